@@ -1,0 +1,41 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+MessageHandler g_handler;
+std::string g_last;
+}
+
+void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
+const std::string& lastMessage() { return g_last; }
+void clearLastMessage() { g_last.clear(); }
+
+int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)
+{
+    g_last = text;
+    if (g_handler)
+        return g_handler(text, buttons);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return defaultButton;
+    QMessageBox box;
+    box.setText(QString::fromStdString(text));
+    std::vector<QPushButton*> made;
+    for (const auto& b : buttons)
+        made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+    if (defaultButton >= 0 && defaultButton < static_cast<int>(made.size()))
+        box.setDefaultButton(made[defaultButton]);
+    box.exec();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return static_cast<int>(i);
+    return defaultButton;
+}
+
+void messageBox(const std::string& text) { askBox(text, {"OK"}, 0); }
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Message boxes. A modal box would stop a headless test, so tests install a handler that
+// records the text instead; every text shown is also kept as the last message.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Shows a modal message box with one OK button.
+void messageBox(const std::string& text);
+// Asks a question with the given buttons; returns the index of the button chosen.
+int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0);
+
+// Replaces the modal box (tests): the handler gets the text and answers the button index.
+using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;
+void setMessageHandler(MessageHandler handler);
+const std::string& lastMessage();
+void clearLastMessage();
+
+} // namespace platform

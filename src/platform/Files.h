@@ -1,0 +1,29 @@
+#pragma once
+// Folder items and whole-file access. Writers always write a temporary file beside the
+// target and rename it over the old one, so a failed write leaves the old file as it was.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool fileExists(const std::string& path);
+bool folderExists(const std::string& path);
+// Length in bytes, or -1 when the file is not there.
+long long fileLength(const std::string& path);
+bool removeFile(const std::string& path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool createFolder(const std::string& path);
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// The whole file as a text of bytes; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path);
+// Writes the bytes to path through a temporary file; false (old file kept) on any failure.
+bool writeWholeFile(const std::string& path, const std::string& bytes);
+
+// A text file as lines (line ends LF, CR LF or CR removed); nothing when it cannot be read.
+std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+// Writes lines, each ended by a line feed, through a temporary file.
+bool writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/MidiTransport.h"
+
+#include "platform/Exceptions.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<MidiTransport> g_transport;
+}
+
+void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
+{
+    if (!handler_)
+        return;
+    guardEvent("MIDI input", [&] { handler_(role, bytes); });
+}
+
+MidiTransport& midiTransport()
+{
+    if (!g_transport)
+        g_transport = makeRtMidiTransport();
+    return *g_transport;
+}
+
+std::unique_ptr<MidiTransport> setMidiTransport(std::unique_ptr<MidiTransport> transport)
+{
+    std::swap(g_transport, transport);
+    return transport;
+}
+
+} // namespace platform

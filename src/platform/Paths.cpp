@@ -1,0 +1,62 @@
+#include "platform/Paths.h"
+
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+std::string g_appOverride, g_prefsOverride, g_resOverride;
+
+std::string configFallback()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + "/.config/VorlanEditor";
+    QDir().mkpath(dir);
+    return dir.toStdString();
+}
+}
+
+std::string applicationFolder()
+{
+    if (!g_appOverride.empty())
+        return g_appOverride;
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    QFileInfo info(dir);
+    if (info.isDir() && info.isWritable())
+        return dir.toStdString();
+    return configFallback();
+}
+
+std::string preferencesFolder()
+{
+    if (!g_prefsOverride.empty())
+        return g_prefsOverride;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + "/.config";
+    return dir.toStdString();
+}
+
+std::string resourcesFolder()
+{
+    if (!g_resOverride.empty())
+        return g_resOverride;
+    if (QCoreApplication::instance()) {
+        std::string beside = joinPath(QCoreApplication::applicationDirPath().toStdString(), "Resources");
+        if (folderExists(beside))
+            return beside;
+    }
+    return VORLAN_SOURCE_RESOURCES;
+}
+
+void setApplicationFolderOverride(const std::string& folder) { g_appOverride = folder; }
+void setPreferencesFolderOverride(const std::string& folder) { g_prefsOverride = folder; }
+void setResourcesFolderOverride(const std::string& folder) { g_resOverride = folder; }
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The three folders the editor reads and writes: the folder that holds the application (small
+// settings files), the editor's folder in the user's preferences folder (data files, program
+// library) and the bundle resources folder (pictures, data tables). Each comes from one function
+// here, so tests can point it at a temporary folder.
+#include <string>
+
+namespace platform {
+
+// Folder of the running executable; falls back to the user's configuration folder when the
+// executable's folder cannot be written, so settings are never silently lost.
+std::string applicationFolder();
+// The user's preferences folder (the editor makes its own folder inside it).
+std::string preferencesFolder();
+// The bundle resources folder: "Resources" beside the executable, else the source tree's.
+std::string resourcesFolder();
+
+// Test hooks: an empty text restores the normal folder.
+void setApplicationFolderOverride(const std::string& folder);
+void setPreferencesFolderOverride(const std::string& folder);
+void setResourcesFolderOverride(const std::string& folder);
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// A simulated instrument on the far end of the loopback transport. It answers as the real one
+// does: identity replies, dumps, acknowledgements, error replies, object-transfer replies.
+// Each kind of behaviour is a handler in its own file (SimIdentity.cpp, ...), registered with
+// the instrument; a message goes to the handlers in order until one takes it.
+//
+// It keeps its own copy of the objects, so a test can check that an edit reached the
+// instrument's object and not only that bytes went out.
+#include "platform/ByteBuffer.h"
+#include "platform/LoopbackTransport.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class SimulatedInstrument;
+
+// One kind of behaviour. handle() answers true when it took the message.
+class SimHandler {
+public:
+    virtual ~SimHandler() = default;
+    virtual bool handle(SimulatedInstrument& sim, const std::string& message) = 0;
+};
+
+class SimulatedInstrument {
+public:
+    // Installs a loopback transport as the editor's transport and attaches to it.
+    SimulatedInstrument();
+    ~SimulatedInstrument();
+
+    platform::LoopbackTransport& transport() { return *transport_; }
+
+    void addHandler(std::unique_ptr<SimHandler> handler) { handlers_.push_back(std::move(handler)); }
+
+    // Sends a message to the editor's instrument input.
+    void send(const std::string& bytes);
+    // Everything the editor sent, and the messages no handler took.
+    const std::vector<std::string>& received() const { return transport_->sent(); }
+    const std::vector<std::string>& unhandled() const { return unhandled_; }
+
+    // While silent the instrument takes messages but answers nothing.
+    void setSilent(bool silent) { silent_ = silent; }
+    bool silent() const { return silent_; }
+
+    // Identity the instrument reports.
+    int family = 70;
+    int member = 2;
+    std::string version = "1.25";
+    int deviceId = 0;
+
+    // The instrument's own objects: key (dump type byte, id) -> image.
+    std::map<std::pair<int, int>, platform::ByteBuffer> objects;
+
+    // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
+    std::string header() const;
+
+private:
+    void onMessage(const std::string& bytes);
+
+    platform::LoopbackTransport* transport_ = nullptr;
+    std::unique_ptr<platform::MidiTransport> previous_;
+    std::vector<std::unique_ptr<SimHandler>> handlers_;
+    std::vector<std::string> unhandled_;
+    bool silent_ = false;
+};
+
+// The universal identity request and reply.
+std::unique_ptr<SimHandler> makeIdentityHandler();
+
+} // namespace testsupport

@@ -1,0 +1,43 @@
+#pragma once
+// Shared set-up of every test program, and small helpers for tests.
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Points the application, preferences and (optionally) resources folders at a fresh temporary
+// folder for the life of the object, and restores them after.
+class TempFolders {
+public:
+    TempFolders();
+    ~TempFolders();
+    std::string app() const;
+    std::string prefs() const;
+    std::string path(const std::string& name) const; // inside the application folder
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Messages that message boxes would have shown since the last clear.
+std::vector<std::string>& shownMessages();
+// Answer given to question boxes (button index), default 0.
+void setMessageAnswer(int button);
+
+// Runs the event loop until cond holds or timeoutMs passes; returns cond().
+bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 2000);
+// Runs the event loop for ms milliseconds.
+void pumpFor(int ms);
+
+} // namespace testsupport

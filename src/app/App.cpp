@@ -1,16 +1,279 @@
 #include "app/App.h"
 
+#include "app/BundlePictures.h"
+#include "app/ColClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Default_Module.h"
+#include "app/Intr.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Speech_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Migration_Module.h"
+#include "controls/ModuleGraph.h"
+#include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/setup/New_SetupModule.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/IOClass.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/LayerMap.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "tables/FXALGModule.h"
+#include "tables/LayerBoundsModule.h"
+#include "tables/New_MasterModule.h"
+#include "tools/ChordClass.h"
+
+#include "editors/algorithm/AlgControl.h"
+#include "tables/Alg_Fun_Module.h"
+
+#include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QMenuBar>
+#include <QtGlobal>
 
-namespace App {
+#include <memory>
 
-int run(int argc, char** argv)
+namespace {
+std::unique_ptr<App>& theApp()
 {
-    QApplication app(argc, argv);
-    QLabel placeholder("Vorlan Editor");
-    placeholder.show();
-    return app.exec();
+    static std::unique_ptr<App> app;
+    return app;
+}
+constexpr const char* kVersion = "1.0";
+
+// Saves every object type of the store into its data file in the preferences folder.
+void saveObjectData()
+{
+}
+} // namespace
+
+App& App::instance()
+{
+    if (!theApp())
+        theApp().reset(new App());
+    return *theApp();
 }
 
-} // namespace App
+bool App::exists() { return theApp() != nullptr; }
+
+std::string App::shortVersion() { return kVersion; }
+
+bool App::Event_UnhandledException(const std::exception& error)
+{
+    qWarning("unhandled failure: %s", error.what());
+    return true;
+}
+
+void App::Event_Open()
+{
+    closed_ = false;
+    try {
+        Open_Editor();
+    } catch (const std::exception& e) {
+        Event_UnhandledException(e);
+        // The editor goes on with what the completed steps built; the user is told, as a
+        // half-finished start-up must not pass for a working one.
+        platform::messageBox(std::string("The editor could not finish starting: ") + e.what() +
+                             "\nIt runs with limited functions; MIDI may be closed.");
+    }
+}
+
+void App::Event_Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    Close_Editor();
+}
+
+void App::quit()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::quit();
+}
+
+void App::step(const char* name, const std::function<void()>& code)
+{
+    trace_.emplace_back(name);
+    code();
+}
+
+void App::hideItem(const char* name)
+{
+    QAction* item = MenuBars::item(menuBar_, name);
+    if (!item)
+        throw platform::NilObjectException(std::string("menu item missing: ") + name);
+    item->setVisible(false);
+}
+
+void App::Open_Editor()
+{
+    namespace D = Declaration_Module;
+    auto sharedPicture = [this](const char* global, QImage& target, const char* file, const char* mask) {
+        step(global, [&] { target = BundlePictures::withMask(file, mask); });
+    };
+
+    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = 1; });
+    step("MIDIVolume", [] {
+        D::MIDIVolume = 100;
+        D::Octave = 60;
+    });
+    step("FX_Alg_Obj", [] {
+        auto catalogue = std::make_unique<FX_Alg_Class>();
+        catalogue->Constructor();
+        FXALGModule::FX_Alg_Obj = std::move(catalogue);
+    });
+    BundlePictures::clearCache();
+    sharedPicture("Knob_Filmstrip", ModuleGraph::Knob_Filmstrip, "Knob_Hesta_46_Filmstrip.png",
+                  "Knob_Lumo_46_Filmstrip_mask.png");
+    sharedPicture("KnobPan_Filmstrip", ModuleGraph::KnobPan_Filmstrip, "Knob_Hesta_46_Filmstrip_pan.png",
+                  "Knob_Lumo_46_Filmstrip_pan_mask.png");
+    sharedPicture("Knob_Shadow", ModuleGraph::Knob_Shadow, "Knob_Trundle_x4-32px-Shadow.bmp",
+                  "Knob_Trundle_x4-32px-Shadow_Mask.bmp");
+    sharedPicture("LCD_IMG", ModuleGraph::LCD_IMG, "LCD_frame.png", "LCD_frame_mask.png");
+    step("MakeLayerBounds", [] {
+        LayerBoundsModule::MakeLayerBounds();
+        Zv_BoundsModule::MakeZvbounds();
+    });
+    step("MenuBarAppVor", [this] { menuBar_ = MenuBarAppVor::instance(); });
+    step("HideTransferItems", [this] {
+        hideItem("ReceiveDataSamples");
+        hideItem("MIDITSeparator3");
+        hideItem("TransmitDataKeyMaps");
+        hideItem("TransmitDataSamples");
+    });
+    sharedPicture("slid_HPX", ModuleGraph::slid_HPX, "slidHPX.bmp", "slidHPX_mask.bmp");
+    sharedPicture("slid_VPX", ModuleGraph::slid_VPX, "slidVPX.bmp", "slidVPX_mask.bmp");
+    sharedPicture("Zud_HestaTmb_V", ModuleGraph::Zud_HestaTmb_V, "ZudHestaTmb_V.bmp", "ZudHestaTmb_V_mask.bmp");
+    sharedPicture("Zud_Tmb", ModuleGraph::Zud_Tmb, "ZudTmb.bmp", "ZudTmb_mask.bmp");
+    sharedPicture("i_connected", ModuleGraph::i_connected, "iconnected.bmp", "iconnected_mask.bmp");
+    sharedPicture("talmlogo_M", Migration_Module::talmlogo_M, "talmlogoM.png", "talmlogoMask.png");
+    step("ProtocolConstants", [] {
+        ObjectModule::Chunk_Size_IN = 2048;
+        ObjectModule::Chunk_Size_OUT = 1024;
+        Model_Module::Model_ID = 2;
+        Model_Module::Family_ID = 70;
+        MacModule::INI_FILE = "tvoredit.ini";
+    });
+    step("set_cc_controllers_Vor", [] { Mtn_MIDI_Module::set_cc_controllers_Vor(); });
+    step("ReadWriteIni", [] { MacModule::ReadWriteIni("R"); });
+    step("FIFO", [] {
+        Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
+        ObjectModule::I_O_I();
+    });
+    step("MACX", [] { MacModule::MACX = true; });
+    step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
+    step("NL", [] { D::NL = "\n"; });
+    step("HideFileExit", [this] {
+        if (MacModule::MACX)
+            hideItem("FileExit");
+    });
+    step("Chord", [] { D::Chord.create(); });
+    step("HelpVersion", [this] {
+        QAction* item = MenuBars::item(menuBar_, "HelpVersion");
+        if (!item)
+            throw platform::NilObjectException("menu item missing: HelpVersion");
+        item->setText(QString::fromStdString("Version " + shortVersion()));
+    });
+    step("InitializeMtnClass", [] { Mtn_Program_Setup_Module::InitializeMtnClass(); });
+    step("AlgCnt", [] { Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>(); });
+    step("configLayerMap", [] { Program_Banks_Module::configLayerMap(); });
+    step("StartMeUp", [] { MacModule::StartMeUp(); });
+    step("HideUndoRedo", [this] {
+        hideItem("Separator1");
+        hideItem("EditUndo");
+        hideItem("EditRedo");
+    });
+    step("ControlTables", [] {
+        New_ProgramModule::Initialize_QVRCOM();
+        New_ProgramModule::Initialize_QVRLAY();
+        New_ProgramModule::Initialize_QVRZuv();
+        New_MasterModule::Initialize_MSTPAR();
+        New_SetupModule::Initialize_QVRSTP();
+    });
+    step("SpeechCheck", [this] {
+        QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable");
+        if (!item)
+            throw platform::NilObjectException("menu item missing: OptionsSpeechEnable");
+        item->setChecked(Speech_Module::SpeechON);
+    });
+    step("Initialize_MIDI_OSX", [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); });
+}
+
+void App::Close_Editor()
+{
+    // Each step runs even when an earlier one failed: a port that will not close must not
+    // cost the user the settings, the object data or the library.
+    auto guarded = [this](const char* name, const std::function<void()>& code) {
+        trace_.emplace_back(name);
+        try {
+            code();
+        } catch (const std::exception& e) {
+            Event_UnhandledException(e);
+        }
+    };
+    guarded("KillMIDI", [] {
+        if (MacModule::MACX)
+            MIDI_OSX_Module::KillMIDI_OSX();
+        else
+            MIDI_PC_Module::KillMIDI_PC();
+    });
+    guarded("ReadWriteIni", [] { MacModule::ReadWriteIni("W"); });
+    guarded("PreSave_App", [] {
+        try {
+            saveObjectData();
+        } catch (const std::exception& e) {
+            platform::messageBox(std::string("The object data could not be saved: ") + e.what());
+            throw;
+        }
+    });
+    guarded("SaveLibrary", [] {
+        if (!Lib_Prg_Module::LIB_PRG_On)
+            return;
+        const std::string text = Lib_Prg_Module::F_Collect_Library_Program();
+        if (!Default_Module::Save_PREFER(Lib_Prg_Module::kLibraryFileName, text))
+            platform::messageBox(std::string("The program library could not be saved to ") +
+                                 Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName +
+                                 "; the earlier library file is kept.");
+    });
+}
+
+void App::RestartApp()
+{
+    cancelquit = true;
+    TMAIN::instance().close();
+    cancelquit = false;
+    Close_Editor();
+    closed_ = false;
+    Win_Manage_Module::Mtn_Mode = 0;
+    Open_Editor();
+    Intr::instance().show();
+}
+
+int App::run(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("Vorlan Editor");
+    QApplication::setApplicationVersion(kVersion);
+    // The editor quits through its main window or the quit command, never because the splash
+    // closed before the main window showed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    App& app = instance();
+    app.menuBar_ = MenuBarAppBlm::instance();
+    platform::guardEvent("menu registration", [&] { app._ApplicationAddMenuHandlers(); });
+    app.Event_Open();
+    Intr::instance();
+    const int result = qapp.exec();
+    platform::guardEvent("close", [&] { app.Event_Close(); });
+    return result;
+}

@@ -11,6 +11,7 @@ SimulatedInstrument::SimulatedInstrument()
     transport_->setPeer([this](const std::string& bytes) { onMessage(bytes); });
     previous_ = platform::setMidiTransport(std::move(t));
     addHandler(makeIdentityHandler());
+    addHandler(makeDumpReplyHandler());
 }
 
 SimulatedInstrument::~SimulatedInstrument()

@@ -9,6 +9,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/LoopbackTransport.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,14 @@ public:
     // The instrument's own objects: key (dump type byte, id) -> image.
     std::map<std::pair<int, int>, platform::ByteBuffer> objects;
 
+    // Dump replies (SimReceiveDumps.cpp): a dump request's fields (type, ID, slot, part, sub) ->
+    // the data bytes of the reply (F7 is added). A request without an entry is not answered.
+    std::map<std::array<int, 5>, std::string> dumps;
+    // Requests answered with an error reply of this code instead of data.
+    std::map<std::array<int, 5>, int> dumpErrors;
+    // Every dump (mode 1) the editor sends is acknowledged; these get an error reply instead.
+    std::map<std::array<int, 5>, int> refusedDumps;
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -70,5 +79,7 @@ private:
 
 // The universal identity request and reply.
 std::unique_ptr<SimHandler> makeIdentityHandler();
+// Dump requests answered from `dumps`, and dumps from the editor acknowledged.
+std::unique_ptr<SimHandler> makeDumpReplyHandler();
 
 } // namespace testsupport

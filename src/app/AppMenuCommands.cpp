@@ -1,0 +1,292 @@
+// The application's menu commands, registered by menu item name, and the Edit-menu state that
+// follows the front editor.
+#include "app/App.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MenuBars.h"
+#include "app/Miscellaneous.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/ShortCut_Module.h"
+#include "app/Speech_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "editors/layer/Copy_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_IO.h"
+#include "platform/Exceptions.h"
+#include "tools/Debug_Module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A command whose window or dialog belongs to a part of the editor that is not in this build:
+// it is dealt with (true) and says so in the log.
+bool notAvailable(const char* what)
+{
+    qInfo("%s is not available in this version", what);
+    return true;
+}
+
+bool receive(int64_t kind)
+{
+    qInfo("bulk receive of kind %lld", static_cast<long long>(kind));
+    return notAvailable("the bulk receive dialog");
+}
+
+bool transmit(int64_t kind)
+{
+    qInfo("bulk transmit of kind %lld", static_cast<long long>(kind));
+    return notAvailable("the bulk transmit dialog");
+}
+
+bool edit(const char* letter)
+{
+    Win_Manage_Module::FRM_Function(letter);
+    return true;
+}
+
+bool openAddress(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    return true;
+}
+
+// The first 20 bytes of a clipboard entry (all of it when shorter).
+std::string name20(const std::string& entry) { return entry.substr(0, std::min<std::size_t>(entry.size(), 20)); }
+
+} // namespace
+
+namespace ShortCut_Module {
+
+void Editor(int64_t code, int64_t, int64_t)
+{
+    if (code == 1) {
+        MIDI_IO& window = MIDI_IO::instance();
+        window.show();
+        window.raise();
+    } else if (code == 2) {
+        notAvailable("the on-screen piano");
+    }
+}
+
+} // namespace ShortCut_Module
+
+void App::_AddMenuHandler(const std::string& name, MenuHandler handler)
+{
+    const std::string key = lower(name);
+    if (!handlers_.count(key))
+        handlerOrder_.push_back(name);
+    handlers_[key] = {name, std::move(handler)};
+}
+
+bool App::hasMenuHandler(const std::string& name) const { return handlers_.count(lower(name)) > 0; }
+
+std::vector<std::string> App::registeredMenuNames() const { return handlerOrder_; }
+
+bool App::menuItemChosen(const std::string& itemName)
+{
+    bool result = false;
+    platform::guardEvent("menu command", [&] {
+        if (auto* front = dynamic_cast<MenuCommandWindow*>(QApplication::activeWindow());
+            front && front->handlesMenuCommand(itemName)) {
+            result = front->runMenuCommand(itemName);
+            return;
+        }
+        auto it = handlers_.find(lower(itemName));
+        if (it != handlers_.end() && it->second.second)
+            result = it->second.second();
+    });
+    return result;
+}
+
+bool App::fileExit()
+{
+    quit();
+    return false;
+}
+
+bool App::speechToggle()
+{
+    Speech_Module::SpeechON = !Speech_Module::SpeechON;
+    if (QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable"))
+        item->setChecked(Speech_Module::SpeechON);
+    Speech_Module::SpeakNow(Speech_Module::SpeechON ? "Speech d" : "Speech disabled");
+    return true;
+}
+
+void App::_ApplicationAddMenuHandlers()
+{
+    const std::pair<const char*, MenuHandler> table[] = {
+        {"FileExit", [this] { return fileExit(); }},
+        {"MIDIMIDISetup", [] { ShortCut_Module::Editor(1, 0, 0); return true; }},
+        {"OptionsVPiano", [] { ShortCut_Module::Editor(2, 0, 0); return true; }},
+        {"DebugDebugWindow", [] { return notAvailable("the Debug window"); }},
+        {"DebugNRPNORama", [] { return notAvailable("the NRPN-O-RAMA window"); }},
+        {"ModeSETUP", [] { TMAIN_Module::Belmar_SelectMode(0); return true; }},
+        {"ModePROGRAM", [] { TMAIN_Module::Belmar_SelectMode(1); return true; }},
+        {"ModeMASTER", [] { return notAvailable("the global settings window"); }},
+        {"PROGRAMEDITCommon", [] { return notAvailable("the program editor"); }},
+        {"PROGRAMEDITLayer", [] { return notAvailable("the layer editor"); }},
+        {"OptionsCC_Sliders", [] { return notAvailable("the controllers window"); }},
+        {"HelpVersion", [] { return notAvailable("the preferences window"); }},
+        {"FilePreferences", [] { return notAvailable("the preferences window"); }},
+        {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},
+        {"SETUPEDITMixer", [] { return notAvailable("the channel mixer"); }},
+        {"ReceiveProgramBank", [] { return receive(3); }},
+        {"ReceiveSetupBank", [] { return receive(8); }},
+        {"ReceiveDataFXData", [] { return receive(13); }},
+        {"TransmitDataProgramBanks", [] { return transmit(3); }},
+        {"TransmitDataSetups", [] { return transmit(8); }},
+        {"DebugNRPNStaturONOFF", [] { Debug_Module::DEBUGNRPN_WIN = !Debug_Module::DEBUGNRPN_WIN; return true; }},
+        {"ReceiveDataAlgorithms", [] { return receive(200); }},
+        {"TransmitDataFXChains", [] { return transmit(13); }},
+        {"TransmitDataAlgorithms", [] { return transmit(200); }},
+        {"FileSaveMtnas", [] { return notAvailable("saving all data"); }},
+        {"FileLoadMtn", [] { return notAvailable("the object loader"); }},
+        {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
+        {"EffectsEffectSettings", [] { return notAvailable("the master auxiliary-FX window"); }},
+        {"EffectsEQCompressor", [] { return true; }},
+        {"SETUPEDITZones", [] { return notAvailable("the multi editor"); }},
+        {"HelpAbout", [] { return notAvailable("the About window"); }},
+        {"HelpHelpOnLine", [this] { return openAddress(helpPageAddress); }},
+        {"EditCopy", [] { return edit("c"); }},
+        {"EditPaste", [] { return edit("p"); }},
+        {"EditRename", [] { return edit("r"); }},
+        {"EditWrite", [] { return edit("w"); }},
+        {"EditRedo", [] { return edit("d"); }},
+        {"EditUndo", [] { return edit("u"); }},
+        {"MtnforVIM", [] { return true; }},
+        {"DebugTemplateKit", [] { return notAvailable("the template design kit"); }},
+        {"OptionsSpeechEnable", [this] { return speechToggle(); }},
+        {"DebugTPNIOTest", [] { return notAvailable("the Test I/O TPN window"); }},
+        {"DebugObjectIO", [] { return notAvailable("the object-transfer debug window"); }},
+        {"ReceiveDataPatternIntonation", [] { return receive(475); }},
+        {"ReceiveDataPatternsShift", [] { return receive(455); }},
+        {"ReceiveDataPatternsVelocity", [] { return receive(465); }},
+        {"ReceiveDataSongs", [] { return receive(405); }},
+        {"ReceiveDataSamples", [] { return receive(481); }},
+        {"ReceiveDataKeyMaps", [] { return receive(480); }},
+        {"TransmitDataIntonationTable", [] { return transmit(475); }},
+        {"TransmitDataShiftPatterns", [] { return transmit(455); }},
+        {"TransmitDataVelocityPatterns", [] { return transmit(465); }},
+        {"TransmitDataSongs", [] { return transmit(405); }},
+        {"TransmitDataSamples", [] { return transmit(481); }},
+        {"TransmitDataKeyMaps", [] { return transmit(480); }},
+        {"DebugNRPNMonitor", [] { return notAvailable("the NRPNs window"); }},
+        {"ReceiveDataFXPresets", [] { return receive(1313); }},
+        {"HelpUsersGuide", [this] { return openAddress(usersGuideAddress); }},
+        {"DebugToolsZuvSegmentdump", [] { return notAvailable("the Zuv deb window"); }},
+        {"DebugToolsDebugVPt", [] { return notAvailable("the VPT deb window"); }},
+        {"DebugDebugFX", [] { return notAvailable("the Zone deb window"); }},
+        {"TransmitDataArpPreset", [] { return transmit(4555); }},
+        {"ReceiveDataArpPresets", [] { return receive(4555); }},
+        {"DebugDebugExtra", [] { return notAvailable("the Extra Data window"); }},
+        {"DebugDebugArp", [] { return notAvailable("the Arp deb window"); }},
+        {"RequestMasterVolp", [] { DumpReq_Module::ASK_MASTER_VOLP(); return true; }},
+        {"RequestMasterEdit", [] { DumpReq_Module::ASK_MASTER_EDIT(); return true; }},
+        {"ReceiveDataFXAlgs", [] { return receive(301); }},
+        {"ReceiveDataGetFXAlgParam", [] { return notAvailable("the FX algorithm capture window"); }},
+        {"TransmitDataArpPresets", [] { return transmit(4555); }},
+        {"ReceiveDataCCSeqPresets", [] { return receive(4775); }},
+        {"TransmitDataCCSeqPresets", [] { return transmit(4775); }},
+    };
+    for (const auto& [name, handler] : table)
+        _AddMenuHandler(name, handler);
+}
+
+void App::FRM_FunctionSet(Int code)
+{
+    namespace W = Win_Manage_Module;
+    W::FRMcur = code;
+    W::FRM_Copy.clear();
+    W::FRM_Paste.clear();
+    W::FRM_Write.clear();
+    W::FRM_Rename.clear();
+    auto pasteOf = [](const char* prefix, const std::string& entry) {
+        if (!entry.empty())
+            W::FRM_Paste = prefix + name20(entry);
+    };
+    switch (code) {
+    case 1:
+        if (W::Mtn_Mode == 1) {
+            W::FRM_Copy = "Copy Multi ";
+            pasteOf("Paste/Write: ", Copy_Module::Copy_Setup[0]);
+        } else if (W::Mtn_Mode == 0) {
+            W::FRM_Copy = "Copy Program ";
+            pasteOf("Paste/Write: ", Copy_Module::Copy_Program[0]);
+        }
+        break;
+    case 100:
+    case 102:
+        W::FRM_Copy = "Copy Program ";
+        pasteOf("Paste ", Copy_Module::Copy_Program[0]);
+        W::FRM_Write = "Write Program";
+        break;
+    case 101:
+        W::FRM_Copy = "Copy Layer";
+        pasteOf("Paste Layer ", Copy_Module::Copy_Layer);
+        W::FRM_Write = "Write Program";
+        if (Declaration_Module::LAYR_Win)
+            W::FRM_Rename = "Rename Layer";
+        break;
+    case 103:
+        W::FRM_Copy = "Copy Alg ";
+        if (!Copy_Module::Copy_Alg.empty())
+            W::FRM_Paste = "Paste Alg";
+        W::FRM_Write = "Write Alg";
+        break;
+    case 200:
+        W::FRM_Copy = "Copy Zone";
+        pasteOf("Paste Zone ", Copy_Module::Copy_Zone);
+        W::FRM_Write = "Write Multi";
+        break;
+    default:
+        break;
+    }
+    const std::pair<const char*, const std::string*> items[] = {
+        {"EditCopy", &W::FRM_Copy}, {"EditPaste", &W::FRM_Paste}, {"EditWrite", &W::FRM_Write}, {"EditRename", &W::FRM_Rename}};
+    for (const auto& [name, text] : items)
+        if (QAction* item = MenuBars::item(menuBar_, name))
+            item->setEnabled(!text->empty());
+}
+
+void App::LangAppMenu()
+{
+    const std::pair<const char*, const char*> captions[] = {
+        {"FileMenu", "File"},
+        {"FileSaveMtnas", "Save Mtn All Data As..."},
+        {"FileLoadMtn", "Load Mtn Data File"},
+        {"FilePreferences", "Preferences"},
+        {"FileExit", "Exit"},
+        {"EditMenu", "Edit"},
+        {"EditCopy", "Copy"},
+        {"EditPaste", "Paste"},
+        {"EditWrite", "Write"},
+        {"EditRename", "Rename"},
+        {"ModeMenu", "Mode"},
+        {"MIDIReceive", "Receive Data"},
+        {"MIDITransmit", "Transmit Data"},
+        {"OptionsMenu", "Options"},
+        {"HelpMenu", "Help"},
+        {"HelpAbout", "About"},
+        {"HelpHelpOnLine", "Help On-Line"},
+    };
+    for (const auto& [name, caption] : captions)
+        if (QAction* item = MenuBars::item(menuBar_, name))
+            item->setText(caption);
+}

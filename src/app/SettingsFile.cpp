@@ -1,0 +1,199 @@
+// The settings file "tvoredit.ini": one value per line, 56 lines, read at start-up and written
+// at quit. Lines 0, 1 and 32 are reserved and carried through unchanged.
+//
+// Reading is careful with what it is given: the file is read whole before any setting changes,
+// and a line that is missing or does not hold a usable value leaves its setting as it was, so a
+// truncated or damaged file keeps the values in force for everything it cannot supply.
+#include "app/MacModule.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Default_Module.h"
+#include "app/Speech_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/ObjectModule.h"
+#include "platform/Files.h"
+#include "tools/Key_Piano_Module.h"
+
+#include <QtGlobal>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace MacModule {
+
+namespace {
+
+using Int = int64_t;
+
+// Largest chunk size taken from the file; the MIDI setup window offers 128 to 2048.
+constexpr Int kMaxChunkSize = 1 << 20;
+
+// The number a line holds, cut toward zero ("12.9" is 12, "-3.7" is -3); nothing when the
+// line does not begin with a decimal number.
+std::optional<Int> lineNumber(const std::string& line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    std::string num;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+'))
+        num += line[i++];
+    std::size_t digits = 0;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+        num += line[i++];
+        ++digits;
+    }
+    if (i < line.size() && line[i] == '.') {
+        num += line[i++];
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            num += line[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const double value = std::strtod(num.c_str(), nullptr);
+    if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)
+        return std::nullopt;
+    return static_cast<Int>(std::trunc(value));
+}
+
+// A text line never carries a line break into the file.
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+std::string settingsPath() { return Default_Module::Get_PREFER_path(INI_FILE); }
+
+void readSettings()
+{
+    if (INI_FILE.empty())
+        return;
+    const std::string path = settingsPath();
+    if (!platform::fileExists(path))
+        return;
+    auto lines = platform::readTextLines(path);
+    if (!lines) {
+        qWarning("the settings file %s could not be read; the current settings are kept", path.c_str());
+        return;
+    }
+    if (lines->size() > Declaration_Module::sss.size()) {
+        qWarning("the settings file %s has %zu lines, more than it can hold; it is ignored", path.c_str(),
+                 lines->size());
+        return;
+    }
+    auto& sss = Declaration_Module::sss;
+    if (lines->empty())
+        sss[0].clear(); // the first line is read even from an empty file
+    for (std::size_t n = 0; n < lines->size(); ++n)
+        sss[n] = (*lines)[n];
+    const std::size_t count = lines->size();
+
+    // Integer line n into target, when the file has it and it holds a number that valid accepts.
+    auto number = [&](std::size_t n, Int& target, auto valid) {
+        if (n >= count)
+            return;
+        auto v = lineNumber(sss[n]);
+        if (v && valid(*v))
+            target = *v;
+    };
+    const auto any = [](Int) { return true; };
+    const auto portIndex = [](Int v) { return v >= -1 && v < 4096; };
+    const auto channel = [](Int v) { return v >= 0 && v <= 15; };
+
+    number(2, MIDI_Module::MIDI_IN_NUMBER, portIndex);
+    number(3, MIDI_Module::MIDI_OUT_NUMBER, portIndex);
+    number(4, MIDI_Module::MIDI_KBD_NUMBER, portIndex);
+    number(5, Declaration_Module::MIDIVolume, [](Int v) { return v >= 0 && v <= 127; });
+    number(6, Mtn_MIDI_Module::GLOBAL_CHANNEL, any);
+    number(7, Key_Piano_Module::MIDI_CH, channel);
+    if (count > 8)
+        Declaration_Module::SeqPatchFileNameA = sss[8];
+    if (count > 9)
+        Declaration_Module::SeqPatchFileNameB = sss[9];
+    number(10, Mtn_MIDI_Module::LocalON, any);
+    number(11, Win_Manage_Module::LEdiType, any);
+    for (std::size_t j = 0; j < 10; ++j)
+        number(12 + j, Win_Manage_Module::Pref_StartUp[j], any);
+    // Element 0 is the mouse-wheel step: only 1 or -1 make the wheel work.
+    number(22, Win_Manage_Module::Pref_Control[0], [](Int v) { return v == 1 || v == -1; });
+    for (std::size_t k = 1; k < 10; ++k)
+        number(22 + k, Win_Manage_Module::Pref_Control[k], any);
+    for (std::size_t l = 0; l < 5; ++l)
+        number(33 + l, GEN_StrLayer_Module::PARAMLAY[l], [](Int v) { return v >= 0; });
+    const auto chunk = [](Int v) { return v > 0 && v <= kMaxChunkSize; };
+    number(38, ObjectModule::Chunk_Size_IN, chunk);
+    number(39, ObjectModule::Chunk_Size_OUT, chunk);
+    if (count > 41) {
+        auto v = lineNumber(sss[41]);
+        if (v && *v > 0)
+            Speech_Module::SpeechON = true;
+    }
+}
+
+void writeSettings()
+{
+    if (INI_FILE.empty())
+        return;
+    const auto& sss = Declaration_Module::sss;
+    std::vector<std::string> lines;
+    lines.reserve(kSettingsFileLines);
+    auto num = [&](Int v) { lines.push_back(std::to_string(v)); };
+    lines.push_back(oneLine(sss[0]));
+    lines.push_back(oneLine(sss[1]));
+    num(MIDI_Module::MIDI_IN_NUMBER);
+    num(MIDI_Module::MIDI_OUT_NUMBER);
+    num(MIDI_Module::MIDI_KBD_NUMBER);
+    num(Declaration_Module::MIDIVolume);
+    num(Mtn_MIDI_Module::GLOBAL_CHANNEL);
+    num(Key_Piano_Module::MIDI_CH);
+    lines.push_back(oneLine(Declaration_Module::SeqPatchFileNameA));
+    lines.push_back(oneLine(Declaration_Module::SeqPatchFileNameB));
+    num(Mtn_MIDI_Module::LocalON);
+    num(Win_Manage_Module::LEdiType);
+    for (std::size_t j = 0; j < 10; ++j)
+        num(Win_Manage_Module::Pref_StartUp[j]);
+    for (std::size_t k = 0; k < 10; ++k)
+        num(Win_Manage_Module::Pref_Control[k]);
+    lines.push_back(oneLine(sss[32]));
+    for (std::size_t l = 0; l < 5; ++l)
+        num(GEN_StrLayer_Module::PARAMLAY[l]);
+    num(ObjectModule::Chunk_Size_IN);
+    num(ObjectModule::Chunk_Size_OUT);
+    lines.push_back("0");
+    lines.push_back(Speech_Module::SpeechON ? "1" : "0");
+    for (int e = 0; e < 13; ++e)
+        lines.push_back("");
+    lines.push_back("0");
+    const std::string path = settingsPath();
+    if (!platform::writeTextLines(path, lines))
+        qWarning("the settings file %s could not be written; the old one is kept", path.c_str());
+}
+
+} // namespace
+
+void ReadWriteIni(const std::string& mode)
+{
+    // The settings file never stops the start-up or the shut-down.
+    try {
+        if (mode == "R" || mode == "r")
+            readSettings();
+        else if (mode == "W" || mode == "w")
+            writeSettings();
+    } catch (const std::exception& e) {
+        qWarning("settings file: %s", e.what());
+    }
+}
+
+} // namespace MacModule

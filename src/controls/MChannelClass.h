@@ -1,0 +1,31 @@
+#pragma once
+// A drawn MIDI channel selector, 110 x 18: shows "Channel n"; a mouse-down pops up the sixteen
+// channels, and choosing one raises Changed with the channel 0..15. It takes no keyboard focus.
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+
+class MChannelClass : public QWidget {
+public:
+    explicit MChannelClass(QWidget* parent = nullptr);
+
+    std::string Cap;
+    // Channel 0..15: the caption becomes "Channel " and the channel + 1.
+    void SetChannel(int channel);
+
+    std::function<void(int channel)> Changed;
+
+    // The pop-up menu while it is open (tests choose from it).
+    QMenu* openMenu() const { return menu_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    QPointer<QMenu> menu_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A drawn LED check box, 20 x 20: a mouse-down toggles it and raises Clicked; SetValue changes it
+// without raising Clicked. It takes no keyboard focus.
+#include <QWidget>
+
+#include <functional>
+
+class msCheckClass : public QWidget {
+public:
+    explicit msCheckClass(QWidget* parent = nullptr);
+
+    bool mValue = false;
+    void SetValue(bool on);
+
+    std::function<void()> Clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+};

@@ -1,0 +1,180 @@
+#include "files/BankLoaders.h"
+
+#include "app/Declaration_Module.h"
+#include "files/BankParser.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/Mtn_File_Module.h"
+#include "files/StoreAccess.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObject.h"
+#include "platform/Dialogs.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Mtn_File_Module {
+
+BankLoadHooks bankLoadHooks;
+
+namespace {
+
+struct LoadKind {
+    int fileType;
+    int typeCode;
+};
+
+// The library panels' file-type numbers and the kind each loads.
+constexpr LoadKind kLoadKinds[] = {
+    {1, kTypeAlg},   {3, kTypeFXChain}, {10, kTypeProgram}, {15, kTypeMulti},  {17, kTypeKeyMap}, {18, kTypePatInt},
+    {19, kTypePatShift}, {20, kTypePatVel}, {21, kTypeSong}, {195, kTypeArp}, {197, kTypeCCS},
+};
+
+// Fills FILEMANData from the dialog or the path. False when cancelled or unreadable (reported).
+bool readInto(int64_t fileType, bool ask, const std::string& path)
+{
+    Xel_FileM_Module::FILEMANData.clear();
+    if (ask || path.empty())
+        return Xel_FileM_Module::SetFileDial(fileType, 1, path);
+    std::optional<std::string> content = Xel_FileM_Module::readFile(path);
+    if (!content) {
+        platform::messageBox(Xel_FileM_Module::cannotReadMessage(path));
+        return false;
+    }
+    Xel_FileM_Module::FILEMANFileName = path;
+    Xel_FileM_Module::FILEMANData = std::move(*content);
+    return true;
+}
+
+void refuse(const std::string& reason)
+{
+    platform::messageBox("The file cannot be loaded: " + reason + ". Nothing was changed.");
+}
+
+std::string kindName(int typeCode)
+{
+    const BankKind* kind = bankKind(typeCode);
+    return kind ? kind->name : "object";
+}
+
+// Loads a bank of one kind from FILEMANData, reporting a refusal.
+bool loadChecked(MtnClass& store, int typeCode)
+{
+    const std::string& text = Xel_FileM_Module::FILEMANData;
+    if (text.empty()) {
+        refuse("the file is empty");
+        return false;
+    }
+    if (typeCode == kTypeProgram) {
+        std::string error;
+        if (loadUserProgramBank(store, text, &error))
+            return true;
+        refuse(error);
+        return false;
+    }
+    if (text.find(bankKind(typeCode)->bankOpen) == std::string::npos) {
+        refuse("it holds no " + kindName(typeCode) + " bank");
+        return false;
+    }
+    if (!Load_Obj_from_File_Module::loadBank(store, typeCode, text)) {
+        refuse(Load_Obj_from_File_Module::LastError);
+        return false;
+    }
+    return true;
+}
+
+// The modal question with Cancel, Yes and No; the answer also goes to OKSelect.
+bool askYes(const std::string& first, const std::string& second)
+{
+    int answer = platform::askBox(first + Declaration_Module::NL + second, {"Cancel", "Yes", "No"}, 1);
+    Declaration_Module::OKSelect = answer;
+    return answer == 1;
+}
+
+} // namespace
+
+int bankTypeOfLoadFileType(int64_t fileType)
+{
+    for (const LoadKind& k : kLoadKinds)
+        if (k.fileType == fileType)
+            return k.typeCode;
+    return 0;
+}
+
+bool LoadTo_Bank_Obj(int64_t fileType, MtnClass& store, bool ask, const std::string& path)
+{
+    int typeCode = bankTypeOfLoadFileType(fileType);
+    if (!typeCode)
+        return false; // FX-preset and sample banks have no loader
+    if (!readInto(fileType, ask, path))
+        return false;
+    return loadChecked(store, typeCode);
+}
+
+void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)
+{
+    if (!readInto(15, ask, path) || !loadChecked(Declaration_Module::MtnOBJ(), kTypeMulti))
+        return;
+    if (!offer)
+        return;
+    if (bankLoadHooks.repaintList)
+        bankLoadHooks.repaintList(kTypeMulti);
+    if (askYes("Transmit Multi Data?", "This may replace existing Multis.") && bankLoadHooks.showTransmitDialog)
+        bankLoadHooks.showTransmitDialog(8);
+}
+
+bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer)
+{
+    if (!readInto(10, ask, path))
+        return false;
+    return LoadTo_Bank_Program_USER_Data(offer);
+}
+
+bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    ParsedBank bank = parseBank(text, userProgramBankLayout());
+    if (!bank.ok())
+        return fail(bank.error == "no bank" ? "it holds no user program bank" : "the user program bank is damaged: " + bank.error);
+    // The bank carries the programs under their own IDs 4096..8191. A bank numbered from 1
+    // (1..4095) stands for the user programs from 4097 on.
+    bool ownIds = !bank.chunks.empty() && bank.chunks.front().id >= 4096;
+    std::vector<std::pair<int, std::string>> images;
+    for (const BankChunk& chunk : bank.chunks) {
+        int id = ownIds ? chunk.id : chunk.id + 4096;
+        if ((ownIds && chunk.id < 4096) || id > kLastId)
+            return fail("the user program bank is damaged: program " + std::to_string(chunk.id) + " is out of range");
+        std::optional<std::string> image = imageFromBody(kTypeProgram, chunk.body);
+        if (!image)
+            return fail("the user program bank is damaged: program " + std::to_string(chunk.id) +
+                        " is not of the right form");
+        if (!image->empty())
+            images.emplace_back(id, std::move(*image));
+    }
+    if (images.empty())
+        return fail("the user program bank holds no program");
+    for (auto& [id, image] : images)
+        storedObject(store, kTypeProgram, id)->DATA = platform::ByteBuffer::fromString(image);
+    return true;
+}
+
+bool LoadTo_Bank_Program_USER_Data(bool offer)
+{
+    if (!loadChecked(Declaration_Module::MtnOBJ(), kTypeProgram))
+        return false;
+    if (!offer)
+        return true;
+    if (bankLoadHooks.repaintList)
+        bankLoadHooks.repaintList(kTypeProgram);
+    if (askYes("Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank.") &&
+        bankLoadHooks.showTransmitDialog)
+        bankLoadHooks.showTransmitDialog(1);
+    return true;
+}
+
+} // namespace Mtn_File_Module

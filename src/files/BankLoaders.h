@@ -1,0 +1,35 @@
+#pragma once
+// Loading bank files: a bank of one kind into an object store (the library panels), and the
+// multi and user-program banks into the main store with the offer to send them. A file that
+// cannot be read, is of another kind, or is damaged is reported to the user and changes nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class MtnClass;
+
+namespace Mtn_File_Module {
+
+// The type code a library panel's file-type number loads, or 0.
+int bankTypeOfLoadFileType(int64_t fileType);
+
+// Reads a bank file of the file-type number into the store. False when cancelled, unreadable,
+// of another kind or damaged (the last three are reported).
+bool LoadTo_Bank_Obj(int64_t fileType, MtnClass& store, bool ask, const std::string& path);
+
+void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer);
+bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer);
+// Reads the user program bank in Xel_FileM_Module::FILEMANData into the main store: true when
+// at least one program was stored.
+bool LoadTo_Bank_Program_USER_Data(bool offer);
+// The same into any store, without offering to send; the error text is set on false.
+bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error);
+
+// What the loaders ask of the windows; unset, nothing happens.
+struct BankLoadHooks {
+    std::function<void(int typeCode)> repaintList;  // main window program or multi list
+    std::function<void(int kind)> showTransmitDialog; // the bulk transmit dialog (1 user programs, 8 multis)
+};
+extern BankLoadHooks bankLoadHooks;
+
+} // namespace Mtn_File_Module

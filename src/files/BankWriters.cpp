@@ -1,0 +1,112 @@
+#include "files/BankWriters.h"
+
+#include "app/Declaration_Module.h"
+#include "files/Mtn_File_Module.h"
+#include "files/StoreAccess.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObject.h"
+
+namespace Mtn_File_Module {
+
+namespace {
+
+struct SaveKind {
+    int fileType;
+    int typeCode;
+};
+
+// Save kinds (file-type numbers of the dialogs) and the bank each writes.
+constexpr SaveKind kSaveKinds[] = {
+    {1, kTypeAlg},    {3, kTypeFXChain},  {15, kTypeMulti},    {17, kTypeKeyMap}, {18, kTypePatInt},
+    {19, kTypePatShift}, {20, kTypePatVel}, {21, kTypeSong}, {195, kTypeArp},   {197, kTypeCCS},
+};
+
+std::string chunksOf(const MtnClass& store, int typeCode, int first, int last)
+{
+    std::string text;
+    for (int id = first; id <= last; ++id) {
+        // The algorithm bank leaves out algorithms without data; every other kind writes an
+        // empty chunk for an empty object.
+        if (typeCode == kTypeAlg) {
+            const StoredObject* object = storedObject(store, typeCode, id);
+            if (!object || !object->OK())
+                continue;
+        }
+        text += storedChunk(store, typeCode, id);
+    }
+    return text;
+}
+
+const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
+
+bool saveText(const std::string& text, int64_t fileType, bool ask, const std::string& path)
+{
+    if (ask || path.empty()) {
+        Xel_FileM_Module::FILEMANData = text;
+        return Xel_FileM_Module::SetFileDial(fileType, 2, path);
+    }
+    return Xel_FileM_Module::writeFileReporting(path, text);
+}
+
+} // namespace
+
+std::string bankText(const MtnClass& store, int typeCode)
+{
+    const BankKind* kind = bankKind(typeCode);
+    if (!kind || kind->bankOpen[0] == 0)
+        return {};
+    // Every kind is written over the whole ID range, intonation tables included, so that what
+    // the store holds comes back from the file unchanged.
+    std::string text = kind->bankOpen;
+    text += chunksOf(store, typeCode, kFirstId, kLastId);
+    text += kind->bankClose;
+    return text;
+}
+
+std::string S_Format_Mtn_Alg_Bank() { return bankText(mainStore(), kTypeAlg); }
+std::string S_Format_Mtn_Setup_Bank() { return bankText(mainStore(), kTypeMulti); }
+std::string S_Format_Mtn_FX_Chain_Bank() { return bankText(mainStore(), kTypeFXChain); }
+std::string S_Format_Mtn_Song_Bank() { return bankText(mainStore(), kTypeSong); }
+std::string S_Format_Mtn_PatShift_Bank() { return bankText(mainStore(), kTypePatShift); }
+std::string S_Format_Mtn_PatVel_Bank() { return bankText(mainStore(), kTypePatVel); }
+std::string S_Format_Mtn_PatInt_Bank() { return bankText(mainStore(), kTypePatInt); }
+std::string S_Format_Mtn_KeyMap_Bank() { return bankText(mainStore(), kTypeKeyMap); }
+std::string S_Format_Mtn_FXPreset_Bank() { return bankText(mainStore(), kTypeFXPreset); }
+std::string S_Format_Mtn_Arp_Bank() { return bankText(mainStore(), kTypeArp); }
+std::string S_Format_Mtn_CCS_Bank() { return bankText(mainStore(), kTypeCCS); }
+
+std::string S_Format_Mtn_Program_Bank_USER_Prg(const MtnClass& store)
+{
+    std::string text = std::string(kUserBankOpen) + "000";
+    text += chunksOf(store, kTypeProgram, 4096, kLastId);
+    text += std::string(kUserBankClose) + "000";
+    return text;
+}
+
+std::string S_Format_Mtn_Program_Bank_USER_Prg() { return S_Format_Mtn_Program_Bank_USER_Prg(mainStore()); }
+
+int bankTypeOfFileType(int64_t kind)
+{
+    for (const SaveKind& k : kSaveKinds)
+        if (k.fileType == kind)
+            return k.typeCode;
+    return 0;
+}
+
+bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path)
+{
+    int typeCode = bankTypeOfFileType(kind);
+    // The whole text is built before any dialog shows; a kind without a bank saves nothing.
+    std::string text = typeCode ? bankText(mainStore(), typeCode) : std::string();
+    if (text.empty())
+        return false;
+    return saveText(text, kind, ask, path);
+}
+
+bool Save_Bank_Program_USER(bool ask, const std::string& path)
+{
+    return saveText(S_Format_Mtn_Program_Bank_USER_Prg(), 10, ask, path);
+}
+
+} // namespace Mtn_File_Module

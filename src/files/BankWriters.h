@@ -1,0 +1,40 @@
+#pragma once
+// The bank texts of the object store, one writer per object kind, and the saves that put a
+// bank text into a file. A bank is the opening bank marker, the chunks in ascending ID order and
+// the closing bank marker. The writers without a store argument read the editor's main store.
+#include <cstdint>
+#include <string>
+
+class MtnClass;
+
+namespace Mtn_File_Module {
+
+// The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
+// without a bank.
+std::string bankText(const MtnClass& store, int typeCode);
+
+std::string S_Format_Mtn_Alg_Bank();
+std::string S_Format_Mtn_Setup_Bank();
+std::string S_Format_Mtn_FX_Chain_Bank();
+std::string S_Format_Mtn_Song_Bank();
+std::string S_Format_Mtn_PatShift_Bank();
+std::string S_Format_Mtn_PatVel_Bank();
+std::string S_Format_Mtn_PatInt_Bank();
+std::string S_Format_Mtn_KeyMap_Bank();
+std::string S_Format_Mtn_FXPreset_Bank();
+std::string S_Format_Mtn_Arp_Bank();
+std::string S_Format_Mtn_CCS_Bank();
+// The user programs, IDs 4096..8191, between "ProgUBank>000" and "<ProgUBank000".
+std::string S_Format_Mtn_Program_Bank_USER_Prg();
+std::string S_Format_Mtn_Program_Bank_USER_Prg(const MtnClass& store);
+
+// The type code whose bank a save kind (a file-type number) writes, or 0.
+int bankTypeOfFileType(int64_t kind);
+
+// Builds the bank text of the kind and saves it: through the save dialog of the file-type
+// number when ask is set or the path is empty, else straight to the path. False when cancelled
+// or not written (a failed write is reported and keeps the old file).
+bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path);
+bool Save_Bank_Program_USER(bool ask, const std::string& path);
+
+} // namespace Mtn_File_Module

@@ -1,0 +1,46 @@
+#pragma once
+// The editor's document types: the name shown in the file dialogs and the one extension by
+// which files of the kind are recognised. Two sets: the bank-data files of the minor object
+// kinds (FileTypesObj) and the editor's main documents (FileTypes_Vor). Each accessor hands
+// out the one instance of its type for the whole run.
+#include <string>
+
+struct DocumentType {
+    std::string name;
+    std::string extension; // with its leading dot
+    // What is declared to the platform: no type, creator or MIME codes, no conformance list.
+    std::string typeCode, creatorCode, mimeType;
+    bool imported = true;
+};
+
+namespace FileTypesObj {
+const DocumentType& KeyMapBankData();
+const DocumentType& SongBankData();
+const DocumentType& ShiftPatternBankData();
+const DocumentType& VelocityPatternBankData();
+const DocumentType& IntonationBankData();
+const DocumentType& SampleBankData();
+const DocumentType& ArpPresetBankData();
+const DocumentType& CCSeqPresetBankData();
+// Builds the set (safe to call more than once; the accessors build it on first use too).
+void _Initialize();
+} // namespace FileTypesObj
+
+namespace FileTypes_Vor {
+const DocumentType& F_BelmarAlg();
+const DocumentType& F_BelmarAlgBank();
+const DocumentType& F_BelmarAllData();
+const DocumentType& F_BelmarFXChain();
+const DocumentType& F_BelmarFXChainBank();
+const DocumentType& F_BelmarFXPresetBank();
+const DocumentType& F_BelmarMixerLibrary();
+const DocumentType& F_BelmarMulti();
+const DocumentType& F_BelmarMultiArrang();
+const DocumentType& F_BelmarMultiBank();
+const DocumentType& F_BelmarProgram();
+const DocumentType& F_BelmarProgramArrang();
+const DocumentType& F_BelmarProgramBank();
+const DocumentType& F_BelmarProgramLayer();
+const DocumentType& F_BelmarProgramLibrary();
+const DocumentType& F_BelmarZuvProgram();
+} // namespace FileTypes_Vor

@@ -1,0 +1,263 @@
+#include "files/ObjectDataFiles.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Default_Module.h"
+#include "files/BankParser.h"
+#include "files/BankWriters.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/Mtn_File_Module.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QtGlobal>
+#include <map>
+
+namespace Mtn_File_Module {
+
+namespace {
+
+struct DataFile {
+    int typeCode;
+    const char* namePart;
+};
+
+constexpr DataFile kDataFiles[] = {
+    {kTypeProgram, "Program Data.dat"},   {kTypeMulti, "Multi Data.dat"},      {kTypeFXChain, "FX Chain Data.dat"},
+    {kTypeAlg, "Alg Data.dat"},           {kTypeSong, "Song_Data.dat"},        {kTypeKeyMap, "KeyMap_Data.dat"},
+    {kTypePatVel, "Pat_Vel_Data.dat"},    {kTypePatShift, "Pat_Shift_Data.dat"}, {kTypePatInt, "Pat_Int_Data.dat"},
+    {kTypeArp, "Arp_Data.dat"},           {kTypeCCS, "CCS_Data.dat"},          {kTypeFXPreset, "FX_Preset_Data.dat"},
+    {kTypeFXAlg, "FX Alg Data.dat"},
+};
+
+// The banks of the all-data text, in their order.
+constexpr int kAllDataOrder[] = {kTypeProgram, kTypeMulti,  kTypeFXChain, kTypeAlg, kTypeSong, kTypePatShift,
+                                 kTypePatVel,  kTypePatInt, kTypeKeyMap,  kTypeArp, kTypeCCS};
+
+// The kinds of the start-up load, in its order (the FX presets follow on their own).
+constexpr int kStartUpOrder[] = {kTypeProgram, kTypeMulti, kTypeFXChain, kTypeSong,   kTypeKeyMap, kTypeAlg,
+                                 kTypePatVel,  kTypePatShift, kTypeArp,  kTypeCCS,    kTypePatInt};
+
+// The quit save writes only after the start-up load has filled the store, so a start that
+// failed early never overwrites the user's files with an empty store.
+bool g_loaded = false;
+
+const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
+
+// A damaged data file is kept beside under another name before anything may replace it.
+void keepDamagedFile(const std::string& name, const std::string& content)
+{
+    if (!Default_Module::Save_PREFER(name + ".damaged", content))
+        qWarning("could not keep a copy of the damaged data file %s", name.c_str());
+}
+
+// Loads one kind's data file; false when the file is missing, empty, unreadable or damaged.
+bool loadDataFile(MtnClass& store, int typeCode)
+{
+    std::string name = get_obj_data_file_name(typeCode);
+    std::string content;
+    try {
+        content = Default_Module::Load_PREFER(name);
+    } catch (const platform::RuntimeException& e) {
+        qWarning("data file %s: %s", name.c_str(), e.what());
+        return false;
+    }
+    if (content.empty())
+        return false;
+    if (Load_Obj_from_File_Module::loadBank(store, typeCode, content))
+        return true;
+    qWarning("data file %s refused: %s; factory presets loaded instead", name.c_str(),
+             Load_Obj_from_File_Module::LastError.c_str());
+    keepDamagedFile(name, content);
+    return false;
+}
+
+} // namespace
+
+std::string get_obj_data_file_name(int64_t typeCode)
+{
+    for (const DataFile& f : kDataFiles)
+        if (f.typeCode == typeCode)
+            return std::string("Vorlan_") + f.namePart;
+    return {};
+}
+
+std::string S_Format_Mtn_Program_All() { return bankText(mainStore(), kTypeProgram); }
+
+std::string allDataText(const MtnClass& store)
+{
+    std::string text;
+    for (int typeCode : kAllDataOrder)
+        text += bankText(store, typeCode);
+    return text;
+}
+
+bool loadAllData(MtnClass& store, const std::string& text)
+{
+    // Check every bank into a copy first; only a wholly sound file reaches the store.
+    MtnClass staged = store;
+    int found = 0;
+    for (int typeCode : kAllDataOrder) {
+        std::optional<BankLayout> layout = bankLayout(typeCode);
+        if (text.find(layout->bankOpen) == std::string::npos)
+            continue;
+        ++found;
+        if (!Load_Obj_from_File_Module::loadBank(staged, typeCode, text))
+            return false;
+    }
+    if (found == 0) {
+        Load_Obj_from_File_Module::LastError = "the file holds no bank of objects";
+        return false;
+    }
+    store = std::move(staged);
+    return true;
+}
+
+std::string Save_ALL_Mtn(const std::string& mode)
+{
+    if (!mode.empty())
+        return allDataText(mainStore());
+    PreSave_App();
+    return {};
+}
+
+bool PreSave_App()
+{
+    if (!g_loaded || !Declaration_Module::MtnOBJ)
+        return false;
+    bool all = true;
+    for (const DataFile& f : kDataFiles)
+        if (f.typeCode != kTypeFXAlg)
+            all = saveDataFile(mainStore(), f.typeCode) && all;
+    return all;
+}
+
+bool Save_All_As(bool ask, const std::string& name)
+{
+    std::string text = allDataText(mainStore());
+    if (ask || name.empty()) {
+        Xel_FileM_Module::FILEMANData = text;
+        return Xel_FileM_Module::SetFileDial(7, 2, name);
+    }
+    return Xel_FileM_Module::writeFileReporting(name, text);
+}
+
+void loadDataFiles(MtnClass& store)
+{
+    for (int typeCode : kStartUpOrder)
+        if (!loadDataFile(store, typeCode))
+            Preset_Module::loadFactory(store, typeCode);
+    // The user's FX presets when their file holds a sound bank, else the factory ones.
+    if (!loadDataFile(store, kTypeFXPreset))
+        Preset_Module::loadFactoryFXPresets(store);
+}
+
+void PreLoad_Mtn()
+{
+    loadDataFiles(Declaration_Module::MtnOBJ());
+    g_loaded = true;
+}
+
+bool Load_ALL_Mtn(const std::string& text)
+{
+    if (text.empty()) {
+        PreLoad_Mtn();
+        return true;
+    }
+    if (loadAllData(Declaration_Module::MtnOBJ(), text)) {
+        if (Load_Obj_from_File_Module::repaintAfterLoad)
+            for (int typeCode : {kTypeProgram, kTypeMulti, kTypeFXChain})
+                Load_Obj_from_File_Module::repaintAfterLoad(typeCode);
+        return true;
+    }
+    platform::messageBox("The objects could not be loaded: " + Load_Obj_from_File_Module::LastError +
+                         ". Nothing was changed.");
+    return false;
+}
+
+bool saveDataFile(const MtnClass& store, int64_t typeCode)
+{
+    std::string name = get_obj_data_file_name(typeCode);
+    std::string text = bankText(store, static_cast<int>(typeCode));
+    if (name.empty() || text.empty())
+        return false;
+    if (Default_Module::Save_PREFER(name, text))
+        return true;
+    qWarning("data file %s could not be written; the previous file is kept", name.c_str());
+    return false;
+}
+
+bool FILE_OBJ_SAVE(int64_t typeCode)
+{
+    switch (typeCode) {
+    case kTypeSong: case kTypePatShift: case kTypeArp: case kTypeCCS:
+    case kTypePatVel: case kTypePatInt: case kTypeKeyMap: case kTypeFXPreset:
+        return saveDataFile(mainStore(), typeCode);
+    default:
+        // Programs, algorithms, FX chains and multis are written at quit; FX algorithms and
+        // samples have no data file.
+        return false;
+    }
+}
+
+} // namespace Mtn_File_Module
+
+namespace Preset_Module {
+
+using namespace Mtn_File_Module;
+
+const std::string& factoryText(const std::string& fileName)
+{
+    // Kept by full path, so a resources folder set for a test is read afresh.
+    static std::map<std::string, std::string> cache;
+    std::string path = platform::joinPath(platform::resourcesFolder(), fileName);
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.emplace(path, platform::readWholeFile(path).value_or(std::string())).first;
+    return it->second;
+}
+
+bool loadFactory(MtnClass& store, int64_t typeCode)
+{
+    std::string name = get_obj_data_file_name(typeCode);
+    if (name.empty())
+        return false;
+    Load_Obj_from_File_Module::LoadedDATA = factoryText(name);
+    if (Load_Obj_from_File_Module::LoadedDATA.empty())
+        return false;
+    if (Load_Obj_from_File_Module::loadBank(store, static_cast<int>(typeCode), Load_Obj_from_File_Module::LoadedDATA))
+        return true;
+    qWarning("factory file %s refused: %s", name.c_str(), Load_Obj_from_File_Module::LastError.c_str());
+    return false;
+}
+
+bool loadFactoryFXPresets(MtnClass& store)
+{
+    const std::string& text = factoryText("FXPresetData.dat");
+    // Without the FX-preset bank markers the FX presets stay as they are.
+    if (text.find("FXpr*Bank>") == std::string::npos)
+        return false;
+    Load_Obj_from_File_Module::LoadedDATA = text;
+    return Load_Obj_from_File_Module::loadBank(store, kTypeFXPreset, text);
+}
+
+namespace {
+MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
+} // namespace
+
+bool Load_Factory_Presets_Programs() { return loadFactory(mainStore(), kTypeProgram); }
+bool Load_Factory_Presets_Setups() { return loadFactory(mainStore(), kTypeMulti); }
+bool Load_Factory_Presets_FXChains() { return loadFactory(mainStore(), kTypeFXChain); }
+bool Load_Factory_Presets_Songs() { return loadFactory(mainStore(), kTypeSong); }
+bool Load_Factory_Presets_KeyMaps() { return loadFactory(mainStore(), kTypeKeyMap); }
+bool Load_Factory_Presets_Algs() { return loadFactory(mainStore(), kTypeAlg); }
+bool Load_Factory_Presets_PatVel() { return loadFactory(mainStore(), kTypePatVel); }
+bool Load_Factory_Presets_PatShift() { return loadFactory(mainStore(), kTypePatShift); }
+bool Load_Factory_Presets_PatInt() { return loadFactory(mainStore(), kTypePatInt); }
+bool Load_Factory_Presets_Arp() { return loadFactory(mainStore(), kTypeArp); }
+bool Load_Factory_Presets_CCS() { return loadFactory(mainStore(), kTypeCCS); }
+
+} // namespace Preset_Module

@@ -1,0 +1,70 @@
+#pragma once
+// The object data files in the editor's preferences folder: the store's objects kept from one
+// run to the next, one bank text per object kind ("Vorlan_" + a name part). Loaded at start-up,
+// with the factory presets of the bundle for every kind whose file is missing or empty (or
+// damaged: then the damaged file is kept beside as "... .damaged"), and written at quit. Also
+// the all-data text: every bank of the store in one text.
+#include <cstdint>
+#include <string>
+
+class MtnClass;
+
+namespace Mtn_File_Module {
+
+// The data file name of a type code ("Vorlan_Program Data.dat" ...), or empty.
+std::string get_obj_data_file_name(int64_t typeCode);
+
+// The bank of all programs, IDs 1..8191.
+std::string S_Format_Mtn_Program_All();
+
+// The all-data text of a store: program, multi, FX chain, algorithm, song, shift pattern,
+// velocity pattern, intonation, key map, arpeggiator and CC-sequencer banks, in this order.
+std::string allDataText(const MtnClass& store);
+// Loads every bank of an all-data text into the store. Every bank is checked before anything is
+// stored: a text holding no bank, or any damaged bank, is refused whole (store unchanged) and
+// the reason is left in Load_Obj_from_File_Module::LastError.
+bool loadAllData(MtnClass& store, const std::string& text);
+
+// Empty mode: the quit save (program, algorithm, FX-chain and multi files, every other kind
+// too, so nothing the store holds is lost), result empty. Any other mode: the all-data text.
+std::string Save_ALL_Mtn(const std::string& mode);
+// The quit save; false when any file could not be written (each such file keeps its old
+// content and is named in the log).
+bool PreSave_App();
+// Saves the all-data text through the save dialog (file type 7) or straight to a path.
+bool Save_All_As(bool ask, const std::string& name);
+// The start-up load into the main store.
+void PreLoad_Mtn();
+// Empty text: the start-up load. Otherwise loads the banks of an all-data text (refused whole
+// when damaged, reported to the user).
+bool Load_ALL_Mtn(const std::string& text);
+// Start-up load into a given store (PreLoad_Mtn uses the main store).
+void loadDataFiles(MtnClass& store);
+// Rewrites the data file of a type code from the main store. False when not written.
+bool FILE_OBJ_SAVE(int64_t typeCode);
+bool saveDataFile(const MtnClass& store, int64_t typeCode);
+
+} // namespace Mtn_File_Module
+
+namespace Preset_Module {
+
+// The whole text of a factory file of the bundle's resources, read once; empty when missing.
+const std::string& factoryText(const std::string& fileName);
+
+// Each loads one kind's factory presets into a store (the main store without argument).
+bool Load_Factory_Presets_Programs();
+bool Load_Factory_Presets_Setups();
+bool Load_Factory_Presets_FXChains();
+bool Load_Factory_Presets_Songs();
+bool Load_Factory_Presets_KeyMaps();
+bool Load_Factory_Presets_Algs();
+bool Load_Factory_Presets_PatVel();
+bool Load_Factory_Presets_PatShift();
+bool Load_Factory_Presets_PatInt();
+bool Load_Factory_Presets_Arp();
+bool Load_Factory_Presets_CCS();
+bool loadFactory(MtnClass& store, int64_t typeCode);
+// The factory FX presets, taken out of "FXPresetData.dat" by the FX-preset bank markers.
+bool loadFactoryFXPresets(MtnClass& store);
+
+} // namespace Preset_Module

@@ -1,0 +1,97 @@
+#include "files/StoreAccess.h"
+
+#include "files/BankParser.h"
+#include "files/Mtn_File_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObject.h"
+
+namespace Mtn_File_Module {
+
+namespace {
+
+struct InnerSection {
+    int typeCode;
+    const char* open;
+    const char* close;
+};
+
+constexpr InnerSection kInnerSections[] = {
+    {kTypeProgram, kProgImageOpen, kProgImageClose},
+    {kTypeMulti, kSetImageOpen, kSetImageClose},
+    {kTypeFXChain, kFXImageOpen, kFXImageClose},
+};
+
+const InnerSection* innerOf(int typeCode)
+{
+    for (const InnerSection& s : kInnerSections)
+        if (s.typeCode == typeCode)
+            return &s;
+    return nullptr;
+}
+
+// A 7-bit packed algorithm body: septets only, with an optional closing F7.
+bool isPacked(std::string_view body)
+{
+    std::size_t n = body.size();
+    if (n > 0 && static_cast<unsigned char>(body[n - 1]) == 0xF7)
+        --n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(body[i]) > 0x7F)
+            return false;
+    return true;
+}
+
+} // namespace
+
+StoredObject* storedObject(MtnClass& store, int typeCode, int id)
+{
+    if (!MtnClass::HasType(typeCode) || id < 0 || id >= MtnClass::kSlots)
+        return nullptr;
+    return &store.ObjectOf(typeCode, id);
+}
+
+const StoredObject* storedObject(const MtnClass& store, int typeCode, int id)
+{
+    if (!MtnClass::HasType(typeCode) || id < 0 || id >= MtnClass::kSlots)
+        return nullptr;
+    return &store.ObjectOf(typeCode, id);
+}
+
+std::string storedChunk(const MtnClass& store, int typeCode, int id)
+{
+    const BankKind* kind = bankKind(typeCode);
+    const StoredObject* object = storedObject(store, typeCode, id);
+    if (!kind || !object)
+        return {};
+    std::string image = object->DATA.toString();
+    if (const InnerSection* inner = innerOf(typeCode))
+        image = std::string(inner->open) + image + inner->close;
+    return formatChunk(kind->chunkOpen, kind->chunkClose, id, image);
+}
+
+std::optional<std::string> imageFromBody(int typeCode, std::string_view body)
+{
+    if (body.empty())
+        return std::string();
+    if (const InnerSection* inner = innerOf(typeCode)) {
+        std::optional<std::string_view> image = innerSection(body, inner->open, inner->close);
+        if (!image)
+            return std::nullopt;
+        return std::string(*image);
+    }
+    if (typeCode == kTypeAlg) {
+        // A stored algorithm is its 24-byte image; other bodies are the 7-bit form of a dump.
+        // Bodies of 15 bytes or fewer hold no algorithm and are passed over.
+        if (body.size() == 24)
+            return std::string(body);
+        if (body.size() <= 15)
+            return std::string();
+        if (!isPacked(body))
+            return std::nullopt;
+        return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(std::string(body))).toString();
+    }
+    return std::string(body);
+}
+
+} // namespace Mtn_File_Module

@@ -1,0 +1,29 @@
+#pragma once
+// What the bank files need of an object store: the stored object of a kind and ID, its chunk
+// as the bank files write it, and storing a checked chunk body into it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class MtnClass;
+class StoredObject;
+
+namespace Mtn_File_Module {
+
+inline constexpr int kFirstId = 1;
+inline constexpr int kLastId = 8191;
+
+// The stored object of a type code and ID (1..8191), or nullptr when the store has none.
+StoredObject* storedObject(MtnClass& store, int typeCode, int id);
+const StoredObject* storedObject(const MtnClass& store, int typeCode, int id);
+
+// The chunk of object id in the stored-object style: programs, multis and FX chains put their
+// inner section around the image, the other kinds the image itself.
+std::string storedChunk(const MtnClass& store, int typeCode, int id);
+
+// The image a chunk body carries, or nothing when the body is not of the kind's form. An empty
+// result means "no object here": the stored object is left as it is.
+std::optional<std::string> imageFromBody(int typeCode, std::string_view body);
+
+} // namespace Mtn_File_Module

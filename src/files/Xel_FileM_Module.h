@@ -1,0 +1,46 @@
+#pragma once
+// The one place where the editor asks the user for a file to open or save. A caller names a
+// file-type number (1..16 the main documents, 17..22, 195 and 197 the bank-data documents), a
+// mode (1 open, 2 save) and a suggested name. A save writes FILEMANData, which the caller filled
+// first; an open leaves the chosen file's bytes in FILEMANData.
+//
+// A file that cannot be read or written is reported to the user here and the request answers
+// false, so no caller ever takes a failed read for an empty file or a failed write for success.
+#include "files/DocumentTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Xel_FileM_Module {
+
+extern std::string FILEMANData;       // the exchange buffer, raw bytes
+extern std::string FILEMANFileName;   // suggested name, then the chosen path
+extern std::string FILEMANDialogTitle;
+extern std::string DefExt;            // default extension of the latest request
+
+// The document type of a file-type number, or nullptr for a number outside the table.
+const DocumentType* documentTypeFor(int64_t fileType);
+
+// Raises NilObjectException for a file-type number outside the table (no dialog, nothing set).
+bool SetFileDial(int64_t fileType, int64_t mode, const std::string& suggestedName);
+bool SetFileDial_Vor(int64_t fileType, int64_t mode, const std::string& suggestedName);
+bool ShowMeOpen(int64_t mode, const DocumentType& type, const std::string& suggestedName);
+
+// The suggested save name with path separators and other troublesome characters made spaces.
+std::string GetRidOdWildCh(const std::string& name);
+// True for an extension of the earlier family's documents (letter case ignored).
+bool CheckExtensions(const std::string& extension);
+
+// The whole file, or empty text when it cannot be read or is empty.
+std::string Load_File(const std::string& path);
+// The whole file, or nothing when it cannot be read (an empty file gives empty text).
+std::optional<std::string> readFile(const std::string& path);
+
+// Writes bytes to path through a temporary file; on failure the old file stays and the user is
+// told. Answers whether the file was written.
+bool writeFileReporting(const std::string& path, const std::string& bytes);
+// The text shown when a file cannot be read.
+std::string cannotReadMessage(const std::string& path);
+
+} // namespace Xel_FileM_Module

@@ -1,0 +1,228 @@
+// The receive dispatcher's core: the receive buffer, the header check, the routing of every
+// message by mode, slot, type and part, the length-mismatch report and the run watchdog.
+#include "midi/FIFOClass.h"
+
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Opcode_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/Timer.h"
+
+#include <QtGlobal>
+
+namespace {
+int g_replyTimeoutMs = FIFOClass::kReplyTimeoutMs;
+
+// Receive-buffer positions of the dump protocol's fields.
+constexpr std::size_t kType = 4, kIdHigh = 5, kIdLow = 6, kSlot = 7, kPart = 8, kSub = 9, kMode = 10;
+constexpr std::size_t kDataStart = 11;
+// A message without data: five header bytes, seven field bytes and F7.
+constexpr std::size_t kShortestDumpMessage = 13;
+constexpr std::size_t kHeaderLength = 5;
+} // namespace
+
+const char* const FIFOClass::kNoAnswerText = "No answer from the instrument - receive stopped.";
+
+FIFOClass::FIFOClass() : watchdog_(std::make_unique<platform::Timer>(nullptr, g_replyTimeoutMs))
+{
+    watchdog_->setAction([this] { onReplyTimeout(); });
+}
+
+FIFOClass::~FIFOClass() = default;
+
+void FIFOClass::setReplyTimeoutForTests(int ms) { g_replyTimeoutMs = ms > 0 ? ms : kReplyTimeoutMs; }
+
+bool FIFOClass::waitingForReply() const { return watchdog_->mode() != platform::Timer::Mode::Off; }
+
+platform::ByteBuffer FIFOClass::receiveBuffer(const platform::ByteBuffer& message)
+{
+    platform::ByteBuffer buffer(4);
+    if (message.size() > kHeaderLength)
+        buffer.append(message.mid(kHeaderLength, message.size() - kHeaderLength));
+    return buffer;
+}
+
+bool FIFOClass::isInstrumentMessage(const platform::ByteBuffer& message)
+{
+    const std::string header = MIDI_Module::SYSEX_HEADER();
+    if (message.size() < header.size() + 1 || message.byte(0) != 0xF0 || message.byte(message.size() - 1) != 0xF7)
+        return false;
+    for (std::size_t i = 1; i < header.size(); ++i)
+        if (message.byte(i) != uint8_t(header[i]))
+            return false;
+    return true;
+}
+
+std::string FIFOClass::errorReplyText(const std::string& bufferText)
+{
+    auto at = [&](std::size_t i) -> Int { return i < bufferText.size() ? Int(uint8_t(bufferText[i])) : 0; };
+    return "Error  ID#" + std::to_string(at(kIdHigh) * 128 + at(kIdLow)) + " D: " + std::to_string(at(kType)) +
+           " M: " + std::to_string(at(kSlot)) + " S: " + std::to_string(at(kPart)) + " I: " +
+           std::to_string(at(kSub)) + " F: " + std::to_string(at(kMode));
+}
+
+// A failure inside one message's handling ends that message only (it is logged); the next
+// message is dispatched normally.
+void FIFOClass::Receive(const platform::ByteBuffer& message)
+{
+    platform::guardEvent("receive", [&] { dispatch(message, false); });
+}
+void FIFOClass::Receive(const std::string& message) { Receive(platform::ByteBuffer::fromString(message)); }
+void FIFOClass::Receive_OFF(const platform::ByteBuffer& message)
+{
+    platform::guardEvent("receive", [&] { dispatch(message, true); });
+}
+void FIFOClass::Receive_OFF(const std::string& message) { Receive_OFF(platform::ByteBuffer::fromString(message)); }
+
+void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
+{
+    // Universal identity reply: it comes before the instrument is known, so its header is not ours.
+    if (message.size() > 4 && message.byte(0) == 0xF0 && message.byte(1) == 0x7E && message.byte(3) == 0x06) {
+        DeviceInq(message);
+        return;
+    }
+    if (!isInstrumentMessage(message))
+        return;
+
+    platform::ByteBuffer buffer = receiveBuffer(message);
+    if (buffer.byte(kType) == 0x5A || buffer.byte(kType) == 0x5B) {
+        ObjectModule::I_O_I().Receive(buffer);
+        return;
+    }
+    if (message.size() < kShortestDumpMessage)
+        return; // too short to carry the dump fields
+
+    const Int type = buffer.byte(kType);
+    const Int id = Int(buffer.byte(kIdHigh)) * 128 + buffer.byte(kIdLow);
+    const Int slot = buffer.byte(kSlot);
+    const Int part = buffer.byte(kPart);
+    const Int sub = buffer.byte(kSub);
+    const Int mode = buffer.byte(kMode);
+    const std::string bufferText = buffer.toString();
+
+    if (mode != 1) {
+        MtnERRORMESS(bufferText);
+        return;
+    }
+    if (buffer.size() == kDataStart + 1)
+        return; // a data reply that carries no data
+    if (Opcode_Module::ACK_OPCODE < 2000)
+        Opcode_Module::ACK_OPCODE = 0;
+
+    const std::string data = bufferText.substr(kDataStart);
+
+    if (slot == DumpReq_Module::kStoredSlot) {
+        if (FON)
+            ReceiveROM(bufferText, id, type, part, sub, mode);
+        else
+            ReceiveROMCur(bufferText, id, type, part, sub, mode);
+        return;
+    }
+    switch (type) {
+    case 2:
+        ReceiveBUFR_Program(buffer, slot, type, part, sub, mode);
+        break;
+    case 5:
+        if (buffer.size() == 40)
+            Receive_Edit_Alg(slot, sub, data);
+        else
+            SendAgain(id, type, part, sub, mode, Int(buffer.size()), 40);
+        break;
+    case 4:
+        ReceiveBUFR_Master(buffer, part);
+        break;
+    case 11:
+        if (!reduced && ReceiveHooks::setupTransferOpen())
+            ReceiveFUN_Multi(buffer, slot, type, part, sub, mode);
+        else
+            ReceiveBUFR_Setup(buffer, slot, type, part, sub, mode);
+        break;
+    case 13:
+        if (part == 0) {
+            Receive_Edit_FX_Chain(data, sub);
+            if (!reduced)
+                ReceiveHooks::afterEditChainBase();
+        } else if (part >= 16 && part <= 32) {
+            Receive_Edit_FX_ChainBox(data, part - 16);
+        } else if (part == 4 && !reduced) {
+            Receive_Edit_FX_VP(data, sub);
+            ReceiveHooks::afterEditChainInfo();
+        }
+        break;
+    case 12:
+        if (!reduced)
+            ReceiveROM_FXBox(bufferText, id, type, part, sub, mode);
+        break;
+    default:
+        break; // type 3 and unknown types carry nothing the editor keeps
+    }
+}
+
+void FIFOClass::SendAgain(Int, Int, Int, Int, Int, Int receivedLength, Int expectedLength)
+{
+    if (!SendAgain_OK)
+        platform::messageBox("Expected size : " + std::to_string(expectedLength) +
+                             " Received: " + std::to_string(receivedLength));
+    SendAgain_OK = !SendAgain_OK;
+}
+
+bool FIFOClass::checkLength(Int type, Int part, Int sub, Int mode, std::size_t length, std::size_t expected,
+                            bool runStep)
+{
+    if (length == expected)
+        return true;
+    SendAgain(0, type, part, sub, mode, Int(length), Int(expected));
+    if (runStep)
+        endRunOnError("Expected size : " + std::to_string(expected) + " Received: " + std::to_string(length));
+    return false;
+}
+
+void FIFOClass::EXCEPTION_CHECK(const std::string& bufferText)
+{
+    // FX preset replies feed the FX-catalogue capture, but only while it listens: a reply never
+    // opens a window.
+    if (bufferText.size() > kType && uint8_t(bufferText[kType]) == 12)
+        ReceiveHooks::fxPresetReply(bufferText);
+}
+
+// ---- Run watchdog and end steps -------------------------------------------------------------
+
+void FIFOClass::requestSent()
+{
+    if (!runActive())
+        return;
+    watchdog_->setPeriod(g_replyTimeoutMs);
+    watchdog_->setMode(platform::Timer::Mode::Single);
+}
+
+void FIFOClass::stopWatchdog() { watchdog_->setMode(platform::Timer::Mode::Off); }
+
+void FIFOClass::setClosingTimerGoing()
+{
+    stopWatchdog();
+    if (TIMR_ON && TMR)
+        TMR->setMode(platform::Timer::Mode::Single);
+}
+
+void FIFOClass::endRunOnError(const std::string& text)
+{
+    stopWatchdog();
+    if (STAT)
+        STAT->setText(QString::fromLatin1(text.data(), int(text.size())));
+    qWarning("receive run %lld stopped: %s", static_cast<long long>(RecType), text.c_str());
+    // What arrived stays stored; a late reply no longer drives the run or closes the window.
+    RecType = 0;
+    FON = false;
+    TIMR_ON = false;
+}
+
+void FIFOClass::onReplyTimeout()
+{
+    if (!runActive())
+        return;
+    endRunOnError(kNoAnswerText);
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The receive dispatcher: every complete SysEx message from the instrument (and copies of some
+// messages the editor has just sent itself) passes through Receive, which takes it apart into the
+// fields of the dump protocol and hands it to the handler that stores it into the object store,
+// the edit objects and the open windows. It also carries the state of the receive run in progress
+// (run code, the calling window's status label, progress bar and closing timer, counters).
+//
+// Only messages whose header is the instrument's (F0, manufacturer, family, model, device as the
+// editor sends them) are taken apart; anything else is ignored without effect. Universal identity
+// replies are the one exception: they come before the instrument is known.
+//
+// A run whose instrument stops answering ends by itself: when no reply arrives for
+// kReplyTimeoutMs after a request of the run, the window's status label says so and the run
+// stops, keeping what arrived.
+#include "platform/ByteBuffer.h"
+#include "platform/Timer.h"
+
+#include <QPointer>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class FIFOClass {
+public:
+    using Int = int64_t;
+
+    // How long a run waits for the instrument's next reply before it gives up.
+    static constexpr int kReplyTimeoutMs = 4000;
+    // The text a run shows when it gave up waiting.
+    static const char* const kNoAnswerText;
+
+    FIFOClass();
+    ~FIFOClass();
+    FIFOClass(const FIFOClass&) = delete;
+    FIFOClass& operator=(const FIFOClass&) = delete;
+
+    // ---- Dispatch -------------------------------------------------------------------------
+    // One complete message, F0 through F7.
+    void Receive(const platform::ByteBuffer& message);
+    void Receive(const std::string& message);
+    // The reduced dispatch for a layer dump the editor has just sent into the edit buffer.
+    void Receive_OFF(const platform::ByteBuffer& message);
+    void Receive_OFF(const std::string& message);
+    // Reports a reply of the wrong length (a box on every other mismatch).
+    void SendAgain(Int id, Int type, Int part, Int sub, Int mode, Int receivedLength, Int expectedLength);
+    // Error replies of FX presets go to the FX-catalogue capture window, when it is open.
+    void EXCEPTION_CHECK(const std::string& bufferText);
+    // Acknowledgements and error replies.
+    void MtnERRORMESS(const std::string& bufferText);
+
+    // ---- Receive runs ---------------------------------------------------------------------
+    void StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* bar, platform::Timer* timer);
+    void RequestOne(Int code, Int id);
+    void StartRecNil(const std::string& kind, Int code, Int channel, Int layer);
+    void CloseMe(Int a = 0, Int b = 0, Int c = 0);
+    void TerminateREC(Int type);
+    void ReceiveROM(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    void ReceiveROM_ProgInfo(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    void ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    std::string Receive_ROM_Alg(Int id, const std::string& data, bool apply);
+
+    // ---- Identity replies -----------------------------------------------------------------
+    void DeviceInq(const platform::ByteBuffer& reply);
+    void DeviceInq_mtn(const platform::ByteBuffer& reply);
+
+    // ---- Program edit-buffer replies ------------------------------------------------------
+    void ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void Receive_Edit_Prog_Comm(Int channel, const std::string& data);
+    void Receive_Edit_Layer(Int channel, Int layer, const std::string& data);
+    void Receive_Edit_Zuv(Int channel, const std::string& data);
+    void Receive_Edit_Prog_INFO(Int channel, const std::string& data);
+    void Receive_Edit_Prog_VPT(Int channel, const std::string& data);
+    void Receive_Edit_Prog_ARP(Int channel, const std::string& data);
+    void Receive_Edit_Prog_EXTRA(Int channel, const std::string& data);
+    void Receive_Edit_Prog_FM(Int channel, Int layer, const std::string& data);
+    void Receive_Edit_Prog_CCS(Int channel, const std::string& data);
+    void Receive_Edit_Prog_Pad(Int channel, const std::string& data);
+
+    // ---- Layer summaries and the layer algorithm ------------------------------------------
+    void Receive_Edit_LayerSumary(Int channel, const std::string& data);
+    void Receive_ROM_LayerSumary(Int id, const std::string& data);
+    void Receive_Edit_Alg(Int channel, Int layer, const std::string& data);
+
+    // ---- Stored objects outside a run -----------------------------------------------------
+    void ReceiveROMCur(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    void Receive_ROM_Prog_Comm_Cur(Int id, const std::string& data);
+    void Receive_ROM_FX_Chain_Cur(Int id, const std::string& data);
+    void Receive_ROM_FX_ChainBox_Cur(Int id, Int box, const std::string& data);
+
+    // ---- FX chains ------------------------------------------------------------------------
+    void Receive_Edit_FX_Chain(const std::string& data, Int chain);
+    void Receive_Edit_FX_ChainBox(const std::string& data, Int box);
+    void Receive_Edit_FX_VP(const std::string& data, Int chain);
+    void ReceiveROM_FXChain(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    void ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    void ReceiveROM_FXBox(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
+    std::string Receive_ROM_FX_Chain(Int id, const std::string& data, bool flag);
+    std::string Receive_ROM_FX_ChainBox(Int id, Int box, const std::string& data, bool flag);
+
+    // ---- Setups ---------------------------------------------------------------------------
+    void ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void ReceiveFUN_Multi_Base(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void ReceiveFUN_Multi_FX(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void ReceiveFUN_Multi_Zone(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    void Receive_Edit_Setup_Base(const std::string& data);
+    void Receive_Edit_Setup_FX(const std::string& data);
+    void Receive_Edit_Setup_Zone(Int zone, const std::string& data);
+    void Receive_Edit_Setup_Additional(Int zone, const std::string& data);
+    void Receive_Edit_SetupSumary(const std::string& data);
+    void Receive_ROM_SetupSumary(Int id, const std::string& data);
+
+    // ---- Master ---------------------------------------------------------------------------
+    void ReceiveBUFR_Master(const platform::ByteBuffer& buffer, Int part);
+    void Receive_Edit_Master_MIDI(const std::string& data);
+    void Receive_Edit_Master_FX(const std::string& data);
+    void Receive_Edit_Master_EDIT(const std::string& data);
+    void Receive_Edit_Master_VOLP(const std::string& data);
+    void Receive_Edit_Master_MESS(const std::string& data);
+
+    // ---- Run state (read and written by the windows that start runs) ----------------------
+    Int RecType = 0;
+    bool FON = false;
+    QPointer<QLabel> STAT;
+    QPointer<QProgressBar> PBAR;
+    QPointer<platform::Timer> TMR;
+    bool TIMR_ON = false;
+    Int LrNo = 0;
+    Int ZoneNo = 0;
+    Int ChanX = 0;
+    Int Obj_End = 0;
+    bool SendAgain_OK = false;
+
+    // True while a run waits for the instrument's next reply (its watchdog is armed).
+    bool waitingForReply() const;
+    // Tests shorten the wait; 0 or less restores kReplyTimeoutMs.
+    static void setReplyTimeoutForTests(int ms);
+
+    // The receive buffer of a message: four zero bytes, then the message from its sixth byte on.
+    static platform::ByteBuffer receiveBuffer(const platform::ByteBuffer& message);
+    // True when the message's five header bytes are the instrument's.
+    static bool isInstrumentMessage(const platform::ByteBuffer& message);
+    // "Error  ID#... D: ... M: ... S: ... I: ... F: ..." for an error reply's buffer text.
+    static std::string errorReplyText(const std::string& bufferText);
+
+private:
+    void dispatch(const platform::ByteBuffer& message, bool fromEditor);
+    // Every request of a run goes through here so the run's watchdog follows it.
+    void requestSent();
+    // The run's end step: the closing timer goes once (when one was handed over).
+    void setClosingTimerGoing();
+    void stopWatchdog();
+    void onReplyTimeout();
+    void endRunOnError(const std::string& text);
+    // False (reported, and a run step ends its run) when a reply's buffer is not of the length
+    // its part has.
+    bool checkLength(Int type, Int part, Int sub, Int mode, std::size_t length, std::size_t expected, bool runStep);
+    bool runActive() const { return RecType != 0; }
+
+    std::unique_ptr<platform::Timer> watchdog_;
+};

@@ -1,0 +1,51 @@
+// The layer algorithm reply (and the echo of an algorithm the editor has just sent): stored in
+// the channel's program edit buffer, decoded into the layer, copied into the one algorithm model
+// the pictures draw from, and shown in the algorithm and layer windows when they show that layer.
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/algorithm/AlgControl.h"
+#include "editors/program/ModToVP_module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MtnProgClass.h"
+#include "model/ProgramViews.h"
+#include "platform/Exceptions.h"
+#include "tables/Alg_Fun_Module.h"
+
+namespace {
+constexpr std::size_t kAlgorithmImage = 24;
+}
+
+void FIFOClass::Receive_Edit_Alg(Int channel, Int layer, const std::string& data)
+{
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= MtnProgClass::kMaxLayers)
+        throw platform::OutOfBoundsException("algorithm of channel " + std::to_string(channel) + " layer " +
+                                             std::to_string(layer));
+    // Checked before anything is kept: the layer reads all 24 bytes of the image.
+    const platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
+    if (image.size() != kAlgorithmImage)
+        throw platform::FormatException("an algorithm must hold 24 bytes, not " + std::to_string(image.size()));
+
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+    program.SetAlgData(layer, data);
+    auto model = std::make_shared<AlgControl>();
+    LayerIntClass& l = program.layerAt(layer);
+    l.UnPackAlg(image);
+    model->NoIns = l.NoIns;
+    model->NoOuts = l.NoOuts;
+    model->ConnectIN = l.ConnectIN;
+    model->AlgTypeNo = l.AlgType;
+    Alg_Fun_Module::AlgCnt = model;
+
+    const auto n = std::size_t(layer);
+    if (ProgramViews* views = ProgramViews::current())
+        views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
+                                   ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
+    if (Declaration_Module::ALG_Win > 0 && layer == Declaration_Module::CUR_LAYER)
+        ReceiveHooks::algorithmWindowShow(channel, layer);
+    if (Declaration_Module::LAYR_Win && channel == Declaration_Module::CUR_CHANNEL &&
+        layer == Declaration_Module::CUR_LAYER)
+        ReceiveHooks::layerWindowShowAlgorithm(channel, layer);
+}

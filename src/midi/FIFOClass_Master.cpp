@@ -1,0 +1,88 @@
+// Master replies: the five sections of the instrument's global settings, stored in the master
+// object; the MIDI and edit replies carry the start-up chain on (MIDI, edit, volume/pan).
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MasterClass.h"
+
+namespace {
+// Parts of the master object in the dump protocol.
+constexpr FIFOClass::Int kMidiPart = 0, kFXPart = 1, kEditPart = 2, kVolumePanPart = 3, kMessagesPart = 5;
+
+void tellSettingsWindow(FIFOClass::Int part)
+{
+    if (Declaration_Module::MasterTab_Win == 1)
+        ReceiveHooks::masterSectionShown(int(part));
+}
+} // namespace
+
+void FIFOClass::ReceiveBUFR_Master(const platform::ByteBuffer& buffer, Int part)
+{
+    const std::string data = buffer.size() > 11 ? buffer.stringValue(11, buffer.size() - 11) : std::string();
+    switch (part) {
+    case kMidiPart:
+        Receive_Edit_Master_MIDI(data);
+        if (MIDI_Module::ON_START_Sequence == 202) {
+            MIDI_Module::ON_START_Sequence = 303;
+            DumpReq_Module::ASK_MASTER_EDIT();
+        }
+        break;
+    case kFXPart:
+        Receive_Edit_Master_FX(data);
+        break;
+    case kEditPart:
+        Receive_Edit_Master_EDIT(data);
+        if (MIDI_Module::ON_START_Sequence == 303) {
+            MIDI_Module::ON_START_Sequence = 404;
+            DumpReq_Module::ASK_MASTER_VOLP();
+        }
+        break;
+    case kVolumePanPart:
+        Receive_Edit_Master_VOLP(data);
+        break;
+    case kMessagesPart:
+        Receive_Edit_Master_MESS(data);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_Edit_Master_MIDI(const std::string& data)
+{
+    Declaration_Module::MtnMASTER().SetMM(data);
+    tellSettingsWindow(kMidiPart);
+}
+
+void FIFOClass::Receive_Edit_Master_FX(const std::string& data)
+{
+    Declaration_Module::MtnMASTER().SetFX(data);
+    tellSettingsWindow(kFXPart);
+}
+
+void FIFOClass::Receive_Edit_Master_EDIT(const std::string& data)
+{
+    MasterClass& master = Declaration_Module::MtnMASTER();
+    master.setEDIT(data);
+    // The user level is the edit section's user type (parameter 205 of the main model is the pad
+    // velocity map, not the user level).
+    Global_Module::Change_Advanced_type(master.r_MASTER_EDIT_UserType());
+    tellSettingsWindow(kEditPart);
+}
+
+void FIFOClass::Receive_Edit_Master_VOLP(const std::string& data)
+{
+    MasterClass& master = Declaration_Module::MtnMASTER();
+    master.VolpData = data;
+    master.UnpackVolp();
+}
+
+void FIFOClass::Receive_Edit_Master_MESS(const std::string& data)
+{
+    Declaration_Module::MtnMASTER().SetMESS(data);
+    tellSettingsWindow(kMessagesPart);
+}

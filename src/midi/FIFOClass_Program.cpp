@@ -1,0 +1,162 @@
+// Program edit-buffer replies: each part of a channel's program is stored into that channel's
+// program edit buffer and shown; replies fetch the parts that belong with them, and drive the
+// whole-program (205) and single-layer (206) runs.
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "model/MtnProgClass.h"
+
+namespace {
+
+constexpr FIFOClass::Int kChannels = 16;
+// Receive-buffer lengths of the parts whose size is fixed.
+constexpr std::size_t kCommonReply = 184, kLayerReply = 376, kOrganReply = 118;
+
+bool validChannel(FIFOClass::Int channel) { return channel >= 0 && channel < kChannels; }
+bool validLayer(FIFOClass::Int layer) { return layer >= 0 && layer < MtnProgClass::kMaxLayers; }
+
+MtnProgClass& editBuffer(FIFOClass::Int channel)
+{
+    if (!validChannel(channel))
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+
+} // namespace
+
+void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
+                                    Int mode)
+{
+    if (!validChannel(slot))
+        return; // not a channel's edit buffer
+    const std::string data = buffer.stringValue(11, buffer.size() - 11);
+    // A run follows only the channel it works on.
+    const bool inRun = slot == ChanX;
+    const bool runStep = inRun && (RecType == 205 || RecType == 206);
+
+    switch (part) {
+    case 0: {
+        if (!checkLength(type, part, sub, mode, buffer.size(), kCommonReply, runStep))
+            return;
+        Receive_Edit_Prog_Comm(slot, data);
+        if (RecType == 205 && inRun && PBAR)
+            PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
+        // One info request, also in a run: asking twice would bring every layer twice.
+        DumpReq_Module::ASK_PROGRAM_INFO(0, slot);
+        requestSent();
+        if (Declaration_Module::PrgCOMM_Win && slot == Declaration_Module::CUR_CHANNEL)
+            DumpReq_Module::ASK_PROGRAM_EXTRA(0, slot);
+        break;
+    }
+    case 4:
+        Receive_Edit_Prog_INFO(slot, data);
+        if (Declaration_Module::VinfoP_Win == 1)
+            DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
+        if (RecType == 205 && inRun) {
+            if (PBAR)
+                PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
+            DumpReq_Module::ASK_PROGRAM_LAYER(0, ChanX, 0);
+            requestSent();
+        }
+        break;
+    case 5:
+        Receive_Edit_Prog_VPT(slot, data);
+        break;
+    case 9:
+        if (validLayer(sub))
+            Receive_Edit_Prog_FM(slot, sub, data);
+        break;
+    case 1: {
+        if (!checkLength(type, part, sub, mode, buffer.size(), kLayerReply, runStep))
+            return;
+        if (!validLayer(sub))
+            return;
+        Receive_Edit_Layer(slot, sub, data);
+        if (RecType == 205 && inRun) {
+            const Int n = editBuffer(slot).ProgramLayerNo;
+            if (sub < n - 1) {
+                if (PBAR)
+                    PBAR->setValue(int(sub));
+                DumpReq_Module::ASK_PROGRAM_LAYER(0, ChanX, sub + 1);
+                requestSent();
+            } else {
+                setClosingTimerGoing();
+            }
+        } else if (RecType == 206 && inRun) {
+            CloseMe(0, slot, sub);
+        }
+        break;
+    }
+    case 2:
+        if (!checkLength(type, part, sub, mode, buffer.size(), kOrganReply, false))
+            return;
+        Receive_Edit_Zuv(slot, data);
+        break;
+    case 3:
+        Receive_Edit_LayerSumary(slot, data);
+        break;
+    case 6:
+        Receive_Edit_Prog_ARP(slot, data);
+        break;
+    case 7:
+        Receive_Edit_Prog_EXTRA(slot, data);
+        break;
+    case 11:
+        Receive_Edit_Prog_Pad(slot, data);
+        break;
+    case 10:
+        Receive_Edit_Prog_CCS(slot, data);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)
+{
+    MtnProgClass& p = editBuffer(channel);
+    p.Unpack_Common(data);
+    p.Display_Common(channel);
+}
+
+void FIFOClass::Receive_Edit_Layer(Int channel, Int layer, const std::string& data)
+{
+    if (!validLayer(layer))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    MtnProgClass& p = editBuffer(channel);
+    p.Unpack_Layer(layer, data);
+    p.Display_Layer(channel, layer);
+}
+
+void FIFOClass::Receive_Edit_Zuv(Int channel, const std::string& data)
+{
+    MtnProgClass& p = editBuffer(channel);
+    p.Unpack_Zuv(data);
+    p.Display_Zuv(channel);
+}
+
+void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data) { editBuffer(channel).Unpack_Info(data); }
+
+void FIFOClass::Receive_Edit_Prog_VPT(Int channel, const std::string& data)
+{
+    MtnProgClass& p = editBuffer(channel);
+    p.Unpack_VPTB(data);
+    p.Display_VPT(channel);
+}
+
+void FIFOClass::Receive_Edit_Prog_ARP(Int channel, const std::string& data) { editBuffer(channel).Unpack_Arp(data); }
+void FIFOClass::Receive_Edit_Prog_EXTRA(Int channel, const std::string& data)
+{
+    editBuffer(channel).Unpack_Extra(data);
+}
+void FIFOClass::Receive_Edit_Prog_FM(Int channel, Int layer, const std::string& data)
+{
+    editBuffer(channel).Unpack_FM(channel, layer, data);
+}
+void FIFOClass::Receive_Edit_Prog_CCS(Int channel, const std::string& data)
+{
+    editBuffer(channel).Unpack_CCS(channel, data);
+}
+void FIFOClass::Receive_Edit_Prog_Pad(Int channel, const std::string& data) { editBuffer(channel).Unpack_Pads(data); }

@@ -1,0 +1,47 @@
+// Acknowledgements and error replies: an acknowledgement runs the pending follow-up or lets the
+// transmit spool send its next message; an error reply shows its text where the user looks.
+#include "midi/FIFOClass.h"
+
+#include "midi/Opcode_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "midi/SpoolClass.h"
+#include "platform/Dialogs.h"
+
+#include <QtGlobal>
+
+void FIFOClass::MtnERRORMESS(const std::string& bufferText)
+{
+    if (bufferText.size() < 11)
+        return;
+    auto at = [&](std::size_t i) -> Int { return Int(uint8_t(bufferText[i])); };
+    const Int type = at(4), id = at(5) * 128 + at(6), slot = at(7), part = at(8), sub = at(9), mode = at(10);
+
+    if (mode != 0) {
+        // An error reply: the spool's status line while it sends, the run's status line while a
+        // run waits, otherwise a message box, so a refusal of the instrument is never silent.
+        const std::string text = errorReplyText(bufferText);
+        qWarning("instrument error reply: %s", text.c_str());
+        bool shown = false;
+        if (Write_Module::SendSpoolON && Write_Module::SendSpool) {
+            Write_Module::SendSpool->MtnERRORMESS(bufferText);
+            shown = true;
+        }
+        if (runActive()) {
+            endRunOnError(text);
+            shown = shown || bool(STAT);
+        }
+        if (!Write_Module::SendSpoolON)
+            EXCEPTION_CHECK(bufferText);
+        if (!shown)
+            platform::messageBox(text);
+        return;
+    }
+
+    if (Opcode_Module::ACK_OPCODE > 0) {
+        Opcode_Module::ACK_ACTION(id, type, slot, part, sub, 0);
+        return;
+    }
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+        Write_Module::SendSpool->Send();
+    ReceiveHooks::acknowledgement(bufferText);
+}

@@ -1,0 +1,163 @@
+// Setup replies: the parts of the instrument's setup edit buffer (base, FX section, zones, zone
+// summary, zone CC sequencer, zone additional data) stored into the edited setup; the whole-setup
+// run (10) follows the base with the FX section and the zones, the single-zone run (2006) ends on
+// its zone.
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MultiClass.h"
+
+namespace {
+
+// Receive-buffer lengths of the base and FX section of the one setup layout the editor holds
+// (a 20-byte name and the 45-byte base; the 394-byte FX section). The older layout's 63 and 377
+// would be stored at the wrong offsets, so they are refused like any other length.
+constexpr std::size_t kBaseReply = 84, kFXReply = 463;
+
+MultiClass& editedSetup() { return Program_Banks_Module::MtnSET(); }
+
+bool validZone(FIFOClass::Int zone) { return zone >= 0 && zone < MultiClass::kMaxZones; }
+
+} // namespace
+
+void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
+                                  Int mode)
+{
+    const std::string data = buffer.stringValue(11, buffer.size() - 11);
+    switch (part) {
+    case 0:
+        if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, RecType == 10))
+            return;
+        Receive_Edit_Setup_Base(data);
+        if (RecType == 10) {
+            if (PBAR) {
+                PBAR->setMaximum(int(editedSetup().read_ZONE_COUNT() + 2));
+                PBAR->setValue(1);
+            }
+            DumpReq_Module::ASK_SETUP_FX(0);
+            requestSent();
+        }
+        break;
+    case 1:
+        if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, RecType == 10))
+            return;
+        Receive_Edit_Setup_FX(data);
+        if (RecType == 10) {
+            if (PBAR)
+                PBAR->setValue(2);
+            DumpReq_Module::ASK_SETUP_ZONE(0, 0);
+            requestSent();
+        }
+        break;
+    case 2: {
+        if (!validZone(sub))
+            return;
+        Receive_Edit_Setup_Zone(sub, data);
+        if (RecType == 10) {
+            if (PBAR)
+                PBAR->setValue(int(sub + 2));
+            const Int n = editedSetup().read_ZONE_COUNT();
+            if (sub + 1 < n) {
+                DumpReq_Module::ASK_SETUP_ZONE(0, sub + 1);
+                requestSent();
+            } else {
+                ReceiveHooks::setupReceived();
+                setClosingTimerGoing();
+            }
+        } else if (RecType == 2006) {
+            CloseMe(0, slot, sub);
+        }
+        break;
+    }
+    case 3:
+        Receive_Edit_SetupSumary(data);
+        break;
+    case 4:
+        if (validZone(sub))
+            Receive_Edit_Prog_CCS(sub, data);
+        break;
+    case 5:
+        if (validZone(sub))
+            Receive_Edit_Setup_Additional(sub, data);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
+                                 Int mode)
+{
+    if (!ReceiveHooks::setupTransferOpen())
+        return;
+    const std::string data = buffer.stringValue(11, buffer.size() - 11);
+    switch (part) {
+    case 0:
+        if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, false))
+            return;
+        Receive_Edit_Setup_Base(data);
+        ReceiveFUN_Multi_Base(buffer, slot, type, part, sub, mode);
+        break;
+    case 1:
+        if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, false))
+            return;
+        Receive_Edit_Setup_FX(data);
+        ReceiveFUN_Multi_FX(buffer, slot, type, part, sub, mode);
+        break;
+    case 2:
+        if (!validZone(sub))
+            return;
+        Receive_Edit_Setup_Zone(sub, data);
+        ReceiveFUN_Multi_Zone(buffer, slot, type, part, sub, mode);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::ReceiveFUN_Multi_Base(const platform::ByteBuffer&, Int, Int, Int, Int, Int)
+{
+    ReceiveHooks::setupTransferStep(0, 0);
+}
+
+void FIFOClass::ReceiveFUN_Multi_FX(const platform::ByteBuffer&, Int, Int, Int, Int, Int) {}
+
+void FIFOClass::ReceiveFUN_Multi_Zone(const platform::ByteBuffer&, Int, Int, Int, Int sub, Int)
+{
+    ReceiveHooks::setupTransferStep(2, int(sub));
+}
+
+void FIFOClass::Receive_Edit_Setup_Base(const std::string& data)
+{
+    MultiClass& s = editedSetup();
+    s.Unpack_Base(data);
+    s.Display_Base();
+}
+
+void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
+{
+    MultiClass& s = editedSetup();
+    s.Unpack_FX(data);
+    s.Display_FX();
+}
+
+void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
+{
+    MultiClass& s = editedSetup();
+    s.Unpack_Zone(zone, data);
+    s.Display_Zone(zone);
+    if (Declaration_Module::Setup_Win)
+        ReceiveHooks::setupStatus("Receiving Zone " + std::to_string(zone + 1) + ". . . (" +
+                                  std::to_string(data.size()) + ")");
+    // The additional data of the zone the setup editor shows, which may be another one.
+    if (validZone(Declaration_Module::CUR_CHANNEL))
+        DumpReq_Module::ASK_SETUP_ZONE_ADD(0, Declaration_Module::CUR_CHANNEL);
+}
+
+void FIFOClass::Receive_Edit_Setup_Additional(Int zone, const std::string& data)
+{
+    editedSetup().Additional_Zone_Data(zone, data);
+}

@@ -1,0 +1,134 @@
+// Layer summaries and setup summaries: the compact descriptions of a program's layers and of a
+// setup's zones. The edit-buffer twins keep the layer count and the default channel for a new
+// zone; both fill the strips that show them.
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MtnProgClass.h"
+#include "model/ProgramViews.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLayerRecord = 52;
+constexpr std::size_t kZoneRecord = 5;
+constexpr int kMaxShownZones = 16;
+
+platform::ByteBuffer unpackedRecords(const std::string& data)
+{
+    if (data.size() < 2)
+        return {};
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data.substr(1)));
+}
+
+struct LayerSummary {
+    FIFOClass::Int count = 0;
+    std::vector<ProgramViews::LayerTile> tiles; // the records wholly inside the block
+};
+
+// Nothing when the count is above a program's 32 layers.
+std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
+{
+    if (data.empty())
+        return std::nullopt;
+    LayerSummary s;
+    s.count = uint8_t(data[0]);
+    if (s.count > MtnProgClass::kMaxLayers)
+        return std::nullopt;
+    const platform::ByteBuffer block = unpackedRecords(data);
+    for (FIFOClass::Int i = 0; i < s.count && (i + 1) * kLayerRecord <= block.size(); ++i) {
+        const std::size_t r = std::size_t(i) * kLayerRecord;
+        ProgramViews::LayerTile t;
+        t.name = block.stringValue(r + 2, 20);
+        t.keyHigh = block.byte(r + 22);
+        t.keyLow = block.byte(r + 23);
+        t.asr = {block.byte(r + 28), block.byte(r + 29), block.byte(r + 31),
+                 block.byte(r + 36), block.byte(r + 37), block.byte(r + 38)};
+        t.gain = std::to_string(int(block.int8(r + 40))) + " dB";
+        t.keyMap1 = block.uint16(r + 44);
+        t.keyMap2 = (block.byte(r + 43) & 0x20) ? block.uint16(r + 46) : 0;
+        s.tiles.push_back(t);
+    }
+    return s;
+}
+
+// The records to show (0..last, last at most 15), or nothing when the block is too short for them.
+std::optional<std::vector<ReceiveHooks::ZoneSummary>> decodeZones(const std::string& data, int& last)
+{
+    if (data.empty())
+        return std::nullopt;
+    const int n = uint8_t(data[0]);
+    last = std::min(n == 0 ? 0 : n - 1, kMaxShownZones - 1);
+    const platform::ByteBuffer block = unpackedRecords(data);
+    if (block.size() < std::size_t(last + 1) * kZoneRecord)
+        return std::nullopt;
+    std::vector<ReceiveHooks::ZoneSummary> zones;
+    for (int i = 0; i <= last; ++i) {
+        const std::size_t r = std::size_t(i) * kZoneRecord;
+        zones.push_back({int64_t(block.byte(r)) * 256 + block.byte(r + 1), block.byte(r + 2), block.byte(r + 3),
+                         block.byte(r + 4)});
+    }
+    return zones;
+}
+
+} // namespace
+
+void FIFOClass::Receive_Edit_LayerSumary(Int channel, const std::string& data)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const auto summary = decodeLayerSummary(data);
+    if (!summary)
+        return;
+    Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo = summary->count;
+    if (!Declaration_Module::PrgCOMM_Win || channel != Declaration_Module::CUR_CHANNEL)
+        return;
+    if (ProgramViews* views = ProgramViews::current())
+        for (std::size_t i = 0; i < summary->tiles.size(); ++i)
+            views->showLayerTile(Int(i), summary->tiles[i]);
+}
+
+void FIFOClass::Receive_ROM_LayerSumary(Int, const std::string& data)
+{
+    // A stored program's summary is decoded by the same rules and kept nowhere.
+    (void)decodeLayerSummary(data);
+}
+
+void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
+{
+    int last = 0;
+    const auto zones = decodeZones(data, last);
+    if (!zones)
+        return;
+    // The lowest MIDI channel no zone takes becomes the channel of the next inserted zone. All
+    // announced zones count, also those beyond the 16 shown.
+    std::array<bool, 17> taken{};
+    const int n = uint8_t(data[0]);
+    const platform::ByteBuffer block = unpackedRecords(data);
+    for (int i = 0; i < std::max(n, 1) && std::size_t(i + 1) * kZoneRecord <= block.size(); ++i) {
+        const int channel = block.byte(std::size_t(i) * kZoneRecord + 4);
+        if (channel >= 1 && channel <= 16)
+            taken[std::size_t(channel)] = true;
+    }
+    Declaration_Module::MSC_channel = 0;
+    for (int c = 1; c <= 16; ++c)
+        if (!taken[std::size_t(c)]) {
+            Declaration_Module::MSC_channel = c;
+            break;
+        }
+    ReceiveHooks::zoneStrip(last, *zones);
+}
+
+void FIFOClass::Receive_ROM_SetupSumary(Int, const std::string& data)
+{
+    int last = 0;
+    if (const auto zones = decodeZones(data, last))
+        ReceiveHooks::zoneStrip(last, *zones);
+}

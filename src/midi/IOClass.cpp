@@ -1,0 +1,3 @@
+#include "midi/IOClass.h"
+
+void IOClass::Receive(platform::ByteBuffer& buffer) { ++received_; }

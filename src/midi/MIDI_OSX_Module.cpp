@@ -1,0 +1,162 @@
+#include "midi/MIDI_OSX_Module.h"
+
+#include "midi/MIDI_Module.h"
+#include "midi/PortNames.h"
+#include "platform/MidiTransport.h"
+
+#include <QtGlobal>
+
+namespace MIDI_OSX_Module {
+
+std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
+std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
+bool clientOpen = false;
+
+namespace {
+
+using platform::MidiInputRole;
+
+platform::MidiTransport& transport() { return platform::midiTransport(); }
+
+Int capped(std::size_t n) { return static_cast<Int>(std::min<std::size_t>(n, MIDI_Module::kMaxPorts)); }
+
+// One direction of the listing. An empty listing leaves the names of an earlier one in place.
+void setup(const std::vector<std::string>& names, Int& count, std::vector<std::string>& table)
+{
+    count = capped(names.size());
+    if (count == 0)
+        return;
+    if (names.size() > std::size_t(MIDI_Module::kMaxPorts))
+        qWarning("%zu MIDI ports found; only the first %d are listed", names.size(), MIDI_Module::kMaxPorts);
+    table.resize(MIDI_Module::kMaxPorts + 1);
+    for (Int p = 0; p < count; ++p)
+        table[std::size_t(p + 1)] = names[std::size_t(p)];
+}
+
+bool validPosition(Int number, Int count) { return number >= 0 && number < count; }
+
+// Connects a role to the port at a list position. A negative position clears the role and its
+// saved name; a position past the last listed port connects nothing and keeps the saved name.
+void activateInput(MidiInputRole role, Int number, std::string& savedName)
+{
+    transport().closeInput(role);
+    if (number < 0) {
+        savedName.clear();
+        return;
+    }
+    if (!validPosition(number, MIDI_Module::MIDIPORT_IN_COUNT))
+        return;
+    if (!transport().openInput(role, static_cast<int>(number)))
+        qWarning("MIDI input %lld could not be opened", (long long)number);
+    savedName = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(number + 1)];
+}
+
+} // namespace
+
+Int NumberOfDestinations() { return transport().available() ? capped(transport().outputNames().size()) : 0; }
+Int NumberOfSources() { return transport().available() ? capped(transport().inputNames().size()) : 0; }
+
+void MSBSetupDestinations()
+{
+    std::vector<std::string> names;
+    if (transport().available())
+        names = transport().outputNames();
+    setup(names, MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME);
+}
+
+void MSBSetupSources()
+{
+    std::vector<std::string> names;
+    if (transport().available())
+        names = transport().inputNames();
+    setup(names, MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME);
+}
+
+void GetDeviceNamesOSX()
+{
+    MSBSetupDestinations();
+    MSBSetupSources();
+}
+
+void Initialize_MIDI_OSX()
+{
+    MIDI_Module::ReadWriteMIDI("R");
+    MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
+    MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    if (!transport().available()) {
+        // No MIDI system on this machine: the editor starts without ports and works off line.
+        qWarning("%s %s", kNoClientText, transport().errorText().c_str());
+    }
+    transport().setInputHandler(&MidiInput::deliver);
+    clientOpen = true;
+    GetDeviceNamesOSX();
+
+    using namespace MIDI_Module;
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+    for (Int p = 0; p < MIDIPORT_IN_COUNT; ++p) {
+        const std::string& name = MIDIPORT_IN_NAME[std::size_t(p + 1)];
+        if (!MIDI_IN_STRING.empty() && PortNames::sameName(MIDI_IN_STRING, name))
+            MIDI_IN_NUMBER = p;
+        if (!MIDI_KBD_STRING.empty() && PortNames::sameName(MIDI_KBD_STRING, name))
+            MIDI_KBD_NUMBER = p;
+    }
+    for (Int p = 0; p < MIDIPORT_OUT_COUNT; ++p)
+        if (!MIDI_OUT_STRING.empty() && PortNames::sameName(MIDI_OUT_STRING, MIDIPORT_OUT_NAME[std::size_t(p + 1)]))
+            MIDI_OUT_NUMBER = p;
+
+    if (MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_OSX_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0)
+        MIDI_IN_OSX_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0)
+        MIDI_KBD_OSX_ACTIVATE();
+}
+
+void MIDI_OUT_OSX_ACTIVATE()
+{
+    MIDI_OUT_OSX_DEACTIVATE();
+    Int number = MIDI_Module::MIDI_OUT_NUMBER;
+    if (number < 0) {
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        return;
+    }
+    if (!validPosition(number, MIDI_Module::MIDIPORT_OUT_COUNT))
+        return;
+    if (!transport().openOutput(static_cast<int>(number)))
+        qWarning("MIDI output %lld could not be opened", (long long)number);
+    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(number + 1)];
+}
+
+void MIDI_IN_OSX_ACTIVATE()
+{
+    activateInput(MidiInputRole::Instrument, MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING);
+}
+
+void MIDI_KBD_OSX_ACTIVATE()
+{
+    activateInput(MidiInputRole::Keyboard, MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING);
+}
+
+void MIDI_OUT_OSX_DEACTIVATE() { transport().closeOutput(); }
+void MIDI_IN_OSX_DEACTIVATE() { transport().closeInput(MidiInputRole::Instrument); }
+void MIDI_KBD_OSX_DEACTIVATE() { transport().closeInput(MidiInputRole::Keyboard); }
+
+void MSBMIDIActionOutSYX(const std::string& data) { transport().send(data); }
+
+void MSBMIDIActionOutCC(Int status, Int data1, Int data2)
+{
+    transport().send(MIDI_Module::channelMessageBytes(status, data1, data2));
+}
+
+void KillMIDI_OSX()
+{
+    MIDI_Module::ReadWriteMIDI("W");
+    // The ports are closed before the client goes, never after.
+    MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_IN_OSX_DEACTIVATE();
+    MIDI_KBD_OSX_DEACTIVATE();
+    transport().setInputHandler(nullptr);
+    clientOpen = false;
+}
+
+} // namespace MIDI_OSX_Module

@@ -1,0 +1,51 @@
+#pragma once
+// The port layer in use: one output and two inputs (the instrument's and the control keyboard's)
+// on the platform's MIDI transport. It lists the ports under their display names, reconnects at
+// start-up the ports whose names the MIDI settings file saved, connects one port at a time when
+// the user chooses, sends, and saves and closes everything at shut-down.
+//
+// The "client" is the transport: it exists when the machine has a MIDI system. Without one the
+// layer lists no ports, connects nothing and every send goes nowhere; the editor works off line.
+#include "midi/MidiInputHandlers.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace MIDI_OSX_Module {
+
+using Int = int64_t;
+
+// The input receivers; made anew at every start of the layer.
+extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
+extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
+// The layer has been started and not yet shut down.
+extern bool clientOpen;
+
+// The message shown (in the log) when the machine has no MIDI system.
+inline constexpr const char* kNoClientText = "Couldn't create a MIDI Client...";
+
+void Initialize_MIDI_OSX();
+void GetDeviceNamesOSX();
+void MSBSetupDestinations();
+void MSBSetupSources();
+
+// The platform's current numbers of destinations and sources, as the listing counts them
+// (at most 64 each).
+Int NumberOfDestinations();
+Int NumberOfSources();
+
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_OUT_OSX_DEACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+
+void MSBMIDIActionOutSYX(const std::string& data);
+void MSBMIDIActionOutCC(Int status, Int data1, Int data2);
+
+// Saves the MIDI settings, then closes the ports. A failed save does not stop the closing.
+void KillMIDI_OSX();
+
+} // namespace MIDI_OSX_Module

@@ -1,0 +1,144 @@
+#include "midi/MIDI_PC_Module.h"
+
+#include "midi/MIDI_Module.h"
+#include "platform/MidiTransport.h"
+
+#include <QtGlobal>
+
+namespace MIDI_PC_Module {
+
+bool MIDI_PC_CLIENT = false;
+std::unique_ptr<MyWindowsMIDIInputMBS> MIDI_PC_INPUT_IN;
+std::unique_ptr<MyWindowsMIDIOutputMBS> MIDI_PC_OUTPUT_OUT;
+std::unique_ptr<MyWindowsMIDIKeyboardMBS> MIDI_PC_INPUT_KBD;
+
+namespace {
+using platform::MidiInputRole;
+platform::MidiTransport& transport() { return platform::midiTransport(); }
+Int capped(std::size_t n) { return static_cast<Int>(std::min<std::size_t>(n, MIDI_Module::kMaxPorts)); }
+
+void list(const std::vector<std::string>& names, Int& count, std::vector<std::string>& table)
+{
+    count = capped(names.size());
+    table.resize(MIDI_Module::kMaxPorts + 1);
+    for (Int i = 0; i < count; ++i)
+        table[std::size_t(i + 1)] = names[std::size_t(i)];
+}
+} // namespace
+
+Int NumberOfMidiInputDevices() { return transport().available() ? capped(transport().inputNames().size()) : 0; }
+Int NumberOfMidiOutputDevices() { return transport().available() ? capped(transport().outputNames().size()) : 0; }
+
+void GetDeviceNamesPC()
+{
+    MIDI_PC_CLIENT = true;
+    transport().setInputHandler(&MidiInput::deliver);
+    std::vector<std::string> in, out;
+    if (transport().available()) {
+        in = transport().inputNames();
+        out = transport().outputNames();
+    }
+    list(in, MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME);
+    list(out, MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME);
+}
+
+void MIDI_IN_PC_ACTIVATE()
+{
+    MIDI_IN_PC_DEACTIVATE();
+    Int n = MIDI_Module::MIDI_IN_NUMBER;
+    if (n < 0 || n >= MIDI_Module::MIDIPORT_IN_COUNT)
+        return; // the saved name stays
+    if (!transport().openInput(MidiInputRole::Instrument, int(n)))
+        return;
+    MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
+    MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];
+}
+
+void MIDI_OUT_PC_ACTIVATE()
+{
+    MIDI_OUT_PC_DEACTIVATE();
+    Int n = MIDI_Module::MIDI_OUT_NUMBER;
+    if (n < 0 || n >= MIDI_Module::MIDIPORT_OUT_COUNT)
+        return;
+    // A device that failed to open is not kept: the senders then send nothing.
+    if (!transport().openOutput(int(n)))
+        return;
+    MIDI_PC_OUTPUT_OUT = std::make_unique<MyWindowsMIDIOutputMBS>(MyWindowsMIDIOutputMBS{int(n)});
+    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(n + 1)];
+}
+
+void MIDI_KBD_PC_ACTIVATE()
+{
+    Int n = MIDI_Module::MIDI_KBD_NUMBER;
+    if (n < 0 || n == MIDI_Module::MIDI_IN_NUMBER)
+        return; // the device is the instrument's input, already open
+    MIDI_KBD_PC_DEACTIVATE();
+    if (n >= MIDI_Module::MIDIPORT_IN_COUNT || !transport().openInput(MidiInputRole::Keyboard, int(n)))
+        return;
+    MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>();
+    MIDI_Module::MIDI_KBD_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];
+}
+
+void MIDI_IN_PC_DEACTIVATE()
+{
+    if (MIDI_PC_INPUT_IN)
+        transport().closeInput(MidiInputRole::Instrument);
+    MIDI_PC_INPUT_IN.reset();
+}
+
+void MIDI_OUT_PC_DEACTIVATE()
+{
+    if (MIDI_PC_OUTPUT_OUT)
+        transport().closeOutput();
+    MIDI_PC_OUTPUT_OUT.reset();
+}
+
+void MIDI_KBD_PC_DEACTIVATE()
+{
+    if (MIDI_PC_INPUT_KBD)
+        transport().closeInput(MidiInputRole::Keyboard);
+    MIDI_PC_INPUT_KBD.reset();
+}
+
+void SendData(const std::string& data)
+{
+    if (MIDI_PC_OUTPUT_OUT)
+        transport().send(data);
+}
+
+void SendMessage(Int status, Int data1, Int data2)
+{
+    if (MIDI_PC_OUTPUT_OUT)
+        transport().send(MIDI_Module::channelMessageBytes(status, data1, data2));
+}
+
+void KeyboardThru(const std::string& bytes)
+{
+    if (!MIDI_PC_OUTPUT_OUT || bytes.empty())
+        return;
+    int f = uint8_t(bytes[0]);
+    if (f == 0xF0) {
+        if (MIDI_Module::isWellFormedSysex(bytes) && bytes.size() <= MIDIInPortKbdClass::kMaxSysexLength)
+            transport().send(bytes);
+        return;
+    }
+    int n = MIDI_Module::messageLength(f);
+    if (n == 0 || bytes.size() < std::size_t(n))
+        return;
+    for (int i = 1; i < n; ++i)
+        if (uint8_t(bytes[std::size_t(i)]) >= 0x80)
+            return;
+    transport().send(bytes.substr(0, std::size_t(n)));
+}
+
+void KillMIDI_PC()
+{
+    MIDI_Module::ReadWriteMIDI("W");
+    MIDI_IN_PC_DEACTIVATE();
+    MIDI_OUT_PC_DEACTIVATE();
+    MIDI_KBD_PC_DEACTIVATE();
+}
+
+void Idle() {}
+
+} // namespace MIDI_PC_Module

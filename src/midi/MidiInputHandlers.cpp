@@ -1,0 +1,171 @@
+#include "midi/MidiInputHandlers.h"
+
+#include "app/MacModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "platform/ByteBuffer.h"
+
+#include <QtGlobal>
+
+namespace MidiInput {
+
+Sinks& sinks()
+{
+    static Sinks s = [] {
+        Sinks d;
+        d.sysexFilter = [](const std::string& p) { Mtn_MIDI_Module::SysexFilter(p); };
+        d.acceptCC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_CC(b); };
+        d.acceptPC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_PC(b); };
+        return d;
+    }();
+    return s;
+}
+
+void resetSinks()
+{
+    sinks().sysexFilter = [](const std::string& p) { Mtn_MIDI_Module::SysexFilter(p); };
+    sinks().acceptCC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_CC(b); };
+    sinks().acceptPC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_PC(b); };
+}
+
+} // namespace MidiInput
+
+namespace {
+int at(const std::string& s, std::size_t i) { return i < s.size() ? uint8_t(s[i]) : 0; }
+} // namespace
+
+void MIDIInPortInClass::Event_Read(const PacketList& packets)
+{
+    for (const std::string& packet : packets) {
+        if (packet.empty())
+            continue;
+        MidiInput::sinks().sysexFilter(packet);
+        if ((at(packet, 0) & 0xF0) == 0xB0 && packet.size() >= 4)
+            readMore(packet.substr(3));
+    }
+}
+
+void MIDIInPortInClass::readMore(const std::string& rest)
+{
+    // Running status is not followed: only messages with their own status byte are picked out.
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        int b = at(rest, i);
+        if (b < 0x80)
+            continue;
+        if ((b & 0xF0) == 0xB0 && i + 2 < rest.size())
+            MidiInput::sinks().acceptCC(platform::ByteBuffer::fromString(rest.substr(i, 3)));
+        else if ((b & 0xF0) == 0xC0 && i + 1 < rest.size())
+            MidiInput::sinks().acceptPC(platform::ByteBuffer::fromString(rest.substr(i, 2)));
+    }
+}
+
+void MIDIInPortKbdClass::Event_Read(const PacketList& packets)
+{
+    for (const std::string& packet : packets) {
+        if (packet.empty())
+            continue;
+        int f = at(packet, 0);
+        if (f == 0xF0 || f == 0xF7 || f < 0x80) {
+            // Part of a SysEx message. When SysEx is not passed on only this packet is dropped:
+            // the notes that follow it still reach the instrument.
+            if (MIDI_Module::MC_SysexOn)
+                SysFilt(packet);
+            continue;
+        }
+        bool passed = (f >= 0x80 && f <= 0x9F) || (f >= 0xB0 && f <= 0xCF) || (f >= 0xF1 && f <= 0xFF);
+        if (passed) // a data byte the packet lacks is taken as 0; Send_CC sends only what the status needs
+            MIDI_Module::Send_CC(f, at(packet, 1), at(packet, 2));
+        // polyphonic and channel pressure and pitch bend are not passed through
+    }
+}
+
+void MIDIInPortKbdClass::SysFilt(const std::string& packet)
+{
+    int f = at(packet, 0);
+    if (f == 0xF0) {
+        VMIDIMes = packet;
+    } else if (f < 0x80 || f == 0xF7) {
+        if (VMIDIMes.empty())
+            return; // no message open: a stray tail is not the start of one
+        VMIDIMes += packet;
+    } else {
+        return;
+    }
+    if (VMIDIMes.size() > kMaxSysexLength) {
+        qWarning("control keyboard SysEx longer than %zu bytes dropped", kMaxSysexLength);
+        VMIDIMes.clear();
+        return;
+    }
+    if (!VMIDIMes.empty() && uint8_t(VMIDIMes.back()) == 0xF7) {
+        MinmV = VMIDIMes;
+        VMIDIMes.clear();
+        MIDI_Module::Send_sysex(MinmV);
+    }
+}
+
+void MyWindowsMIDIInputMBS::Event_DeviceData(int64_t, int64_t status, int64_t data1, int64_t data2, int64_t)
+{
+    if (status >= 0xF0 && status <= 0xF7 && !MIDI_Module::MI_ClockOn)
+        return;
+    std::string m;
+    m.push_back(char(status & 0xFF));
+    m.push_back(char(data1 & 0xFF));
+    m.push_back(char(data2 & 0xFF));
+    MidiInput::sinks().sysexFilter(m);
+}
+
+void MyWindowsMIDIInputMBS::Event_DeviceLongData(int64_t, const std::string& message)
+{
+    MidiInput::sinks().sysexFilter(message);
+}
+
+void MyWindowsMIDIKeyboardMBS::Event_DeviceData(int64_t, int64_t status, int64_t data1, int64_t, int64_t)
+{
+    // The on-screen piano shows the keyboard's notes; it is not part of this build yet, so the
+    // notes reach the instrument through the layer's pass-through only.
+    (void)status;
+    (void)data1;
+}
+
+namespace MidiInput {
+
+namespace {
+void deliverWindowsShaped(platform::MidiInputRole role, const std::string& bytes)
+{
+    int f = at(bytes, 0);
+    if (role == platform::MidiInputRole::Instrument) {
+        if (!MIDI_PC_Module::MIDI_PC_INPUT_IN)
+            return;
+        if (f == 0xF0)
+            MIDI_PC_Module::MIDI_PC_INPUT_IN->Event_DeviceLongData(0, bytes);
+        else
+            MIDI_PC_Module::MIDI_PC_INPUT_IN->Event_DeviceData(0, f, at(bytes, 1), at(bytes, 2), 0);
+        return;
+    }
+    if (!MIDI_PC_Module::MIDI_PC_INPUT_KBD)
+        return;
+    if (f != 0xF0)
+        MIDI_PC_Module::MIDI_PC_INPUT_KBD->Event_DeviceData(0, f, at(bytes, 1), at(bytes, 2), 0);
+    MIDI_PC_Module::KeyboardThru(bytes);
+}
+} // namespace
+
+void deliver(platform::MidiInputRole role, const std::string& bytes)
+{
+    if (bytes.empty())
+        return;
+    if (!MacModule::MACX) {
+        deliverWindowsShaped(role, bytes);
+        return;
+    }
+    if (role == platform::MidiInputRole::Instrument) {
+        if (MIDI_OSX_Module::MIDIOSXPortIN)
+            MIDI_OSX_Module::MIDIOSXPortIN->Event_Read({bytes});
+    } else if (MIDI_OSX_Module::MIDIOSXPortKbd) {
+        MIDI_OSX_Module::MIDIOSXPortKbd->Event_Read({bytes});
+    }
+}
+
+} // namespace MidiInput

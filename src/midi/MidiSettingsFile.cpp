@@ -1,0 +1,124 @@
+// The MIDI settings file "tmtnmed.ini": port choices and MIDI switches, 24 lines, one value a line.
+#include "midi/MIDI_Module.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace MIDI_Module {
+
+namespace {
+
+constexpr std::size_t kLineCount = 24;
+constexpr std::size_t kMaxLinesRead = 51;
+// A port name longer than this is not a port name; it is cut so a damaged file stays harmless.
+constexpr std::size_t kMaxNameLength = 1024;
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The leading decimal number of a line, truncated toward zero; 0 when there is none.
+Int leadingNumber(const std::string& line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    Int value = 0;
+    constexpr Int limit = std::numeric_limits<int32_t>::max();
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+        value = std::min<Int>(value * 10 + (line[i] - '0'), limit);
+        ++i;
+    }
+    return negative ? -value : value;
+}
+
+std::string nameLine(const std::string& line) { return line.substr(0, std::min(line.size(), kMaxNameLength)); }
+
+bool isOn(const std::string& line) { return lower(line) == "on"; }
+
+// The switches of lines 8..23, in file order.
+bool* const kSwitches[] = {&VF_SysexOn, &VF_CCOn,     &VF_ClockOn, &VF_NoteOn,  &VF_PRGOn,  &VFO_CCOn,
+                           &VFO_ClockOn, &VFO_NoteOn, &VFO_SysexOn, &MC_CCOn,   &MC_PrgOn,  &MC_ClockOn,
+                           &MC_NoteOn,  &MC_SysexOn,  &VFO_MIDIINOn, &VF_Update};
+static_assert(sizeof(kSwitches) / sizeof(kSwitches[0]) == 16);
+
+void readFile()
+{
+    auto read = platform::readTextLines(midiSettingsPath());
+    if (!read)
+        return; // no file yet: everything keeps its value, and the next write creates it
+    std::vector<std::string> lines(kMaxLinesRead);
+    for (std::size_t i = 0; i < read->size() && i < kMaxLinesRead; ++i)
+        lines[i] = (*read)[i];
+
+    MIDI_IN_NUMBER = leadingNumber(lines[0]);
+    MIDI_OUT_NUMBER = leadingNumber(lines[1]);
+    MIDI_KBD_NUMBER = leadingNumber(lines[2]);
+    MIDI_IN_STRING = nameLine(lines[3]);
+    MIDI_KBD_STRING = nameLine(lines[4]);
+    MIDI_OUT_STRING = nameLine(lines[5]);
+    if (isOn(lines[6]))
+        MI_ClockOn = true; // this line can only turn the switch on
+    MI_Update = lower(lines[7]) != "off";
+    for (std::size_t k = 0; k < 16; ++k)
+        *kSwitches[k] = isOn(lines[8 + k]);
+}
+
+bool writeFile()
+{
+    auto onOff = [](bool b) { return std::string(b ? "on" : "off"); };
+    std::vector<std::string> lines;
+    lines.reserve(kLineCount);
+    lines.push_back(std::to_string(MIDI_IN_NUMBER));
+    lines.push_back(std::to_string(MIDI_OUT_NUMBER));
+    lines.push_back(std::to_string(MIDI_KBD_NUMBER));
+    // A name is one line: a line end inside it would shift every line after it.
+    auto oneLine = [](std::string s) {
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        std::replace(s.begin(), s.end(), '\r', ' ');
+        return s;
+    };
+    lines.push_back(oneLine(MIDI_IN_STRING));
+    lines.push_back(oneLine(MIDI_KBD_STRING));
+    lines.push_back(oneLine(MIDI_OUT_STRING));
+    lines.push_back(onOff(MI_ClockOn));
+    lines.push_back(onOff(MI_Update));
+    for (bool* s : kSwitches)
+        lines.push_back(onOff(*s));
+    if (!platform::writeTextLines(midiSettingsPath(), lines)) {
+        qWarning("the MIDI settings file %s could not be written; the old one is kept", midiSettingsPath().c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string midiSettingsPath() { return platform::joinPath(platform::applicationFolder(), kMidiSettingsFileName); }
+
+bool ReadWriteMIDI(const std::string& mode)
+{
+    std::string m = lower(mode);
+    if (m == "r") {
+        readFile();
+        return true;
+    }
+    if (m == "w")
+        return writeFile();
+    return true;
+}
+
+} // namespace MIDI_Module

@@ -1,0 +1,24 @@
+#include "midi/Model_Module.h"
+
+#include "midi/MIDI_Module.h"
+
+namespace Model_Module {
+
+int64_t Family_ID = 0;
+int64_t Model_ID = 0;
+int64_t Device_ID = 0;
+
+} // namespace Model_Module
+
+namespace Model_Module {
+
+std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+                       int64_t mode)
+{
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    for (int64_t v : {type, id / 128, id % 128, slot, part, sub, mode})
+        m.push_back(static_cast<char>(v));
+    return m + data;
+}
+
+} // namespace Model_Module

@@ -1,0 +1,18 @@
+#pragma once
+// The identity bytes of the instrument the editor talks to: family, model and device of the SysEx
+// header. The opening routine sets the family to 70 and the model to 2; the device stays 0.
+#include <cstdint>
+#include <string>
+
+namespace Model_Module {
+
+extern int64_t Family_ID;
+extern int64_t Model_ID;
+extern int64_t Device_ID;
+
+// A dump message: the SysEx header, then type, ID / 128, ID % 128, slot, part, sub-index and
+// mode, one byte each, then the data as it is (it brings its own closing F7). Nothing is sent.
+std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+                       int64_t mode);
+
+} // namespace Model_Module

@@ -1,0 +1,49 @@
+// The layer and program-common senders as the editor calls them: by channel, reading the
+// channel's program edit buffer.
+#include "midi/NRPN_Module.h"
+
+#include "app/Program_Banks_Module.h"
+#include "editors/program/PrgCOMM.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnProgClass.h"
+#include "platform/Exceptions.h"
+
+namespace NRPN_Module {
+
+namespace {
+LayerIntClass& editLayer(Int channel, Int layer)
+{
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[channel]();
+    if (layer < 0 || layer >= static_cast<Int>(program.LAY_X.size()))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    return program.LAY_X[layer];
+}
+} // namespace
+
+bool Send_NRPN_Layer(Int channel, Int layer, Int number, Int value)
+{
+    const LayerIntClass& l = editLayer(channel, layer);
+    return Send_NRPN_Layer_Data(channel, layer, number, value, l.DAT_L, l.MLbL, false);
+}
+
+bool Send_NRPN_LayerSTZuv(Int channel, Int layer, Int number, Int value)
+{
+    const LayerIntClass& l = editLayer(channel, layer);
+    return Send_NRPN_Layer_Data(channel, layer, number, value, l.DAT_L, l.MLbL, true);
+}
+
+bool Send_NRPN_Prg(Int channel, Int address1, Int number, Int value)
+{
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    const MtnProgClass& program = Program_Banks_Module::MtnEDIT[channel]();
+    bool askCommon = false;
+    bool sent = Send_NRPN_Prg_Data(channel, address1, number, value, program.CMN_E, program.DAT_C, &askCommon);
+    if (askCommon)
+        PrgCOMM::instance().Dreq().setMode(platform::Timer::Mode::Single);
+    return sent;
+}
+
+} // namespace NRPN_Module

@@ -1,0 +1,80 @@
+// The parameter-message encoder and its address cache.
+#include "midi/NRPN_Module.h"
+
+#include "midi/MIDI_Module.h"
+
+#include <QtGlobal>
+
+namespace NRPN_Module {
+
+Int NRPN_0 = 0, NRPN_1 = 0, NRPN_2 = 0, NRPN_3 = 0, NRPN_4 = 0;
+
+namespace {
+bool isDataByte(Int v) { return v >= 0 && v <= 127; }
+}
+
+Halves Split(Int value, Int offset)
+{
+    Int w = value + offset;
+    // Truncation toward zero, remainder with the sign of w, as the instrument expects.
+    return {w / 128, w % 128};
+}
+
+bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb, Int lsb)
+{
+    if (channel < 0 || channel > 15 || !isDataByte(msgClass) || !isDataByte(address1) || !isDataByte(address2) ||
+        !isDataByte(address3) || !isDataByte(parameter) || !isDataByte(msb) || !isDataByte(lsb)) {
+        qWarning("parameter message refused: channel %lld class %lld address %lld/%lld/%lld parameter %lld value "
+                 "%lld/%lld is not MIDI data",
+                 (long long)channel, (long long)msgClass, (long long)address1, (long long)address2,
+                 (long long)address3, (long long)parameter, (long long)msb, (long long)lsb);
+        return false;
+    }
+    const Int status = 0xB0 + channel;
+    if (msgClass != NRPN_1 || channel != NRPN_0) {
+        MIDI_Module::Send_CC(status, 110, msgClass);
+        MIDI_Module::Send_CC(status, 111, address1);
+        MIDI_Module::Send_CC(status, 112, address2);
+        MIDI_Module::Send_CC(status, 113, address3);
+    } else if (address1 != NRPN_2) {
+        MIDI_Module::Send_CC(status, 111, address1);
+        MIDI_Module::Send_CC(status, 112, address2);
+        MIDI_Module::Send_CC(status, 113, address3);
+    } else {
+        if (address2 != NRPN_3)
+            MIDI_Module::Send_CC(status, 112, address2);
+        if (address3 != NRPN_4)
+            MIDI_Module::Send_CC(status, 113, address3);
+    }
+    MIDI_Module::Send_CC(status, 114, parameter);
+    MIDI_Module::Send_CC(status, 118, msb);
+    MIDI_Module::Send_CC(status, 119, lsb);
+    // Written only once the whole message is out: a failure above keeps the older address.
+    NRPN_0 = channel;
+    NRPN_1 = msgClass;
+    NRPN_2 = address1;
+    NRPN_3 = address2;
+    NRPN_4 = address3;
+    return true;
+}
+
+bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+{
+    if (value < -8192 || value > 8191) {
+        qWarning("parameter message refused: value %lld is outside -8192..8191", (long long)value);
+        return false;
+    }
+    Halves h = Split(value);
+    return Send_NRPN(channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
+}
+
+void Reset_NRPNs() { NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = -1; }
+
+void Clear_Cached_Class() { NRPN_1 = 0; }
+
+void Send_NRPN_Arp(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+{
+    Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
+}
+
+} // namespace NRPN_Module

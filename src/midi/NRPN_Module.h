@@ -1,0 +1,109 @@
+#pragma once
+// Parameter messages: every single-parameter edit goes to the instrument as a short run of
+// control changes on controllers 110 to 119 of one MIDI channel, through one encoder that leaves
+// out the address controllers the previous message already set. Also the address tables of layer,
+// organ and program-common parameters, the setup/master/arpeggiator senders and the command
+// messages (controllers 111 to 119).
+//
+// Every data byte that goes out is 0..127: a message with an address, parameter or value half
+// that cannot be carried as a MIDI data byte is refused whole (nothing sent, cache unchanged).
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform { class ByteBuffer; }
+
+namespace NRPN_Module {
+
+using Int = int64_t;
+
+// ---- Encoder and address cache ------------------------------------------------------------
+
+// The address of the last parameter message (channel, class, controllers 111, 112, 113).
+extern Int NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4;
+
+// Sends one parameter message with the value already split. False when it was refused because a
+// byte would not be a MIDI data byte, or when the output failed.
+bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
+               Int lsb);
+// Encodes value + 8192 into two seven-bit halves and sends; values outside -8192..8191 are refused.
+bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
+// Every cache entry -1: the next message carries its full address.
+void Reset_NRPNs();
+// The cached class 0 (editor windows call this when they are activated): next message in full.
+void Clear_Cached_Class();
+
+// Splits value + offset into MSB/LSB the way the instrument reads them (truncation toward zero).
+struct Halves { Int msb; Int lsb; };
+Halves Split(Int value, Int offset = 8192);
+
+// ---- Layer parameters ---------------------------------------------------------------------
+
+inline constexpr int kLayerTableSize = 513;
+extern std::array<Int, kLayerTableSize> NR_LAY_S, NR_LAY_I, NR_LAY_P;
+extern bool LayerSetNRPN;
+
+void Set_Layer_NRPN();
+// The envelope-time rule: times of the three envelopes are carried as v - 256 when above 127.
+bool Exception_Env(Int segment, Int index, Int parameter);
+// Direct sender for the layer-page switches 12, 18, 21 and 22..27.
+void Send_NRPN_Lay_Ped(Int channel, Int layer, Int number, Int value);
+
+// What a layer edit sends: the number whose address is used and the value encoded. Packed
+// settings are rebuilt from the layer's parameter table t and image bytes.
+struct LayerSend { Int number; Int value; };
+LayerSend Layer_Send_Value(Int number, Int value, std::span<const Int> t, const platform::ByteBuffer& image,
+                           bool organ);
+// Sends a layer parameter from explicit layer data (the table already holds the new value).
+// False when the parameter has no address.
+bool Send_NRPN_Layer_Data(Int channel, Int layer, Int number, Int value, std::span<const Int> t,
+                          const platform::ByteBuffer& image, bool organ);
+// The senders of the channel's edit program: standard and organ programs.
+bool Send_NRPN_Layer(Int channel, Int layer, Int number, Int value);
+bool Send_NRPN_LayerSTZuv(Int channel, Int layer, Int number, Int value);
+
+// ---- Program-common parameters --------------------------------------------------------------
+
+// (segment, index, parameter); (0, 0, 0) for no address.
+std::array<Int, 3> Get_Prog_NRPN(Int number);
+// From explicit common data: E the common values, commonImage the common part image. Sets
+// *askCommon when the common part should be re-requested (after 102 and 104).
+bool Send_NRPN_Prg_Data(Int channel, Int address1, Int number, Int value, std::span<const Int> E,
+                        const platform::ByteBuffer& commonImage, bool* askCommon);
+bool Send_NRPN_Prg(Int channel, Int address1, Int number, Int value);
+
+// ---- Organ parameters -----------------------------------------------------------------------
+
+inline constexpr int kOrganTableSize = 151;
+extern std::array<Int, kOrganTableSize> NR_Zuv_S, NR_Zuv_I, NR_Zuv_P;
+extern bool ZuvSetNRPN;
+void Set_Zuv_NRPN();
+bool Send_NRPN_Zuv(Int channel, Int number, Int value);
+
+// ---- Setup, master and arpeggiator ------------------------------------------------------------
+
+void Send_NRPN_SetB(Int address2, Int address3, Int parameter, Int value);
+void Send_NRPN_SetFX(Int address2, Int address3, Int parameter, Int value);
+void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, Int address2, Int address3,
+                          Int parameter);
+void Send_NRPN_MstComm(Int globalParameter, Int value);
+void Send_NRPN_MstMIDI(Int globalParameter, Int value);
+void Send_NRPN_MstFX(Int address2, Int address3, Int parameter, Int value);
+bool Send_NRPN_MstCOMP(Int position, Int value);
+bool Send_NRPN_MstCERoute(Int position, Int value);
+void Send_NRPN_MstBelmarBlm(Int globalParameter, Int value);
+void Send_NRPN_MstBelmarBvs(Int globalParameter, Int value);
+void Send_NRPN_MstBelmarLumo(Int globalParameter, Int value);
+void Send_NRPN_Arp(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
+
+// ---- Command messages -----------------------------------------------------------------------
+
+void Send_TSA(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3);
+// Sends as Send_TSA, then appends the nine rows it sent to the command-message window's list.
+void Send_TSA_test(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3);
+// The nine listing rows of a command message ("B0  73  1          (115)" ...).
+std::vector<std::string> TSA_Rows(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3);
+
+} // namespace NRPN_Module

@@ -1,0 +1,49 @@
+#include "midi/PortNames.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace PortNames {
+
+namespace {
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+bool digits(const std::string& s, std::size_t from, std::size_t to)
+{
+    if (from >= to)
+        return false;
+    for (std::size_t i = from; i < to; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(s[i])))
+            return false;
+    return true;
+}
+} // namespace
+
+std::string withoutAddress(const std::string& name)
+{
+    std::size_t space = name.find_last_of(' ');
+    if (space == std::string::npos)
+        return name;
+    std::size_t colon = name.find(':', space + 1);
+    if (colon == std::string::npos || !digits(name, space + 1, colon) || !digits(name, colon + 1, name.size()))
+        return name;
+    return name.substr(0, space);
+}
+
+bool sameName(const std::string& a, const std::string& b) { return lower(withoutAddress(a)) == lower(withoutAddress(b)); }
+
+bool matchesDevice(const std::string& portName, const std::string& wanted)
+{
+    std::string n = lower(withoutAddress(portName));
+    if (n == wanted)
+        return true;
+    std::size_t colon = n.find(':');
+    if (colon == std::string::npos)
+        return false;
+    return n.substr(0, colon) == wanted || n.substr(colon + 1) == wanted;
+}
+
+} // namespace PortNames

@@ -1,0 +1,118 @@
+#include "midi/ReceiveHooks.h"
+
+namespace ReceiveHooks {
+
+std::function<bool()> setupTransferIsOpen;
+std::function<void()> editChainBaseStored;
+std::function<void()> editChainInfoStored;
+std::function<void(const std::string&)> fxPresetReplyListener;
+std::function<void(const std::string&)> acknowledgementListener;
+std::function<void(int)> masterSectionStored;
+std::function<void()> storedChainsRepaint;
+std::function<void()> storedAlgorithmsRepaint;
+std::function<void(const std::string&)> setupStatusLine;
+std::function<void()> setupReceivedWhole;
+std::function<void(int, int)> setupTransferReceived;
+std::function<void(int, const std::vector<ZoneSummary>&)> zoneStripShown;
+std::function<void(int64_t, int64_t)> algorithmWindowLayerAlgorithm;
+std::function<void(int64_t, int64_t)> layerWindowLayerAlgorithm;
+
+bool setupTransferOpen() { return setupTransferIsOpen && setupTransferIsOpen(); }
+
+void afterEditChainBase()
+{
+    if (editChainBaseStored)
+        editChainBaseStored();
+}
+
+void afterEditChainInfo()
+{
+    if (editChainInfoStored)
+        editChainInfoStored();
+}
+
+void fxPresetReply(const std::string& bufferText)
+{
+    if (fxPresetReplyListener)
+        fxPresetReplyListener(bufferText);
+}
+
+void acknowledgement(const std::string& bufferText)
+{
+    if (acknowledgementListener)
+        acknowledgementListener(bufferText);
+}
+
+void masterSectionShown(int part)
+{
+    if (masterSectionStored)
+        masterSectionStored(part);
+}
+
+void storedChainsChanged()
+{
+    if (storedChainsRepaint)
+        storedChainsRepaint();
+}
+
+void storedAlgorithmsChanged()
+{
+    if (storedAlgorithmsRepaint)
+        storedAlgorithmsRepaint();
+}
+
+void setupStatus(const std::string& text)
+{
+    if (setupStatusLine)
+        setupStatusLine(text);
+}
+
+void setupReceived()
+{
+    if (setupReceivedWhole)
+        setupReceivedWhole();
+}
+
+void setupTransferStep(int part, int zone)
+{
+    if (setupTransferReceived)
+        setupTransferReceived(part, zone);
+}
+
+void zoneStrip(int last, const std::vector<ZoneSummary>& zones)
+{
+    if (zoneStripShown)
+        zoneStripShown(last, zones);
+}
+
+void algorithmWindowShow(int64_t channel, int64_t layer)
+{
+    if (algorithmWindowLayerAlgorithm)
+        algorithmWindowLayerAlgorithm(channel, layer);
+}
+
+void layerWindowShowAlgorithm(int64_t channel, int64_t layer)
+{
+    if (layerWindowLayerAlgorithm)
+        layerWindowLayerAlgorithm(channel, layer);
+}
+
+void clearAll()
+{
+    setupTransferIsOpen = nullptr;
+    editChainBaseStored = nullptr;
+    editChainInfoStored = nullptr;
+    fxPresetReplyListener = nullptr;
+    acknowledgementListener = nullptr;
+    masterSectionStored = nullptr;
+    storedChainsRepaint = nullptr;
+    storedAlgorithmsRepaint = nullptr;
+    setupStatusLine = nullptr;
+    setupReceivedWhole = nullptr;
+    setupTransferReceived = nullptr;
+    zoneStripShown = nullptr;
+    algorithmWindowLayerAlgorithm = nullptr;
+    layerWindowLayerAlgorithm = nullptr;
+}
+
+} // namespace ReceiveHooks

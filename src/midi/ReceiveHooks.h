@@ -1,0 +1,63 @@
+#pragma once
+// What the receive dispatcher tells windows that wait for replies (the FX transfer window, the
+// setup transfer and zone-paste windows, the FX-catalogue capture). A window installs its
+// function while it is open and clears it when it closes; an empty function means that no such
+// window is open, so a reply never opens a window.
+#include <functional>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ReceiveHooks {
+
+// While set and answering true, setup replies go to the setup transfer window's router.
+extern std::function<bool()> setupTransferIsOpen;
+// After an edit FX chain base / info block has been stored (FX modulation and transfer windows).
+extern std::function<void()> editChainBaseStored;
+extern std::function<void()> editChainInfoStored;
+// An FX preset reply or error reply for the FX-catalogue capture.
+extern std::function<void(const std::string& bufferText)> fxPresetReplyListener;
+// A master section reply was stored while the global settings window is open (part 0 MIDI,
+// 1 FX, 2 edit, 5 messages): the window asks for the next section or fills its pages.
+extern std::function<void(int part)> masterSectionStored;
+// Stored FX chains or algorithms changed (the FX chain selector and algorithm list repaint).
+extern std::function<void()> storedChainsRepaint;
+extern std::function<void()> storedAlgorithmsRepaint;
+// Setup editor window: its status line, and the end of a whole-setup receive (the window then
+// neither asks for the setup again on activation nor for the summary on deactivation).
+extern std::function<void(const std::string& text)> setupStatusLine;
+extern std::function<void()> setupReceivedWhole;
+// Setup transfer window: a base (part 0) or zone (part 2) arrived for its job.
+extern std::function<void(int part, int zone)> setupTransferReceived;
+// The main window's zone strip: zones 0..last shown with their records (program ID, low key,
+// high key, MIDI channel).
+struct ZoneSummary {
+    int64_t program = 0, lowKey = 0, highKey = 0, channel = 0;
+};
+extern std::function<void(int last, const std::vector<ZoneSummary>& zones)> zoneStripShown;
+// A layer's algorithm was received: the algorithm window (showing that layer) and the layer
+// window (showing that channel and layer) take the new selectors, page and picture.
+extern std::function<void(int64_t channel, int64_t layer)> algorithmWindowLayerAlgorithm;
+extern std::function<void(int64_t channel, int64_t layer)> layerWindowLayerAlgorithm;
+// An acknowledgement that no follow-up took (zone paste, FX transfer, setup transfer windows).
+extern std::function<void(const std::string& bufferText)> acknowledgementListener;
+
+bool setupTransferOpen();
+void afterEditChainBase();
+void afterEditChainInfo();
+void fxPresetReply(const std::string& bufferText);
+void acknowledgement(const std::string& bufferText);
+void masterSectionShown(int part);
+void storedChainsChanged();
+void storedAlgorithmsChanged();
+void setupStatus(const std::string& text);
+void setupReceived();
+void setupTransferStep(int part, int zone);
+void algorithmWindowShow(int64_t channel, int64_t layer);
+void layerWindowShowAlgorithm(int64_t channel, int64_t layer);
+void zoneStrip(int last, const std::vector<ZoneSummary>& zones);
+
+// Clears every hook (tests).
+void clearAll();
+
+} // namespace ReceiveHooks

@@ -1,0 +1,68 @@
+#include "midi/SysExAssembly.h"
+
+namespace {
+constexpr uint8_t kStart = 0xF0;
+constexpr uint8_t kEnd = 0xF7;
+constexpr uint8_t kFirstRealTime = 0xF8;
+} // namespace
+
+void SysExAssembly::Clear()
+{
+    gathering_.clear();
+    open_ = false;
+    skipping_ = false;
+}
+
+void SysExAssembly::drop()
+{
+    ++droppedMessages_;
+    gathering_.clear();
+    gathering_.shrink_to_fit();
+    open_ = false;
+}
+
+std::vector<std::string> SysExAssembly::Add(const std::string& bytes)
+{
+    std::vector<std::string> complete;
+    for (char c : bytes) {
+        const uint8_t b = static_cast<uint8_t>(c);
+        if (b == kStart) {
+            if (open_)
+                drop();
+            skipping_ = false;
+            open_ = true;
+            gathering_.assign(1, c);
+        } else if (b < 0x80) {
+            if (open_) {
+                if (gathering_.size() + 1 >= kMaxMessageSize) {
+                    drop();
+                    skipping_ = true;
+                } else {
+                    gathering_.push_back(c);
+                }
+            } else if (!skipping_) {
+                ++droppedStray_;
+            }
+        } else if (b == kEnd) {
+            if (open_) {
+                gathering_.push_back(c);
+                complete.push_back(std::move(gathering_));
+                gathering_.clear();
+                open_ = false;
+            } else if (!skipping_) {
+                ++droppedStray_;
+            }
+            skipping_ = false;
+        } else if (b >= kFirstRealTime) {
+            // Real-time bytes may arrive inside a message; they are not part of it.
+        } else {
+            // A status byte ends a SysEx message; one that ends it before its F7 leaves it
+            // unfinished, and what follows belongs to no message.
+            if (open_)
+                drop();
+            skipping_ = false;
+            ++droppedStray_;
+        }
+    }
+    return complete;
+}

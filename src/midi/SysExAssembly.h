@@ -1,0 +1,54 @@
+#pragma once
+// Gathers SysEx messages from the bytes the instrument's input delivers, however they are cut
+// into packets: from F0 to F7, across calls. Only well-formed messages come out: F0, data bytes
+// 00-7F, F7.
+//
+// - A data packet with no message open (no F0 seen) is stray and dropped.
+// - Two messages in one packet come out as two messages; bytes after an F7 are looked at again.
+// - Real-time bytes (F8-FF) inside a message are left out of it, as MIDI allows them anywhere.
+// - Any other status byte inside a message ends it unfinished: the gathered bytes are dropped.
+// - A new F0 drops an unfinished message.
+// - A message longer than kMaxMessageSize is dropped whole, with everything up to its F7.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SysExAssembly {
+public:
+    // The largest object the transfer protocol can describe (its lengths are 21-bit) is
+    // 2,097,151 bytes; packed whole into one message it takes ceil(8n / 7) septets. With room for
+    // header and fields, no message the instrument can send is longer than this.
+    static constexpr std::size_t kLargestImage = (std::size_t(1) << 21) - 1;
+    static constexpr std::size_t kMaxMessageSize = (kLargestImage * 8 + 6) / 7 + 64;
+
+    // Takes the bytes of one delivery; returns the messages that completed, in order.
+    std::vector<std::string> Add(const std::string& bytes);
+    // Takes the bytes of one delivery that begin with F0, 00-7F or F7 (the rest is handled by
+    // the caller) and hands each completed message to deliver, in order.
+    template <class Deliver>
+    void Add(const std::string& bytes, Deliver&& deliver)
+    {
+        for (std::string& message : Add(bytes))
+            deliver(message);
+    }
+
+    // Bytes gathered of the message still open (empty when none is).
+    const std::string& Pending() const { return gathering_; }
+    bool Open() const { return open_; }
+    // Counts of what was dropped, for the log and for tests.
+    std::size_t DroppedMessages() const { return droppedMessages_; }
+    std::size_t DroppedStrayBytes() const { return droppedStray_; }
+    void Clear();
+
+private:
+    void drop();
+
+    std::string gathering_;
+    bool open_ = false;
+    // True after an oversized message was dropped, until its F7 or the next F0: its remaining
+    // data bytes must not count as stray bytes nor start anything.
+    bool skipping_ = false;
+    std::size_t droppedMessages_ = 0;
+    std::size_t droppedStray_ = 0;
+};

@@ -1,0 +1,29 @@
+#include "midi/Write_Module.h"
+
+#include "midi/Model_Module.h"
+
+namespace Write_Module {
+
+namespace {
+constexpr Int kProgram = 2;
+std::string zeros(std::size_t n) { return std::string(n, '\0') + char(0xF7); }
+} // namespace
+
+std::string Print_ZeroLayer(Int id, Int layer) { return Model_Module::Dump_Print(id, kProgram, 32, 1, layer, zeros(364), 3); }
+std::string Print_ZeroZuv(Int id) { return Model_Module::Dump_Print(id, kProgram, 32, 2, 0, zeros(106), 3); }
+std::string Print_Edit_ZeroLayer(Int channel, Int layer, Int mode)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, 1, layer, zeros(364), mode);
+}
+std::string Print_Edit_ZeroZuv(Int channel, Int mode)
+{
+    return Model_Module::Dump_Print(0, kProgram, channel, 2, 0, zeros(106), mode);
+}
+
+platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block)
+{
+    return platform::ByteBuffer::fromBytes(
+        {0, 0, static_cast<int>(block.size() / 256 % 256), static_cast<int>(block.size() % 256)});
+}
+
+} // namespace Write_Module

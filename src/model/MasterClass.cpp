@@ -1,0 +1,87 @@
+// The master object: its images and the change messages of master parameters.
+#include "model/MasterClass.h"
+
+#include "midi/NRPN_Module.h"
+
+#include <cstdio>
+
+using Int = MasterClass::Int;
+
+void MasterClass::Constructor()
+{
+    DAT_F = platform::ByteBuffer(500);
+    DAT_M = platform::ByteBuffer(200);
+    DAT_E = platform::ByteBuffer(1000);
+    DAT_MESS = platform::ByteBuffer(200);
+}
+
+namespace {
+
+bool sendsMasterMidi(Int n)
+{
+    switch (n) {
+    case 42: case 43: case 45: case 47: case 48: case 49: case 50: case 51: case 52: case 53:
+    case 55: case 57: case 58: case 59: case 60: case 62:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sendsMasterCommon(Int n)
+{
+    switch (n) {
+    case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 12: case 14: case 16: case 18: case 19:
+    case 20: case 21: case 22: case 24: case 26: case 29: case 30: case 31: case 32: case 33: case 34:
+    case 36: case 40: case 70:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The rows every model's sender shares; false when the number is for the model's own table.
+bool sendShared(Int number, Int value)
+{
+    if (sendsMasterMidi(number)) {
+        NRPN_Module::Send_NRPN_MstMIDI(number, value);
+    } else if (sendsMasterCommon(number)) {
+        // 3, 5, 19 and 31 have no entry in the common table, so nothing goes out for them.
+        NRPN_Module::Send_NRPN_MstComm(number, value);
+    } else if (number == 400) {
+        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 24, value);
+    } else if (number == 401) {
+        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 25, value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void MasterClass::Upd_TPN_Vor(Int number, Int value)
+{
+    if (!sendShared(number, value))
+        NRPN_Module::Send_NRPN_MstBelmarBlm(number, value);
+}
+
+void MasterClass::Upd_TPN_Bvs(Int number, Int value)
+{
+    if (!sendShared(number, value))
+        NRPN_Module::Send_NRPN_MstBelmarBvs(number, value);
+}
+
+void MasterClass::Upd_TPN_Lumo(Int number, Int value)
+{
+    if (!sendShared(number, value))
+        NRPN_Module::Send_NRPN_MstBelmarLumo(number, value);
+}
+
+std::string MasterClass::channelCaption(int channel, Int program) const
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", channel + 1);
+    std::string name = hooks.programName ? hooks.programName(program) : std::string();
+    return std::string(number) + ":  " + std::to_string(program) + "   " + name;
+}

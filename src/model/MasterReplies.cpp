@@ -1,0 +1,62 @@
+// The master replies: each section reply replaces its image whole; the volume/pan reply sets
+// the channel programs.
+#include "model/MasterClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
+
+using Int = MasterClass::Int;
+
+namespace {
+platform::ByteBuffer unpacked(const std::string& reply)
+{
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(reply));
+}
+} // namespace
+
+void MasterClass::SetMM(const std::string& reply)
+{
+    Master_MIDI = reply;
+    DAT_M = unpacked(reply);
+}
+
+void MasterClass::SetFX(const std::string& reply)
+{
+    FXData = reply;
+    DAT_F = unpacked(reply);
+    if (Declaration_Module::Master_AFX_win > 0 && hooks.fxSectionStored)
+        hooks.fxSectionStored();
+}
+
+void MasterClass::setEDIT(const std::string& reply)
+{
+    DAT_E = unpacked(reply);
+    Declaration_Module::CUR_MULTI = byteAt(DAT_E, 2) * 256 + byteAt(DAT_E, 3);
+    if (hooks.currentMultiChanged)
+        hooks.currentMultiChanged(Declaration_Module::CUR_MULTI);
+}
+
+void MasterClass::SetMESS(const std::string& reply) { DAT_MESS = unpacked(reply); }
+
+void MasterClass::UnpackVolp()
+{
+    V = MIDI_codec_Module::Data_DeCode(VolpData, 1);
+    // A short reply leaves the missing records as zeros (volpEntry reads 0 past the end).
+    auto signedByte = [](Int v) { return v > 127 ? v - 256 : v; };
+    for (int c = 0; c < 16; ++c) {
+        std::size_t base = static_cast<std::size_t>(8 * c);
+        Int program = volpEntry(base + 2) * 256 + volpEntry(base + 3);
+        ChannelProgram[static_cast<std::size_t>(c)] = program;
+        Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)] = program;
+        if (hooks.channelProgramChanged)
+            hooks.channelProgramChanged(c, program, channelCaption(c, program));
+        MasterEnable[static_cast<std::size_t>(c)] = volpEntry(base + 4);
+        MasterPan[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 5));
+        MasterVolume[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 6));
+        // No yield here: a window must never see the channels half updated.
+    }
+    if (hooks.volumePanApplied)
+        hooks.volumePanApplied();
+}
+
+std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }

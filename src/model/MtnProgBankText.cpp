@@ -1,0 +1,107 @@
+// The program as one chunk of the editor's tagged-text form: every part in its packed dump form
+// between its own pair of section tags. Written for single-program files, the program clipboard
+// and the program loader; read back from them, from the initial-program texts and from older
+// program-library files.
+#include "model/MtnProgClass.h"
+
+#include "files/Mtn_File_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "platform/Exceptions.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string digits(int64_t n, int width)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*lld", width, static_cast<long long>(n));
+    return text;
+}
+
+constexpr const char* kChunkOpen = "Prog*Dat*>";
+constexpr const char* kChunkClose = "<Prog*Dat*";
+constexpr const char* kCommonOpen = "Prog*Comm>";
+constexpr const char* kCommonClose = "<Prog*Comm";
+constexpr const char* kOrganOpen = "Zuv**Data>";
+constexpr const char* kOrganClose = "<Zuv**Data";
+constexpr const char* kLayerOpen = "Layer*Dat>";
+constexpr const char* kLayerClose = "<Layer*Dat";
+// The info and table sections open with the tag that begins with "<".
+constexpr const char* kInfoOpen = "<InfoPages";
+constexpr const char* kInfoClose = "InfoPages>";
+constexpr const char* kTableOpen = "<VirParTab";
+constexpr const char* kTableClose = "VirParTab>";
+
+} // namespace
+
+std::string MtnProgClass::Format_PRG(Int number)
+{
+    const std::string n = digits(number, 4);
+    std::string text = kChunkOpen + n;
+    text += kCommonOpen + PackCommon() + kCommonClose;
+    if (!DAT_K.empty())
+        text += std::string(kOrganOpen) + "000" + PackZuv() + kOrganClose + "000";
+    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    for (Int i = 0; i < count; ++i) {
+        const std::string ii = digits(i, 3);
+        text += kLayerOpen + ii + PackLayer(i) + kLayerClose + ii;
+    }
+    text += kInfoOpen + Pack_Info() + kInfoClose;
+    text += kTableOpen + Pack_VPS() + kTableClose;
+    text += kChunkClose + n;
+    return text;
+}
+
+void MtnProgClass::U_Format_PRG(const std::string& text)
+{
+    using Mtn_File_Module::GET_DATA_FROM_FILE;
+    using Mtn_File_Module::GET_DATA_FROM_FILE_fast;
+
+    const std::string common = GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    if (common.empty())
+        return;
+
+    // Every section is taken apart and checked on a scratch buffer first, so a text that does
+    // not hold a whole program changes nothing here.
+    MtnProgClass read;
+    read.Unpack_Common(common);
+    const std::string organ =
+        GET_DATA_FROM_FILE(std::string(kOrganOpen) + "000", std::string(kOrganClose) + "000", text);
+    if (!organ.empty())
+        read.Unpack_Zuv(organ);
+    else
+        read.DAT_K = DAT_K;
+
+    // Layer sections in ascending order from a position of this reader's own; a section that
+    // is not found ahead is looked for from the start. A layer without a section has no data.
+    int64_t position = 0;
+    const Int count = std::min<Int>(read.ProgramLayerNo, kMaxLayers);
+    for (Int i = 0; i < count; ++i) {
+        const std::string open = kLayerOpen + digits(i, 3), close = kLayerClose + digits(i, 3);
+        std::string body = GET_DATA_FROM_FILE_fast(open, close, text, position);
+        if (body.empty())
+            body = GET_DATA_FROM_FILE(open, close, text);
+        if (!body.empty())
+            read.Unpack_Layer(i, body);
+    }
+    read.Unpack_Info(GET_DATA_FROM_FILE(kInfoOpen, kInfoClose, text));
+    read.Unpack_VPTB(GET_DATA_FROM_FILE(kTableOpen, kTableClose, text));
+
+    pName = read.pName;
+    DAT_C = read.DAT_C;
+    SetCommonEXP();
+    DAT_K = read.DAT_K;
+    for (Int i = 0; i < count; ++i)
+        CopyFrom_Layer(i, read.LAY_X[static_cast<std::size_t>(i)].MLbL);
+    DAT_I = read.DAT_I;
+    DAT_VPS = read.DAT_VPS;
+}
+
+void MtnProgClass::U_Format_PRG_no(const std::string& text, Int number)
+{
+    const std::string n = digits(number, 4);
+    const std::string body = Mtn_File_Module::GET_DATA_FROM_FILE(kChunkOpen + n, kChunkClose + n, text);
+    if (!body.empty())
+        U_Format_PRG(body);
+}

@@ -1,0 +1,136 @@
+// Whole-program copies: the common part with its decoded values, single layers, another edit
+// buffer, a stored program, and the stored program image of this buffer.
+//
+// A copy is checked before it starts, so a copy that cannot be made leaves the buffer whole
+// rather than half replaced.
+#include "model/MtnProgClass.h"
+
+#if __has_include("model/ObjProgramClass.h")
+#include "model/ObjProgramClass.h"
+#define EDITBUF_HAVE_PROGRAM 1
+#endif
+#include "platform/Exceptions.h"
+
+namespace {
+
+constexpr std::size_t kNameSize = 20;
+constexpr std::size_t kLayerSize = LayerIntClass::kImageSize;
+
+void checkCommon(const platform::ByteBuffer& common)
+{
+    if (common.size() != MtnProgClass::kCommonSize)
+        throw platform::FormatException("a program common image must be " +
+                                        std::to_string(MtnProgClass::kCommonSize) + " bytes, not " +
+                                        std::to_string(common.size()));
+}
+
+void checkLayer(const platform::ByteBuffer& image)
+{
+    if (!image.empty() && image.size() != kLayerSize)
+        throw platform::FormatException("a layer image must be " + std::to_string(kLayerSize) + " bytes, not " +
+                                        std::to_string(image.size()));
+}
+
+int64_t layerCountOf(const platform::ByteBuffer& common) { return std::min<int64_t>(common.byte(35), 32); }
+
+std::string upToZero(const std::string& name)
+{
+    const auto zero = name.find('\0');
+    return zero == std::string::npos ? name : name.substr(0, zero);
+}
+
+} // namespace
+
+void MtnProgClass::CopyFrom_Common(const std::string& name, const platform::ByteBuffer& common)
+{
+    checkCommon(common);
+    pName = upToZero(name);
+    DAT_C = common;
+    SetCommonEXP();
+}
+
+void MtnProgClass::CopyFrom_Layer(Int layer, const platform::ByteBuffer& image)
+{
+    layerAt(layer).SETLayer(layer, image);
+    Set_LayerDataEXP(layer);
+}
+
+void MtnProgClass::CopyFrom_MtnProgClass(const MtnProgClass& source)
+{
+    if (&source == this)
+        return;
+    checkCommon(source.DAT_C);
+    const int64_t count = layerCountOf(source.DAT_C);
+    for (int64_t n = 0; n < count; ++n)
+        checkLayer(source.LAY_X[static_cast<std::size_t>(n)].MLbL);
+
+    CopyFrom_Common(source.pName, source.DAT_C);
+    CopyFrom_Zuv(source.DAT_K);
+    for (int64_t n = 0; n < ProgramLayerNo && n < kLayerSlots; ++n)
+        CopyFrom_Layer(n, source.LAY_X[static_cast<std::size_t>(n)].MLbL);
+    CopyFrom_Info(source.DAT_I);
+    CopyFrom_VPS(source.DAT_VPS);
+    CopyFrom_ARP(source.DAT_ARP);
+    CopyFrom_PAD(source.DAT_PAD);
+}
+
+#if EDITBUF_PROGRAM_ACCESSORS
+void MtnProgClass::CopyFrom_Obj(const ObjProgramClass& source)
+{
+    const platform::ByteBuffer exported = source.EXPORT_Common();
+    const std::string name = exported.mid(0, std::min(kNameSize, exported.size())).toString();
+    const platform::ByteBuffer common = source.GET_Common();
+    checkCommon(common);
+    const int64_t count = layerCountOf(common);
+    std::vector<platform::ByteBuffer> layers;
+    for (int64_t n = 0; n < count; ++n) {
+        layers.push_back(source.GET_Layer(n));
+        checkLayer(layers.back());
+    }
+    const platform::ByteBuffer organ = source.GET_Zuv();
+    const platform::ByteBuffer info = source.GET_Info();
+    const platform::ByteBuffer table = source.GET_VPS();
+    const platform::ByteBuffer arp = source.GET_ARP();
+    const platform::ByteBuffer pads = source.GET_PAD();
+
+    CopyFrom_Common(name, common);
+    CopyFrom_Zuv(organ);
+    for (int64_t n = 0; n < count; ++n)
+        CopyFrom_Layer(n, layers[static_cast<std::size_t>(n)]);
+    CopyFrom_Info(info);
+    CopyFrom_VPS(table);
+    CopyFrom_ARP(arp);
+    CopyFrom_PAD(pads);
+}
+
+#endif
+
+platform::ByteBuffer MtnProgClass::Render_Obj()
+{
+    platform::ByteBuffer image;
+    std::string name = pName;
+    name.resize(kNameSize, '\0');
+    image.append(platform::ByteBuffer::fromString(name));
+    image.append(platform::ByteBuffer::fromString(std::string("Mtn") + char(4) + char(5)));
+    image.append(DAT_C);
+    // The stored image holds every part at a fixed offset: a program without an organ segment
+    // gets a segment of zeros, and a layer without data 318 zero bytes, so the parts after
+    // them stay where readers look for them.
+    const bool whole = DAT_C.size() == kCommonSize;
+    if (DAT_K.size() > 1)
+        image.append(DAT_K.mid(1, DAT_K.size() - 1));
+    else if (whole)
+        image.append(platform::ByteBuffer(kOrganSize - 1));
+    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    for (Int n = 0; n < count; ++n) {
+        const platform::ByteBuffer& layer = LAY_X[static_cast<std::size_t>(n)].MLbL;
+        image.append(layer.empty() ? platform::ByteBuffer(kLayerSize) : layer);
+    }
+    if (count < kMaxLayers)
+        image.append(uint8_t(0));
+    image.append(DAT_I);
+    image.append(DAT_VPS);
+    image.append(DAT_ARP);
+    image.append(DAT_PAD);
+    return image;
+}

@@ -1,0 +1,126 @@
+// Showing the program of a buffer: the channel's value caches, the layer tiles, the algorithm
+// diagram, the channel button and the open program windows. Nothing here opens a window or
+// sends a parameter; the windows are told through ProgramViews, and only while open.
+#include "model/MtnProgClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/program/ModToVP_module.h"
+#include "midi/DumpReq_Module.h"
+#include "model/ProgramViews.h"
+
+#include <cstdio>
+
+void MtnProgClass::Display_Layer(Int channel, Int layer)
+{
+    using namespace Declaration_Module;
+    ProgramViews* views = ProgramViews::current();
+    LayerIntClass& l = layerAt(layer);
+    if (views)
+        views->applyStdLayer(channel, layer, l.DAT_L);
+    if (Zuvon) {
+        if (channel == CUR_CHANNEL)
+            DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
+        return;
+    }
+    Set_Summary(channel, layer);
+    if (!views)
+        return;
+    const auto row = static_cast<std::size_t>(layer);
+    views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[row][14], ModToVP_module::Mod_B_Box[row][14],
+                               ModToVP_module::Mod_C_Box[row][14], ModToVP_module::Mod_D_Box[row][14]);
+    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win)
+        views->updateLayerWindow();
+    if (channel == CUR_CHANNEL && LayMix_Win > 0) {
+        const Int stereo = l.lprm_006_KM_Stereo();
+        views->layerMixerRow(layer, stereo, stereo != 0, l.lprm_000_KeyMap1(), l.lprm_001_Keymap2(), l.DAT_L);
+    }
+    if (channel != CUR_CHANNEL)
+        return;
+    if (LRARR_Win > 0)
+        views->layerArrangementRow(layer, l.lprm_006_KM_Stereo(), l.DAT_L[6] != 0, l.lprm_000_KeyMap1(),
+                                   l.lprm_001_Keymap2());
+    if (LRMake_Win > 0)
+        views->layerMixUpdateControls(layer);
+}
+
+void MtnProgClass::Set_Summary(Int channel, Int layer)
+{
+    using namespace Declaration_Module;
+    if (!PrgCOMM_Win || channel != CUR_CHANNEL || Zuvon)
+        return;
+    if (layer < 0 || layer > 31)
+        throw platform::OutOfBoundsException("no layer tile " + std::to_string(layer));
+    ProgramViews* views = ProgramViews::current();
+    if (!views)
+        return;
+    const LayerIntClass& l = layerAt(layer);
+    ProgramViews::LayerTile tile;
+    tile.name = l.Layer_Name();
+    tile.keyMap1 = l.lprm_000_KeyMap1();
+    tile.keyMap2 = l.lprm_006_KM_Stereo() > 0 ? l.lprm_001_Keymap2() : 0;
+    tile.gain = std::to_string(l.lprm_076_Level()) + " dB";
+    tile.keyLow = l.lprm_106_KeyZoneL();
+    tile.keyHigh = l.lprm_107_KeyZoneR();
+    tile.asr = {l.MLbL.byte(24), l.MLbL.byte(25), l.MLbL.byte(26), l.MLbL.byte(30), l.MLbL.byte(31), l.MLbL.byte(32)};
+    views->showLayerTile(layer, tile);
+}
+
+void MtnProgClass::Display_Common(Int channel)
+{
+    using namespace Declaration_Module;
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("channel " + std::to_string(channel));
+    ProgramViews* views = ProgramViews::current();
+    std::vector<std::string> captions(5);
+    captions[0] = pName;
+    const std::string programText = std::to_string(CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + captions[0];
+    if (views) {
+        captions[1] = views->mainCategoryName(ProgramCatM);
+        captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
+        char number[8];
+        std::snprintf(number, sizeof number, "%02lld", static_cast<long long>(channel + 1));
+        views->channelButtonCaption(channel, std::string(number) + ":  " + programText);
+    }
+    Zuv_MODE[static_cast<std::size_t>(channel)] = Zuvon;
+    if (views)
+        views->applyProgramCommon(channel, CMN_E);
+    if (Zuv_MODE[static_cast<std::size_t>(channel)]) {
+        if (views && PrgCOMM_Win)
+            views->closeProgramCommon();
+        if (views && LAYR_Win)
+            views->closeLayerWindow();
+        if (views && ZuvWin_win && channel == CUR_CHANNEL)
+            views->showOrganCommon(channel, captions, ProgramCatM, ProgramCatS);
+        DumpReq_Module::ASK_PROGRAM_Zuv(0, channel);
+    } else {
+        if (views && ZuvWin_win)
+            views->closeOrganWindow();
+        if (views && PrgCOMM_Win && channel == CUR_CHANNEL) {
+            captions[3] = "Layers:" + std::to_string(ProgramLayerNo);
+            views->showProgramCommon(channel, captions, ProgramCatM, ProgramCatS, ProgramLayerNo - 1);
+        }
+    }
+    if (views && views->writeDialogShown()) {
+        const auto& current = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(CUR_CHANNEL)];
+        if (current)
+            views->writeDialogSet(current->ProgramName(), current->ProgramCatM, current->ProgramCatS);
+    }
+    if (views && MixerP_Win > 0)
+        views->mixerUpChannel(channel);
+}
+
+void MtnProgClass::Bring_Program(Int channel)
+{
+    if (DAT_C.size() < 10)
+        return;
+    Display_Common(channel);
+    if (Zuvon) {
+        Display_Zuv(channel);
+        Display_Layer(channel, 0);
+        return;
+    }
+    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    for (Int n = 0; n < count; ++n)
+        Display_Layer(channel, n);
+}

@@ -1,0 +1,91 @@
+// The whole program as the list of dump messages that load it into the instrument, either into
+// the edit buffer of a MIDI channel (ID 0, the channel as slot) or into a stored program (its ID,
+// slot 32); queued on the transmit spool and sent one per acknowledgement.
+#include "model/MtnProgClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Write_Module.h"
+#include "platform/Exceptions.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int64_t kProgramType = 2;
+constexpr int64_t kStoredSlot = 32;
+
+std::string idText(int64_t id)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(id));
+    return text;
+}
+
+} // namespace
+
+std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int channel)
+{
+    const bool stored = id != 0;
+    const Int slot = stored ? kStoredSlot : channel;
+    const std::string prefix = stored ? idText(id) : std::string();
+    const std::string name = ProgramName();
+    std::vector<DumpMessage> out;
+    auto part = [&](Int partNo, Int sub, const std::string& data, Int mode) {
+        return Model_Module::Dump_Print(id, kProgramType, slot, partNo, sub, data, mode);
+    };
+    auto emptyLayer = [&](Int sub) {
+        return stored ? Write_Module::Print_ZeroLayer(id, sub) : Write_Module::Print_Edit_ZeroLayer(channel, sub, 3);
+    };
+    auto layerMessage = [&](Int n) {
+        std::string data = PackLayer(n);
+        // A layer without data still goes out whole, as a layer of zeros, so no message is left
+        // without its data and closing F7.
+        if (data.empty())
+            data = MIDI_codec_Module::Data_Pack(platform::ByteBuffer(LayerIntClass::kImageSize)).toString();
+        const std::string status = stored ? prefix + " " + name + " Layer " + std::to_string(n + 1)
+                                          : name + " Layer " + std::to_string(n + 1);
+        out.push_back({part(1, n, data, 3), status, 1});
+    };
+    const std::string placeholder = stored ? "" : " *** ";
+
+    if (!DAT_I.empty())
+        out.push_back({part(4, 0, Pack_Info(), 3), stored ? prefix + " Info Page " : " Info Page ", 4});
+    if (!stored || !DAT_VPS.empty())
+        out.push_back({part(5, 0, Pack_VPS(), 3),
+                       stored ? prefix + " Virrual Par Table " : " Virtual Parameter Table  ", 5});
+    if (Zuvon) {
+        layerMessage(0);
+        out.push_back({emptyLayer(1), placeholder, -1});
+        out.push_back({part(2, 0, PackZuv(), 3), stored ? prefix + " " + " Zuv Seg" : name + " Zuv Segment", 2});
+    } else {
+        out.push_back({stored ? Write_Module::Print_ZeroZuv(id) : Write_Module::Print_Edit_ZeroZuv(channel, 3),
+                       placeholder, -1});
+        const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+        for (Int n = 0; n < count; ++n)
+            layerMessage(n);
+        if (count < kMaxLayers)
+            out.push_back({emptyLayer(count), placeholder, -1});
+    }
+    out.push_back({part(0, 0, PackCommon(), 1), stored ? prefix + " " + name + " Common " : "Common", 0});
+    return out;
+}
+
+void MtnProgClass::Spool(Int id, Int channel)
+{
+    if (!Write_Module::SendSpool)
+        throw platform::NilObjectException("no transmit spool");
+    for (const auto& m : DumpMessages(id, channel))
+        Write_Module::SendSpool->Add(m.message, m.status);
+}
+
+void MtnProgClass::Send(Int channel, Int id, bool freshSpool)
+{
+    if (freshSpool || !Write_Module::SendSpool)
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Spool(id, channel);
+    // The first message goes out now; each acknowledgement of the instrument sends the next.
+    Write_Module::SendSpoolON = true;
+    Write_Module::SendSpool->Send();
+}

@@ -1,0 +1,49 @@
+// The layers of the edit buffer: storing a layer image (given, or packed as it travels in dumps
+// and bank files) in a slot, packing a slot, the FX and algorithm references each slot keeps,
+// and the layer parameter edits that reach the layer image.
+#include "model/MtnProgClass.h"
+
+#include "midi/MIDI_codec_Module.h"
+
+std::string MtnProgClass::PackLayer(Int layer)
+{
+    const platform::ByteBuffer& image = layerAt(layer).Collect_Layer(layer);
+    if (image.empty())
+        return {};
+    return MIDI_codec_Module::Data_Pack(image).toString();
+}
+
+void MtnProgClass::Set_Layer(Int layer, const platform::ByteBuffer& image)
+{
+    layerAt(layer).SETLayer(layer, image);
+    Set_LayerDataEXP(layer);
+}
+
+void MtnProgClass::Unpack_Layer(Int layer, const std::string& packed)
+{
+    LayerIntClass& slot = layerAt(layer);
+    slot.SETLayer(layer, MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed)));
+    Set_LayerDataEXP(layer);
+}
+
+void MtnProgClass::Set_LayerDataEXP(Int layer)
+{
+    const platform::ByteBuffer& image = layerAt(layer).MLbL;
+    const auto n = static_cast<std::size_t>(layer);
+    // A slot without a whole layer refers to nothing.
+    if (image.size() < LayerIntClass::kImageSize) {
+        ID_LayInsert[n] = 0;
+        ID_Alg[n] = 0;
+        return;
+    }
+    ID_LayInsert[n] = Int(image.byte(276)) * 256 + image.byte(277);
+    ID_Alg[n] = Int(image.byte(158)) * 256 + image.byte(160);
+}
+
+bool MtnProgClass::Store_LayerParameter(Int layer, Int parameter, Int value)
+{
+    const bool inImage = layerAt(layer).SetParameter(parameter, value);
+    if (parameter == 277 || parameter == 300)
+        Set_LayerDataEXP(layer);
+    return inImage;
+}

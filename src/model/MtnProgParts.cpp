@@ -1,0 +1,90 @@
+// The further parts of a program dump: arpeggiator, extra block, pads, the FM data of one layer
+// and the CC step sequencer data, each stored as it arrives and shown in its open window.
+#include "model/MtnProgClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/fm/FM_Class.h"
+#include "editors/setup/CCS_Class.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/ProgramViews.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+platform::ByteBuffer unpacked(const std::string& payload)
+{
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
+}
+
+// Windows that show one program show the current channel's.
+bool isCurrentChannelBuffer(const MtnProgClass* buffer)
+{
+    const auto ch = Declaration_Module::CUR_CHANNEL;
+    return ch >= 0 && ch < 16 && Program_Banks_Module::MtnEDIT[ch].get() == buffer;
+}
+
+} // namespace
+
+void MtnProgClass::Unpack_Arp(const std::string& payload)
+{
+    const platform::ByteBuffer all = unpacked(payload);
+    DAT_ARP = all.size() > 4 ? all.mid(4, all.size() - 4) : platform::ByteBuffer();
+    Display_Arp();
+}
+
+void MtnProgClass::Display_Arp()
+{
+    if (Declaration_Module::ArpEdit_ON && isCurrentChannelBuffer(this))
+        if (ProgramViews* views = ProgramViews::current())
+            views->arpeggiatorArrange(DAT_ARP);
+}
+
+void MtnProgClass::Unpack_Extra(const std::string& payload)
+{
+    DAT_EX = unpacked(payload);
+    Display_Extra();
+}
+
+void MtnProgClass::Display_Extra()
+{
+    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2 && isCurrentChannelBuffer(this))
+        if (ProgramViews* views = ProgramViews::current())
+            views->showExtra(*DAT_EX);
+}
+
+void MtnProgClass::Unpack_Pads(const std::string& payload)
+{
+    DAT_PAD = unpacked(payload);
+    Display_Pads();
+}
+
+void MtnProgClass::Display_Pads()
+{
+    // The pads panel reads the current channel's buffer: only that buffer's pads refresh it.
+    if (Declaration_Module::PrgCOMM_Win && isCurrentChannelBuffer(this))
+        if (ProgramViews* views = ProgramViews::current())
+            views->showPads(DAT_PAD);
+}
+
+void MtnProgClass::Unpack_FM(Int channel, Int layer, const std::string& payload)
+{
+    if (layer < 0 || layer > 7 || !L_FM[static_cast<std::size_t>(layer)])
+        throw platform::OutOfBoundsException("no FM data for layer " + std::to_string(layer));
+    L_FM[static_cast<std::size_t>(layer)]->ApplyData(layer, unpacked(payload));
+}
+
+void MtnProgClass::Unpack_CCS(Int channel, const std::string& payload)
+{
+    if (!CC_S)
+        throw platform::NilObjectException("no CC sequencer data");
+    CC_S->ApplyCCSData(unpacked(payload));
+}
+
+bool MtnProgClass::is_FML(Int layer) const
+{
+    const platform::ByteBuffer& image = layerAt(layer).MLbL;
+    if (image.size() < 18)
+        return false;
+    return (image.byte(17) / 32) % 2 == 1;
+}

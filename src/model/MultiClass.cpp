@@ -1,0 +1,257 @@
+// The edit multi's image, its zone count, the position computation and storing of received
+// sections.
+#include "model/MultiClass.h"
+
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+
+using platform::ByteBuffer;
+using platform::FormatException;
+using platform::OutOfBoundsException;
+
+namespace {
+
+constexpr std::size_t kEmptyImageSize = 50000;
+
+// Four bytes at o: -1 when either of the first two is not zero, else the 16-bit value of the last
+// two. A count of -1 or 0 means no records.
+MultiClass::Int countAt(const ByteBuffer& b, MultiClass::Int o)
+{
+    if (b.byte(o) != 0 || b.byte(o + 1) != 0)
+        return -1;
+    return b.uint16(o + 2);
+}
+
+MultiClass::Int controlsItem(const ByteBuffer& b, MultiClass::Int r) { return b.byte(r + 3) == 0xFF ? r + 3 : r + 53; }
+MultiClass::Int switchesItem(const ByteBuffer& b, MultiClass::Int r) { return b.byte(r + 4) >= 0x80 ? r + 4 : r + 157; }
+
+MultiClass::Int drumPadItem(const ByteBuffer& b, MultiClass::Int r)
+{
+    switch (countAt(b, r + 3)) {
+    case 0: return r + 10;
+    case 1: return r + 12;
+    case 2: return r + 21;
+    case 3: return r + 39;
+    case 4: return r + 9;
+    default: return r + 6;
+    }
+}
+
+// End of the arpeggiator block at a (riff block position).
+MultiClass::Int arpEnd(const ByteBuffer& b, MultiClass::Int a)
+{
+    if (b.byte(a + 42) == 1) {
+        // Step-sequence form: five step lists.
+        MultiClass::Int l0 = a + 52;
+        MultiClass::Int l1 = l0 + 6 + b.byte(l0);
+        MultiClass::Int l2 = l1 + 6 + b.byte(l1);
+        MultiClass::Int l3 = l2 + 4 + b.byte(l2);
+        MultiClass::Int l4 = l3 + 6;
+        MultiClass::Int l5 = l4 + 4 + b.byte(l4);
+        return l5 - 8;
+    }
+    MultiClass::Int f = a + 49;
+    MultiClass::Int n = 0;
+    for (int k = 1; k <= 4; ++k) {
+        int flag = b.int8(f);
+        n = 0;
+        if (flag >= 1 && flag <= 127) {
+            n = b.int16(f + 2);
+            if (n < 0)
+                n = 0;
+        }
+        if (k < 4)
+            f = f + 6 + n;
+    }
+    return f + 3 + n;
+}
+
+void beep()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+} // namespace
+
+MultiClass::MultiClass() { Constructor(); }
+
+void MultiClass::Constructor()
+{
+    DATA = ByteBuffer(kEmptyImageSize);
+}
+
+std::size_t MultiClass::zi(Int zone)
+{
+    if (zone < 0 || zone >= kZoneTableSize)
+        throw OutOfBoundsException("zone " + std::to_string(zone) + " is outside the zone tables");
+    return static_cast<std::size_t>(zone);
+}
+
+void MultiClass::Version_Multi()
+{
+    Version_Mj = DATA.byte(23);
+    Version_Mn = DATA.byte(24);
+}
+
+MultiClass::Int MultiClass::read_ZONE_COUNT()
+{
+    if (DATA.size() < 68)
+        return 0;
+    Version_Multi();
+    return DATA.byte(67);
+}
+
+void MultiClass::write_ZONE_COUNT(Int n)
+{
+    if (DATA.size() >= 68)
+        DATA.setByte(67, static_cast<int>(n & 0xFF));
+}
+
+MultiClass::Int MultiClass::Calc_Zone_Controls_Item(Int pos) const { return controlsItem(DATA, pos); }
+MultiClass::Int MultiClass::Calc_Zone_Switches_Item(Int pos) const { return switchesItem(DATA, pos); }
+
+MultiClass::ZonePositions MultiClass::walkZone(const ByteBuffer& b, Int pos)
+{
+    ZonePositions z;
+    z.base = pos;
+    Int c = pos + 35;
+    z.controls = c;
+    z.controlCount = countAt(b, c + 5);
+    Int r = c + 8;
+    for (Int i = 0; i < z.controlCount; ++i)
+        r = controlsItem(b, r);
+    z.switches = r;
+    z.switchCount = countAt(b, r + 5);
+    r = r + 8;
+    for (Int i = 0; i < z.switchCount; ++i)
+        r = switchesItem(b, r);
+    z.pads = r;
+    for (int i = 0; i < 8; ++i)
+        r = drumPadItem(b, r);
+    z.fx = r;
+    z.arp = r + 4;
+    z.riff = arpEnd(b, z.arp);
+    z.program = z.riff + 44;
+    z.entryExit = z.program + 8;
+    Int e = z.entryExit + 1 + 4 * static_cast<Int>(b.int16(z.entryExit));
+    z.end = e + 3;
+    // A zone must end after its own entry/exit list and inside the image: anything else cannot
+    // be a zone, and positions from it would address other zones' bytes.
+    if (z.end <= z.entryExit + 1 || z.end > static_cast<Int>(b.size()))
+        throw FormatException("zone at " + std::to_string(pos) + " does not fit in the multi image");
+    return z;
+}
+
+bool MultiClass::Calculate_Offsets()
+{
+    try {
+        Version_Multi();
+        Int pos = Offset_Zone_One();
+        if (DATA.size() < 100)
+            return true;
+        Int n = read_ZONE_COUNT();
+        for (Int z = 0; z < n; ++z) {
+            std::size_t i = zi(z);
+            ZonePositions p = walkZone(DATA, pos);
+            Zone_Offset[i] = O_Zone_Base[i] = p.base;
+            O_Zone_Controls[i] = Zone_Offset_Controls[i] = p.controls;
+            Zone_Control_num[i] = p.controlCount;
+            O_Zone_Switches[i] = p.switches;
+            Zone_Switch_num[i] = p.switchCount;
+            Zone_Offset_Switches[i] = p.switches + 8;
+            O_Zone_DrumPads[i] = Zone_Offset_Pads[i] = p.pads;
+            O_Zone_FX[i] = p.fx;
+            O_Zone_ARP[i] = p.arp;
+            Zone_Offset_Arp[i] = p.arp + 1;
+            O_Zone_RIFF[i] = Zone_Riff_Offset[i] = p.riff;
+            O_Zone_Program[i] = p.program;
+            Zone_Offset_ProgramGroup[i] = p.program + 1;
+            O_Zone_EntryExit[i] = Zone_EntryExit_Offset[i] = p.entryExit;
+            pos = p.end;
+            Zone_Length[i] = pos - Zone_Offset[i];
+        }
+        return true;
+    } catch (const std::exception&) {
+        beep();
+        return false;
+    }
+}
+
+MultiClass::Int MultiClass::Measure_Zone(const ByteBuffer& block) { return walkZone(block, 0).end; }
+
+bool MultiClass::Is_Old_Layout(const ByteBuffer& image)
+{
+    // The stored multis' rule: version 3.11 and later have this layout, every other version the
+    // older one.
+    if (image.size() < 100)
+        return false;
+    return !(image.byte(23) == 3 && image.byte(24) > 10);
+}
+
+void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
+{
+    if (static_cast<Int>(block.size()) < kLenBase)
+        throw FormatException("multi base of " + std::to_string(block.size()) + " bytes: " +
+                              std::to_string(kLenBase) + " expected (older multi format?)");
+    if (block.byte(kLenBase - 1) > kMaxZones)
+        throw FormatException("multi base says " + std::to_string(block.byte(kLenBase - 1)) +
+                              " zones: at most 16 are possible");
+    if (DATA.size() < static_cast<std::size_t>(kOffsetBase + kLenBase))
+        throw OutOfBoundsException("multi image too short for its base");
+    auto zero = name.find('\0');
+    pName = zero == std::string::npos ? name : name.substr(0, zero);
+    for (Int i = 0; i < kLenBase; ++i)
+        DATA.setByte(kOffsetBase + i, block.byte(i));
+}
+
+void MultiClass::Set_FX(const ByteBuffer& block)
+{
+    if (static_cast<Int>(block.size()) < Len_FXData())
+        throw FormatException("multi FX section of " + std::to_string(block.size()) + " bytes: " +
+                              std::to_string(Len_FXData()) + " expected (older multi format?)");
+    if (DATA.size() < static_cast<std::size_t>(Offset_FXData() + Len_FXData()))
+        throw OutOfBoundsException("multi image too short for its FX section");
+    for (Int i = 0; i < Len_FXData(); ++i)
+        DATA.setByte(Offset_FXData() + i, block.byte(i));
+}
+
+void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
+{
+    if (zone < 0)
+        throw OutOfBoundsException("zone " + std::to_string(zone));
+    const Int n = read_ZONE_COUNT();
+    if (zone > n)
+        return;
+    if (zone >= kMaxZones)
+        throw FormatException("a multi holds at most 16 zones");
+    if (DATA.size() < static_cast<std::size_t>(Offset_Zone_One()))
+        throw FormatException("multi image too short to hold zones");
+    if (Measure_Zone(block) != static_cast<Int>(block.size()))
+        throw FormatException("zone block of " + std::to_string(block.size()) + " bytes measures " +
+                              std::to_string(Measure_Zone(block)) + " bytes");
+    if (!Calculate_Offsets())
+        throw FormatException("the zones of the multi cannot be measured");
+
+    ByteBuffer image = DATA.mid(0, Offset_Zone_One());
+    const Int m = zone == n ? n + 1 : n;
+    image.setByte(67, static_cast<int>(m));
+    for (Int i = 0; i < m; ++i) {
+        if (i == zone)
+            image.append(block);
+        else
+            image.append(DATA.mid(Zone_Offset[zi(i)], Zone_Length[zi(i)]));
+    }
+    DATA = std::move(image);
+    Calculate_Offsets();
+}
+
+MultiClass::Int MultiClass::get_Int(Int o) const { return DATA.byte(o); }
+MultiClass::Int MultiClass::get_Int8(Int o) const { return DATA.int8(o); }
+MultiClass::Int MultiClass::get_Int16(Int o) const { return DATA.int16(o); }
+MultiClass::Int MultiClass::get_uInt16(Int o) const { return DATA.uint16(o); }
+MultiClass::Int MultiClass::get_Int32(Int o) const { return DATA.int32(o); }
+void MultiClass::set_Int(Int o, Int v) { DATA.setByte(o, static_cast<int>(v & 0xFF)); }
+void MultiClass::set_Int16(Int o, Int v) { DATA.setUInt16(o, static_cast<unsigned>(v & 0xFFFF)); }
+void MultiClass::set_Int32(Int o, Int v) { DATA.setUInt32(o, static_cast<uint32_t>(v & 0xFFFFFFFF)); }

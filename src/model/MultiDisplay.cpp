@@ -1,0 +1,58 @@
+// Bringing the views of the edit multi up to date (main window's multi display, setup window,
+// arpeggiator editor, each only while open), its names and the zone summary values.
+#include "model/MultiClass.h"
+
+#include "app/Declaration_Module.h"
+#include "model/MultiViews.h"
+
+void MultiClass::Display_Base()
+{
+    const std::string title = std::to_string(Declaration_Module::CUR_SetNo) + "   " + getName();
+    const Int zones = read_ZONE_COUNT();
+    if (views_)
+        views_->showMultiLines({title, "", "Zones: " + std::to_string(zones)});
+    if (views_ && Declaration_Module::Setup_Win)
+        views_->setupDisplayMultiBase(title);
+}
+
+void MultiClass::Display_Zone(Int zone)
+{
+    if (zone != Declaration_Module::CUR_CHANNEL || !views_)
+        return;
+    if (Declaration_Module::ArpEdit_ON) {
+        views_->arpArrangeMulti(zone);
+        return;
+    }
+    if (!Declaration_Module::Setup_Win)
+        return;
+    views_->setupDisplayZone(zone);
+    // The setup tempo is a field of zone 0.
+    if (zone == 0 && views_->setupCommonShown())
+        views_->setupCommonDisplayTempo();
+}
+
+void MultiClass::Display_FX()
+{
+    if (views_ && Declaration_Module::Setup_Win)
+        views_->setupDisplayFX();
+}
+
+std::array<MultiClass::Int, 5> MultiClass::ZoneSumValues(Int zone)
+{
+    Calculate_Offsets();
+    std::size_t z = zi(zone);
+    return {get_Int(Zone_Offset_ProgramGroup[z]), get_Int(Zone_Offset_ProgramGroup[z] + 1),
+            get_Int(Zone_Offset[z] + 18), get_Int(Zone_Offset[z] + 19), get_Int(Zone_Offset[z] + 3)};
+}
+
+std::string MultiClass::Name() const
+{
+    if (DATA.size() < 20)
+        return {};
+    std::size_t n = 0;
+    while (n < 20 && DATA.byte(n) != 0)
+        ++n;
+    return DATA.stringValue(0, n);
+}
+
+std::string MultiClass::ZoneName(Int zone) { return "Zone " + std::to_string(zone + 1); }

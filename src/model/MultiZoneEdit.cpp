@@ -1,0 +1,189 @@
+// Changing the zones of the edit multi: duplicating a zone as the new last zone, removing one,
+// pasting a zone from the clipboard or from a stored multi, appending a given zone, and finding a
+// free MIDI channel. Each changes the local image and tells the instrument.
+#include "model/MultiClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/MtnClass.h"
+#include "model/MultiViews.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr MultiClass::Int kMinZonesKept = 4;
+constexpr MultiClass::Int kZoneCommand = 4, kDuplicate = 9, kRemove = 10;
+constexpr MultiClass::Int kWaitRequestZone = 101, kWaitMs = 500;
+constexpr std::size_t kMinPasteBlock = 200, kMinStoredZone = 100;
+
+void checkExisting(MultiClass::Int z, MultiClass::Int count)
+{
+    if (z < 0 || z >= count)
+        throw platform::OutOfBoundsException("the multi has no zone " + std::to_string(z + 1));
+}
+
+} // namespace
+
+namespace {
+// The wait window's follow-up when no window runs it: the current zone is asked for again.
+void waitThenRequest(MultiViews* views, const std::string& text)
+{
+    if (!views || !views->showWait(text, kWaitRequestZone, kWaitMs))
+        DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
+}
+} // namespace
+
+void MultiClass::Function_Duplicate_Zone(Int z)
+{
+    const Int n = read_ZONE_COUNT();
+    if (n >= kMaxZones) {
+        platform::messageBox("More zones cannot be added");
+        return;
+    }
+    checkExisting(z, n);
+    if (views_ && Declaration_Module::Setup_Win)
+        views_->setupDisplayCon(-1);
+    const ByteBuffer copy = GET_ZONE(z);
+    Set_Zone(n, copy);
+    Zone_Single_Pad[zi(n)] = Zone_Single_Pad[zi(z)];
+    Zone_Switch_Extra[zi(n)] = Zone_Switch_Extra[zi(z)];
+    Declaration_Module::CUR_CHANNEL = n;
+    if (views_ && Declaration_Module::Setup_Win)
+        views_->setupSetButtons();
+    NRPN_Module::Send_TSA(0, kZoneCommand, 0, kDuplicate, z, 0, 0);
+    waitThenRequest(views_, "Duplicating Zone " + std::to_string(z + 1) + " ...");
+}
+
+void MultiClass::Function_Delete_Zone(Int z)
+{
+    const Int n = read_ZONE_COUNT();
+    if (n <= kMinZonesKept) {
+        platform::messageBox("Zone " + std::to_string(z + 1) + " cannot be removed!");
+        return;
+    }
+    checkExisting(z, n);
+    if (!Calculate_Offsets())
+        throw platform::FormatException("the zones of the multi cannot be measured");
+    ByteBuffer image = DATA.mid(0, Zone_Offset[0]);
+    for (Int j = 0; j < n; ++j)
+        if (j != z)
+            image.append(DATA.mid(Zone_Offset[zi(j)], Zone_Length[zi(j)]));
+    image.setByte(67, static_cast<int>(n - 1));
+    DATA = std::move(image);
+    Calculate_Offsets();
+    for (Int j = z; j < n - 1; ++j) {
+        Zone_Single_Pad[zi(j)] = Zone_Single_Pad[zi(j + 1)];
+        Zone_Switch_Extra[zi(j)] = Zone_Switch_Extra[zi(j + 1)];
+    }
+    Zone_Single_Pad[zi(n - 1)] = 0;
+    Zone_Switch_Extra[zi(n - 1)] = {};
+    // The current zone stays where it was unless that zone is gone.
+    if (Declaration_Module::CUR_CHANNEL >= n - 1)
+        Declaration_Module::CUR_CHANNEL = n - 2;
+    if (views_ && Declaration_Module::Setup_Win)
+        views_->setupSetButtons();
+    NRPN_Module::Send_TSA(0, kZoneCommand, 0, kRemove, z, 0, 0);
+    waitThenRequest(views_, "Deleting Zone " + std::to_string(z + 1) + " ...");
+}
+
+bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer block)
+{
+    const Int n = read_ZONE_COUNT();
+    if (block.size() < kMinPasteBlock) {
+        platform::messageBox("The zone cannot be pasted: it holds no zone data.");
+        return false;
+    }
+    if (z < 0 || z > n) {
+        platform::messageBox("The zone cannot be pasted: the multi has no zone " + std::to_string(z + 1) + ".");
+        return false;
+    }
+    // The pasted zone keeps the channel of the zone it replaces.
+    if (z < n)
+        block.setByte(3, static_cast<int>(read_ZONE_Common_Channel(z)));
+    try {
+        Set_Zone(z, block);
+    } catch (const platform::RuntimeException& e) {
+        platform::messageBox(std::string("The zone cannot be pasted: ") + e.what() + ".");
+        return false;
+    }
+    Send_Edit_SetupZone(z, 1);
+    return true;
+}
+
+bool MultiClass::Function_Paste_Zone_From(Int id, Int source, Int z)
+{
+    const ObjMultiClass& obj = Declaration_Module::MtnOBJ->Multi[id];
+    if (!obj.OK()) {
+        platform::messageBox("The zone cannot be pasted: multi " + std::to_string(id) + " holds no data.");
+        return false;
+    }
+    // The stored image is measured with this object's own layout, so the zone is cut exactly where
+    // this object will measure it; an image of the older layout cannot be cut at these offsets.
+    if (Is_Old_Layout(obj.DATA)) {
+        platform::messageBox("The zone cannot be pasted: multi " + std::to_string(id) +
+                             " is stored in an older format.");
+        return false;
+    }
+    ByteBuffer block;
+    try {
+        MultiClass stored;
+        stored.DATA = obj.DATA;
+        if (stored.read_ZONE_COUNT() > kMaxZones)
+            throw platform::FormatException("too many zones");
+        block = stored.GET_ZONE(source);
+    } catch (const platform::RuntimeException&) {
+        block = {};
+    }
+    if (block.size() < kMinStoredZone) {
+        platform::messageBox("The zone cannot be pasted: multi " + std::to_string(id) + " has no zone " +
+                             std::to_string(source + 1) + ".");
+        return false;
+    }
+    return Function_Paste_Zone(z, block);
+}
+
+MultiClass::Int MultiClass::FindUnusedZoneChannel()
+{
+    std::array<bool, 17> used{};
+    Calculate_Offsets();
+    const Int n = read_ZONE_COUNT();
+    for (Int j = 0; j < n && j < kZoneTableSize; ++j) {
+        Int c = read_ZONE_Common_Channel(j);
+        if (c >= 0 && c <= 16) // a channel byte outside 1-16 uses no channel
+            used[c] = true;
+    }
+    for (Int c = 1; c <= 16; ++c)
+        if (!used[c])
+            return c;
+    return 1;
+}
+
+bool MultiClass::Insert_Zone(const ByteBuffer& block)
+{
+    const Int n = read_ZONE_COUNT();
+    if (n >= kMaxZones) {
+        platform::messageBox("Cannot insert more zones!");
+        return false;
+    }
+    ByteBuffer copy = block;
+    if (copy.size() > 3 && Declaration_Module::MSC_channel >= 1 && Declaration_Module::MSC_channel <= 16)
+        copy.setByte(3, static_cast<int>(Declaration_Module::MSC_channel));
+    try {
+        Set_Zone(n, copy);
+    } catch (const platform::RuntimeException& e) {
+        platform::messageBox(std::string("The zone cannot be inserted: ") + e.what() + ".");
+        return false;
+    }
+    Send_Edit_SetupZone(n, 1);
+    Send_Edit_SetupBase();
+    if (!views_ || !views_->editZone(n)) {
+        Declaration_Module::CUR_CHANNEL = n;
+        Display_Zone(n);
+        Request_Current_Zone();
+    }
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What the program edit buffers ask of the pages and windows that show a program: the program
+// pages' per-channel value caches, the program-common, layer, organ, arpeggiator, mixer and
+// write windows, the main window's channel buttons and the algorithm diagram model. The pages
+// and windows implement this one narrow interface and register it with ProgramViews::install;
+// the model includes no window.
+//
+// The model tests the open flags of Declaration_Module before it calls a member that belongs to
+// a window, so an implementation never has to open a window to answer. Every member does
+// nothing by default.
+#include "platform/ByteBuffer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ProgramViews {
+public:
+    using Int = int64_t;
+    virtual ~ProgramViews() = default;
+
+    // The views in use (none: nothing is shown). The caller keeps ownership.
+    static ProgramViews* current();
+    static void install(ProgramViews* views);
+
+    // ---- Program pages: per-channel value caches (no window needed) ----
+    virtual void applyStdLayer(Int channel, Int layer, const std::array<Int, 501>& values) {}
+    virtual void applyProgramCommon(Int channel, const std::array<Int, 403>& values) {}
+    virtual void applyOrganLayer(Int channel, const platform::ByteBuffer& segment) {}
+    virtual void applyOrganLayerVP(Int channel, const platform::ByteBuffer& segment) {}
+
+    // ---- Algorithm diagram model: box captions from the four blocks' function codes ----
+    virtual void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) {}
+
+    // ---- Main window ----
+    virtual void channelButtonCaption(Int channel, const std::string& caption) {}
+    virtual std::string mainCategoryName(Int main) { return {}; }
+    virtual std::string subCategoryName(Int main, Int sub) { return {}; }
+
+    // ---- Program-common window (only while PrgCOMM_Win) ----
+    virtual void closeProgramCommon() {}
+    // Display imitation captions, layer strip (tiles 0..lastTile shown) and common controls.
+    virtual void showProgramCommon(Int channel, const std::vector<std::string>& captions, Int main, Int sub,
+                                   Int lastTile) {}
+    // Layer tile of the layer strip.
+    struct LayerTile {
+        std::string name;
+        Int keyMap1 = 0;
+        Int keyMap2 = 0;
+        std::string gain;
+        Int keyLow = 0;
+        Int keyHigh = 0;
+        std::array<Int, 6> asr{};
+    };
+    virtual void showLayerTile(Int layer, const LayerTile& tile) {}
+    virtual void showExtra(const platform::ByteBuffer& extra) {}
+    virtual void showPads(const platform::ByteBuffer& pads) {}
+
+    // ---- Layer window (only while LAYR_Win) ----
+    virtual void closeLayerWindow() {}
+    virtual void updateLayerWindow() {}
+    // FM page: group canvas 14, 15 or 16 repaints the FM value control.
+    virtual void fmPageRepaint(Int canvas, Int control) {}
+
+    // ---- Organ window (only while ZuvWin_win) ----
+    virtual void closeOrganWindow() {}
+    virtual void showOrganCommon(Int channel, const std::vector<std::string>& captions, Int main, Int sub) {}
+    virtual void organDisplayLayer(const std::array<Int, 501>& layerValues) {}
+    virtual void organDisplayZv() {}
+
+    // ---- Layer mixer, layer arrangement and layer-mix windows (only while their flags are > 0) ----
+    virtual void layerMixerRow(Int layer, Int stereo, bool showKeyMap2, Int keyMap1, Int keyMap2,
+                               const std::array<Int, 501>& values) {}
+    virtual void layerArrangementRow(Int layer, Int stereo, bool showKeyMap2, Int keyMap1, Int keyMap2) {}
+    virtual void layerMixUpdateControls(Int layer) {}
+
+    // ---- Other windows ----
+    virtual void arpeggiatorArrange(const platform::ByteBuffer& arp) {}  // ArpEdit_ON
+    virtual void writeDialogSet(const std::string& name, Int main, Int sub) {} // write dialog shown
+    virtual bool writeDialogShown() { return false; }
+    virtual void mixerUpChannel(Int channel) {} // MixerP_Win > 0
+};

@@ -1,0 +1,136 @@
+// The stored-object member set.
+#include "model/StoredObject.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/IOClass.h"
+#include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
+
+#include <cstdio>
+
+namespace StoredObjects {
+
+std::string fourDigits(int64_t id)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(id));
+    return digits;
+}
+
+void checkId(int64_t id)
+{
+    if (id < 0 || id >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("object ID " + std::to_string(id) + " outside 0-8191");
+}
+
+std::string chunkBody(std::string_view startTag, std::string_view endTag, std::string_view text)
+{
+    const std::size_t start = text.find(startTag);
+    if (start == std::string_view::npos)
+        throw platform::FormatException("no " + std::string(startTag) + " chunk in the text");
+    const std::size_t digits = start + startTag.size();
+    if (digits + 4 > text.size())
+        throw platform::FormatException("chunk " + std::string(startTag) + " is cut short");
+    for (std::size_t i = digits; i < digits + 4; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            throw platform::FormatException("chunk " + std::string(startTag) + " has no object number");
+    // The chunk closes with the end tag followed by the same four digits, so an image that by
+    // chance holds the bare end tag still comes back whole.
+    std::string closing(endTag);
+    closing += text.substr(digits, 4);
+    const std::size_t body = digits + 4;
+    const std::size_t end = text.find(closing, body);
+    if (end == std::string_view::npos)
+        throw platform::FormatException("chunk " + std::string(startTag) + " has no end");
+    return std::string(text.substr(body, end - body));
+}
+
+} // namespace StoredObjects
+
+void StoredObject::Constructor() { DATA = platform::ByteBuffer(); }
+
+bool StoredObject::OK() const { return DATA.size() >= 1; }
+
+std::string StoredObject::Name() const
+{
+    if (DATA.size() < kNameSize)
+        return {};
+    std::size_t n = 0;
+    while (n < kNameSize && DATA.byte(n) != 0)
+        ++n;
+    return DATA.stringValue(0, n == 0 ? kNameSize : n);
+}
+
+void StoredObject::ReName(const platform::ByteBuffer& name)
+{
+    if (DATA.size() < kNameSize)
+        throw platform::OutOfBoundsException("no name field in an image of " + std::to_string(DATA.size()) +
+                                             " bytes");
+    for (std::size_t i = 0; i < kNameSize; ++i)
+        DATA.setByte(i, i < name.size() ? name.byte(i) : 0);
+}
+
+void StoredObject::CopyFrom(const platform::ByteBuffer& source) { DATA = source; }
+
+void StoredObject::PUT(const platform::ByteBuffer& data, const platform::ByteBuffer& name)
+{
+    platform::ByteBuffer image = name;
+    image.append(data);
+    DATA = std::move(image);
+}
+
+std::string StoredObject::Format_ME(Int id) const
+{
+    const StoredObjectKind& kind = Kind();
+    const std::string digits = StoredObjects::fourDigits(id);
+    std::string chunk(kind.startTag);
+    chunk += digits;
+    chunk += DATA.toString();
+    chunk += kind.endTag;
+    chunk += digits;
+    return chunk;
+}
+
+void StoredObject::U_Format_ME(const platform::ByteBuffer& text)
+{
+    const StoredObjectKind& kind = Kind();
+    DATA = platform::ByteBuffer::fromString(StoredObjects::chunkBody(kind.startTag, kind.endTag, text.toString()));
+}
+
+platform::ByteBuffer StoredObject::spoolBody() const
+{
+    if (DATA.size() <= kNameSize)
+        return {};
+    return DATA.mid(kNameSize, DATA.size() - kNameSize);
+}
+
+std::string StoredObject::statusText(Int id) const
+{
+    return std::string(Kind().statusPrefix) + StoredObjects::fourDigits(id) + " " + Name();
+}
+
+void StoredObject::Spool_Object(Int id, bool onlyIfChanged)
+{
+    if (!OK())
+        return;
+    StoredObjects::checkId(id);
+    const int64_t type = Kind().typeCode;
+    StoredObject& mirror = Declaration_Module::MtnOBJ->ObjectOf(type, id);
+    if (onlyIfChanged && mirror.DATA == DATA)
+        return;
+    ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), spoolName(), type, id, statusText(id));
+    if (&mirror != this)
+        mirror.CopyFrom(DATA);
+}
+
+void StoredObject::SendMe(Int id)
+{
+    if (!OK())
+        return;
+    StoredObjects::checkId(id);
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Spool_Object(id, false);
+    Write_Module::SendSpool->Start(1);
+}

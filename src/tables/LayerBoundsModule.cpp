@@ -1,0 +1,10 @@
+#include "tables/LayerBoundsModule.h"
+
+namespace LayerBoundsModule {
+
+void MakeLayerBounds()
+{
+    // The layer pages' rectangles are filled here once the layer editor pages exist.
+}
+
+} // namespace LayerBoundsModule

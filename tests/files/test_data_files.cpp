@@ -1,0 +1,313 @@
+// Object data files, bank files and the all-data file: what is saved loads back into the same
+// store byte for byte, and a truncated or damaged file of any kind is refused without change.
+#include "app/Declaration_Module.h"
+#include "app/Default_Module.h"
+#include "files/BankLoaders.h"
+#include "files/BankWriters.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/Mtn_File_Module.h"
+#include "files/ObjectDataFiles.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnClass.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace Mtn_File_Module;
+
+namespace {
+
+// The kinds that have a bank (every kind but samples).
+const int kBankTypes[] = {kTypeProgram, kTypeMulti, kTypeFXChain, kTypeAlg,  kTypeSong, kTypeKeyMap,
+                          kTypePatVel,  kTypePatShift, kTypePatInt, kTypeArp, kTypeCCS, kTypeFXPreset};
+const int kAllDataTypes[] = {kTypeProgram, kTypeMulti,  kTypeFXChain, kTypeAlg, kTypeSong, kTypePatShift,
+                             kTypePatVel,  kTypePatInt, kTypeKeyMap,  kTypeArp, kTypeCCS};
+
+platform::ByteBuffer randomImage(std::mt19937& rng, std::size_t size)
+{
+    platform::ByteBuffer b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, static_cast<int>(rng() & 0xFF));
+    return b;
+}
+
+// A store holding an object of every type at IDs 1, 4096 and 8191 (algorithms as their 24-byte
+// images, the other kinds of varied sizes).
+std::unique_ptr<MtnClass> filledStore()
+{
+    auto store = std::make_unique<MtnClass>();
+    std::mt19937 rng(7);
+    for (int64_t type : MtnClass::TypeCodes())
+        for (int id : {1, 4096, 8191}) {
+            std::size_t size = type == kTypeAlg ? 24 : 40 + static_cast<std::size_t>(rng() % 600);
+            store->ObjectOf(type, id).DATA = randomImage(rng, size);
+        }
+    return store;
+}
+
+bool sameKind(const MtnClass& a, const MtnClass& b, int64_t type)
+{
+    for (int id = 0; id < MtnClass::kSlots; ++id)
+        if (!(a.ObjectOf(type, id).DATA == b.ObjectOf(type, id).DATA))
+            return false;
+    return true;
+}
+
+bool sameStore(const MtnClass& a, const MtnClass& b)
+{
+    for (int64_t type : MtnClass::TypeCodes())
+        if (!sameKind(a, b, type))
+            return false;
+    return true;
+}
+
+// Damaged forms of a sound file: cut at several places, and a flipped byte in each marker and
+// object number of the first chunk and in the closing bank marker.
+std::vector<std::string> damagedForms(const std::string& good)
+{
+    std::vector<std::string> out;
+    for (std::size_t cut : {std::size_t{5}, std::size_t{15}, std::size_t{30}, good.size() / 3, good.size() / 2,
+                            good.size() - 11, good.size() - 1})
+        if (cut < good.size())
+            out.push_back(good.substr(0, cut));
+    std::size_t firstChunk = good.find_first_of('>');
+    for (std::size_t at : {std::size_t{2}, firstChunk + 3, firstChunk + 12, good.size() - 4}) {
+        if (at >= good.size())
+            continue;
+        std::string bad = good;
+        bad[at] = static_cast<char>(bad[at] ^ 0x21);
+        out.push_back(bad);
+    }
+    return out;
+}
+
+class DataFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::shownMessages().clear();
+        platform::setResourcesFolderOverride(folders.app() + "/resources");
+        platform::createFolder(folders.app() + "/resources");
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    }
+    void TearDown() override
+    {
+        platform::setResourcesFolderOverride("");
+        platform::setFileDialogHandler({});
+        Declaration_Module::MtnOBJ.clear();
+    }
+    testsupport::TempFolders folders;
+};
+
+} // namespace
+
+TEST_F(DataFiles, EveryDataFileRoundTrips)
+{
+    auto source = filledStore();
+    for (int type : kBankTypes) {
+        ASSERT_TRUE(saveDataFile(*source, type)) << type;
+        std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type));
+        MtnClass loaded;
+        ASSERT_TRUE(Load_Obj_from_File_Module::loadBank(loaded, type, text))
+            << type << ": " << Load_Obj_from_File_Module::LastError;
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+    }
+}
+
+TEST_F(DataFiles, StartUpLoadReadsWhatTheQuitSaveWrote)
+{
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    loadDataFiles(Declaration_Module::MtnOBJ()); // no files yet: factory fallback, nothing in resources
+    PreLoad_Mtn();
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    ASSERT_TRUE(PreSave_App());
+    MtnClass loaded;
+    loadDataFiles(loaded);
+    MtnClass expected = *filledStore();
+    expected.ObjectOf(kTypeSample, 1).DATA = platform::ByteBuffer(); // samples have no data file
+    expected.ObjectOf(kTypeSample, 4096).DATA = platform::ByteBuffer();
+    expected.ObjectOf(kTypeSample, 8191).DATA = platform::ByteBuffer();
+    EXPECT_TRUE(sameStore(expected, loaded));
+}
+
+TEST_F(DataFiles, AllDataFileRoundTrips)
+{
+    auto source = filledStore();
+    std::string text = allDataText(*source);
+    // Eleven banks, the CC-sequencer bank last, no FX-preset bank.
+    EXPECT_EQ(text.find("FXpr*Bank>"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 10), "<CCS *Bank");
+    MtnClass loaded;
+    ASSERT_TRUE(loadAllData(loaded, text)) << Load_Obj_from_File_Module::LastError;
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+
+    // Through the save dialog and back through the file.
+    std::string path = folders.app() + "/All.vorlank";
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    ASSERT_TRUE(Save_All_As(true, "Untitled"));
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    ASSERT_TRUE(Load_ALL_Mtn(platform::readWholeFile(path).value_or("")));
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(*source, Declaration_Module::MtnOBJ(), type)) << type;
+}
+
+TEST_F(DataFiles, DamagedFilesOfEveryKindChangeNothing)
+{
+    auto source = filledStore();
+    for (int type : kBankTypes) {
+        std::string good = bankText(*source, type);
+        for (const std::string& bad : damagedForms(good)) {
+            MtnClass target = *filledStore();
+            target.ObjectOf(type, 1).DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
+            MtnClass before = target;
+            EXPECT_FALSE(Load_Obj_from_File_Module::loadBank(target, type, bad)) << type << " len " << bad.size();
+            EXPECT_FALSE(Load_Obj_from_File_Module::LastError.empty());
+            EXPECT_TRUE(sameStore(before, target)) << type;
+        }
+    }
+    std::string all = allDataText(*source);
+    for (const std::string& bad : damagedForms(all)) {
+        MtnClass target;
+        EXPECT_FALSE(loadAllData(target, bad)) << bad.size();
+        EXPECT_TRUE(sameStore(MtnClass(), target));
+    }
+}
+
+TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
+{
+    // A factory song bank with one song.
+    MtnClass factory;
+    factory.Song[3].DATA = platform::ByteBuffer::fromBytes({9, 9, 9});
+    ASSERT_TRUE(platform::writeWholeFile(platform::resourcesFolder() + "/Vorlan_Song_Data.dat",
+                                         bankText(factory, kTypeSong)));
+    std::string damaged = bankText(*filledStore(), kTypeSong).substr(0, 500);
+    ASSERT_TRUE(Default_Module::Save_PREFER("Vorlan_Song_Data.dat", damaged));
+    MtnClass loaded;
+    loadDataFiles(loaded);
+    EXPECT_EQ(loaded.Song[3].DATA, factory.Song[3].DATA);
+    EXPECT_FALSE(loaded.Song[1].OK());
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged"), damaged);
+}
+
+TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
+{
+    // No start-up load has run in this program yet for this store: nothing is overwritten.
+    ASSERT_TRUE(Default_Module::Save_PREFER("Vorlan_Alg Data.dat", "keep me"));
+    // (PreLoad_Mtn may have run in an earlier test; the guard is per run, so test the store
+    // guard instead.)
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_FALSE(PreSave_App());
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Alg Data.dat"), "keep me");
+}
+
+TEST_F(DataFiles, BankWriterShapes)
+{
+    MtnClass empty;
+    EXPECT_EQ(bankText(empty, kTypeAlg), "Alg**Bank><Alg**Bank");
+    std::string songs = bankText(empty, kTypeSong);
+    EXPECT_EQ(songs.size(), 20u + 8191u * 28u);
+    EXPECT_EQ(songs.substr(10, 28), "Song*Dat*>0001<Song*Dat*0001");
+    EXPECT_EQ(songs.substr(songs.size() - 38, 28), "Song*Dat*>8191<Song*Dat*8191");
+    std::string multis = bankText(empty, kTypeMulti);
+    EXPECT_NE(multis.find("Set**Dat*>0005Set*-Dat*><Set*-Dat*<Set**Dat*0005"), std::string::npos);
+    std::string user = S_Format_Mtn_Program_Bank_USER_Prg(empty);
+    EXPECT_EQ(user.size(), 26u + 4096u * 48u);
+    EXPECT_EQ(user.substr(0, 13), "ProgUBank>000");
+    EXPECT_EQ(user.substr(13, 14), "Prog*Dat*>4096");
+    EXPECT_EQ(bankText(empty, kTypeSample), "");
+    EXPECT_EQ(get_obj_data_file_name(158), "");
+    EXPECT_EQ(get_obj_data_file_name(157), "Vorlan_FX Alg Data.dat");
+    EXPECT_EQ(get_obj_data_file_name(138), "Vorlan_Program Data.dat");
+}
+
+TEST_F(DataFiles, UserProgramBankRoundTripsIntoTheSameIds)
+{
+    auto source = filledStore();
+    source->Program[5000].DATA = platform::ByteBuffer::fromBytes({1, 2, 3, 4});
+    std::string text = S_Format_Mtn_Program_Bank_USER_Prg(*source);
+    MtnClass loaded;
+    std::string error;
+    ASSERT_TRUE(loadUserProgramBank(loaded, text, &error)) << error;
+    for (int id = 4096; id <= 8191; ++id)
+        ASSERT_EQ(loaded.Program[id].DATA, source->Program[id].DATA) << id;
+    EXPECT_FALSE(loaded.Program[1].OK()); // programs 1..4095 are never in it
+
+    // Through the file menu's path: file on disk, loaded into the main store, not sent.
+    std::string path = folders.app() + "/User.vorlan_pb";
+    ASSERT_TRUE(platform::writeWholeFile(path, text));
+    EXPECT_TRUE(LoadTo_Bank_Program_USER(false, path, false));
+    EXPECT_EQ(Declaration_Module::MtnOBJ().Program[5000].DATA, source->Program[5000].DATA);
+
+    // A bank numbered from 1 stands for the programs from 4097 on.
+    std::string legacy = "ProgUBank>000" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>abc<Prog_Dat*") +
+                         "<ProgUBank000";
+    MtnClass old;
+    ASSERT_TRUE(loadUserProgramBank(old, legacy, &error));
+    EXPECT_EQ(old.Program[4097].DATA.toString(), "abc");
+
+    // Without any program: false, no question.
+    MtnClass none;
+    EXPECT_FALSE(loadUserProgramBank(none, S_Format_Mtn_Program_Bank_USER_Prg(MtnClass()), &error));
+}
+
+TEST_F(DataFiles, BankLoadIntoAPanelStore)
+{
+    auto source = filledStore();
+    std::string path = folders.app() + "/Keys.tmap";
+    ASSERT_TRUE(platform::writeWholeFile(path, bankText(*source, kTypeKeyMap)));
+    MtnClass panel;
+    panel.KeyMap[2].DATA = platform::ByteBuffer::fromBytes({5});
+    ASSERT_TRUE(LoadTo_Bank_Obj(17, panel, false, path));
+    EXPECT_EQ(panel.KeyMap[4096].DATA, source->KeyMap[4096].DATA);
+    EXPECT_EQ(panel.KeyMap[2].DATA, platform::ByteBuffer::fromBytes({5})); // not in the file: kept
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // A song bank opened as key maps is refused and reported.
+    std::string songs = folders.app() + "/Songs.tsng";
+    ASSERT_TRUE(platform::writeWholeFile(songs, bankText(*source, kTypeSong)));
+    MtnClass before = panel;
+    EXPECT_FALSE(LoadTo_Bank_Obj(17, panel, false, songs));
+    EXPECT_TRUE(sameStore(before, panel));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("key map"), std::string::npos);
+
+    // An unreadable file and an empty file are reported too.
+    EXPECT_FALSE(LoadTo_Bank_Obj(17, panel, false, folders.app() + "/missing.tmap"));
+    std::string empty = folders.app() + "/Empty.tmap";
+    ASSERT_TRUE(platform::writeWholeFile(empty, ""));
+    EXPECT_FALSE(LoadTo_Bank_Obj(17, panel, false, empty));
+    EXPECT_EQ(testsupport::shownMessages().size(), 3u);
+    EXPECT_TRUE(sameStore(before, panel));
+
+    // Multi banks load into the panel store as well.
+    std::string multis = folders.app() + "/M.vorlan_mb";
+    ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
+    EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
+    EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+}
+
+TEST_F(DataFiles, MultiBankOffersToTransmit)
+{
+    auto source = filledStore();
+    std::string path = folders.app() + "/M.vorlan_mb";
+    ASSERT_TRUE(platform::writeWholeFile(path, bankText(*source, kTypeMulti)));
+    int transmitted = 0;
+    bankLoadHooks.showTransmitDialog = [&](int kind) { transmitted = kind; };
+    testsupport::setMessageAnswer(2); // No
+    LoadTo_Bank_Setup(false, path, true);
+    EXPECT_EQ(Declaration_Module::MtnOBJ().Multi[4096].DATA, source->Multi[4096].DATA);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].substr(0, 20), "Transmit Multi Data?");
+    EXPECT_EQ(transmitted, 0);
+    testsupport::setMessageAnswer(1); // Yes
+    LoadTo_Bank_Setup(false, path, true);
+    EXPECT_EQ(transmitted, 8);
+    testsupport::setMessageAnswer(0);
+    bankLoadHooks = {};
+}

@@ -1,0 +1,201 @@
+// Document types, the open and save dialogs by file-type number, and whole-file access.
+#include "files/DocumentTypes.h"
+#include "files/Xel_FileM_Module.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace Xel_FileM_Module;
+
+namespace {
+
+class FileDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::shownMessages().clear();
+        FILEMANData.clear();
+        FILEMANFileName.clear();
+        FILEMANDialogTitle.clear();
+        DefExt.clear();
+        platform::setFileDialogHandler([this](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+            requests.push_back(r);
+            return answer;
+        });
+    }
+    void TearDown() override { platform::setFileDialogHandler({}); }
+
+    testsupport::TempFolders folders;
+    std::vector<platform::FileDialogRequest> requests;
+    std::optional<std::string> answer;
+};
+
+} // namespace
+
+TEST(DocumentTypes, NamesAndExtensions)
+{
+    struct Case {
+        int fileType;
+        const char* name;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {1, "Vorlan Algorithm Bank", ".vorlan_ab"},   {2, "Vorlan Algorithm", ".vorlan_ag"},
+        {3, "Vorlan FX Chain Bank", ".vorlan_xb"},    {4, "Vorlan Preset Bank ", ".vorlan_xf"},
+        {5, "Vorlan FX Chain", ".vorlan_fx"},         {6, "Vorlan Zuv Program", ".vorlan_zuv"},
+        {7, "Vorlan All Data", ".vorlank"},           {8, "Vorlan Mixer Library", ".vorlan_mix"},
+        {9, "Vorlan Program Arrangement", ".vorlan_prg"}, {10, "Vorlan Program Bank", ".vorlan_pb"},
+        {11, "Vorlan Program Layer", ".vorlan_lr"},   {12, "Vorlan Program Library", ".vorlan_prl"},
+        {13, "Vorlan Program", ".vorlan_pr"},         {14, "Vorlan Multi Arrangement", ".vorlan_mlt"},
+        {15, "Vorlan Multi Bank", ".vorlan_mb"},      {16, "Vorlan Multi", ".vorlan_mt"},
+        {17, "Key Map Bank Data", ".tmap"},           {18, "Intonation Bank Data", ".tint"},
+        {19, "Shift Pattern Bank Data", ".tspb"},     {20, "Velocity Pattern Bank Data", ".tvsb"},
+        {21, "Song Bank Data", ".tsng"},              {22, "Sample Bank Data", ".tsmp"},
+        {195, "Arp Preset Bank Data", ".tarpbank"},   {197, "CC Seq Preset Bank Data", ".tccsbank"},
+    };
+    for (const Case& c : cases) {
+        const DocumentType* t = documentTypeFor(c.fileType);
+        ASSERT_NE(t, nullptr) << c.fileType;
+        EXPECT_EQ(t->name, c.name);
+        EXPECT_EQ(t->extension, c.extension);
+        EXPECT_TRUE(t->imported);
+        EXPECT_TRUE(t->typeCode.empty() && t->creatorCode.empty() && t->mimeType.empty());
+    }
+    for (int n : {0, 23, 196, -1})
+        EXPECT_EQ(documentTypeFor(n), nullptr) << n;
+    EXPECT_EQ(&FileTypesObj::SongBankData(), &FileTypesObj::SongBankData());
+    EXPECT_EQ(&FileTypes_Vor::F_BelmarMulti(), &FileTypes_Vor::F_BelmarMulti());
+}
+
+TEST(FileNames, CleaningAndKnownExtensions)
+{
+    EXPECT_EQ(GetRidOdWildCh(""), "");
+    // Every path separator goes, so a suggested name never points into another folder.
+    EXPECT_EQ(GetRidOdWildCh("A/B/C"), "A B C");
+    EXPECT_EQ(GetRidOdWildCh("x\\..\\y"), "x    y");
+    EXPECT_EQ(GetRidOdWildCh("Pads: Warm, Soft."), "Pads  Warm  Soft ");
+    EXPECT_EQ(GetRidOdWildCh("a?b*c;d'e"), "a b c d e");
+    EXPECT_EQ(GetRidOdWildCh("Grand Piano"), "Grand Piano");
+
+    EXPECT_TRUE(CheckExtensions(".mpb"));
+    EXPECT_TRUE(CheckExtensions(".MPB"));
+    EXPECT_TRUE(CheckExtensions(".mprg"));
+    EXPECT_FALSE(CheckExtensions(".tmap"));
+    EXPECT_FALSE(CheckExtensions(""));
+}
+
+TEST_F(FileDialogs, SaveAppendsTheDefaultExtensionOnce)
+{
+    struct Case {
+        int fileType;
+        std::string chosen;
+        std::string written;
+    };
+    std::string d = folders.app() + "/";
+    const Case cases[] = {
+        {17, d + "Keys", d + "Keys.tmap"},
+        {17, d + "Keys.tmap", d + "Keys.tmap"},
+        {17, d + "Keys.TMAP", d + "Keys.TMAP"},
+        {17, d + "Keys.mprl", d + "Keys.mprl"},
+        {10, d + "Bank.mprl", d + "Bank.mprl.vorlan_pb"},
+        {20, d + "Vel", d + "Vel.tvsb"},
+    };
+    for (const Case& c : cases) {
+        answer = c.chosen;
+        FILEMANData = "bank text";
+        EXPECT_TRUE(SetFileDial(c.fileType, 2, "Suggested/Name")) << c.chosen;
+        EXPECT_EQ(FILEMANFileName, c.written);
+        EXPECT_EQ(platform::readWholeFile(c.written).value_or(""), "bank text") << c.written;
+    }
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.back().save);
+    EXPECT_EQ(requests.back().suggestedName, "Suggested Name");
+    EXPECT_EQ(requests.back().title, "Save Velocity Pattern Bank Data As...");
+    EXPECT_EQ(requests.back().extension, ".tvsb");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(FileDialogs, FailedSaveKeepsTheOldFileAndIsReported)
+{
+    std::string target = folders.app() + "/Bank.vorlan_mb";
+    ASSERT_TRUE(platform::writeWholeFile(target, "old content"));
+    answer = folders.app() + "/no such folder/Bank.vorlan_mb";
+    FILEMANData = "new";
+    EXPECT_FALSE(SetFileDial(15, 2, "Bank"));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("could not be written"), std::string::npos);
+    EXPECT_EQ(platform::readWholeFile(target).value_or(""), "old content");
+}
+
+TEST_F(FileDialogs, CancelledSaveWritesNothing)
+{
+    answer.reset();
+    FILEMANData = "x";
+    EXPECT_FALSE(SetFileDial(15, 2, "Bank"));
+    EXPECT_EQ(FILEMANFileName, "Bank");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(FileDialogs, OpenReadsTheWholeFile)
+{
+    std::string path = folders.app() + "/In.tsng";
+    std::string bytes("a\0b\xff\r\nc", 7);
+    ASSERT_TRUE(platform::writeWholeFile(path, bytes));
+    answer = path;
+    FILEMANData = "stale";
+    EXPECT_TRUE(SetFileDial(21, 1, "ignored"));
+    EXPECT_EQ(FILEMANData, bytes);
+    EXPECT_EQ(FILEMANFileName, path);
+    EXPECT_EQ(requests.back().title, "Load Song Bank Data");
+    EXPECT_EQ(requests.back().suggestedName, "");
+    EXPECT_FALSE(requests.back().save);
+
+    // An empty file opens with empty data; what that means is the caller's decision.
+    std::string empty = folders.app() + "/Empty.tsng";
+    ASSERT_TRUE(platform::writeWholeFile(empty, ""));
+    answer = empty;
+    EXPECT_TRUE(SetFileDial(21, 1, ""));
+    EXPECT_EQ(FILEMANData, "");
+}
+
+TEST_F(FileDialogs, OpenOfAFileThatCannotBeReadIsRefused)
+{
+    answer = folders.app() + "/missing.tsng";
+    FILEMANData = "stale";
+    EXPECT_FALSE(SetFileDial(21, 1, ""));
+    EXPECT_EQ(FILEMANData, "");
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("could not be read"), std::string::npos);
+}
+
+TEST_F(FileDialogs, CancelledOpenAndOtherModes)
+{
+    answer.reset();
+    FILEMANData = "stale";
+    EXPECT_FALSE(SetFileDial(21, 1, "Suggested"));
+    EXPECT_EQ(FILEMANData, "");
+    EXPECT_EQ(FILEMANFileName, "Suggested");
+
+    EXPECT_FALSE(SetFileDial(17, 3, "Other"));
+    EXPECT_EQ(DefExt, ".tmap");
+    EXPECT_EQ(FILEMANFileName, "Other");
+    std::size_t shown = requests.size();
+
+    DefExt = "keep";
+    EXPECT_THROW(SetFileDial(23, 1, "x"), platform::NilObjectException);
+    EXPECT_EQ(DefExt, "keep");
+    EXPECT_EQ(requests.size(), shown);
+}
+
+TEST_F(FileDialogs, LoadFileOfNothingIsEmpty)
+{
+    EXPECT_EQ(Load_File(folders.app() + "/nothing here"), "");
+    EXPECT_EQ(Load_File(""), "");
+    EXPECT_FALSE(readFile(folders.app()).has_value()); // a folder is no file
+    std::string path = folders.app() + "/x.bin";
+    ASSERT_TRUE(platform::writeWholeFile(path, "xyz"));
+    EXPECT_EQ(Load_File(path), "xyz");
+}

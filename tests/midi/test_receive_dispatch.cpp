@@ -1,0 +1,361 @@
+// The receive dispatcher's core: which messages are taken apart, acknowledgements and error
+// replies, the length-mismatch report and the identity replies, through the loopback transport
+// and the simulated instrument.
+#include "support/ReceiveTestBench.h"
+
+#include "controls/Global_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/MIDI_IO.h"
+#include "midi/ObjectModule.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+using testsupport::shownMessages;
+
+namespace {
+
+class ReceiveDispatch : public testsupport::ReceiveTestBench {};
+
+// An error reply for stored program 4097 with code 35.
+std::string errorReply(const std::string& header)
+{
+    return header + platform::bytesToString({2, 32, 1, 32, 0, 0, 35, 0xF7});
+}
+
+TEST_F(ReceiveDispatch, ErrorReplyOfTheInstrumentShowsItsText)
+{
+    sim->send(errorReply(sim->header()));
+    ASSERT_TRUE(pumpUntil([] { return !shownMessages().empty(); }));
+    EXPECT_EQ(shownMessages().back(), "Error  ID#4097 D: 2 M: 32 S: 0 I: 0 F: 35");
+}
+
+TEST_F(ReceiveDispatch, MessagesWithAnotherHeaderAreIgnored)
+{
+    const std::string ours = sim->header();
+    struct Case {
+        const char* what;
+        std::size_t position;
+        int value;
+    };
+    const Case cases[] = {{"manufacturer", 1, 0x41}, {"family", 2, 65}, {"model", 3, 3}, {"device", 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string header = ours;
+        header[c.position] = char(c.value);
+        shownMessages().clear();
+        fifo->Receive(errorReply(header));
+        // A data reply of the wrong length would show the mismatch box when taken apart.
+        fifo->Receive(header + platform::bytesToString({5, 0, 0, 0, 1, 0, 1, 1, 2, 0xF7}));
+        EXPECT_TRUE(shownMessages().empty());
+        EXPECT_FALSE(fifo->SendAgain_OK);
+    }
+}
+
+TEST_F(ReceiveDispatch, TruncatedAndMalformedMessagesChangeNothing)
+{
+    const std::string full = errorReply(sim->header());
+    for (std::size_t n = 0; n < full.size(); ++n) {
+        SCOPED_TRACE(n);
+        fifo->Receive(full.substr(0, n));
+    }
+    std::string noEnd = full;
+    noEnd.back() = 0x00;
+    fifo->Receive(noEnd);
+    fifo->Receive(std::string(1, char(0xF7)));
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(fifo->RecType, 0);
+}
+
+TEST_F(ReceiveDispatch, ObjectTransferMessagesGoToTheTransferObject)
+{
+    const int before = ObjectModule::I_O_I().ReceivedCount();
+    fifo->Receive(sim->header() + platform::bytesToString({0x5A, 1, 0xF7}));
+    fifo->Receive(sim->header() + platform::bytesToString({0x5B, 2, 3, 4, 5, 6, 7, 8, 0xF7}));
+    EXPECT_EQ(ObjectModule::I_O_I().ReceivedCount(), before + 2);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ReceiveDispatch, DataReplyWithoutDataLeavesTheFollowUpPending)
+{
+    Opcode_Module::ACK_OPCODE = 1301;
+    fifo->Receive(dump(2, 0, 0, 0, 0, 1)); // 13 bytes: no data
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
+
+    struct Case {
+        int64_t pending;
+        int64_t after;
+    };
+    for (const Case& c : {Case{1301, 0}, Case{1355, 0}, Case{2000, 2000}, Case{3002, 3002}}) {
+        Opcode_Module::ACK_OPCODE = c.pending;
+        fifo->Receive(dump(3, 0, 0, 0, 0, 1, platform::bytesToString({1, 2, 3})));
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, c.after) << c.pending;
+    }
+}
+
+TEST_F(ReceiveDispatch, WrongLengthAlgorithmShowsTheBoxOnEveryOtherMismatch)
+{
+    const std::string reply = dump(5, 0, 3, 1, 2, 1, std::string(29, '\x01')); // 42 bytes: one too many
+    fifo->Receive(reply);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "Expected size : 40 Received: 41");
+    fifo->Receive(reply);
+    EXPECT_EQ(shownMessages().size(), 1u);
+    fifo->Receive(reply);
+    EXPECT_EQ(shownMessages().size(), 2u);
+    // A new dispatcher starts again with a box.
+    fifo = std::make_unique<FIFOClass>();
+    fifo->Receive(reply);
+    EXPECT_EQ(shownMessages().size(), 3u);
+}
+
+// ---- Acknowledgements ---------------------------------------------------------------------
+
+class SpoolBench : public ReceiveDispatch {
+protected:
+    void startSpool(int messages)
+    {
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+        for (int i = 0; i < messages; ++i)
+            Write_Module::SendSpool->Add(dump(2, 0, 0, 1, i, 1, std::string(4, char(i))), "Layer " + std::to_string(i));
+        Write_Module::SendSpoolON = true;
+        Write_Module::SendSpool->Send();
+    }
+};
+
+TEST_F(SpoolBench, AcknowledgementsReleaseTheNextMessage)
+{
+    startSpool(3);
+    // The first message goes at once; each further one only after the instrument acknowledged.
+    EXPECT_EQ(sent().size(), 1u);
+    ASSERT_TRUE(pumpUntil([] { return Write_Module::SendSpool->Pointer() == 3; }));
+    ASSERT_EQ(sent().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sent()[i], dump(2, 0, 0, 1, i, 1, std::string(4, char(i))));
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
+TEST_F(SpoolBench, PendingFollowUpTakesTheAcknowledgement)
+{
+    startSpool(3);
+    sim->setSilent(true);
+    Opcode_Module::ACK_OPCODE = 1301;
+    fifo->Receive(dump(13, 0, 0, 16, 0, 0));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 1u);
+    fifo->Receive(dump(13, 0, 0, 16, 0, 0));
+    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 2u);
+}
+
+TEST_F(SpoolBench, ErrorReplyStopsTheSpoolAndShowsTheErrorLine)
+{
+    sim->refusedDumps[{2, 0, 0, 1, 1}] = 36;
+    startSpool(3);
+    pumpFor(50);
+    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 2u);
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_EQ(Write_Module::SendSpool->StatusText(), "Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36");
+    EXPECT_TRUE(shownMessages().empty()); // shown in the spool's line, not in a box
+}
+
+TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
+{
+    std::string seen;
+    ReceiveHooks::acknowledgementListener = [&](const std::string& b) { seen = b; };
+    fifo->Receive(dump(11, 0, 0, 2, 4, 0));
+    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(uint8_t(seen[8]), 2);
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(fifo->RecType, 0);
+}
+
+// ---- Error replies and silence end a run --------------------------------------------------
+
+class RunBench : public ReceiveDispatch {
+protected:
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closing{nullptr, 10};
+    bool closed = false;
+    void SetUp() override
+    {
+        ReceiveDispatch::SetUp();
+        closing.setAction([this] { closed = true; });
+    }
+};
+
+TEST_F(RunBench, ErrorReplyEndsTheRunWithItsText)
+{
+    sim->dumpErrors[{2, 0, 4, 1, 0}] = 33;
+    fifo->StartRec(206, 4, 0, &label, &bar, &closing);
+    EXPECT_EQ(label.text().toStdString(), "Requesting Layer 1...");
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+    EXPECT_EQ(label.text().toStdString(), "Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 33");
+    EXPECT_FALSE(fifo->waitingForReply());
+    EXPECT_FALSE(fifo->TIMR_ON);
+    pumpFor(30);
+    EXPECT_FALSE(closed); // the window stays, showing why
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(RunBench, SilentInstrumentTimesOutWithAClearMessage)
+{
+    FIFOClass::setReplyTimeoutForTests(40);
+    sim->setSilent(true);
+    fifo = std::make_unique<FIFOClass>();
+    fifo->StartRec(2006, 0, 15, &label, &bar, &closing);
+    EXPECT_EQ(label.text().toStdString(), "Requesting Zone 16...");
+    EXPECT_EQ(sent().back(), request(11, 0, 0, 2, 15));
+    EXPECT_TRUE(fifo->waitingForReply());
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }, 2000));
+    EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);
+    EXPECT_FALSE(fifo->FON);
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(RunBench, RunWithoutRequestWaitsForNothing)
+{
+    for (int64_t code : {300, 12345}) {
+        fifo->StartRec(code, 0, 0, &label, &bar, &closing);
+        EXPECT_EQ(fifo->RecType, code);
+        EXPECT_TRUE(fifo->FON);
+        EXPECT_TRUE(fifo->TIMR_ON);
+        EXPECT_FALSE(fifo->waitingForReply());
+    }
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(RunBench, StartRecRequestsByCode)
+{
+    struct Case {
+        int64_t code, x, y;
+        std::string request;
+    };
+    const Case cases[] = {
+        {9, 2, 5, request(11, 261, 32, 0, 0)},   {501, 0, 7, request(13, 7, 32, 0, 0)},
+        {201, 32, 1, request(5, 4097, 32, 0, 0)}, {206, 3, 0, request(2, 0, 3, 1, 0)},
+        {205, 0, 6, request(2, 0, 6, 0, 0)},     {10, 0, 0, request(11, 0, 0, 0, 0)},
+        {200, 0, 0, request(5, 1, 32, 0, 0)},    {13, 0, 0, request(13, 1, 32, 0, 0)},
+    };
+    sim->setSilent(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        sim->transport().clearSent();
+        fifo = std::make_unique<FIFOClass>();
+        fifo->StartRec(c.code, c.x, c.y, &label, &bar, &closing);
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0], c.request);
+    }
+}
+
+// ---- Identity replies ---------------------------------------------------------------------
+
+class Identity : public ReceiveDispatch {
+protected:
+    std::string reply(int family, int familyHigh, int member, int memberHigh, const std::string& version,
+                      int manufacturer = InstrumentIds::kManufacturerId) const
+    {
+        std::string r = platform::bytesToString({0xF0, 0x7E, 0, 0x06, 0x02, manufacturer, family, familyHigh, member,
+                                                 memberHigh});
+        r += version;
+        r.push_back(char(0xF7));
+        return r;
+    }
+    std::string connectionText() const { return MIDI_IO::instance().StatC->text().toStdString(); }
+    const std::string masterMidiRequest = DumpReq_Module::requestMessage(0, 4, 0, 0, 0);
+};
+
+TEST_F(Identity, TheInstrumentIsIdentifiedThroughThePoll)
+{
+    MIDI_Module::POLL();
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
+    EXPECT_EQ(connectionText(), " Talmero Vorlan OS Software version: 1.25");
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
+    EXPECT_EQ(countSent(masterMidiRequest), 1);
+}
+
+TEST_F(Identity, ModelsAndVersions)
+{
+    struct Case {
+        int family, member;
+        std::string version;
+        std::string text;
+        bool connected;
+    };
+    const Case cases[] = {
+        {70, 2, std::string("2.1\0", 4), " Talmero Vorlan OS Software version: 2.01", true},
+        {70, 2, "2.15", " Talmero Vorlan OS Software version: 2.15", true},
+        {65, 1, "1.00", " Talmero Belmar OS Software version: 1.00", true},
+        {68, 3, "3.10", " Talmero Lumo OS Software version: 3.10", true},
+        {65, 2, "1.00", "", true},
+        {69, 2, "1.00", "Connected - Device Unknown", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Global_Module::offline = false;
+        MIDI_Module::ON_START_Sequence = 101;
+        sim->transport().clearSent();
+        fifo->Receive(reply(c.family, 0, c.member, 0, c.version));
+        EXPECT_EQ(connectionText(), c.text);
+        EXPECT_EQ(Global_Module::offline, c.connected);
+        EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
+        EXPECT_EQ(countSent(masterMidiRequest), 1);
+    }
+    // A later reply refreshes the text but requests nothing.
+    sim->transport().clearSent();
+    fifo->Receive(reply(70, 0, 2, 0, "2.20"));
+    EXPECT_EQ(connectionText(), " Talmero Vorlan OS Software version: 2.20");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Identity, EarlierFamilyWarnsButNeverQuits)
+{
+    bool quitRequested = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitRequested = true; });
+    struct Case {
+        int member;
+        std::string text;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {19, " Talmero Dravel OS Software version: 1.00", ""},
+        {10, " Talmero Mtn Oro OS Software version: 1.00", "This vesion will not work correctly with the Mtn Oro."},
+        {64, " Talmero Mtn OS Software version: 1.00", "This vesion will not work correctly with the Mtn."},
+        {99, "Talmero Mtn Family - Device Unknown", ""},
+    };
+    MIDI_Module::ON_START_Sequence = 101;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        shownMessages().clear();
+        fifo->Receive(reply(70, 64, 0, c.member, "1.00")); // position 7 decides before position 6
+        EXPECT_EQ(connectionText(), c.text);
+        if (c.warning.empty())
+            EXPECT_TRUE(shownMessages().empty());
+        else
+            EXPECT_EQ(shownMessages(), std::vector<std::string>{c.warning});
+    }
+    pumpFor(20);
+    EXPECT_FALSE(quitRequested);
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(Identity, ShortOrForeignRepliesAreIgnored)
+{
+    MIDI_Module::ON_START_Sequence = 101;
+    const std::string good = reply(70, 0, 2, 0, "1.25");
+    for (std::size_t n = 0; n < good.size() - 1; ++n)
+        fifo->Receive(good.substr(0, n));
+    fifo->Receive(reply(70, 0, 2, 0, "1.25", 0x41)); // another maker's instrument
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
+    EXPECT_TRUE(sent().empty());
+}
+
+} // namespace

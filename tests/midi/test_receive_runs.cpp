@@ -1,0 +1,281 @@
+// Receive runs end to end through the loopback transport and the simulated instrument: a whole
+// program into a channel's edit buffer, the setup edit buffer, the master settings of the
+// start-up chain; each reply lands in the edit objects byte for byte.
+#include "support/ReceiveTestBench.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "controls/Global_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/MasterClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "tables/Alg_Fun_Module.h"
+#include "editors/algorithm/AlgControl.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+using platform::ByteBuffer;
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+using testsupport::shownMessages;
+
+namespace {
+
+// A payload as the instrument puts it between the mode byte and F7.
+std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
+std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
+
+class ReceiveRuns : public testsupport::ReceiveTestBench {
+protected:
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closing{nullptr, 5};
+    int closedCount = 0;
+
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        for (auto& p : Program_Banks_Module::MtnEDIT)
+            p.clear();
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::MtnEDIT[ch].create();
+        Program_Banks_Module::MtnSET.create();
+        Declaration_Module::MtnOBJ.create();
+        Declaration_Module::MtnMASTER.create();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::PrgCOMM_Win = false;
+        Declaration_Module::VinfoP_Win = 0;
+        Declaration_Module::Setup_Win = false;
+        Declaration_Module::MasterTab_Win = 0;
+        Declaration_Module::ALG_Win = 0;
+        Declaration_Module::LAYR_Win = false;
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+        closing.setAction([this] { ++closedCount; });
+    }
+
+    MtnProgClass& edit(int channel) { return Program_Banks_Module::MtnEDIT[channel](); }
+
+    // The instrument's program on a channel: common part, info block and layers.
+    void holdProgram(int channel, int layers)
+    {
+        sim->dumps[{2, 0, channel, 0, 0}] = editbuftest::commonPart("Warm Pad", editbuftest::commonImage(layers));
+        sim->dumps[{2, 0, channel, 4, 0}] = body(editbuftest::pattern(24, 9));
+        for (int l = 0; l < layers; ++l)
+            sim->dumps[{2, 0, channel, 1, l}] = body(editbuftest::layerImage(l));
+    }
+};
+
+TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
+{
+    holdProgram(3, 4);
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    pumpFor(20);
+    EXPECT_EQ(closedCount, 1); // each layer came once; the last one closed the window once
+
+    MtnProgClass& p = edit(3);
+    EXPECT_EQ(p.pName, "Warm Pad");
+    EXPECT_EQ(p.DAT_C, editbuftest::commonImage(4));
+    EXPECT_EQ(p.ProgramLayerNo, 4);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
+    EXPECT_EQ(bar.maximum(), 4);
+    EXPECT_EQ(bar.value(), 2); // the last non-final layer
+    EXPECT_FALSE(fifo->waitingForReply());
+
+    // Requests in order: common, info, layers 0 to 3, each once.
+    std::vector<std::string> expected = {request(2, 0, 3, 0, 0), request(2, 0, 3, 4, 0)};
+    for (int l = 0; l < 4; ++l)
+        expected.push_back(request(2, 0, 3, 1, l));
+    EXPECT_EQ(sent(), expected);
+}
+
+TEST_F(ReceiveRuns, SingleLayerRunEndsOnItsLayer)
+{
+    holdProgram(5, 3);
+    fifo->StartRec(206, 5, 2, &label, &bar, &closing);
+    EXPECT_EQ(label.text().toStdString(), "Requesting Layer 3...");
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(edit(5).LAY_X[2].MLbL, editbuftest::layerImage(2));
+    EXPECT_EQ(fifo->RecType, 0);
+    EXPECT_TRUE(fifo->FON);
+}
+
+TEST_F(ReceiveRuns, CommonPartOfTheWrongLengthStoresNothingAndEndsTheRun)
+{
+    holdProgram(2, 2);
+    std::string& common = sim->dumps[{2, 0, 2, 0, 0}];
+    common.pop_back(); // a 183-byte buffer
+    const ByteBuffer before = edit(2).DAT_C;
+    fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+    EXPECT_EQ(edit(2).DAT_C, before);
+    EXPECT_EQ(label.text().toStdString(), "Expected size : 184 Received: 183");
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Expected size : 184 Received: 183"});
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(closedCount, 0);
+}
+
+TEST_F(ReceiveRuns, CommonReplyOutsideARunAsksForTheInfoBlock)
+{
+    sim->setSilent(true);
+    fifo->Receive(dump(2, 0, 3, 0, 0, 1, editbuftest::commonPart("Bass", editbuftest::commonImage(2))));
+    EXPECT_EQ(edit(3).pName, "Bass");
+    EXPECT_EQ(sent(), std::vector<std::string>{request(2, 0, 3, 4, 0)});
+    sim->transport().clearSent();
+    Declaration_Module::PrgCOMM_Win = true;
+    Declaration_Module::CUR_CHANNEL = 3;
+    fifo->Receive(dump(2, 0, 3, 0, 0, 1, editbuftest::commonPart("Bass", editbuftest::commonImage(2))));
+    EXPECT_EQ(sent(), (std::vector<std::string>{request(2, 0, 3, 4, 0), request(2, 0, 3, 7, 0)}));
+    EXPECT_FALSE(fifo->waitingForReply()); // no run: nothing is awaited
+}
+
+TEST_F(ReceiveRuns, LayerSummarySetsTheLayerCount)
+{
+    ByteBuffer records(2 * 52);
+    records.setByte(43, 0x20);
+    records.setUInt16(46, 300);
+    const std::string summary = std::string(1, char(2)) + body(records);
+    fifo->Receive(dump(2, 0, 6, 3, 0, 1, summary));
+    EXPECT_EQ(edit(6).ProgramLayerNo, 2);
+    // A count above a program's 32 layers is dropped before anything is stored.
+    fifo->Receive(dump(2, 0, 6, 3, 0, 1, std::string(1, char(40)) + body(records)));
+    EXPECT_EQ(edit(6).ProgramLayerNo, 2);
+}
+
+TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
+{
+    ByteBuffer alg(24);
+    alg.setByte(1, 2); // grouping: blocks A and B joined
+    alg.setByte(15, 1);
+    alg.setByte(20, 1);
+    alg.setByte(21, 1);
+    const std::string data = MIDI_codec_Module::Data_Pack(alg).toString();
+    auto before = Alg_Fun_Module::AlgCnt;
+    fifo->Receive(dump(5, 0, 4, 1, 2, 1, body(alg)));
+    EXPECT_EQ(edit(4).Alg_Data[2], data);
+    EXPECT_EQ(edit(4).LAY_X[2].AlgType, 1);
+    ASSERT_NE(Alg_Fun_Module::AlgCnt, before);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns, edit(4).LAY_X[2].NoIns);
+}
+
+// ---- Setup edit buffer --------------------------------------------------------------------
+
+TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
+{
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
+    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
+    for (int z = 0; z < 2; ++z)
+        sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    EXPECT_EQ(s.pName, "Layered");
+    ASSERT_EQ(s.DATA.size(), instrument.DATA.size());
+    EXPECT_EQ(s.DATA.mid(23, s.DATA.size() - 23), instrument.DATA.mid(23, instrument.DATA.size() - 23));
+    EXPECT_EQ(bar.maximum(), 4);
+    EXPECT_EQ(bar.value(), 3);
+    // Base, FX, zone 0, then zone 1, each zone followed by the current zone's additional data.
+    EXPECT_EQ(countSent(request(11, 0, 0, 2, 1)), 1);
+    EXPECT_EQ(countSent(request(11, 0, 0, 2, 2)), 0);
+    EXPECT_EQ(countSent(request(11, 0, 0, 5, 0)), 2);
+}
+
+TEST_F(ReceiveRuns, OlderLayoutSetupBaseIsRefused)
+{
+    const ByteBuffer before = Program_Banks_Module::MtnSET().DATA;
+    fifo->Receive(dump(11, 0, 0, 0, 0, 1, std::string(20, 'x') + body(ByteBuffer(27)))); // 63-byte buffer
+    EXPECT_EQ(Program_Banks_Module::MtnSET().DATA, before);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Expected size : 84 Received: 63"});
+}
+
+TEST_F(ReceiveRuns, SetupSummaryGivesTheLowestFreeChannel)
+{
+    auto summary = [&](const std::vector<int>& channels) {
+        ByteBuffer records(channels.size() * 5);
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            records.setByte(i * 5, 0x10);
+            records.setByte(i * 5 + 1, 0x05);
+            records.setByte(i * 5 + 4, channels[i]);
+        }
+        return std::string(1, char(channels.size())) + body(records);
+    };
+    int shownLast = -1;
+    int64_t firstProgram = 0;
+    ReceiveHooks::zoneStripShown = [&](int last, const std::vector<ReceiveHooks::ZoneSummary>& zones) {
+        shownLast = last;
+        firstProgram = zones[0].program;
+    };
+    struct Case {
+        std::vector<int> channels;
+        int64_t free;
+        int last;
+    };
+    std::vector<int> all(16);
+    for (int i = 0; i < 16; ++i)
+        all[i] = i + 1;
+    std::vector<int> many(18, 5);
+    for (const Case& c : {Case{{1, 2, 4}, 3, 2}, Case{all, 0, 15}, Case{{16}, 1, 0}, Case{many, 1, 15}}) {
+        fifo->Receive(dump(11, 0, 0, 3, 0, 1, summary(c.channels)));
+        EXPECT_EQ(Declaration_Module::MSC_channel, c.free);
+        EXPECT_EQ(shownLast, c.last);
+        EXPECT_EQ(firstProgram, 4101);
+    }
+}
+
+// ---- Master settings ----------------------------------------------------------------------
+
+TEST_F(ReceiveRuns, MasterSettingsFollowTheIdentityReplyByteForByte)
+{
+    const ByteBuffer midi = editbuftest::pattern(40, 3);
+    ByteBuffer editSection = editbuftest::pattern(900, 4);
+    editSection.setByte(889, 1);
+    const ByteBuffer volumePan = editbuftest::pattern(48, 5);
+    sim->dumps[{4, 0, 0, 0, 0}] = body(midi);
+    sim->dumps[{4, 0, 0, 2, 0}] = body(editSection);
+    sim->dumps[{4, 0, 0, 3, 0}] = body(volumePan);
+
+    MIDI_Module::POLL();
+    ASSERT_TRUE(pumpUntil([] { return MIDI_Module::ON_START_Sequence == 404; }));
+    ASSERT_TRUE(pumpUntil([] { return !Declaration_Module::MtnMASTER().VolpData.empty(); }));
+    MasterClass& m = Declaration_Module::MtnMASTER();
+    EXPECT_EQ(m.DAT_M.mid(0, 40), midi);
+    EXPECT_EQ(m.DAT_E.mid(0, 900), editSection);
+    EXPECT_EQ(m.VolpData, MIDI_codec_Module::Data_Pack(volumePan).toString());
+    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    EXPECT_TRUE(Global_Module::offline);
+    // The chain asks for each section once: MIDI, edit, volume/pan.
+    EXPECT_EQ(countSent(request(4, 0, 0, 0, 0)), 1);
+    EXPECT_EQ(countSent(request(4, 0, 0, 2, 0)), 1);
+    EXPECT_EQ(countSent(request(4, 0, 0, 3, 0)), 1);
+}
+
+TEST_F(ReceiveRuns, MasterSectionsOutsideTheChainTellOnlyTheOpenWindow)
+{
+    std::vector<int> told;
+    ReceiveHooks::masterSectionStored = [&](int part) { told.push_back(part); };
+    sim->setSilent(true);
+    MIDI_Module::ON_START_Sequence = 404;
+    for (int part : {0, 1, 2, 3, 4, 5})
+        fifo->Receive(dump(4, 0, 0, part, 0, 1, body(editbuftest::pattern(30, part))));
+    EXPECT_TRUE(told.empty());
+    Declaration_Module::MasterTab_Win = 1;
+    for (int part : {0, 1, 2, 3, 4, 5})
+        fifo->Receive(dump(4, 0, 0, part, 0, 1, body(editbuftest::pattern(30, part))));
+    EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 5}));
+    EXPECT_TRUE(sent().empty());
+}
+
+} // namespace

@@ -1,0 +1,526 @@
+// The transport primitives, the input handlers and the port layer, on the simulated instrument,
+// on a machine without MIDI and on a configurable list of ports.
+#include "app/MacModule.h"
+#include "controls/Global_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_PC_Module.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Model_Module.h"
+#include "midi/PortNames.h"
+#include "platform/ByteBuffer.h"
+#include "platform/Files.h"
+#include "support/NullTransport.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using platform::bytesToString;
+using platform::hexString;
+using platform::MidiInputRole;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> b) { return bytesToString(b); }
+
+// Records what the input side hands to the incoming dispatcher.
+struct Recorder {
+    std::vector<std::string> filtered, cc, pc;
+    void install()
+    {
+        MidiInput::sinks().sysexFilter = [this](const std::string& p) { filtered.push_back(p); };
+        MidiInput::sinks().acceptCC = [this](const platform::ByteBuffer& b) { cc.push_back(b.toString()); };
+        MidiInput::sinks().acceptPC = [this](const platform::ByteBuffer& b) { pc.push_back(b.toString()); };
+    }
+};
+
+void resetAll()
+{
+    MacModule::MACX = true;
+    Model_Module::Family_ID = 70;
+    Model_Module::Model_ID = 2;
+    Model_Module::Device_ID = 0;
+    MIDI_Module::resetState();
+    Global_Module::offline = false;
+}
+
+void closeSetupWindow()
+{
+    if (MIDI_IO::exists())
+        delete &MIDI_IO::instance();
+}
+
+// The editor on the simulated instrument, with both instrument ports connected.
+class TransportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAll();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_Module::MIDI_IN_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+        rec.install();
+    }
+    void TearDown() override
+    {
+        MidiInput::resetSinks();
+        MIDI_OSX_Module::KillMIDI_OSX();
+        closeSetupWindow();
+    }
+    const std::vector<std::string>& sent() { return sim.received(); }
+
+    testsupport::TempFolders folders;
+    testsupport::SimulatedInstrument sim;
+    Recorder rec;
+};
+
+} // namespace
+
+// ---- Send_CC and the local echo -------------------------------------------------------------
+
+struct CCCase {
+    int status, d1, d2;
+    std::string wire;   // what goes out
+    int echo;           // 0 none, 1 Accept_CC, 2 Accept_PC
+};
+
+TEST_F(TransportTest, SendCCSendsTheStatusBytesAndEchoesControllersAndProgramChanges)
+{
+    const CCCase cases[] = {
+        {179, 7, 100, bytes({0xB3, 0x07, 0x64}), 1},
+        {147, 60, 100, bytes({0x93, 0x3C, 0x64}), 0},
+        // A program change is two bytes on the wire: a third would read as a second program change.
+        {192, 5, 0, bytes({0xC0, 0x05}), 2},
+        {0xE0, 0, 64, bytes({0xE0, 0x00, 0x40}), 0},
+        {0xF8, 0, 0, bytes({0xF8}), 0},
+    };
+    for (const auto& c : cases) {
+        sim.transport().clearSent();
+        rec.cc.clear();
+        rec.pc.clear();
+        EXPECT_TRUE(MIDI_Module::Send_CC(c.status, c.d1, c.d2));
+        ASSERT_EQ(sent().size(), 1u) << c.status;
+        EXPECT_EQ(hexString(sent()[0]), hexString(c.wire));
+        std::string three = bytes({c.status, c.d1, c.d2});
+        EXPECT_EQ(rec.cc, c.echo == 1 ? std::vector<std::string>{three} : std::vector<std::string>{});
+        EXPECT_EQ(rec.pc, c.echo == 2 ? std::vector<std::string>{three} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(TransportTest, SendCCRefusesValuesThatAreNotMidiBytes)
+{
+    const int bad[][3] = {{0x50, 1, 2}, {0xB0, 128, 0}, {0xB0, 0, -1}, {256, 0, 0}, {0xF0, 0, 0}, {0xC0, 200, 0}};
+    for (const auto& b : bad) {
+        EXPECT_FALSE(MIDI_Module::Send_CC(b[0], b[1], b[2]));
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(rec.cc.empty());
+    EXPECT_TRUE(rec.pc.empty());
+}
+
+TEST_F(TransportTest, EchoRunsAlsoWhenNoOutputIsOpen)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    EXPECT_TRUE(MIDI_Module::Send_CC(0xB1, 10, 64));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(rec.cc, std::vector<std::string>{bytes({0xB1, 0x0A, 0x40})});
+}
+
+TEST_F(TransportTest, SetSilenceSendsAllNotesOffOnSixteenChannels)
+{
+    MIDI_Module::Set_Silence();
+    ASSERT_EQ(sent().size(), 16u);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(sent()[ch], bytes({0xB0 + ch, 123, 0}));
+    EXPECT_EQ(rec.cc.size(), 16u);
+}
+
+// ---- Send_sysex -----------------------------------------------------------------------------
+
+TEST_F(TransportTest, SendSysexSendsTheWholeMessageAsOnePacketAndKeepsIt)
+{
+    std::string big = MIDI_Module::SYSEX_HEADER() + std::string(5000, '\x11') + "\xF7";
+    EXPECT_TRUE(MIDI_Module::Send_sysex(big));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0], big);
+    EXPECT_EQ(MIDI_Module::SysexSend, big);
+}
+
+TEST_F(TransportTest, SendSysexRefusesMalformedMessagesAndKeepsTheLastOne)
+{
+    std::string good = bytes({0xF0, 0x7D, 0x46, 0x02, 0x00, 0x01, 0xF7});
+    ASSERT_TRUE(MIDI_Module::Send_sysex(good));
+    sim.transport().clearSent();
+    const std::string bad[] = {
+        "",
+        bytes({0xF0}),
+        bytes({0x7D, 0x46, 0xF7}),             // no F0
+        bytes({0xF0, 0x7D, 0x46}),             // no F7
+        bytes({0xF0, 0x7D, 0x80, 0x02, 0xF7}), // a status byte inside
+        bytes({0xF0, 0x01, 0xF7, 0x02, 0xF7}), // two messages in one
+    };
+    for (const auto& m : bad)
+        EXPECT_FALSE(MIDI_Module::Send_sysex(m)) << hexString(m);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(MIDI_Module::SysexSend, good);
+}
+
+TEST_F(TransportTest, SendSysexWithoutOutputIsKeptButGoesNowhere)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    std::string m = bytes({0xF0, 0x7D, 0x46, 0x02, 0x00, 0x10, 0xF7});
+    EXPECT_TRUE(MIDI_Module::Send_sysex(m));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(MIDI_Module::SysexSend, m);
+}
+
+TEST_F(TransportTest, SysexHeaderFollowsTheModelIds)
+{
+    EXPECT_EQ(hexString(MIDI_Module::SYSEX_HEADER()), "F0 7D 46 02 00");
+    Model_Module::Device_ID = 5;
+    EXPECT_EQ(hexString(MIDI_Module::SYSEX_HEADER()), "F0 7D 46 02 05");
+    EXPECT_EQ(sim.header(), bytes({0xF0, 0x7D, 0x46, 0x02, 0x00}));
+}
+
+// ---- Identity poll ----------------------------------------------------------------------------
+
+TEST_F(TransportTest, PollSendsTheIdentityRequestByteForByteAndGoesOffLine)
+{
+    Global_Module::offline = true;
+    MIDI_Module::POLL();
+    ASSERT_GE(sent().size(), 1u);
+    EXPECT_EQ(hexString(sent()[0]), "F0 7E 7F 06 01 F7");
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
+    EXPECT_FALSE(Global_Module::offline);
+    ASSERT_TRUE(MIDI_IO::exists());
+    EXPECT_FALSE(MIDI_IO::instance().isVisible()); // made hidden
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+}
+
+TEST_F(TransportTest, TheSimulatedInstrumentsIdentityReplyReachesTheIncomingDispatcher)
+{
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !rec.filtered.empty(); }));
+    ASSERT_EQ(rec.filtered.size(), 1u);
+    const auto& r = rec.filtered[0];
+    ASSERT_EQ(r.size(), 15u);
+    EXPECT_EQ(hexString(r.substr(0, 10)), "F0 7E 00 06 02 7D 46 00 02 00");
+    EXPECT_EQ(uint8_t(r.back()), 0xF7);
+}
+
+// ---- Instrument input -------------------------------------------------------------------------
+
+TEST_F(TransportTest, InstrumentPacketsGoWholeToTheDispatcherAndControllersBehindAControllerAreHandedOn)
+{
+    struct Case {
+        std::string packet;
+        std::vector<std::string> cc, pc;
+    };
+    const Case cases[] = {
+        {bytes({0xB0, 0x07, 0x64, 0xB1, 0x0A, 0x40, 0xC2, 0x05}), {bytes({0xB1, 0x0A, 0x40})}, {bytes({0xC2, 0x05})}},
+        {bytes({0xB0, 0x07, 0x64, 0x90, 0x3C, 0x64}), {}, {}},
+        {bytes({0x90, 0x3C, 0x64, 0xB0, 0x07, 0x64}), {}, {}},
+        {bytes({0xB0, 0x07, 0x64, 0xB0, 0x0A}), {}, {}},
+        {bytes({0xB0, 0x07, 0x64, 0xC1}), {}, {}},
+    };
+    for (const auto& c : cases) {
+        rec = Recorder();
+        rec.install();
+        MIDIInPortInClass port;
+        port.Event_Read({c.packet});
+        EXPECT_EQ(rec.filtered, std::vector<std::string>{c.packet});
+        EXPECT_EQ(rec.cc, c.cc) << hexString(c.packet);
+        EXPECT_EQ(rec.pc, c.pc) << hexString(c.packet);
+    }
+}
+
+TEST_F(TransportTest, APacketListIsHandedOnInOrder)
+{
+    MIDIInPortInClass port;
+    PacketList list = {bytes({0xF0, 0x7D}), bytes({0x01, 0x02}), bytes({0x03, 0xF7})};
+    port.Event_Read(list);
+    EXPECT_EQ(rec.filtered, list);
+    port.Event_Read({});
+    EXPECT_EQ(rec.filtered.size(), 3u);
+}
+
+TEST_F(TransportTest, MessagesOnTheInstrumentPortArriveThroughTheTransportOnTheNextTurn)
+{
+    sim.send(bytes({0x90, 0x3C, 0x64}));
+    EXPECT_TRUE(rec.filtered.empty()); // not inside the sender's call
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !rec.filtered.empty(); }));
+    EXPECT_EQ(rec.filtered[0], bytes({0x90, 0x3C, 0x64}));
+}
+
+// ---- Control keyboard ---------------------------------------------------------------------------
+
+TEST_F(TransportTest, KeyboardNotesControllersAndSystemMessagesPassThrough)
+{
+    MIDIInPortKbdClass kbd;
+    kbd.Event_Read({bytes({0x90, 0x3C, 0x64}), bytes({0x80, 0x3C, 0x00})});
+    kbd.Event_Read({bytes({0xE0, 0x00, 0x40})}); // pitch bend: not passed
+    kbd.Event_Read({bytes({0xD0, 0x40})});       // channel pressure: not passed
+    kbd.Event_Read({bytes({0xC3, 0x05})});       // program change, two bytes
+    kbd.Event_Read({bytes({0xF8})});             // clock, one byte
+    kbd.Event_Read({bytes({0xB2, 0x01, 0x7F})});
+    std::vector<std::string> expected = {bytes({0x90, 0x3C, 0x64}), bytes({0x80, 0x3C, 0x00}), bytes({0xC3, 0x05}),
+                                         bytes({0xF8}), bytes({0xB2, 0x01, 0x7F})};
+    EXPECT_EQ(sent(), expected);
+    EXPECT_EQ(rec.pc, std::vector<std::string>{bytes({0xC3, 0x05, 0x00})});
+    EXPECT_EQ(rec.cc, std::vector<std::string>{bytes({0xB2, 0x01, 0x7F})});
+}
+
+TEST_F(TransportTest, KeyboardSysexIsJoinedOverPacketsAndSentOnceWhenSwitchedOn)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    kbd.Event_Read({bytes({0xF0, 0x01, 0x02})});
+    EXPECT_TRUE(sent().empty());
+    kbd.Event_Read({bytes({0x03, 0xF7})});
+    EXPECT_EQ(sent(), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x03, 0xF7})});
+    EXPECT_EQ(kbd.MinmV, bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
+    EXPECT_TRUE(kbd.VMIDIMes.empty());
+}
+
+TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
+{
+    MIDIInPortKbdClass kbd;
+    kbd.Event_Read({bytes({0xF0, 0x01, 0x02}), bytes({0x03, 0xF7}), bytes({0x90, 0x3C, 0x64})});
+    EXPECT_EQ(sent(), std::vector<std::string>{bytes({0x90, 0x3C, 0x64})});
+}
+
+TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsNotCollected)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    // A tail with no message open is not the start of one.
+    kbd.Event_Read({bytes({0x01, 0x02, 0xF7})});
+    EXPECT_TRUE(sent().empty());
+    // A message longer than the cap is dropped whole, its tail with it.
+    std::string huge(MIDIInPortKbdClass::kMaxSysexLength, '\x05');
+    huge[0] = char(0xF0);
+    kbd.Event_Read({huge});
+    kbd.Event_Read({bytes({0x05, 0x05})});
+    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    kbd.Event_Read({bytes({0x06, 0xF7})});
+    EXPECT_TRUE(sent().empty());
+    // The next proper message goes through.
+    kbd.Event_Read({bytes({0xF0, 0x7D, 0x01, 0xF7})});
+    EXPECT_EQ(sent(), std::vector<std::string>{bytes({0xF0, 0x7D, 0x01, 0xF7})});
+}
+
+TEST_F(TransportTest, KeyboardMessagesArriveThroughTheTransport)
+{
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    sim.transport().reply(bytes({0x91, 0x40, 0x50}), MidiInputRole::Keyboard);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
+    EXPECT_EQ(sent()[0], bytes({0x91, 0x40, 0x50}));
+    EXPECT_TRUE(rec.filtered.empty()); // the keyboard does not feed the instrument's input
+}
+
+// ---- Windows-shaped handlers --------------------------------------------------------------------
+
+TEST_F(TransportTest, WindowsShortMessagesF0ToF7NeedTheClockSwitch)
+{
+    MyWindowsMIDIInputMBS in;
+    in.Event_DeviceData(0, 0xF2, 1, 2, 0);
+    EXPECT_TRUE(rec.filtered.empty());
+    in.Event_DeviceData(0, 0xF8, 0, 0, 0);
+    in.Event_DeviceData(0, 0x90, 60, 100, 0);
+    MIDI_Module::MI_ClockOn = true;
+    in.Event_DeviceData(0, 0xF2, 1, 2, 0);
+    in.Event_DeviceLongData(0, bytes({0xF0, 0x01, 0xF7}));
+    std::vector<std::string> expected = {bytes({0xF8, 0, 0}), bytes({0x90, 60, 100}), bytes({0xF2, 1, 2}),
+                                         bytes({0xF0, 0x01, 0xF7})};
+    EXPECT_EQ(rec.filtered, expected);
+}
+
+// ---- Port layer ---------------------------------------------------------------------------------
+
+namespace {
+
+class PortLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetAll(); }
+    void TearDown() override
+    {
+        if (MIDI_OSX_Module::clientOpen)
+            MIDI_OSX_Module::KillMIDI_OSX();
+        closeSetupWindow();
+        platform::setMidiTransport(std::move(previous));
+    }
+    testsupport::PortListTransport& install(std::vector<std::string> in, std::vector<std::string> out)
+    {
+        auto t = std::make_unique<testsupport::PortListTransport>(std::move(in), std::move(out));
+        auto* raw = t.get();
+        previous = platform::setMidiTransport(std::move(t));
+        return *raw;
+    }
+    void writeSettings(const std::string& inName, const std::string& kbdName, const std::string& outName)
+    {
+        std::vector<std::string> lines = {"0", "0", "0", inName, kbdName, outName};
+        ASSERT_TRUE(platform::writeTextLines(MIDI_Module::midiSettingsPath(), lines));
+    }
+
+    testsupport::TempFolders folders;
+    std::unique_ptr<platform::MidiTransport> previous;
+};
+
+} // namespace
+
+TEST_F(PortLayerTest, SavedNamesReconnectTheirPortsLetterCaseIgnored)
+{
+    auto& t = install({"Keys:Keys 1 20:0", "Synth:Synth In 24:0"}, {"Other Out", "SYNTH:SYNTH OUT 24:0"});
+    writeSettings("synth:synth in 28:0", "keys:keys 1 20:0", "Synth:Synth Out 24:0");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 2);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[2], "Synth:Synth In 24:0");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 0);
+    EXPECT_EQ(t.openInputIndex[0], 1);
+    EXPECT_EQ(t.openInputIndex[1], 0);
+    EXPECT_EQ(t.openOutputIndex, 1);
+    // The names of the ports now connected are what the file keeps.
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Synth:Synth In 24:0");
+}
+
+TEST_F(PortLayerTest, OfEqualNamesTheLaterPortIsChosenAndAbsentNamesAreKept)
+{
+    auto& t = install({"Twin", "Twin", "Pad"}, {"Twin"});
+    writeSettings("Twin", "Gone Keyboard", "Gone Out");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2 - 1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(t.openOutputIndex, -1);
+    EXPECT_EQ(t.openInputIndex[1], -1);
+    MIDI_OSX_Module::KillMIDI_OSX();
+    auto lines = platform::readTextLines(MIDI_Module::midiSettingsPath());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 24u);
+    EXPECT_EQ((*lines)[4], "Gone Keyboard");
+    EXPECT_EQ((*lines)[5], "Gone Out");
+    // Shut down: every port closed.
+    EXPECT_EQ(t.openInputIndex[0], -1);
+}
+
+TEST_F(PortLayerTest, ChoosingNoPortClearsTheSavedNameAndAPositionPastTheListConnectsNothing)
+{
+    auto& t = install({"A", "B"}, {"X"});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "X");
+    MIDI_Module::MIDI_OUT_NUMBER = 7;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(t.openOutputIndex, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "X");
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "");
+}
+
+TEST_F(PortLayerTest, InstrumentAndKeyboardMayShareOneSource)
+{
+    auto& t = install({"Both"}, {});
+    writeSettings("Both", "Both", "");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(t.openInputIndex[0], 0);
+    EXPECT_EQ(t.openInputIndex[1], 0);
+}
+
+TEST_F(PortLayerTest, NoMoreThanSixtyFourPortsAreListed)
+{
+    std::vector<std::string> many;
+    for (int i = 0; i < 70; ++i)
+        many.push_back("Port " + std::to_string(i));
+    install(many, many);
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 64);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 64);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME.size(), 65u);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[64], "Port 63");
+}
+
+TEST_F(PortLayerTest, AnEmptyListingKeepsTheEarlierNames)
+{
+    auto& t = install({"A"}, {"B"});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    t.inputs_.clear();
+    t.outputs_.clear();
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[1], "A");
+}
+
+TEST_F(PortLayerTest, WithoutAMidiSystemTheEditorStartsListsNothingAndWorksOffLine)
+{
+    previous = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
+    writeSettings("Synth", "", "Synth");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    MIDI_Module::POLL();
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_TRUE(MIDI_Module::Send_sysex(MIDI_Module::identityRequest()));
+    EXPECT_TRUE(MIDI_Module::Send_CC(0xB0, 7, 100));
+    MIDI_IO::instance().DisplayDevices();
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_FALSE(MIDI_IO::instance().DeviceList_Changed());
+    MIDI_IO::instance().Action_Vor();
+    MIDI_OSX_Module::KillMIDI_OSX();
+    // Nothing lost: the saved port names are written back for the day the ports are there.
+    auto lines = platform::readTextLines(MIDI_Module::midiSettingsPath());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[3], "Synth");
+    EXPECT_EQ((*lines)[5], "Synth");
+}
+
+TEST_F(PortLayerTest, TheWindowsShapedLayerRunsOnTheSameTransport)
+{
+    MacModule::MACX = false;
+    auto& t = install({"In A", "Keys"}, {"Out A"});
+    MIDI_PC_Module::GetDeviceNamesPC();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    EXPECT_TRUE(MIDI_Module::Send_CC(0x90, 60, 1)); // no output yet: nothing goes out
+    EXPECT_TRUE(t.sent.empty());
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+    MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Out A");
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys");
+    MIDI_Module::Send_sysex(bytes({0xF0, 0x01, 0xF7}));
+    // The keyboard passes through to the output.
+    t.receive(MidiInputRole::Keyboard, bytes({0x92, 0x30, 0x40}));
+    std::vector<std::string> expected = {bytes({0xF0, 0x01, 0xF7}), bytes({0x92, 0x30, 0x40})};
+    EXPECT_EQ(t.sent, expected);
+    // The keyboard never opens the instrument's own input a second time.
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+    EXPECT_EQ(t.openInputIndex[1], 1);
+    MIDI_PC_Module::KillMIDI_PC();
+    EXPECT_EQ(t.openOutputIndex, -1);
+    EXPECT_EQ(t.openInputIndex[0], -1);
+    EXPECT_EQ(t.openInputIndex[1], -1);
+}
+
+TEST(PortNamesTest, ComparisonsIgnoreCaseAndTheSystemAddress)
+{
+    EXPECT_TRUE(PortNames::sameName("Synth:Synth MIDI 1 20:0", "synth:synth midi 1 24:0"));
+    EXPECT_FALSE(PortNames::sameName("Synth:Synth MIDI 1", "Synth:Synth MIDI 2"));
+    EXPECT_TRUE(PortNames::matchesDevice("Talmero Belmar", "talmero belmar"));
+    EXPECT_TRUE(PortNames::matchesDevice("TALMERO BELMAR:Talmero Belmar MIDI 1 20:0", "talmero belmar"));
+    EXPECT_TRUE(PortNames::matchesDevice("USB Hub:Talmero Belmar 20:1", "talmero belmar"));
+    EXPECT_FALSE(PortNames::matchesDevice("Talmero Belmar 2", "talmero belmar"));
+    EXPECT_FALSE(PortNames::matchesDevice("Talmero Belmarx:Port", "talmero belmar"));
+}

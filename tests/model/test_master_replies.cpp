@@ -1,0 +1,192 @@
+// Master replies into the section images, the volume/pan reply's channel programs, and the
+// parameter messages of changed master settings.
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/MasterClass.h"
+#include "support/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string packed(const std::vector<int>& bytes)
+{
+    platform::ByteBuffer b(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        b.setByte(i, bytes[i]);
+    return MIDI_codec_Module::Data_Pack(b).toString();
+}
+
+class MasterMessages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.transport().openOutput(0));
+        NRPN_Module::Reset_NRPNs();
+        sim.transport().clearSent();
+    }
+    std::vector<std::string> take()
+    {
+        auto out = sim.transport().sent();
+        sim.transport().clearSent();
+        NRPN_Module::Reset_NRPNs();
+        return out;
+    }
+    testsupport::SimulatedInstrument sim;
+    MasterClass m;
+};
+
+} // namespace
+
+TEST(MasterReplies, SectionRepliesReplaceImagesWhole)
+{
+    MasterClass m;
+    std::vector<int> edit(10, 0);
+    edit[2] = 1;
+    edit[3] = 4;
+    m.setEDIT(packed(edit));
+    EXPECT_EQ(m.DAT_E.size(), 10u);
+    EXPECT_EQ(Declaration_Module::CUR_MULTI, 260);
+
+    m.SetMM(packed(std::vector<int>(120, 7)));
+    EXPECT_EQ(m.DAT_M.size(), 120u);
+    m.SetMM(packed(std::vector<int>(5, 1)));
+    EXPECT_EQ(m.DAT_M.size(), 5u); // a shorter second reply still replaces the image
+    EXPECT_EQ(m.read_Master(4), 1);
+    EXPECT_EQ(m.read_Master(8), 0); // beyond the short image
+
+    int refreshed = 0;
+    m.hooks.fxSectionStored = [&] { ++refreshed; };
+    Declaration_Module::Master_AFX_win = 0;
+    m.SetFX(packed(std::vector<int>(300, 2)));
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(m.DAT_F.size(), 300u);
+    Declaration_Module::Master_AFX_win = 1;
+    m.SetFX(packed(std::vector<int>(300, 2)));
+    EXPECT_EQ(refreshed, 1);
+    Declaration_Module::Master_AFX_win = 0;
+
+    m.SetMESS(packed(std::vector<int>(80, 3)));
+    EXPECT_EQ(m.DAT_MESS.size(), 80u);
+}
+
+TEST(MasterReplies, VolumePanSetsChannelPrograms)
+{
+    MasterClass m;
+    std::vector<int> volp(128, 0);
+    volp[2] = 1;
+    volp[3] = 2; // channel 0: program 258
+    volp[4] = 200;
+    volp[5] = 127;
+    volp[6] = 128;
+    volp[8 * 9 + 3] = 5; // channel 9: program 5
+    volp[8 * 9 + 5] = 255;
+    m.VolpData = packed(volp);
+    std::vector<std::string> captions(16);
+    m.hooks.programName = [](int64_t p) { return p == 258 ? std::string("Grand") : std::string(); };
+    m.hooks.channelProgramChanged = [&](int c, int64_t, const std::string& caption) { captions[c] = caption; };
+    int applied = 0;
+    m.hooks.volumePanApplied = [&] { ++applied; };
+    m.UnpackVolp();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 258);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[9], 5);
+    EXPECT_EQ(m.MasterEnable[0], 200);
+    EXPECT_EQ(m.MasterPan[0], 127);
+    EXPECT_EQ(m.MasterVolume[0], -128);
+    EXPECT_EQ(m.MasterPan[9], -1);
+    EXPECT_EQ(captions[0], "01:  258   Grand");
+    EXPECT_EQ(captions[9].substr(0, 5), "10:  ");
+    EXPECT_EQ(applied, 1);
+
+    // A short reply leaves the missing channels at program 0 and reads nothing outside.
+    m.VolpData = packed({0, 0, 0, 9});
+    m.UnpackVolp();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 9);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 0);
+}
+
+TEST(MasterReplies, PackFXOfAFreshImage)
+{
+    MasterClass m;
+    std::string p = m.PackFX();
+    EXPECT_EQ(p.size(), 572u + 1u);
+    EXPECT_EQ(static_cast<unsigned char>(p.back()), 0xF7);
+}
+
+TEST_F(MasterMessages, UpdTPNPicksTheSender)
+{
+    struct Case {
+        int number;
+        int value;
+        std::function<void()> reference;
+    };
+    const Case cases[] = {
+        {400, 120, [] { NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 24, 120); }},
+        {401, 50, [] { NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 25, 50); }},
+        {70, 1, [] { NRPN_Module::Send_NRPN_MstComm(70, 1); }},
+        {43, 3, [] { NRPN_Module::Send_NRPN_MstMIDI(43, 3); }},
+        {41, 2, [] { NRPN_Module::Send_NRPN_MstBelmarBlm(41, 2); }},
+        {206, 3, [] { NRPN_Module::Send_NRPN_MstBelmarBlm(206, 3); }},
+    };
+    for (const Case& c : cases) {
+        m.Upd_TPN(c.number, c.value);
+        auto sent = take();
+        c.reference();
+        EXPECT_EQ(sent, take()) << c.number;
+    }
+    m.Upd_TPN(400, 120);
+    auto tempo = take();
+    ASSERT_FALSE(tempo.empty());
+    EXPECT_EQ(platform::hexString(tempo.front()), "B0 6E 05"); // class 5 on channel 0
+    m.Upd_TPN(3, 9);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(MasterMessages, UpdFXStoresAndSends)
+{
+    m.UpdFX(34, -7);
+    EXPECT_EQ(m.DAT_F.byte(34), 255);
+    EXPECT_EQ(m.DAT_F.byte(35), 255);
+    auto sent = take();
+    NRPN_Module::Send_NRPN_MstFX(1, 0, 2, -7);
+    EXPECT_EQ(sent, take());
+
+    m.UpdFX(98, -7);
+    EXPECT_EQ(m.DAT_F.byte(98), 0);
+    EXPECT_EQ(m.DAT_F.byte(99), 249);
+    take();
+
+    m.UpdFX(200, 5);
+    EXPECT_EQ(m.DAT_F.byte(199), 0);
+    EXPECT_EQ(m.DAT_F.byte(200), 5);
+    EXPECT_TRUE(take().empty());
+
+    m.UpdFX(162, 300);
+    EXPECT_EQ(m.DAT_F.byte(162), 1);
+    EXPECT_EQ(m.DAT_F.byte(163), 44);
+    sent = take();
+    NRPN_Module::Send_NRPN_MstFX(0, 0, 0, 300);
+    EXPECT_EQ(sent, take());
+
+    m.UpdFX(175, 9);
+    sent = take();
+    NRPN_Module::Send_NRPN_MstFX(0, 0, 7, 9);
+    EXPECT_EQ(sent, take());
+
+    m.UpdFX(241, 3);
+    sent = take();
+    NRPN_Module::Send_NRPN_MstCOMP(241, 3);
+    EXPECT_EQ(sent, take());
+
+    m.UpdFX(283, 1);
+    sent = take();
+    NRPN_Module::Send_NRPN_MstCERoute(283, 1);
+    EXPECT_EQ(sent, take());
+
+    // An offset without an address of its own is stored but never sent with another field's
+    // address.
+    m.UpdFX(300, 5);
+    EXPECT_EQ(m.DAT_F.byte(300), 5);
+    EXPECT_TRUE(take().empty());
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A test bench for the receive dispatcher: the simulated instrument on the loopback transport, the
+// editor's output and instrument input open, the instrument's identity in the SysEx header, and
+// every message from the instrument handed to the dispatcher as one complete SysEx message.
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+#include "app/MacModule.h"
+#include "controls/Global_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/Opcode_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "midi/SpoolClass.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+class ReceiveTestBench : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MIDI_Module::resetState();
+        MacModule::MACX = true;
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        Opcode_Module::ACK_OPCODE = 0;
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        ReceiveHooks::clearAll();
+        sim = std::make_unique<SimulatedInstrument>();
+        sim->transport().openOutput(0);
+        sim->transport().openInput(platform::MidiInputRole::Instrument, 0);
+        fifo = std::make_unique<FIFOClass>();
+        // The editor's own input path: SysEx assembly, then the dispatcher in its global.
+        sim->transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+        shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        sim->transport().setInputHandler(nullptr);
+        fifo.reset();
+        sim.reset();
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        ReceiveHooks::clearAll();
+        FIFOClass::setReplyTimeoutForTests(0);
+    }
+
+    // A dump-protocol message with the instrument's header.
+    std::string dump(int type, int id, int slot, int part, int sub, int mode, const std::string& data = {}) const
+    {
+        std::string m = sim->header() + platform::bytesToString({type, id / 128, id % 128, slot, part, sub, mode});
+        m += data;
+        m.push_back(char(0xF7));
+        return m;
+    }
+    // The request the editor sends for these fields.
+    std::string request(int type, int id, int slot, int part, int sub) const { return dump(type, id, slot, part, sub, 0); }
+    // Messages the editor sent since the last clear.
+    const std::vector<std::string>& sent() const { return sim->transport().sent(); }
+    int countSent(const std::string& message) const
+    {
+        int n = 0;
+        for (const auto& m : sent())
+            n += m == message;
+        return n;
+    }
+
+    std::unique_ptr<SimulatedInstrument> sim;
+    // The dispatcher the input path reaches; a test may replace it.
+    std::unique_ptr<FIFOClass>& fifo = Mtn_MIDI_Declarations_Module::FIFO;
+};
+
+} // namespace testsupport

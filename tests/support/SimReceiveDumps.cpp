@@ -1,0 +1,53 @@
+// Answers dump requests (header, type, ID/128, ID%128, slot, part, sub, mode 0, F7) with the dump
+// held in `dumps` (mode 1), or with an error reply (mode = code) from `dumpErrors`; requests it
+// holds nothing for stay unanswered. Acknowledges every dump the editor sends (mode 0), except
+// those in `refusedDumps`, which get an error reply.
+#include "support/SimulatedInstrument.h"
+
+namespace testsupport {
+
+namespace {
+class DumpReplyHandler : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() < 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m.back()) != 0xF7)
+            return false;
+        auto b = [&](std::size_t i) { return int(uint8_t(m[i])); };
+        const int type = b(5), id = b(6) * 128 + b(7), slot = b(8), part = b(9), sub = b(10), mode = b(11);
+        if (type == 0x5A || type == 0x5B)
+            return false;
+        const std::array<int, 5> key{type, id, slot, part, sub};
+        auto reply = [&](int replyMode, const std::string& data) {
+            std::string r = h + platform::bytesToString({type, id / 128, id % 128, slot, part, sub, replyMode});
+            r += data;
+            r.push_back(char(0xF7));
+            sim.send(r);
+        };
+        if (mode == 0 && m.size() == 13) {
+            if (auto e = sim.dumpErrors.find(key); e != sim.dumpErrors.end()) {
+                reply(e->second, {});
+                return true;
+            }
+            if (auto d = sim.dumps.find(key); d != sim.dumps.end()) {
+                reply(1, d->second);
+                return true;
+            }
+            return false;
+        }
+        if (mode == 1) {
+            if (auto e = sim.refusedDumps.find(key); e != sim.refusedDumps.end())
+                reply(e->second, {});
+            else
+                reply(0, {});
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+std::unique_ptr<SimHandler> makeDumpReplyHandler() { return std::make_unique<DumpReplyHandler>(); }
+
+} // namespace testsupport

@@ -16,6 +16,7 @@
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/New_SetupModule.h"
+#include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/IOClass.h"
@@ -50,11 +51,6 @@ std::unique_ptr<App>& theApp()
     return app;
 }
 constexpr const char* kVersion = "1.0";
-
-// Saves every object type of the store into its data file in the preferences folder.
-void saveObjectData()
-{
-}
 } // namespace
 
 App& App::instance()
@@ -173,7 +169,7 @@ void App::Open_Editor()
     });
     step("MACX", [] { MacModule::MACX = true; });
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
-    step("NL", [] { D::NL = "\n"; });
+    step("NL", [] { D::NL = std::string(1, '\n'); });
     step("HideFileExit", [this] {
         if (MacModule::MACX)
             hideItem("FileExit");
@@ -230,12 +226,15 @@ void App::Close_Editor()
     });
     guarded("ReadWriteIni", [] { MacModule::ReadWriteIni("W"); });
     guarded("PreSave_App", [] {
+        std::string failure;
         try {
-            saveObjectData();
+            if (!Mtn_File_Module::PreSave_App())
+                failure = "some data files could not be written; they keep their earlier content";
         } catch (const std::exception& e) {
-            platform::messageBox(std::string("The object data could not be saved: ") + e.what());
-            throw;
+            failure = e.what();
         }
+        if (!failure.empty())
+            platform::messageBox("The object data could not be saved: " + failure);
     });
     guarded("SaveLibrary", [] {
         if (!Lib_Prg_Module::LIB_PRG_On)
@@ -268,12 +267,16 @@ int App::run(int argc, char** argv)
     // The editor quits through its main window or the quit command, never because the splash
     // closed before the main window showed.
     QApplication::setQuitOnLastWindowClosed(false);
-    App& app = instance();
-    app.menuBar_ = MenuBarAppBlm::instance();
-    platform::guardEvent("menu registration", [&] { app._ApplicationAddMenuHandlers(); });
-    app.Event_Open();
+    return instance().runEditor();
+}
+
+int App::runEditor()
+{
+    menuBar_ = MenuBarAppBlm::instance();
+    platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
+    Event_Open();
     Intr::instance();
-    const int result = qapp.exec();
-    platform::guardEvent("close", [&] { app.Event_Close(); });
+    const int result = QApplication::exec();
+    platform::guardEvent("close", [this] { Event_Close(); });
     return result;
 }

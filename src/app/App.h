@@ -36,6 +36,10 @@ public:
     static bool exists();
     // Creates the Qt application, runs the start-up, the event loop and the shut-down.
     static int run(int argc, char** argv);
+    // Inside a running Qt application: registers the menu commands, runs the opening routine,
+    // shows the splash window, runs the event loop until the editor quits, then the closing
+    // routine.
+    int runEditor();
 
     // ---- Events ----
     // Every failure that no handler caught ends here: it is logged and the editor goes on.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/TMAIN.h"
+#include "files/ObjectDataFiles.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
 
@@ -20,10 +21,6 @@ QPointer<Intr>& theWindow()
     return window;
 }
 
-// Loads the saved object data files into the object store.
-void loadObjectData()
-{
-}
 
 QLabel* makeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold, Qt::Alignment align,
                   const char* colour)
@@ -98,7 +95,7 @@ void Intr::Timer3_Action()
 {
     ++g3;
     if (g3 == 1) {
-        loadObjectData();
+        Mtn_File_Module::PreLoad_Mtn();
     } else if (g3 == 7) {
         TMAIN::instance().showMe();
         Timer3->setMode(platform::Timer::Mode::Off);

@@ -5,7 +5,9 @@
 #include "app/Program_Banks_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "model/FXChainClass.h"
 #include "model/MasterClass.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 
@@ -17,6 +19,9 @@ Int MultiModeChannel = 0;
 void InitializeMtnClass()
 {
     namespace D = Declaration_Module;
+    for (auto& chain : D::MtnChain)
+        chain.create();
+    D::MtnOBJ.create();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
@@ -51,6 +56,13 @@ void Change_Mode(Int mode)
         Mtn_MIDI_Module::Accept_Note = 3;
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
+}
+
+void Select_Prg_Program(Int channel, Int id)
+{
+    if (channel < 0 || channel > 15 || id < 0 || id > 8191)
+        return;
+    Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)] = id;
 }
 
 } // namespace Mtn_Program_Setup_Module

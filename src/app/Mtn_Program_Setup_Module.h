@@ -22,5 +22,8 @@ void Category_Vor_Load();
 // stores the mode, restores the channel kept for it, sets where received notes are shown and
 // reports the main window as the front editor.
 void Change_Mode(Int mode);
+// Shows a newly selected program of a channel in the editor; sends nothing. IDs outside 0-8191
+// do nothing.
+void Select_Prg_Program(Int channel, Int id);
 
 } // namespace Mtn_Program_Setup_Module

@@ -2,7 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "files/BankParser.h"
-#include "files/Load_Obj_from_File_Module.h"
+#include "files/BankLoad.h"
 #include "files/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
@@ -16,7 +16,7 @@
 
 namespace Mtn_File_Module {
 
-BankLoadHooks bankLoadHooks;
+BankOfferHooks bankLoadHooks;
 
 namespace {
 
@@ -77,8 +77,8 @@ bool loadChecked(MtnClass& store, int typeCode)
         refuse("it holds no " + kindName(typeCode) + " bank");
         return false;
     }
-    if (!Load_Obj_from_File_Module::loadBank(store, typeCode, text)) {
-        refuse(Load_Obj_from_File_Module::LastError);
+    if (!Mtn_File_Module::loadBank(store, typeCode, text)) {
+        refuse(Mtn_File_Module::LastLoadError);
         return false;
     }
     return true;
@@ -118,8 +118,8 @@ void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)
         return;
     if (!offer)
         return;
-    if (bankLoadHooks.repaintList)
-        bankLoadHooks.repaintList(kTypeMulti);
+    if (repaintList)
+        repaintList(kTypeMulti);
     if (askYes("Transmit Multi Data?", "This may replace existing Multis.") && bankLoadHooks.showTransmitDialog)
         bankLoadHooks.showTransmitDialog(8);
 }
@@ -169,8 +169,8 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         return false;
     if (!offer)
         return true;
-    if (bankLoadHooks.repaintList)
-        bankLoadHooks.repaintList(kTypeProgram);
+    if (repaintList)
+        repaintList(kTypeProgram);
     if (askYes("Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank.") &&
         bankLoadHooks.showTransmitDialog)
         bankLoadHooks.showTransmitDialog(1);

@@ -25,11 +25,14 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // The same into any store, without offering to send; the error text is set on false.
 bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error);
 
-// What the loaders ask of the windows; unset, nothing happens.
-struct BankLoadHooks {
-    std::function<void(int typeCode)> repaintList;  // main window program or multi list
-    std::function<void(int kind)> showTransmitDialog; // the bulk transmit dialog (1 user programs, 8 multis)
+// What the loaders ask of the windows besides the list repaints of BankLoadHooks; unset,
+// nothing happens.
+struct BankOfferHooks {
+    // The bulk transmit dialog: 1 user programs, 8 multis, 200 algorithms.
+    std::function<void(int kind)> showTransmitDialog;
+    // The algorithm lists of the algorithm editor and algorithm bank windows (when open).
+    std::function<void()> redrawAlgorithmLists;
 };
-extern BankLoadHooks bankLoadHooks;
+extern BankOfferHooks bankLoadHooks;
 
 } // namespace Mtn_File_Module

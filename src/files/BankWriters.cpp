@@ -22,13 +22,13 @@ constexpr SaveKind kSaveKinds[] = {
     {19, kTypePatShift}, {20, kTypePatVel}, {21, kTypeSong}, {195, kTypeArp},   {197, kTypeCCS},
 };
 
-std::string chunksOf(const MtnClass& store, int typeCode, int first, int last)
+std::string chunksOf(const MtnClass& store, int typeCode, int first, int last, bool onlyObjects = false)
 {
     std::string text;
     for (int id = first; id <= last; ++id) {
         // The algorithm bank leaves out algorithms without data; every other kind writes an
         // empty chunk for an empty object.
-        if (typeCode == kTypeAlg) {
+        if (typeCode == kTypeAlg || onlyObjects) {
             const StoredObject* object = storedObject(store, typeCode, id);
             if (!object || !object->OK())
                 continue;
@@ -51,7 +51,7 @@ bool saveText(const std::string& text, int64_t fileType, bool ask, const std::st
 
 } // namespace
 
-std::string bankText(const MtnClass& store, int typeCode)
+std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects)
 {
     const BankKind* kind = bankKind(typeCode);
     if (!kind || kind->bankOpen[0] == 0)
@@ -59,7 +59,7 @@ std::string bankText(const MtnClass& store, int typeCode)
     // Every kind is written over the whole ID range, intonation tables included, so that what
     // the store holds comes back from the file unchanged.
     std::string text = kind->bankOpen;
-    text += chunksOf(store, typeCode, kFirstId, kLastId);
+    text += chunksOf(store, typeCode, kFirstId, kLastId, onlyObjects);
     text += kind->bankClose;
     return text;
 }

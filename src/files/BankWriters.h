@@ -10,8 +10,8 @@ class MtnClass;
 namespace Mtn_File_Module {
 
 // The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
-// without a bank.
-std::string bankText(const MtnClass& store, int typeCode);
+// without a bank. With onlyObjects, objects without data are left out (the factory files).
+std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects = false);
 
 std::string S_Format_Mtn_Alg_Bank();
 std::string S_Format_Mtn_Setup_Bank();

@@ -4,7 +4,7 @@
 #include "app/Default_Module.h"
 #include "files/BankParser.h"
 #include "files/BankWriters.h"
-#include "files/Load_Obj_from_File_Module.h"
+#include "files/BankLoad.h"
 #include "files/Mtn_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
@@ -14,7 +14,10 @@
 #include "platform/Paths.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace Mtn_File_Module {
 
@@ -67,10 +70,10 @@ bool loadDataFile(MtnClass& store, int typeCode)
     }
     if (content.empty())
         return false;
-    if (Load_Obj_from_File_Module::loadBank(store, typeCode, content))
+    if (Mtn_File_Module::loadBank(store, typeCode, content))
         return true;
     qWarning("data file %s refused: %s; factory presets loaded instead", name.c_str(),
-             Load_Obj_from_File_Module::LastError.c_str());
+             Mtn_File_Module::LastLoadError.c_str());
     keepDamagedFile(name, content);
     return false;
 }
@@ -97,19 +100,34 @@ std::string allDataText(const MtnClass& store)
 
 bool loadAllData(MtnClass& store, const std::string& text)
 {
-    // Check every bank into a copy first; only a wholly sound file reaches the store.
+    // The file is its banks one after another with nothing between; each bank is checked into a
+    // copy first, so only a wholly sound file reaches the store.
     MtnClass staged = store;
-    int found = 0;
-    for (int typeCode : kAllDataOrder) {
-        std::optional<BankLayout> layout = bankLayout(typeCode);
-        if (text.find(layout->bankOpen) == std::string::npos)
-            continue;
-        ++found;
-        if (!Load_Obj_from_File_Module::loadBank(staged, typeCode, text))
+    std::size_t pos = 0;
+    std::vector<int> seen;
+    while (pos < text.size()) {
+        std::string_view rest = std::string_view(text).substr(pos);
+        int typeCode = 0;
+        for (int candidate : kAllDataOrder)
+            if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
+                typeCode = candidate;
+        if (typeCode == 0 || std::find(seen.begin(), seen.end(), typeCode) != seen.end()) {
+            Mtn_File_Module::LastLoadError = "the file is damaged at byte " + std::to_string(pos + 1);
             return false;
+        }
+        ParsedBank bank = parseBank(rest, *bankLayout(typeCode));
+        if (!bank.ok()) {
+            Mtn_File_Module::LastLoadError = std::string("the ") + bankKind(typeCode)->name +
+                                                   " bank is damaged: " + bank.error;
+            return false;
+        }
+        if (!Mtn_File_Module::loadBank(staged, typeCode, rest.substr(0, bank.end)))
+            return false;
+        seen.push_back(typeCode);
+        pos += bank.end;
     }
-    if (found == 0) {
-        Load_Obj_from_File_Module::LastError = "the file holds no bank of objects";
+    if (seen.empty()) {
+        Mtn_File_Module::LastLoadError = "the file holds no bank of objects";
         return false;
     }
     store = std::move(staged);
@@ -168,12 +186,12 @@ bool Load_ALL_Mtn(const std::string& text)
         return true;
     }
     if (loadAllData(Declaration_Module::MtnOBJ(), text)) {
-        if (Load_Obj_from_File_Module::repaintAfterLoad)
+        if (repaintList)
             for (int typeCode : {kTypeProgram, kTypeMulti, kTypeFXChain})
-                Load_Obj_from_File_Module::repaintAfterLoad(typeCode);
+                repaintList(typeCode);
         return true;
     }
-    platform::messageBox("The objects could not be loaded: " + Load_Obj_from_File_Module::LastError +
+    platform::messageBox("The objects could not be loaded: " + Mtn_File_Module::LastLoadError +
                          ". Nothing was changed.");
     return false;
 }
@@ -225,12 +243,12 @@ bool loadFactory(MtnClass& store, int64_t typeCode)
     std::string name = get_obj_data_file_name(typeCode);
     if (name.empty())
         return false;
-    Load_Obj_from_File_Module::LoadedDATA = factoryText(name);
-    if (Load_Obj_from_File_Module::LoadedDATA.empty())
+    const std::string& text = factoryText(name);
+    if (text.empty())
         return false;
-    if (Load_Obj_from_File_Module::loadBank(store, static_cast<int>(typeCode), Load_Obj_from_File_Module::LoadedDATA))
+    if (Mtn_File_Module::loadBank(store, static_cast<int>(typeCode), text))
         return true;
-    qWarning("factory file %s refused: %s", name.c_str(), Load_Obj_from_File_Module::LastError.c_str());
+    qWarning("factory file %s refused: %s", name.c_str(), Mtn_File_Module::LastLoadError.c_str());
     return false;
 }
 
@@ -240,8 +258,7 @@ bool loadFactoryFXPresets(MtnClass& store)
     // Without the FX-preset bank markers the FX presets stay as they are.
     if (text.find("FXpr*Bank>") == std::string::npos)
         return false;
-    Load_Obj_from_File_Module::LoadedDATA = text;
-    return Load_Obj_from_File_Module::loadBank(store, kTypeFXPreset, text);
+    return Mtn_File_Module::loadBank(store, kTypeFXPreset, text);
 }
 
 namespace {

@@ -2,12 +2,15 @@
 // message by mode, slot, type and part, the length-mismatch report and the run watchdog.
 #include "midi/FIFOClass.h"
 
+#include "app/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
@@ -26,6 +29,7 @@ constexpr std::size_t kHeaderLength = 5;
 } // namespace
 
 const char* const FIFOClass::kNoAnswerText = "No answer from the instrument - receive stopped.";
+const char* const FIFOClass::kUnreadableText = "The instrument sent data that cannot be read - receive stopped.";
 
 FIFOClass::FIFOClass() : watchdog_(std::make_unique<platform::Timer>(nullptr, g_replyTimeoutMs))
 {
@@ -69,12 +73,14 @@ std::string FIFOClass::errorReplyText(const std::string& bufferText)
 // message is dispatched normally.
 void FIFOClass::Receive(const platform::ByteBuffer& message)
 {
-    platform::guardEvent("receive", [&] { dispatch(message, false); });
+    if (!platform::guardEvent("receive", [&] { dispatch(message, false); }) && runActive())
+        endRunOnError(kUnreadableText); // the reply the run waits for will not come
 }
 void FIFOClass::Receive(const std::string& message) { Receive(platform::ByteBuffer::fromString(message)); }
 void FIFOClass::Receive_OFF(const platform::ByteBuffer& message)
 {
-    platform::guardEvent("receive", [&] { dispatch(message, true); });
+    if (!platform::guardEvent("receive", [&] { dispatch(message, true); }) && runActive())
+        endRunOnError(kUnreadableText);
 }
 void FIFOClass::Receive_OFF(const std::string& message) { Receive_OFF(platform::ByteBuffer::fromString(message)); }
 
@@ -144,6 +150,8 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     case 13:
         if (part == 0) {
             Receive_Edit_FX_Chain(data, sub);
+            if (!reduced && Declaration_Module::FXMODWin_Win == 1)
+                DumpReq_Module::ASK_FX_VP(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
             if (!reduced)
                 ReceiveHooks::afterEditChainBase();
         } else if (part >= 16 && part <= 32) {

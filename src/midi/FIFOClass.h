@@ -22,6 +22,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+class MtnProgClass;
+class MultiClass;
 
 class FIFOClass {
 public:
@@ -31,6 +35,8 @@ public:
     static constexpr int kReplyTimeoutMs = 4000;
     // The text a run shows when it gave up waiting.
     static const char* const kNoAnswerText;
+    // The text a run shows when a reply of the run could not be read.
+    static const char* const kUnreadableText;
 
     FIFOClass();
     ~FIFOClass();
@@ -61,6 +67,10 @@ public:
     void ReceiveROM_ProgInfo(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
     void ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
     std::string Receive_ROM_Alg(Int id, const std::string& data, bool apply);
+    // Bank runs over stored programs (3) and stored setups (8, and 9 for one setup): each object's
+    // parts are collected and the whole object is stored under its ID before the next is asked.
+    void ReceiveROM_Program(const std::string& bufferText, Int id, Int part, Int sub);
+    void ReceiveROM_Setup(const std::string& bufferText, Int id, Int part, Int sub);
 
     // ---- Identity replies -----------------------------------------------------------------
     void DeviceInq(const platform::ByteBuffer& reply);
@@ -160,5 +170,18 @@ private:
     bool checkLength(Int type, Int part, Int sub, Int mode, std::size_t length, std::size_t expected, bool runStep);
     bool runActive() const { return RecType != 0; }
 
+    void startBankObject(Int id);
+    void finishBankObject(const std::string& what);
+
     std::unique_ptr<platform::Timer> watchdog_;
+    // The object of a bank run being collected.
+    Int bankId_ = 0;
+    std::unique_ptr<MtnProgClass> bankProgram_;
+    std::unique_ptr<MultiClass> bankSetup_;
+    // The stored FX chain of a run being collected: its ID, name, base and boxes.
+    void storeReceivedChain();
+    Int chainId_ = 0;
+    std::string chainName_;
+    platform::ByteBuffer chainBase_;
+    std::vector<platform::ByteBuffer> chainBoxes_;
 };

@@ -9,6 +9,8 @@
 #include "midi/ReceiveHooks.h"
 #include "platform/Timer.h"
 
+#include <algorithm>
+
 namespace {
 QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), int(text.size())); }
 constexpr FIFOClass::Int kLastObjectId = 8191;
@@ -32,13 +34,25 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         if (STAT)
             STAT->setText(latin1(text));
     };
+    // Bank runs take an optional ID range: x the first ID, y the last (0: 1 and 8191).
+    const Int first = x > 0 ? x : 1;
+    const Int last = y > 0 ? std::min<Int>(y, kLastObjectId) : kLastObjectId;
     switch (code) {
+    case 3:
+        Obj_End = last;
+        setMaximum(Obj_End);
+        startBankObject(first);
+        DumpReq_Module::ASK_PROGRAM_COMM(first, 0);
+        break;
     case 8:
         setMaximum(8192);
-        Obj_End = kLastObjectId;
-        DumpReq_Module::ASK_SETUP_BASE(1);
+        Obj_End = last;
+        startBankObject(first);
+        DumpReq_Module::ASK_SETUP_BASE(first);
         break;
     case 9:
+        Obj_End = id;
+        startBankObject(id);
         DumpReq_Module::ASK_SETUP_BASE(id);
         break;
     case 10:
@@ -129,6 +143,14 @@ void FIFOClass::TerminateREC(Int type)
 void FIFOClass::ReceiveROM(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
 {
     switch (type) {
+    case 2:
+        if (RecType == 3)
+            ReceiveROM_Program(bufferText, id, part, sub);
+        break;
+    case 11:
+        if (RecType == 8 || RecType == 9)
+            ReceiveROM_Setup(bufferText, id, part, sub);
+        break;
     case 5:
         ReceiveROM_Alg(bufferText, id, type, part, sub, mode);
         break;

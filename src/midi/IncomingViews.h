@@ -28,8 +28,7 @@ struct Views {
     std::function<Int()> ccControlsChannel;
     std::function<void(int kind, Int index, Int value)> ccControlsMove;
     std::function<void(Int channel, Int controller, Int value)> ccControlsStat;
-    // The CC step sequencer window's lane activity indicators.
-    bool ccsWinOpen = false;
+    // The CC step sequencer window's lane activity indicators (open while CCS_Module::ccsWin_ON).
     std::function<void(Int controller, Int value)> ccsFireIndicator;
     // The organ window's edit values of the current channel's organ part (organ parameter
     // numbers), whether the program's info page assigns a controller to an organ parameter,

@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/PortNames.h"
+#include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
 
 #include <QtGlobal>
@@ -88,7 +89,7 @@ void Initialize_MIDI_OSX()
         qWarning("%s %s", kNoClientText, transport().errorText().c_str());
     }
     transport().setInputHandler(&MidiInput::deliver);
-    clientOpen = true;
+    clientOpen = transport().available();
     GetDeviceNamesOSX();
 
     using namespace MIDI_Module;
@@ -150,7 +151,10 @@ void MSBMIDIActionOutCC(Int status, Int data1, Int data2)
 
 void KillMIDI_OSX()
 {
-    MIDI_Module::ReadWriteMIDI("W");
+    // A failed save is told, never hidden; the closing goes on.
+    if (!MIDI_Module::ReadWriteMIDI("W"))
+        platform::messageBox("The MIDI settings could not be saved to " + MIDI_Module::midiSettingsPath() +
+                             "; the earlier file is kept.");
     // The ports are closed before the client goes, never after.
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();

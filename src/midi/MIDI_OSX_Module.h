@@ -19,7 +19,8 @@ using Int = int64_t;
 // The input receivers; made anew at every start of the layer.
 extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
 extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
-// The layer has been started and not yet shut down.
+// A MIDI client exists: the layer was started on a machine with a MIDI system, and not yet shut
+// down.
 extern bool clientOpen;
 
 // The message shown (in the log) when the machine has no MIDI system.

@@ -1,6 +1,7 @@
 #include "midi/MIDI_PC_Module.h"
 
 #include "midi/MIDI_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
 
 #include <QtGlobal>
@@ -100,21 +101,24 @@ void MIDI_KBD_PC_DEACTIVATE()
     MIDI_PC_INPUT_KBD.reset();
 }
 
+// On the shared transport the open output is the output device, whichever layer opened it.
+bool outputDevice() { return MIDI_PC_OUTPUT_OUT || transport().outputOpen(); }
+
 void SendData(const std::string& data)
 {
-    if (MIDI_PC_OUTPUT_OUT)
+    if (outputDevice())
         transport().send(data);
 }
 
 void SendMessage(Int status, Int data1, Int data2)
 {
-    if (MIDI_PC_OUTPUT_OUT)
+    if (outputDevice())
         transport().send(MIDI_Module::channelMessageBytes(status, data1, data2));
 }
 
 void KeyboardThru(const std::string& bytes)
 {
-    if (!MIDI_PC_OUTPUT_OUT || bytes.empty())
+    if (!outputDevice() || bytes.empty())
         return;
     int f = uint8_t(bytes[0]);
     if (f == 0xF0) {
@@ -133,7 +137,10 @@ void KeyboardThru(const std::string& bytes)
 
 void KillMIDI_PC()
 {
-    MIDI_Module::ReadWriteMIDI("W");
+    // A failed save is told, never hidden; the closing goes on.
+    if (!MIDI_Module::ReadWriteMIDI("W"))
+        platform::messageBox("The MIDI settings could not be saved to " + MIDI_Module::midiSettingsPath() +
+                             "; the earlier file is kept.");
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();

@@ -36,63 +36,75 @@ std::array<Int, 7> unpackGroup(const std::array<Int, 8>& s)
             s[6] / 64 + s[7] * 2};
 }
 
-platform::ByteBuffer pack(const platform::ByteBuffer& data)
+// Whole groups work straight on the buffers' bytes, with the result sized once: object images
+// go through here on every dump, so this loop is kept tight.
+inline void packWholeGroup(const uint8_t* b, uint8_t* s)
+{
+    s[0] = b[0] & 0x7F;
+    s[1] = static_cast<uint8_t>((b[0] >> 7) | ((b[1] & 0x3F) << 1));
+    s[2] = static_cast<uint8_t>((b[1] >> 6) | ((b[2] & 0x1F) << 2));
+    s[3] = static_cast<uint8_t>((b[2] >> 5) | ((b[3] & 0x0F) << 3));
+    s[4] = static_cast<uint8_t>((b[3] >> 4) | ((b[4] & 0x07) << 4));
+    s[5] = static_cast<uint8_t>((b[4] >> 3) | ((b[5] & 0x03) << 5));
+    s[6] = static_cast<uint8_t>((b[5] >> 2) | ((b[6] & 0x01) << 6));
+    s[7] = static_cast<uint8_t>(b[6] >> 1);
+}
+
+platform::ByteBuffer pack(const platform::ByteBuffer& data, bool closeWithF7)
 {
     const std::size_t n = data.size();
-    platform::ByteBuffer result;
-    std::size_t g = 0;
-    for (; g + 7 <= n; g += 7) {
-        std::array<Int, 7> b{};
-        for (std::size_t i = 0; i < 7; ++i)
-            b[i] = data.byte(g + i);
-        for (Int s : packGroup(b))
-            result.append(static_cast<uint8_t>(s));
-    }
-    const std::size_t r = n - g;
+    const std::size_t whole = n / 7, r = n % 7;
+    platform::ByteBuffer result(whole * 8 + (r > 0 ? r + 1 : 0) + (closeWithF7 ? 1 : 0));
+    const uint8_t* in = data.data();
+    uint8_t* out = result.data();
+    for (std::size_t g = 0; g < whole; ++g, in += 7, out += 8)
+        packWholeGroup(in, out);
     if (r > 0) {
-        std::array<Int, 7> b{};
+        uint8_t b[7] = {};
         for (std::size_t i = 0; i < r; ++i)
-            b[i] = data.byte(g + i);
-        const auto s = packGroup(b);
+            b[i] = in[i];
+        uint8_t septets[8];
+        packWholeGroup(b, septets);
         for (std::size_t i = 0; i <= r; ++i)
-            result.append(static_cast<uint8_t>(s[i]));
+            *out++ = septets[i];
     }
+    if (closeWithF7)
+        *out = kEndOfSysEx;
     return result;
 }
 
 } // namespace
 
-platform::ByteBuffer Data_Pack(const platform::ByteBuffer& data)
-{
-    platform::ByteBuffer result = pack(data);
-    result.append(kEndOfSysEx);
-    return result;
-}
+platform::ByteBuffer Data_Pack(const platform::ByteBuffer& data) { return pack(data, true); }
 
-platform::ByteBuffer Data_Pack_NoF7(const platform::ByteBuffer& data) { return pack(data); }
+platform::ByteBuffer Data_Pack_NoF7(const platform::ByteBuffer& data) { return pack(data, false); }
 
 platform::ByteBuffer Data_Unpack(const platform::ByteBuffer& septets)
 {
     std::size_t m = septets.size();
     if (m > 0 && septets.byte(m - 1) == kEndOfSysEx)
         --m;
-    platform::ByteBuffer result;
-    std::size_t g = 0;
-    for (; g + 8 <= m; g += 8) {
-        std::array<Int, 8> s{};
-        for (std::size_t i = 0; i < 8; ++i)
-            s[i] = septets.byte(g + i);
-        for (Int b : unpackGroup(s))
-            result.append(static_cast<uint8_t>(b & 0xFF));
-    }
-    const std::size_t r = m - g;
+    const std::size_t whole = m / 8, r = m % 8;
+    platform::ByteBuffer result(whole * 7 + (r >= 2 ? r - 1 : 0));
+    const uint8_t* in = septets.data();
+    uint8_t* out = result.data();
+    // Septets enter the formulas whole (a stray bit 7 adds into its neighbour, as on the
+    // instrument); each byte keeps the low eight bits of its sum.
+    auto unpackInto = [](const uint8_t* s, uint8_t* b, std::size_t count) {
+        const unsigned v[7] = {s[0] + (s[1] % 2u) * 128u,      s[1] / 2u + (s[2] % 4u) * 64u,
+                               s[2] / 4u + (s[3] % 8u) * 32u,  s[3] / 8u + (s[4] % 16u) * 16u,
+                               s[4] / 16u + (s[5] % 32u) * 8u, s[5] / 32u + (s[6] % 64u) * 4u,
+                               s[6] / 64u + s[7] * 2u};
+        for (std::size_t i = 0; i < count; ++i)
+            b[i] = static_cast<uint8_t>(v[i]);
+    };
+    for (std::size_t g = 0; g < whole; ++g, in += 8, out += 7)
+        unpackInto(in, out, 7);
     if (r >= 2) {
-        std::array<Int, 8> s{};
+        uint8_t s[8] = {};
         for (std::size_t i = 0; i < r; ++i)
-            s[i] = septets.byte(g + i);
-        const auto b = unpackGroup(s);
-        for (std::size_t i = 0; i + 1 < r; ++i)
-            result.append(static_cast<uint8_t>(b[i] & 0xFF));
+            s[i] = in[i];
+        unpackInto(s, out, r - 1);
     }
     return result;
 }

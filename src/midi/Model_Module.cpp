@@ -21,4 +21,10 @@ std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int
     return m + data;
 }
 
+bool Dump_Send(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+               int64_t mode)
+{
+    return MIDI_Module::Send_sysex(Dump_Print(id, type, slot, part, sub, data, mode));
+}
+
 } // namespace Model_Module

@@ -14,5 +14,9 @@ extern int64_t Device_ID;
 // mode, one byte each, then the data as it is (it brings its own closing F7). Nothing is sent.
 std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
                        int64_t mode);
+// The same message, sent at once on the MIDI output outside the transmit spool. False when it
+// was refused as malformed.
+bool Dump_Send(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+               int64_t mode);
 
 } // namespace Model_Module

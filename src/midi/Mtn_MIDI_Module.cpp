@@ -5,6 +5,7 @@
 #include "app/MacModule.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Win_Manage_Module.h"
+#include "editors/setup/CCS_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
@@ -168,7 +169,7 @@ void Update_CC(Int channel, Int controller, Int value)
         UpdateControls_Vor(controller, value);
         call(v.ccControlsStat, channel, controller, value);
     }
-    if (v.ccsWinOpen && channel == Declaration_Module::CUR_CHANNEL)
+    if (CCS_Module::ccsWin_ON && channel == Declaration_Module::CUR_CHANNEL)
         call(v.ccsFireIndicator, controller, value);
     if (Declaration_Module::ZuvWin_win && channel == Declaration_Module::CUR_CHANNEL)
         UpdateZuvwin_Blm(controller, value);

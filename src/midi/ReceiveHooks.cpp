@@ -16,6 +16,9 @@ std::function<void(int, int)> setupTransferReceived;
 std::function<void(int, const std::vector<ZoneSummary>&)> zoneStripShown;
 std::function<void(int64_t, int64_t)> algorithmWindowLayerAlgorithm;
 std::function<void(int64_t, int64_t)> layerWindowLayerAlgorithm;
+std::function<void()> programListRepaint;
+std::function<void(const std::vector<std::string>&, int64_t, int64_t)> currentProgramShown;
+std::function<void(int64_t)> programPropertiesShown;
 
 bool setupTransferOpen() { return setupTransferIsOpen && setupTransferIsOpen(); }
 
@@ -97,6 +100,24 @@ void layerWindowShowAlgorithm(int64_t channel, int64_t layer)
         layerWindowLayerAlgorithm(channel, layer);
 }
 
+void programListChanged()
+{
+    if (programListRepaint)
+        programListRepaint();
+}
+
+void currentProgram(const std::vector<std::string>& captions, int64_t main, int64_t sub)
+{
+    if (currentProgramShown)
+        currentProgramShown(captions, main, sub);
+}
+
+void programProperties(int64_t id)
+{
+    if (programPropertiesShown)
+        programPropertiesShown(id);
+}
+
 void clearAll()
 {
     setupTransferIsOpen = nullptr;
@@ -113,6 +134,9 @@ void clearAll()
     zoneStripShown = nullptr;
     algorithmWindowLayerAlgorithm = nullptr;
     layerWindowLayerAlgorithm = nullptr;
+    programListRepaint = nullptr;
+    currentProgramShown = nullptr;
+    programPropertiesShown = nullptr;
 }
 
 } // namespace ReceiveHooks

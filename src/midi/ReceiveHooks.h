@@ -39,6 +39,11 @@ extern std::function<void(int last, const std::vector<ZoneSummary>& zones)> zone
 // window (showing that channel and layer) take the new selectors, page and picture.
 extern std::function<void(int64_t channel, int64_t layer)> algorithmWindowLayerAlgorithm;
 extern std::function<void(int64_t channel, int64_t layer)> layerWindowLayerAlgorithm;
+// The main window: its program list repaints, its current-program display takes four captions
+// and the category numbers; the open program-properties window shows a stored program.
+extern std::function<void()> programListRepaint;
+extern std::function<void(const std::vector<std::string>& captions, int64_t main, int64_t sub)> currentProgramShown;
+extern std::function<void(int64_t id)> programPropertiesShown;
 // An acknowledgement that no follow-up took (zone paste, FX transfer, setup transfer windows).
 extern std::function<void(const std::string& bufferText)> acknowledgementListener;
 
@@ -55,6 +60,9 @@ void setupReceived();
 void setupTransferStep(int part, int zone);
 void algorithmWindowShow(int64_t channel, int64_t layer);
 void layerWindowShowAlgorithm(int64_t channel, int64_t layer);
+void programListChanged();
+void currentProgram(const std::vector<std::string>& captions, int64_t main, int64_t sub);
+void programProperties(int64_t id);
 void zoneStrip(int last, const std::vector<ZoneSummary>& zones);
 
 // Clears every hook (tests).

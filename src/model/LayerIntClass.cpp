@@ -4,10 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "editors/program/ModToVP_module.h"
 #include "model/LayerMap.h"
-#if __has_include("model/MtnClass.h")
 #include "model/MtnClass.h"
-#define EDITBUF_HAVE_STORE 1
-#endif
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
 #include "tables/Alg_Fun_Module.h"
@@ -28,13 +25,9 @@ std::array<int64_t, ModToVP_module::kBoxEntries>& modulationBox(int block, int64
 
 std::string keyMapName(int64_t id)
 {
-#ifdef EDITBUF_HAVE_STORE
     if (!Declaration_Module::MtnOBJ)
         throw platform::NilObjectException("no object store");
-    return Declaration_Module::MtnOBJ->KeyMap.at(static_cast<std::size_t>(id)).Name();
-#else
-    throw platform::NilObjectException("no object store");
-#endif
+    return Declaration_Module::MtnOBJ->KeyMap.at(id).Name();
 }
 
 std::string nameTo20(std::string name)
@@ -47,7 +40,7 @@ std::string nameTo20(std::string name)
 
 void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer(); }
 
-void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image)
+void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image, bool shownRows)
 {
     // Only whole layers are taken: a short or long image from outside is refused before anything
     // of it is stored or decoded. An empty image empties the slot.
@@ -57,12 +50,13 @@ void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image)
     MLbL = image;
     if (layer != Declaration_Module::CUR_LAYER || MLbL.empty())
         return;
-    decode(layer);
+    decode(layer, shownRows);
 }
 
-void LayerIntClass::decode(Int n)
+void LayerIntClass::decode(Int n, bool shownRows)
 {
-    ModToVP_module::Set_MODS(n, MLbL);
+    if (shownRows)
+        ModToVP_module::Set_MODS(n, MLbL);
     LayerTag = MLbL.byte(0);
 
     // Every parameter with a field, in the form its accessor gives; the DSP block fields go to
@@ -99,6 +93,8 @@ void LayerIntClass::decode(Int n)
         DAT_L[p] = MLbL.byte(LMN[p]);
 
     // Modulation boxes of the four DSP blocks.
+    if (!shownRows)
+        return;
     static constexpr int kFirst[4] = {164, 186, 230, 252};
     static constexpr int kFunction[4] = {163, 185, 229, 251};
     for (int block = 0; block < 4; ++block) {

@@ -32,9 +32,10 @@ public:
     Int LayerTag = 0;                          // image byte 0, set by the decoder
 
     // Stores a copy of the image; when layer is the current layer, decodes it into DAT_L,
-    // PED_VALUE, LayerTag and the modulation boxes. An image is 318 bytes, or empty (the slot
+    // PED_VALUE, LayerTag and, with shownRows, the modulation boxes (rows shared by all channels,
+    // so only the program being shown writes them). An image is 318 bytes, or empty (the slot
     // then holds no layer); any other size raises FormatException and changes nothing.
-    void SETLayer(Int layer, const platform::ByteBuffer& image);
+    void SETLayer(Int layer, const platform::ByteBuffer& image, bool shownRows = true);
     // The image object itself (not a copy).
     platform::ByteBuffer& Collect_Layer(Int layer) { return MLbL; }
     // The image 7-bit packed with the closing F7 (whatever the layer number).
@@ -190,5 +191,5 @@ public:
 private:
     Int blockField(int block, Int field) const;
     Int renumber(Int type, Int n, bool toDiagram) const;
-    void decode(Int layer);
+    void decode(Int layer, bool shownRows);
 };

@@ -64,7 +64,8 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
 
     // Every section is taken apart and checked on a scratch buffer first, so a text that does
     // not hold a whole program changes nothing here.
-    MtnProgClass read;
+    auto scratch = std::make_unique<MtnProgClass>();
+    MtnProgClass& read = *scratch;
     read.Unpack_Common(common);
     const std::string organ =
         GET_DATA_FROM_FILE(std::string(kOrganOpen) + "000", std::string(kOrganClose) + "000", text);
@@ -73,10 +74,14 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     else
         read.DAT_K = DAT_K;
 
-    // Layer sections in ascending order from a position of this reader's own; a section that
-    // is not found ahead is looked for from the start. A layer without a section has no data.
+    // Layer sections in ascending order from a position of this reader's own (the shared search
+    // position of the bank readers is left alone); a section that is not found ahead is looked
+    // for from the start, so sections out of order are still found.
     int64_t position = 0;
     const Int count = std::min<Int>(read.ProgramLayerNo, kMaxLayers);
+    // A layer without a section keeps the image it has here.
+    for (Int i = 0; i < count; ++i)
+        read.LAY_X[static_cast<std::size_t>(i)].MLbL = LAY_X[static_cast<std::size_t>(i)].MLbL;
     for (Int i = 0; i < count; ++i) {
         const std::string open = kLayerOpen + digits(i, 3), close = kLayerClose + digits(i, 3);
         std::string body = GET_DATA_FROM_FILE_fast(open, close, text, position);

@@ -51,6 +51,12 @@ MtnProgClass::Int MtnProgClass::ownChannel() const
     return Declaration_Module::CUR_CHANNEL;
 }
 
+bool MtnProgClass::isShownProgram() const
+{
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    return ch >= 0 && ch < 16 && Program_Banks_Module::MtnEDIT[ch].get() == this;
+}
+
 std::string MtnProgClass::ProgramName() const
 {
     const auto zero = pName.find('\0');

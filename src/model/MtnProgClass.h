@@ -26,6 +26,7 @@
 class FM_Class;
 class CCS_Class;
 class ObjProgramClass;
+class STCollection;
 
 class MtnProgClass {
 public:
@@ -77,6 +78,8 @@ public:
     const LayerIntClass& layerAt(Int n) const;
     // The MIDI channel whose edit buffer this is; a scratch buffer answers the current channel.
     Int ownChannel() const;
+    // True for the edit buffer of the current channel, the one the windows show.
+    bool isShownProgram() const;
 
     // ---- Name and plain block copies ------------------------------------------------------------
     std::string ProgramName() const;
@@ -93,6 +96,10 @@ public:
     void SetCommonEXP();
     void CollectCommon();
     std::string PackCommon() const;
+    // A program-common edit: the value table takes the value and, when the buffer holds a whole
+    // common image, the image is collected at once, so the edit is in every later save, copy or
+    // dump. Returns true when the image was brought up to date.
+    bool Store_CommonParameter(Int parameter, Int value);
 
     // ---- FX and algorithm references --------------------------------------------------------------
     void Change_Insert(Int id);
@@ -182,5 +189,6 @@ public:
 
     // ---- Property listing -----------------------------------------------------------------------------
     // Appends the listing's entries, one per line, after those already there.
+    void GetProgramProperty(STCollection& collection);
     void GetProgramProperty(std::vector<std::string>& lines);
 };

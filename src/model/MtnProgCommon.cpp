@@ -131,3 +131,16 @@ std::string MtnProgClass::PackCommon() const
     MacModule::NameStrN(field, 20);
     return field + MIDI_codec_Module::Data_Pack(DAT_C).toString();
 }
+
+bool MtnProgClass::Store_CommonParameter(Int parameter, Int value)
+{
+    if (parameter < 0 || parameter >= kCommonEntries)
+        throw platform::OutOfBoundsException("program-common parameter " + std::to_string(parameter));
+    CMN_E[static_cast<std::size_t>(parameter)] = value;
+    if (parameter == 100)
+        GlobalsON = value != 0;
+    if (DAT_C.size() != kCommonSize)
+        return false;
+    CollectCommon();
+    return true;
+}

@@ -5,10 +5,7 @@
 // rather than half replaced.
 #include "model/MtnProgClass.h"
 
-#if __has_include("model/ObjProgramClass.h")
 #include "model/ObjProgramClass.h"
-#define EDITBUF_HAVE_PROGRAM 1
-#endif
 #include "platform/Exceptions.h"
 
 namespace {
@@ -51,7 +48,7 @@ void MtnProgClass::CopyFrom_Common(const std::string& name, const platform::Byte
 
 void MtnProgClass::CopyFrom_Layer(Int layer, const platform::ByteBuffer& image)
 {
-    layerAt(layer).SETLayer(layer, image);
+    layerAt(layer).SETLayer(layer, image, isShownProgram());
     Set_LayerDataEXP(layer);
 }
 
@@ -74,7 +71,6 @@ void MtnProgClass::CopyFrom_MtnProgClass(const MtnProgClass& source)
     CopyFrom_PAD(source.DAT_PAD);
 }
 
-#if EDITBUF_PROGRAM_ACCESSORS
 void MtnProgClass::CopyFrom_Obj(const ObjProgramClass& source)
 {
     const platform::ByteBuffer exported = source.EXPORT_Common();
@@ -102,8 +98,6 @@ void MtnProgClass::CopyFrom_Obj(const ObjProgramClass& source)
     CopyFrom_ARP(arp);
     CopyFrom_PAD(pads);
 }
-
-#endif
 
 platform::ByteBuffer MtnProgClass::Render_Obj()
 {

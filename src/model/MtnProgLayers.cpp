@@ -1,6 +1,9 @@
 // The layers of the edit buffer: storing a layer image (given, or packed as it travels in dumps
 // and bank files) in a slot, packing a slot, the FX and algorithm references each slot keeps,
 // and the layer parameter edits that reach the layer image.
+//
+// The modulation boxes are rows per layer number shared by all channels: only the program the
+// windows show (the current channel's) writes them when its current layer is stored.
 #include "model/MtnProgClass.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -15,14 +18,14 @@ std::string MtnProgClass::PackLayer(Int layer)
 
 void MtnProgClass::Set_Layer(Int layer, const platform::ByteBuffer& image)
 {
-    layerAt(layer).SETLayer(layer, image);
+    layerAt(layer).SETLayer(layer, image, isShownProgram());
     Set_LayerDataEXP(layer);
 }
 
 void MtnProgClass::Unpack_Layer(Int layer, const std::string& packed)
 {
     LayerIntClass& slot = layerAt(layer);
-    slot.SETLayer(layer, MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed)));
+    slot.SETLayer(layer, MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed)), isShownProgram());
     Set_LayerDataEXP(layer);
 }
 

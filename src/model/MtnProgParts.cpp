@@ -17,13 +17,6 @@ platform::ByteBuffer unpacked(const std::string& payload)
     return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
 }
 
-// Windows that show one program show the current channel's.
-bool isCurrentChannelBuffer(const MtnProgClass* buffer)
-{
-    const auto ch = Declaration_Module::CUR_CHANNEL;
-    return ch >= 0 && ch < 16 && Program_Banks_Module::MtnEDIT[ch].get() == buffer;
-}
-
 } // namespace
 
 void MtnProgClass::Unpack_Arp(const std::string& payload)
@@ -35,7 +28,7 @@ void MtnProgClass::Unpack_Arp(const std::string& payload)
 
 void MtnProgClass::Display_Arp()
 {
-    if (Declaration_Module::ArpEdit_ON && isCurrentChannelBuffer(this))
+    if (Declaration_Module::ArpEdit_ON && isShownProgram())
         if (ProgramViews* views = ProgramViews::current())
             views->arpeggiatorArrange(DAT_ARP);
 }
@@ -48,7 +41,7 @@ void MtnProgClass::Unpack_Extra(const std::string& payload)
 
 void MtnProgClass::Display_Extra()
 {
-    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2 && isCurrentChannelBuffer(this))
+    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2 && isShownProgram())
         if (ProgramViews* views = ProgramViews::current())
             views->showExtra(*DAT_EX);
 }
@@ -62,7 +55,7 @@ void MtnProgClass::Unpack_Pads(const std::string& payload)
 void MtnProgClass::Display_Pads()
 {
     // The pads panel reads the current channel's buffer: only that buffer's pads refresh it.
-    if (Declaration_Module::PrgCOMM_Win && isCurrentChannelBuffer(this))
+    if (Declaration_Module::PrgCOMM_Win && isShownProgram())
         if (ProgramViews* views = ProgramViews::current())
             views->showPads(DAT_PAD);
 }

@@ -3,10 +3,8 @@
 #include "model/MtnProgClass.h"
 
 #include "app/Declaration_Module.h"
-#if __has_include("model/MtnClass.h")
+#include "app/STCollection.h"
 #include "model/MtnClass.h"
-#define EDITBUF_HAVE_STORE 1
-#endif
 #include "platform/Exceptions.h"
 
 namespace {
@@ -15,11 +13,7 @@ std::string chainName(int64_t id)
 {
     if (id < 0 || id > 8191)
         throw platform::OutOfBoundsException("FX chain " + std::to_string(id));
-#ifdef EDITBUF_HAVE_STORE
-    return Declaration_Module::MtnOBJ->FXXChain[static_cast<std::size_t>(id)].Name();
-#else
-    throw platform::NilObjectException("no object store");
-#endif
+    return Declaration_Module::MtnOBJ->FXXChain[id].Name();
 }
 
 std::string chainEntry(const std::string& label, int64_t id)
@@ -61,4 +55,19 @@ void MtnProgClass::GetProgramProperty(std::vector<std::string>& lines)
             lines.push_back(source == 0 ? layer + " FX: NONE" : layer + " FX: -> Layer FX " + std::to_string(source));
         lines.push_back(alg == 0 ? layer + " ALG: NONE" : layer + " ALG: " + std::to_string(alg));
     }
+}
+
+void MtnProgClass::GetProgramProperty(STCollection& collection)
+{
+    std::vector<std::string> lines;
+    try {
+        GetProgramProperty(lines);
+    } catch (...) {
+        // The entries made before the failure stay, as the caller sees them.
+        for (const auto& line : lines)
+            collection.Add(line);
+        throw;
+    }
+    for (const auto& line : lines)
+        collection.Add(line);
 }

@@ -2,9 +2,12 @@
 // sections.
 #include "model/MultiClass.h"
 
+#include "model/ObjMultiClass.h"
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 using platform::ByteBuffer;
 using platform::FormatException;
@@ -144,7 +147,9 @@ MultiClass::ZonePositions MultiClass::walkZone(const ByteBuffer& b, Int pos)
     return z;
 }
 
-bool MultiClass::Calculate_Offsets()
+bool MultiClass::Calculate_Offsets() { return measureZones(true); }
+
+bool MultiClass::measureZones(bool alert)
 {
     try {
         Version_Multi();
@@ -152,6 +157,7 @@ bool MultiClass::Calculate_Offsets()
         if (DATA.size() < 100)
             return true;
         Int n = read_ZONE_COUNT();
+        Zones_Measured = 0;
         for (Int z = 0; z < n; ++z) {
             std::size_t i = zi(z);
             ZonePositions p = walkZone(DATA, pos);
@@ -171,10 +177,12 @@ bool MultiClass::Calculate_Offsets()
             O_Zone_EntryExit[i] = Zone_EntryExit_Offset[i] = p.entryExit;
             pos = p.end;
             Zone_Length[i] = pos - Zone_Offset[i];
+            Zones_Measured = z + 1;
         }
         return true;
     } catch (const std::exception&) {
-        beep();
+        if (alert)
+            beep();
         return false;
     }
 }
@@ -183,11 +191,14 @@ MultiClass::Int MultiClass::Measure_Zone(const ByteBuffer& block) { return walkZ
 
 bool MultiClass::Is_Old_Layout(const ByteBuffer& image)
 {
-    // The stored multis' rule: version 3.11 and later have this layout, every other version the
-    // older one.
+    // The stored multi decides the layout from the version bytes; asking it keeps the two objects
+    // agreeing on every image that passes between them.
     if (image.size() < 100)
         return false;
-    return !(image.byte(23) == 3 && image.byte(24) > 10);
+    ObjMultiClass probe;
+    probe.DATA = image;
+    probe.Version_Multi();
+    return !probe.Ob_New;
 }
 
 void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
@@ -202,6 +213,9 @@ void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
         throw OutOfBoundsException("multi image too short for its base");
     auto zero = name.find('\0');
     pName = zero == std::string::npos ? name : name.substr(0, zero);
+    // The image keeps the name it arrived with, so a copy of it (a stored multi) is named too.
+    for (std::size_t i = 0; i < 20; ++i)
+        DATA.setByte(i, i < pName.size() ? static_cast<uint8_t>(pName[i]) : 0);
     for (Int i = 0; i < kLenBase; ++i)
         DATA.setByte(kOffsetBase + i, block.byte(i));
 }
@@ -231,8 +245,11 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
     if (Measure_Zone(block) != static_cast<Int>(block.size()))
         throw FormatException("zone block of " + std::to_string(block.size()) + " bytes measures " +
                               std::to_string(Measure_Zone(block)) + " bytes");
-    if (!Calculate_Offsets())
-        throw FormatException("the zones of the multi cannot be measured");
+    // Zones past the first one that cannot be measured are not there yet (a receive in progress).
+    const Int present = measureZones(false) ? n : std::min(Zones_Measured, n);
+    if (zone > present)
+        throw FormatException("zone " + std::to_string(zone + 1) + " cannot be stored before zone " +
+                              std::to_string(present + 1));
 
     ByteBuffer image = DATA.mid(0, Offset_Zone_One());
     const Int m = zone == n ? n + 1 : n;
@@ -240,11 +257,11 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
     for (Int i = 0; i < m; ++i) {
         if (i == zone)
             image.append(block);
-        else
+        else if (i < present)
             image.append(DATA.mid(Zone_Offset[zi(i)], Zone_Length[zi(i)]));
     }
     DATA = std::move(image);
-    Calculate_Offsets();
+    measureZones(false);
 }
 
 MultiClass::Int MultiClass::get_Int(Int o) const { return DATA.byte(o); }

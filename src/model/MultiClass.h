@@ -79,6 +79,8 @@ public:
     // Recomputes the position tables of zones 0 to count - 1. A failure (a read beyond the image,
     // a zone count beyond the tables) stops it and sounds the alert; the result then is false.
     bool Calculate_Offsets();
+    // Zones whose table entries the last computation filled (all of them when it succeeded).
+    Int Zones_Measured = 0;
     // The record and extent steps of the position computation.
     Int Calc_Zone_Controls_Item(Int pos) const;
     Int Calc_Zone_Switches_Item(Int pos) const;
@@ -89,13 +91,16 @@ public:
     // True when the version bytes of an image of the stored-multi form say the older layout.
     static bool Is_Old_Layout(const platform::ByteBuffer& image);
 
-    // Store a received base (45 bytes, zone count at its last byte) with the setup name, an FX
+    // Store a received base (45 bytes, zone count at its last byte) with the setup name (also
+    // written into the image's name field, zero-padded to 20 bytes), an FX
     // section (394 bytes) and a zone image. Each checks its block first and raises
     // FormatException with nothing changed when it does not fit.
     void Set_Base(const std::string& name, const platform::ByteBuffer& block);
     void Set_FX(const platform::ByteBuffer& block);
     // Replaces zone `zone`, or appends when zone equals the count (refused beyond 16 zones); a zone
     // above the count changes nothing. A block that does not measure as one whole zone is refused.
+    // While a setup is being received its base may count more zones than the image holds yet:
+    // the zones not there take no bytes, and zones must then arrive in order.
     void Set_Zone(Int zone, const platform::ByteBuffer& block);
 
     Int get_Int(Int o) const;
@@ -544,6 +549,8 @@ private:
     // Table entry of a zone; raises OutOfBoundsException outside 0-16.
     static std::size_t zi(Int zone);
     static ZonePositions walkZone(const platform::ByteBuffer& image, Int pos);
+    // The position computation; alert: sound the alert when it stops early.
+    bool measureZones(bool alert);
     // Record field helpers: position of the record or 0, and its length in bytes.
     struct RecordRef {
         Int pos = 0;

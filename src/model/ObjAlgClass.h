@@ -1,9 +1,39 @@
 #pragma once
-// The stored algorithm as the instrument stores it.
+// A stored algorithm: the instrument's 24-byte algorithm image, with no name in front of it. Its
+// name is always "Alg".
 #include "model/StoredObject.h"
 
 class ObjAlgClass : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{149, "Alg**Data>", "<Alg**Data", "Alg "};
+    static constexpr std::size_t kImageSize = 24;
     const StoredObjectKind& Kind() const override { return kKind; }
+
+    std::string Name() const override { return "Alg"; }
+    void ReName(const platform::ByteBuffer&) override {}
+    // 24 bytes are the image; an empty source empties it; anything else is taken as the packed
+    // form and must unpack to 24 bytes, else it is refused (FormatException, image unchanged).
+    void CopyFrom(const platform::ByteBuffer& source) override;
+    // The image becomes the data; an algorithm has no name.
+    void PUT(const platform::ByteBuffer& data, const platform::ByteBuffer& name) override;
+    std::string Format_Alg(Int id) const { return Format_ME(id); }
+    // The image buffer itself.
+    platform::ByteBuffer& Get_Data() { return DATA; }
+    // The image from its packed form (septets, with or without F7); the result must be 24 bytes.
+    void Import_Old(const platform::ByteBuffer& source);
+    // Block grouping code: (byte 1 div 2) + 2 (byte 2 div 2) + 4 (byte 3 div 2), 0-7 for grouping
+    // bytes 0-3; 0 without data.
+    Int AlgTypeNo() const;
+    // Queues the algorithm unconditionally and records it as the store's sent image.
+    void Spool_Object_USER(Int id);
+    // A source of exactly 24 bytes becomes the sent image; anything else is ignored.
+    void mCopyFrom(const platform::ByteBuffer& source);
+
+    platform::ByteBuffer mDATA;
+    bool ROM = false;
+
+protected:
+    platform::ByteBuffer spoolBody() const override { return DATA; }
+    std::string spoolName() const override { return {}; }
+    std::string statusText(Int id) const override;
 };

@@ -58,6 +58,9 @@ public:
     virtual void SendMe(Int id);
 
     platform::ByteBuffer DATA;
+    // Marks a factory object, or an unchanged copy of one: the object loader neither lists nor
+    // counts it, and the send of all user objects leaves it out.
+    bool ROM = false;
 
 protected:
     // The image that goes to the instrument without its name, and the name sent beside it.

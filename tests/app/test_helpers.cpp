@@ -183,7 +183,8 @@ TEST(Miscellaneous, AssertSize)
     EXPECT_EQ(Miscellaneous::AssertSize(-5, 0, 100), 0);
     EXPECT_EQ(Miscellaneous::AssertSize(150, 0, 100), 100);
     EXPECT_EQ(Miscellaneous::AssertSize(50, 0, 100), 50);
-    EXPECT_EQ(Miscellaneous::AssertSize(50, 80, 20), 20); // minimum tested first
+    EXPECT_EQ(Miscellaneous::AssertSize(50, 80, 20), 80); // minimum tested first
+    EXPECT_EQ(Miscellaneous::AssertSize(100, 80, 20), 20);
 }
 
 TEST(Miscellaneous, CentredPosition)

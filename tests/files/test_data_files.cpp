@@ -4,7 +4,7 @@
 #include "app/Default_Module.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
-#include "files/Load_Obj_from_File_Module.h"
+#include "files/BankLoad.h"
 #include "files/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/Xel_FileM_Module.h"
@@ -112,8 +112,8 @@ TEST_F(DataFiles, EveryDataFileRoundTrips)
         ASSERT_TRUE(saveDataFile(*source, type)) << type;
         std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type));
         MtnClass loaded;
-        ASSERT_TRUE(Load_Obj_from_File_Module::loadBank(loaded, type, text))
-            << type << ": " << Load_Obj_from_File_Module::LastError;
+        ASSERT_TRUE(Mtn_File_Module::loadBank(loaded, type, text))
+            << type << ": " << Mtn_File_Module::LastLoadError;
         EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
     }
 }
@@ -142,7 +142,7 @@ TEST_F(DataFiles, AllDataFileRoundTrips)
     EXPECT_EQ(text.find("FXpr*Bank>"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 10), "<CCS *Bank");
     MtnClass loaded;
-    ASSERT_TRUE(loadAllData(loaded, text)) << Load_Obj_from_File_Module::LastError;
+    ASSERT_TRUE(loadAllData(loaded, text)) << Mtn_File_Module::LastLoadError;
     for (int type : kAllDataTypes)
         EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
 
@@ -166,8 +166,8 @@ TEST_F(DataFiles, DamagedFilesOfEveryKindChangeNothing)
             MtnClass target = *filledStore();
             target.ObjectOf(type, 1).DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
             MtnClass before = target;
-            EXPECT_FALSE(Load_Obj_from_File_Module::loadBank(target, type, bad)) << type << " len " << bad.size();
-            EXPECT_FALSE(Load_Obj_from_File_Module::LastError.empty());
+            EXPECT_FALSE(Mtn_File_Module::loadBank(target, type, bad)) << type << " len " << bad.size();
+            EXPECT_FALSE(Mtn_File_Module::LastLoadError.empty());
             EXPECT_TRUE(sameStore(before, target)) << type;
         }
     }
@@ -310,4 +310,16 @@ TEST_F(DataFiles, MultiBankOffersToTransmit)
     EXPECT_EQ(transmitted, 8);
     testsupport::setMessageAnswer(0);
     bankLoadHooks = {};
+}
+
+TEST_F(DataFiles, SavingOneKindsFile)
+{
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    for (int64_t type : {138, 149, 155, 156, 157, 158})
+        EXPECT_FALSE(FILE_OBJ_SAVE(type)) << type;
+    EXPECT_TRUE(Default_Module::Load_PREFER("Vorlan_Program Data.dat").empty());
+    ASSERT_TRUE(FILE_OBJ_SAVE(112));
+    MtnClass loaded;
+    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat")));
+    EXPECT_TRUE(sameKind(Declaration_Module::MtnOBJ(), loaded, kTypeSong));
 }

@@ -65,8 +65,8 @@ protected:
     // The instrument's program on a channel: common part, info block and layers.
     void holdProgram(int channel, int layers)
     {
-        sim->dumps[{2, 0, channel, 0, 0}] = editbuftest::commonPart("Warm Pad", editbuftest::commonImage(layers));
-        sim->dumps[{2, 0, channel, 4, 0}] = body(editbuftest::pattern(24, 9));
+        sim->dumps[{2, 0, channel, 0, 0}] = body(editbuftest::commonPart("Warm Pad", editbuftest::commonImage(layers)));
+        sim->dumps[{2, 0, channel, 4, 0}] = body(editbuftest::withHeader(editbuftest::infoBlock({{1, 2, 3, "Cutoff"}})));
         for (int l = 0; l < layers; ++l)
             sim->dumps[{2, 0, channel, 1, l}] = body(editbuftest::layerImage(l));
     }
@@ -84,6 +84,7 @@ TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
     EXPECT_EQ(p.pName, "Warm Pad");
     EXPECT_EQ(p.DAT_C, editbuftest::commonImage(4));
     EXPECT_EQ(p.ProgramLayerNo, 4);
+    EXPECT_EQ(p.DAT_I, editbuftest::infoBlock({{1, 2, 3, "Cutoff"}}));
     for (int l = 0; l < 4; ++l)
         EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
     EXPECT_EQ(bar.maximum(), 4);
@@ -126,15 +127,26 @@ TEST_F(ReceiveRuns, CommonPartOfTheWrongLengthStoresNothingAndEndsTheRun)
 TEST_F(ReceiveRuns, CommonReplyOutsideARunAsksForTheInfoBlock)
 {
     sim->setSilent(true);
-    fifo->Receive(dump(2, 0, 3, 0, 0, 1, editbuftest::commonPart("Bass", editbuftest::commonImage(2))));
+    fifo->Receive(dump(2, 0, 3, 0, 0, 1, body(editbuftest::commonPart("Bass", editbuftest::commonImage(2)))));
     EXPECT_EQ(edit(3).pName, "Bass");
     EXPECT_EQ(sent(), std::vector<std::string>{request(2, 0, 3, 4, 0)});
     sim->transport().clearSent();
     Declaration_Module::PrgCOMM_Win = true;
     Declaration_Module::CUR_CHANNEL = 3;
-    fifo->Receive(dump(2, 0, 3, 0, 0, 1, editbuftest::commonPart("Bass", editbuftest::commonImage(2))));
+    fifo->Receive(dump(2, 0, 3, 0, 0, 1, body(editbuftest::commonPart("Bass", editbuftest::commonImage(2)))));
     EXPECT_EQ(sent(), (std::vector<std::string>{request(2, 0, 3, 4, 0), request(2, 0, 3, 7, 0)}));
     EXPECT_FALSE(fifo->waitingForReply()); // no run: nothing is awaited
+}
+
+TEST_F(ReceiveRuns, UnreadableReplyEndsTheRun)
+{
+    holdProgram(1, 2);
+    sim->dumps[{2, 0, 1, 4, 0}] = body(editbuftest::pattern(24, 9)); // an info page shorter than it says
+    fifo->StartRec(205, 0, 1, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+    EXPECT_EQ(label.text().toStdString(), FIFOClass::kUnreadableText);
+    EXPECT_EQ(edit(1).pName, "Warm Pad"); // what arrived before stays
+    EXPECT_EQ(closedCount, 0);
 }
 
 TEST_F(ReceiveRuns, LayerSummarySetsTheLayerCount)

@@ -11,6 +11,7 @@
 #include "midi/PortNames.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "support/NullTransport.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -523,4 +524,38 @@ TEST(PortNamesTest, ComparisonsIgnoreCaseAndTheSystemAddress)
     EXPECT_TRUE(PortNames::matchesDevice("USB Hub:Talmero Belmar 20:1", "talmero belmar"));
     EXPECT_FALSE(PortNames::matchesDevice("Talmero Belmar 2", "talmero belmar"));
     EXPECT_FALSE(PortNames::matchesDevice("Talmero Belmarx:Port", "talmero belmar"));
+}
+
+TEST_F(PortLayerTest, TheRealBackEndStartsWhateverTheMachineHas)
+{
+    // On a machine without a MIDI system the back-end reports itself unavailable and lists
+    // nothing; with one it lists its ports. Either way the editor starts and polls.
+    previous = platform::setMidiTransport(platform::makeRtMidiTransport());
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    if (!platform::midiTransport().available()) {
+        EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
+        EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+        EXPECT_FALSE(platform::midiTransport().errorText().empty());
+    }
+    EXPECT_LE(MIDI_Module::MIDIPORT_IN_COUNT, 64);
+    MIDI_Module::POLL();
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    MIDI_IO::instance().DisplayDevices();
+    MIDI_OSX_Module::KillMIDI_OSX();
+}
+
+TEST_F(PortLayerTest, AFailedSaveAtQuitIsToldAndTheClosingGoesOn)
+{
+    auto& t = install({"A"}, {"B"});
+    writeSettings("A", "", "B");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(t.openOutputIndex, 0);
+    testsupport::shownMessages().clear();
+    platform::setApplicationFolderOverride(folders.app() + "/gone/away");
+    MIDI_OSX_Module::KillMIDI_OSX();
+    platform::setApplicationFolderOverride(folders.app());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("MIDI settings could not be saved"), std::string::npos);
+    EXPECT_EQ(t.openOutputIndex, -1);
+    EXPECT_EQ(t.openInputIndex[0], -1);
 }

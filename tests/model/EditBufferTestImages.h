@@ -27,6 +27,10 @@ inline platform::ByteBuffer commonImage(int layers, int seed = 1)
     platform::ByteBuffer c = pattern(MtnProgClass::kCommonSize, seed);
     c.setByte(35, layers);
     c.setByte(132, 0);
+    // The bytes the collection rewrites whole hold what it would write.
+    c.setByte(52, c.byte(52) % 2);
+    c.setByte(83, c.byte(83) % 8);
+    c.setByte(54, c.byte(55) > 127 ? 255 : 0);
     return c;
 }
 

@@ -196,6 +196,19 @@ TEST_F(EditBuffer, OrganMarkerAndGlobals)
     EXPECT_FALSE(p.GlobalsON);
 }
 
+TEST_F(EditBuffer, CommonEditsReachTheImageAtOnce)
+{
+    MtnProgClass fresh;
+    EXPECT_FALSE(fresh.Store_CommonParameter(100, 1));
+    EXPECT_TRUE(fresh.GlobalsON);
+    EXPECT_THROW(fresh.Store_CommonParameter(403, 1), platform::OutOfBoundsException);
+    p.Unpack_Common(commonPart("x", commonImage(1)));
+    EXPECT_TRUE(p.Store_CommonParameter(84, 4101));
+    EXPECT_EQ(p.DAT_C.byte(84), 16);
+    EXPECT_EQ(p.DAT_C.byte(85), 5);
+    EXPECT_EQ(p.PackCommon(), commonPart("x", p.DAT_C));
+}
+
 TEST_F(EditBuffer, PackingWithoutCollectingKeepsTheOldByte)
 {
     p.Unpack_Common(commonPart("x", commonImage(1)));

@@ -5,9 +5,11 @@
 #include "app/Program_Banks_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/SpoolClass.h"
+#include "editors/program/ModToVP_module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/Exceptions.h"
 #include "support/ReceiveTestBench.h"
 
@@ -78,8 +80,7 @@ TEST_F(Transfer, ReceivedProgramEditedOnItsChannelDumpsExactlyTheEditedBytes)
 
     // Edits on channel 5: a layer level, a common value, an info entry left as it is.
     ASSERT_TRUE(p.Store_LayerParameter(1, 76, -6));
-    p.CMN_E[38] = 7;
-    p.CollectCommon();
+    ASSERT_TRUE(p.Store_CommonParameter(38, 7));
 
     auto editedLayer = layers[1];
     editedLayer.setByte(208, 250);
@@ -112,6 +113,18 @@ TEST_F(Transfer, ReceivedProgramEditedOnItsChannelDumpsExactlyTheEditedBytes)
     EXPECT_EQ(channel(6).LAY_X[0].MLbL, layerImage(7));
     EXPECT_EQ(channel(6).DAT_C, commonImage(1, 9));
     EXPECT_EQ(channel(6).pName, "Other");
+}
+
+TEST_F(Transfer, OnlyTheShownProgramWritesTheSharedModulationRows)
+{
+    ModToVP_module::Mod_A_Box[0][0] = 99;
+    auto layer = layerImage(0);
+    layer.setByte(164, 5);
+    receiveProgram(6, "Elsewhere", commonImage(1), {layer});
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][0], 99);
+    EXPECT_EQ(channel(6).LAY_X[0].DAT_L[76], layer.int8(208)); // its own table is decoded
+    receiveProgram(0, "Shown", commonImage(1), {layer});
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][0], 5);
 }
 
 TEST_F(Transfer, LayerOfTheWrongSizeFromTheInstrumentIsRefused)
@@ -293,6 +306,13 @@ TEST_F(Transfer, LayerSectionsAreFoundInAnyOrder)
     q.U_Format_PRG(text);
     EXPECT_EQ(q.LAY_X[0].MLbL, layerImage(0));
     EXPECT_EQ(q.LAY_X[1].MLbL, layerImage(1));
+
+    // A layer without a section keeps the image it had.
+    MtnProgClass r;
+    r.Set_Layer(0, layerImage(5));
+    r.U_Format_PRG("Prog*Comm>" + p.PackCommon() + "<Prog*Comm" + "Layer*Dat>001" + p.PackLayer(1) + "<Layer*Dat001");
+    EXPECT_EQ(r.LAY_X[0].MLbL, layerImage(5));
+    EXPECT_EQ(r.LAY_X[1].MLbL, layerImage(1));
 }
 
 // ---- Copies and the stored program image --------------------------------------------------------
@@ -372,6 +392,39 @@ TEST_F(Transfer, StoredProgramImageLayout)
     EXPECT_EQ(zero.Render_Obj().byte(249), 0);
 }
 
+TEST_F(Transfer, RenderedImageReadsBackThroughTheStoredProgram)
+{
+    MtnProgClass p;
+    p.Unpack_Common(commonPart("Render Me", commonImage(3)));
+    auto organ = organSegment();
+    organ.setByte(0, p.DAT_C.byte(132)); // the byte both parts share
+    p.DAT_K = organ;
+    for (int n = 0; n < 3; ++n)
+        p.Set_Layer(n, layerImage(n));
+    p.DAT_I = infoBlock({{1, 2, 3, "abc"}, {4, 5, 6, ""}});
+    p.DAT_VPS = tableBlock(2);
+    auto arp = pattern(74, 3);
+    arp.setByte(41, 0);
+    p.DAT_ARP = arp;
+    p.DAT_PAD = pattern(22, 4);
+
+    ObjProgramClass stored;
+    stored.DATA = p.Render_Obj();
+    MtnProgClass q;
+    q.LAY_X[3].SETLayer(3, layerImage(9));
+    q.CopyFrom_Obj(stored);
+    EXPECT_EQ(q.pName, "Render Me");
+    EXPECT_EQ(q.DAT_C, p.DAT_C);
+    EXPECT_EQ(q.DAT_K, p.DAT_K);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(q.LAY_X[n].MLbL, p.LAY_X[n].MLbL) << "layer " << n;
+    EXPECT_EQ(q.LAY_X[3].MLbL, layerImage(9)); // beyond the count: untouched
+    EXPECT_EQ(q.DAT_I, p.DAT_I);
+    EXPECT_EQ(q.DAT_VPS, p.DAT_VPS);
+    EXPECT_EQ(q.DAT_ARP, p.DAT_ARP);
+    EXPECT_EQ(q.DAT_PAD, p.DAT_PAD);
+}
+
 // ---- An edit survives saving and reading back -----------------------------------------------------
 
 TEST_F(Transfer, EditedLayerSurvivesSaveAndReload)
@@ -383,6 +436,7 @@ TEST_F(Transfer, EditedLayerSurvivesSaveAndReload)
     p.Store_LayerParameter(1, 22, 2);    // Sustain pedal "On2"
     p.Store_LayerParameter(1, 300, 4097); // Alg ID#
     EXPECT_EQ(p.ID_Alg[1], 4097);
+    p.Store_CommonParameter(55, -12);     // Out Gain
 
     // Saved as bank-file text and read into a fresh buffer.
     MtnProgClass reloaded;
@@ -391,10 +445,17 @@ TEST_F(Transfer, EditedLayerSurvivesSaveAndReload)
     EXPECT_EQ(reloaded.LAY_X[1].DAT_L[76], -6); // the current layer is decoded
     EXPECT_EQ(reloaded.LAY_X[1].PED_VALUE[22], 2);
     EXPECT_EQ(reloaded.ID_Alg[1], 4097);
+    EXPECT_EQ(reloaded.CMN_E[55], -12);
 
-    // Rendered as the stored program image.
-    const auto stored = p.Render_Obj();
-    EXPECT_EQ(stored.byte(249 + 318 + 208), 250);
+    // Rendered as the stored program image and read back from the stored program.
+    const auto image = p.Render_Obj();
+    EXPECT_EQ(image.byte(249 + 318 + 208), 250);
+    ObjProgramClass stored;
+    stored.DATA = image;
+    MtnProgClass fromStore;
+    fromStore.CopyFrom_Obj(stored);
+    EXPECT_EQ(fromStore.LAY_X[1].lprm_076_Level(), -6);
+    EXPECT_EQ(fromStore.LAY_X[1].DAT_L[76], -6);
 
     // Copied to another channel's buffer and dumped from there.
     channel(8).CopyFrom_MtnProgClass(p);

@@ -5,6 +5,7 @@
 #include "editors/program/ModToVP_module.h"
 #include "model/LayerIntClass.h"
 #include "model/LayerMap.h"
+#include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -368,6 +369,22 @@ TEST_F(LayerTest, NamesAndRenaming)
     EXPECT_EQ(layer.Layer_Name(), "ABCDEFGHIJKLMNOPQRST");
     layer.MLbL.setByte(293, 20); // a byte of 20 or less ends the name
     EXPECT_EQ(layer.Layer_Name(), "ABC");
+}
+
+TEST_F(LayerTest, PlaceholderNameBorrowsKeyMapName)
+{
+    Declaration_Module::MtnOBJ.create();
+    std::string keyMap = "Sine";
+    keyMap.resize(24, '\0');
+    Declaration_Module::MtnOBJ->KeyMap[300].DATA = platform::ByteBuffer::fromString(keyMap);
+    LayerIntClass layer = layerWith({{142, 1}, {143, 44}});
+    layer.RenameLayer("LayerNameHere0123456");
+    EXPECT_EQ(layer.Layer_Name(), std::string("Sine") + std::string(16, '\0'));
+    layer.RenameLayer(" blank first");
+    EXPECT_EQ(layer.Layer_Name(), std::string("Sine") + std::string(16, '\0'));
+    // Without a store the stored name stands.
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_EQ(layer.Layer_Name(), " blank first");
 }
 
 TEST_F(LayerTest, PackingGives365BytesEndingInF7)

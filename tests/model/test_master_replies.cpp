@@ -1,6 +1,9 @@
 // Master replies into the section images, the volume/pan reply's channel programs, and the
 // parameter messages of changed master settings.
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MasterClass.h"
@@ -22,7 +25,13 @@ class MasterMessages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.transport().openOutput(0));
+        // The editor's output port on the simulated instrument.
+        MacModule::MACX = true;
+        MIDI_Module::resetState();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        ASSERT_TRUE(sim.transport().outputOpen());
         NRPN_Module::Reset_NRPNs();
         sim.transport().clearSent();
     }
@@ -133,6 +142,8 @@ TEST_F(MasterMessages, UpdTPNPicksTheSender)
         m.Upd_TPN(c.number, c.value);
         auto sent = take();
         c.reference();
+        // 41 goes to the table-driven sender, whose table has no row for it.
+        EXPECT_EQ(sent.empty(), c.number == 41) << c.number;
         EXPECT_EQ(sent, take()) << c.number;
     }
     m.Upd_TPN(400, 120);

@@ -1,6 +1,7 @@
 // Every setup parameter reaches the right bytes of the right section and zone, through the
 // control-group routing the setup pages use; and each change's parameter message.
 #include "midi/NRPN_Module.h"
+#include "app/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "platform/Exceptions.h"
@@ -196,6 +197,12 @@ TEST(MultiParameters, RoutingRules)
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(29, 0, 3171), 2);
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(29, 0, 3170), 0);
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(999, 0, 5), 0);
+    // The allocation read adds the addend byte only to an allocated channel.
+    m.set_Int(68 + 2 + 4, 0);
+    m.set_Int(68 + 18 + 4, 5);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(13, 0, 3004), 0);
+    m.set_Int(68 + 2 + 4, 1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(13, 0, 3004), 6);
     // Trigger and DoKey are one byte.
     m.w_MULTI_PAR_VALUE(111, 3, 1819, 44);
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(111, 3, 1808), 44);
@@ -380,6 +387,7 @@ class MultiMessages : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MacModule::MACX = true; // the port path in use
         ASSERT_TRUE(sim.transport().openOutput(0));
         NRPN_Module::Reset_NRPNs();
         sim.transport().clearSent();

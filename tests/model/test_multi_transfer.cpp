@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/SpoolClass.h"
+#include "app/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "platform/Exceptions.h"
@@ -29,6 +30,7 @@ class MultiTransfer : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MacModule::MACX = true; // the port path in use
         ASSERT_TRUE(sim.transport().openOutput(0));
         sim.transport().clearSent();
         testsupport::shownMessages().clear();
@@ -65,10 +67,37 @@ TEST_F(MultiTransfer, ReceivedSectionsRebuildTheImageExactly)
     for (int z = 0; z < 3; ++z)
         r.Unpack_Zone(z, m.PackZone(z));
     EXPECT_EQ(r.pName, "Split");
-    ASSERT_EQ(r.DATA.size(), m.DATA.size());
-    EXPECT_EQ(r.DATA.mid(23, r.DATA.size() - 23), m.DATA.mid(23, m.DATA.size() - 23));
+    EXPECT_EQ(r.DATA, m.DATA);
+    EXPECT_EQ(r.Name(), "Split");
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(r.EXPORT_ZONE(z), m.EXPORT_ZONE(z));
+}
+
+TEST_F(MultiTransfer, ReceivingASetupOverAnotherOfMoreOrFewerZones)
+{
+    for (int count : {5, 2, 16}) {
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < count; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(i % 4, true), {i % 2 == 0}, i % 3,
+                                                static_cast<uint8_t>(0x50 + i)));
+        MultiClass source;
+        ASSERT_TRUE(source.OBJ_Set_Multi_Data(multitest::makeImage(zones, "Other")));
+        MultiClass r = m; // holds the three-zone setup
+        r.Unpack_Base(source.PackBase());
+        r.Unpack_FX(source.PackFX());
+        for (int z = 0; z < count; ++z)
+            r.Unpack_Zone(z, source.PackZone(z));
+        ASSERT_TRUE(r.Calculate_Offsets()) << count;
+        EXPECT_EQ(r.DATA, source.DATA) << count;
+    }
+    // Zones arrive in order: one that comes before its predecessor is refused.
+    MultiClass r = m;
+    ByteBuffer base = m.EXPORT_BASE();
+    base.setByte(44, 6);
+    r.Unpack_Base(std::string(20, 'z') + packed(base));
+    const ByteBuffer before = r.DATA;
+    EXPECT_THROW(r.Unpack_Zone(5, m.PackZone(0)), platform::FormatException);
+    EXPECT_EQ(r.DATA, before);
 }
 
 TEST_F(MultiTransfer, OlderLayoutAndDamagedSectionsAreRefusedWhole)

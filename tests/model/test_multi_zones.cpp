@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"
+#include "app/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/MultiViews.h"
@@ -54,6 +55,7 @@ class MultiZones : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MacModule::MACX = true; // the port path in use
         ASSERT_TRUE(sim.transport().openOutput(0));
         testsupport::shownMessages().clear();
         Declaration_Module::CUR_CHANNEL = 0;

@@ -1,0 +1,28 @@
+// Loading an all-data file must take any bytes: a refused file leaves the store as it was, and
+// an accepted one holds only sound banks.
+#include "FuzzSupport.h"
+
+#include "files/BankLoad.h"
+#include "files/ObjectDataFiles.h"
+#include "model/MtnClass.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::initOnce();
+    static MtnClass* fresh = new MtnClass();
+    std::string text(reinterpret_cast<const char*>(data), size);
+    MtnClass store;
+    if (!Mtn_File_Module::loadAllData(store, text)) {
+        for (int64_t type : MtnClass::TypeCodes())
+            for (int id : {0, 1, 2, 4096, 8191})
+                if (!(store.ObjectOf(type, id).DATA == fresh->ObjectOf(type, id).DATA))
+                    __builtin_trap();
+    }
+    // The single-kind loader on the same bytes.
+    MtnClass other;
+    (void)Mtn_File_Module::loadBank(other, 155, text);
+    return 0;
+}

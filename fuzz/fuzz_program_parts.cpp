@@ -1,0 +1,55 @@
+// Program parts from outside into an edit buffer: the first byte picks the part, the rest is its
+// payload as the instrument or a file would hand it over. Whatever arrives, the buffer either
+// takes it or refuses it whole, and packs, dumps and renders what it holds afterwards.
+#include "FuzzSupport.h"
+
+#include "app/Declaration_Module.h"
+#include "model/LayerMap.h"
+#include "model/MtnProgClass.h"
+#include "platform/Exceptions.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::initOnce();
+    static bool mapped = (Program_Banks_Module::configLayerMap(), true);
+    (void)mapped;
+    if (size < 2)
+        return 0;
+    static MtnProgClass buffer;
+    const int which = data[0] % 12;
+    const int layer = data[1] % 33;
+    const std::string payload(reinterpret_cast<const char*>(data + 2), size - 2);
+    Declaration_Module::CUR_LAYER = layer % 4;
+    try {
+        switch (which) {
+        case 0: buffer.Unpack_Common(payload); break;
+        case 1: buffer.Unpack_Layer(layer, payload); break;
+        case 2: buffer.Unpack_Zuv(payload); break;
+        case 3: buffer.Unpack_Info(payload); break;
+        case 4: buffer.Unpack_VPTB(payload); break;
+        case 5: buffer.Unpack_Arp(payload); break;
+        case 6: buffer.Unpack_Extra(payload); break;
+        case 7: buffer.Unpack_Pads(payload); break;
+        case 8: buffer.Unpack_FM(0, layer % 8, payload); break;
+        case 9: buffer.Unpack_CCS(0, payload); break;
+        case 10: buffer.U_Format_PRG(payload); break;
+        case 11: buffer.layerAt(layer).UnPackAlg(platform::ByteBuffer::fromString(payload)); break;
+        }
+    } catch (const platform::RuntimeException&) {
+        // Refused whole.
+    }
+    try {
+        buffer.VP_MostCount();
+        buffer.VP_ip_String(data[1] % 4);
+    } catch (const platform::RuntimeException&) {
+    }
+    if (buffer.DAT_C.size() == MtnProgClass::kCommonSize) {
+        buffer.DumpMessages(0, 1);
+        buffer.Format_PRG(0);
+        buffer.Render_Obj();
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Loading one bank of a kind into an object store, checked whole first: a truncated or damaged
+// bank, or one holding an object that is not of its kind's form, is refused with a reason in
+// LastLoadError and the store is left exactly as it was. A sound bank replaces the objects it
+// holds chunks for; IDs without a chunk, and chunks with an empty body, keep their object.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class MtnClass;
+
+namespace Mtn_File_Module {
+
+// Why the last refused load was refused.
+extern std::string LastLoadError;
+
+// The main window's program or multi list, or the FX selector's list, repaints after a load
+// of that kind (set by the windows; unset, nothing repaints).
+extern std::function<void(int typeCode)> repaintList;
+
+// The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
+bool loadBank(MtnClass& store, int typeCode, std::string_view text);
+
+} // namespace Mtn_File_Module

@@ -1,0 +1,90 @@
+#include "files/LibraryImport.h"
+
+#include "files/Mtn_File_Module.h"
+#include "files/StoreAccess.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+
+#include <memory>
+#include <vector>
+
+namespace Mtn_File_Module {
+
+namespace {
+
+constexpr int kSlots = 128;
+constexpr std::size_t kCategoryByte = 30;
+
+// File ID of import slot n (1..128) in the first reading.
+int64_t firstReadingId(int64_t bankNumber, int n) { return bankNumber == 32 ? 4095 + n : bankNumber * 128 + n; }
+
+// Reads the slots with the given numbering into the store; true when any chunk was found.
+bool readSlots(MtnClass& store, const std::string& chunks, int64_t bankNumber, bool first)
+{
+    bool found = false;
+    int64_t position = 0;
+    for (int n = 1; n <= kSlots; ++n) {
+        int64_t id = first ? firstReadingId(bankNumber, n) : n;
+        if (id < 1 || id > kLastId)
+            continue;
+        std::string number = objectNumber(id);
+        std::string body = GET_DATA_FROM_FILE_fast(std::string("Prog*Dat*>") + number, std::string("<Prog*Dat*") + number,
+                                                   chunks, position);
+        if (body.empty())
+            continue;
+        found = true;
+        std::optional<std::string> image = imageFromBody(kTypeProgram, body);
+        // A body of another form, or shorter than a program, leaves its slot empty.
+        if (image && image->size() > kCategoryByte)
+            store.Program[n].DATA = platform::ByteBuffer::fromString(*image);
+    }
+    return found;
+}
+
+} // namespace
+
+bool LoadTo_Bank_Program_Data_To_Lib(const ProgramLibraryAccess& library)
+{
+    const std::string& text = Xel_FileM_Module::FILEMANData;
+    int64_t bankNumber = Get_File_Bank_No(text);
+    if (text.empty() || bankNumber < 0) {
+        platform::messageBox("The file holds no program bank. Nothing was imported.");
+        return false;
+    }
+    std::string bank = GET_DATA_FROM_FILE("Prog*Bank>", "<Prog*Bank", text);
+    std::string chunks = bank.size() > 3 ? bank.substr(3) : std::string();
+    auto store = std::make_unique<MtnClass>();
+    if (!readSlots(*store, chunks, bankNumber, true) && !readSlots(*store, chunks, bankNumber, false)) {
+        platform::messageBox("The program bank holds no program. Nothing was imported.");
+        return false;
+    }
+    std::vector<platform::ByteBuffer> imports;
+    for (int n = 1; n <= kSlots; ++n)
+        if (store->Program[n].OK())
+            imports.push_back(store->Program[n].DATA);
+
+    bool sort = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"}, 0) == 0;
+    int64_t current = library.currentCategory ? library.currentCategory() : 0;
+    if (current < 0 || current >= kLibraryCategories)
+        current = 0;
+    for (platform::ByteBuffer& image : imports) {
+        int64_t category = sort ? image.byte(kCategoryByte) : current;
+        // A category byte outside the library's categories goes to the current category.
+        if (category >= kLibraryCategories)
+            category = current;
+        image.setByte(kCategoryByte, static_cast<int>(category));
+        if (!library.append || !library.append(category, image)) {
+            platform::messageBox("Library category " + std::to_string(category) +
+                                 " is full; the remaining programs were not imported.");
+            break;
+        }
+    }
+    if (sort && library.refreshCounts)
+        library.refreshCounts();
+    if (library.displayCategory)
+        library.displayCategory(current);
+    return true;
+}
+
+} // namespace Mtn_File_Module

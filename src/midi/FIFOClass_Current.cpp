@@ -1,0 +1,86 @@
+// Replies about single stored objects outside a run: stored program and setup summaries, the
+// current program's display on the main window, and the fixed chains of requests (a stored
+// program's info part, then its virtual-parameter part; a stored FX chain's boxes).
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MtnClass.h"
+#include "model/ProgramViews.h"
+
+#include <cstdio>
+
+void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int)
+{
+    if (bufferText.size() <= 12 || id < 0 || id > 8191)
+        return;
+    const std::string data = bufferText.substr(11);
+    switch (type) {
+    case 2:
+        if (part == 0) {
+            Receive_ROM_Prog_Comm_Cur(id, data);
+            if (Declaration_Module::VinfoP_Win == 1)
+                DumpReq_Module::ASK_PROGRAM_INFO(id, 0);
+        } else if (part == 3) {
+            Receive_ROM_LayerSumary(id, data);
+        } else if (part == 4 && Declaration_Module::VinfoP_Win == 1) {
+            DumpReq_Module::ASK_PROGRAM_VPT(id, 0);
+        }
+        break;
+    case 11:
+        if (part == 3)
+            Receive_ROM_SetupSumary(id, data);
+        break;
+    case 13:
+        ZoneNo = part - 16;
+        if (part == 0) {
+            Receive_ROM_FX_Chain_Cur(id, data);
+            DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);
+        } else if (part >= 16 && part <= 32) {
+            Receive_ROM_FX_ChainBox_Cur(id, ZoneNo, data);
+            auto& chain = Declaration_Module::MtnOBJ().FXXChain[id];
+            // A chain the store holds no image of has no boxes to ask for.
+            const Int n = chain.OK() ? chain.FUN_Box_Count() : 0;
+            if (ZoneNo < n - 1)
+                DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_ROM_Prog_Comm_Cur(Int id, const std::string&)
+{
+    ReceiveHooks::programListChanged();
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel > 15 || id != Declaration_Module::CUR_Prg[std::size_t(channel)])
+        return;
+    const ObjProgramClass& p = Declaration_Module::MtnOBJ().Program[id];
+    ProgramViews* views = ProgramViews::current();
+    std::vector<std::string> captions(4);
+    captions[0] = std::to_string(id) + "   " + p.Name();
+    const Int m = p.CatM(), s = p.CatS();
+    if (views) {
+        captions[1] = views->mainCategoryName(m);
+        captions[2] = views->subCategoryName(m, s);
+    }
+    std::string channelLine = captions[0];
+    if (p.Zuvon()) {
+        captions[3] = "-Zuv-";
+        channelLine += "     -Zuv-";
+    } else {
+        captions[3] = "Layers: " + std::to_string(p.FUN_Layer_Count());
+    }
+    ReceiveHooks::currentProgram(captions, m, s);
+    if (Declaration_Module::ProgProp_Win > 0)
+        ReceiveHooks::programProperties(id);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
+    if (views)
+        views->channelButtonCaption(channel, std::string(number) + ":  " + channelLine);
+}
+
+void FIFOClass::Receive_ROM_FX_Chain_Cur(Int, const std::string&) {}
+void FIFOClass::Receive_ROM_FX_ChainBox_Cur(Int, Int, const std::string&) {}

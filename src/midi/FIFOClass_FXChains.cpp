@@ -1,0 +1,164 @@
+// FX chains: replies about the FX chain being edited (base, boxes, info block) stored into the
+// FX chain edit object, and the runs over stored FX chains (13 all, 501 one), whose bases and
+// boxes are kept in the object store once a chain is whole. FX preset replies feed the
+// FX-catalogue capture while it listens.
+#include "midi/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/ReceiveHooks.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+
+namespace {
+
+constexpr FIFOClass::Int kChains = Declaration_Module::kFXChainSlots;
+constexpr std::size_t kNameField = 20;
+// The chain base as the edit chain holds it: box count at 351, preset IDs from 352.
+constexpr std::size_t kBaseCount = 351, kBasePresetIds = 352, kWholeBase = 352;
+constexpr std::size_t kStoredBaseReply = 300;
+
+QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), int(text.size())); }
+
+FXChainClass& chainEdit(FIFOClass::Int n)
+{
+    if (n < 0 || n >= kChains)
+        throw platform::OutOfBoundsException("FX chain edit object " + std::to_string(n));
+    return Declaration_Module::MtnChain[std::size_t(n)]();
+}
+
+platform::ByteBuffer unpacked(const std::string& data)
+{
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
+}
+
+} // namespace
+
+// ---- The FX chain being edited ------------------------------------------------------------
+
+void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
+{
+    chainEdit(ObjectModule::Cur_Chain).SetChain(data, chain);
+}
+
+void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
+{
+    if (box < 0 || box >= FXChainClass::kBoxes)
+        return;
+    chainEdit(ObjectModule::Cur_Chain).SetChainBox(data, box);
+}
+
+void FIFOClass::Receive_Edit_FX_VP(const std::string& data, Int chain) { chainEdit(chain).Set_FVP(data); }
+
+// ---- Stored FX chains in a run --------------------------------------------------------------
+
+std::string FIFOClass::Receive_ROM_FX_Chain(Int id, const std::string&, bool flag)
+{
+    if (flag && Declaration_Module::FXSelect_Win == 1)
+        ReceiveHooks::storedChainsChanged();
+    return "No.  " + std::to_string(id) + "   " + Declaration_Module::MtnOBJ().FXXChain[id].Name();
+}
+
+std::string FIFOClass::Receive_ROM_FX_ChainBox(Int id, Int box, const std::string&, bool)
+{
+    return "No.  " + std::to_string(id) + "   " + Declaration_Module::MtnOBJ().FXXChain[id].Name() + " Box " +
+           std::to_string(box + 1);
+}
+
+void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
+{
+    if (RecType != 13 && RecType != 501)
+        return;
+    if (id < 1 || id > 8191)
+        return;
+    const std::string data = bufferText.substr(11);
+    // The base as the edit chain holds it is stored with the boxes; the short base of the older
+    // dump (a 300-byte reply) only steers the requests.
+    chainBase_ = data.size() > kNameField ? unpacked(data.substr(kNameField)) : platform::ByteBuffer();
+    if (chainBase_.size() < kWholeBase &&
+        !checkLength(type, part, sub, mode, bufferText.size(), kStoredBaseReply, true))
+        return;
+    chainName_ = data.substr(0, kNameField);
+    chainBoxes_.clear();
+    chainId_ = id;
+    if (PBAR)
+        PBAR->setValue(int(id));
+    const std::string text = Receive_ROM_FX_Chain(id, data, RecType == 501);
+    if (RecType == 13 && STAT)
+        STAT->setText(latin1("Received: " + text));
+    DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);
+    requestSent();
+}
+
+void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int, Int part, Int, Int)
+{
+    if (id < 1 || id > 8191)
+        return;
+    ZoneNo = part - 16;
+    if (PBAR)
+        PBAR->setValue(int(id));
+    if (STAT)
+        STAT->setText(latin1("Received: " + Receive_ROM_FX_ChainBox(id, ZoneNo, bufferText.substr(11), false)));
+    if (RecType != 13 && RecType != 501)
+        return;
+    const bool whole = id == chainId_ && chainBase_.size() >= kWholeBase;
+    // The received base steers the boxes; without it, the chain the store holds.
+    Int n = 0;
+    if (whole) {
+        n = chainBase_.byte(kBaseCount);
+        if (ZoneNo == Int(chainBoxes_.size()))
+            chainBoxes_.push_back(unpacked(bufferText.substr(11)));
+    } else {
+        auto& stored = Declaration_Module::MtnOBJ().FXXChain[id];
+        n = stored.OK() ? stored.FUN_Box_Count() : 0;
+    }
+    if (ZoneNo < n - 1) {
+        DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);
+        requestSent();
+        return;
+    }
+    if (whole && Int(chainBoxes_.size()) >= n)
+        storeReceivedChain();
+    if (RecType == 13) {
+        if (id < Obj_End) {
+            DumpReq_Module::ASK_FX_CHAIN(id + 1, 0, 0);
+            requestSent();
+        } else {
+            TerminateREC(13); // the highest ID ends the run
+        }
+    } else {
+        setClosingTimerGoing();
+    }
+}
+
+// The stored chain's image: name, the base's two header bytes, the base marker (two zero bytes),
+// base bytes 2 to 351 (byte 2 is 20, byte 351 the box count), then each box as its preset ID
+// followed by the box image.
+void FIFOClass::storeReceivedChain()
+{
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(chainName_);
+    image.resize(kNameField);
+    image.append(chainBase_.mid(0, 2));
+    image.append(platform::ByteBuffer(2));
+    image.append(chainBase_.mid(2, kBaseCount - 1));
+    for (std::size_t i = 0; i < chainBoxes_.size(); ++i) {
+        const std::size_t at = kBasePresetIds + 2 * i;
+        platform::ByteBuffer presetId(2);
+        if (at + 1 < chainBase_.size()) {
+            presetId.setByte(0, chainBase_.byte(at));
+            presetId.setByte(1, chainBase_.byte(at + 1));
+        }
+        image.append(presetId);
+        image.append(chainBoxes_[i]);
+    }
+    Declaration_Module::MtnOBJ().FXXChain[chainId_].CopyFrom(image);
+    chainBoxes_.clear();
+    chainBase_.clear();
+}
+
+void FIFOClass::ReceiveROM_FXBox(const std::string& bufferText, Int, Int, Int, Int, Int)
+{
+    ReceiveHooks::fxPresetReply(bufferText);
+}

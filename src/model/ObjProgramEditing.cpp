@@ -1,0 +1,205 @@
+// A stored program and the editor: the properties display, bringing a stored program into a
+// channel's edit buffer, filling a stored program from an edit buffer, and inserting and
+// deleting layer blocks in place.
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using Int = ObjProgramClass::Int;
+
+MtnProgClass& editBufferOf(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel) + " outside 0-15");
+    return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+}
+
+std::string chainName(Int id)
+{
+    if (!Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return {};
+    return Declaration_Module::MtnOBJ->FXXChain[id].Name();
+}
+
+// A block that is whole by its own length rule, or the empty form of that section.
+ByteBuffer blockOr(const ByteBuffer& block, bool whole, std::initializer_list<int> empty)
+{
+    return whole ? block : ByteBuffer::fromBytes(empty);
+}
+
+} // namespace
+
+// ---- Properties ----------------------------------------------------------------------------------
+
+ObjProgramClass::PropertyTexts ObjProgramClass::ProgramPropertyTexts(Int id) const
+{
+    PropertyTexts texts;
+    texts.captions.assign(5, {});
+    if (!OK())
+        return texts;
+    StoredProgramViews& views = *StoredProgramViews::current();
+    if (id > 0)
+        views.findProgramInSetups(id, texts.usedIn);
+    texts.captions[0] = id > 0 ? std::to_string(id) + "   " + Name() : Name();
+    texts.captions[2] = views.mainCategoryName(CatM());
+    texts.captions[1] = views.subCategoryName(CatM(), CatS());
+
+    auto reference = [&](const std::string& label, Int v) {
+        texts.routing.push_back(v == 0 ? label + "NONE" : label + std::to_string(v) + " " + chainName(v));
+    };
+    reference("FX Insert: ", PAR_GET_Common(84));
+    reference("Aux 1: ", PAR_GET_Common(96));
+    reference("Aux 2: ", PAR_GET_Common(108));
+    if (Zuvon()) {
+        texts.routing.push_back("Layers: Zuv");
+        return texts;
+    }
+    texts.routing.push_back("Layers: " + std::to_string(FUN_Layer_Count()));
+    for (Int j = 0; j < std::min(FUN_Layer_Count(), kMaxLayers); ++j) {
+        const std::string layer = "Layer " + std::to_string(j + 1);
+        switch (FUN_FX_Layer_Type(j)) {
+        case 0: texts.routing.push_back(layer + " FX: PROGRAM"); break;
+        case 1: {
+            const Int c = FUN_FX_Layer_ID(j);
+            texts.routing.push_back(c != 0 ? layer + " FX: " + std::to_string(c) + " " + chainName(c) : layer + " FX: NONE");
+            break;
+        }
+        case 2: {
+            const Int r = FUN_FX_Layer_Route(j);
+            texts.routing.push_back(r != 0 ? layer + " FX: -> Layer FX " + std::to_string(r) : layer + " FX: NONE");
+            break;
+        }
+        default: break;
+        }
+        const Int a = FUN_Alg_Layer_ID(j);
+        texts.routing.push_back(a != 0 ? layer + " ALG: " + std::to_string(a) : layer + " ALG: NONE");
+    }
+    return texts;
+}
+
+void ObjProgramClass::DisplayProgramProperty(Int id)
+{
+    if (!OK())
+        return;
+    StoredProgramViews::current()->showProgramProperties(id, ProgramPropertyTexts(id));
+}
+
+// ---- Editor ----------------------------------------------------------------------------------------
+
+void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
+{
+    if (!OK())
+        return;
+    MtnProgClass& edit = editBufferOf(channel);
+    edit.CopyFrom_Common(Name(), GET_Common());
+    edit.Display_Common(channel);
+    const bool organ = Zuvon();
+    const Int count = organ ? 1 : std::min(FUN_Layer_Count(), kMaxLayers);
+    if (organ)
+        edit.DAT_K = GET_Zuv();
+    for (Int i = 0; i < count; ++i)
+        edit.Set_Layer(i, GET_Layer(i));
+    edit.DAT_I = GET_Info();
+    edit.DAT_VPS = GET_VPS();
+    StoredProgramViews& views = *StoredProgramViews::current();
+    views.infoModelLoad(channel, edit.DAT_I, edit.DAT_VPS);
+    if (channel != Declaration_Module::CUR_CHANNEL)
+        return;
+    if (organ)
+        edit.Display_Zuv(channel);
+    for (Int i = 0; i < count; ++i)
+        edit.Display_Layer(channel, i);
+    if (Declaration_Module::PrgCOMM_Win)
+        views.layerStrip(count - 1);
+}
+
+void ObjProgramClass::Convert(MtnProgClass& editBuffer)
+{
+    if (editBuffer.DAT_C.size() != kCommonSize)
+        throw platform::FormatException("the edit buffer holds no program to store");
+    ObjProgramClass converted;
+    converted.DATA = editBuffer.Render_Obj();
+    if (!converted.Complete()) {
+        // Parts the instrument never sent (info page, table, arpeggiator, pads) go in as the empty
+        // form of each section, so the stored program is whole.
+        const Int count = std::min<Int>(editBuffer.DAT_C.byte(35), kMaxLayers);
+        ByteBuffer image = converted.DATA.mid(0, std::min(converted.DATA.size(), static_cast<std::size_t>(OF_Layer(count))));
+        image.resize(static_cast<std::size_t>(OF_Layer(count)));
+        if (count < kMaxLayers)
+            image.append(uint8_t(0));
+        bool whole = false;
+        try {
+            checkInfoBlock(editBuffer.DAT_I);
+            whole = true;
+        } catch (const platform::FormatException&) {
+        }
+        image.append(blockOr(editBuffer.DAT_I, whole, {1, 2, 0, 0}));
+        whole = false;
+        try {
+            checkVirtualTable(editBuffer.DAT_VPS);
+            whole = true;
+        } catch (const platform::FormatException&) {
+        }
+        image.append(blockOr(editBuffer.DAT_VPS, whole, {0, 3, 0, 0}));
+        const ByteBuffer& arp = editBuffer.DAT_ARP;
+        const bool arpWhole = arp.size() >= kArpSize &&
+                              arp.size() == (arp.byte(41) == 1 ? kArpSize + 4u * arp.byte(51) : kArpSize);
+        image.append(arpWhole ? arp : ByteBuffer(kArpSize));
+        image.append(editBuffer.DAT_PAD.size() == kPadSize ? editBuffer.DAT_PAD : ByteBuffer(kPadSize));
+        converted.DATA = std::move(image);
+    }
+    DATA = std::move(converted.DATA);
+}
+
+// ---- Layer insertion and deletion ---------------------------------------------------------------------
+
+void ObjProgramClass::Layer_Insert(Int position)
+{
+    const Int count = FUN_Layer_Count();
+    if (count > kMaxLayers - 1 || !OK() || count < 1)
+        return;
+    need(OF_Layer(count), 0, "layer blocks it counts");
+    const Int p = std::clamp<Int>(position, 0, count);
+    const std::size_t offset = static_cast<std::size_t>(OF_Layer(p));
+    ByteBuffer image = DATA.mid(0, offset);
+    image.append(GET_Layer(0));
+    image.append(DATA.mid(offset, DATA.size() - offset));
+    // A 32nd layer block is followed by no spacer byte: the info block starts right behind it.
+    const std::size_t spacer = static_cast<std::size_t>(OF_Layer(kMaxLayers));
+    if (count + 1 == kMaxLayers && spacer < image.size()) {
+        ByteBuffer joined = image.mid(0, spacer);
+        joined.append(image.mid(spacer + 1, image.size() - spacer - 1));
+        image = std::move(joined);
+    }
+    DATA = std::move(image);
+    Change_Layer_Count(count + 1);
+    Stamp_Version_Layer(p);
+}
+
+void ObjProgramClass::Layer_Delete(Int position)
+{
+    const Int count = FUN_Layer_Count();
+    const Int p = std::clamp<Int>(position, 0, std::max<Int>(count - 1, 0));
+    if (count < 2 || count > kMaxLayers || !OK())
+        return;
+    need(OF_Layer(count), 0, "layer blocks it counts");
+    const std::size_t offset = static_cast<std::size_t>(OF_Layer(p));
+    ByteBuffer image = DATA.mid(0, offset);
+    image.append(DATA.mid(offset + kLayerSize, DATA.size() - offset - kLayerSize));
+    // Below 32 layers the last layer block is followed by the spacer byte again.
+    if (count == kMaxLayers) {
+        const std::size_t end = static_cast<std::size_t>(OF_Layer(kMaxLayers - 1));
+        ByteBuffer spaced = image.mid(0, end);
+        spaced.append(uint8_t(0));
+        spaced.append(image.mid(end, image.size() - end));
+        image = std::move(spaced);
+    }
+    DATA = std::move(image);
+    Change_Layer_Count(count - 1);
+}

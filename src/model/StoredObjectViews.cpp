@@ -1,0 +1,13 @@
+#include "model/StoredObjectViews.h"
+
+namespace StoredObjectViews {
+
+Views& views()
+{
+    static Views v;
+    return v;
+}
+
+void clear() { views() = Views(); }
+
+} // namespace StoredObjectViews

@@ -1,0 +1,13 @@
+#include "tables/FX_Module.h"
+
+namespace FX_Module {
+
+ModTable f_Mod_Exists{};
+ModTable f_Mod_No{};
+ModTable f_Mod_Adj{};
+ModTable f_Mod_Src{};
+ModTable f_Mod_Dph{};
+ModTable f_MOD_BoxNum{};
+ModTable f_MOD_BoxFXID{};
+
+} // namespace FX_Module

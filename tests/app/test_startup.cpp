@@ -1,0 +1,475 @@
+// The application's life cycle: the opening routine's order and defaults, the closing
+// routine's order, the restart, the splash window, the main window's close and the menu
+// commands.
+#include "app/App.h"
+#include "app/BundlePictures.h"
+#include "app/Declaration_Module.h"
+#include "app/Intr.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/Program_Banks_Module.h"
+#include "app/Speech_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/ModuleGraph.h"
+#include "files/ObjectDataFiles.h"
+#include "librarian/Lib_Prg_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/ObjectModule.h"
+#include "platform/Files.h"
+#include "platform/LoopbackTransport.h"
+#include "platform/MidiTransport.h"
+#include "platform/Paths.h"
+#include "platform/Timer.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+
+namespace {
+
+// A machine without a MIDI system: no ports, nothing opens.
+class NoMidiTransport : public platform::MidiTransport {
+public:
+    bool available() const override { return false; }
+    std::string errorText() const override { return "no MIDI system"; }
+    std::vector<std::string> inputNames() override { return {}; }
+    std::vector<std::string> outputNames() override { return {}; }
+    bool openInput(platform::MidiInputRole, int) override { return false; }
+    void closeInput(platform::MidiInputRole) override {}
+    bool openOutput(int) override { return false; }
+    void closeOutput() override {}
+    bool outputOpen() const override { return false; }
+    bool inputOpen(platform::MidiInputRole) const override { return false; }
+    bool send(const std::string&) override { return false; }
+};
+
+const std::vector<std::string> kOpeningSteps = {
+    "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
+    "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_Tmb",
+    "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
+    "PRMC", "NL", "HideFileExit", "Chord", "HelpVersion", "InitializeMtnClass", "AlgCnt", "configLayerMap",
+    "StartMeUp", "HideUndoRedo", "ControlTables", "SpeechCheck", "Initialize_MIDI_OSX",
+};
+const std::vector<std::string> kClosingSteps = {"KillMIDI", "ReadWriteIni", "PreSave_App", "SaveLibrary"};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = platform::setMidiTransport(std::make_unique<NoMidiTransport>());
+        testsupport::shownMessages().clear();
+        testsupport::setMessageAnswer(0);
+        App& app = App::instance();
+        app._ApplicationAddMenuHandlers();
+        app.setMenuBar(MenuBarAppBlm::instance());
+        app.clearLifecycleTrace();
+        // Program-load values of what the routines set.
+        W::Pref_Control.fill(0);
+        W::Mtn_Mode = 0;
+        D::MIDIVolume = D::Octave = 0;
+        D::MtnMASTER.clear();
+        D::Chord.clear();
+        Program_Banks_Module::MtnSET.clear();
+        for (auto& b : Program_Banks_Module::MtnEDIT)
+            b.clear();
+        ObjectModule::Chunk_Size_IN = ObjectModule::Chunk_Size_OUT = 0;
+        MacModule::MACX = false;
+        MacModule::INI_FILE.clear();
+        Speech_Module::SpeechON = false;
+        Lib_Prg_Module::LIB_PRG_On = false;
+        D::sss.fill("");
+        BundlePictures::clearCache();
+    }
+    void TearDown() override
+    {
+        if (TMAIN::exists()) {
+            App::instance().cancelquit = true;
+            TMAIN::instance().close();
+            App::instance().cancelquit = false;
+        }
+        if (Intr::exists())
+            Intr::instance().close();
+        if (MIDI_IO::exists())
+            MIDI_IO::instance().close();
+        testsupport::pumpFor(20);
+        MIDI_OSX_Module::KillMIDI_OSX();
+        platform::setResourcesFolderOverride("");
+        platform::setMidiTransport(std::move(previous_));
+    }
+    QAction* item(const char* name) { return MenuBars::item(App::instance().menuBar(), name); }
+    std::vector<std::string> settingsLines() { return platform::readTextLines(folders.path("tvoredit.ini")).value_or(std::vector<std::string>{}); }
+
+    testsupport::TempFolders folders;
+    std::unique_ptr<platform::MidiTransport> previous_;
+};
+
+TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
+{
+    App::instance().Open_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
+    EXPECT_EQ(W::Pref_Control[0], 1);
+    EXPECT_EQ(D::MIDIVolume, 100);
+    EXPECT_EQ(D::Octave, 60);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(MacModule::INI_FILE, "tvoredit.ini");
+    EXPECT_TRUE(MacModule::MACX);
+    EXPECT_EQ(D::NL, "\n");
+    EXPECT_TRUE(D::MtnMASTER);
+    EXPECT_TRUE(D::Chord);
+    EXPECT_TRUE(Program_Banks_Module::MtnSET);
+    for (int ch = 0; ch < 16; ++ch) {
+        EXPECT_TRUE(Program_Banks_Module::MtnEDIT[ch]) << ch;
+        EXPECT_EQ(D::CUR_Prg[ch], 1) << ch;
+    }
+    EXPECT_EQ(D::CUR_SetNo, 1);
+    ASSERT_TRUE(D::Mtn_File_Hist);
+    EXPECT_TRUE(D::Mtn_File_Hist->empty());
+    EXPECT_EQ(App::instance().menuBar(), MenuBarAppVor::instance());
+    EXPECT_FALSE(ModuleGraph::LCD_IMG.isNull());
+    EXPECT_EQ(ModuleGraph::LCD_IMG.format(), QImage::Format_ARGB32);
+}
+
+TEST_F(Startup, SettingsFileValuesReplaceDefaults)
+{
+    std::vector<std::string> lines(56);
+    lines[5] = "90";
+    lines[22] = "-1";
+    lines[38] = "4096";
+    lines[39] = "256";
+    lines[41] = "1";
+    ASSERT_TRUE(platform::writeTextLines(folders.path("tvoredit.ini"), lines));
+    App::instance().Open_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
+    EXPECT_EQ(D::MIDIVolume, 90);
+    EXPECT_EQ(W::Pref_Control[0], -1);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 4096);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 256);
+    EXPECT_EQ(D::Octave, 60);
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(item("OptionsSpeechEnable")->isChecked());
+}
+
+TEST_F(Startup, MenuItemsHiddenAndVersionText)
+{
+    App::instance().Open_Editor();
+    for (const char* hidden : {"FileExit", "EditUndo", "EditRedo", "Separator1", "ReceiveDataSamples",
+                               "MIDITSeparator3", "TransmitDataKeyMaps", "TransmitDataSamples"}) {
+        ASSERT_TRUE(item(hidden)) << hidden;
+        EXPECT_FALSE(item(hidden)->isVisible()) << hidden;
+    }
+    EXPECT_TRUE(item("ReceiveDataKeyMaps")->isVisible());
+    EXPECT_EQ(item("HelpVersion")->text().toStdString(), "Version " + App::shortVersion());
+    EXPECT_FALSE(item("OptionsSpeechEnable")->isChecked());
+}
+
+TEST_F(Startup, MissingPictureStopsOpeningButLeavesAUsableEditor)
+{
+    QDir source(QString::fromStdString(platform::resourcesFolder()));
+    const std::string copy = folders.app() + "/Resources";
+    QDir().mkpath(QString::fromStdString(copy));
+    for (const QString& f : source.entryList(QDir::Files))
+        if (f != "LCD_frame.png")
+            QFile::copy(source.filePath(f), QString::fromStdString(copy) + "/" + f);
+    platform::setResourcesFolderOverride(copy);
+
+    App::instance().Event_Open();
+    const auto& trace = App::instance().lifecycleTrace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "LCD_IMG");
+    EXPECT_EQ(App::instance().menuBar(), MenuBarAppBlm::instance());
+    EXPECT_FALSE(D::MtnMASTER);
+    EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("LCD_frame.png"), std::string::npos);
+
+    // The splash still opens the main window.
+    Intr& splash = Intr::instance();
+    for (int i = 0; i < 7; ++i)
+        splash.Timer3->fire();
+    EXPECT_TRUE(TMAIN::exists() && TMAIN::instance().isVisible());
+}
+
+TEST_F(Startup, ClosingOrderAndFiles)
+{
+    App::instance().Open_Editor();
+    App::instance().clearLifecycleTrace();
+    Lib_Prg_Module::LIB_PRG_On = true;
+    App::instance().Close_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kClosingSteps);
+    const QFileInfo midi(QString::fromStdString(folders.path("tmtnmed.ini")));
+    const QFileInfo settings(QString::fromStdString(folders.path("tvoredit.ini")));
+    const QFileInfo library(QString::fromStdString(folders.prefs() + "/Vorlan Editor/tmt.mprl"));
+    ASSERT_TRUE(midi.exists());
+    ASSERT_TRUE(settings.exists());
+    const QFileInfo programs(QString::fromStdString(folders.prefs() + "/Vorlan Editor/" +
+                                                    Mtn_File_Module::get_obj_data_file_name(138)));
+    ASSERT_TRUE(library.exists());
+    ASSERT_TRUE(programs.exists());
+    EXPECT_LE(midi.lastModified(), settings.lastModified());
+    EXPECT_LE(settings.lastModified(), programs.lastModified());
+    EXPECT_LE(programs.lastModified(), library.lastModified());
+    EXPECT_EQ(settingsLines().size(), 56u);
+}
+
+TEST_F(Startup, UntouchedLibraryIsNotWritten)
+{
+    App::instance().Open_Editor();
+    App::instance().Close_Editor();
+    EXPECT_FALSE(platform::fileExists(folders.prefs() + "/Vorlan Editor/tmt.mprl"));
+}
+
+TEST_F(Startup, NoMidiSystemStartsAndQuitsKeepingSettings)
+{
+    std::vector<std::string> lines(56);
+    lines[0] = "keep me";
+    lines[5] = "77";
+    lines[7] = "9";
+    lines[8] = "song.seq";
+    lines[33] = "12";
+    lines[38] = "512";
+    lines[41] = "1";
+    lines[40] = lines[55] = "0";
+    ASSERT_TRUE(platform::writeTextLines(folders.path("tvoredit.ini"), lines));
+    MIDI_Module::MIDI_IN_STRING = "Synth Port In";
+    MIDI_Module::MIDI_OUT_STRING = "Synth Port Out";
+    MIDI_Module::MIDI_KBD_STRING = "Keys";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDI_KBD_STRING = "";
+
+    App::instance().Open_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1); // no port to open
+    App::instance().Close_Editor();
+    MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDI_KBD_STRING = "";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Synth Port In");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Synth Port Out");
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys");
+    auto after = settingsLines();
+    ASSERT_EQ(after.size(), 56u);
+    for (std::size_t n : {0, 5, 7, 8, 33, 38, 41})
+        EXPECT_EQ(after[n], lines[n]) << "line " << n;
+}
+
+TEST_F(Startup, LoopbackInstrumentStartsAndQuits)
+{
+    auto loop = std::make_unique<platform::LoopbackTransport>();
+    platform::setMidiTransport(std::move(loop));
+    App::instance().Open_Editor();
+    EXPECT_TRUE(MIDI_OSX_Module::clientOpen);
+    App::instance().Close_Editor();
+    EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
+    EXPECT_TRUE(platform::fileExists(folders.path("tmtnmed.ini")));
+}
+
+TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
+{
+    App& app = App::instance();
+    app.Open_Editor();
+    Intr& first = Intr::instance();
+    for (int i = 0; i < 7; ++i)
+        first.Timer3->fire();
+    testsupport::pumpFor(20);
+    ASSERT_FALSE(Intr::exists());
+    ASSERT_TRUE(TMAIN::exists());
+    W::Mtn_Mode = 1;
+    const void* oldMaster = D::MtnMASTER.get();
+    app.clearLifecycleTrace();
+    testsupport::shownMessages().clear();
+
+    app.RestartApp();
+    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::shownMessages().empty()); // the close inside a restart asks nothing
+    EXPECT_FALSE(TMAIN::exists());
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_NE(D::MtnMASTER.get(), oldMaster);
+    std::vector<std::string> expected = kClosingSteps;
+    expected.insert(expected.end(), kOpeningSteps.begin(), kOpeningSteps.end());
+    EXPECT_EQ(app.lifecycleTrace(), expected);
+    ASSERT_TRUE(Intr::exists());
+    EXPECT_EQ(Intr::instance().g3, 0);
+    EXPECT_TRUE(Intr::instance().isVisible());
+}
+
+TEST_F(Startup, SplashTakesPictureSizeAndOpensMainWindowOnSeventhTick)
+{
+    const std::string res = folders.app() + "/Res";
+    QDir().mkpath(QString::fromStdString(res));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(res + "/Splash_new.png")));
+    platform::setResourcesFolderOverride(res);
+
+    Intr& splash = Intr::instance();
+    EXPECT_EQ(splash.size(), QSize(320, 240));
+    EXPECT_EQ(splash.VerLab->text().toStdString(), "Version " + App::shortVersion());
+    for (QLabel* label : {splash.LabelDS, splash.LabCp}) {
+        EXPECT_NE(label->styleSheet().indexOf("#FFFFFF"), -1);
+        EXPECT_FALSE(label->font().bold());
+    }
+    EXPECT_EQ(splash.LabelDS->y(), 342);
+    EXPECT_EQ(splash.LabCp->y(), 357);
+    EXPECT_EQ(splash.Timer3->mode(), platform::Timer::Mode::Multiple);
+    EXPECT_EQ(splash.Timer3->period(), 180);
+    for (int i = 1; i <= 6; ++i) {
+        splash.Timer3->fire();
+        EXPECT_FALSE(TMAIN::exists()) << "tick " << i;
+    }
+    EXPECT_EQ(splash.g3, 6);
+    splash.Timer3->fire();
+    EXPECT_TRUE(TMAIN::exists() && TMAIN::instance().isVisible());
+    EXPECT_EQ(TMAIN::instance().windowTitle(), "Vorlan Editor");
+    EXPECT_EQ(splash.Timer3->mode(), platform::Timer::Mode::Off);
+    testsupport::pumpFor(20);
+    EXPECT_FALSE(Intr::exists());
+}
+
+TEST_F(Startup, SplashWithoutPictureStillFinishes)
+{
+    platform::setResourcesFolderOverride(folders.app()); // a folder without pictures
+    Intr& splash = Intr::instance();
+    EXPECT_EQ(splash.size(), QSize(500, 377));
+    EXPECT_EQ(splash.Timer3->mode(), platform::Timer::Mode::Multiple);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::exists(); }, 3000));
+    EXPECT_TRUE(TMAIN::instance().isVisible());
+}
+
+TEST_F(Startup, MainWindowCloseAsksBeforeQuitting)
+{
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    testsupport::setMessageAnswer(1); // No
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(TMAIN::exists());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Are you sure you want to exit?");
+    testsupport::setMessageAnswer(0); // Yes
+    EXPECT_TRUE(main.close());
+    testsupport::pumpFor(20);
+    EXPECT_FALSE(TMAIN::exists());
+}
+
+TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
+{
+    const auto names = App::instance().registeredMenuNames();
+    EXPECT_EQ(names.size(), 72u);
+    std::set<std::string> lowered;
+    for (auto n : names) {
+        std::transform(n.begin(), n.end(), n.begin(), ::tolower);
+        lowered.insert(n);
+    }
+    EXPECT_EQ(lowered.size(), 72u);
+
+    // Every item of the main bar runs a registered command, except the main window's own.
+    App::instance().Open_Editor();
+    int visible = 0, hidden = 0;
+    for (QAction* a : MenuBarAppVor::instance()->findChildren<QAction*>()) {
+        const std::string name = a->objectName().toStdString();
+        if (a->isSeparator() || a->menu() || name.empty() || name == "ViewFullScreen")
+            continue;
+        EXPECT_TRUE(App::instance().hasMenuHandler(name)) << name;
+        (a->isVisible() ? visible : hidden) += 1;
+    }
+    EXPECT_EQ(visible, 41);
+    EXPECT_EQ(hidden, 6);
+}
+
+TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
+{
+    App& app = App::instance();
+    EXPECT_TRUE(app.menuItemChosen("MIDIMidiSetup"));
+    EXPECT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
+    EXPECT_TRUE(app.menuItemChosen("MIDIMidiSetup"));
+    EXPECT_TRUE(app.menuItemChosen("EffectsEQCompressor"));
+    EXPECT_TRUE(app.menuItemChosen("MtnforVIM"));
+    EXPECT_FALSE(app.menuItemChosen("NoSuchCommand"));
+    EXPECT_FALSE(app.menuItemChosen("FileExit"));
+}
+
+TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)
+{
+    App& app = App::instance();
+    D::CUR_CHANNEL = 4;
+    app.menuItemChosen("ModeSETUP");
+    EXPECT_EQ(W::Mtn_Mode, 1);
+    D::CUR_CHANNEL = 9; // zone chosen in multi mode
+    app.menuItemChosen("ModePROGRAM");
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_CHANNEL, 4);
+    app.menuItemChosen("ModeSETUP");
+    EXPECT_EQ(D::CUR_CHANNEL, 9);
+    app.menuItemChosen("ModeSONG");
+    EXPECT_EQ(W::Mtn_Mode, 2);
+    EXPECT_EQ(D::CUR_CHANNEL, 9);
+    EXPECT_EQ(W::FRMcur, 1);
+}
+
+TEST_F(Startup, SpeechToggle)
+{
+    App& app = App::instance();
+    app.Open_Editor();
+    std::vector<std::string> spoken;
+    Speech_Module::setSpeechSink([&](const std::string& t) { spoken.push_back(t); });
+    Speech_Module::Texttospeech.clear();
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(item("OptionsSpeechEnable")->isChecked());
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_FALSE(Speech_Module::SpeechON);
+    EXPECT_FALSE(item("OptionsSpeechEnable")->isChecked());
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_EQ(spoken, std::vector<std::string>{"Speech d"});
+    Speech_Module::setSpeechSink({});
+    Speech_Module::SpeechON = false;
+}
+
+} // namespace
+
+namespace {
+
+// The whole life of the editor: start, splash, main window, the quit command, shut-down.
+TEST_F(Startup, StartShowMainWindowQuitAndSave)
+{
+    bool sawSplash = false, sawMain = false;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        sawSplash = sawSplash || (Intr::exists() && Intr::instance().isVisible());
+        if (TMAIN::exists() && TMAIN::instance().isVisible() && !sawMain) {
+            sawMain = true;
+            MenuBars::item(App::instance().menuBar(), "FileExit")->trigger();
+        }
+    });
+    watcher.start();
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // never hang the suite
+    const int result = App::instance().runEditor();
+    watcher.stop();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(sawSplash);
+    EXPECT_TRUE(sawMain);
+    EXPECT_TRUE(App::instance().closed());
+    const auto& trace = App::instance().lifecycleTrace();
+    ASSERT_GE(trace.size(), kClosingSteps.size());
+    EXPECT_TRUE(std::equal(kClosingSteps.begin(), kClosingSteps.end(), trace.end() - kClosingSteps.size()));
+    EXPECT_EQ(settingsLines().size(), 56u);
+    EXPECT_TRUE(platform::fileExists(folders.path("tmtnmed.ini")));
+}
+
+} // namespace

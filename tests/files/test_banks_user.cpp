@@ -1,0 +1,195 @@
+// The user banks of an all-data file in the object loader's store (factory objects flagged), and
+// the chunk getters that search a bank text from the saved position.
+#include "files/BankChunkGetters.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/Mtn_File_Module.h"
+#include "files/StoreAccess.h"
+#include "files/UserBanks.h"
+#include "model/MtnClass.h"
+#include "platform/ByteBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace L = Load_Obj_from_File_Module;
+namespace F = Mtn_File_Module;
+using platform::ByteBuffer;
+
+namespace {
+
+std::string chunk(const std::string& open, const std::string& close, int id, const std::string& data)
+{
+    return F::formatChunk(open, close, id, data);
+}
+std::string songChunk(int id, const std::string& data) { return chunk("Song*Dat*>", "<Song*Dat*", id, data); }
+
+std::string bytesOf(int seed, std::size_t n = 40)
+{
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k)
+        s.push_back(char((k * 37 + seed * 11) & 0xFF));
+    return s;
+}
+
+// A section of the store's objects of a kind as the all-data file holds it.
+std::string section(const MtnClass& source, int typeCode, std::initializer_list<int> ids)
+{
+    std::string s;
+    for (int id : ids)
+        s += F::storedChunk(source, typeCode, id);
+    return s;
+}
+
+class UserBanks : public ::testing::Test {
+protected:
+    MtnClass store, reference, source;
+};
+
+TEST_F(UserBanks, EmptySectionFlagsOnlyTheFactoryAreaOfProgramsAndMultis)
+{
+    EXPECT_TRUE(L::LoadTo_USER_Program_All(store, reference, ""));
+    EXPECT_TRUE(L::LoadTo_USER_Setup_All(store, reference, ""));
+    EXPECT_TRUE(L::LoadTo_USER_Alg_All(store, reference, ""));
+    EXPECT_TRUE(L::LoadTo_USER_FXChain_All(store, reference, ""));
+    for (int id : {1, 100, 4095}) {
+        EXPECT_TRUE(store.Program[id].ROM) << id;
+        EXPECT_TRUE(store.Multi[id].ROM) << id;
+    }
+    for (int id : {0, 4096, 8191}) {
+        EXPECT_FALSE(store.Program[id].ROM) << id;
+        EXPECT_FALSE(store.Multi[id].ROM) << id;
+    }
+    for (int id : {1, 4096})
+        EXPECT_FALSE(store.Alg[id].ROM || store.FXXChain[id].ROM) << id;
+}
+
+TEST_F(UserBanks, ProgramsOfTheUserAreaAreLoadedByteForByte)
+{
+    for (int id : {100, 4096, 8191})
+        source.Program[id].CopyFrom(ByteBuffer::fromString(std::string("Prog ") + bytesOf(id, 300)));
+    ASSERT_TRUE(L::LoadTo_USER_Program_All(store, reference, section(source, F::kTypeProgram, {100, 4096, 8191})));
+    EXPECT_FALSE(store.Program[100].OK()); // the factory area is never read
+    EXPECT_TRUE(store.Program[100].ROM);
+    EXPECT_EQ(store.Program[4096].DATA, source.Program[4096].DATA);
+    EXPECT_EQ(store.Program[8191].DATA, source.Program[8191].DATA);
+    EXPECT_FALSE(store.Program[4096].ROM);
+    EXPECT_FALSE(store.Program[8191].ROM);
+}
+
+TEST_F(UserBanks, AlgorithmsEqualToTheFactoryOnesAreFlagged)
+{
+    const std::string factory = bytesOf(1, 24);
+    std::string oneByte = factory, longer = factory + "x";
+    oneByte[5] ^= 1;
+    for (int id : {10, 11, 12, 13})
+        reference.Alg[id].CopyFrom(ByteBuffer::fromString(factory));
+    source.Alg[10].CopyFrom(ByteBuffer::fromString(factory));
+    source.Alg[11].CopyFrom(ByteBuffer::fromString(oneByte));
+    source.Alg[4200].CopyFrom(ByteBuffer::fromString(factory));
+    ASSERT_TRUE(L::LoadTo_USER_Alg_All(store, reference, section(source, F::kTypeAlg, {10, 11, 4200})));
+    EXPECT_EQ(store.Alg[10].DATA.toString(), factory);
+    EXPECT_TRUE(store.Alg[10].ROM);
+    EXPECT_EQ(store.Alg[11].DATA.toString(), oneByte);
+    EXPECT_FALSE(store.Alg[11].ROM); // listed by the loader, sent with the user objects
+    EXPECT_FALSE(store.Alg[12].OK()); // not in the file: neither loaded nor flagged
+    EXPECT_FALSE(store.Alg[12].ROM);
+    EXPECT_FALSE(store.Alg[4200].ROM);
+}
+
+TEST_F(UserBanks, FXChainsEqualToTheFactoryOnesAreFlagged)
+{
+    const std::string chain = std::string(20, 'C') + bytesOf(3, 400);
+    reference.FXXChain[7].CopyFrom(ByteBuffer::fromString(chain));
+    source.FXXChain[7].CopyFrom(ByteBuffer::fromString(chain));
+    source.FXXChain[8].CopyFrom(ByteBuffer::fromString(chain));
+    ASSERT_TRUE(L::LoadTo_USER_FXChain_All(store, reference, section(source, F::kTypeFXChain, {7, 8})));
+    EXPECT_TRUE(store.FXXChain[7].ROM);
+    EXPECT_FALSE(store.FXXChain[8].ROM);
+    EXPECT_EQ(store.FXXChain[8].DATA.toString(), chain);
+}
+
+TEST_F(UserBanks, DamagedSectionChangesNothing)
+{
+    source.Program[4100].CopyFrom(ByteBuffer::fromString(bytesOf(2, 300)));
+    store.Program[4101].CopyFrom(ByteBuffer::fromString("kept"));
+    std::string text = section(source, F::kTypeProgram, {4100});
+    text.resize(text.size() - 6); // cut inside the end marker
+    std::string error;
+    EXPECT_FALSE(L::LoadTo_USER_Program_All(store, reference, text, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(store.Program[4100].OK());
+    EXPECT_FALSE(store.Program[1].ROM);
+    EXPECT_EQ(store.Program[4101].DATA.toString(), "kept");
+}
+
+TEST_F(UserBanks, ASecondFileOverwritesWhatItHoldsOnly)
+{
+    source.Alg[20].CopyFrom(ByteBuffer::fromString(bytesOf(5, 24)));
+    source.Alg[21].CopyFrom(ByteBuffer::fromString(bytesOf(6, 24)));
+    reference.Alg[20] = source.Alg[20];
+    ASSERT_TRUE(L::LoadTo_USER_Alg_All(store, reference, section(source, F::kTypeAlg, {20, 21})));
+    source.Alg[21].CopyFrom(ByteBuffer::fromString(bytesOf(7, 24)));
+    ASSERT_TRUE(L::LoadTo_USER_Alg_All(store, reference, section(source, F::kTypeAlg, {21})));
+    EXPECT_TRUE(store.Alg[20].ROM);
+    EXPECT_EQ(store.Alg[20].DATA.toString(), bytesOf(5, 24));
+    EXPECT_EQ(store.Alg[21].DATA.toString(), bytesOf(7, 24));
+}
+
+// ---- Chunk getters ------------------------------------------------------------------------
+
+TEST(ChunkGetters, SearchFromTheSavedPosition)
+{
+    L::LoadedDATA = songChunk(1, "one") + songChunk(2, "two");
+    L::GETINCX = 0;
+    EXPECT_EQ(L::GET_SONGDATA(2), "two");
+    EXPECT_EQ(L::GETINCX, 32); // the start key of chunk 2, after the 31 bytes of chunk 1
+    // Chunk 1 stands before the saved position: not found, and the next search starts over.
+    EXPECT_EQ(L::GET_SONGDATA(1), "");
+    EXPECT_EQ(L::GETINCX, 0);
+    EXPECT_EQ(L::GET_SONGDATA(1), "one");
+    EXPECT_EQ(L::GETINCX, 1);
+    // The program getter saves the end key's position.
+    L::LoadedDATA = chunk("Prog*Dat*>", "<Prog*Dat*", 5, "abc");
+    L::GETINCX = 0;
+    EXPECT_EQ(L::GET_PROGRAMDATA(5), "abc");
+    EXPECT_EQ(L::GETINCX, 18);
+}
+
+TEST(ChunkGetters, EmptyAndMisnumberedChunksAreNotFound)
+{
+    L::LoadedDATA = songChunk(3, "") + "Song*Dat*>12xyz<Song*Dat*12" + songChunk(9999, "far");
+    for (int id : {3, 12}) {
+        L::GETINCX = 0;
+        EXPECT_EQ(L::GET_SONGDATA(id), "") << id;
+    }
+    L::GETINCX = 0;
+    EXPECT_EQ(L::GET_SONGDATA(9999), "far");
+    L::GETINCX = 0;
+    EXPECT_EQ(L::GET_ARPPRESETDATA(1), "");
+    L::LoadedDATA = chunk("Arp *Dat*>", "<Arp *Dat*", 1, "arp");
+    EXPECT_EQ(L::GET_ARPPRESETDATA(1), "arp");
+}
+
+TEST(ChunkGetters, TheReadPartIsCutAtHalfWay)
+{
+    struct Case {
+        std::size_t length;
+        bool cut;
+    };
+    for (const Case& c : {Case{2001, false}, Case{2002, true}}) {
+        L::LoadedDATA = std::string(c.length, 'x');
+        L::HalfWay = L::Int(c.length / 2);
+        L::GETINCX = 1001;
+        L::CutReadPart();
+        if (c.cut) {
+            EXPECT_EQ(L::LoadedDATA.size(), c.length - 900);
+            EXPECT_EQ(L::HalfWay, 551);
+            EXPECT_EQ(L::GETINCX, 0);
+        } else {
+            EXPECT_EQ(L::LoadedDATA.size(), c.length);
+        }
+    }
+}
+
+} // namespace

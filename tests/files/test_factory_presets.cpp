@@ -1,0 +1,48 @@
+// The factory preset files in resources/ are what the generator makes, and the start-up load
+// of an empty preferences folder takes them. Run with VORLAN_WRITE_FACTORY_PRESETS=1 to write
+// the files anew after a change of the set.
+#include "app/Declaration_Module.h"
+#include "files/FactoryPresets.h"
+#include "files/ObjectDataFiles.h"
+#include "model/MtnClass.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+const std::string kSourceResources = VORLAN_SOURCE_RESOURCES;
+}
+
+TEST(FactoryPresets, ShippedFilesAreTheGeneratorsOutput)
+{
+    bool write = std::getenv("VORLAN_WRITE_FACTORY_PRESETS") != nullptr;
+    for (const auto& [name, content] : FactoryPresets::files()) {
+        std::string path = platform::joinPath(kSourceResources, name);
+        if (write)
+            ASSERT_TRUE(platform::writeWholeFile(path, content)) << path;
+        // Compared whole but never printed: the files are large.
+        std::optional<std::string> shipped = platform::readWholeFile(path);
+        EXPECT_TRUE(shipped && *shipped == content) << name << " differs from the generator's output; run with "
+                                                       "VORLAN_WRITE_FACTORY_PRESETS=1 to write it anew";
+    }
+}
+
+TEST(FactoryPresets, FirstStartTakesTheFactorySet)
+{
+    testsupport::TempFolders folders; // empty preferences folder
+    platform::setResourcesFolderOverride(kSourceResources);
+    MtnClass store;
+    Mtn_File_Module::loadDataFiles(store);
+    platform::setResourcesFolderOverride("");
+    MtnClass expected;
+    FactoryPresets::fill(expected);
+    for (int64_t type : MtnClass::TypeCodes())
+        for (int id = 1; id < MtnClass::kSlots; ++id)
+            ASSERT_EQ(store.ObjectOf(type, id).DATA, expected.ObjectOf(type, id).DATA) << type << " " << id;
+    EXPECT_EQ(store.Program[2047].Name(), "INITIAL");
+    EXPECT_EQ(store.Program[1].DATA.byte(60), 1);
+    EXPECT_EQ(store.Program[2047].DATA.size(), 672u);
+}

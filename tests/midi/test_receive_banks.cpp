@@ -1,0 +1,174 @@
+// Bank runs over stored objects through the loopback transport and the simulated instrument: a
+// bank of programs, a bank of multis and stored algorithms land in the object store byte for
+// byte; an error reply and a silent instrument each end the run, keeping what arrived.
+#include "support/ReceiveTestBench.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+using platform::ByteBuffer;
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+using testsupport::shownMessages;
+
+namespace {
+
+std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
+std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
+
+class ReceiveBanks : public testsupport::ReceiveTestBench {
+protected:
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closing{nullptr, 5};
+    int closedCount = 0;
+
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.create();
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::MtnEDIT[ch].create();
+        Program_Banks_Module::MtnSET.create();
+        closing.setAction([this] { ++closedCount; });
+    }
+
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+
+    // Stored program id with the given layers on the instrument; returns the image it must become.
+    ByteBuffer holdProgram(int id, int layers, const std::string& name)
+    {
+        const ByteBuffer common = editbuftest::commonImage(layers, id % 7);
+        sim->dumps[{2, id, 32, 0, 0}] = body(editbuftest::commonPart(name, common));
+        MtnProgClass expected;
+        expected.pName = name;
+        expected.DAT_C = common;
+        expected.ProgramLayerNo = layers;
+        for (int l = 0; l < layers; ++l) {
+            sim->dumps[{2, id, 32, 1, l}] = body(editbuftest::layerImage(id + l));
+            expected.LAY_X[l].MLbL = editbuftest::layerImage(id + l);
+        }
+        return expected.Render_Obj();
+    }
+
+    ByteBuffer holdMulti(int id, int zones, const std::string& name)
+    {
+        std::vector<multitest::Zone> z;
+        for (int i = 0; i < zones; ++i)
+            z.push_back(multitest::makeZone(i + 1, {true}, {i % 2 == 0}, 1, uint8_t(0x40 + id % 16 + i)));
+        MultiClass m;
+        EXPECT_TRUE(m.OBJ_Set_Multi_Data(multitest::makeImage(z, name)));
+        sim->dumps[{11, id, 32, 0, 0}] = body(m.PackBase());
+        sim->dumps[{11, id, 32, 1, 0}] = body(m.PackFX());
+        for (int i = 0; i < zones; ++i)
+            sim->dumps[{11, id, 32, 2, i}] = body(m.PackZone(i));
+        // The image the parts rebuild: what the edit multi holds after receiving them.
+        MultiClass r;
+        r.Unpack_Base(m.PackBase());
+        r.Unpack_FX(m.PackFX());
+        for (int i = 0; i < zones; ++i)
+            r.Unpack_Zone(i, m.PackZone(i));
+        return r.DATA;
+    }
+};
+
+TEST_F(ReceiveBanks, BankOfProgramsLandsInTheStoreByteForByte)
+{
+    const ByteBuffer a = holdProgram(4096, 2, "Strings");
+    const ByteBuffer b = holdProgram(4097, 0, "Empty Kit");
+    const ByteBuffer c = holdProgram(4098, 3, "Choir");
+    const ByteBuffer editBefore = Program_Banks_Module::MtnEDIT[0]().DAT_C;
+
+    fifo->StartRec(3, 4096, 4098, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(store().Program[4096].DATA, a);
+    EXPECT_EQ(store().Program[4097].DATA, b);
+    EXPECT_EQ(store().Program[4098].DATA, c);
+    EXPECT_EQ(store().Program[4096].Name(), "Strings");
+    EXPECT_EQ(label.text().toStdString(), "Received: Program 4098");
+    EXPECT_EQ(bar.value(), 4098);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().DAT_C, editBefore); // the edit buffers stay
+    EXPECT_FALSE(fifo->waitingForReply());
+    // One request per part: 3 commons and 5 layers.
+    EXPECT_EQ(sent().size(), 8u);
+}
+
+TEST_F(ReceiveBanks, BankOfMultisLandsInTheStoreByteForByte)
+{
+    const ByteBuffer a = holdMulti(4096, 2, "Split");
+    const ByteBuffer b = holdMulti(4097, 1, "Solo");
+    fifo->StartRec(8, 4096, 4097, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(store().Multi[4096].DATA, a);
+    EXPECT_EQ(store().Multi[4097].DATA, b);
+    EXPECT_EQ(label.text().toStdString(), "Received: Multi 4097");
+}
+
+TEST_F(ReceiveBanks, OneStoredMulti)
+{
+    const ByteBuffer a = holdMulti(261, 3, "Three");
+    fifo->StartRec(9, 2, 5, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(store().Multi[261].DATA, a);
+}
+
+TEST_F(ReceiveBanks, ErrorReplyEndsTheBankKeepingWhatArrived)
+{
+    const ByteBuffer a = holdProgram(4096, 1, "First");
+    holdProgram(4097, 2, "Second");
+    sim->dumpErrors[{2, 4097, 32, 1, 1}] = 36; // the instrument refuses the second layer
+    holdProgram(4098, 1, "Third");
+    fifo->StartRec(3, 4096, 4098, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+    EXPECT_EQ(label.text().toStdString(), "Error  ID#4097 D: 2 M: 32 S: 1 I: 1 F: 36");
+    EXPECT_EQ(store().Program[4096].DATA, a);
+    EXPECT_FALSE(store().Program[4097].OK()); // a program stored only whole
+    EXPECT_FALSE(store().Program[4098].OK());
+    pumpFor(30);
+    EXPECT_EQ(closedCount, 0);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ReceiveBanks, SilentInstrumentEndsTheBankKeepingWhatArrived)
+{
+    FIFOClass::setReplyTimeoutForTests(50);
+    fifo = std::make_unique<FIFOClass>();
+    const ByteBuffer a = holdMulti(4096, 1, "Kept");
+    // 4097 is not answered at all.
+    fifo->StartRec(8, 4096, 4100, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+    EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);
+    EXPECT_EQ(store().Multi[4096].DATA, a);
+    EXPECT_FALSE(store().Multi[4097].OK());
+    EXPECT_EQ(closedCount, 0);
+    // A late reply no longer drives the ended run.
+    sim->transport().clearSent();
+    fifo->Receive(dump(11, 4097, 32, 0, 0, 1, sim->dumps[{11, 4096, 32, 0, 0}]));
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ReceiveBanks, StoredAlgorithmsOneByOne)
+{
+    const ByteBuffer first = editbuftest::pattern(24, 2), second = editbuftest::pattern(24, 3);
+    sim->dumps[{5, 1, 32, 0, 0}] = body(first);
+    sim->dumps[{5, 2, 32, 0, 0}] = body(second);
+    fifo->StartRec(200, 0, 0, &label, &bar, &closing);
+    fifo->Obj_End = 2; // the replies come on the next turn of the event loop
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(store().Alg[1].DATA, first);
+    EXPECT_EQ(store().Alg[2].DATA, second);
+    EXPECT_EQ(label.text().toStdString(), "Received: Algorithm 2");
+    EXPECT_EQ(bar.value(), 2);
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// FX chain replies: the edited chain's base, boxes and info block stored into its edit object;
+// a run over stored FX chains keeps each whole chain in the object store; replies about a stored
+// chain outside a run ask for its boxes one by one.
+#include "support/ReceiveTestBench.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/EditBufferTestImages.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+using platform::ByteBuffer;
+using testsupport::pumpUntil;
+
+namespace {
+
+std::string body(const ByteBuffer& image)
+{
+    const std::string p = MIDI_codec_Module::Data_Pack(image).toString();
+    return p.substr(0, p.size() - 1);
+}
+
+// A chain base as the edit chain holds it: header, 20 at byte 2, box count at 351, preset IDs.
+ByteBuffer chainBase(int boxes)
+{
+    ByteBuffer b = editbuftest::pattern(384, 4);
+    b.setByte(0, 1);
+    b.setByte(1, 2);
+    b.setByte(2, 20);
+    b.setByte(351, boxes);
+    for (int i = 0; i < 16; ++i)
+        b.setUInt16(352 + 2 * i, i < boxes ? 600 + i : 0);
+    return b;
+}
+
+// A box image: preset-independent part of a box (algorithm, parameter count, values).
+ByteBuffer box(int i)
+{
+    ByteBuffer b(2 + 2 + 2 + 2 * 4);
+    b.setUInt16(2, 40 + i); // algorithm
+    b.setUInt16(4, 4);      // parameter count
+    for (int k = 0; k < 4; ++k)
+        b.setUInt16(6 + 2 * k, 100 * i + k);
+    return b;
+}
+
+class ReceiveFX : public testsupport::ReceiveTestBench {
+protected:
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closing{nullptr, 5};
+    int closedCount = 0;
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.create();
+        for (auto& c : Declaration_Module::MtnChain)
+            c.create();
+        ObjectModule::Cur_Chain = 0;
+        Declaration_Module::FXMODWin_Win = 0;
+        Declaration_Module::FXSelect_Win = 0;
+        closing.setAction([this] { ++closedCount; });
+    }
+    std::string named(const std::string& name, const ByteBuffer& base)
+    {
+        std::string field = name;
+        field.resize(20, ' ');
+        return field + body(base);
+    }
+};
+
+TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
+{
+    const ByteBuffer base = chainBase(2);
+    sim->dumps[{13, 7, 32, 0, 0}] = named("Hall Verb", base);
+    sim->dumps[{13, 7, 32, 16, 0}] = body(box(0));
+    sim->dumps[{13, 7, 32, 17, 0}] = body(box(1));
+    fifo->StartRec(501, 0, 7, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+
+    ObjFXChainClass& stored = Declaration_Module::MtnOBJ().FXXChain[7];
+    ASSERT_TRUE(stored.OK());
+    EXPECT_EQ(stored.Name(), "Hall Verb           ");
+    EXPECT_EQ(stored.FUN_Box_Count(), 2);
+    // The image: name, header, marker, base bytes 2 to 351, then each box behind its preset ID.
+    ByteBuffer expected = ByteBuffer::fromString(std::string("Hall Verb") + std::string(11, ' '));
+    expected.append(base.mid(0, 2));
+    expected.append(ByteBuffer(2));
+    expected.append(base.mid(2, 350));
+    for (int i = 0; i < 2; ++i) {
+        ByteBuffer id(2);
+        id.setUInt16(0, 600 + i);
+        expected.append(id);
+        expected.append(box(i));
+    }
+    EXPECT_EQ(stored.DATA, expected);
+    EXPECT_EQ(sent().size(), 3u); // base, box 0, box 1
+}
+
+TEST_F(ReceiveFX, EditChainRepliesLandInTheEditObject)
+{
+    sim->setSilent(true);
+    fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Edit Chain", chainBase(1))));
+    FXChainClass& chain = Declaration_Module::MtnChain[0]();
+    EXPECT_EQ(chain.NoOfBoxes(), 1);
+    fifo->Receive(dump(13, 0, 0, 16, 0, 1, body(box(0))));
+    EXPECT_EQ(chain.DAT_X[0], box(0));
+    EXPECT_TRUE(sent().empty()); // the FX modulation window is closed: no info request
+    Declaration_Module::FXMODWin_Win = 1;
+    fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Edit Chain", chainBase(1))));
+    EXPECT_EQ(sent(), std::vector<std::string>{request(13, 0, 0, 4, 0)});
+}
+
+TEST_F(ReceiveFX, StoredChainOutsideARunAsksForItsBoxes)
+{
+    // The store's chain has three boxes: the base asks for box 0, each box for the next.
+    Declaration_Module::MtnOBJ().FXXChain[12].CopyFrom([&] {
+        ByteBuffer image = ByteBuffer::fromString(std::string(20, 'n'));
+        const ByteBuffer base = chainBase(3);
+        image.append(base.mid(0, 2));
+        image.append(ByteBuffer(2));
+        image.append(base.mid(2, 350));
+        for (int i = 0; i < 3; ++i) {
+            image.append(ByteBuffer(2));
+            image.append(box(i));
+        }
+        return image;
+    }());
+    sim->setSilent(true);
+    fifo->Receive(dump(13, 12, 32, 0, 0, 1, std::string(40, '\x01')));
+    fifo->Receive(dump(13, 12, 32, 16, 0, 1, body(box(0))));
+    fifo->Receive(dump(13, 12, 32, 17, 0, 1, body(box(1))));
+    fifo->Receive(dump(13, 12, 32, 18, 0, 1, body(box(2))));
+    EXPECT_EQ(sent(), (std::vector<std::string>{request(13, 12, 32, 16, 0), request(13, 12, 32, 17, 0),
+                                                request(13, 12, 32, 18, 0)}));
+    fifo->Receive(dump(13, 12, 32, 5, 0, 1, "x"));
+    EXPECT_EQ(fifo->ZoneNo, -11);
+}
+
+TEST_F(ReceiveFX, ReducedDispatchIgnoresInfoBlocksAndPresets)
+{
+    int presetReplies = 0;
+    ReceiveHooks::fxPresetReplyListener = [&](const std::string&) { ++presetReplies; };
+    const std::string info = body(editbuftest::pattern(12, 1));
+    fifo->Receive_OFF(dump(13, 0, 0, 4, 0, 1, info));
+    fifo->Receive_OFF(dump(12, 5, 0, 0, 0, 1, "abc"));
+    EXPECT_TRUE(Declaration_Module::MtnChain[0]().DAT_FVP.empty());
+    EXPECT_EQ(presetReplies, 0);
+    fifo->Receive(dump(13, 0, 0, 4, 0, 1, info));
+    fifo->Receive(dump(12, 5, 0, 0, 0, 1, "abc"));
+    EXPECT_FALSE(Declaration_Module::MtnChain[0]().DAT_FVP.empty());
+    EXPECT_EQ(presetReplies, 1);
+}
+
+TEST_F(ReceiveFX, StoredProgramCommonShowsTheStoresProgramForTheCurrentChannel)
+{
+    std::vector<std::string> captions;
+    int gridRepaints = 0;
+    ReceiveHooks::programListRepaint = [&] { ++gridRepaints; };
+    ReceiveHooks::currentProgramShown = [&](const std::vector<std::string>& c, int64_t, int64_t) { captions = c; };
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 1025;
+    Declaration_Module::VinfoP_Win = 0;
+    sim->setSilent(true);
+    fifo->Receive(dump(2, 1026, 32, 0, 0, 1, std::string(40, 'x')));
+    EXPECT_EQ(gridRepaints, 1);
+    EXPECT_TRUE(captions.empty());
+    fifo->Receive(dump(2, 1025, 32, 0, 0, 1, std::string(40, 'x')));
+    EXPECT_EQ(gridRepaints, 2);
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[0], "1025   "); // the store's program, which has no image: no name
+    EXPECT_EQ(captions[3], "Layers: 0");
+    EXPECT_TRUE(sent().empty());
+    Declaration_Module::VinfoP_Win = 1;
+    fifo->Receive(dump(2, 1025, 32, 0, 0, 1, std::string(40, 'x')));
+    EXPECT_EQ(sent(), std::vector<std::string>{request(2, 1025, 32, 4, 0)});
+    Declaration_Module::VinfoP_Win = 0;
+}
+
+} // namespace

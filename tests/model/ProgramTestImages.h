@@ -1,0 +1,105 @@
+#pragma once
+// Fixture programs for the stored-program tests, built through the program's own writers from
+// the built-in initial program: distinct bytes in every section (values above 127 and F7
+// among them), so a byte that moves or goes missing shows.
+#include "midi/MIDI_codec_Module.h"
+#include "model/ObjProgramClass.h"
+
+#include <string>
+
+namespace programtest {
+
+using platform::ByteBuffer;
+
+inline ByteBuffer pattern(std::size_t size, int seed)
+{
+    ByteBuffer b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, static_cast<int>((seed * 37 + i * 11 + (i * i) % 13) & 0xFF));
+    return b;
+}
+
+// An info block with entries whose texts have the given lengths.
+inline ByteBuffer infoBlock(std::initializer_list<int> textLengths)
+{
+    ByteBuffer b = ByteBuffer::fromBytes({1, 2, 0, static_cast<int>(textLengths.size())});
+    int control = 10;
+    for (int length : textLengths) {
+        b.append(ByteBuffer::fromBytes({0, 0, 0, control++, 0, 64, 0, length}));
+        for (int k = 0; k < length; ++k)
+            b.append(static_cast<uint8_t>('a' + k % 26));
+    }
+    return b;
+}
+
+inline ByteBuffer tableBlock(int entries, int version = 3)
+{
+    ByteBuffer b = ByteBuffer::fromBytes({0, version, 0, entries});
+    for (int k = 0; k < entries; ++k)
+        b.append(ByteBuffer::fromBytes({k % 13, 20 + k, k == 0 ? 255 : 40 + k, 70 + k}));
+    return b;
+}
+
+// The packed form of a tail section: 0, 0, length, block, packed, F7.
+inline ByteBuffer packedSection(const ByteBuffer& block)
+{
+    ByteBuffer data = ByteBuffer::fromBytes({0, 0, static_cast<int>(block.size() / 256), static_cast<int>(block.size() % 256)});
+    data.append(block);
+    return MIDI_codec_Module::Data_Pack(data);
+}
+
+struct Options {
+    int layers = 1;
+    bool organ = false;
+    int seed = 1;
+    bool stepSequencer = false;
+};
+
+inline ObjProgramClass makeProgram(const Options& o)
+{
+    ObjProgramClass p;
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    ByteBuffer common = pattern(ObjProgramClass::kCommonSize, o.seed);
+    common.setByte(35, 1);
+    common.setByte(36, 0); // flag byte 61
+    common.setByte(132, o.organ ? 120 : 7);
+    p.SET_Common("Fixture " + std::to_string(o.seed), common);
+    while (p.FUN_Layer_Count() < o.layers)
+        p.Layer_Insert(p.FUN_Layer_Count());
+    for (int i = 0; i < o.layers; ++i) {
+        ByteBuffer layer = pattern(ObjProgramClass::kLayerSize, o.seed * 100 + i);
+        layer.setByte(17, 0);
+        p.SET_Layer(i, layer);
+        p.ReName_Layer(i, ByteBuffer::fromString("Layer " + std::to_string(i)));
+    }
+    ByteBuffer organ = pattern(ObjProgramClass::kOrganSize, o.seed + 50);
+    organ.setByte(0, o.organ ? 120 : 7);
+    p.SET_Zuv(organ);
+    p.SET_Info(infoBlock({5, 10}));
+    p.IMPORT_VirPar(packedSection(tableBlock(3)));
+    // Arpeggiator and pad blocks have no writer of their own: they go in as bytes.
+    const std::size_t arp = static_cast<std::size_t>(p.OF_ARP());
+    ByteBuffer arpBlock = pattern(ObjProgramClass::kArpSize, o.seed + 70);
+    arpBlock.setByte(41, 0);
+    if (o.stepSequencer) {
+        arpBlock.setByte(41, 1);
+        arpBlock.setByte(51, 4);
+        arpBlock.append(pattern(16, o.seed + 71));
+    }
+    ByteBuffer image = p.DATA.mid(0, arp);
+    image.append(arpBlock);
+    image.append(pattern(ObjProgramClass::kPadSize, o.seed + 90));
+    p.DATA = image;
+    return p;
+}
+
+inline ObjProgramClass makeProgram(int layers, bool organ = false, int seed = 1)
+{
+    Options o;
+    o.layers = layers;
+    o.organ = organ;
+    o.seed = seed;
+    return makeProgram(o);
+}
+
+} // namespace programtest

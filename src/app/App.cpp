@@ -225,16 +225,15 @@ void App::Close_Editor()
             MIDI_PC_Module::KillMIDI_PC();
     });
     guarded("ReadWriteIni", [] { MacModule::ReadWriteIni("W"); });
-    guarded("PreSave_App", [] {
-        std::string failure;
+    guarded("PreSave_App", [this] {
+        bool saved = false;
         try {
-            if (!Mtn_File_Module::PreSave_App())
-                failure = "some data files could not be written; they keep their earlier content";
+            saved = Mtn_File_Module::PreSave_App();
         } catch (const std::exception& e) {
-            failure = e.what();
+            Event_UnhandledException(e);
         }
-        if (!failure.empty())
-            platform::messageBox("The object data could not be saved: " + failure);
+        if (!saved)
+            platform::messageBox("Some object data files were not written; they keep their earlier content.");
     });
     guarded("SaveLibrary", [] {
         if (!Lib_Prg_Module::LIB_PRG_On)

@@ -11,8 +11,11 @@
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
 #include "editors/layer/Copy_Module.h"
+#include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_IO.h"
+#include "midi/M_REC.h"
+#include "midi/M_TRN.h"
 #include "platform/Exceptions.h"
 #include "tools/Debug_Module.h"
 
@@ -42,16 +45,18 @@ bool notAvailable(const char* what)
     return true;
 }
 
+// The bulk receive dialog for a kind; modal, so this returns when it closes.
 bool receive(int64_t kind)
 {
-    qInfo("bulk receive of kind %lld", static_cast<long long>(kind));
-    return notAvailable("the bulk receive dialog");
+    M_REC::instance().ShowMe(kind);
+    return true;
 }
 
+// The bulk transmit dialog for a kind; it shows nothing for a kind it does not offer.
 bool transmit(int64_t kind)
 {
-    qInfo("bulk transmit of kind %lld", static_cast<long long>(kind));
-    return notAvailable("the bulk transmit dialog");
+    M_TRN::instance().ShowMe(kind);
+    return true;
 }
 
 bool edit(const char* letter)
@@ -156,7 +161,7 @@ void App::_ApplicationAddMenuHandlers()
         {"ReceiveDataAlgorithms", [] { return receive(200); }},
         {"TransmitDataFXChains", [] { return transmit(13); }},
         {"TransmitDataAlgorithms", [] { return transmit(200); }},
-        {"FileSaveMtnas", [] { return notAvailable("saving all data"); }},
+        {"FileSaveMtnas", [] { Mtn_File_Module::Save_All_As(true, "Untitled"); return true; }},
         {"FileLoadMtn", [] { return notAvailable("the object loader"); }},
         {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
         {"EffectsEffectSettings", [] { return notAvailable("the master auxiliary-FX window"); }},

@@ -6,6 +6,7 @@
 #include "app/Win_Manage_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/FXChainClass.h"
+#include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -29,6 +30,7 @@ void InitializeMtnClass()
     D::CUR_SetNo = 1;
     D::MtnMASTER.create();
     Program_Banks_Module::MtnSET.create();
+    D::MtnOBJ->Multi[1].Bring_Multi_Obj(1);
     Category_Vor_Load();
 }
 

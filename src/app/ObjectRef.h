@@ -5,7 +5,7 @@
 //
 //   if (Declaration_Module::MtnOBJ) ...        // is there a store?
 //   Declaration_Module::MtnOBJ().Prg[...]       // the object (raises when absent)
-//   Declaration_Module::MtnOBJ->Prg[...]        // the same
+//   Declaration_Module::MtnOBJ->Prg[...]        // the same (also *MtnOBJ)
 //
 // The class of the object may be incomplete where the reference is declared: only reset()
 // needs the whole class.
@@ -28,6 +28,7 @@ public:
         return *ptr_;
     }
     T* operator->() const { return &(*this)(); }
+    T& operator*() const { return (*this)(); }
     explicit operator bool() const { return ptr_ != nullptr; }
     T* get() const { return ptr_; }
 

@@ -6,6 +6,7 @@
 #include "files/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/M_TRN.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
@@ -84,6 +85,18 @@ bool loadChecked(MtnClass& store, int typeCode)
     return true;
 }
 
+} // namespace
+
+void showTransmitDialog(int kind)
+{
+    if (bankLoadHooks.showTransmitDialog)
+        bankLoadHooks.showTransmitDialog(kind);
+    else
+        M_TRN::instance().ShowMe(kind);
+}
+
+namespace {
+
 // The modal question with Cancel, Yes and No; the answer also goes to OKSelect.
 bool askYes(const std::string& first, const std::string& second)
 {
@@ -120,8 +133,8 @@ void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)
         return;
     if (repaintList)
         repaintList(kTypeMulti);
-    if (askYes("Transmit Multi Data?", "This may replace existing Multis.") && bankLoadHooks.showTransmitDialog)
-        bankLoadHooks.showTransmitDialog(8);
+    if (askYes("Transmit Multi Data?", "This may replace existing Multis."))
+        showTransmitDialog(8);
 }
 
 bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer)
@@ -171,9 +184,8 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         return true;
     if (repaintList)
         repaintList(kTypeProgram);
-    if (askYes("Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank.") &&
-        bankLoadHooks.showTransmitDialog)
-        bankLoadHooks.showTransmitDialog(1);
+    if (askYes("Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank."))
+        showTransmitDialog(1);
     return true;
 }
 

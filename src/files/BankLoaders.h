@@ -25,14 +25,15 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // The same into any store, without offering to send; the error text is set on false.
 bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error);
 
-// What the loaders ask of the windows besides the list repaints of BankLoadHooks; unset,
-// nothing happens.
+// What the loaders ask of the windows besides the list repaints (Mtn_File_Module::repaintList).
 struct BankOfferHooks {
-    // The bulk transmit dialog: 1 user programs, 8 multis, 200 algorithms.
+    // The bulk transmit dialog: 1 user programs, 8 multis, 200 algorithms (unset: M_TRN).
     std::function<void(int kind)> showTransmitDialog;
     // The algorithm lists of the algorithm editor and algorithm bank windows (when open).
     std::function<void()> redrawAlgorithmLists;
 };
 extern BankOfferHooks bankLoadHooks;
+// The bulk transmit dialog for a kind (the hook when set, else the editor's dialog).
+void showTransmitDialog(int kind);
 
 } // namespace Mtn_File_Module

@@ -102,6 +102,16 @@ bool loadAllData(MtnClass& store, const std::string& text)
 {
     // The file is its banks one after another with nothing between; each bank is checked into a
     // copy first, so only a wholly sound file reaches the store.
+    auto startsWithBank = [&](std::string_view rest) {
+        for (int candidate : kAllDataOrder)
+            if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
+                return true;
+        return false;
+    };
+    if (!startsWithBank(text)) {
+        Mtn_File_Module::LastLoadError = text.empty() ? "the file is empty" : "the file is not an all-data file";
+        return false;
+    }
     MtnClass staged = store;
     std::size_t pos = 0;
     std::vector<int> seen;

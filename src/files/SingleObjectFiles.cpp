@@ -282,8 +282,8 @@ bool LoadTo_Bank_Alg_File(bool ask, const std::string& path)
                                           "This may replace existing User Algs.",
                                       {"Cancel", "Yes", "No"}, 1);
         Declaration_Module::OKSelect = answer;
-        if (answer == 1 && bankLoadHooks.showTransmitDialog)
-            bankLoadHooks.showTransmitDialog(200);
+        if (answer == 1)
+            showTransmitDialog(200);
     }
     return true;
 }

@@ -1,20 +1,36 @@
 #include "midi/DumpReq_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "midi/IOClass.h"
+#include "midi/M_BAR_PN.h"
 #include "midi/MIDI_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/MtnClass.h"
+
+#include <QLabel>
 
 namespace DumpReq_Module {
 
 namespace {
 // Object-type bytes of the dump protocol.
-constexpr Int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11, kFXChain = 13;
+constexpr Int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11, kFXPreset = 12, kFXChain = 13;
 
 Int slotFor(Int id, Int channel) { return id != 0 ? kStoredSlot : channel; }
+
+void fetch(Int operation, Int id)
+{
+    if (id > 0)
+        M_BAR_PN::instance().ShowRecR(operation, -1, 0, 0, id);
+}
 } // namespace
+
+Int GET_BANK_N(Int id) { return id / 128; }
+Int GET_PROG_N(Int id) { return id - 128 * GET_BANK_N(id); }
 
 std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub)
 {
     std::string m = MIDI_Module::SYSEX_HEADER();
-    for (Int v : {type, id / 128, id % 128, slot, part, sub, Int(0)})
+    for (Int v : {type, GET_BANK_N(id), GET_PROG_N(id), slot, part, sub, Int(0)})
         m.push_back(char(v < 0 || v > 0x7F ? 0xFF : v)); // an out-of-range field makes the message invalid
     m.push_back(char(0xF7));
     return m;
@@ -31,9 +47,17 @@ bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer)
     return Dump_Request(id, kProgram, slotFor(id, channel), 1, layer);
 }
 bool ASK_PROGRAM_Zuv(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 2, 0); }
+bool ASK_SUMMARY_PROGRAM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 3, 0); }
 bool ASK_PROGRAM_INFO(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 4, 0); }
 bool ASK_PROGRAM_VPT(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 5, 0); }
+bool ASK_PROGRAM_ARP(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 6, 0); }
 bool ASK_PROGRAM_EXTRA(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 7, 0); }
+bool ASK_PROGRAM_FM(Int id, Int channel, Int layer)
+{
+    return Dump_Request(id, kProgram, slotFor(id, channel), 9, layer);
+}
+bool ASK_PROGRAM_CCS(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 10, 0); }
+bool ASK_PROGRAM_PAD(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 11, 0); }
 
 bool ASK_ALG(Int id, Int channel, Int layer)
 {
@@ -45,6 +69,15 @@ bool ASK_ALG(Int id, Int channel, Int layer)
 bool ASK_SETUP_BASE(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 0, 0); }
 bool ASK_SETUP_FX(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 1, 0); }
 bool ASK_SETUP_ZONE(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 2, zone); }
+bool ASK_SUMMARY_SETUP(Int id)
+{
+    if (id == -1)
+        return false;
+    if (id != 0 && Declaration_Module::MtnOBJ)
+        Declaration_Module::MtnOBJ->Multi.at(id).SetV_SetupSum();
+    return Dump_Request(id, kSetup, slotFor(id, 0), 3, 0);
+}
+bool ASK_SETUP_CCS(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 4, id != 0 ? 0 : zone); }
 bool ASK_SETUP_ZONE_ADD(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 5, zone); }
 
 bool ASK_FX_CHAIN(Int id, Int channel, Int chain)
@@ -59,11 +92,34 @@ bool ASK_FX_VP(Int id, Int channel, Int chain)
 {
     return Dump_Request(id, kFXChain, slotFor(id, channel), 4, id != 0 ? 0 : chain);
 }
+bool ASK_FX_PRESET(Int id, Int part, Int sub)
+{
+    if (id <= 0)
+        return false;
+    return Dump_Request(id, kFXPreset, 0, part, sub);
+}
 
 bool ASK_MASTER_MIDI() { return Dump_Request(0, kMaster, 0, 0, 0); }
 bool ASK_MASTER_FX() { return Dump_Request(0, kMaster, 0, 1, 0); }
 bool ASK_MASTER_EDIT() { return Dump_Request(0, kMaster, 0, 2, 0); }
 bool ASK_MASTER_VOLP() { return Dump_Request(0, kMaster, 0, 3, 0); }
 bool ASK_MASTER_MESS() { return Dump_Request(0, kMaster, 0, 5, 0); }
+
+void ASK_ROM_PROGRAM(Int id) { fetch(506, id); }
+void ASK_ROM_SETUP(Int id) { fetch(508, id); }
+void ASK_ROM_FXCHAIN(Int id) { fetch(501, id); }
+void ASK_ROM_ALG(Int id) { fetch(500, id); }
+
+void ASK_ROM_FXCHAIN_WRITE(Int id, QLabel* stat, QProgressBar* bar, platform::Timer* closeTimer)
+{
+    if (id < 1)
+        return;
+    if (stat)
+        stat->setText("Receiving FX Chain...");
+    IOClass& io = ObjectModule::I_O_I();
+    if (stat && bar && closeTimer)
+        io.PREPARE_CONTROLS(bar, stat, closeTimer);
+    io.REQUEST_ROM_ONE(156, id, id, 0, 0);
+}
 
 } // namespace DumpReq_Module

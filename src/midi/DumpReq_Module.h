@@ -3,14 +3,27 @@
 // the SysEx header, object type, ID / 128, ID % 128, slot, part, sub, mode 0 and F7. An ID of 0
 // addresses the instrument's edit objects (slot 0, or the MIDI channel where the request names
 // one); any other ID addresses the stored object of that ID, with slot 32.
+//
+// The ASK_ROM_ operations fetch a whole stored object through the object transfer instead, in
+// the receive-progress window; they return when that window has closed.
 #include <cstdint>
 #include <string>
+
+class QLabel;
+class QProgressBar;
+namespace platform {
+class Timer;
+}
 
 namespace DumpReq_Module {
 
 using Int = int64_t;
 
 inline constexpr Int kStoredSlot = 32;
+
+// The two 7-bit halves of an object ID as dump messages carry it: ID / 128 and ID % 128.
+Int GET_BANK_N(Int id);
+Int GET_PROG_N(Int id);
 
 // The request message itself (nothing sent).
 std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub);
@@ -20,21 +33,42 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub);
 bool ASK_PROGRAM_COMM(Int id, Int channel);
 bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_Zuv(Int id, Int channel);
+bool ASK_SUMMARY_PROGRAM(Int id, Int channel);
 bool ASK_PROGRAM_INFO(Int id, Int channel);
 bool ASK_PROGRAM_VPT(Int id, Int channel);
+bool ASK_PROGRAM_ARP(Int id, Int channel);
 bool ASK_PROGRAM_EXTRA(Int id, Int channel);
+bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
+bool ASK_PROGRAM_CCS(Int id, Int channel);
+bool ASK_PROGRAM_PAD(Int id, Int channel);
 bool ASK_ALG(Int id, Int channel, Int layer);
 bool ASK_SETUP_BASE(Int id);
 bool ASK_SETUP_FX(Int id);
 bool ASK_SETUP_ZONE(Int id, Int zone);
+// ID -1 sends nothing; another non-zero ID first shows stored setup ID on the main window's
+// zone strip.
+bool ASK_SUMMARY_SETUP(Int id);
+bool ASK_SETUP_CCS(Int id, Int zone);
 bool ASK_SETUP_ZONE_ADD(Int id, Int zone);
 bool ASK_FX_CHAIN(Int id, Int channel, Int chain);
 bool ASK_FX_CHAINBOX(Int id, Int channel, Int box, Int chain);
 bool ASK_FX_VP(Int id, Int channel, Int chain);
+// Only for an ID above 0 (slot 0, the caller's part and sub-index).
+bool ASK_FX_PRESET(Int id, Int part, Int sub);
 bool ASK_MASTER_MIDI();
 bool ASK_MASTER_FX();
 bool ASK_MASTER_EDIT();
 bool ASK_MASTER_VOLP();
 bool ASK_MASTER_MESS();
+
+// A whole stored object by object transfer, shown in the receive-progress window; IDs below 1
+// do nothing.
+void ASK_ROM_PROGRAM(Int id);
+void ASK_ROM_SETUP(Int id);
+void ASK_ROM_FXCHAIN(Int id);
+void ASK_ROM_ALG(Int id);
+// Reads FX chain ID back into the FX-chain write dialog's own status text, progress bar and
+// close timer after the dialog has written it; IDs below 1 do nothing.
+void ASK_ROM_FXCHAIN_WRITE(Int id, QLabel* stat, QProgressBar* bar, platform::Timer* closeTimer);
 
 } // namespace DumpReq_Module

@@ -1,3 +1,525 @@
+// The object-transfer object: fetching objects (open, info, read, data, negative
+// acknowledgements) and the state of the transfer under way.
 #include "midi/IOClass.h"
 
-void IOClass::Receive(platform::ByteBuffer& buffer) { ++received_; }
+#include "app/Declaration_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Opcode_Module.h"
+#include "midi/SpoolClass.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace TransferHooks {
+namespace {
+std::function<void(int64_t)>& hook()
+{
+    static std::function<void(int64_t)> fn;
+    return fn;
+}
+} // namespace
+void listChanged(int64_t typeCode)
+{
+    if (hook())
+        hook()(typeCode);
+}
+void setListChanged(std::function<void(int64_t)> fn) { hook() = std::move(fn); }
+} // namespace TransferHooks
+
+namespace {
+
+using Int = IOClass::Int;
+constexpr Int kLowestId = 1, kHighestId = 8191;
+
+// A message offset of the reply (counted from the F0) in the receive buffer; -1 past its end.
+int at(const platform::ByteBuffer& b, std::size_t offset)
+{
+    const std::size_t i = offset - 1;
+    return i < b.size() ? b.byte(i) : -1;
+}
+Int pair(const platform::ByteBuffer& b, std::size_t offset) { return at(b, offset) + 128 * Int(at(b, offset + 1)); }
+Int triple(const platform::ByteBuffer& b, std::size_t offset)
+{
+    return at(b, offset) + 128 * Int(at(b, offset + 1)) + 16384 * Int(at(b, offset + 2));
+}
+// The message length of a receive buffer.
+std::size_t messageLength(const platform::ByteBuffer& b) { return b.size() + 1; }
+
+std::string fourDigits(Int v)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(v));
+    return text;
+}
+
+void appendPair(std::string& m, Int v)
+{
+    m.push_back(char(v % 128));
+    m.push_back(char((v / 128) % 128));
+}
+void appendTriple(std::string& m, Int v)
+{
+    m.push_back(char(v % 128));
+    m.push_back(char((v / 128) % 128));
+    m.push_back(char((v / 16384) % 128));
+}
+
+std::string frame(int command, Int type, Int id)
+{
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    m.push_back(char(0x5A));
+    m.push_back(char(command));
+    m.push_back(0);
+    appendPair(m, type);
+    appendPair(m, id);
+    return m;
+}
+
+Int chunkIn() { return ObjectModule::Chunk_Size_IN > 0 ? ObjectModule::Chunk_Size_IN : 2048; }
+
+std::string nackText(Int reason)
+{
+    switch (reason) {
+    case IOClass::kNackBadChecksum: return "bad checksum";
+    case IOClass::kNackBadTypeOrId: return "no such object";
+    case IOClass::kNackNotFound: return "object not found";
+    case IOClass::kNackNotPrepared: return "object not prepared";
+    case IOClass::kNackSizeOrOffset: return "size or offset bad";
+    case IOClass::kNackNoMemory: return "not enough memory";
+    case IOClass::kNackBeingEdited: return "the object is being edited";
+    case IOClass::kNackMismatch: return "type and ID do not match";
+    default: return "refused (code " + std::to_string(reason) + ")";
+    }
+}
+
+bool meansNoSuchObject(Int reason) { return reason == IOClass::kNackBadTypeOrId || reason == IOClass::kNackNotFound; }
+
+// Receive-progress operation codes by object type code for re-reading an object.
+Int rereadCode(Int type)
+{
+    switch (type) {
+    case 138: return 506;
+    case 155: return 508;
+    case 156: return 501;
+    case 112: return 509;
+    case 103: return 503;
+    case 164: return 505;
+    case 163: return 504;
+    case 168: return 5045;
+    case 174: return 6551;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+IOClass::IOClass() : oName(kNameSlots) {}
+
+void IOClass::Receive(platform::ByteBuffer& buffer)
+{
+    ++received_;
+    const int code = at(buffer, 6);
+    switch (code) {
+    case kReplyData:
+        RepeatReqestCancel();
+        Receive_Load(buffer);
+        break;
+    case kReplyDone:
+        RepeatReqestCancel();
+        Resp_Dack(buffer);
+        break;
+    case kReplyNack: {
+        RepeatReqestCancel();
+        const int reason = messageLength(buffer) > 13 ? at(buffer, 12) : -1;
+        Resp_Nack(code, reason >= 0 ? reason : kNackBadTypeOrId);
+        break;
+    }
+    case kReplyInfo:
+        RepeatReqestCancel();
+        Resp_Info(buffer);
+        break;
+    default:
+        break;
+    }
+}
+
+std::string IOClass::Open_Object(Int type, Int id)
+{
+    RepeatReqCancel = false;
+    if (!Receive_ON)
+        return "";
+    if (Range_Hi < id) {
+        STOP_RECEIVE();
+        RepeatReqestCancel();
+        return "Done";
+    }
+    mOb_Type = Ob_Type;
+    mOb_ID = cur_ID;
+    std::string m = frame(0x20, type, id);
+    m.push_back(char(0xF7));
+    MIDI_Module::Send_sysex(m);
+    return "";
+}
+
+std::string IOClass::Open_Object_Test(Int type, Int id)
+{
+    std::string m = frame(0x20, type, id);
+    m.push_back(char(0xF7));
+    MIDI_Module::Send_sysex(m);
+    std::string text;
+    for (unsigned char c : m) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X  ", c);
+        text += hex;
+    }
+    return text;
+}
+
+std::string IOClass::Get_Opened_Obj(Int offset, Int size)
+{
+    Ob_Offs = offset;
+    std::string m = frame(0x00, Ob_Type, cur_ID);
+    appendTriple(m, offset);
+    appendTriple(m, size);
+    m.push_back(char(0xF7));
+    MIDI_Module::Send_sysex(m);
+    return "";
+}
+
+void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, Int action)
+{
+    Receive_ON = true;
+    set_OBJ_id(first);
+    Ob_Type = type;
+    Ob_Offs = offset;
+    RQ_Len = length;
+    Range_Lo = cur_ID;
+    Range_Hi = std::min<Int>(last, kHighestId);
+    Expected_Size = 0;
+    RecBlock.clear();
+    Repeats = 0;
+    if (Controls_ON && PBar)
+        PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
+    Action_Type = action;
+    // A new run starts its own re-request count; the watchdog asks only within one run.
+    ClockWin::instance().nOb_Type = 0;
+    ClockWin::instance().nOb_ID = 0;
+    if (first < kLowestId && first <= Range_Hi) {
+        // ID 0 is no stored object: the run starts at the first real ID.
+        set_OBJ_id(kLowestId);
+    }
+    MES = Open_Object(Ob_Type, cur_ID);
+    // The first open is guarded too, so a silent instrument cannot hold the run forever.
+    if (Receive_ON)
+        RepeatReqest();
+}
+
+void IOClass::REQUEST_ROM_BANK(Int type, Int first, Int last, Int offset, Int length)
+{
+    startRun(type, first, last, offset, length, kBankRun);
+}
+
+void IOClass::REQUEST_ROM_BANK_NAME(Int type, Int first, Int last, Int offset, Int length)
+{
+    startRun(type, first, last, offset, length, kNamesRun);
+}
+
+void IOClass::REQUEST_ROM_ONE(Int type, Int first, Int last, Int offset, Int length)
+{
+    startRun(type, first, last, offset, length, kOneObject);
+}
+
+void IOClass::STOP_RECEIVE()
+{
+    RepeatReqestCancel();
+    Receive_ON = false;
+    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+    Expected_Size = 0;
+    if (Controls_ON) {
+        Controls_ON = false;
+        if (TimerTM)
+            TimerTM->setMode(platform::Timer::Mode::Single);
+    }
+}
+
+void IOClass::CancelReceive()
+{
+    RepeatReqestCancel();
+    Receive_ON = false;
+    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+    Expected_Size = 0;
+    Controls_ON = false;
+    PBar = nullptr;
+    StatLab = nullptr;
+    TimerTM = nullptr;
+}
+
+void IOClass::PREPARE_CONTROLS(QProgressBar* bar, QLabel* text, platform::Timer* timer)
+{
+    Controls_ON = true;
+    PBar = bar;
+    StatLab = text;
+    TimerTM = timer;
+}
+
+void IOClass::RepeatReqest()
+{
+    RepeatReq = true;
+    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::RepeatReqestCancel()
+{
+    if (!RepeatReq)
+        return;
+    RepeatReq = false;
+    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+}
+
+void IOClass::status(const std::string& text)
+{
+    if (Controls_ON && StatLab)
+        StatLab->setText(QString::fromLatin1(text.data(), int(text.size())));
+}
+
+void IOClass::progress(Int value)
+{
+    if (Controls_ON && PBar)
+        PBar->setValue(int(value));
+}
+
+void IOClass::Clean_Object(Int type, Int id)
+{
+    if (type == 157 || type == 158 || !MtnClass::HasType(type) || !Declaration_Module::MtnOBJ)
+        return;
+    Declaration_Module::MtnOBJ->ClearObject(type, id);
+}
+
+void IOClass::Resp_Nack(Int /*code*/, Int reason)
+{
+    if (deleteType_ != 0 && !Receive_ON) {
+        // The answer to the pending delete.
+        if (meansNoSuchObject(reason)) {
+            confirmDelete(false); // the instrument holds nothing there: the mirror follows it
+        } else {
+            const std::string label = ObjectLabel(deleteType_, deleteId_);
+            endDelete();
+            platform::messageBox("The instrument did not delete " + label + ": " + nackText(reason) + ".");
+        }
+        return;
+    }
+    if (!Receive_ON) {
+        // A refused write: the spool stops, and the objects it had not stored are left as they were.
+        if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+            Write_Module::SendSpool->Refused("The instrument refused the transfer: " + nackText(reason) + ".");
+        return;
+    }
+    const Int id = cur_ID;
+    if (meansNoSuchObject(reason)) {
+        if (Controls_ON) {
+            status("Checking... " + fourDigits(id));
+            Clean_Object(Ob_Type, id);
+            progress(id - Range_Lo);
+            TransferHooks::listChanged(Ob_Type);
+        }
+    } else {
+        // A refusal is no gap: the editor's copy stays.
+        const std::string text = "Object ID# " + std::to_string(id) + " not received: " + nackText(reason) + ".";
+        if (Action_Type == kOneObject) {
+            status(text);
+            STOP_RECEIVE();
+            platform::messageBox(text);
+            return;
+        }
+        status(text);
+        progress(id - Range_Lo);
+    }
+    if (Action_Type == kOneObject) {
+        STOP_RECEIVE();
+        return;
+    }
+    set_OBJ_id(id + 1);
+    Repeats = 0;
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, cur_ID);
+}
+
+void IOClass::Resp_Info(const platform::ByteBuffer& b)
+{
+    if (messageLength(b) < 17)
+        return;
+    const Int type = pair(b, 8), id = pair(b, 10), size = triple(b, 12);
+    if (id < kLowestId || id > kHighestId)
+        return;
+    if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {
+        // The instrument still reports an object under the deleted ID: read what it holds now.
+        if (type != deleteType_ || id != deleteId_)
+            return;
+        const Int code = rereadCode(type);
+        confirmDelete(code != 0);
+        if (code != 0)
+            M_BAR_PN::instance().ShowRecR(code, -1, 0, 0, id);
+        return;
+    }
+    // Replies for no run, or for another object than the one opened, are stale: dropped.
+    if (!Receive_ON || type != Ob_Type || id != cur_ID)
+        return;
+    Ob_Len = size;
+    std::string name;
+    const std::size_t length = messageLength(b);
+    for (std::size_t off = 16; off < 36 && off + 1 < length; ++off)
+        name.push_back(char(at(b, off)));
+    oName[std::size_t(id)] = Opcode_Module::TrimSpaceName(platform::ByteBuffer::fromString(name));
+
+    if (Action_Type == kBankRun || Action_Type == kOneObject) {
+        Expected_Size = Ob_Len;
+        // Each object is assembled from an empty buffer, never onto an earlier object's bytes.
+        RecBlock.clear();
+        if (Expected_Size <= 0) {
+            // Nothing to read: the object is skipped as empty.
+            Expected_Size = 0;
+            status("Empty object ID# " + fourDigits(id));
+            nextAfterObject();
+            return;
+        }
+        MES = Get_Opened_Obj(0, std::min(Ob_Len, chunkIn()));
+        RepeatReqest();
+        status("Receiving... " + fourDigits(id) + "  " + oName[std::size_t(id)]);
+        progress(id - Range_Lo);
+    } else if (Action_Type == kNamesRun) {
+        if (type == 112 && Declaration_Module::MtnOBJ)
+            Declaration_Module::MtnOBJ->Song.at(id).ReName(platform::ByteBuffer::fromString(oName[std::size_t(id)]));
+        set_OBJ_id(id + 1);
+        MES = Open_Object(Ob_Type, cur_ID);
+        if (Receive_ON) {
+            RepeatReqest();
+            status("Receiving... " + fourDigits(id) + "  " + oName[std::size_t(id)]);
+            progress(id - Range_Lo);
+        }
+    }
+}
+
+void IOClass::readNext()
+{
+    const Int held = Int(RecBlock.size());
+    const Int size = std::min(chunkIn(), Expected_Size - held);
+    MES = Get_Opened_Obj(held, size);
+    RepeatReqest();
+}
+
+void IOClass::Receive_Load(const platform::ByteBuffer& b)
+{
+    const std::size_t length = messageLength(b);
+    if (length < 21 || Expected_Size <= 0 || !Receive_ON)
+        return;
+    const Int type = pair(b, 8), id = pair(b, 10), offset = triple(b, 12), size = triple(b, 15);
+    if (id < kLowestId || id > kHighestId || type != Ob_Type || id != cur_ID)
+        return;
+    Ob_Offs = offset;
+    Ob_Len = size;
+    const platform::ByteBuffer packed = b.mid(17, length - 21);
+    platform::ByteBuffer chunk = MIDI_codec_Module::Data_Unpack(packed);
+
+    if (Int(chunk.size()) + 2 <= size) {
+        // The chunk came short of its own size field: a damaged reply is not stored.
+        const std::string text = oName[std::size_t(id)] + "exp Len " + std::to_string(size) + " rec size: " +
+                                 std::to_string(chunk.size());
+        status(text);
+        RecBlock.clear();
+        Expected_Size = 0;
+        if (Action_Type == kOneObject)
+            STOP_RECEIVE();
+        platform::messageBox(text);
+        if (Action_Type != kOneObject)
+            nextAfterObject();
+        return;
+    }
+    if (offset != Int(RecBlock.size())) {
+        // Out of place (a late reply to an earlier read): ask again for the piece that is missing.
+        readNext();
+        return;
+    }
+    if (Int(chunk.size()) > size)
+        chunk = chunk.mid(0, std::size_t(size));
+    RecBlock.append(chunk);
+    const Int held = Int(RecBlock.size());
+    if (held < Expected_Size) {
+        if (StatLab && Controls_ON)
+            StatLab->setText(StatLab->text() + "-");
+        readNext();
+        return;
+    }
+    storeObject(RecBlock.mid(0, std::size_t(Expected_Size)));
+    nextAfterObject();
+}
+
+void IOClass::storeObject(const platform::ByteBuffer& object)
+{
+    if (!Declaration_Module::MtnOBJ || !MtnClass::HasType(Ob_Type))
+        return;
+    StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(Ob_Type, cur_ID);
+    slot.PUT(object, platform::ByteBuffer::fromString(Ob_Type == 149 ? std::string() : oName[std::size_t(cur_ID)]));
+    if (Action_Type != kBankRun)
+        TransferHooks::listChanged(Ob_Type);
+}
+
+void IOClass::nextAfterObject()
+{
+    Expected_Size = 0;
+    if (Action_Type == kBankRun || Action_Type == kNamesRun) {
+        set_OBJ_id(cur_ID + 1);
+        Repeats = 0;
+        RepeatReqest();
+        MES = Open_Object(Ob_Type, cur_ID);
+        if (Action_Type == kBankRun && !Receive_ON)
+            TransferHooks::listChanged(Ob_Type);
+    } else if (Action_Type == kOneObject) {
+        STOP_RECEIVE();
+    }
+}
+
+void IOClass::Resp_Dack(const platform::ByteBuffer& /*buffer*/)
+{
+    if (deleteType_ != 0 && !Receive_ON && !Write_Module::SendSpoolON) {
+        confirmDelete(false);
+        return;
+    }
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+        Write_Module::SendSpool->Send();
+}
+
+void IOClass::confirmDelete(bool reread)
+{
+    const Int type = deleteType_, id = deleteId_;
+    endDelete();
+    if (!reread && Declaration_Module::MtnOBJ && MtnClass::HasType(type)) {
+        Declaration_Module::MtnOBJ->ClearObject(type, id);
+        TransferHooks::listChanged(type);
+    }
+}
+
+void IOClass::endDelete()
+{
+    deleteType_ = 0;
+    deleteId_ = 0;
+    if (ClockWin::exists())
+        ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Off);
+}
+
+void IOClass::DeleteTimedOut()
+{
+    if (deleteType_ == 0)
+        return;
+    const std::string label = ObjectLabel(deleteType_, deleteId_);
+    endDelete();
+    platform::messageBox("The instrument did not answer the delete of " + label + "; nothing was deleted.");
+}

@@ -1,26 +1,143 @@
 #pragma once
-// The object-transfer protocol object: takes the chunked object-transfer messages (0x5A / 0x5B
-// after the header) that the receive dispatcher hands on.
+// The object-transfer protocol object: moves whole instrument objects by type code and ID in
+// chunks (open, info, read, data; prepare, data, save; delete), and holds the state of the one
+// transfer under way. The receive dispatcher hands it every 0x5A / 0x5B message.
+//
+// Replies are checked before they touch anything: a reply too short for its fields, with an
+// object ID outside 1-8191, or for another object than the one being read is dropped. A
+// negative acknowledgement that says the instrument holds no such object empties the editor's
+// copy; any other refusal (object being edited, no memory ...) leaves it as it is.
 #include "platform/ByteBuffer.h"
 
+#include <QPointer>
+
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+namespace platform {
+class Timer;
+}
 
 class IOClass {
 public:
-    // One object-transfer message in the receive-buffer layout (byte 4 = 0x5A or 0x5B).
+    using Int = int64_t;
+
+    // Action codes.
+    static constexpr Int kDelete = 783, kNamesRun = 784, kBankRun = 786, kOneObject = 787;
+    // Reply codes and command codes.
+    static constexpr int kReplyData = 1, kReplyDone = 2, kReplyNack = 3, kReplyInfo = 5;
+    // Negative-acknowledgement reasons (the byte after the object ID; a reply without one counts
+    // as "bad type or id").
+    static constexpr Int kNackBadChecksum = 2, kNackBadTypeOrId = 3, kNackNotFound = 4, kNackNotPrepared = 6,
+                         kNackSizeOrOffset = 7, kNackNoMemory = 8, kNackBeingEdited = 9, kNackMismatch = 10;
+    static constexpr std::size_t kNameSlots = 10001;
+
+    IOClass();
+
+    // One object-transfer message in the receive-buffer layout: four filler bytes, then the
+    // message from its byte 5 on (buffer index k holds message offset k + 1).
     void Receive(platform::ByteBuffer& buffer);
     int ReceivedCount() const { return received_; }
 
-    // Writing one object into the instrument. SPOOL_OBJECT appends the prepare message, the data
-    // chunks of ObjectModule::Chunk_Size_OUT bytes and the save message to the global transmit
-    // spool; it sends nothing. No spool raises NilObjectException before anything is queued.
-    void SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string& name, int64_t type, int64_t id,
+    // Receive side.
+    std::string Open_Object(Int type, Int id);
+    void Resp_Nack(Int code) { Resp_Nack(code, kNackBadTypeOrId); }
+    void Resp_Nack(Int code, Int reason);
+    void Resp_Info(const platform::ByteBuffer& buffer);
+    void Receive_Load(const platform::ByteBuffer& buffer);
+    void Resp_Dack(const platform::ByteBuffer& buffer);
+
+    // Fetching.
+    std::string Get_Opened_Obj(Int offset, Int size);
+    void REQUEST_ROM_BANK(Int type, Int first, Int last, Int offset, Int length);
+    void REQUEST_ROM_BANK_NAME(Int type, Int first, Int last, Int offset, Int length);
+    void REQUEST_ROM_ONE(Int type, Int first, Int last, Int offset, Int length);
+    // Ends the run; with controls bound, unbinds them and starts their close timer once.
+    void STOP_RECEIVE();
+    // The watching window was closed: the run ends and the window's controls are let go without
+    // its close timer, so no later reply writes into the closed window.
+    void CancelReceive();
+    void PREPARE_CONTROLS(QProgressBar* bar, QLabel* text, platform::Timer* timer);
+    std::string Open_Object_Test(Int type, Int id);
+    void RepeatReqest();
+    void RepeatReqestCancel();
+    Int get_OBJ_id() const { return cur_ID; }
+    void set_OBJ_id(Int id) { cur_ID = id; }
+
+    // Writing.
+    // Appends the prepare message, the data chunks of ObjectModule::Chunk_Size_OUT bytes and the
+    // save message to the global transmit spool; it sends nothing. No spool raises
+    // NilObjectException before anything is queued. The spool keeps the editor's copy of the
+    // object as it was, so a write that the instrument does not confirm changes nothing.
+    void SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string& name, Int type, Int id,
                       const std::string& status);
-    std::string PPREPARE_OBJECT(int64_t type, int64_t id, int64_t length, const std::string& name) const;
-    std::string Format_Object(const platform::ByteBuffer& chunk, int64_t offset, int64_t type, int64_t id) const;
-    std::string SAVE_OBJECT(int64_t type, int64_t id) const;
+    std::string PPREPARE_OBJECT(Int type, Int id, Int length, const std::string& name) const;
+    std::string Format_Object(const platform::ByteBuffer& chunk, Int offset, Int type, Int id) const;
+    std::string SAVE_OBJECT(Int type, Int id) const;
+    std::string SAVE_OBJECT_AS(Int type, Int id, const std::string& name) const;
+    // Records the delete as the pending action and returns its message; sends nothing.
+    std::string DELETE_OBJECT(Int type, Int id);
+    // Puts a new, empty object of the type's class into the editor's store at the ID (not for
+    // FX algorithms 157 and samples 158).
+    void Clean_Object(Int type, Int id);
+    void SEND_ONE(const platform::ByteBuffer&, Int, Int, const std::string&) {}
+    static Int MakeCheckSum(const platform::ByteBuffer& block);
+
+    // The delete waiting for the instrument's answer: (type, ID), or type 0 when none.
+    Int DeleteType() const { return deleteType_; }
+    Int DeleteId() const { return deleteId_; }
+    // The instrument did not answer the pending delete in time: nothing is deleted.
+    void DeleteTimedOut();
+    // The label of an object as the delete question and its answers name it.
+    static std::string ObjectLabel(Int type, Int id);
+
+    // Transfer state.
+    Int Ob_Type = 0;
+    Int Ob_Len = 0;
+    Int Ob_Offs = 0;
+    Int Range_Hi = 0;
+    Int Range_Lo = 0;
+    Int Action_Type = 0;
+    Int RQ_Len = 0;
+    std::vector<std::string> oName;
+    bool Receive_ON = false;
+    QPointer<QProgressBar> PBar;
+    QPointer<QLabel> StatLab;
+    QPointer<platform::Timer> TimerTM;
+    bool Controls_ON = false;
+    Int Expected_Size = 0;
+    platform::ByteBuffer RecBlock;
+    std::string MES;
+    Int mOb_Type = 0;
+    Int mOb_ID = 0;
+    bool RepeatReq = false;
+    bool RepeatReqCancel = false;
+    Int cur_ID = 0;
+    // Re-requests of the current object in a row; the watchdog gives up after a few.
+    Int Repeats = 0;
 
 private:
+    void startRun(Int type, Int first, Int last, Int offset, Int length, Int action);
+    void status(const std::string& text);
+    void progress(Int value);
+    void storeObject(const platform::ByteBuffer& object);
+    void nextAfterObject();
+    void readNext();
+    void confirmDelete(bool reread);
+    void endDelete();
+
     int received_ = 0;
+    Int deleteType_ = 0;
+    Int deleteId_ = 0;
 };
+
+namespace TransferHooks {
+// Repaint requests of the lists that show stored objects; the windows install them while open.
+// The argument is the object-transfer type code whose list changed.
+void listChanged(int64_t typeCode);
+void setListChanged(std::function<void(int64_t)> fn);
+} // namespace TransferHooks

@@ -1,30 +1,40 @@
 // Writing one object into the instrument over the object-transfer protocol: the prepare, data
-// chunk and save messages, queued on the transmit spool.
+// chunk and save messages queued on the transmit spool, and the save-as and delete messages.
 #include "midi/IOClass.h"
 
+#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
-#include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
 #include "platform/Exceptions.h"
+
+#include <cstdio>
 
 namespace {
 
-constexpr int kTransfer = 0x5A;
+using Int = IOClass::Int;
+
 constexpr int kPrepare = 0x06;
 constexpr int kChunk = 0x01;
+constexpr int kDeleteCommand = 0x07;
 constexpr int kSave = 0x21;
-constexpr int64_t kLargestTriple = (int64_t(1) << 21) - 1;
+constexpr int kSaveAs = 0x22;
+constexpr Int kLargestPair = (Int(1) << 14) - 1;
+constexpr Int kLargestTriple = (Int(1) << 21) - 1;
 
-void pair(std::string& out, int64_t value)
+void pair(std::string& out, Int value)
 {
+    if (value < 0 || value > kLargestPair)
+        throw platform::OutOfBoundsException("value " + std::to_string(value) + " does not fit a transfer message");
     out.push_back(static_cast<char>(value % 128));
-    out.push_back(static_cast<char>((value / 128) % 128));
+    out.push_back(static_cast<char>(value / 128));
 }
 
-void triple(std::string& out, int64_t value)
+void triple(std::string& out, Int value)
 {
     if (value < 0 || value > kLargestTriple)
         throw platform::OutOfBoundsException("length " + std::to_string(value) + " does not fit a transfer message");
@@ -33,15 +43,10 @@ void triple(std::string& out, int64_t value)
     out.push_back(static_cast<char>(value / 16384));
 }
 
-std::string frame(int command, int64_t type, int64_t id)
+std::string frame(int command, Int type, Int id)
 {
-    std::string m;
-    m.push_back(static_cast<char>(0xF0));
-    m.push_back(static_cast<char>(InstrumentIds::kManufacturerId));
-    m.push_back(static_cast<char>(Model_Module::Family_ID & 0x7F));
-    m.push_back(static_cast<char>(Model_Module::Model_ID & 0x7F));
-    m.push_back(static_cast<char>(Model_Module::Device_ID & 0x7F));
-    m.push_back(static_cast<char>(kTransfer));
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    m.push_back(static_cast<char>(0x5A));
     m.push_back(static_cast<char>(command));
     m.push_back(0);
     pair(m, type);
@@ -49,26 +54,39 @@ std::string frame(int command, int64_t type, int64_t id)
     return m;
 }
 
+std::string fourDigits(Int v)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(v));
+    return text;
+}
+
 } // namespace
 
-std::string IOClass::PPREPARE_OBJECT(int64_t type, int64_t id, int64_t length, const std::string& name) const
+std::string IOClass::PPREPARE_OBJECT(Int type, Int id, Int length, const std::string& name) const
 {
     std::string m = frame(kPrepare, type, id);
     triple(m, length);
-    m += MacModule::FixName(type == 149 ? std::string("Alg") : name);
+    m += Write_Module::SysExName(type == 149 ? std::string("Alg") : name);
     m.push_back(static_cast<char>(0xF7));
     return m;
 }
 
-std::string IOClass::Format_Object(const platform::ByteBuffer& chunk, int64_t offset, int64_t type, int64_t id) const
+Int IOClass::MakeCheckSum(const platform::ByteBuffer& block)
+{
+    Int sum = 0;
+    for (uint8_t septet : block.bytes())
+        sum = (sum + septet) % 16384;
+    return sum;
+}
+
+std::string IOClass::Format_Object(const platform::ByteBuffer& chunk, Int offset, Int type, Int id) const
 {
     std::string m = frame(kChunk, type, id);
     triple(m, offset);
-    triple(m, static_cast<int64_t>(chunk.size()));
+    triple(m, static_cast<Int>(chunk.size()));
     const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(chunk);
-    int64_t sum = 0;
-    for (uint8_t septet : packed.bytes())
-        sum = (sum + septet) % 16384;
+    const Int sum = MakeCheckSum(packed);
     m += packed.toString();
     m.push_back(static_cast<char>(sum % 128));
     m.push_back(static_cast<char>(sum / 128));
@@ -76,34 +94,86 @@ std::string IOClass::Format_Object(const platform::ByteBuffer& chunk, int64_t of
     return m;
 }
 
-std::string IOClass::SAVE_OBJECT(int64_t type, int64_t id) const
+std::string IOClass::SAVE_OBJECT(Int type, Int id) const
 {
     std::string m = frame(kSave, type, id);
     m.push_back(static_cast<char>(0xF7));
     return m;
 }
 
-void IOClass::SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string& name, int64_t type, int64_t id,
+std::string IOClass::SAVE_OBJECT_AS(Int type, Int id, const std::string& name) const
+{
+    std::string m = frame(kSaveAs, type, id);
+    m += Write_Module::SysExName(name);
+    m.push_back(static_cast<char>(0xF7));
+    return m;
+}
+
+std::string IOClass::DELETE_OBJECT(Int type, Int id)
+{
+    Action_Type = kDelete;
+    deleteType_ = type;
+    deleteId_ = id;
+    std::string m = frame(kDeleteCommand, type, id);
+    m.push_back(static_cast<char>(0xF7));
+    return m;
+}
+
+void IOClass::SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string& name, Int type, Int id,
                            const std::string& status)
 {
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
-    const int64_t c = ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : 1024;
-    const int64_t n = static_cast<int64_t>(image.size());
+    // A chunk size of 0 or less (a damaged setting) falls back to the start-up size.
+    const Int c = ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : 1024;
+    const Int n = static_cast<Int>(image.size());
     // Every message is built before the first is queued, so a failure queues nothing.
     std::vector<std::string> chunks;
     if (n < c) {
         chunks.push_back(Format_Object(image, 0, type, id));
     } else {
-        for (int64_t offset = 0; offset < n; offset += c) {
-            const int64_t length = std::min(c, n - offset);
+        for (Int offset = 0; offset < n; offset += c) {
+            const Int length = std::min(c, n - offset);
             chunks.push_back(Format_Object(image.mid(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)),
                                            offset, type, id));
         }
     }
+    const std::string prepare = PPREPARE_OBJECT(type, id, n, name);
+    const std::string save = SAVE_OBJECT(type, id);
     SpoolClass& spool = *Write_Module::SendSpool;
-    spool.Add(PPREPARE_OBJECT(type, id, n, name), "", type);
+    // The editor's copy as it stands before the caller stores what it queued: put back when the
+    // instrument does not confirm this object's save.
+    if (Declaration_Module::MtnOBJ && MtnClass::HasType(type) && id >= 0 && id < MtnClass::kSlots)
+        spool.KeepForUndo(type, id, Declaration_Module::MtnOBJ->ObjectOf(type, id).DATA,
+                          spool.Count() + chunks.size() + 1);
+    spool.Add(prepare, "", type);
     for (const std::string& chunk : chunks)
         spool.Add(chunk, status, -1);
-    spool.Add(SAVE_OBJECT(type, id), status, -1);
+    spool.Add(save, status, -1);
+}
+
+std::string IOClass::ObjectLabel(Int type, Int id)
+{
+    const std::string number = fourDigits(id);
+    std::string name;
+    if (type != 149 && Declaration_Module::MtnOBJ && MtnClass::HasType(type) && id >= 0 && id < MtnClass::kSlots)
+        name = Declaration_Module::MtnOBJ->ObjectOf(type, id).Name();
+    const char* label = nullptr;
+    switch (type) {
+    case 138: label = "Program: "; break;
+    case 112: label = "Song: : "; break;
+    case 163: label = "Shift Pattern:  "; break;
+    case 164: label = "Velocity Pattern: "; break;
+    case 156: label = "FX Chain:  "; break;
+    case 103: label = "Intonation Table: "; break;
+    case 133: label = "KeyMap: "; break;
+    case 158: label = "Sample: "; break;
+    case 168: label = "Arp Preset:  "; break;
+    case 174: label = "CCS Preset:  "; break;
+    case 151: label = "FX Preset: "; break;
+    case 155: return "Multi " + number + "   " + name;
+    case 149: return "Alg ID: " + number + "  Alg ";
+    default: return "Object " + std::to_string(type) + ": " + number + "   " + name;
+    }
+    return label + number + "   " + name;
 }

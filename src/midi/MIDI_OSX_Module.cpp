@@ -19,22 +19,45 @@ using platform::MidiInputRole;
 
 platform::MidiTransport& transport() { return platform::midiTransport(); }
 
-Int capped(std::size_t n) { return static_cast<Int>(std::min<std::size_t>(n, MIDI_Module::kMaxPorts)); }
+// The system's index of each listed port, in list order (the endpoints of the last listing).
+std::vector<int> realDestinations;
+std::vector<int> realSources;
+
+std::vector<std::string> systemOutputs() { return transport().available() ? transport().outputNames() : std::vector<std::string>{}; }
+std::vector<std::string> systemInputs() { return transport().available() ? transport().inputNames() : std::vector<std::string>{}; }
 
 // One direction of the listing. An empty listing leaves the names of an earlier one in place.
-void setup(const std::vector<std::string>& names, Int& count, std::vector<std::string>& table)
+void setup(const std::vector<std::string>& system, Int& count, std::vector<std::string>& table, std::vector<int>& real)
 {
-    count = capped(names.size());
+    PortNames::Listing l = PortNames::listPorts(system, MIDI_Module::kMaxPorts);
+    real = l.indices;
+    count = static_cast<Int>(l.names.size());
     if (count == 0)
         return;
-    if (names.size() > std::size_t(MIDI_Module::kMaxPorts))
-        qWarning("%zu MIDI ports found; only the first %d are listed", names.size(), MIDI_Module::kMaxPorts);
+    if (count == MIDI_Module::kMaxPorts && system.size() > std::size_t(MIDI_Module::kMaxPorts))
+        qWarning("%zu MIDI ports found; only the first %d are listed", system.size(), MIDI_Module::kMaxPorts);
     table.resize(MIDI_Module::kMaxPorts + 1);
     for (Int p = 0; p < count; ++p)
-        table[std::size_t(p + 1)] = names[std::size_t(p)];
+        table[std::size_t(p + 1)] = l.names[std::size_t(p)];
 }
 
 bool validPosition(Int number, Int count) { return number >= 0 && number < count; }
+
+// The system's index of the port listed at a position, found again by its name when ports came
+// or went since the listing; -1 when it is gone.
+int systemIndex(Int position, const std::vector<int>& real, const std::string& listedName,
+                const std::vector<std::string>& system)
+{
+    if (position < 0 || position >= Int(real.size()))
+        return -1;
+    int index = real[std::size_t(position)];
+    if (index >= 0 && index < int(system.size()) && system[std::size_t(index)] == listedName)
+        return index;
+    for (std::size_t i = 0; i < system.size(); ++i)
+        if (system[i] == listedName)
+            return int(i);
+    return -1;
+}
 
 // Connects a role to the port at a list position. A negative position clears the role and its
 // saved name; a position past the last listed port connects nothing and keeps the saved name.
@@ -47,30 +70,26 @@ void activateInput(MidiInputRole role, Int number, std::string& savedName)
     }
     if (!validPosition(number, MIDI_Module::MIDIPORT_IN_COUNT))
         return;
-    if (!transport().openInput(role, static_cast<int>(number)))
-        qWarning("MIDI input %lld could not be opened", (long long)number);
-    savedName = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(number + 1)];
+    const std::string& name = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(number + 1)];
+    int index = systemIndex(number, realSources, name, systemInputs());
+    if (index < 0 || !transport().openInput(role, index))
+        qWarning("MIDI input %s could not be opened", name.c_str());
+    savedName = name;
 }
 
 } // namespace
 
-Int NumberOfDestinations() { return transport().available() ? capped(transport().outputNames().size()) : 0; }
-Int NumberOfSources() { return transport().available() ? capped(transport().inputNames().size()) : 0; }
+Int NumberOfDestinations() { return Int(PortNames::listPorts(systemOutputs(), MIDI_Module::kMaxPorts).names.size()); }
+Int NumberOfSources() { return Int(PortNames::listPorts(systemInputs(), MIDI_Module::kMaxPorts).names.size()); }
 
 void MSBSetupDestinations()
 {
-    std::vector<std::string> names;
-    if (transport().available())
-        names = transport().outputNames();
-    setup(names, MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME);
+    setup(systemOutputs(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME, realDestinations);
 }
 
 void MSBSetupSources()
 {
-    std::vector<std::string> names;
-    if (transport().available())
-        names = transport().inputNames();
-    setup(names, MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME);
+    setup(systemInputs(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, realSources);
 }
 
 void GetDeviceNamesOSX()
@@ -123,9 +142,11 @@ void MIDI_OUT_OSX_ACTIVATE()
     }
     if (!validPosition(number, MIDI_Module::MIDIPORT_OUT_COUNT))
         return;
-    if (!transport().openOutput(static_cast<int>(number)))
-        qWarning("MIDI output %lld could not be opened", (long long)number);
-    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(number + 1)];
+    const std::string& name = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(number + 1)];
+    int index = systemIndex(number, realDestinations, name, systemOutputs());
+    if (index < 0 || !transport().openOutput(index))
+        qWarning("MIDI output %s could not be opened", name.c_str());
+    MIDI_Module::MIDI_OUT_STRING = name;
 }
 
 void MIDI_IN_OSX_ACTIVATE()

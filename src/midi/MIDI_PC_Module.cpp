@@ -1,6 +1,7 @@
 #include "midi/MIDI_PC_Module.h"
 
 #include "midi/MIDI_Module.h"
+#include "midi/PortNames.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
 
@@ -16,31 +17,37 @@ std::unique_ptr<MyWindowsMIDIKeyboardMBS> MIDI_PC_INPUT_KBD;
 namespace {
 using platform::MidiInputRole;
 platform::MidiTransport& transport() { return platform::midiTransport(); }
-Int capped(std::size_t n) { return static_cast<Int>(std::min<std::size_t>(n, MIDI_Module::kMaxPorts)); }
+// The system's index of each listed device, in list order.
+std::vector<int> g_inputIndex, g_outputIndex;
 
-void list(const std::vector<std::string>& names, Int& count, std::vector<std::string>& table)
+std::vector<std::string> systemInputs() { return transport().available() ? transport().inputNames() : std::vector<std::string>{}; }
+std::vector<std::string> systemOutputs() { return transport().available() ? transport().outputNames() : std::vector<std::string>{}; }
+
+void list(const std::vector<std::string>& system, Int& count, std::vector<std::string>& table, std::vector<int>& index)
 {
-    count = capped(names.size());
+    PortNames::Listing l = PortNames::listPorts(system, MIDI_Module::kMaxPorts);
+    index = l.indices;
+    count = Int(l.names.size());
     table.resize(MIDI_Module::kMaxPorts + 1);
     for (Int i = 0; i < count; ++i)
-        table[std::size_t(i + 1)] = names[std::size_t(i)];
+        table[std::size_t(i + 1)] = l.names[std::size_t(i)];
+}
+
+int device(Int position, const std::vector<int>& index)
+{
+    return position >= 0 && position < Int(index.size()) ? index[std::size_t(position)] : -1;
 }
 } // namespace
 
-Int NumberOfMidiInputDevices() { return transport().available() ? capped(transport().inputNames().size()) : 0; }
-Int NumberOfMidiOutputDevices() { return transport().available() ? capped(transport().outputNames().size()) : 0; }
+Int NumberOfMidiInputDevices() { return Int(PortNames::listPorts(systemInputs(), MIDI_Module::kMaxPorts).names.size()); }
+Int NumberOfMidiOutputDevices() { return Int(PortNames::listPorts(systemOutputs(), MIDI_Module::kMaxPorts).names.size()); }
 
 void GetDeviceNamesPC()
 {
     MIDI_PC_CLIENT = true;
     transport().setInputHandler(&MidiInput::deliver);
-    std::vector<std::string> in, out;
-    if (transport().available()) {
-        in = transport().inputNames();
-        out = transport().outputNames();
-    }
-    list(in, MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME);
-    list(out, MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME);
+    list(systemInputs(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, g_inputIndex);
+    list(systemOutputs(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME, g_outputIndex);
 }
 
 void MIDI_IN_PC_ACTIVATE()
@@ -49,7 +56,7 @@ void MIDI_IN_PC_ACTIVATE()
     Int n = MIDI_Module::MIDI_IN_NUMBER;
     if (n < 0 || n >= MIDI_Module::MIDIPORT_IN_COUNT)
         return; // the saved name stays
-    if (!transport().openInput(MidiInputRole::Instrument, int(n)))
+    if (!transport().openInput(MidiInputRole::Instrument, device(n, g_inputIndex)))
         return;
     MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
     MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];
@@ -62,7 +69,7 @@ void MIDI_OUT_PC_ACTIVATE()
     if (n < 0 || n >= MIDI_Module::MIDIPORT_OUT_COUNT)
         return;
     // A device that failed to open is not kept: the senders then send nothing.
-    if (!transport().openOutput(int(n)))
+    if (!transport().openOutput(device(n, g_outputIndex)))
         return;
     MIDI_PC_OUTPUT_OUT = std::make_unique<MyWindowsMIDIOutputMBS>(MyWindowsMIDIOutputMBS{int(n)});
     MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(n + 1)];
@@ -74,7 +81,7 @@ void MIDI_KBD_PC_ACTIVATE()
     if (n < 0 || n == MIDI_Module::MIDI_IN_NUMBER)
         return; // the device is the instrument's input, already open
     MIDI_KBD_PC_DEACTIVATE();
-    if (n >= MIDI_Module::MIDIPORT_IN_COUNT || !transport().openInput(MidiInputRole::Keyboard, int(n)))
+    if (n >= MIDI_Module::MIDIPORT_IN_COUNT || !transport().openInput(MidiInputRole::Keyboard, device(n, g_inputIndex)))
         return;
     MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>();
     MIDI_Module::MIDI_KBD_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];

@@ -46,4 +46,22 @@ bool matchesDevice(const std::string& portName, const std::string& wanted)
     return n.substr(0, colon) == wanted || n.substr(colon + 1) == wanted;
 }
 
+Listing listPorts(const std::vector<std::string>& systemNames, std::size_t maxPorts)
+{
+    Listing l;
+    for (std::size_t i = 0; i < systemNames.size() && l.names.size() < maxPorts; ++i) {
+        if (isOwnPort(systemNames[i]))
+            continue;
+        l.names.push_back(systemNames[i]);
+        l.indices.push_back(static_cast<int>(i));
+    }
+    return l;
+}
+
+bool isOwnPort(const std::string& portName)
+{
+    std::size_t colon = portName.find(':');
+    return colon != std::string::npos && lower(portName.substr(0, colon)) == lower(kOwnClientName);
+}
+
 } // namespace PortNames

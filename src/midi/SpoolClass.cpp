@@ -1,12 +1,59 @@
 #include "midi/SpoolClass.h"
 
+#include "app/Declaration_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/M_TRN.h"
 #include "midi/MIDI_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <QTimer>
+#include <QtGlobal>
+
+#include <algorithm>
 
 namespace Write_Module {
-std::unique_ptr<SpoolClass> SendSpool;
+SpoolHolder SendSpool;
 bool SendSpoolON = false;
+int SpoolTimeoutMs = 8000;
+
+namespace {
+// Spools replaced while they were running; each is dropped once it has ended.
+std::vector<std::unique_ptr<SpoolClass>>& retired()
+{
+    static std::vector<std::unique_ptr<SpoolClass>> list;
+    return list;
+}
+} // namespace
+
+SpoolHolder& SpoolHolder::operator=(std::unique_ptr<SpoolClass> spool)
+{
+    auto& old = retired();
+    old.erase(std::remove_if(old.begin(), old.end(), [](const auto& s) { return !s->Running(); }), old.end());
+    if (spool_ && spool_->Running())
+        old.push_back(std::move(spool_));
+    spool_ = std::move(spool);
+    return *this;
+}
 } // namespace Write_Module
+
+namespace {
+SpoolClass* g_active = nullptr;
+}
+
+SpoolClass* SpoolClass::Active() { return g_active; }
+
+SpoolClass::SpoolClass() = default;
+
+SpoolClass::~SpoolClass()
+{
+    if (g_active == this) {
+        g_active = nullptr;
+        Write_Module::SendSpoolON = false;
+    }
+}
 
 void SpoolClass::Add(const std::string& message, const std::string& description)
 {
@@ -20,29 +67,224 @@ void SpoolClass::Add(const std::string& message, const std::string& description,
     kinds_.push_back(kind);
 }
 
+void SpoolClass::KeepForUndo(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex)
+{
+    undo_.push_back({type, id, image, saveIndex, false});
+}
+
+void SpoolClass::sendItem(std::size_t index)
+{
+    MIDI_Module::Send_sysex(messages_[index].first);
+    if (timeout_)
+        timeout_->start(std::max(1, Write_Module::SpoolTimeoutMs));
+}
+
 void SpoolClass::Start(int64_t mode)
 {
     if (messages_.empty() || mode < 0 || mode > 2)
         return;
+    if (g_active && g_active != this) {
+        // Another spool is sending: these messages go out after its own, in its window.
+        SpoolClass& running = *g_active;
+        const std::size_t base = running.messages_.size();
+        for (std::size_t i = 0; i < messages_.size(); ++i)
+            running.Add(messages_[i].first, messages_[i].second, KindOf(i));
+        for (Undo u : undo_) {
+            u.saveIndex += base;
+            running.undo_.push_back(std::move(u));
+        }
+        if (running.PBar)
+            running.PBar->setMaximum(int(running.messages_.size()));
+        clearMessages();
+        undo_.clear();
+        return;
+    }
+    if (!timeout_) {
+        timeout_ = std::make_unique<QTimer>();
+        timeout_->setSingleShot(true);
+        QObject::connect(timeout_.get(), &QTimer::timeout, [this] { platform::guardEvent("spool timeout", [this] { timedOut(); }); });
+    }
     Write_Module::SendSpoolON = true;
-    Send();
+    running_ = true;
+    g_active = this;
+    pointer_ = 0;
+    paused_ = Pause;
+    sendItem(0);
+    pointer_ = 1;
+
+    QDialog* dialog = nullptr;
+    bool alreadyModal = false;
+    if (mode == 1) {
+        M_BAR_PN& w = M_BAR_PN::instance();
+        w.PBar->setVisible(true);
+        Stat = w.Stat;
+        PBar = w.PBar;
+        dialog = &w;
+        alreadyModal = w.InModalLoop();
+    } else {
+        M_TRN& w = M_TRN::instance();
+        if (mode == 2)
+            w.Hide_FromTo();
+        Stat = w.Stat;
+        PBar = w.PBar;
+        dialog = &w;
+        alreadyModal = w.InModalLoop();
+    }
+    window_ = dialog;
+    setStatus(messages_[0].second);
+    if (PBar) {
+        PBar->setMaximum(int(messages_.size()));
+        PBar->setValue(0);
+    }
+    // When the window is already shown modally (the transmit dialog's Start button started
+    // this), its running loop carries the transfer; otherwise it is shown modally here.
+    if (alreadyModal)
+        return;
+    const std::weak_ptr<int> alive = life_;
+    if (mode == 1)
+        static_cast<M_BAR_PN*>(dialog)->RunModal();
+    else
+        static_cast<M_TRN*>(dialog)->RunModal();
+    if (alive.expired()) {
+        Write_Module::SendSpoolON = false;
+        return;
+    }
+    // However the window ended, the spool is done with it.
+    if (running_) {
+        undoUnconfirmed();
+        end(false);
+    }
+}
+
+void SpoolClass::confirmUpTo(std::size_t acknowledged)
+{
+    for (Undo& u : undo_)
+        if (u.saveIndex <= acknowledged)
+            u.confirmed = true;
+}
+
+void SpoolClass::undoUnconfirmed()
+{
+    if (!Declaration_Module::MtnOBJ) {
+        undo_.clear();
+        return;
+    }
+    // Latest first, so an object queued twice gets back its image from before the first.
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
+        if (!it->confirmed && MtnClass::HasType(it->type))
+            Declaration_Module::MtnOBJ->ObjectOf(it->type, it->id).DATA = it->image;
+    undo_.clear();
 }
 
 void SpoolClass::Send()
 {
-    if (pointer_ >= messages_.size()) {
+    if (!running_) {
+        if (g_active && g_active != this) {
+            g_active->Send(); // the acknowledgement belongs to the spool that is running
+            return;
+        }
         Write_Module::SendSpoolON = false;
+        clearMessages();
+        undo_.clear();
         return;
     }
-    MIDI_Module::Send_sysex(messages_[pointer_].first);
+    if (!window_) {
+        // The window went away under the spool: the transfer ends.
+        undoUnconfirmed();
+        end(false);
+        return;
+    }
+    confirmUpTo(pointer_ - 1);
+    if (pointer_ >= messages_.size()) {
+        Finish(); // the last message is acknowledged too
+        return;
+    }
+    paused_ = Pause;
+    if (paused_) {
+        if (timeout_)
+            timeout_->stop(); // a paused spool waits for the user, not for the instrument
+        return;
+    }
+    sendItem(pointer_);
     ++pointer_;
-    if (pointer_ < messages_.size())
-        setStatus(messages_[pointer_].second);
-    else
-        Write_Module::SendSpoolON = false; // the last message's acknowledgement is not awaited
+    setStatus(messages_[pointer_ - 1].second);
+    if (PBar)
+        PBar->setValue(int(pointer_ - 1));
 }
 
-void SpoolClass::MtnERRORMESS(const std::string& bufferText) { setStatus(FIFOClass::errorReplyText(bufferText)); }
+void SpoolClass::Contin()
+{
+    Pause = false;
+    paused_ = false;
+    Send();
+}
+
+void SpoolClass::end(bool closeWindow)
+{
+    if (timeout_)
+        timeout_->stop();
+    Write_Module::SendSpoolON = false;
+    running_ = false;
+    if (g_active == this)
+        g_active = nullptr;
+    clearMessages();
+    QPointer<QDialog> window = window_;
+    window_ = nullptr;
+    Stat = nullptr;
+    PBar = nullptr;
+    if (closeWindow && window)
+        window->close();
+}
+
+void SpoolClass::Finish()
+{
+    if (running_)
+        undoUnconfirmed();
+    else
+        undo_.clear();
+    end(true);
+    Write_Module::SendSpoolON = false;
+    clearMessages();
+}
+
+void SpoolClass::Refused(const std::string& text)
+{
+    if (!running_)
+        return;
+    setStatus(text);
+    qWarning("transmit spool stopped: %s", text.c_str());
+    undoUnconfirmed();
+    end(true);
+    platform::messageBox(text);
+}
+
+void SpoolClass::timedOut()
+{
+    if (!running_ || paused_)
+        return;
+    Refused("The instrument did not answer; the transfer was stopped.");
+}
+
+void SpoolClass::ReleaseWindow(QDialog* window)
+{
+    if (!running_ || !window_ || window_ != window)
+        return;
+    undoUnconfirmed();
+    end(false);
+}
+
+void SpoolClass::clearMessages()
+{
+    messages_.clear();
+    kinds_.clear();
+    pointer_ = 0;
+}
+
+void SpoolClass::MtnERRORMESS(const std::string& bufferText)
+{
+    if (running_)
+        setStatus(FIFOClass::errorReplyText(bufferText));
+}
 
 void SpoolClass::setStatus(const std::string& text)
 {

@@ -1,51 +1,136 @@
 #pragma once
-// The transmit spool: a list of messages sent one per acknowledgement of the instrument, with a
-// status text per message.
-#include <QPointer>
+// The transmit spool: a list of complete SysEx messages sent one per acknowledgement of the
+// instrument, with a status text per message, shown in a modal progress window.
+//
+// Nothing waits forever: when the instrument leaves a sent message unanswered for
+// Write_Module::SpoolTimeoutMs, the spool stops and says so. Objects written through the object
+// transfer are put back in the editor's store as they were unless the instrument confirmed
+// their save (a refused, timed-out or cancelled write leaves the store unchanged).
+//
+// A second send started while a spool is running does not replace it: its messages are queued
+// behind the running spool's and sent after them in the same window.
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ByteBuffer.h"
+
+class QTimer;
+
 class SpoolClass {
 public:
-    // Queues a message with the text shown while it is sent.
+    using Int = int64_t;
+
+    SpoolClass();
+    ~SpoolClass();
+    SpoolClass(const SpoolClass&) = delete;
+    SpoolClass& operator=(const SpoolClass&) = delete;
+
+    // Queues a message with the text shown once it has been sent.
     void Add(const std::string& message, const std::string& description);
     // The same with the kind number of the item (an object type code for the first message of an
     // object, -1 for the others).
     void Add(const std::string& message, const std::string& description, int64_t kind);
-    // Starts sending: mode 0 large list, 1 small list, 2 mixed list; any other mode does nothing,
-    // nor does an empty spool. Sends the first message at once; the rest follow one per
-    // acknowledgement.
+    // Starts sending: mode 0 large list (transmit dialog), 1 small list (receive-progress window),
+    // 2 mixed list (transmit dialog without its range fields); any other mode does nothing, nor
+    // does an empty spool. Sends the first message at once and shows the window modally; returns
+    // when the spool has ended. While another spool runs, the messages are queued behind it and
+    // Start returns at once.
     void Start(int64_t mode);
+    // An acknowledgement: sends the next message, or ends the spool after the last one has been
+    // acknowledged. On a spool that was never started it empties the spool (unless another spool
+    // is running, whose acknowledgement it is).
+    void Send();
+    // Ends the spool and closes its window.
+    void Finish();
+    // Resumes a paused spool.
+    void Contin();
+    // Shows an error reply in the status text; sends nothing.
+    void MtnERRORMESS(const std::string& bufferText);
+    // The instrument refused a message: the spool stops, puts back what it did not confirm and
+    // tells the user.
+    void Refused(const std::string& text);
+    // The window is closing (by the user): the spool ends and never touches its controls again.
+    void ReleaseWindow(QDialog* window);
+    // The editor's copy of object (type, id) before it was queued; restored unless the
+    // acknowledgement of item saveIndex (its save message) arrives.
+    void KeepForUndo(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex);
+
+    // Halts the spool at the next acknowledgement.
+    bool Pause = false;
+    bool Paused() const { return paused_; }
+    bool Running() const { return running_; }
     // The kind number of item i (0 for items queued without one).
     int64_t KindOf(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
-    // The message of item i.
     const std::string& MessageOf(std::size_t i) const { return messages_.at(i).first; }
     const std::string& DescriptionOf(std::size_t i) const { return messages_.at(i).second; }
-    // Sends the message at the pointer and advances; the spool finishes after the last one.
-    void Send();
-    // Shows an error reply in the status label; sends nothing.
-    void MtnERRORMESS(const std::string& bufferText);
 
     std::size_t Pointer() const { return pointer_; }
     std::size_t Count() const { return messages_.size(); }
     const std::string& StatusText() const { return status_; }
     QPointer<QLabel> Stat;
+    QPointer<QProgressBar> PBar;
+
+    // The spool that is running now, if any.
+    static SpoolClass* Active();
 
 private:
+    struct Undo {
+        Int type, id;
+        platform::ByteBuffer image;
+        std::size_t saveIndex;
+        bool confirmed = false;
+    };
     void setStatus(const std::string& text);
+    void clearMessages();
+    void sendItem(std::size_t index);
+    void confirmUpTo(std::size_t acknowledged);
+    void undoUnconfirmed();
+    void end(bool closeWindow);
+    void timedOut();
 
     std::vector<std::pair<std::string, std::string>> messages_;
     std::vector<int64_t> kinds_;
+    std::vector<Undo> undo_;
+    QPointer<QDialog> window_;
+    std::unique_ptr<QTimer> timeout_;
+    // Lets Start see, after the modal loop, whether the spool still exists.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool paused_ = false;
+    bool running_ = false;
     std::size_t pointer_ = 0;
     std::string status_;
 };
 
 namespace Write_Module {
+
+// Holds the current spool. Replacing a spool that is still running keeps it alive until it has
+// ended, so the running transfer neither loses its messages nor its window.
+class SpoolHolder {
+public:
+    SpoolHolder& operator=(std::unique_ptr<SpoolClass> spool);
+    SpoolHolder& operator=(std::nullptr_t) { return *this = std::unique_ptr<SpoolClass>(); }
+    void reset() { *this = nullptr; }
+    SpoolClass* get() const { return spool_.get(); }
+    SpoolClass* operator->() const { return spool_.get(); }
+    SpoolClass& operator*() const { return *spool_; }
+    explicit operator bool() const { return bool(spool_); }
+    bool operator!() const { return !spool_; }
+
+private:
+    std::unique_ptr<SpoolClass> spool_;
+};
+
 // The spool in use; SendSpoolON is true while it sends.
-extern std::unique_ptr<SpoolClass> SendSpool;
+extern SpoolHolder SendSpool;
 extern bool SendSpoolON;
+// How long a sent message may stay unacknowledged before the spool gives up (8 s).
+extern int SpoolTimeoutMs;
+
 } // namespace Write_Module

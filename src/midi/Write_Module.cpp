@@ -1,5 +1,6 @@
 #include "midi/Write_Module.h"
 
+#include "app/MacModule.h"
 #include "midi/Model_Module.h"
 
 namespace Write_Module {
@@ -18,6 +19,15 @@ std::string Print_Edit_ZeroLayer(Int channel, Int layer, Int mode)
 std::string Print_Edit_ZeroZuv(Int channel, Int mode)
 {
     return Model_Module::Dump_Print(0, kProgram, channel, 2, 0, zeros(106), mode);
+}
+
+std::string SysExName(const std::string& name)
+{
+    std::string field = MacModule::FixName(name);
+    for (char& c : field)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            c = '?';
+    return field;
 }
 
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block)

@@ -24,6 +24,9 @@ struct Views {
     std::function<void(Int algorithm, Int parameterCount, const std::string& category)> selectMoreRack;
     // The action the FX transfer window runs (its FlagX), while New_FXModule::RecFX_ON is set.
     std::function<Int()> transferAction;
+    // Opens the FX transfer window for an action with its two arguments (it shows itself modally
+    // and asks the instrument for what the action needs).
+    std::function<void(Int action, Int a, Int b)> openTransferWindow;
 };
 
 Views& views();

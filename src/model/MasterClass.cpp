@@ -1,7 +1,9 @@
 // The master object: its images and the change messages of master parameters.
 #include "model/MasterClass.h"
 
+#include "app/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/MtnClass.h"
 
 #include <cstdio>
 
@@ -82,6 +84,10 @@ std::string MasterClass::channelCaption(int channel, Int program) const
 {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", channel + 1);
-    std::string name = hooks.programName ? hooks.programName(program) : std::string();
+    std::string name;
+    if (hooks.programName)
+        name = hooks.programName(program);
+    else if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
+        name = Declaration_Module::MtnOBJ->Program[program].Name();
     return std::string(number) + ":  " + std::to_string(program) + "   " + name;
 }

@@ -3,6 +3,8 @@
 #include "model/MasterClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Win_Manage_Module.h"
 #include "midi/MIDI_codec_Module.h"
 
 using Int = MasterClass::Int;
@@ -55,8 +57,14 @@ void MasterClass::UnpackVolp()
         MasterVolume[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 6));
         // No yield here: a window must never see the channels half updated.
     }
-    if (hooks.volumePanApplied)
+    if (hooks.volumePanApplied) {
         hooks.volumePanApplied();
+    } else if (Win_Manage_Module::Mtn_Mode == 0 || Win_Manage_Module::Mtn_Mode == 1) {
+        // In program and multi mode the current channel shows its new program; not in song mode.
+        Int channel = Declaration_Module::CUR_CHANNEL;
+        if (channel >= 0 && channel < 16)
+            Mtn_Program_Setup_Module::Select_Prg_Program(channel, Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]);
+    }
 }
 
 std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }

@@ -77,7 +77,7 @@ void MtnProgClass::Spool(Int id, Int channel)
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
     for (const auto& m : DumpMessages(id, channel))
-        Write_Module::SendSpool->Add(m.message, m.status);
+        Write_Module::SendSpool->Add(m.message, m.status, m.kind);
 }
 
 void MtnProgClass::Send(Int channel, Int id, bool freshSpool)
@@ -85,7 +85,6 @@ void MtnProgClass::Send(Int channel, Int id, bool freshSpool)
     if (freshSpool || !Write_Module::SendSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool(id, channel);
-    // The first message goes out now; each acknowledgement of the instrument sends the next.
-    Write_Module::SendSpoolON = true;
-    Write_Module::SendSpool->Send();
+    // The small start: the first message goes out now, each acknowledgement sends the next.
+    Write_Module::SendSpool->Start(1);
 }

@@ -97,11 +97,17 @@ std::string MtnProgClass::VP_ip_String(Int n) const
 
 MtnProgClass::Int MtnProgClass::VP_ip_Cnt_Val(Int n) const
 {
-    // Every index reads the first entry's value, as the info page's callers expect.
-    if (VP_Item_Count_IP() < 1)
-        return 0;
-    const Int v = DAT_I.uint16(8);
-    return v > 127 ? -1 : v;
+    // The value of entry n (as the stored program reads it); a value above 127 means none.
+    const Int count = VP_Item_Count_IP();
+    std::size_t s = 4;
+    for (Int i = 0; i < count; ++i) {
+        if (i == n) {
+            const Int v = DAT_I.uint16(s + 4);
+            return v > 127 ? -1 : v;
+        }
+        s += 8 + DAT_I.uint16(s + 6);
+    }
+    return 0;
 }
 
 MtnProgClass::Int MtnProgClass::VP_MostCount() const { return std::max(VP_Item_Count_IP(), VP_Item_Count_VP()); }

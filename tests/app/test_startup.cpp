@@ -26,6 +26,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -81,8 +82,10 @@ protected:
         // Program-load values of what the routines set.
         W::Pref_Control.fill(0);
         W::Mtn_Mode = 0;
+        W::FRMcur = 0;
         D::MIDIVolume = D::Octave = 0;
         D::MtnMASTER.clear();
+        D::MtnOBJ.clear();
         D::Chord.clear();
         Program_Banks_Module::MtnSET.clear();
         for (auto& b : Program_Banks_Module::MtnEDIT)
@@ -130,6 +133,8 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     EXPECT_EQ(MacModule::INI_FILE, "tvoredit.ini");
     EXPECT_TRUE(MacModule::MACX);
     EXPECT_EQ(D::NL, "\n");
+    EXPECT_TRUE(D::MtnOBJ);
+    EXPECT_TRUE(D::MtnChain[0] && D::MtnChain[500]);
     EXPECT_TRUE(D::MtnMASTER);
     EXPECT_TRUE(D::Chord);
     EXPECT_TRUE(Program_Banks_Module::MtnSET);
@@ -194,6 +199,7 @@ TEST_F(Startup, MissingPictureStopsOpeningButLeavesAUsableEditor)
     EXPECT_EQ(trace.back(), "LCD_IMG");
     EXPECT_EQ(App::instance().menuBar(), MenuBarAppBlm::instance());
     EXPECT_FALSE(D::MtnMASTER);
+    EXPECT_FALSE(D::MtnOBJ);
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("LCD_frame.png"), std::string::npos);
@@ -208,6 +214,7 @@ TEST_F(Startup, MissingPictureStopsOpeningButLeavesAUsableEditor)
 TEST_F(Startup, ClosingOrderAndFiles)
 {
     App::instance().Open_Editor();
+    Mtn_File_Module::PreLoad_Mtn(); // the splash window's first tick
     App::instance().clearLifecycleTrace();
     Lib_Prg_Module::LIB_PRG_On = true;
     App::instance().Close_Editor();
@@ -220,11 +227,15 @@ TEST_F(Startup, ClosingOrderAndFiles)
     const QFileInfo programs(QString::fromStdString(folders.prefs() + "/Vorlan Editor/" +
                                                     Mtn_File_Module::get_obj_data_file_name(138)));
     ASSERT_TRUE(library.exists());
-    ASSERT_TRUE(programs.exists());
+    ASSERT_TRUE(programs.exists()) << QDir(QString::fromStdString(folders.prefs() + "/Vorlan Editor"))
+                                          .entryList(QDir::Files)
+                                          .join(", ")
+                                          .toStdString();
     EXPECT_LE(midi.lastModified(), settings.lastModified());
     EXPECT_LE(settings.lastModified(), programs.lastModified());
     EXPECT_LE(programs.lastModified(), library.lastModified());
     EXPECT_EQ(settingsLines().size(), 56u);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 TEST_F(Startup, UntouchedLibraryIsNotWritten)
@@ -290,6 +301,7 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     ASSERT_TRUE(TMAIN::exists());
     W::Mtn_Mode = 1;
     const void* oldMaster = D::MtnMASTER.get();
+    const void* oldStore = D::MtnOBJ.get();
     app.clearLifecycleTrace();
     testsupport::shownMessages().clear();
 
@@ -299,6 +311,7 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     EXPECT_FALSE(TMAIN::exists());
     EXPECT_EQ(W::Mtn_Mode, 0);
     EXPECT_NE(D::MtnMASTER.get(), oldMaster);
+    EXPECT_NE(D::MtnOBJ.get(), oldStore);
     std::vector<std::string> expected = kClosingSteps;
     expected.insert(expected.end(), kOpeningSteps.begin(), kOpeningSteps.end());
     EXPECT_EQ(app.lifecycleTrace(), expected);
@@ -458,8 +471,12 @@ TEST_F(Startup, StartShowMainWindowQuitAndSave)
         }
     });
     watcher.start();
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // never hang the suite
+    QTimer guard; // never hang the suite
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     const int result = App::instance().runEditor();
+    guard.stop();
     watcher.stop();
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(sawSplash);
@@ -470,6 +487,45 @@ TEST_F(Startup, StartShowMainWindowQuitAndSave)
     EXPECT_TRUE(std::equal(kClosingSteps.begin(), kClosingSteps.end(), trace.end() - kClosingSteps.size()));
     EXPECT_EQ(settingsLines().size(), 56u);
     EXPECT_TRUE(platform::fileExists(folders.path("tmtnmed.ini")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, FrontWindowHandlesItsOwnCommands)
+{
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    main.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return QApplication::activeWindow() == &TMAIN::instance(); }, 1000));
+    EXPECT_FALSE(App::instance().hasMenuHandler("ViewFullScreen"));
+    EXPECT_TRUE(App::instance().menuItemChosen("ViewFullScreen"));
+    EXPECT_TRUE(main.isFullScreen());
+    EXPECT_EQ(Win_Manage_Module::FRMcur, 1); // activation reports the main window as front editor
+    EXPECT_TRUE(App::instance().menuItemChosen("ViewFullScreen"));
+    EXPECT_FALSE(main.isFullScreen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, TransmitOfAKindWithoutDialogReturnsAtOnce)
+{
+    bool sawModal = false;
+    QTimer closer; // a modal dialog here would be a fault: note it and close it
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            sawModal = true;
+            modal->close();
+        }
+    });
+    closer.start();
+    EXPECT_TRUE(App::instance().menuItemChosen("TransmitDataCCSeqPresets"));
+    closer.stop();
+    EXPECT_FALSE(sawModal);
 }
 
 } // namespace

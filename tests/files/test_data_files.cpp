@@ -323,3 +323,23 @@ TEST_F(DataFiles, SavingOneKindsFile)
     ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat")));
     EXPECT_TRUE(sameKind(Declaration_Module::MtnOBJ(), loaded, kTypeSong));
 }
+
+TEST_F(DataFiles, BankSavesAndARefusedAllDataLoad)
+{
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    std::string path = folders.app() + "/Songs.tsng";
+    ASSERT_TRUE(Save_Bank_Obj(21, false, path));
+    EXPECT_EQ(platform::readWholeFile(path).value_or(""), bankText(Declaration_Module::MtnOBJ(), kTypeSong));
+    EXPECT_FALSE(Save_Bank_Obj(4, false, folders.app() + "/none.vorlan_xf")); // no FX-preset bank save
+    EXPECT_FALSE(platform::fileExists(folders.app() + "/none.vorlan_xf"));
+    std::string user = folders.app() + "/User.vorlan_pb";
+    ASSERT_TRUE(Save_Bank_Program_USER(false, user));
+    EXPECT_EQ(platform::readWholeFile(user).value_or("").substr(0, 13), "ProgUBank>000");
+
+    MtnClass before = Declaration_Module::MtnOBJ();
+    std::string all = allDataText(before);
+    EXPECT_FALSE(Load_ALL_Mtn(all.substr(0, all.size() / 2)));
+    EXPECT_TRUE(sameStore(before, Declaration_Module::MtnOBJ()));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("Nothing was changed"), std::string::npos);
+}

@@ -10,8 +10,11 @@
 #include "midi/ObjectModule.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
+
+#include <algorithm>
 
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
@@ -117,50 +120,73 @@ TEST_F(ReceiveDispatch, WrongLengthAlgorithmShowsTheBoxOnEveryOtherMismatch)
 
 class SpoolBench : public ReceiveDispatch {
 protected:
-    void startSpool(int messages)
+    std::string item(int i) const { return dump(2, 0, 0, 1, i, 1, std::string(4, char(i))); }
+    // Queues the messages and starts the spool in its progress window; returns when it ended.
+    void runSpool(int messages)
     {
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
         for (int i = 0; i < messages; ++i)
-            Write_Module::SendSpool->Add(dump(2, 0, 0, 1, i, 1, std::string(4, char(i))), "Layer " + std::to_string(i));
-        Write_Module::SendSpoolON = true;
-        Write_Module::SendSpool->Send();
+            Write_Module::SendSpool->Add(item(i), "Layer " + std::to_string(i));
+        Write_Module::SendSpool->Start(1);
     }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = savedTimeout;
+        ReceiveDispatch::TearDown();
+    }
+    int savedTimeout = Write_Module::SpoolTimeoutMs;
 };
 
 TEST_F(SpoolBench, AcknowledgementsReleaseTheNextMessage)
 {
-    startSpool(3);
-    // The first message goes at once; each further one only after the instrument acknowledged.
-    EXPECT_EQ(sent().size(), 1u);
-    ASSERT_TRUE(pumpUntil([] { return Write_Module::SendSpool->Pointer() == 3; }));
-    ASSERT_EQ(sent().size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(sent()[i], dump(2, 0, 0, 1, i, 1, std::string(4, char(i))));
+    // Each message reaches the instrument only after the one before was acknowledged: when the
+    // instrument receives message i, the editor has sent exactly i + 1 messages.
+    std::vector<std::size_t> sentWhenReceived;
+    sim->transport().setPeer([this, &sentWhenReceived](const std::string& m) {
+        sentWhenReceived.push_back(sent().size());
+        sim->send(sim->header() + m.substr(5, 6) + std::string(1, '\0') + std::string(1, char(0xF7)));
+    });
+    runSpool(3);
+    ASSERT_EQ(sent(), (std::vector<std::string>{item(0), item(1), item(2)}));
+    EXPECT_EQ(sentWhenReceived, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
 TEST_F(SpoolBench, PendingFollowUpTakesTheAcknowledgement)
 {
-    startSpool(3);
     sim->setSilent(true);
-    Opcode_Module::ACK_OPCODE = 1301;
-    fifo->Receive(dump(13, 0, 0, 16, 0, 0));
+    std::vector<std::size_t> pointers;
+    const std::string ack = dump(2, 0, 0, 1, 0, 0);
+    auto step = [&](int64_t opcode) {
+        Opcode_Module::ACK_OPCODE = opcode;
+        fifo->Receive(ack);
+        pointers.push_back(Write_Module::SendSpool->Pointer());
+    };
+    QTimer::singleShot(10, [&] { step(1301); });
+    QTimer::singleShot(20, [&] { step(0); });
+    QTimer::singleShot(30, [&] { step(0); });
+    QTimer::singleShot(40, [&] { fifo->Receive(ack); }); // the last message's acknowledgement ends it
+    runSpool(3);
+    EXPECT_EQ(pointers, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
-    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 1u);
-    fifo->Receive(dump(13, 0, 0, 16, 0, 0));
-    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 2u);
+    EXPECT_EQ(sent().size(), 3u);
 }
 
-TEST_F(SpoolBench, ErrorReplyStopsTheSpoolAndShowsTheErrorLine)
+TEST_F(SpoolBench, ErrorReplyHoldsTheSpoolAndShowsTheErrorLine)
 {
+    Write_Module::SpoolTimeoutMs = 300;
     sim->refusedDumps[{2, 0, 0, 1, 1}] = 36;
-    startSpool(3);
-    pumpFor(50);
-    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 2u);
-    EXPECT_EQ(sent().size(), 2u);
-    EXPECT_TRUE(Write_Module::SendSpoolON);
-    EXPECT_EQ(Write_Module::SendSpool->StatusText(), "Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36");
-    EXPECT_TRUE(shownMessages().empty()); // shown in the spool's line, not in a box
+    std::string lineAfterError;
+    std::size_t pointerAfterError = 0;
+    QTimer::singleShot(150, [&] {
+        lineAfterError = Write_Module::SendSpool->StatusText();
+        pointerAfterError = Write_Module::SendSpool->Pointer();
+    });
+    runSpool(3);
+    EXPECT_EQ(lineAfterError, "Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36");
+    EXPECT_EQ(pointerAfterError, 2u);
+    EXPECT_EQ(sent().size(), 2u); // the message after the refused one never went out
+    EXPECT_EQ(std::count(shownMessages().begin(), shownMessages().end(), lineAfterError), 0);
 }
 
 TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
@@ -257,6 +283,16 @@ TEST_F(RunBench, StartRecRequestsByCode)
 
 class Identity : public ReceiveDispatch {
 protected:
+    void SetUp() override
+    {
+        ReceiveDispatch::SetUp();
+        // The MIDI setup window shows the connection text; made first, as the editor has it from
+        // start-up on, with the instrument's ports open behind it.
+        MIDI_IO::instance();
+        sim->transport().openOutput(0);
+        sim->transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim->transport().clearSent();
+    }
     std::string reply(int family, int familyHigh, int member, int memberHigh, const std::string& version,
                       int manufacturer = InstrumentIds::kManufacturerId) const
     {
@@ -267,7 +303,8 @@ protected:
         return r;
     }
     std::string connectionText() const { return MIDI_IO::instance().StatC->text().toStdString(); }
-    const std::string masterMidiRequest = DumpReq_Module::requestMessage(0, 4, 0, 0, 0);
+    // Built when used: the header takes the instrument's identity set up by the bench.
+    std::string masterMidiRequest() const { return request(4, 0, 0, 0, 0); }
 };
 
 TEST_F(Identity, TheInstrumentIsIdentifiedThroughThePoll)
@@ -276,7 +313,7 @@ TEST_F(Identity, TheInstrumentIsIdentifiedThroughThePoll)
     ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
     EXPECT_EQ(connectionText(), " Talmero Vorlan OS Software version: 1.25");
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
-    EXPECT_EQ(countSent(masterMidiRequest), 1);
+    EXPECT_EQ(countSent(masterMidiRequest()), 1);
 }
 
 TEST_F(Identity, ModelsAndVersions)
@@ -304,7 +341,7 @@ TEST_F(Identity, ModelsAndVersions)
         EXPECT_EQ(connectionText(), c.text);
         EXPECT_EQ(Global_Module::offline, c.connected);
         EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
-        EXPECT_EQ(countSent(masterMidiRequest), 1);
+        EXPECT_EQ(countSent(masterMidiRequest()), 1);
     }
     // A later reply refreshes the text but requests nothing.
     sim->transport().clearSent();
@@ -359,3 +396,4 @@ TEST_F(Identity, ShortOrForeignRepliesAreIgnored)
 }
 
 } // namespace
+

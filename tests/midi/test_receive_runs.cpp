@@ -205,6 +205,38 @@ TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
     EXPECT_EQ(countSent(request(11, 0, 0, 5, 0)), 2);
 }
 
+TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)
+{
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Two")));
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    s.Unpack_Base(instrument.PackBase());
+    s.Unpack_FX(instrument.PackFX());
+    s.Unpack_Zone(0, instrument.PackZone(0));
+    sim->dumps[{11, 0, 0, 2, 1}] = body(instrument.PackZone(1));
+    fifo->StartRec(2006, 0, 1, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(s.EXPORT_ZONE(1), instrument.EXPORT_ZONE(1));
+    EXPECT_EQ(fifo->RecType, 0);
+
+    // While the setup transfer window is open its router takes zones and drops summaries; the
+    // reduced dispatch of the editor's own messages never goes there.
+    std::vector<std::pair<int, int>> steps;
+    int strips = 0;
+    ReceiveHooks::setupTransferIsOpen = [] { return true; };
+    ReceiveHooks::setupTransferReceived = [&](int part, int zone) { steps.emplace_back(part, zone); };
+    ReceiveHooks::zoneStripShown = [&](int, const std::vector<ReceiveHooks::ZoneSummary>&) { ++strips; };
+    sim->setSilent(true);
+    const std::string summary = dump(11, 0, 0, 3, 0, 1, std::string(1, char(1)) + body(ByteBuffer(5)));
+    fifo->Receive(summary);
+    EXPECT_EQ(strips, 0);
+    fifo->Receive_OFF(summary);
+    EXPECT_EQ(strips, 1);
+    fifo->Receive(dump(11, 0, 0, 2, 1, 1, body(instrument.PackZone(1))));
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
 TEST_F(ReceiveRuns, OlderLayoutSetupBaseIsRefused)
 {
     const ByteBuffer before = Program_Banks_Module::MtnSET().DATA;

@@ -559,3 +559,39 @@ TEST_F(PortLayerTest, AFailedSaveAtQuitIsToldAndTheClosingGoesOn)
     EXPECT_EQ(t.openOutputIndex, -1);
     EXPECT_EQ(t.openInputIndex[0], -1);
 }
+
+TEST_F(PortLayerTest, TheEditorsOwnPortsAreNotListedAndPositionsFollowTheList)
+{
+    auto& t = install({"Vorlan Editor:Vorlan Editor Out 130:0", "Synth:Synth In 24:0"},
+                      {"Vorlan Editor:Vorlan Editor In 129:0", "Other:Other 20:0", "Synth:Synth Out 24:0"});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 1);
+    ASSERT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 2);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[2], "Synth:Synth Out 24:0");
+    EXPECT_EQ(MIDI_OSX_Module::NumberOfDestinations(), 2);
+    MIDI_Module::MIDI_OUT_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(t.openOutputIndex, 2); // the system's index of "Synth Out"
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    EXPECT_EQ(t.openInputIndex[0], 1);
+    // A port plugged in before the next listing: the chosen one is still found by its name.
+    t.outputs_.insert(t.outputs_.begin(), "New:New 28:0");
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(t.openOutputIndex, 3);
+    // A port gone since the listing: nothing is opened.
+    t.outputs_.pop_back();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(t.openOutputIndex, -1);
+}
+
+TEST(PortNamesTest, TheEditorsOwnPortsAreKnownByTheirDevicePart)
+{
+    EXPECT_TRUE(PortNames::isOwnPort("Vorlan Editor:Vorlan Editor In 129:0"));
+    EXPECT_TRUE(PortNames::isOwnPort("vorlan editor:x"));
+    EXPECT_FALSE(PortNames::isOwnPort("Vorlan Editor"));
+    EXPECT_FALSE(PortNames::isOwnPort("Vorlan MIDI 1"));
+    auto l = PortNames::listPorts({"a", "Vorlan Editor:b", "c", "d"}, 2);
+    EXPECT_EQ(l.names, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(l.indices, (std::vector<int>{0, 2}));
+}

@@ -104,3 +104,16 @@ TEST_F(IdentityTest, QuittingSavesThePortNamesInUse)
     EXPECT_FALSE(sim.transport().outputOpen());
     MIDI_OSX_Module::Initialize_MIDI_OSX(); // for TearDown
 }
+
+TEST_F(IdentityTest, APollAfterTheChainHasEndedRunsItAgain)
+{
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }));
+    MIDI_Module::ON_START_Sequence = 404; // the master sections have arrived
+    MIDI_Module::POLL();
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }));
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
+    EXPECT_EQ(sentCount(DumpReq_Module::requestMessage(0, 4, 0, 0, 0)), 2);
+}

@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 
+#include <cstdio>
 #include <string>
 
 namespace programtest {
@@ -100,6 +101,36 @@ inline ObjProgramClass makeProgram(int layers, bool organ = false, int seed = 1)
     o.organ = organ;
     o.seed = seed;
     return makeProgram(o);
+}
+
+inline std::string digits3(int k)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", k);
+    return text;
+}
+
+// The sectioned chunk body as the edit buffer writes it for a program, from the program's own
+// packed sections.
+inline std::string sectionedChunk(const ObjProgramClass& p, bool organ = true, bool tail = true)
+{
+    std::string text = "Prog*Comm>" + p.EXPORT_Common().toString() + "<Prog*Comm";
+    if (organ)
+        text += "Zuv**Data>000" + p.EXPORT_Zuv().toString() + "<Zuv**Data000";
+    for (int k = 0; k < p.FUN_Layer_Count(); ++k)
+        text += "Layer*Dat>" + digits3(k) + p.EXPORT_Layer(k).toString() + "<Layer*Dat" + digits3(k);
+    if (tail) {
+        text += "<InfoPages" + p.PACK_Info_Data().toString() + "InfoPages>";
+        text += "<VirParTab" + p.PACK_VirTable_Data().toString() + "VirParTab>";
+    }
+    return text;
+}
+
+inline std::string wholeChunk(const std::string& body, int id = 5)
+{
+    char n[8];
+    std::snprintf(n, sizeof n, "%04d", id);
+    return std::string("Prog*Dat*>") + n + body + "<Prog*Dat*" + n;
 }
 
 } // namespace programtest

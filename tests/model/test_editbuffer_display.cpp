@@ -11,6 +11,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
+#include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,30 @@ TEST_F(Display, BringProgramShowsEveryLayerOrNothing)
     EXPECT_TRUE(views.has("cache 2/0"));
     EXPECT_TRUE(views.has("cache 2/2"));
     EXPECT_FALSE(views.has("cache 2/3"));
+}
+
+TEST_F(Display, BringOrganProgramShowsSegmentAndLayerZero)
+{
+    channel(0).Unpack_Common(commonPart("Organ", organCommonImage()));
+    channel(0).DAT_C.setByte(35, 4);
+    channel(0).SetCommonEXP();
+    channel(0).Set_Layer(0, layerImage(0));
+    channel(0).DAT_K = organSegment();
+    channel(0).Bring_Program(0);
+    EXPECT_TRUE(views.has("cache 0/0"));
+    EXPECT_FALSE(views.has("cache 0/1"));
+    // organ segment of the common display, layer 0 after the segment, the table after layer 0
+    EXPECT_EQ(requests(), (std::vector<std::string>{"0/2", "0/1", "0/5"}));
+}
+
+TEST_F(Display, LayerTileIndexOutsideTheStripFails)
+{
+    fill(0, commonImage(1), 1);
+    Declaration_Module::PrgCOMM_Win = true;
+    EXPECT_THROW(channel(0).Set_Summary(0, 32), platform::OutOfBoundsException);
+    Declaration_Module::PrgCOMM_Win = false;
+    channel(0).Set_Summary(0, 32); // window closed: nothing to find
+    EXPECT_TRUE(views.calls.empty());
 }
 
 TEST_F(Display, VirtualParameterTableOfAnOrganProgram)

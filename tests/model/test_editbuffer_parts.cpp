@@ -420,7 +420,8 @@ TEST_F(EditBuffer, InfoAndTableRoundTrip)
     EXPECT_EQ(p.VP_ip_String(2), "");
     EXPECT_EQ(p.VP_ip_Cnt_No(2), 0);
     EXPECT_EQ(p.VP_ip_Cnt_Val(0), -1);
-    EXPECT_EQ(p.VP_ip_Cnt_Val(1), -1); // every index reads the first entry
+    EXPECT_EQ(p.VP_ip_Cnt_Val(1), 5); // each index reads its own entry
+    EXPECT_EQ(p.VP_ip_Cnt_Val(2), 0);
 
     p.Unpack_VPTB(withHeader(tableBlock(3)));
     EXPECT_EQ(p.VP_vp_midi_cc(2), 23);

@@ -225,6 +225,9 @@ TEST_F(Transfer, SendQueuesTheProgramOnAFreshSpoolAndSendsTheFirstMessage)
     p.Send(0, 0, true);
     ASSERT_TRUE(Write_Module::SendSpool);
     EXPECT_EQ(Write_Module::SendSpool->Count(), 7u);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(3), 1);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(6), 0);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(2), -1);
     ASSERT_FALSE(sim->transport().sent().empty());
     EXPECT_EQ(sim->transport().sent()[0], p.DumpMessages(0, 0)[0].message);
     Write_Module::SendSpool.reset();

@@ -154,6 +154,29 @@ TEST_F(LayerTest, NamedAccessorsAreTheParameterNumbers)
     EXPECT_THROW(layer.lprm(500), platform::OutOfBoundsException);
 }
 
+TEST_F(LayerTest, EveryNamedAccessorReadsItsParameter)
+{
+    // An image where every byte differs, so each accessor's value names its field.
+    platform::ByteBuffer image(LayerIntClass::kImageSize);
+    for (std::size_t k = 0; k < image.size(); ++k)
+        image.setByte(k, static_cast<int>((k * 37 + 11) & 0xFF));
+    LayerIntClass layer;
+    layer.SETLayer(9, image);
+    int count = 0;
+#define CHECK_ACCESSOR(name, number)                                                                \
+    EXPECT_TRUE(LayerIntClass::hasField(number)) << #name;                                          \
+    EXPECT_EQ(layer.name(), layer.lprm(number)) << #name;                                           \
+    ++count;
+    LAYER_PARAMETER_ACCESSORS(CHECK_ACCESSOR)
+#undef CHECK_ACCESSOR
+    EXPECT_EQ(count, 171);
+    // Every parameter with a field but the DSP block fields and 222 has a named accessor.
+    int withField = 0;
+    for (Int n = 0; n < LayerIntClass::kTableSize; ++n)
+        withField += LayerIntClass::hasField(n);
+    EXPECT_EQ(withField, count + 4 * 12 + 1);
+}
+
 TEST_F(LayerTest, BlockAccessorsGiveFieldsAndNormalisedFunctionCode)
 {
     LayerIntClass layer = layerWith({{163, 5}, {164, 200}, {185, 0}, {229, 11}, {251, 77}, {252 + 13, 3}});

@@ -9,6 +9,7 @@
 #include "support/SimulatedInstrument.h"
 
 #include "ProgramTestImages.h"
+#include "ProgramTestMidi.h"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +249,8 @@ TEST_F(StoredProgram, CommonParametersDecodeAsTheirFieldsSay)
 
 TEST_F(StoredProgram, OrganParametersStoreTheirOwnCodingAndSendOnTheCurrentChannel)
 {
-    testsupport::SimulatedInstrument sim;
+    programtest::OpenOutput midi;
+    testsupport::SimulatedInstrument& sim = midi.sim;
     NRPN_Module::Set_Zuv_NRPN();
     Declaration_Module::CUR_CHANNEL = 2;
     ObjProgramClass p = makeProgram(1, true);
@@ -269,7 +271,8 @@ TEST_F(StoredProgram, OrganParametersStoreTheirOwnCodingAndSendOnTheCurrentChann
     for (int64_t n = 0; n < 92 && withAddress < 0; ++n)
         if (NRPN_Module::NR_Zuv_S[n] + NRPN_Module::NR_Zuv_P[n] != 0 && (n == 7 || n == 8 || n == 9))
             withAddress = n;
-    if (withAddress >= 0) {
+    ASSERT_GE(withAddress, 0);
+    {
         const std::size_t sent = sim.received().size();
         p.PAR_SET_Zuv(withAddress, 1, true);
         EXPECT_EQ(p.PAR_GET_Zuv(withAddress), 255);

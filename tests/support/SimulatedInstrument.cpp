@@ -12,6 +12,7 @@ SimulatedInstrument::SimulatedInstrument()
     previous_ = platform::setMidiTransport(std::move(t));
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
+    addHandler(makeObjectDumpHandler());
 }
 
 SimulatedInstrument::~SimulatedInstrument()

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class ObjProgramClass;
+
 namespace testsupport {
 
 class SimulatedInstrument;
@@ -64,6 +66,18 @@ public:
     // Every dump (mode 1) the editor sends is acknowledged; these get an error reply instead.
     std::map<std::array<int, 5>, int> refusedDumps;
 
+    // Objects answered by their own dump parts (SimDumps.cpp), by dump type byte and ID (ID 0: the
+    // edit buffer): setups (11) as whole stored-multi images, algorithms (5) as 24-byte images.
+    // FX chains (13) by slot and sub-index: the stored chain ID under slot 32 and sub 0, an edit
+    // buffer chain under its slot and its FX-chain position.
+    struct FXChain {
+        std::string name; // up to 20 bytes
+        platform::ByteBuffer base;
+        std::map<int, platform::ByteBuffer> boxes;
+        platform::ByteBuffer info;
+    };
+    std::map<std::pair<int, int>, FXChain> fxChains; // (slot, ID or position)
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -81,5 +95,13 @@ private:
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.
 std::unique_ptr<SimHandler> makeDumpReplyHandler();
+// Dump requests for setups, algorithms and FX chains answered from `objects` and `fxChains`.
+std::unique_ptr<SimHandler> makeObjectDumpHandler();
+
+// Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
+std::unique_ptr<SimHandler> makeProgramDumpHandler();
+// Puts one program section dump into a stored program as the instrument assembles it; false
+// for a message that is not one.
+bool applyProgramDump(ObjProgramClass& program, const std::string& message);
 
 } // namespace testsupport

@@ -1,0 +1,136 @@
+#include "midi/ClockWin.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/Master_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Sent_Module.h"
+#include "platform/Dialogs.h"
+
+namespace {
+ClockWin* g_instance = nullptr;
+}
+
+ClockWin& ClockWin::instance()
+{
+    if (!g_instance)
+        g_instance = new ClockWin();
+    return *g_instance;
+}
+
+bool ClockWin::exists() { return g_instance != nullptr; }
+
+platform::Timer* ClockWin::make(int periodMs, void (ClockWin::*action)())
+{
+    auto* t = new platform::Timer(this, periodMs, platform::Timer::Mode::Off);
+    t->setAction([this, action] { (this->*action)(); });
+    return t;
+}
+
+ClockWin::ClockWin()
+{
+    Setup_AFX_tm = make(100, &ClockWin::Setup_AFX_tm_Action);
+    Master_AFX_tm = make(100, &ClockWin::Master_AFX_tm_Action);
+    PrgCOMM_snd = make(300, &ClockWin::PrgCOMM_snd_Action);
+    A_ALG = make(100, &ClockWin::A_ALG_Action);
+    A_CPL = make(100, &ClockWin::A_CPL_Action);
+    A_CSZ = make(100, &ClockWin::A_CSZ_Action);
+    TW_Cancel_DnlCick = make(500, &ClockWin::TW_Cancel_DnlCick_Action);
+    TimerRR = make(1000, &ClockWin::TimerRR_Action);
+    TimerDel = new platform::Timer(this, 3000, platform::Timer::Mode::Off);
+    TimerDel->setAction([] { Master_Module::DeleteTimedOut(); });
+}
+
+void ClockWin::Setup_AFX_tm_Action() { Sent_Module::Send_Edit_SetupFX("", 1, false); }
+void ClockWin::Master_AFX_tm_Action() { Sent_Module::Send_Edit_MasterFX("", 1, false); }
+void ClockWin::PrgCOMM_snd_Action() { Sent_Module::Send_Edit_ProgCom(Declaration_Module::CUR_CHANNEL, "", 1, false); }
+
+void ClockWin::A_ALG_Action()
+{
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+}
+
+void ClockWin::A_CPL_Action()
+{
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    A_CPL_ON = false;
+}
+
+void ClockWin::A_CSZ_Action()
+{
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
+    A_CSZ_ON = false;
+}
+
+void ClockWin::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
+
+void ClockWin::StartPrgCOMM_snd()
+{
+    if (!Declaration_Module::GONOT)
+        PrgCOMM_snd->setMode(platform::Timer::Mode::Single);
+}
+
+void ClockWin::StartA_ALG()
+{
+    if (!Declaration_Module::GONOT)
+        A_ALG->setMode(platform::Timer::Mode::Single);
+}
+
+void ClockWin::LayerSelected()
+{
+    if (!A_CPL_ON) {
+        A_CPL_ON = true;
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+        DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+        return;
+    }
+    A_CPL->setMode(platform::Timer::Mode::Single);
+}
+
+void ClockWin::ZoneSelected()
+{
+    if (!A_CSZ_ON) {
+        A_CSZ_ON = true;
+        DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
+        return;
+    }
+    A_CSZ->setMode(platform::Timer::Mode::Single);
+}
+
+void ClockWin::TimerRR_Action()
+{
+    IOClass& io = ObjectModule::I_O_I();
+    if (!io.RepeatReq)
+        return;
+    if (!io.Receive_ON) {
+        io.RepeatReq = false;
+        return;
+    }
+    const auto giveUp = [&io](bool tell) {
+        const std::string text = "The instrument did not answer for object ID# " + std::to_string(io.mOb_ID) +
+                                 "; receiving was stopped.";
+        io.STOP_RECEIVE();
+        if (tell)
+            platform::messageBox(text);
+    };
+    if (io.mOb_Type == nOb_Type && io.mOb_ID == nOb_ID) {
+        // The same object again: a silent instrument is not asked forever.
+        if (io.Repeats >= kMaxRepeats) {
+            giveUp(true);
+            return;
+        }
+        const int answer =
+            platform::askBox("Request object ID# " + std::to_string(io.mOb_ID) + " again?", {"Yes", "No"}, 0);
+        if (answer != 0) {
+            giveUp(false);
+            return;
+        }
+    }
+    nOb_Type = io.mOb_Type;
+    nOb_ID = io.mOb_ID;
+    ++io.Repeats;
+    io.RepeatReqest();
+    io.MES = io.Open_Object(io.mOb_Type, io.mOb_ID);
+}

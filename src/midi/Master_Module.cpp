@@ -1,0 +1,191 @@
+#include "midi/Master_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Opcode_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+
+namespace Master_Module {
+
+namespace {
+
+void command(std::initializer_list<Int> bytes)
+{
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    for (Int b : bytes)
+        m.push_back(char(b));
+    m.push_back(char(0xF7));
+    MIDI_Module::Send_sysex(m);
+}
+
+Int channel() { return Declaration_Module::CUR_CHANNEL; }
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+void startDeleteWatch() { ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Single); }
+
+} // namespace
+
+void COM_ChangeProgram(Int ch, Int id)
+{
+    if (ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()))
+        Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
+    command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    if (ch == channel())
+        Mtn_Program_Setup_Module::Select_Prg_Program(ch, id);
+}
+
+void COM_ChangeSetup(Int id)
+{
+    if (id < 0)
+        return;
+    Declaration_Module::CUR_SetNo = id;
+    command({0x11, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    if (Declaration_Module::MtnOBJ && id < MtnClass::kSlots)
+        Declaration_Module::MtnOBJ->Multi.at(id).Bring_Multi_Obj(0);
+}
+
+void COM_ChangeChannel(Int ch) { command({0x40, ch}); }
+void COM_GetChannel() { command({0x33}); }
+void COM_FXBOXenter(Int chain) { command({0x12, channel(), chain}); }
+void COM_FXBOXleave(Int chain) { command({0x13, channel(), chain}); }
+
+void COM_FXBOXInsert(Int chain, Int box)
+{
+    if (box > 15)
+        return;
+    Opcode_Module::ACK_OPCODE = 1301;
+    Opcode_Module::ACK_LayerPlus = chain;
+    Opcode_Module::ACK_Type = 0;
+    command({0x23, channel(), chain, box});
+}
+
+void COM_FXBOXdelete(Int chain, Int box) { command({0x24, channel(), chain, box}); }
+void COM_FXBOXbypass(Int chain, Int box) { command({0x25, channel(), chain, box}); }
+void COM_FXBOXunbypass(Int chain, Int box) { command({0x26, channel(), chain, box}); }
+void COM_FXBOXChange(Int chain, Int box, Int presetId)
+{
+    command({0x48, channel(), chain, box, DumpReq_Module::GET_BANK_N(presetId), DumpReq_Module::GET_PROG_N(presetId)});
+}
+
+void COM_ALGEnter(Int ch, Int layer) { NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 6, 0); }
+void COM_ALGLeave(Int ch, Int layer) { NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 8, 0); }
+void COM_ALGSave(Int ch, Int layer, Int id) { NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 7, id); }
+void AL_Out_Mode(Int ch, Int layer, Int state) { NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 4, state); }
+
+void AL_Input_no(Int ch, Int layer, Int stage, Int state)
+{
+    if (state != 0 && state != 1)
+        return;
+    NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, stage + 1, 1, state == 0 ? -1 : 1);
+}
+
+void AL_Output_no(Int ch, Int layer, Int stage, Int state)
+{
+    if (state != 0 && state != 1)
+        return;
+    NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, stage + 1, 3, state == 0 ? -1 : 1);
+}
+
+void AL_Connect_no(Int ch, Int layer, Int connection, Int step)
+{
+    NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, connection + 1, 5, step);
+}
+
+void COM_Mode(Int mode) { COM_Mode_Blm(mode); }
+
+void COM_Mode_Blm(Int mode)
+{
+    NRPN_Module::Reset_NRPNs();
+    if (mode == 0)
+        NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 1);
+    else if (mode == 1)
+        NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 2);
+}
+
+Int TransferTypeOf(Int dumpType)
+{
+    switch (dumpType) {
+    case 2: return 138;
+    case 5: return 149;
+    case 8: return 112;
+    case 9: return 163;
+    case 10: return 164;
+    case 11: return 155;
+    case 13: return 156;
+    case 14: return 103;
+    case 16: return 133;
+    case 17: return 158;
+    case 33: return 168;
+    case 55: return 174;
+    default: return 0;
+    }
+}
+
+void COM_Delete(Int kind, Int id)
+{
+    if (id < 1)
+        return;
+    Opcode_Module::ACK_OPCODE = 3000 + kind;
+    Opcode_Module::ACK_Type = kind;
+    Opcode_Module::ACK_ID = id;
+    startDeleteWatch();
+    command({kind, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id), 0x20, 0x00, 0x00, 0x12});
+}
+
+void DeleteConfirmed(Int kind, Int id)
+{
+    if (ClockWin::exists())
+        ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Off);
+    const Int type = TransferTypeOf(kind);
+    if (type == 0 || !Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return;
+    Declaration_Module::MtnOBJ->ClearObject(type, id);
+    TransferHooks::listChanged(type);
+}
+
+void COM_Delete_OBJ(Int kind, Int id)
+{
+    if (id < 1)
+        return;
+    const std::string label = IOClass::ObjectLabel(kind, id);
+    Declaration_Module::OKSelect = platform::askBox("Delete " + trimmed(label) + "?", {"Cancel", "Yes"}, 0);
+    if (Declaration_Module::OKSelect != 1)
+        return;
+    const std::string message = ObjectModule::I_O_I().DELETE_OBJECT(kind, id);
+    startDeleteWatch();
+    MIDI_Module::Send_sysex(message);
+}
+
+void DeleteTimedOut()
+{
+    IOClass& io = ObjectModule::I_O_I();
+    if (io.DeleteType() != 0) {
+        io.DeleteTimedOut();
+        return;
+    }
+    if (Opcode_Module::ACK_OPCODE >= 3000 && Opcode_Module::ACK_OPCODE <= 4000) {
+        const Int kind = Opcode_Module::ACK_Type, id = Opcode_Module::ACK_ID;
+        Opcode_Module::ACK_OPCODE = 0;
+        Opcode_Module::ACK_Type = 0;
+        Opcode_Module::ACK_ID = 0;
+        platform::messageBox("The instrument did not answer the delete of " +
+                             IOClass::ObjectLabel(TransferTypeOf(kind), id) + "; nothing was deleted.");
+    }
+}
+
+} // namespace Master_Module

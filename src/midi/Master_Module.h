@@ -1,0 +1,47 @@
+#pragma once
+// Remote commands: short messages that make the instrument change its own state (select a
+// program, a setup or a channel, switch its mode, drive FX-chain and algorithm editing), and the
+// deletion of stored objects on the instrument.
+//
+// A deleted object leaves the editor's store only when the instrument confirms the delete; a
+// refusal, or no answer within ClockWin's TimerDel (3 s), leaves the store as it was.
+#include <cstdint>
+
+namespace Master_Module {
+
+using Int = int64_t;
+
+void COM_ChangeProgram(Int channel, Int id);
+void COM_ChangeSetup(Int id);
+void COM_ChangeChannel(Int channel);
+void COM_GetChannel();
+void COM_FXBOXenter(Int chain);
+void COM_FXBOXleave(Int chain);
+void COM_FXBOXInsert(Int chain, Int box);
+void COM_FXBOXdelete(Int chain, Int box);
+void COM_FXBOXbypass(Int chain, Int box);
+void COM_FXBOXunbypass(Int chain, Int box);
+void COM_FXBOXChange(Int chain, Int box, Int presetId);
+
+void COM_ALGEnter(Int channel, Int layer);
+void COM_ALGLeave(Int channel, Int layer);
+void COM_ALGSave(Int channel, Int layer, Int id);
+void AL_Out_Mode(Int channel, Int layer, Int state);
+void AL_Input_no(Int channel, Int layer, Int stage, Int state);
+void AL_Output_no(Int channel, Int layer, Int stage, Int state);
+void AL_Connect_no(Int channel, Int layer, Int connection, Int step);
+void COM_Mode(Int mode);
+void COM_Mode_Blm(Int mode);
+
+// Deletes stored object ID by dump type byte, without asking (dump protocol, mode 18).
+void COM_Delete(Int kind, Int id);
+// Deletes stored object ID by object-transfer type code after the user has confirmed.
+void COM_Delete_OBJ(Int kind, Int id);
+// The instrument confirmed the delete of (dump type byte, ID): the editor's slot is emptied.
+void DeleteConfirmed(Int kind, Int id);
+// The delete's answer did not come in time: nothing is deleted.
+void DeleteTimedOut();
+// The object-transfer type code of a dump type byte (0 for none).
+Int TransferTypeOf(Int dumpType);
+
+} // namespace Master_Module

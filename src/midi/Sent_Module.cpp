@@ -1,0 +1,204 @@
+#include "midi/Sent_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Model_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MasterClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
+
+namespace Sent_Module {
+
+namespace {
+
+constexpr int kFXChain = 13;
+
+FXChainClass& chainObject(Int chain)
+{
+    if (chain < 0 || chain >= Declaration_Module::kFXChainSlots)
+        throw platform::OutOfBoundsException("FX chain position " + std::to_string(chain));
+    return Declaration_Module::MtnChain[static_cast<std::size_t>(chain)]();
+}
+
+void send(Int part, Int sub, Int mode, const std::string& data)
+{
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    m += platform::bytesToString({kFXChain, 0, 0, 0, static_cast<int>(part), static_cast<int>(sub & 0x7F),
+                                  static_cast<int>(mode & 0x7F)});
+    m += data;
+    MIDI_Module::Send_sysex(m);
+}
+
+// The message as the instrument would send it back, for the receive dispatcher.
+void applyAsReceived(Int part, Int sub, Int mode, const std::string& data)
+{
+    if (!Mtn_MIDI_Declarations_Module::FIFO)
+        return;
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    m += platform::bytesToString({kFXChain, 0, 0, 0, static_cast<int>(part), static_cast<int>(sub & 0x7F),
+                                  static_cast<int>(mode & 0x7F)});
+    m += data;
+    Mtn_MIDI_Declarations_Module::FIFO->Receive(m);
+}
+
+} // namespace
+
+void Send_Edit_FXBase(Int chain, const std::string& data, Int mode, bool apply)
+{
+    if (data.empty())
+        return;
+    ObjectModule::Cur_Chain = chain;
+    chainObject(chain).SetChain(data, chain);
+    send(0, ObjectModule::Cur_Chain, mode, data);
+    if (apply)
+        applyAsReceived(0, chain, mode, data);
+}
+
+void Send_Edit_FXBase_JS(Int chain, const std::string& data, Int mode)
+{
+    (void)chain; // the base goes to the chain being edited
+    if (data.empty())
+        return;
+    send(0, ObjectModule::Cur_Chain, mode, data);
+}
+
+void Send_Edit_FXChainBox(Int chain, Int box, const std::string& data, Int mode, bool apply)
+{
+    if (data.empty())
+        return;
+    if (box < 0 || box >= FXChainClass::kBoxes)
+        throw platform::OutOfBoundsException("FX box " + std::to_string(box));
+    ObjectModule::Cur_Chain = chain;
+    chainObject(chain).SetChainBox(data, box);
+    send(16 + box, chain, mode, data);
+    if (apply)
+        applyAsReceived(16 + box, chain, mode, data);
+}
+
+void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mode)
+{
+    if (data.empty())
+        return;
+    if (box < 0 || box >= FXChainClass::kBoxes)
+        throw platform::OutOfBoundsException("FX box " + std::to_string(box));
+    ObjectModule::Cur_Chain = chain;
+    send(16 + box, chain, mode, data);
+}
+
+namespace {
+constexpr int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11;
+
+MtnProgClass& editProgram(Int channel)
+{
+    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+}
+
+FIFOClass* dispatcher() { return Mtn_MIDI_Declarations_Module::FIFO.get(); }
+} // namespace
+
+void Send_Edit_ProgCom(Int channel, const std::string& data, Int mode, bool apply)
+{
+    std::string block = data;
+    if (block.empty()) {
+        MtnProgClass& program = editProgram(channel);
+        program.CollectCommon();
+        block = program.PackCommon();
+    }
+    Model_Module::Dump_Send(0, kProgram, channel, 0, 0, block, mode);
+    if (apply && dispatcher())
+        dispatcher()->Receive_Edit_Prog_Comm(channel, block);
+}
+
+void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, Int mode)
+{
+    MtnProgClass& program = editProgram(channel);
+    if (layer < 0 || layer >= Int(program.LAY_X.size()))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    std::string packed;
+    if (!data.empty()) {
+        program.Set_Layer(layer, data);
+        program.Set_Summary(channel, layer);
+        packed = MIDI_codec_Module::Data_Pack(data).toString();
+    } else {
+        const platform::ByteBuffer image = program.LAY_X[static_cast<std::size_t>(layer)].Collect_Layer(layer);
+        program.Set_Layer(layer, image);
+        program.Set_Summary(channel, layer);
+        packed = program.PackLayer(layer);
+    }
+    if (packed.empty())
+        return; // a layer without data is not sent
+    Model_Module::Dump_Send(0, kProgram, channel, 1, layer, packed, mode);
+    if (dispatcher())
+        dispatcher()->Receive_OFF(MIDI_Module::SysexSend);
+}
+
+namespace {
+void sendBlock(Int channel, Int part, Int sub, const platform::ByteBuffer& block, Int mode)
+{
+    if (block.empty())
+        return;
+    Model_Module::Dump_Send(0, kProgram, channel, part, sub, block.toString(), mode);
+}
+} // namespace
+
+void Send_Edit_Prog_Info(Int channel, const platform::ByteBuffer& block, Int mode, bool)
+{
+    sendBlock(channel, 4, 0, block, mode);
+}
+void Send_Edit_Prog_VPS(Int channel, const platform::ByteBuffer& block, Int mode, bool)
+{
+    sendBlock(channel, 5, 0, block, mode);
+}
+void Send_Edit_Prog_Arp(Int channel, const platform::ByteBuffer& block, Int mode, bool)
+{
+    sendBlock(channel, 6, 1, block, mode);
+}
+
+void Send_Edit_Alg(Int channel, Int layer, const std::string& data, Int mode, bool apply)
+{
+    MtnProgClass& program = editProgram(channel);
+    if (layer < 0 || layer >= Int(program.LAY_X.size()))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    const std::string algorithm = data.empty() ? program.LAY_X[static_cast<std::size_t>(layer)].MakeAlg() : data;
+    program.SetAlgData(layer, algorithm);
+    const std::string stored = program.Alg_Data[static_cast<std::size_t>(layer)];
+    Model_Module::Dump_Send(0, kAlgorithm, channel, 1, layer, stored, mode);
+    if (apply && dispatcher())
+        dispatcher()->Receive_Edit_Alg(channel, layer, stored);
+}
+
+void Send_Edit_SetupFX(const std::string& data, Int mode, bool apply)
+{
+    const std::string block = data.empty() ? Program_Banks_Module::MtnSET().PackFX() : data;
+    Model_Module::Dump_Send(0, kSetup, 0, 1, 0, block, mode);
+    if (apply && dispatcher())
+        dispatcher()->Receive_Edit_Setup_FX(block);
+}
+
+void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply)
+{
+    const std::string block = data.empty() ? Declaration_Module::MtnMASTER().PackFX() : data;
+    Model_Module::Dump_Send(0, kMaster, 0, 1, 0, block, mode);
+    if (apply && dispatcher())
+        dispatcher()->Receive_Edit_Master_FX(block);
+}
+
+void Send_Edit_FXBase_Info(Int, const std::string& data, Int mode, bool)
+{
+    if (data.empty())
+        return;
+    chainObject(ObjectModule::Cur_Chain).Set_FVP(data);
+    send(4, ObjectModule::Cur_Chain, mode, data);
+}
+
+} // namespace Sent_Module

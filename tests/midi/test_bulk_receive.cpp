@@ -1,0 +1,153 @@
+// The bulk receive dialog: kinds and range rules, the range handed to the object-transfer
+// engine with the dialog's controls, the close actions after the engine stops, and Cancel, the
+// close button and Escape leaving no control for the engine to write into.
+#include "support/TestEnvironment.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/IOClass.h"
+#include "midi/M_REC.h"
+#include "midi/ObjectModule.h"
+#include "model/MtnClass.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testsupport::shownMessages;
+
+namespace {
+
+class BulkReceive : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        shownMessages().clear();
+        M_REC::ListRefresh() = [this](int64_t kind) { refreshed.push_back(kind); };
+    }
+    void TearDown() override
+    {
+        M_REC::ListRefresh() = nullptr;
+        QApplication::processEvents();
+    }
+    void showWith(int64_t kind, std::function<void(M_REC&)> inside)
+    {
+        QTimer::singleShot(0, [inside] {
+            if (M_REC::exists())
+                inside(M_REC::instance());
+        });
+        M_REC::instance().ShowMe(kind);
+        QApplication::processEvents();
+    }
+    std::vector<int64_t> refreshed;
+};
+
+TEST_F(BulkReceive, KindsOpenWithTheirRangeAndFieldsClamp)
+{
+    struct Case {
+        int64_t kind;
+        std::string from, to, caption;
+    };
+    for (const Case& c : {Case{475, "32", "127", "Receive Intonation Table:"}, Case{1313, "1", "8191", "Receive FX Presets:"},
+                          Case{8, "4096", "8191", "Receive Multi:"}}) {
+        std::string from, to, caption, clamped;
+        showWith(c.kind, [&](M_REC& d) {
+            from = d.E_From->text().toStdString();
+            to = d.E_To->text().toStdString();
+            caption = d.StatT->text().toStdString();
+            d.E_To->setText("9000");
+            clamped = d.E_To->text().toStdString();
+            d.E_From->setText("-4");
+            clamped += "/" + d.E_From->text().toStdString();
+            d.CancelCom->click();
+        });
+        EXPECT_EQ(from, c.from);
+        EXPECT_EQ(to, c.to);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(clamped, "8191/1");
+    }
+}
+
+TEST_F(BulkReceive, StartHandsTheRangeToTheEngineAndClosesAfterItStops)
+{
+    int64_t type = 0, first = 0, last = 0;
+    bool bound = false, enabled = true;
+    int barMax = -1;
+    std::string fromShown;
+    showWith(465, [&](M_REC& d) {
+        d.E_From->setText("12.7");
+        d.E_To->setText("20");
+        d.StartCom->click();
+        IOClass& engine = ObjectModule::I_O_I();
+        type = engine.Ob_Type;
+        first = engine.Range_Lo;
+        last = engine.Range_Hi;
+        bound = engine.Controls_ON;
+        barMax = d.PBar->maximum();
+        enabled = d.StartCom->isEnabled();
+        fromShown = d.E_From->text().toStdString();
+        engine.STOP_RECEIVE(); // the engine passed the end of the range
+    });
+    EXPECT_EQ(type, 164);
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(last, 20);
+    EXPECT_TRUE(bound);
+    EXPECT_EQ(barMax, 8);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(fromShown, "12");
+    EXPECT_EQ(refreshed, std::vector<int64_t>{465});
+    EXPECT_FALSE(ObjectModule::I_O_I().Controls_ON);
+    EXPECT_TRUE(QDir(QString::fromStdString(platform::preferencesFolder())).exists());
+}
+
+TEST_F(BulkReceive, WrongRangesRequestNothing)
+{
+    showWith(465, [&](M_REC& d) {
+        for (auto [from, to] : {std::pair{"30", "20"}, std::pair{"", "20"}, std::pair{"9000", "8191"}}) {
+            d.E_From->setText(from);
+            d.E_To->setText(to);
+            d.StartCom->click();
+        }
+        EXPECT_TRUE(d.StartCom->isEnabled());
+        EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(shownMessages().size(), 3u);
+    EXPECT_TRUE(refreshed.empty());
+}
+
+TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)
+{
+    for (int how = 0; how < 3; ++how) {
+        showWith(480, [&](M_REC& d) {
+            d.StartCom->click();
+            EXPECT_TRUE(ObjectModule::I_O_I().Receive_ON);
+            if (how == 0) {
+                d.CancelCom->click();
+            } else if (how == 1) {
+                d.close();
+            } else {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&d, &key);
+            }
+        });
+        IOClass& engine = ObjectModule::I_O_I();
+        EXPECT_FALSE(engine.Receive_ON) << how;
+        EXPECT_FALSE(engine.Controls_ON) << how;
+        EXPECT_EQ(engine.PBar, nullptr) << how;
+        // A late stop of the engine touches no control of the closed dialog.
+        engine.STOP_RECEIVE();
+        QApplication::processEvents();
+        EXPECT_FALSE(M_REC::exists());
+    }
+    EXPECT_TRUE(refreshed.empty());
+}
+
+} // namespace

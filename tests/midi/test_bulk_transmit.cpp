@@ -1,0 +1,201 @@
+// The bulk transmit dialog: kinds and ranges, and a range of stored objects sent through the
+// transmit spool with the dialog as its progress window; Stop halts, Cancel, the close button
+// and Escape end the transfer, and the spool never touches a closed dialog.
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/M_TRN.h"
+#include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
+#include "model/MtnClass.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using platform::ByteBuffer;
+using testsupport::shownMessages;
+
+namespace {
+
+class BulkTransmit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MacModule::MACX = true;
+        MIDI_Module::resetState();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        ObjectModule::Chunk_Size_OUT = 1024;
+        for (int id : {4096, 4097, 4099}) {
+            std::string image = "Pattern " + std::to_string(id) + "        ";
+            image += std::string(30, char(id % 100));
+            Declaration_Module::MtnOBJ->Patt_Vel[id].CopyFrom(ByteBuffer::fromString(image));
+        }
+        shownMessages().clear();
+        sim.transport().clearSent();
+    }
+    void TearDown() override
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        QApplication::processEvents(); // the closed dialog is deleted
+    }
+    // Runs `inside` once the modal dialog is up, then shows it for `kind`.
+    void showWith(int64_t kind, std::function<void(M_TRN&)> inside)
+    {
+        QTimer::singleShot(0, [inside] {
+            if (M_TRN::exists())
+                inside(M_TRN::instance());
+        });
+        M_TRN::instance().ShowMe(kind);
+        QApplication::processEvents();
+    }
+    // The instrument acknowledges the last message (what the receive dispatcher does).
+    static void acknowledge()
+    {
+        if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+            Write_Module::SendSpool->Send();
+    }
+    testsupport::SimulatedInstrument sim;
+};
+
+TEST_F(BulkTransmit, KindsOpenWithTheirCaptionAndRange)
+{
+    std::string caption, from, to;
+    showWith(475, [&](M_TRN& d) {
+        caption = d.StatT->text().toStdString();
+        from = d.E_From->text().toStdString();
+        to = d.E_To->text().toStdString();
+        d.E_From->setText("0");
+        from += "/" + d.E_From->text().toStdString();
+        d.E_To->setText("abc");
+        to += "/" + d.E_To->text().toStdString();
+        d.E_To->setText("");
+        to += "/" + d.E_To->text().toStdString();
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(caption, "Transmit Intonation Table Data:");
+    EXPECT_EQ(from, "32/1");
+    EXPECT_EQ(to, "127/1/");
+    EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());
+
+    M_TRN::instance().ShowMe(4775); // not a transmit kind: returns at once
+    EXPECT_FALSE(M_TRN::instance().isVisible());
+    M_TRN::instance().close();
+}
+
+TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
+{
+    std::vector<int> progress;
+    std::vector<std::string> status;
+    showWith(465, [&](M_TRN& d) {
+        d.E_From->setText("4096");
+        d.E_To->setText("9000"); // cut to 8191 at Start
+        QProgressBar* bar = d.PBar;
+        QLabel* stat = d.Stat;
+        d.StartCom->click();
+        EXPECT_TRUE(Write_Module::SendSpoolON);
+        for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i) {
+            progress.push_back(bar->value());
+            status.push_back(stat->text().toStdString());
+            acknowledge();
+        }
+    });
+    // Three patterns: prepare, one chunk and save each.
+    EXPECT_EQ(sim.transport().sent().size(), 9u);
+    EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(status[1], "Velocity Pattern: 4096 Pattern 4096        ");
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());
+}
+
+TEST_F(BulkTransmit, WrongRangeSendsNothing)
+{
+    showWith(465, [&](M_TRN& d) {
+        d.E_From->setText("5000");
+        d.E_To->setText("4000");
+        d.StartCom->click();
+        d.E_From->setText("9000");
+        d.E_To->setText("9500");
+        d.StartCom->click();
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Wrong Range!", "Wrong Range!"}));
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(BulkTransmit, StopHaltsAndCancelEnds)
+{
+    std::size_t sentWhenHalted = 0;
+    showWith(465, [&](M_TRN& d) {
+        d.StartCom->click();
+        acknowledge();
+        d.StopCom->click();
+        sentWhenHalted = sim.transport().sent().size();
+        acknowledge();
+        acknowledge();
+        EXPECT_EQ(sim.transport().sent().size(), sentWhenHalted);
+        EXPECT_TRUE(Write_Module::SendSpool->Paused());
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(sentWhenHalted, 2u);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), 0u);
+}
+
+TEST_F(BulkTransmit, CloseButtonAndEscapeEndTheTransferCleanly)
+{
+    for (bool escape : {false, true}) {
+        sim.transport().clearSent();
+        showWith(465, [&](M_TRN& d) {
+            d.StartCom->click();
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&d, &key);
+            } else {
+                d.close();
+            }
+        });
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        // Acknowledgements that still come change nothing and touch no control.
+        acknowledge();
+        Write_Module::SendSpool->Send();
+        EXPECT_EQ(sim.transport().sent().size(), 1u);
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(BulkTransmit, SpoolShowsTheDialogAsItsProgressWindow)
+{
+    // A mixed list started without ShowMe: the dialog hides its range fields.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Declaration_Module::MtnOBJ->Patt_Vel[4096].Spool_Object(4096, false);
+    bool rangeHidden = false;
+    QTimer::singleShot(0, [&] {
+        rangeHidden = !M_TRN::instance().E_From->isVisible();
+        M_TRN::instance().StartCom->click(); // kind 0: nothing
+        for (int i = 0; i < 5; ++i)
+            acknowledge();
+    });
+    Write_Module::SendSpool->Start(2);
+    EXPECT_TRUE(rangeHidden);
+    EXPECT_EQ(sim.transport().sent().size(), 3u);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
+} // namespace

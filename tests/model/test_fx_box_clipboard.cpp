@@ -1,0 +1,179 @@
+// The FX-box clipboard: the edits of the chain base copy (records cleared or renumbered, preset
+// IDs), the messages of paste, exchange and import with their keys, and refusals that send
+// nothing.
+#include "support/SimulatedInstrument.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/FXBoxObjClass.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using platform::ByteBuffer;
+
+namespace {
+
+class FXBoxClipboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MacModule::MACX = true;
+        MIDI_Module::resetState();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = 0;
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Declaration_Module::MtnChain[2].create();
+        ObjectModule::Cur_Chain = 2;
+        // Chain 2 with 6 boxes; records 0, 5, 29 target box 2, record 1 box 3, record 7 has 200,
+        // record 8 box 1, record 9 box 4, record 10 box 7; the others are not in use.
+        ByteBuffer base(500);
+        base.setByte(351, 6);
+        for (int r = 0; r < 30; ++r) {
+            base.setByte(50 + 10 * r, 0xFF);
+            base.setByte(51 + 10 * r, 0xFF);
+        }
+        for (auto [r, box] : {std::pair{0, 2}, {5, 2}, {29, 2}, {1, 3}, {8, 1}, {9, 4}, {10, 7}}) {
+            base.setByte(50 + 10 * r, 0);
+            base.setByte(51 + 10 * r, box);
+            base.setByte(52 + 10 * r, 0x12);
+        }
+        base.setByte(51 + 70, 200);
+        std::string name = "Chorus Chain";
+        name.resize(20, '\0');
+        chain().SetChain(name + MIDI_codec_Module::Data_Pack(base).toString(), 2);
+        sim.transport().clearSent();
+    }
+    void TearDown() override { MIDI_OSX_Module::KillMIDI_OSX(); }
+    FXChainClass& chain() { return Declaration_Module::MtnChain[2](); }
+    const std::vector<std::string>& sent() { return sim.transport().sent(); }
+    testsupport::SimulatedInstrument sim;
+};
+
+TEST_F(FXBoxClipboard, BaseEdits)
+{
+    FXBoxObjClass clip;
+    clip.Base = chain().DAT_C;
+    clip.Base.setByte(79, 0x11);
+    clip.Base.setByte(90, 0x22);
+    clip.ResetMOD(3);
+    EXPECT_EQ(clip.Base.mid(80, 10).toString(), platform::bytesToString({255, 255, 255, 255, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(clip.Base.byte(79), 0x11);
+    EXPECT_EQ(clip.Base.byte(90), 0x22);
+    clip.Base.setByte(51, 128);
+    EXPECT_EQ(clip.GetBASEMODno(0), -1);
+    clip.Base.setByte(51, 5);
+    EXPECT_EQ(clip.GetBASEMODno(0), 5);
+    clip.SetBASEMODno(2, 7);
+    EXPECT_EQ(clip.Base.byte(71), 7);
+    clip.SetNewFID(2, 1234);
+    EXPECT_EQ(clip.Base.byte(356), 4);
+    EXPECT_EQ(clip.Base.byte(357), 210);
+    clip.SetNewFID(15, 300);
+    EXPECT_EQ(clip.Base.byte(382), 1);
+    EXPECT_EQ(clip.Base.byte(383), 44);
+    EXPECT_THROW(clip.ResetMOD(30), platform::OutOfBoundsException);
+    EXPECT_THROW(clip.SetNewFID(16, 1), platform::OutOfBoundsException);
+}
+
+TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
+{
+    FXBoxObjClass clip;
+    clip.DATAX[0] = ByteBuffer(300);
+    clip.DATAX[0].setUInt16(2, 55);
+    clip.FID[0] = 777;
+    clip.ToBX_A = 2;
+    clip.Paste_Send_Box();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(clip.Err_Mess_A.toString(), platform::bytesToString({13, 0, 0, 0, 18, 2}));
+    for (int r : {0, 5, 29})
+        EXPECT_EQ(clip.GetBASEMODno(r), -1) << r;
+    EXPECT_EQ(clip.GetBASEMODno(1), 3);
+    EXPECT_EQ(clip.Base.byte(51 + 70), 200);
+    EXPECT_EQ(clip.Base.uint16(356), 0); // the preset ID only in the next step
+    EXPECT_EQ(chain().DAT_X[2], clip.DATAX[0]); // the sender keeps the local chain in step
+
+    clip.Paste_Send_Base();
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(clip.Err_Mess_Base.toString(), platform::bytesToString({13, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(clip.Base.uint16(356), 777);
+    const std::string& base = sent()[1];
+    EXPECT_EQ(base.substr(12, 12), "Chorus Chain");
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(base.substr(32))), clip.Base);
+    EXPECT_NE(chain().DAT_C, clip.Base); // the local base waits for the chain to come back
+
+    FXBoxObjClass empty;
+    empty.ToBX_A = 3;
+    empty.Paste_Send_Box();
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+TEST_F(FXBoxClipboard, ExchangeRenumbersRecordsAndSwapsIds)
+{
+    FXBoxObjClass clip;
+    clip.DATAX[0] = ByteBuffer(100);
+    clip.DATAX[0].setByte(10, 0xA0);
+    clip.DATAX[1] = ByteBuffer(100);
+    clip.DATAX[1].setByte(10, 0xB1);
+    clip.FID = {10, 11};
+    clip.Exchange(1, 4);
+    EXPECT_EQ(clip.GetBASEMODno(8), 4);
+    EXPECT_EQ(clip.GetBASEMODno(9), 1);
+    EXPECT_EQ(clip.GetBASEMODno(10), 7);
+    EXPECT_EQ(clip.Base.uint16(354), 11);
+    EXPECT_EQ(clip.Base.uint16(360), 10);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(sent()[0].substr(12))), clip.DATAX[1]);
+    EXPECT_EQ(clip.Err_Mess_A.toString(), platform::bytesToString({13, 0, 0, 0, 17, 2}));
+    clip.Exchange_Send_Box_B();
+    EXPECT_EQ(clip.Err_Mess_B.toString(), platform::bytesToString({13, 0, 0, 0, 20, 2}));
+    clip.Exchange_Send_Base();
+    EXPECT_EQ(clip.Err_Mess_Base.toString(), platform::bytesToString({13, 0, 0, 0, 0, 2}));
+    EXPECT_FALSE(FXBoxObjClass::Matches(clip.Err_Mess_A, clip.Err_Mess_Base));
+    EXPECT_TRUE(FXBoxObjClass::Matches(clip.Err_Mess_Base, ByteBuffer::fromString(sent()[2].substr(5, 6))));
+
+    FXBoxObjClass half;
+    half.DATAX[0] = ByteBuffer(100);
+    half.Exchange(2, 3);
+    EXPECT_EQ(half.ToBX_A, 2);
+    EXPECT_EQ(half.ToBX_B, 3);
+    EXPECT_FALSE(half.HasBase);
+    EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(FXBoxClipboard, ImportSendsBoxAndBaseAtOnceAndKeepsTheLocalChain)
+{
+    FXBoxObjClass clip;
+    clip.DATAX[0] = ByteBuffer(200);
+    clip.DATAX[0].setUInt16(2, 9);
+    clip.FID[0] = 4321;
+    clip.SendBox(5);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(uint8_t(sent()[0][9]), 21);
+    EXPECT_EQ(uint8_t(sent()[1][9]), 0);
+    EXPECT_EQ(chain().DAT_X[5], clip.DATAX[0]);
+    EXPECT_EQ(chain().DAT_C, clip.Base);
+    EXPECT_EQ(chain().FXID[5], 4321);
+    EXPECT_TRUE(clip.Err_Mess_A.empty());
+
+    // A chain without a whole base image takes nothing.
+    Declaration_Module::MtnChain[3].create();
+    Declaration_Module::MtnChain[3]->DAT_C = ByteBuffer(100);
+    ObjectModule::Cur_Chain = 3;
+    EXPECT_THROW(clip.SendBox(1), platform::FormatException);
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+} // namespace

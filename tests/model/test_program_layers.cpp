@@ -1,0 +1,285 @@
+// Layer insertion and deletion in a stored program (the 31/32-layer boundary included), the
+// conversion between a stored program and an edit buffer, and the properties texts.
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "platform/Exceptions.h"
+
+#include "ProgramTestImages.h"
+
+#include <gtest/gtest.h>
+
+using platform::ByteBuffer;
+using namespace programtest;
+
+namespace {
+
+class ProgramLayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)].create();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::PrgCOMM_Win = false;
+    }
+    void TearDown() override
+    {
+        for (auto& edit : Program_Banks_Module::MtnEDIT)
+            edit.clear();
+        StoredProgramViews::install(nullptr);
+    }
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+};
+
+ByteBuffer tailOf(const ObjProgramClass& p)
+{
+    const std::size_t o = static_cast<std::size_t>(p.OF_Info());
+    return p.DATA.mid(o, p.DATA.size() - o);
+}
+
+} // namespace
+
+TEST_F(ProgramLayers, InsertCopiesLayerZeroAndMovesTheTail)
+{
+    ObjProgramClass p = makeProgram(3);
+    const ByteBuffer tail = tailOf(p);
+    const ByteBuffer layers = p.DATA.mid(249, 3 * 318);
+    p.Layer_Insert(0);
+    EXPECT_EQ(p.FUN_Layer_Count(), 4);
+    EXPECT_EQ(p.DATA.mid(249, 318), layers.mid(0, 318));
+    EXPECT_EQ(p.DATA.mid(249 + 318, 3 * 318), layers);
+    EXPECT_EQ(tailOf(p), tail);
+
+    ObjProgramClass one = makeProgram(1);
+    const std::size_t size = one.DATA.size();
+    one.Layer_Insert(5);
+    EXPECT_EQ(one.FUN_Layer_Count(), 2);
+    EXPECT_EQ(one.DATA.size(), size + 318);
+    EXPECT_EQ(one.GET_Layer(1), one.GET_Layer(0));
+    EXPECT_TRUE(one.Complete());
+}
+
+TEST_F(ProgramLayers, InsertedCopyCarriesTheKeyMapName)
+{
+    std::string keyMap = "Strings";
+    keyMap.resize(20, '\0');
+    store().KeyMap[12].CopyFrom(ByteBuffer::fromString(keyMap));
+    ObjProgramClass p = makeProgram(1);
+    p.ReName_Layer(0, ByteBuffer::fromString("LayerNameHere0123456"));
+    p.DATA.setByte(249 + 142, 0);
+    p.DATA.setByte(249 + 143, 12);
+    p.Layer_Insert(1);
+    EXPECT_EQ(p.DATA.stringValue(249 + 318 + 290, 20), keyMap);
+    EXPECT_EQ(p.DATA.stringValue(249 + 290, 20), "LayerNameHere0123456");
+}
+
+TEST_F(ProgramLayers, DeleteRemovesTheBlockAndClampsThePosition)
+{
+    ObjProgramClass p = makeProgram(3);
+    const ByteBuffer layers = p.DATA.mid(249, 3 * 318);
+    const ByteBuffer tail = tailOf(p);
+    p.Layer_Delete(10);
+    EXPECT_EQ(p.FUN_Layer_Count(), 2);
+    EXPECT_EQ(p.DATA.mid(249, 2 * 318), layers.mid(0, 2 * 318));
+    EXPECT_EQ(tailOf(p), tail);
+    p.Layer_Delete(0);
+    EXPECT_EQ(p.FUN_Layer_Count(), 1);
+    EXPECT_EQ(p.DATA.mid(249, 318), layers.mid(318, 318));
+    const ByteBuffer before = p.DATA;
+    p.Layer_Delete(0);
+    EXPECT_EQ(p.DATA, before);
+    EXPECT_TRUE(p.Complete());
+}
+
+TEST_F(ProgramLayers, TheThirtySecondLayerHasNoSpacerInEitherDirection)
+{
+    ObjProgramClass p = makeProgram(31);
+    const ByteBuffer tail = tailOf(p);
+    const std::size_t size = p.DATA.size();
+    p.Layer_Insert(31);
+    EXPECT_EQ(p.FUN_Layer_Count(), 32);
+    EXPECT_EQ(p.OF_Info(), 10425);
+    EXPECT_EQ(p.DATA.size(), size + 318 - 1);
+    EXPECT_EQ(tailOf(p), tail);
+    EXPECT_EQ(p.VP_Version_IP(), 258);
+    EXPECT_EQ(p.GET_PAD().size(), 22u);
+    EXPECT_TRUE(p.Complete());
+
+    const ByteBuffer full = p.DATA;
+    p.Layer_Insert(3);
+    EXPECT_EQ(p.DATA, full); // no 33rd layer
+
+    p.Layer_Delete(5);
+    EXPECT_EQ(p.FUN_Layer_Count(), 31);
+    EXPECT_EQ(p.OF_Info(), 249 + 31 * 318 + 1);
+    EXPECT_EQ(p.DATA.size(), size);
+    EXPECT_EQ(tailOf(p), tail);
+    EXPECT_TRUE(p.Complete());
+
+    // Built to 32 layers by the class's own writers, through the chunk and back.
+    ObjProgramClass q;
+    q.U_Format_PRG(ByteBuffer::fromString(sectionedChunk(makeProgram(32))));
+    EXPECT_TRUE(q.Complete());
+    EXPECT_EQ(q.OF_Info(), 10425);
+}
+
+TEST_F(ProgramLayers, EmptyProgramsAndProgramsWithoutLayersStayAsTheyAre)
+{
+    ObjProgramClass empty;
+    empty.Layer_Insert(0);
+    empty.Layer_Delete(0);
+    EXPECT_FALSE(empty.OK());
+    ObjProgramClass none = makeProgram(1);
+    none.DATA.setByte(60, 0);
+    const ByteBuffer before = none.DATA;
+    none.Layer_Insert(0);
+    EXPECT_EQ(none.DATA, before);
+}
+
+TEST_F(ProgramLayers, ConvertStoresTheEditBufferWhole)
+{
+    for (bool organ : {false, true}) {
+        const ObjProgramClass p = makeProgram(3, organ, 40);
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+        edit.CopyFrom_Obj(p);
+        ObjProgramClass stored;
+        stored.Convert(edit);
+        EXPECT_EQ(stored.DATA, p.DATA) << organ;
+    }
+    // An edit buffer that never received its tail still gives a whole program.
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[1]();
+    edit.CopyFrom_Obj(makeProgram(2, false, 41));
+    edit.DAT_I = ByteBuffer();
+    edit.DAT_VPS = ByteBuffer();
+    edit.DAT_ARP = ByteBuffer();
+    edit.DAT_PAD = ByteBuffer();
+    ObjProgramClass stored;
+    stored.Convert(edit);
+    EXPECT_TRUE(stored.Complete());
+    EXPECT_EQ(stored.FUN_Layer_Count(), 2);
+    EXPECT_EQ(stored.VP_Version_IP(), 258);
+
+    ObjProgramClass kept = makeProgram(1);
+    const ByteBuffer before = kept.DATA;
+    MtnProgClass& blank = Program_Banks_Module::MtnEDIT[2]();
+    EXPECT_THROW(kept.Convert(blank), platform::FormatException);
+    EXPECT_EQ(kept.DATA, before);
+}
+
+namespace {
+
+struct RecordingViews : StoredProgramViews {
+    std::vector<std::string> calls;
+    std::vector<std::string> lastRouting;
+    void findProgramInSetups(Int id, std::vector<std::string>& lines) override
+    {
+        calls.push_back("find " + std::to_string(id));
+        lines.push_back("0003  Split:  Zone 2");
+    }
+    std::string mainCategoryName(Int m) override { return "main " + std::to_string(m); }
+    std::string subCategoryName(Int m, Int s) override { return "sub " + std::to_string(m) + "/" + std::to_string(s); }
+    void showProgramProperties(Int id, const ObjProgramClass::PropertyTexts& t) override
+    {
+        calls.push_back("show " + std::to_string(id));
+        lastRouting = t.routing;
+    }
+    void infoModelLoad(Int channel, const platform::ByteBuffer&, const platform::ByteBuffer&) override
+    {
+        calls.push_back("info " + std::to_string(channel));
+    }
+    void layerStrip(Int last) override { calls.push_back("strip " + std::to_string(last)); }
+};
+
+} // namespace
+
+TEST_F(ProgramLayers, BringProgramFillsTheEditBufferAndTheCurrentChannelsStrip)
+{
+    RecordingViews views;
+    StoredProgramViews::install(&views);
+    const ObjProgramClass p = makeProgram(3, false, 50);
+    Declaration_Module::CUR_CHANNEL = 4;
+    ObjProgramClass(p).Bring_Program_Obj(2, 0);
+    MtnProgClass& other = Program_Banks_Module::MtnEDIT[2]();
+    EXPECT_EQ(other.DAT_C, p.GET_Common());
+    EXPECT_EQ(other.DAT_I, p.GET_Info());
+    EXPECT_EQ(other.DAT_VPS, p.GET_VPS());
+    EXPECT_EQ(testing::PrintToString(views.calls), testing::PrintToString(std::vector<std::string>{"info 2"}));
+
+    Declaration_Module::PrgCOMM_Win = true;
+    ObjProgramClass(p).Bring_Program_Obj(4, 0);
+    EXPECT_EQ(views.calls.back(), "strip 2");
+    // Name, common part and layers; the organ segment goes to the edit buffer only for organ
+    // programs.
+    const ByteBuffer rendered = Program_Banks_Module::MtnEDIT[4]().Render_Obj();
+    EXPECT_EQ(rendered.mid(0, 158), p.DATA.mid(0, 158));
+    EXPECT_EQ(rendered.mid(249, 3 * 318), p.DATA.mid(249, 3 * 318));
+
+    ObjProgramClass().Bring_Program_Obj(4, 0);
+    EXPECT_EQ(views.calls.back(), "strip 2");
+}
+
+TEST_F(ProgramLayers, PropertiesTexts)
+{
+    RecordingViews views;
+    StoredProgramViews::install(&views);
+    store().FXXChain[4097].CopyFrom(ByteBuffer::fromString(std::string("Big Hall") + std::string(12, '\0') + "xx"));
+    ObjProgramClass p = makeProgram(3);
+    p.ReCatM(2);
+    p.ReCatS(5);
+    p.Change_Insert(0);
+    p.Change_AUX1(4097);
+    p.Change_AUX2(12);
+    const std::size_t l = 249;
+    p.DATA.setByte(l + 280, 1);
+    p.Change_LayInsert(0, 4097);
+    p.Change_LayAlg(0, 0);
+    p.DATA.setByte(l + 318 + 280, 2);
+    p.DATA.setByte(l + 318 + 281, 0);
+    p.Change_LayAlg(1, 1100);
+    p.DATA.setByte(l + 636 + 280, 3);
+    p.Change_LayAlg(2, 5);
+    const ObjProgramClass::PropertyTexts t = p.ProgramPropertyTexts(12);
+    EXPECT_EQ(t.captions, (std::vector<std::string>{"12   Fixture 1", "sub 2/5", "main 2", "", ""}));
+    EXPECT_EQ(t.usedIn, (std::vector<std::string>{"0003  Split:  Zone 2"}));
+    EXPECT_EQ(t.routing, (std::vector<std::string>{"FX Insert: NONE", "Aux 1: 4097 Big Hall", "Aux 2: 12 ", "Layers: 3",
+                                                   "Layer 1 FX: 4097 Big Hall", "Layer 1 ALG: NONE", "Layer 2 FX: NONE",
+                                                   "Layer 2 ALG: 1100", "Layer 3 ALG: 5"}));
+
+    const ObjProgramClass::PropertyTexts library = p.ProgramPropertyTexts(0);
+    EXPECT_EQ(library.captions[0], "Fixture 1");
+    EXPECT_TRUE(library.usedIn.empty());
+
+    ObjProgramClass organ = makeProgram(4, true);
+    EXPECT_EQ(organ.ProgramPropertyTexts(1).routing.size(), 4u);
+    EXPECT_EQ(organ.ProgramPropertyTexts(1).routing.back(), "Layers: Zuv");
+
+    views.calls.clear();
+    ObjProgramClass().DisplayProgramProperty(3);
+    EXPECT_TRUE(views.calls.empty());
+    p.DisplayProgramProperty(12);
+    EXPECT_EQ(views.calls.back(), "show 12");
+}
+
+TEST_F(ProgramLayers, ModProgramObjLoadsCommonAndLayersOnly)
+{
+    const ObjProgramClass p = makeProgram(3, false, 60);
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[5]();
+    const ByteBuffer info = edit.DAT_I;
+    ObjProgramClass(p).Mod_Program_Obj(5, 0);
+    EXPECT_EQ(edit.DAT_C, p.GET_Common());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(edit.LAY_X[static_cast<std::size_t>(i)].MLbL, p.GET_Layer(i)) << i;
+    EXPECT_EQ(edit.DAT_I, info); // no info block through this path
+
+    const ObjProgramClass organ = makeProgram(3, true, 61);
+    MtnProgClass& organEdit = Program_Banks_Module::MtnEDIT[6]();
+    ObjProgramClass(organ).Mod_Program_Obj(6, 0);
+    EXPECT_EQ(organEdit.DAT_K, organ.GET_Zuv());
+    EXPECT_EQ(organEdit.LAY_X[0].MLbL, organ.GET_Layer(0));
+    EXPECT_TRUE(organEdit.LAY_X[1].MLbL.empty());
+    EXPECT_THROW(ObjProgramClass(p).Mod_Program_Obj(16, 0), platform::OutOfBoundsException);
+}

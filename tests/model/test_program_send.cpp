@@ -1,0 +1,68 @@
+// A stored program sent with its own spool run: each message goes out on the instrument's
+// acknowledgement of the one before, through the editor's real receive path.
+#include "app/Declaration_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
+#include "support/ReceiveTestBench.h"
+
+#include "ProgramTestImages.h"
+
+using platform::ByteBuffer;
+using namespace programtest;
+
+namespace {
+
+class ProgramSend : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        ObjectModule::Chunk_Size_OUT = 1024;
+        sim->addHandler(testsupport::makeProgramDumpHandler());
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = savedTimeout;
+        ReceiveTestBench::TearDown();
+    }
+    int savedTimeout = Write_Module::SpoolTimeoutMs;
+};
+
+} // namespace
+
+TEST_F(ProgramSend, SendEditRunsToTheEndAndTheInstrumentHoldsTheProgram)
+{
+    for (int layers : {2, 32}) {
+        sim->transport().clearSent();
+        const ObjProgramClass p = makeProgram(layers, false, 21);
+        p.Send_EDIT(3);
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        ASSERT_EQ(sent().size(), static_cast<std::size_t>(layers < 32 ? layers + 5 : 36));
+        ObjProgramClass copy = makeProgram(1, false, 21);
+        for (const std::string& m : sent()) {
+            EXPECT_EQ(uint8_t(m[8]), 3);
+            EXPECT_TRUE(testsupport::applyProgramDump(copy, m));
+        }
+        EXPECT_EQ(copy.DATA, p.DATA) << layers;
+    }
+}
+
+TEST_F(ProgramSend, SendRomQueuesTheObjectAndMirrorsItBeforeAnyAnswer)
+{
+    Write_Module::SpoolTimeoutMs = 30; // the simulated instrument does not answer transfers
+    const ObjProgramClass p = makeProgram(1);
+    ObjProgramClass(p).Send_ROM(401, true);
+    ASSERT_GE(sent().size(), 1u);
+    EXPECT_EQ(uint8_t(sent()[0][5]), 0x5A);
+    EXPECT_EQ(Declaration_Module::MtnOBJ->Program[401].DATA, p.DATA);
+
+    // Without a fresh spool the program goes behind what the spool holds.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add("old", "old", -1);
+    ObjProgramClass queued = makeProgram(1, false, 2);
+    queued.Spool_Object(402, false, false);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), 4u);
+    EXPECT_EQ(Write_Module::SendSpool->MessageOf(0), "old");
+}

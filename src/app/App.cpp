@@ -235,11 +235,17 @@ void App::Close_Editor()
         if (!saved)
             platform::messageBox("Some object data files were not written; they keep their earlier content.");
     });
-    guarded("SaveLibrary", [] {
+    guarded("SaveLibrary", [this] {
         if (!Lib_Prg_Module::LIB_PRG_On)
             return;
-        const std::string text = Lib_Prg_Module::F_Collect_Library_Program();
-        if (!Default_Module::Save_PREFER(Lib_Prg_Module::kLibraryFileName, text))
+        bool saved = false;
+        try {
+            saved = Default_Module::Save_PREFER(Lib_Prg_Module::kLibraryFileName,
+                                                Lib_Prg_Module::F_Collect_Library_Program());
+        } catch (const std::exception& e) {
+            Event_UnhandledException(e);
+        }
+        if (!saved)
             platform::messageBox(std::string("The program library could not be saved to ") +
                                  Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName +
                                  "; the earlier library file is kept.");

@@ -139,11 +139,9 @@ void MultiClass::Send(Int id, bool newSpool)
     if (newSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool(id);
-    // The first message goes at once; each further one when the instrument acknowledges.
-    if (Write_Module::SendSpool->Count() > Write_Module::SendSpool->Pointer()) {
-        Write_Module::SendSpoolON = true;
-        Write_Module::SendSpool->Send();
-    }
+    // The first message goes at once; each further one when the instrument acknowledges, in the
+    // spool's progress window.
+    Write_Module::SendSpool->Start(1);
 }
 
 void MultiClass::Request_Current_Zone() { DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL); }

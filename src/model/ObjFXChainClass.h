@@ -81,6 +81,9 @@ public:
     // A text under 100 bytes or without the image tag changes nothing; an image without its
     // closing tag raises FormatException and changes nothing.
     void U_Format_FXC(const platform::ByteBuffer& text);
+    // The member set's chunk of a chain is the chain chunk.
+    std::string Format_ME(Int id) const override { return Format_FXC(id); }
+    void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_FXC(text); }
     void Spool_Object_USER(Int id);
     void Send_ROM(Int id, bool freshSpool);
     platform::ByteBuffer PACK_Box(Int) const { return {}; }

@@ -168,6 +168,9 @@ public:
     // a chunk that is cut short or malformed raises FormatException and changes nothing.
     void U_Format_PRG(const platform::ByteBuffer& text);
     std::string Format_LIB(Int record) const;
+    // The member set's chunk of a program is the program chunk.
+    std::string Format_ME(Int id) const override { return Format_PRG(id); }
+    void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_PRG(text); }
     void U_Format_PRG_Old(const platform::ByteBuffer& text);
 
     // ---- Dump messages, writes and object transfer -------------------------------------------------------------

@@ -118,7 +118,8 @@ TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
     });
     // Three patterns: prepare, one chunk and save each.
     EXPECT_EQ(sim.transport().sent().size(), 9u);
-    EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // The last message is acknowledged too before the dialog closes.
+    EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(status[1], "Velocity Pattern: 4096 Pattern 4096        ");
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());

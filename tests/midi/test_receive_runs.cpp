@@ -149,6 +149,18 @@ TEST_F(ReceiveRuns, UnreadableReplyEndsTheRun)
     EXPECT_EQ(closedCount, 0);
 }
 
+TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)
+{
+    sim->setSilent(true);
+    fifo->Receive_OFF(dump(2, 0, 7, 1, 3, 1, body(editbuftest::layerImage(9))));
+    EXPECT_EQ(edit(7).LAY_X[3].MLbL, editbuftest::layerImage(9));
+    // Layer numbers outside a program's 32 layers and channels above 15 change nothing.
+    fifo->Receive(dump(2, 0, 7, 1, 40, 1, body(editbuftest::layerImage(1))));
+    fifo->Receive(dump(2, 0, 16, 1, 0, 1, body(editbuftest::layerImage(1))));
+    EXPECT_EQ(edit(7).LAY_X[3].MLbL, editbuftest::layerImage(9));
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(ReceiveRuns, LayerSummarySetsTheLayerCount)
 {
     ByteBuffer records(2 * 52);

@@ -371,3 +371,13 @@ TEST_F(StoredChain, ModulationRecordsDecodeIntoTheTables)
     EXPECT_EQ(unused.FX_MODX(), "");
     EXPECT_THROW(ObjFXChainClass().FX_MODX(), platform::FormatException);
 }
+
+TEST_F(StoredChain, TheMemberSetChunkIsTheChainChunk)
+{
+    ObjFXChainClass c;
+    c.CopyFrom(chainImage({2}));
+    StoredObject& slot = store().ObjectOf(156, 20);
+    EXPECT_EQ(static_cast<const StoredObject&>(c).Format_ME(20), c.Format_FXC(20));
+    slot.U_Format_ME(ByteBuffer::fromString(c.Format_FXC(20)));
+    EXPECT_EQ(slot.DATA, c.DATA);
+}

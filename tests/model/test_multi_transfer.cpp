@@ -162,11 +162,14 @@ TEST_F(MultiTransfer, WholeSetupQueue)
     // Queued on the global spool; a new spool drops nothing of this setup.
     Write_Module::SendSpool.reset();
     EXPECT_THROW(m.Spool(0), platform::NilObjectException);
+    // Sent one message per acknowledgement; the send returns when the instrument has
+    // acknowledged the last one.
     m.Send(0, true);
     ASSERT_TRUE(Write_Module::SendSpool);
-    EXPECT_EQ(Write_Module::SendSpool->Count(), 5u);
-    ASSERT_EQ(sim.transport().sent().size(), 1u);
-    EXPECT_EQ(sim.transport().sent()[0], m.Spool_Messages(0)[0].message);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    ASSERT_EQ(sim.transport().sent().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(sim.transport().sent()[i], m.Spool_Messages(0)[i].message) << i;
     Write_Module::SendSpool.reset();
     Write_Module::SendSpoolON = false;
 }

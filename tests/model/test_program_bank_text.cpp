@@ -278,3 +278,12 @@ TEST_F(ProgramText, ObjectTransferCarriesTheWholeImage)
         EXPECT_EQ(store().Program[4100].DATA, p.DATA);
     }
 }
+
+TEST_F(ProgramText, TheMemberSetChunkIsTheProgramChunk)
+{
+    const ObjProgramClass p = makeProgram(2, false, 14);
+    StoredObject& slot = store().ObjectOf(138, 20);
+    EXPECT_EQ(static_cast<const StoredObject&>(p).Format_ME(20), p.Format_PRG(20));
+    slot.U_Format_ME(ByteBuffer::fromString(p.Format_PRG(20)));
+    EXPECT_EQ(slot.DATA, p.DATA);
+}

@@ -49,14 +49,15 @@ TEST_F(ProgramSend, SendEditRunsToTheEndAndTheInstrumentHoldsTheProgram)
     }
 }
 
-TEST_F(ProgramSend, SendRomQueuesTheObjectAndMirrorsItBeforeAnyAnswer)
+TEST_F(ProgramSend, SendRomWritesThroughTheObjectTransfer)
 {
     Write_Module::SpoolTimeoutMs = 30; // the simulated instrument does not answer transfers
     const ObjProgramClass p = makeProgram(1);
     ObjProgramClass(p).Send_ROM(401, true);
     ASSERT_GE(sent().size(), 1u);
     EXPECT_EQ(uint8_t(sent()[0][5]), 0x5A);
-    EXPECT_EQ(Declaration_Module::MtnOBJ->Program[401].DATA, p.DATA);
+    // The spool puts the store back when the instrument never confirms the save.
+    EXPECT_FALSE(Declaration_Module::MtnOBJ->Program[401].OK());
 
     // Without a fresh spool the program goes behind what the spool holds.
     Write_Module::SendSpool = std::make_unique<SpoolClass>();

@@ -13,6 +13,8 @@ SimulatedInstrument::SimulatedInstrument()
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
     addHandler(makeObjectDumpHandler());
+    addHandler(makeTransferHandler());
+    addHandler(makeParameterHandler());
 }
 
 SimulatedInstrument::~SimulatedInstrument()

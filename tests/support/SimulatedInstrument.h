@@ -78,6 +78,33 @@ public:
     };
     std::map<std::pair<int, int>, FXChain> fxChains; // (slot, ID or position)
 
+    // Objects of the object transfer (SimTransfer.cpp), by (type code, ID): the name as the
+    // prepare or save-as message carried it (18 bytes) and the data.
+    struct TransferObject {
+        std::string name;
+        platform::ByteBuffer data;
+    };
+    std::map<std::pair<int, int>, TransferObject> transferObjects;
+    // Opens, prepares and deletes of these objects are refused with this reason code.
+    std::map<std::pair<int, int>, int> transferRefusals;
+    // Every read asked for (offset, size) and the raw size of every data chunk written.
+    std::vector<std::pair<int, int>> transferReads;
+    std::vector<int> transferChunkSizes;
+    // Deletes by dump message (mode 18) answered with an error reply of this code.
+    std::map<std::pair<int, int>, int> dumpDeleteRefusals;
+
+    // Parameter messages (SimParameters.cpp): every completed message, the value last stored under
+    // each full address (channel, class, 111, 112, 113, 114), and the layer parameters of each
+    // channel's edit program as the instrument now holds them ((channel, layer, number) -> value).
+    struct ParameterMessage {
+        int channel, msgClass, address1, address2, address3, parameter, value;
+    };
+    std::vector<ParameterMessage> parameterMessages;
+    std::map<std::array<int, 6>, int> parameterMemory;
+    std::map<std::array<int, 3>, int> layerParameters;
+    // Command messages: channel, domain (115), sub-domain (111), action (112).
+    std::vector<std::array<int, 4>> commands;
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -91,6 +118,8 @@ private:
     bool silent_ = false;
 };
 
+// Parameter and command messages on controllers 110..119.
+std::unique_ptr<SimHandler> makeParameterHandler();
 // The universal identity request and reply.
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.
@@ -98,6 +127,9 @@ std::unique_ptr<SimHandler> makeDumpReplyHandler();
 // Dump requests for setups, algorithms and FX chains answered from `objects` and `fxChains`.
 std::unique_ptr<SimHandler> makeObjectDumpHandler();
 
+// The object transfer: open / read / prepare / data / save / save as / delete, from
+// `transferObjects`, and deletes by dump message.
+std::unique_ptr<SimHandler> makeTransferHandler();
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -1,0 +1,52 @@
+#include "support/EditorOnSimulator.h"
+
+#include "app/App.h"
+#include "app/MenuBars.h"
+#include "controls/Global_Module.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/Files.h"
+
+namespace testsupport {
+
+EditorOnSimulator::EditorOnSimulator()
+{
+    // The instrument's ports as a previous run saved them, so the opening routine connects them.
+    platform::writeTextLines(MIDI_Module::midiSettingsPath(),
+                             {"0", "0", "-1", "Vorlan MIDI 1", "", "Vorlan MIDI 1"});
+}
+
+EditorOnSimulator::~EditorOnSimulator()
+{
+    if (running_)
+        quit();
+    if (MIDI_IO::exists())
+        delete &MIDI_IO::instance();
+}
+
+void EditorOnSimulator::start()
+{
+    App& app = App::instance();
+    app._ApplicationAddMenuHandlers();
+    app.setMenuBar(MenuBarAppBlm::instance());
+    app.clearLifecycleTrace();
+    app.Open_Editor();
+    Mtn_File_Module::PreLoad_Mtn();
+    running_ = true;
+}
+
+void EditorOnSimulator::quit()
+{
+    App::instance().Close_Editor();
+    running_ = false;
+}
+
+bool EditorOnSimulator::identify(int timeoutMs)
+{
+    MIDI_Module::POLL();
+    return pumpUntil([] { return Global_Module::offline; }, timeoutMs);
+}
+
+} // namespace testsupport

@@ -1,0 +1,38 @@
+#pragma once
+// The whole editor on the simulated instrument, for end-to-end journeys: temporary folders, the
+// loopback transport with the simulated instrument on its far end, the real opening routine with
+// the ports the instrument offers, the splash window's data load, and the real closing routine.
+// A journey can stop and start the editor again in the same folders, as a user quitting and
+// starting it again would.
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+class EditorOnSimulator {
+public:
+    EditorOnSimulator();
+    ~EditorOnSimulator();
+
+    // Runs the opening routine and the start-up data load (the splash window's first tick).
+    void start();
+    // Runs the closing routine (MIDI settings, settings file, data files, library).
+    void quit();
+    bool running() const { return running_; }
+
+    // Polls the instrument and waits for its identity reply; true when the editor is identified.
+    bool identify(int timeoutMs = 2000);
+
+    SimulatedInstrument& sim() { return sim_; }
+    const TempFolders& folders() const { return folders_; }
+
+private:
+    TempFolders folders_;
+    SimulatedInstrument sim_;
+    bool running_ = false;
+};
+
+} // namespace testsupport

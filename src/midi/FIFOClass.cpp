@@ -6,6 +6,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -142,7 +143,7 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         ReceiveBUFR_Master(buffer, part);
         break;
     case 11:
-        if (!reduced && ReceiveHooks::setupTransferOpen())
+        if (!reduced && (NewMLTModule::RecMLT_ON || ReceiveHooks::setupTransferOpen()))
             ReceiveFUN_Multi(buffer, slot, type, part, sub, mode);
         else
             ReceiveBUFR_Setup(buffer, slot, type, part, sub, mode);

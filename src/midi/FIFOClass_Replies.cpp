@@ -2,6 +2,7 @@
 // transmit spool send its next message; an error reply shows its text where the user looks.
 #include "midi/FIFOClass.h"
 
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
@@ -44,4 +45,6 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
     if (Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
     ReceiveHooks::acknowledgement(bufferText);
+    if (NewMLTModule::RecMLT_ON)
+        NewMLTModule::Handle_Err_Multi(platform::ByteBuffer::fromString(bufferText));
 }

@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MultiClass.h"
 
@@ -91,7 +92,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
 void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
                                  Int mode)
 {
-    if (!ReceiveHooks::setupTransferOpen())
+    if (!NewMLTModule::RecMLT_ON && !ReceiveHooks::setupTransferOpen())
         return;
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
     switch (part) {

@@ -225,8 +225,9 @@ public:
     static void install(StoredProgramViews* views);
 
     virtual void redrawProgramGrid() {}
-    virtual std::string mainCategoryName(Int) { return {}; }
-    virtual std::string subCategoryName(Int, Int) { return {}; }
+    // By default the names the program edit buffer's views give.
+    virtual std::string mainCategoryName(Int main);
+    virtual std::string subCategoryName(Int main, Int sub);
     // Appends one line per multi zone that plays the program.
     virtual void findProgramInSetups(Int, std::vector<std::string>&) {}
     // Fills the properties window and shows it modally.

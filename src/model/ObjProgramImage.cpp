@@ -2,6 +2,7 @@
 #include "app/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -22,6 +23,18 @@ StoredProgramViews* StoredProgramViews::current()
 }
 
 void StoredProgramViews::install(StoredProgramViews* views) { installedViews() = views; }
+
+std::string StoredProgramViews::mainCategoryName(Int main)
+{
+    ProgramViews* views = ProgramViews::current();
+    return views ? views->mainCategoryName(main) : std::string();
+}
+
+std::string StoredProgramViews::subCategoryName(Int main, Int sub)
+{
+    ProgramViews* views = ProgramViews::current();
+    return views ? views->subCategoryName(main, sub) : std::string();
+}
 
 void ObjProgramClass::need(Int offset, std::size_t length, const char* what) const
 {

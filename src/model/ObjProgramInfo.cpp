@@ -98,7 +98,10 @@ ByteBuffer ObjProgramClass::PACK_Info_Data() const
 {
     if (!OK())
         return Empty();
+    // An image that ends before its info block has none to send.
     const ByteBuffer block = GET_Info();
+    if (block.empty())
+        return Empty();
     return packWithHeader(block, static_cast<Int>(block.size()));
 }
 
@@ -215,6 +218,8 @@ ByteBuffer ObjProgramClass::PACK_VirTable_Data() const
     if (!OK())
         return Empty();
     const ByteBuffer table = GET_VPS();
+    if (table.empty())
+        return Empty();
     return packWithHeader(table, static_cast<Int>(table.size()));
 }
 
@@ -285,6 +290,8 @@ ByteBuffer ObjProgramClass::PACK_Arp_Data(bool on) const
     if (!OK())
         return Empty();
     ByteBuffer block = GET_ARP();
+    if (block.empty())
+        return Empty();
     if (on && block.size() > 6)
         block.setByte(6, 1);
     return packWithHeader(block, Len_ARP());

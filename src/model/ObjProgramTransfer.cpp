@@ -42,6 +42,14 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     if (!OK())
         return;
     SpoolClass& out = spool();
+    // Every message is built before the first is queued, so a program that cannot be sent
+    // queues nothing.
+    struct Item {
+        std::string message;
+        std::string text;
+        Int kind;
+    };
+    std::vector<Item> queued;
     const bool edit = id == 0;
     if (!edit)
         StoredObjects::checkId(id);
@@ -49,11 +57,11 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     const std::string idText = StoredObjects::fourDigits(id);
     const std::string name = Name();
     auto add = [&](Int part, Int sub, const platform::ByteBuffer& data, Int mode, const std::string& text, Int kind) {
-        out.Add(Model_Module::Dump_Print(id, kProgramDumpType, slotByte, part, sub, data.toString(), mode), text, kind);
+        queued.push_back({Model_Module::Dump_Print(id, kProgramDumpType, slotByte, part, sub, data.toString(), mode), text, kind});
     };
     auto addEmptyLayer = [&](Int layer) {
-        out.Add(edit ? Write_Module::Print_Edit_ZeroLayer(slot, layer, 3) : Write_Module::Print_ZeroLayer(id, layer),
-                edit ? " *** " : "", -1);
+        queued.push_back({edit ? Write_Module::Print_Edit_ZeroLayer(slot, layer, 3) : Write_Module::Print_ZeroLayer(id, layer),
+                          edit ? " *** " : "", -1});
     };
     auto layerText = [&](Int layer) {
         const std::string number = std::to_string(layer + 1);
@@ -70,8 +78,8 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
         if (!organ.empty())
             add(2, 0, organ, 3, edit ? name + " Zuv Segment" : idText + " " + " Zuv Seg", 2);
     } else {
-        out.Add(edit ? Write_Module::Print_Edit_ZeroZuv(slot, 3) : Write_Module::Print_ZeroZuv(id), edit ? " *** " : "",
-                -1);
+        queued.push_back({edit ? Write_Module::Print_Edit_ZeroZuv(slot, 3) : Write_Module::Print_ZeroZuv(id),
+                          edit ? " *** " : "", -1});
         Int i = 0;
         for (; i < std::min(FUN_Layer_Count(), kMaxLayers); ++i) {
             const platform::ByteBuffer layer = EXPORT_Layer(i);
@@ -88,6 +96,8 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     if (!table.empty())
         add(5, 0, table, 3, edit ? " Virtual Param Table " : idText + " Virtual Param Table ", 5);
     add(0, 0, EXPORT_Common(), 1, edit ? "Common" : idText + " " + name + " Common ", 0);
+    for (const Item& item : queued)
+        out.Add(item.message, item.text, item.kind);
 }
 
 void ObjProgramClass::Send_EDIT(Int slot) const

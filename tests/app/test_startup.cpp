@@ -529,3 +529,27 @@ TEST_F(Startup, TransmitOfAKindWithoutDialogReturnsAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, FailedClosingStepsDoNotStopLaterOnes)
+{
+    App::instance().Open_Editor();
+    Mtn_File_Module::PreLoad_Mtn();
+    // The MIDI settings file cannot be written (a folder is in its place), nor can the library
+    // (a file is where the preferences folder's own folder would be made).
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folders.path("tmtnmed.ini"))));
+    const std::string libraryPath = folders.prefs() + "/Vorlan Editor/tmt.mprl";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(libraryPath)));
+    Lib_Prg_Module::LIB_PRG_On = true;
+    testsupport::shownMessages().clear();
+    App::instance().clearLifecycleTrace();
+    App::instance().Close_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kClosingSteps);
+    EXPECT_EQ(settingsLines().size(), 56u);
+    EXPECT_TRUE(platform::fileExists(folders.prefs() + "/Vorlan Editor/" + Mtn_File_Module::get_obj_data_file_name(138)));
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_NE(testsupport::shownMessages().back().find("program library could not be saved"), std::string::npos);
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include "model/MultiTestImages.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
+
+#include <QTimer>
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +164,14 @@ TEST_F(MultiTransfer, WholeSetupQueue)
     // Queued on the global spool; a new spool drops nothing of this setup.
     Write_Module::SendSpool.reset();
     EXPECT_THROW(m.Spool(0), platform::NilObjectException);
-    // Sent one message per acknowledgement; the send returns when the instrument has
-    // acknowledged the last one.
+    // Sent one message per acknowledgement (given here as the receive dispatcher would); the send
+    // returns when the last one has been acknowledged.
+    QTimer acknowledge;
+    QObject::connect(&acknowledge, &QTimer::timeout, [] {
+        if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+            Write_Module::SendSpool->Send();
+    });
+    acknowledge.start(5);
     m.Send(0, true);
     ASSERT_TRUE(Write_Module::SendSpool);
     EXPECT_FALSE(Write_Module::SendSpoolON);

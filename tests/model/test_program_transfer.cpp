@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 #include "ProgramTestImages.h"
@@ -179,4 +180,21 @@ TEST_F(ProgramTransfer, SingleSectionWritesGoOutAtOnceAndReachTheStore)
     // A block that is no info block is refused before anything goes out.
     EXPECT_THROW(p.Write_Prog_Info(300, packedSection(ByteBuffer::fromBytes({1, 2, 0, 9}))), platform::FormatException);
     EXPECT_EQ(midi.sim.received().size(), 3u);
+}
+
+TEST_F(ProgramTransfer, AShortImageSendsOnlyTheSectionsItHolds)
+{
+    // The short layout of the old reader: no info block, table, arpeggiator or pads.
+    const ObjProgramClass p = makeProgram(2);
+    ObjProgramClass old;
+    old.U_Format_PRG_Old(ByteBuffer::fromString(sectionedChunk(p)));
+    old.Spool_PRG(10, 0);
+    EXPECT_EQ(shape(), (std::vector<Row>{{2, 0, 3, -1}, {1, 0, 3, 1}, {1, 1, 3, 1}, {1, 2, 3, -1}, {0, 0, 1, 0}}));
+
+    // A layer count beyond the blocks the image holds queues nothing at all.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    ObjProgramClass broken = old;
+    broken.DATA.setByte(60, 5);
+    EXPECT_THROW(broken.Spool_PRG(10, 0), platform::OutOfBoundsException);
+    EXPECT_EQ(spool().Count(), 0u);
 }

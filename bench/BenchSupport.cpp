@@ -1,0 +1,84 @@
+#include "BenchSupport.h"
+
+#include "app/App.h"
+#include "app/MenuBars.h"
+#include "files/ObjectDataFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/MidiTransport.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace benchsupport {
+
+namespace {
+// No MIDI system: the benchmarks measure the editor, not a port.
+class SilentTransport : public platform::MidiTransport {
+public:
+    bool available() const override { return false; }
+    std::string errorText() const override { return "benchmark"; }
+    std::vector<std::string> inputNames() override { return {}; }
+    std::vector<std::string> outputNames() override { return {}; }
+    bool openInput(platform::MidiInputRole, int) override { return false; }
+    void closeInput(platform::MidiInputRole) override {}
+    bool openOutput(int) override { return false; }
+    void closeOutput() override {}
+    bool outputOpen() const override { return false; }
+    bool inputOpen(platform::MidiInputRole) const override { return false; }
+    bool send(const std::string&) override { return false; }
+};
+} // namespace
+
+void init(int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*=false");
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+    static QTemporaryDir* dir = new QTemporaryDir();
+    QDir(dir->path()).mkpath("app");
+    QDir(dir->path()).mkpath("prefs");
+    platform::setApplicationFolderOverride((dir->path() + "/app").toStdString());
+    platform::setPreferencesFolderOverride((dir->path() + "/prefs").toStdString());
+    platform::setMessageHandler([](const std::string&, const std::vector<std::string>&) { return 0; });
+    platform::setYieldEnabled(false);
+    platform::setMidiTransport(std::make_unique<SilentTransport>());
+}
+
+void startEditor()
+{
+    App& app = App::instance();
+    app._ApplicationAddMenuHandlers();
+    app.setMenuBar(MenuBarAppBlm::instance());
+    app.Open_Editor();
+    Mtn_File_Module::PreLoad_Mtn();
+}
+
+long long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace benchsupport
+
+namespace benchsupport {
+long long heapInUse()
+{
+#if defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
+}
+} // namespace benchsupport

@@ -1,0 +1,18 @@
+#pragma once
+// Shared set-up of the benchmark programs: an offscreen QApplication, every folder pointed at a
+// temporary folder, message boxes answered at once, yielding off, and the editor's start-up
+// state (opening routine and data load) on demand.
+#include <string>
+
+namespace benchsupport {
+
+// Call first in main().
+void init(int& argc, char** argv);
+// Runs the opening routine and the start-up data load, with no MIDI system.
+void startEditor();
+// Resident memory of the process in bytes (Linux), 0 where unknown.
+long long residentBytes();
+// Bytes of heap in use (glibc), 0 where unknown.
+long long heapInUse();
+
+} // namespace benchsupport

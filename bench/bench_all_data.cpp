@@ -1,0 +1,92 @@
+// Saving and loading a full all-data file (every object kind, hundreds of programs) against
+// writing and reading the same bytes raw. Target: within 2x of the raw figures.
+#include "BenchSupport.h"
+
+#include "app/Declaration_Module.h"
+#include "files/ObjectDataFiles.h"
+#include "model/MtnClass.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+MtnClass& fullStore()
+{
+    static MtnClass* store = [] {
+        auto* s = new MtnClass(*Declaration_Module::MtnOBJ);
+        // Hundreds of programs and multis, and one of every other kind the factory set holds.
+        for (int id = 2; id < 600; ++id)
+            s->Program[id].CopyFrom(s->Program[1].DATA);
+        for (int id = 2; id < 128; ++id)
+            if (s->Multi[1].OK())
+                s->Multi[id].CopyFrom(s->Multi[1].DATA);
+        return s;
+    }();
+    return *store;
+}
+
+std::string path() { return platform::joinPath(platform::applicationFolder(), "bench.mtn"); }
+
+void BM_AllDataSave(benchmark::State& state)
+{
+    MtnClass& store = fullStore();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = Mtn_File_Module::allDataText(store);
+        bytes = text.size();
+        benchmark::DoNotOptimize(platform::writeWholeFile(path(), text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
+void BM_RawWrite(benchmark::State& state)
+{
+    const std::string text = Mtn_File_Module::allDataText(fullStore());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::writeWholeFile(path(), text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_AllDataLoad(benchmark::State& state)
+{
+    platform::writeWholeFile(path(), Mtn_File_Module::allDataText(fullStore()));
+    MtnClass target;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = platform::readWholeFile(path());
+        bytes = text->size();
+        benchmark::DoNotOptimize(Mtn_File_Module::loadAllData(target, *text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
+void BM_RawRead(benchmark::State& state)
+{
+    platform::writeWholeFile(path(), Mtn_File_Module::allDataText(fullStore()));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = platform::readWholeFile(path());
+        bytes = text->size();
+        benchmark::DoNotOptimize(text->data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
+} // namespace
+
+BENCHMARK(BM_AllDataSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDataLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchsupport::init(argc, argv);
+    benchsupport::startEditor();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@ namespace Mtn_File_Module {
 std::string LastLoadError;
 std::function<void(int typeCode)> repaintList;
 
-bool loadBank(MtnClass& store, int typeCode, std::string_view text)
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
 {
     const BankKind* kind = bankKind(typeCode);
     std::optional<BankLayout> layout = bankLayout(typeCode);
@@ -23,32 +24,57 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text)
         LastLoadError = "no bank of this kind";
         return false;
     }
-    // One bank cut out of an all-data text may come without its markers.
-    std::string wrapped;
-    if (text.find(layout->bankOpen) == std::string_view::npos) {
-        wrapped = std::string(layout->bankOpen) + std::string(text) + std::string(layout->bankClose);
-        text = wrapped;
-    }
     ParsedBank bank = parseBank(text, *layout);
     if (!bank.ok()) {
         LastLoadError = "the " + std::string(kind->name) + " bank is damaged: " + bank.error;
         return false;
     }
-    // Every object is checked before any is stored, so a refused file changes nothing.
-    std::vector<std::pair<int, std::string>> images;
-    images.reserve(bank.chunks.size());
+    out.typeCode = typeCode;
+    out.end = bank.end;
+    out.images.clear();
+    out.images.reserve(bank.chunks.size());
     for (const BankChunk& chunk : bank.chunks) {
-        std::optional<std::string> image = imageFromBody(typeCode, chunk.body);
+        std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
         if (!image) {
-            LastLoadError = "the " + std::string(kind->name) + " bank is damaged: object " + std::to_string(chunk.id) +
-                            " is not of the right form";
-            return false;
+            std::optional<std::string> converted = imageFromBody(typeCode, chunk.body);
+            if (!converted) {
+                LastLoadError = "the " + std::string(kind->name) + " bank is damaged: object " +
+                                std::to_string(chunk.id) + " is not of the right form";
+                return false;
+            }
+            if (!converted->empty())
+                out.images.push_back({chunk.id, {}, std::move(*converted)});
+        } else if (!image->empty()) {
+            out.images.push_back({chunk.id, *image, {}});
         }
-        if (!image->empty())
-            images.emplace_back(chunk.id, std::move(*image));
     }
-    for (auto& [id, image] : images)
-        storedObject(store, typeCode, id)->DATA = platform::ByteBuffer::fromString(image);
+    return true;
+}
+
+void storeBank(MtnClass& store, const CheckedBank& bank)
+{
+    for (const CheckedBank::Image& image : bank.images) {
+        std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
+        platform::ByteBuffer data(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), data.data());
+        storedObject(store, bank.typeCode, image.id)->DATA = std::move(data);
+    }
+}
+
+bool loadBank(MtnClass& store, int typeCode, std::string_view text)
+{
+    std::optional<BankLayout> layout = bankLayout(typeCode);
+    // One bank cut out of an all-data text may come without its markers.
+    std::string wrapped;
+    if (layout && text.find(layout->bankOpen) == std::string_view::npos) {
+        wrapped = std::string(layout->bankOpen) + std::string(text) + std::string(layout->bankClose);
+        text = wrapped;
+    }
+    // Every object is checked before any is stored, so a refused file changes nothing.
+    CheckedBank bank;
+    if (!checkBank(typeCode, text, bank))
+        return false;
+    storeBank(store, bank);
     LastLoadError.clear();
     return true;
 }

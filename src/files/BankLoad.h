@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MtnClass;
 
@@ -20,5 +21,22 @@ extern std::function<void(int typeCode)> repaintList;
 
 // The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
 bool loadBank(MtnClass& store, int typeCode, std::string_view text);
+
+// A checked bank, ready to be stored: the images of the objects that carry data.
+struct CheckedBank {
+    struct Image {
+        int id;
+        std::string_view bytes; // into the checked text, or into `unpacked`
+        std::string unpacked;   // an algorithm read from its 7-bit form
+    };
+    int typeCode = 0;
+    std::vector<Image> images;
+    std::size_t end = 0; // one past the bank in the text
+};
+// Checks the bank of typeCode that text holds; false (LastLoadError set) when it is damaged.
+// The result points into text, which must outlive it.
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out);
+// Stores a checked bank's images into the store.
+void storeBank(MtnClass& store, const CheckedBank& bank);
 
 } // namespace Mtn_File_Module

@@ -2,6 +2,8 @@
 
 #include "files/Mtn_File_Module.h"
 
+#include <algorithm>
+
 namespace Mtn_File_Module {
 
 namespace {
@@ -77,7 +79,12 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             return out;
         }
         pos += 4;
-        std::string closing = std::string(layout.chunkClose) + objectNumber(id);
+        // The closing marker followed by the same four digits.
+        char closingBytes[32];
+        std::size_t markerSize = std::min<std::size_t>(layout.chunkClose.size(), sizeof closingBytes - 4);
+        std::copy_n(layout.chunkClose.data(), markerSize, closingBytes);
+        std::copy_n(text.data() + pos - 4, 4, closingBytes + markerSize);
+        std::string_view closing(closingBytes, markerSize + 4);
         std::size_t close = text.find(closing, pos);
         if (close == std::string_view::npos) {
             out.error = "object " + std::to_string(id) + " is cut short";

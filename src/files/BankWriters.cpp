@@ -25,6 +25,7 @@ constexpr SaveKind kSaveKinds[] = {
 std::string chunksOf(const MtnClass& store, int typeCode, int first, int last, bool onlyObjects = false)
 {
     std::string text;
+    text.reserve(static_cast<std::size_t>(last - first + 1) * 48);
     for (int id = first; id <= last; ++id) {
         // The algorithm bank leaves out algorithms without data; every other kind writes an
         // empty chunk for an empty object.
@@ -33,7 +34,7 @@ std::string chunksOf(const MtnClass& store, int typeCode, int first, int last, b
             if (!object || !object->OK())
                 continue;
         }
-        text += storedChunk(store, typeCode, id);
+        appendStoredChunk(text, store, typeCode, id);
     }
     return text;
 }

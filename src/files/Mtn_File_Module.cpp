@@ -101,17 +101,44 @@ std::string U_Format_DATA(std::string_view text) { return GET_DATA_FROM_FILE(kDa
 
 std::string objectNumber(int64_t id)
 {
+    if (id >= 0 && id <= 9999) {
+        // The common case without formatting machinery: a bank writes thousands of these.
+        char digits[4] = {char('0' + id / 1000), char('0' + id / 100 % 10), char('0' + id / 10 % 10),
+                          char('0' + id % 10)};
+        return std::string(digits, 4);
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04lld", static_cast<long long>(id));
     return buf;
 }
 
+void appendChunk(std::string& out, std::string_view open, std::string_view close, int64_t id,
+                 std::initializer_list<std::string_view> body)
+{
+    char digits[4];
+    std::string_view number;
+    std::string wide;
+    if (id >= 0 && id <= 9999) {
+        digits[0] = char('0' + id / 1000);
+        digits[1] = char('0' + id / 100 % 10);
+        digits[2] = char('0' + id / 10 % 10);
+        digits[3] = char('0' + id % 10);
+        number = std::string_view(digits, 4);
+    } else {
+        wide = objectNumber(id);
+        number = wide;
+    }
+    out.append(open).append(number);
+    for (std::string_view part : body)
+        out.append(part);
+    out.append(close).append(number);
+}
+
 std::string formatChunk(std::string_view open, std::string_view close, int64_t id, std::string_view body)
 {
-    std::string number = objectNumber(id);
     std::string out;
-    out.reserve(open.size() + close.size() + 2 * number.size() + body.size());
-    out.append(open).append(number).append(body).append(close).append(number);
+    out.reserve(open.size() + close.size() + 8 + body.size());
+    appendChunk(out, open, close, id, {body});
     return out;
 }
 

@@ -9,6 +9,7 @@
 // marker, the chunks in ascending ID order and the closing marker. Positions handed around
 // here are 1-based byte positions, 0 meaning "not found" / "from the start".
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ std::string U_Format_DATA(std::string_view text);
 std::string objectNumber(int64_t id);
 // opening marker + number + body + closing marker + number.
 std::string formatChunk(std::string_view open, std::string_view close, int64_t id, std::string_view body);
+// The same appended to out, the body given in parts (a section marker, the image, ...).
+void appendChunk(std::string& out, std::string_view open, std::string_view close, int64_t id,
+                 std::initializer_list<std::string_view> body);
 
 // The markers of each object kind, by the kind's transfer type code.
 struct BankKind {

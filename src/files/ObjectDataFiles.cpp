@@ -100,8 +100,8 @@ std::string allDataText(const MtnClass& store)
 
 bool loadAllData(MtnClass& store, const std::string& text)
 {
-    // The file is its banks one after another with nothing between; each bank is checked into a
-    // copy first, so only a wholly sound file reaches the store.
+    // The file is its banks one after another with nothing between; every bank is checked
+    // before anything is stored.
     auto startsWithBank = [&](std::string_view rest) {
         for (int candidate : kAllDataOrder)
             if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
@@ -112,7 +112,7 @@ bool loadAllData(MtnClass& store, const std::string& text)
         Mtn_File_Module::LastLoadError = text.empty() ? "the file is empty" : "the file is not an all-data file";
         return false;
     }
-    MtnClass staged = store;
+    std::vector<CheckedBank> banks;
     std::size_t pos = 0;
     std::vector<int> seen;
     while (pos < text.size()) {
@@ -125,22 +125,21 @@ bool loadAllData(MtnClass& store, const std::string& text)
             Mtn_File_Module::LastLoadError = "the file is damaged at byte " + std::to_string(pos + 1);
             return false;
         }
-        ParsedBank bank = parseBank(rest, *bankLayout(typeCode));
-        if (!bank.ok()) {
-            Mtn_File_Module::LastLoadError = std::string("the ") + bankKind(typeCode)->name +
-                                                   " bank is damaged: " + bank.error;
-            return false;
-        }
-        if (!Mtn_File_Module::loadBank(staged, typeCode, rest.substr(0, bank.end)))
+        CheckedBank bank;
+        if (!checkBank(typeCode, rest, bank))
             return false;
         seen.push_back(typeCode);
         pos += bank.end;
+        banks.push_back(std::move(bank));
     }
     if (seen.empty()) {
         Mtn_File_Module::LastLoadError = "the file holds no bank of objects";
         return false;
     }
-    store = std::move(staged);
+    // Only a wholly sound file reaches the store.
+    for (const CheckedBank& bank : banks)
+        storeBank(store, bank);
+    LastLoadError.clear();
     return true;
 }
 

@@ -58,16 +58,40 @@ const StoredObject* storedObject(const MtnClass& store, int typeCode, int id)
     return &store.ObjectOf(typeCode, id);
 }
 
-std::string storedChunk(const MtnClass& store, int typeCode, int id)
+void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, int id)
 {
     const BankKind* kind = bankKind(typeCode);
     const StoredObject* object = storedObject(store, typeCode, id);
     if (!kind || !object)
-        return {};
-    std::string image = object->DATA.toString();
+        return;
+    std::string_view image(reinterpret_cast<const char*>(object->DATA.data()), object->DATA.size());
     if (const InnerSection* inner = innerOf(typeCode))
-        image = std::string(inner->open) + image + inner->close;
-    return formatChunk(kind->chunkOpen, kind->chunkClose, id, image);
+        appendChunk(out, kind->chunkOpen, kind->chunkClose, id, {inner->open, image, inner->close});
+    else
+        appendChunk(out, kind->chunkOpen, kind->chunkClose, id, {image});
+}
+
+std::string storedChunk(const MtnClass& store, int typeCode, int id)
+{
+    std::string out;
+    appendStoredChunk(out, store, typeCode, id);
+    return out;
+}
+
+std::optional<std::string_view> imageViewFromBody(int typeCode, std::string_view body)
+{
+    if (body.empty())
+        return body;
+    if (const InnerSection* inner = innerOf(typeCode))
+        return innerSection(body, inner->open, inner->close);
+    if (typeCode == kTypeAlg) {
+        if (body.size() == 24)
+            return body;
+        if (body.size() <= 15)
+            return std::string_view();
+        return std::nullopt; // 7-bit form: converted by imageFromBody
+    }
+    return body;
 }
 
 std::optional<std::string> imageFromBody(int typeCode, std::string_view body)

@@ -21,9 +21,14 @@ const StoredObject* storedObject(const MtnClass& store, int typeCode, int id);
 // The chunk of object id in the stored-object style: programs, multis and FX chains put their
 // inner section around the image, the other kinds the image itself.
 std::string storedChunk(const MtnClass& store, int typeCode, int id);
+// The same appended to out.
+void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, int id);
 
 // The image a chunk body carries, or nothing when the body is not of the kind's form. An empty
 // result means "no object here": the stored object is left as it is.
 std::optional<std::string> imageFromBody(int typeCode, std::string_view body);
+// The same without copying, for bodies whose image stands in them as it is; nothing when the
+// body needs converting (an algorithm in 7-bit form) or is not of the kind's form.
+std::optional<std::string_view> imageViewFromBody(int typeCode, std::string_view body);
 
 } // namespace Mtn_File_Module

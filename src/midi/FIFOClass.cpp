@@ -3,6 +3,7 @@
 #include "midi/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "editors/fx/FXTransferView.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_Module.h"
@@ -160,6 +161,8 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         } else if (part == 4 && !reduced) {
             Receive_Edit_FX_VP(data, sub);
             ReceiveHooks::afterEditChainInfo();
+            if (FXTransferView* w = FXTransferView::current())
+                w->Action();
         }
         break;
     case 12:

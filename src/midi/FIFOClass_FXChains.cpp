@@ -5,6 +5,8 @@
 #include "midi/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "editors/fx/FXTransferView.h"
+#include "editors/fx/FX_menu_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
@@ -41,13 +43,92 @@ platform::ByteBuffer unpacked(const std::string& data)
 void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
 {
     chainEdit(ObjectModule::Cur_Chain).SetChain(data, chain);
+    FXTransferView* w = FXTransferView::current();
+    if (!w)
+        return;
+    const std::string name = chainEdit(chain).ChainName();
+    w->SetStatus("Base: " + name);
+    if (Declaration_Module::FXMODWin_Win == 1) {
+        // With the FX modulation editor open the base only carries the info send on.
+        if (w->FlagX() == FXTransferView::kSendModInfo)
+            w->SendModInfo(chain);
+        return;
+    }
+    switch (w->FlagX()) {
+    case FXTransferView::kMoveBoxes:
+    case FXTransferView::kRequestBoxes:
+    case FXTransferView::kRequestBox:
+        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, w->Exchange_A(), ObjectModule::Cur_Chain);
+        break;
+    case FXTransferView::kPasteBox:
+        w->SetFlagX(FXTransferView::kPasteBoxSent);
+        if (!FX_menu_Module::Copy_FXBox)
+            throw platform::NilObjectException("no FX box to paste");
+        FX_menu_Module::Copy_FXBox->Paste_Send_Box();
+        break;
+    default:
+        break; // receiving the whole chain: the boxes are taken as they come
+    }
 }
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
 {
     if (box < 0 || box >= FXChainClass::kBoxes)
         return;
-    chainEdit(ObjectModule::Cur_Chain).SetChainBox(data, box);
+    FXChainClass& chain = chainEdit(ObjectModule::Cur_Chain);
+    chain.SetChainBox(data, box);
+    FXTransferView* w = FXTransferView::current();
+    if (!w)
+        return;
+    w->SetStatus("Receiving FX Box: " + std::to_string(box + 1));
+    const Int code = w->FlagX();
+    auto keep = [&](std::size_t entry) {
+        if (!FX_menu_Module::Exchange_FXBox)
+            throw platform::NilObjectException("no FX box move record");
+        FXBoxObjClass& move = *FX_menu_Module::Exchange_FXBox;
+        move.FromBX[entry] = box;
+        move.FID[entry] = chain.FXID[std::size_t(box)];
+        move.NameX[entry] = chain.FXBOXNAME[std::size_t(box)];
+        move.DATAX[entry] = chain.DAT_X[std::size_t(box)];
+    };
+    auto requestBox = [](Int n) {
+        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, n, ObjectModule::Cur_Chain);
+    };
+    if (code == FXTransferView::kMoveBoxes) {
+        if (w->Exchange_A() == box) {
+            keep(0);
+            requestBox(w->Exchange_B());
+        }
+        if (w->Exchange_B() == box) {
+            keep(1);
+            w->Action();
+            return;
+        }
+    }
+    if (code == FXTransferView::kRequestBoxes) {
+        if (w->Exchange_A() == box)
+            requestBox(w->Exchange_B());
+        if (w->Exchange_B() == box) {
+            w->Action();
+            return;
+        }
+    }
+    if (code == FXTransferView::kCopyBox && w->Exchange_A() == box) {
+        // The box goes to a new box clipboard: preset ID, preset name and image.
+        auto clip = std::make_unique<FXBoxObjClass>();
+        clip->FID[0] = chain.FXID[std::size_t(box)];
+        clip->NameX[0] = chain.FXBOXNAME[std::size_t(box)];
+        clip->DATAX[0] = chain.DAT_X[std::size_t(box)];
+        FX_menu_Module::Copy_FXBox = std::move(clip);
+        w->Action();
+        return;
+    }
+    if (code == FXTransferView::kRequestBox && w->Exchange_A() == box) {
+        w->Action();
+        return;
+    }
+    if (box == chain.NoOfBoxes() - 1)
+        w->Close();
 }
 
 void FIFOClass::Receive_Edit_FX_VP(const std::string& data, Int chain) { chainEdit(chain).Set_FVP(data); }

@@ -2,6 +2,8 @@
 // transmit spool send its next message; an error reply shows its text where the user looks.
 #include "midi/FIFOClass.h"
 
+#include "editors/fx/FXTransferView.h"
+#include "midi/Error_Handlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -45,6 +47,26 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
     if (Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
     ReceiveHooks::acknowledgement(bufferText);
+    // An FX box move, paste or info send waits for this acknowledgement.
+    if (FXTransferView* w = FXTransferView::current()) {
+        const platform::ByteBuffer reply = platform::ByteBuffer::fromString(bufferText);
+        switch (w->FlagX()) {
+        case FXTransferView::kModInfoSent:
+            w->Action();
+            return;
+        case FXTransferView::kMoveBoxes:
+            Error_Handlers::Handle_Err_ExchangeFX(reply);
+            return;
+        case FXTransferView::kPasteBoxSent:
+            Error_Handlers::Handle_Err_Paste_BaseFX(reply);
+            return;
+        case FXTransferView::kPasteBaseSent:
+            Error_Handlers::Handle_Err_BoxPasted_FX(reply);
+            return;
+        default:
+            break;
+        }
+    }
     if (NewMLTModule::RecMLT_ON)
         NewMLTModule::Handle_Err_Multi(platform::ByteBuffer::fromString(bufferText));
 }

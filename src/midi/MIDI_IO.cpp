@@ -15,6 +15,7 @@
 #include "midi/MidiListClass.h"
 #include "midi/PortNames.h"
 #include "platform/Exceptions.h"
+#include "platform/MidiTransport.h"
 #include "platform/Timer.h"
 #include "tools/Key_Piano_Module.h"
 
@@ -310,6 +311,12 @@ void MIDI_IO::DisplayDevices()
     else
         MIDI_PC_Module::GetDeviceNamesPC();
 
+    // Without a MIDI system the lists stay empty; the status line says why when pointed at.
+    platform::MidiTransport& t = platform::midiTransport();
+    StatC->setToolTip(t.available() ? QString()
+                                    : QString::fromStdString(std::string(MIDI_OSX_Module::kNoClientText) + " " +
+                                                             t.errorText()));
+
     Declaration_Module::GONOT = true;
     cbk->Set_Ports_In();
     cbi->Set_Ports_In();
@@ -456,13 +463,15 @@ void MIDI_IO::Action_Vor()
 
 void MIDI_IO::ChunkIN_Change()
 {
-    if (ChunkIN->currentIndex() >= 0)
+    // A chunk size is a divisor of every object transfer: only a positive one is taken.
+    if (ChunkIN->currentIndex() >= 0 && ChunkIN->currentText().toLongLong() > 0)
         ObjectModule::Chunk_Size_IN = ChunkIN->currentText().toLongLong();
 }
 
 void MIDI_IO::ChunkOUT_Change()
 {
-    if (ChunkOUT->currentIndex() >= 0)
+    // A chunk size is a divisor of every object transfer: only a positive one is taken.
+    if (ChunkOUT->currentIndex() >= 0 && ChunkOUT->currentText().toLongLong() > 0)
         ObjectModule::Chunk_Size_OUT = ChunkOUT->currentText().toLongLong();
 }
 

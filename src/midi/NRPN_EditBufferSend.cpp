@@ -8,6 +8,8 @@
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
 
+#include <vector>
+
 namespace NRPN_Module {
 
 namespace {
@@ -22,16 +24,35 @@ LayerIntClass& editLayer(Int channel, Int layer)
 }
 } // namespace
 
+// The layer's parameter values for a packed message. The parameter table is decoded only for the
+// layer on show, while the image is kept current for every layer by each edit, so the values
+// come from the image wherever it holds the field.
+std::vector<Int> layerValues(const LayerIntClass& l)
+{
+    std::vector<Int> t(l.DAT_L.begin(), l.DAT_L.end());
+    if (l.MLbL.empty())
+        return t;
+    for (Int n = 0; n < static_cast<Int>(t.size()); ++n)
+        if (LayerIntClass::hasField(n)) {
+            try {
+                t[n] = l.lprm(n);
+            } catch (const platform::OutOfBoundsException&) {
+                // an image too short for this field: keep the table's value
+            }
+        }
+    return t;
+}
+
 bool Send_NRPN_Layer(Int channel, Int layer, Int number, Int value)
 {
     const LayerIntClass& l = editLayer(channel, layer);
-    return Send_NRPN_Layer_Data(channel, layer, number, value, l.DAT_L, l.MLbL, false);
+    return Send_NRPN_Layer_Data(channel, layer, number, value, layerValues(l), l.MLbL, false);
 }
 
 bool Send_NRPN_LayerSTZuv(Int channel, Int layer, Int number, Int value)
 {
     const LayerIntClass& l = editLayer(channel, layer);
-    return Send_NRPN_Layer_Data(channel, layer, number, value, l.DAT_L, l.MLbL, true);
+    return Send_NRPN_Layer_Data(channel, layer, number, value, layerValues(l), l.MLbL, true);
 }
 
 bool Send_NRPN_Prg(Int channel, Int address1, Int number, Int value)

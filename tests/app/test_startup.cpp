@@ -11,6 +11,7 @@
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/Global_Module.h"
 #include "controls/ModuleGraph.h"
 #include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -23,6 +24,7 @@
 #include "platform/MidiTransport.h"
 #include "platform/Paths.h"
 #include "platform/Timer.h"
+#include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -550,6 +552,42 @@ TEST_F(Startup, FailedClosingStepsDoNotStopLaterOnes)
     EXPECT_TRUE(platform::fileExists(folders.prefs() + "/Vorlan Editor/" + Mtn_File_Module::get_obj_data_file_name(138)));
     ASSERT_FALSE(testsupport::shownMessages().empty());
     EXPECT_NE(testsupport::shownMessages().back().find("program library could not be saved"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// With the instrument's ports saved, the start-up reconnects them and the main window's poll
+// makes the editor identified by the instrument's reply.
+TEST(StartupWithInstrument, MainWindowPollIdentifiesTheInstrument)
+{
+    testsupport::TempFolders folders;
+    testsupport::SimulatedInstrument sim;
+    MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDI_OUT_STRING = "Vorlan MIDI 1";
+    MIDI_Module::MIDI_KBD_STRING = "";
+    ASSERT_TRUE(MIDI_Module::ReadWriteMIDI("W"));
+    App::instance()._ApplicationAddMenuHandlers();
+    App::instance().setMenuBar(MenuBarAppBlm::instance());
+    App::instance().Open_Editor();
+    EXPECT_TRUE(sim.transport().outputOpen());
+    Global_Module::offline = false;
+    sim.transport().clearSent();
+
+    Intr& splash = Intr::instance();
+    for (int i = 0; i < 7; ++i)
+        splash.Timer3->fire();
+    ASSERT_TRUE(TMAIN::exists());
+    const std::string identityRequest = platform::bytesToString({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    ASSERT_FALSE(sim.received().empty());
+    EXPECT_EQ(sim.received().front(), identityRequest);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }, 2000));
+
+    App::instance().cancelquit = true;
+    TMAIN::instance().close();
+    App::instance().cancelquit = false;
+    App::instance().Close_Editor();
+    testsupport::pumpFor(20);
 }
 
 } // namespace

@@ -234,6 +234,7 @@ TEST_F(SetupWindowTest, ActivationFillsTheListsAndSelectsTheChosenPortsWithoutOp
     EXPECT_FALSE(MIDI_Module::MC_Enabled);
     EXPECT_EQ(t.outputOpenCount, opens); // selections made in code open nothing
     EXPECT_EQ(w.StatC->text().toStdString(), "Not Connected");
+    EXPECT_TRUE(w.StatC->toolTip().isEmpty());
 }
 
 TEST_F(SetupWindowTest, ASavedNumberPastTheListIsResetAndShowsNoRow)
@@ -327,6 +328,8 @@ TEST_F(SetupWindowTest, WithoutAMidiSystemTheListsStayEmptyAndTheWindowWorks)
     EXPECT_EQ(w.Cbo->ListCount(), 0);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(w.StatC->text().toStdString(), "Not Connected");
+    EXPECT_TRUE(w.StatC->toolTip().contains("Couldn't create a MIDI Client..."));
+    EXPECT_TRUE(w.StatC->toolTip().contains("no MIDI system (test)"));
     QImage img = w.cbi->viewport()->grab().toImage();
     EXPECT_EQ(QColor(img.pixel(10, 10)), QColor(Qt::black));
     w.TimerConn->fire();

@@ -9,6 +9,13 @@
 #include "model/EditBufferTestImages.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
+#include "model/FXBoxObjClass.h"
+#include "editors/fx/FXTransferView.h"
+#include "editors/fx/FX_menu_Module.h"
+#include "editors/fx/New_FXModule.h"
+#include "midi/Error_Handlers.h"
+
+#include <array>
 
 #include <QLabel>
 #include <QProgressBar>
@@ -179,6 +186,128 @@ TEST_F(ReceiveFX, StoredProgramCommonShowsTheStoresProgramForTheCurrentChannel)
     fifo->Receive(dump(2, 1025, 32, 0, 0, 1, std::string(40, 'x')));
     EXPECT_EQ(sent(), std::vector<std::string>{request(2, 1025, 32, 4, 0)});
     Declaration_Module::VinfoP_Win = 0;
+}
+
+// ---- The FX transfer window's actions ---------------------------------------------------------
+
+// Stands in for the FX transfer window: records what the dispatcher asks of it.
+class FakeTransfer : public FXTransferView {
+public:
+    Int flag = 0, a = 0, b = 0;
+    std::vector<std::string> status;
+    int actions = 0, closes = 0;
+    std::vector<std::array<Int, 3>> started;
+    Int FlagX() const override { return flag; }
+    void SetFlagX(Int code) override { flag = code; }
+    Int Exchange_A() const override { return a; }
+    Int Exchange_B() const override { return b; }
+    void SetStatus(const std::string& text) override { status.push_back(text); }
+    void Action() override { ++actions; }
+    void Close() override { ++closes; }
+    void ReceiveFX(Int code, Int x, Int y) override { started.push_back({code, x, y}); }
+    void SendModInfo(Int) override {}
+};
+
+class FXTransfer : public ReceiveFX {
+protected:
+    FakeTransfer window;
+    void SetUp() override
+    {
+        ReceiveFX::SetUp();
+        New_FXModule::RecFX_ON = true;
+        FXTransferView::install(&window);
+        Declaration_Module::CUR_CHANNEL = 0;
+        sim->setSilent(true);
+        fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Chain", chainBase(3))));
+        window.status.clear();
+        sim->transport().clearSent();
+    }
+    void TearDown() override
+    {
+        FXTransferView::install(nullptr);
+        New_FXModule::RecFX_ON = false;
+        FX_menu_Module::Copy_FXBox.reset();
+        FX_menu_Module::Exchange_FXBox.reset();
+        ReceiveFX::TearDown();
+    }
+    void boxReply(int n) { fifo->Receive(dump(13, 0, 0, 16 + n, 0, 1, body(box(n)))); }
+};
+
+TEST_F(FXTransfer, CopyingABoxFillsTheClipboard)
+{
+    window.flag = FXTransferView::kCopyBox;
+    window.a = 1;
+    boxReply(1);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    EXPECT_EQ(FX_menu_Module::Copy_FXBox->DATAX[0], box(1));
+    EXPECT_EQ(FX_menu_Module::Copy_FXBox->FID[0], 601);
+    EXPECT_EQ(window.actions, 1);
+    EXPECT_EQ(window.status, std::vector<std::string>{"Receiving FX Box: 2"});
+}
+
+TEST_F(FXTransfer, MovingTwoBoxesFetchesBothThenActs)
+{
+    window.flag = FXTransferView::kMoveBoxes;
+    window.a = 0;
+    window.b = 2;
+    FX_menu_Module::Exchange_FXBox = std::make_unique<FXBoxObjClass>();
+    fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Chain", chainBase(3))));
+    EXPECT_EQ(window.status.back(), "Base: Chain               ");
+    EXPECT_EQ(sent(), std::vector<std::string>{request(13, 0, 0, 16, 0)});
+    boxReply(0);
+    EXPECT_EQ(sent().back(), request(13, 0, 0, 18, 0));
+    EXPECT_EQ(FX_menu_Module::Exchange_FXBox->DATAX[0], box(0));
+    EXPECT_EQ(window.actions, 0);
+    boxReply(2);
+    EXPECT_EQ(FX_menu_Module::Exchange_FXBox->DATAX[1], box(2));
+    EXPECT_EQ(FX_menu_Module::Exchange_FXBox->FromBX[1], 2);
+    EXPECT_EQ(window.actions, 1);
+    EXPECT_EQ(window.closes, 0);
+}
+
+TEST_F(FXTransfer, WholeChainEndsOnItsLastBox)
+{
+    window.flag = FXTransferView::kReceiveChain;
+    boxReply(0);
+    boxReply(1);
+    EXPECT_EQ(window.closes, 0);
+    boxReply(2);
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(FXTransfer, PasteAcknowledgementsFollowTheKeptKeys)
+{
+    auto clip = std::make_unique<FXBoxObjClass>();
+    clip->Err_Mess_A = ByteBuffer::fromBytes({13, 0, 0, 0, 17, 0});
+    clip->Err_Mess_Base = ByteBuffer::fromBytes({13, 0, 0, 0, 0, 0});
+    FX_menu_Module::Copy_FXBox = std::move(clip);
+    window.flag = FXTransferView::kPasteBaseSent;
+    // An acknowledgement of another message matches nothing; the base's ends the paste.
+    fifo->Receive(dump(13, 0, 0, 17, 0, 0));
+    EXPECT_TRUE(window.started.empty());
+    fifo->Receive(dump(13, 0, 0, 0, 0, 0));
+    ASSERT_EQ(window.started.size(), 1u);
+    EXPECT_EQ(window.started[0], (std::array<int64_t, 3>{0, 0, 0}));
+    // The info block's acknowledgement takes the window's next step.
+    window.flag = FXTransferView::kModInfoSent;
+    fifo->Receive(dump(13, 0, 0, 4, 0, 0));
+    EXPECT_EQ(window.actions, 1);
+}
+
+TEST(ErrorHandlers, CompareErrReadsTypeIdSlotPartAndSub)
+{
+    const ByteBuffer key = ByteBuffer::fromBytes({13, 0, 0, 0, 17, 3});
+    auto reply = [](std::initializer_list<int> fields) {
+        ByteBuffer r(4);
+        r.append(ByteBuffer::fromBytes(fields));
+        return r;
+    };
+    EXPECT_TRUE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 0}), key));
+    EXPECT_TRUE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 5}), key)); // the mode is not compared
+    EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 4, 0}), key));
+    EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 0}), ByteBuffer()));
+    EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0}), key));
 }
 
 } // namespace

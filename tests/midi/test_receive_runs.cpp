@@ -98,6 +98,30 @@ TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
     EXPECT_EQ(sent(), expected);
 }
 
+TEST_F(ReceiveRuns, ProgramWithoutLayersEndsOnLayerZero)
+{
+    holdProgram(2, 0);
+    sim->dumps[{2, 0, 2, 1, 0}] = body(editbuftest::layerImage(0));
+    fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(sent().back(), request(2, 0, 2, 1, 0));
+    EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(ReceiveRuns, RepliesOfAnotherChannelDoNotDriveTheRun)
+{
+    holdProgram(4, 2);
+    sim->setSilent(true);
+    fifo->StartRec(205, 0, 4, &label, &bar, &closing);
+    sim->transport().clearSent();
+    // Channel 9's common part and info block are stored, but the run of channel 4 asks nothing more.
+    fifo->Receive(dump(2, 0, 9, 0, 0, 1, body(editbuftest::commonPart("Other", editbuftest::commonImage(3)))));
+    fifo->Receive(dump(2, 0, 9, 4, 0, 1, body(editbuftest::withHeader(editbuftest::infoBlock({})))));
+    EXPECT_EQ(edit(9).pName, "Other");
+    EXPECT_EQ(sent(), std::vector<std::string>{request(2, 0, 9, 4, 0)});
+    EXPECT_EQ(fifo->RecType, 205);
+}
+
 TEST_F(ReceiveRuns, SingleLayerRunEndsOnItsLayer)
 {
     holdProgram(5, 3);
@@ -236,7 +260,7 @@ TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)
     // reduced dispatch of the editor's own messages never goes there.
     std::vector<std::pair<int, int>> steps;
     int strips = 0;
-    ReceiveHooks::setupTransferIsOpen = [] { return true; };
+    NewMLTModule::RecMLT_ON = true;
     ReceiveHooks::setupTransferReceived = [&](int part, int zone) { steps.emplace_back(part, zone); };
     ReceiveHooks::zoneStripShown = [&](int, const std::vector<ReceiveHooks::ZoneSummary>&) { ++strips; };
     sim->setSilent(true);
@@ -247,6 +271,7 @@ TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)
     EXPECT_EQ(strips, 1);
     fifo->Receive(dump(11, 0, 0, 2, 1, 1, body(instrument.PackZone(1))));
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{2, 1}}));
+    NewMLTModule::RecMLT_ON = false;
 }
 
 TEST_F(ReceiveRuns, OlderLayoutSetupBaseIsRefused)

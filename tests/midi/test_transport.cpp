@@ -595,3 +595,25 @@ TEST(PortNamesTest, TheEditorsOwnPortsAreKnownByTheirDevicePart)
     EXPECT_EQ(l.names, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(l.indices, (std::vector<int>{0, 2}));
 }
+
+TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputReachesTheDispatcher)
+{
+    MacModule::MACX = false;
+    auto& t = install({"In A"}, {"Out A"});
+    Recorder rec;
+    rec.install();
+    MIDI_PC_Module::GetDeviceNamesPC();
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+    ASSERT_TRUE(MIDI_PC_Module::MIDI_PC_INPUT_IN);
+    t.receive(MidiInputRole::Instrument, bytes({0xF2, 0x01, 0x02})); // needs the clock switch
+    t.receive(MidiInputRole::Instrument, bytes({0xC1, 0x05}));       // a two-byte message, padded
+    t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D, 0x01, 0xF7}));
+    std::vector<std::string> expected = {bytes({0xC1, 0x05, 0x00}), bytes({0xF0, 0x7D, 0x01, 0xF7})};
+    EXPECT_EQ(rec.filtered, expected);
+    MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
+    t.receive(MidiInputRole::Instrument, bytes({0x90, 0x3C, 0x64}));
+    EXPECT_EQ(rec.filtered.size(), 2u);
+    MidiInput::resetSinks();
+    MIDI_PC_Module::KillMIDI_PC();
+}

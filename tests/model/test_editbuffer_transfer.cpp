@@ -34,6 +34,24 @@ std::string dumpMessage(Int id, Int slot, Int part, Int sub, Int mode, const std
 
 std::string zeros(std::size_t n) { return std::string(n, '\0') + char(0xF7); }
 
+// The instrument acknowledges every part of a program dump (mode 3) as it does the common part.
+class AcknowledgeParts : public testsupport::SimHandler {
+public:
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() < 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m[11]) != 3)
+            return false;
+        std::string ack = m.substr(0, 11);
+        ack.push_back(0);
+        ack.push_back(char(0xF7));
+        sim.send(ack);
+        ++acknowledged;
+        return true;
+    }
+    int acknowledged = 0;
+};
+
 class Transfer : public testsupport::ReceiveTestBench {
 protected:
     void SetUp() override
@@ -212,26 +230,54 @@ TEST_F(Transfer, ALayerWithoutDataStillGoesOutWhole)
     EXPECT_TRUE(MIDI_Module::isWellFormedSysex(second));
 }
 
-TEST_F(Transfer, SendQueuesTheProgramOnAFreshSpoolAndSendsTheFirstMessage)
+TEST_F(Transfer, SpoolQueuesTheProgramWithKinds)
 {
     MtnProgClass p;
     p.Unpack_Common(commonPart("P", commonImage(2)));
     p.Set_Layer(0, layerImage(0));
     p.Set_Layer(1, layerImage(1));
     p.DAT_I = infoBlock({});
-    Write_Module::SendSpool = std::make_unique<SpoolClass>();
-    Write_Module::SendSpool->Add("old", "old");
-    sim->transport().clearSent();
-    p.Send(0, 0, true);
-    ASSERT_TRUE(Write_Module::SendSpool);
-    EXPECT_EQ(Write_Module::SendSpool->Count(), 7u);
-    EXPECT_EQ(Write_Module::SendSpool->KindOf(3), 1);
-    EXPECT_EQ(Write_Module::SendSpool->KindOf(6), 0);
-    EXPECT_EQ(Write_Module::SendSpool->KindOf(2), -1);
-    ASSERT_FALSE(sim->transport().sent().empty());
-    EXPECT_EQ(sim->transport().sent()[0], p.DumpMessages(0, 0)[0].message);
     Write_Module::SendSpool.reset();
     EXPECT_THROW(p.Spool(0, 0), platform::NilObjectException);
+
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    p.Spool(0, 0);
+    ASSERT_EQ(Write_Module::SendSpool->Count(), 7u);
+    const auto messages = p.DumpMessages(0, 0);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        EXPECT_EQ(Write_Module::SendSpool->MessageOf(i), messages[i].message);
+        EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(i), messages[i].status);
+        EXPECT_EQ(Write_Module::SendSpool->KindOf(i), messages[i].kind);
+    }
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(2), -1);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(3), 1);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(6), 0);
+    Write_Module::SendSpool.reset();
+}
+
+TEST_F(Transfer, SendSendsTheWholeProgramOnePerAcknowledgement)
+{
+    MtnProgClass p;
+    p.Unpack_Common(commonPart("P", commonImage(2)));
+    p.Set_Layer(0, layerImage(0));
+    p.Set_Layer(1, layerImage(1));
+    p.DAT_I = infoBlock({});
+    const auto messages = p.DumpMessages(0, 0);
+    // Send puts the program on a fresh spool and sends it, one message per acknowledgement.
+    auto ack = std::make_unique<AcknowledgeParts>();
+    AcknowledgeParts* acks = ack.get();
+    sim->addHandler(std::move(ack));
+    sim->transport().clearSent();
+    p.Send(0, 0, true);
+    std::vector<std::string> sentDumps;
+    for (const auto& m : sim->transport().sent())
+        if (m.size() > 13)
+            sentDumps.push_back(m);
+    ASSERT_EQ(sentDumps.size(), messages.size());
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        EXPECT_EQ(sentDumps[i], messages[i].message) << "message " << i;
+    EXPECT_EQ(acks->acknowledged, 6);
+    Write_Module::SendSpool.reset();
 }
 
 // ---- Bank-file text ------------------------------------------------------------------------------

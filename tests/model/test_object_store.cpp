@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::ByteBuffer;
@@ -260,11 +261,22 @@ TEST_F(ObjectStore, SendMeReplacesTheSpoolAndStartsIt)
     Write_Module::SendSpool->Add("old message", "old", -1);
     ObjCCSClass object;
     object.CopyFrom(image("Seq", 40));
+    // The spool runs in its progress window until its messages are acknowledged (here as the
+    // receive dispatcher would on the instrument's done replies); seen from inside the window,
+    // it is a fresh spool of prepare, one chunk and save, with the prepare already sent.
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    QTimer acknowledge;
+    QObject::connect(&acknowledge, &QTimer::timeout, [&] {
+        if (!Write_Module::SendSpoolON || !Write_Module::SendSpool)
+            return;
+        seen.emplace_back(Write_Module::SendSpool->Count(), Write_Module::SendSpool->Pointer());
+        Write_Module::SendSpool->Send();
+    });
+    acknowledge.start(5);
     object.SendMe(174);
-    EXPECT_EQ(Write_Module::SendSpool->Count(), 3u);
-    EXPECT_EQ(Write_Module::SendSpool->Pointer(), 1u); // the prepare message went out at once
-    EXPECT_TRUE(Write_Module::SendSpoolON);
-    Write_Module::SendSpoolON = false;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), std::make_pair(std::size_t(3), std::size_t(1)));
+    EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_THROW(object.SendMe(8192), platform::OutOfBoundsException);
 }
 

@@ -355,3 +355,18 @@ TEST_F(StoredProgram, ModulationBoxesReadSignedFieldsAndTheNormalisedFunction)
         EXPECT_EQ(p.get_Mod_A_Box(2, 14), normal);
     }
 }
+
+TEST_F(StoredProgram, KeyMapWithoutImageGivesAnEmptyNameAndLayerReadsBeyondTheImageAnswerZero)
+{
+    ObjProgramClass p = makeProgram(1);
+    p.ReName_Layer(0, ByteBuffer::fromString("LayerNameHere0123456"));
+    p.DATA.setByte(249 + 142, 0);
+    p.DATA.setByte(249 + 143, 77); // key map 77 holds no image
+    EXPECT_EQ(p.GET_Layer(0).stringValue(290, 20), std::string(20, '\0'));
+    EXPECT_EQ(p.Name_Layer(0), std::string(20, '\0'));
+    EXPECT_EQ(p.FUN_FX_Layer_ID(5), 0);
+    EXPECT_EQ(p.FUN_Alg_Layer_ID(5), 0);
+    EXPECT_EQ(p.FUN_FX_Layer_Type(-1), 0);
+    EXPECT_EQ(p.CatM_Layer(40), 0);
+    EXPECT_THROW(p.GET_Layer(5), platform::OutOfBoundsException);
+}

@@ -51,13 +51,20 @@ TEST_F(ProgramSend, SendEditRunsToTheEndAndTheInstrumentHoldsTheProgram)
 
 TEST_F(ProgramSend, SendRomWritesThroughTheObjectTransfer)
 {
-    Write_Module::SpoolTimeoutMs = 30; // the simulated instrument does not answer transfers
+    Write_Module::SpoolTimeoutMs = 300;
     const ObjProgramClass p = makeProgram(1);
     ObjProgramClass(p).Send_ROM(401, true);
     ASSERT_GE(sent().size(), 1u);
     EXPECT_EQ(uint8_t(sent()[0][5]), 0x5A);
+    // The instrument confirmed the save: it holds the program, and so does the editor's store.
+    EXPECT_TRUE(sim->transferObjects.count({138, 401}));
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[401].OK());
+
     // The spool puts the store back when the instrument never confirms the save.
-    EXPECT_FALSE(Declaration_Module::MtnOBJ->Program[401].OK());
+    sim->setSilent(true);
+    ObjProgramClass(p).Send_ROM(403, true);
+    EXPECT_FALSE(Declaration_Module::MtnOBJ->Program[403].OK());
+    sim->setSilent(false);
 
     // Without a fresh spool the program goes behind what the spool holds.
     Write_Module::SendSpool = std::make_unique<SpoolClass>();

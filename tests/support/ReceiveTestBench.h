@@ -38,6 +38,7 @@ protected:
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         ReceiveHooks::clearAll();
+        NewMLTModule::RecMLT_ON = false;
         sim = std::make_unique<SimulatedInstrument>();
         sim->transport().openOutput(0);
         sim->transport().openInput(platform::MidiInputRole::Instrument, 0);

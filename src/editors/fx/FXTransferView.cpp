@@ -1,0 +1,10 @@
+#include "editors/fx/FXTransferView.h"
+
+#include "editors/fx/New_FXModule.h"
+
+namespace {
+FXTransferView* g_view = nullptr;
+}
+
+FXTransferView* FXTransferView::current() { return New_FXModule::RecFX_ON ? g_view : nullptr; }
+void FXTransferView::install(FXTransferView* view) { g_view = view; }

@@ -1,0 +1,337 @@
+// Whole objects to and from the simulated instrument by object transfer: writes in chunks of the
+// outgoing chunk size paced by done replies, reads in chunks of the incoming size, refusals,
+// gaps, a silent instrument and the receive-progress window closed by the user.
+#include "app/Declaration_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/ObjectModule.h"
+#include "model/MtnClass.h"
+#include "support/ReceiveTestBench.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+using platform::ByteBuffer;
+using testsupport::shownMessages;
+
+namespace {
+
+// A stored image: the name padded with zero bytes to 20, then a body of distinct bytes.
+ByteBuffer image(const std::string& name, std::size_t body, int seed)
+{
+    std::string text = name;
+    text.resize(20, '\0');
+    for (std::size_t i = 0; i < body; ++i)
+        text.push_back(char((i * 7 + seed * 13 + i / 251) % 256));
+    return ByteBuffer::fromString(text);
+}
+
+ByteBuffer bodyOf(const ByteBuffer& b) { return b.mid(20, b.size() - 20); }
+
+std::string trimmedName(const std::string& n)
+{
+    std::string t = n.substr(0, n.find('\0'));
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+class ObjectTransfer : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        ObjectModule::Chunk_Size_IN = 2048;
+        ObjectModule::Chunk_Size_OUT = 1024;
+        Write_Module::SpoolTimeoutMs = 400;
+        ClockWin::instance().TimerRR->setPeriod(60);
+        ClockWin::instance().TimerDel->setPeriod(150);
+        M_BAR_PN::kGiveUpMs = 3000;
+        testsupport::setMessageAnswer(0);
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = 8000;
+        ClockWin::instance().TimerRR->setPeriod(1000);
+        ClockWin::instance().TimerDel->setPeriod(3000);
+        M_BAR_PN::kGiveUpMs = 15000;
+        testsupport::setMessageAnswer(0);
+        ReceiveTestBench::TearDown();
+        QApplication::processEvents();
+    }
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+    IOClass& io() { return ObjectModule::I_O_I(); }
+    // The sizes of the raw chunks in the reads the instrument was asked for.
+    std::vector<int> readSizes() const
+    {
+        std::vector<int> sizes;
+        for (auto [offset, size] : sim->transferReads)
+            sizes.push_back(size);
+        return sizes;
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectTransfer, ProgramMultiAndChainGoInAndComeBackByteForByte)
+{
+    ObjectModule::Chunk_Size_OUT = 300;
+    ObjectModule::Chunk_Size_IN = 256;
+    ObjProgramClass program;
+    program.CopyFrom(image("Grand", 1000, 1));
+    ObjMultiClass multi;
+    multi.CopyFrom(image("Split", 650, 2));
+    ObjFXChainClass chain;
+    chain.CopyFrom(image("Hall", 300, 3));
+
+    program.Send_ROM(4100, true);
+    EXPECT_EQ(sim->transferChunkSizes, (std::vector<int>{300, 300, 300, 100}));
+    multi.Send_ROM(4200, true);
+    chain.Send_ROM(4300, true);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(sim->transferChunkSizes, (std::vector<int>{300, 300, 300, 100, 300, 300, 50, 300}));
+    ASSERT_EQ(sim->transferObjects.size(), 3u);
+    const auto& written = sim->transferObjects[std::make_pair(138, 4100)];
+    EXPECT_EQ(written.data, bodyOf(program.DATA));
+    EXPECT_EQ(trimmedName(written.name), "Grand");
+    EXPECT_TRUE(shownMessages().empty());
+
+    // Read back into an empty store, each in the receive-progress window.
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_EQ(readSizes(), (std::vector<int>{256, 256, 256, 232}));
+    DumpReq_Module::ASK_ROM_SETUP(4200);
+    DumpReq_Module::ASK_ROM_FXCHAIN(4300);
+    EXPECT_EQ(readSizes(), (std::vector<int>{256, 256, 256, 232, 256, 256, 138, 256, 44}));
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(bodyOf(store().Program[4100].DATA), bodyOf(program.DATA));
+    EXPECT_EQ(bodyOf(store().Multi[4200].DATA), bodyOf(multi.DATA));
+    EXPECT_EQ(bodyOf(store().FXXChain[4300].DATA), bodyOf(chain.DATA));
+    EXPECT_EQ(trimmedName(store().Program[4100].Name()), "Grand");
+    EXPECT_EQ(trimmedName(store().Multi[4200].Name()), "Split");
+    EXPECT_EQ(trimmedName(store().FXXChain[4300].Name()), "Hall");
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ObjectTransfer, ObjectsOfExactlyOneChunkAndSmallerAreReadInOnePiece)
+{
+    for (auto [body, reads] : std::vector<std::pair<std::size_t, std::vector<int>>>{
+             {2048 - 20, {2028}}, {4096 - 20, {2048, 2028}}, {1, {1}}}) {
+        sim->transferReads.clear();
+        sim->transferObjects[{163, 7}] = {"Shift", bodyOf(image("Shift", body, 4))};
+        M_BAR_PN::instance().ShowRecR(504, -1, 0, 0, 7);
+        EXPECT_EQ(readSizes(), reads) << body;
+        EXPECT_EQ(bodyOf(store().Patt_Shift[7].DATA), bodyOf(image("Shift", body, 4))) << body;
+    }
+}
+
+TEST_F(ObjectTransfer, ARefusedWriteEndsCleanlyWithTheStoreUnchanged)
+{
+    const ByteBuffer before = image("Old", 40, 9);
+    store().Program[4100].CopyFrom(before);
+    sim->transferRefusals[{138, 4100}] = IOClass::kNackBeingEdited;
+    ObjProgramClass program;
+    program.CopyFrom(image("New", 500, 1));
+    program.Send_ROM(4100, true);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_EQ(store().Program[4100].DATA, before);
+    EXPECT_FALSE(sim->transferObjects.count({138, 4100}));
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: the object is being edited.");
+}
+
+TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteAndAReadWithTheStoreUnchanged)
+{
+    const ByteBuffer before = image("Old", 40, 9);
+    store().Multi[4200].CopyFrom(before);
+    sim->setSilent(true);
+    ObjMultiClass multi;
+    multi.CopyFrom(image("New", 500, 2));
+    multi.Send_ROM(4200, true);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(store().Multi[4200].DATA, before);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; the transfer was stopped.");
+
+    // A read: the open is sent again silently, then after asking, and then the read gives up.
+    shownMessages().clear();
+    sim->transport().clearSent();
+    DumpReq_Module::ASK_ROM_SETUP(4200);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(store().Multi[4200].DATA, before);
+    EXPECT_EQ(sent().size(), 1u + ClockWin::kMaxRepeats); // the open and its re-requests
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().front(), "Request object ID# 4200 again?");
+    EXPECT_EQ(shownMessages().back(), "The instrument did not answer for object ID# 4200; receiving was stopped.");
+}
+
+TEST_F(ObjectTransfer, OnlyARefusalMeaningNoSuchObjectEmptiesTheEditorsCopy)
+{
+    const ByteBuffer kept = image("Kept", 30, 5);
+    store().Program[10].CopyFrom(kept);
+    store().Program[11].CopyFrom(kept);
+    sim->transferRefusals[{138, 10}] = IOClass::kNackBeingEdited;
+    M_BAR_PN::instance().ShowRecR(506, -1, 0, 0, 10);
+    EXPECT_EQ(store().Program[10].DATA, kept);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "Object ID# 10 not received: the object is being edited.");
+
+    M_BAR_PN::instance().ShowRecR(506, -1, 0, 0, 11); // the instrument holds nothing there
+    EXPECT_FALSE(store().Program[11].OK());
+    EXPECT_FALSE(M_BAR_PN::exists());
+}
+
+TEST_F(ObjectTransfer, ABankRunStoresEachObjectAndEmptiesTheGaps)
+{
+    for (int id : {4096, 4098})
+        sim->transferObjects[{156, id}] = {"Chain " + std::to_string(id), bodyOf(image("x", 100 + id % 7, id))};
+    store().FXXChain[4097].CopyFrom(image("Gone", 10, 1));
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closer(nullptr, 10);
+    int closes = 0;
+    closer.setAction([&] { ++closes; });
+    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    io().REQUEST_ROM_BANK(156, 4096, 4098, 0, 0);
+    EXPECT_EQ(bar.maximum(), 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return closes == 1; }));
+    EXPECT_EQ(bodyOf(store().FXXChain[4096].DATA), bodyOf(image("x", 100 + 4096 % 7, 4096)));
+    EXPECT_FALSE(store().FXXChain[4097].OK());
+    EXPECT_EQ(bodyOf(store().FXXChain[4098].DATA), bodyOf(image("x", 100 + 4098 % 7, 4098)));
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_FALSE(io().Controls_ON);
+}
+
+TEST_F(ObjectTransfer, ANamesRunRenamesSongsOnly)
+{
+    sim->transferObjects[{112, 1}] = {"Intro", ByteBuffer(150)};
+    sim->transferObjects[{112, 2}] = {"Verse", ByteBuffer(150)};
+    store().Song[1].CopyFrom(image("Old", 120, 1));
+    io().REQUEST_ROM_BANK_NAME(112, 1, 2, 0, 20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !io().Receive_ON; }));
+    EXPECT_EQ(trimmedName(store().Song[1].Name()), "Intro");
+    EXPECT_EQ(io().oName[2].substr(0, 5), "Verse");
+    EXPECT_TRUE(sim->transferReads.empty());
+}
+
+TEST_F(ObjectTransfer, ClosingTheWindowCancelsAndLaterRepliesTouchNothing)
+{
+    sim->setSilent(true);
+    QTimer::singleShot(30, [] {
+        if (M_BAR_PN::exists()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&M_BAR_PN::instance(), &escape);
+        }
+    });
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_FALSE(io().Controls_ON);
+    EXPECT_FALSE(io().StatLab);
+    // A late info and data reply for the object changes nothing.
+    sim->setSilent(false);
+    std::string info = sim->header() + platform::bytesToString({0x5A, 5, 0, 10, 1, 4, 32, 10, 0, 0, 0});
+    info += std::string(20, 'N');
+    info.push_back(char(0xF7));
+    sim->send(info);
+    testsupport::pumpFor(30);
+    EXPECT_FALSE(store().Program[4100].OK());
+    EXPECT_EQ(io().Expected_Size, 0);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ObjectTransfer, RepliesWithIdsOutsideTheStoreAreDropped)
+{
+    for (int id : {0, 8192, 16383}) {
+        io().Receive_ON = true;
+        io().Action_Type = IOClass::kOneObject;
+        io().Ob_Type = 138;
+        io().set_OBJ_id(id);
+        io().Range_Hi = 16383;
+        std::string info = sim->header() +
+                           platform::bytesToString({0x5A, 5, 0, 10, 1, id % 128, id / 128, 10, 0, 0, 0});
+        info += std::string(20, 'N');
+        info.push_back(char(0xF7));
+        fifo->Receive(info);
+        EXPECT_EQ(io().Expected_Size, 0) << id;
+        EXPECT_TRUE(sent().empty()) << id;
+    }
+    // Too short for its fields: dropped as well.
+    fifo->Receive(sim->header() + platform::bytesToString({0x5A, 5, 0, 10, 0xF7}));
+    EXPECT_EQ(io().Expected_Size, 0);
+}
+
+TEST_F(ObjectTransfer, WriteMessagesHaveTheirLayout)
+{
+    IOClass& e = io();
+    const std::string h = sim->header();
+    EXPECT_EQ(e.PPREPARE_OBJECT(149, 5, 100, "Name").substr(5),
+              platform::bytesToString({0x5A, 6, 0, 0x15, 1, 5, 0, 100, 0, 0, 'A', 'l', 'g', 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                       0, 0, 0, 0, 0, 0, 0xF7}));
+    // Name bytes stay 7-bit.
+    const std::string named = e.SAVE_OBJECT_AS(155, 8191, "Caf\xE9 Rouge Longer Than");
+    EXPECT_EQ(named.substr(5, 7), platform::bytesToString({0x5A, 0x22, 0, 27, 1, 127, 63}));
+    EXPECT_EQ(named.substr(12, 18), std::string("Caf? Rouge Longe") + std::string(2, '\0'));
+    EXPECT_TRUE(MIDI_Module::isWellFormedSysex(named));
+    EXPECT_EQ(e.SAVE_OBJECT(138, 1025), h + platform::bytesToString({0x5A, 0x21, 0, 0x0A, 1, 1, 8, 0xF7}));
+    EXPECT_EQ(IOClass::MakeCheckSum(ByteBuffer::fromBytes({0x61, 0x62, 0x63})), 294);
+    EXPECT_EQ(IOClass::MakeCheckSum(ByteBuffer::fromString(std::string(200, char(0x7F)))), 9016);
+    // An image of 1500 bytes in chunks of 1024: 1024 at 0, 476 at 1024.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    e.SPOOL_OBJECT(ByteBuffer(1500), "P", 138, 4100, "Program: 4100 P");
+    ASSERT_EQ(Write_Module::SendSpool->Count(), 4u);
+    EXPECT_EQ(Write_Module::SendSpool->MessageOf(2).substr(12, 6), platform::bytesToString({0, 8, 0, 92, 3, 0}));
+    EXPECT_EQ(Write_Module::SendSpool->MessageOf(2).size(), 21u + 544u);
+    EXPECT_EQ(Write_Module::SendSpool->KindOf(0), 138);
+    EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(0), "");
+    EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(3), "Program: 4100 P");
+    // A chunk size of 0 (a damaged setting) cannot stop a write.
+    ObjectModule::Chunk_Size_OUT = 0;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    e.SPOOL_OBJECT(ByteBuffer(2048), "P", 138, 4100, "s");
+    EXPECT_EQ(Write_Module::SendSpool->Count(), 4u);
+    EXPECT_EQ(e.DELETE_OBJECT(138, 4100), h + platform::bytesToString({0x5A, 7, 0, 0x0A, 1, 4, 32, 0xF7}));
+    EXPECT_EQ(e.Action_Type, IOClass::kDelete);
+}
+
+TEST_F(ObjectTransfer, RequestMessagesAndRunStart)
+{
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closer(nullptr, 10);
+    sim->setSilent(true);
+    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    io().REQUEST_ROM_BANK(156, 4096, 4100, 0, 0);
+    EXPECT_EQ(bar.maximum(), 4);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(5), platform::bytesToString({0x5A, 0x20, 0, 0x1C, 1, 0, 0x20, 0xF7}));
+    io().Get_Opened_Obj(0, 1500);
+    EXPECT_EQ(sent()[1].substr(5), platform::bytesToString({0x5A, 0, 0, 0x1C, 1, 0, 0x20, 0, 0, 0, 0x5C, 0x0B, 0, 0xF7}));
+    io().STOP_RECEIVE();
+    io().STOP_RECEIVE();
+    EXPECT_EQ(closer.mode(), platform::Timer::Mode::Single); // started once, by the first stop
+    closer.setMode(platform::Timer::Mode::Off);
+    io().STOP_RECEIVE();
+    EXPECT_EQ(closer.mode(), platform::Timer::Mode::Off);
+    // First ID past the last: nothing sent, the run ends at once.
+    sim->transport().clearSent();
+    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    io().REQUEST_ROM_BANK(149, 10, 5, 0, 0);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(closer.mode(), platform::Timer::Mode::Single);
+    // The developer's test open goes out whatever the state.
+    const std::string text = io().Open_Object_Test(156, 4096);
+    EXPECT_EQ(text.substr(text.size() - 32), "5A  20  00  1C  01  00  20  F7  ");
+    ASSERT_EQ(sent().size(), 1u);
+}

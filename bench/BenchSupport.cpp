@@ -7,6 +7,7 @@
 #include "platform/EventLoop.h"
 #include "platform/MidiTransport.h"
 #include "platform/Paths.h"
+#include "support/NullTransport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,24 +18,6 @@
 #include <unistd.h>
 
 namespace benchsupport {
-
-namespace {
-// No MIDI system: the benchmarks measure the editor, not a port.
-class SilentTransport : public platform::MidiTransport {
-public:
-    bool available() const override { return false; }
-    std::string errorText() const override { return "benchmark"; }
-    std::vector<std::string> inputNames() override { return {}; }
-    std::vector<std::string> outputNames() override { return {}; }
-    bool openInput(platform::MidiInputRole, int) override { return false; }
-    void closeInput(platform::MidiInputRole) override {}
-    bool openOutput(int) override { return false; }
-    void closeOutput() override {}
-    bool outputOpen() const override { return false; }
-    bool inputOpen(platform::MidiInputRole) const override { return false; }
-    bool send(const std::string&) override { return false; }
-};
-} // namespace
 
 void init(int& argc, char** argv)
 {
@@ -49,7 +32,8 @@ void init(int& argc, char** argv)
     platform::setPreferencesFolderOverride((dir->path() + "/prefs").toStdString());
     platform::setMessageHandler([](const std::string&, const std::vector<std::string>&) { return 0; });
     platform::setYieldEnabled(false);
-    platform::setMidiTransport(std::make_unique<SilentTransport>());
+    // No MIDI system: the benchmarks measure the editor, not a port.
+    platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
 }
 
 void startEditor()

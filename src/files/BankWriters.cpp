@@ -22,10 +22,8 @@ constexpr SaveKind kSaveKinds[] = {
     {19, kTypePatShift}, {20, kTypePatVel}, {21, kTypeSong}, {195, kTypeArp},   {197, kTypeCCS},
 };
 
-std::string chunksOf(const MtnClass& store, int typeCode, int first, int last, bool onlyObjects = false)
+void appendChunks(std::string& text, const MtnClass& store, int typeCode, int first, int last, bool onlyObjects = false)
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(last - first + 1) * 48);
     for (int id = first; id <= last; ++id) {
         // The algorithm bank leaves out algorithms without data; every other kind writes an
         // empty chunk for an empty object.
@@ -36,7 +34,6 @@ std::string chunksOf(const MtnClass& store, int typeCode, int first, int last, b
         }
         appendStoredChunk(text, store, typeCode, id);
     }
-    return text;
 }
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
@@ -52,16 +49,23 @@ bool saveText(const std::string& text, int64_t fileType, bool ask, const std::st
 
 } // namespace
 
-std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects)
+void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool onlyObjects)
 {
     const BankKind* kind = bankKind(typeCode);
     if (!kind || kind->bankOpen[0] == 0)
-        return {};
+        return;
     // Every kind is written over the whole ID range, intonation tables included, so that what
     // the store holds comes back from the file unchanged.
-    std::string text = kind->bankOpen;
-    text += chunksOf(store, typeCode, kFirstId, kLastId, onlyObjects);
-    text += kind->bankClose;
+    out += kind->bankOpen;
+    appendChunks(out, store, typeCode, kFirstId, kLastId, onlyObjects);
+    out += kind->bankClose;
+}
+
+std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kLastId) * 48);
+    appendBankText(text, store, typeCode, onlyObjects);
     return text;
 }
 
@@ -80,7 +84,7 @@ std::string S_Format_Mtn_CCS_Bank() { return bankText(mainStore(), kTypeCCS); }
 std::string S_Format_Mtn_Program_Bank_USER_Prg(const MtnClass& store)
 {
     std::string text = std::string(kUserBankOpen) + "000";
-    text += chunksOf(store, kTypeProgram, 4096, kLastId);
+    appendChunks(text, store, kTypeProgram, 4096, kLastId);
     text += std::string(kUserBankClose) + "000";
     return text;
 }

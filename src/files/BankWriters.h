@@ -12,6 +12,8 @@ namespace Mtn_File_Module {
 // The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
 // without a bank. With onlyObjects, objects without data are left out (the factory files).
 std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects = false);
+// The same appended to out.
+void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool onlyObjects = false);
 
 std::string S_Format_Mtn_Alg_Bank();
 std::string S_Format_Mtn_Setup_Bank();

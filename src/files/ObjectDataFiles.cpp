@@ -6,6 +6,7 @@
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
 #include "files/Mtn_File_Module.h"
+#include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
@@ -93,8 +94,9 @@ std::string S_Format_Mtn_Program_All() { return bankText(mainStore(), kTypeProgr
 std::string allDataText(const MtnClass& store)
 {
     std::string text;
+    text.reserve(std::size(kAllDataOrder) * static_cast<std::size_t>(kLastId) * 48);
     for (int typeCode : kAllDataOrder)
-        text += bankText(store, typeCode);
+        appendBankText(text, store, typeCode);
     return text;
 }
 

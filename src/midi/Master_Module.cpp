@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -55,7 +56,7 @@ void COM_ChangeSetup(Int id)
         return;
     Declaration_Module::CUR_SetNo = id;
     command({0x11, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
-    if (Declaration_Module::MtnOBJ && id < MtnClass::kSlots)
+    if (Declaration_Module::MtnOBJ && Program_Banks_Module::MtnSET && id < MtnClass::kSlots)
         Declaration_Module::MtnOBJ->Multi.at(id).Bring_Multi_Obj(0);
 }
 

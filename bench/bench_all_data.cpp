@@ -3,6 +3,7 @@
 #include "BenchSupport.h"
 
 #include "app/Declaration_Module.h"
+#include "files/BankLoad.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
@@ -62,6 +63,25 @@ void BM_AllDataLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
+// The check alone (every bank parsed and every chunk body looked into), from text in memory:
+// the part of the load that is neither reading the file nor storing the objects.
+void BM_AllDataCheckOnly(benchmark::State& state)
+{
+    const std::string text = Mtn_File_Module::allDataText(fullStore());
+    for (auto _ : state) {
+        std::size_t pos = 0, banks = 0;
+        for (int typeCode : {138, 155, 156, 149, 112, 163, 164, 103, 133, 168, 174}) {
+            Mtn_File_Module::CheckedBank bank;
+            if (!Mtn_File_Module::checkBank(typeCode, std::string_view(text).substr(pos), bank))
+                break;
+            pos += bank.end;
+            ++banks;
+        }
+        benchmark::DoNotOptimize(banks);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
 void BM_RawRead(benchmark::State& state)
 {
     platform::writeWholeFile(path(), Mtn_File_Module::allDataText(fullStore()));
@@ -79,6 +99,7 @@ void BM_RawRead(benchmark::State& state)
 BENCHMARK(BM_AllDataSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllDataLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDataCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -7,6 +7,11 @@
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
 #include "editors/algorithm/AlgControl.h"
+#include "editors/fx/FXTransferView.h"
+#include "editors/fx/FX_menu_Module.h"
+#include "editors/fx/New_FXModule.h"
+#include "model/FXBoxObjClass.h"
+#include "model/FXChainClass.h"
 #include "midi/FIFOClass.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_Module.h"
@@ -51,7 +56,25 @@ void setUpOnce()
         Program_Banks_Module::MtnEDIT[ch].create();
     Program_Banks_Module::MtnSET.create();
     Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    for (auto& chain : Declaration_Module::MtnChain)
+        chain.create();
 }
+
+// An FX transfer window that answers with the action code the input chose.
+class FuzzTransfer : public FXTransferView {
+public:
+    Int flag = 0;
+    Int FlagX() const override { return flag; }
+    void SetFlagX(Int code) override { flag = code; }
+    Int Exchange_A() const override { return flag % 3; }
+    Int Exchange_B() const override { return (flag + 1) % 3; }
+    void SetStatus(const std::string&) override {}
+    void Action() override {}
+    void Close() override {}
+    void ReceiveFX(Int code, Int, Int) override { flag = code; }
+    void SendModInfo(Int) override {}
+};
+constexpr int64_t kTransferCodes[] = {0, 110, 111, 113, 114, 115, 116, 117, 1014, 1015};
 
 // Run codes a window may start, so the run handlers are reached too.
 constexpr int64_t kRuns[] = {0, 3, 8, 9, 10, 13, 200, 201, 205, 206, 501, 502, 505, 2006};
@@ -70,6 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
     Opcode_Module::ACK_OPCODE = 0;
     const int64_t run = kRuns[data[0] % (sizeof(kRuns) / sizeof(kRuns[0]))];
+    // The high bit of the first byte opens the FX transfer window with a move or paste under way.
+    static FuzzTransfer transfer;
+    New_FXModule::RecFX_ON = data[0] & 0x80;
+    transfer.flag = kTransferCodes[(data[0] >> 4) % (sizeof(kTransferCodes) / sizeof(kTransferCodes[0]))];
+    FXTransferView::install(&transfer);
+    if (!FX_menu_Module::Copy_FXBox)
+        FX_menu_Module::Copy_FXBox = std::make_unique<FXBoxObjClass>();
+    if (!FX_menu_Module::Exchange_FXBox)
+        FX_menu_Module::Exchange_FXBox = std::make_unique<FXBoxObjClass>();
     if (run != 0)
         Mtn_MIDI_Declarations_Module::FIFO->StartRec(run, data[0] >> 4, data[0] & 0x0F, &label, &bar, &closing);
 

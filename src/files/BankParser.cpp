@@ -3,6 +3,8 @@
 #include "files/Mtn_File_Module.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Mtn_File_Module {
 
@@ -25,9 +27,28 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t digits)
     return value;
 }
 
+// Equal bytes, compared eight at a time: the markers are short, and a library call per marker
+// costs more than the comparison itself.
+bool equalBytes(const char* a, const char* b, std::size_t n)
+{
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b)
+            return false;
+    return true;
+}
+
 bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 {
-    return pos <= text.size() && text.substr(pos, what.size()) == what;
+    // The first byte decides most tests cheaply: the markers differ in their first byte.
+    return pos <= text.size() && text.size() - pos >= what.size() &&
+           (what.empty() || text[pos] == what[0]) && equalBytes(text.data() + pos, what.data(), what.size());
 }
 
 } // namespace
@@ -51,7 +72,26 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         pos += 3;
     }
     int lastId = 0;
+    // A bank written over the whole ID range holds a chunk for every ID.
+    out.chunks.reserve(std::min<std::size_t>(kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
+    // An empty chunk: opening marker, number, closing marker, the same number.
+    const std::size_t emptyChunk = layout.chunkOpen.size() + layout.chunkClose.size() + 8;
+    const std::size_t closeAfterOpen = layout.chunkOpen.size() + 4;
     while (true) {
+        // Most chunks of a bank written over the whole ID range are empty; they take one pass
+        // over their bytes here.
+        if (text.size() - pos >= emptyChunk) {
+            const char* p = text.data() + pos;
+            const int id = digitsAt(text, pos + layout.chunkOpen.size(), 4);
+            if (id > lastId && id <= kMaxId && equalBytes(p, layout.chunkOpen.data(), layout.chunkOpen.size()) &&
+                equalBytes(p + closeAfterOpen, layout.chunkClose.data(), layout.chunkClose.size()) &&
+                equalBytes(p + layout.chunkOpen.size(), p + emptyChunk - 4, 4)) {
+                out.chunks.push_back({id, text.substr(pos + closeAfterOpen, 0)});
+                lastId = id;
+                pos += emptyChunk;
+                continue;
+            }
+        }
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
             if (layout.bankNumber) {
@@ -79,20 +119,30 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             return out;
         }
         pos += 4;
-        // The closing marker followed by the same four digits.
-        char closingBytes[32];
-        std::size_t markerSize = std::min<std::size_t>(layout.chunkClose.size(), sizeof closingBytes - 4);
-        std::copy_n(layout.chunkClose.data(), markerSize, closingBytes);
-        std::copy_n(text.data() + pos - 4, 4, closingBytes + markerSize);
-        std::string_view closing(closingBytes, markerSize + 4);
-        std::size_t close = text.find(closing, pos);
+        // The closing marker followed by the same four digits. Most chunks of a full-range bank
+        // are empty: the closing marker follows at once.
+        const std::string_view number = text.substr(pos - 4, 4);
+        auto closesAt = [&](std::size_t at) {
+            return startsWithAt(text, at, layout.chunkClose) && text.size() - at - layout.chunkClose.size() >= 4 &&
+                   equalBytes(text.data() + at + layout.chunkClose.size(), number.data(), 4);
+        };
+        std::size_t close = pos;
+        if (!closesAt(pos)) {
+            close = std::string_view::npos;
+            for (std::size_t at = text.find(layout.chunkClose, pos); at != std::string_view::npos;
+                 at = text.find(layout.chunkClose, at + 1))
+                if (closesAt(at)) {
+                    close = at;
+                    break;
+                }
+        }
         if (close == std::string_view::npos) {
             out.error = "object " + std::to_string(id) + " is cut short";
             return out;
         }
         out.chunks.push_back({id, text.substr(pos, close - pos)});
         lastId = id;
-        pos = close + closing.size();
+        pos = close + layout.chunkClose.size() + 4;
     }
 }
 

@@ -155,8 +155,10 @@ std::string Save_ALL_Mtn(const std::string& mode)
 
 bool PreSave_App()
 {
+    // Before the start-up load there is nothing of the user's in the store to keep, and writing
+    // it would overwrite the files with an empty store: nothing is written and nothing failed.
     if (!g_loaded || !Declaration_Module::MtnOBJ)
-        return false;
+        return true;
     bool all = true;
     for (const DataFile& f : kDataFiles)
         if (f.typeCode != kTypeFXAlg)

@@ -29,7 +29,7 @@ bool loadAllData(MtnClass& store, const std::string& text);
 // too, so nothing the store holds is lost), result empty. Any other mode: the all-data text.
 std::string Save_ALL_Mtn(const std::string& mode);
 // The quit save; false when any file could not be written (each such file keeps its old
-// content and is named in the log).
+// content and is named in the log). Before the start-up load it writes nothing and answers true.
 bool PreSave_App();
 // Saves the all-data text through the save dialog (file type 7) or straight to a path.
 bool Save_All_As(bool ask, const std::string& name);

@@ -131,6 +131,13 @@ void SpoolClass::Start(int64_t mode)
         alreadyModal = w.InModalLoop();
     }
     window_ = dialog;
+    // However the window goes (closed by the user, or by its owner), the transfer ends with it.
+    QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
+        if (running_ && (!window_ || window_ == dialog)) {
+            undoUnconfirmed();
+            end(false);
+        }
+    });
     setStatus(messages_[0].second);
     if (PBar) {
         PBar->setMaximum(int(messages_.size()));
@@ -284,6 +291,8 @@ void SpoolClass::MtnERRORMESS(const std::string& bufferText)
 {
     if (running_)
         setStatus(FIFOClass::errorReplyText(bufferText));
+    else if (g_active && g_active != this)
+        g_active->MtnERRORMESS(bufferText);
 }
 
 void SpoolClass::setStatus(const std::string& text)

@@ -6,9 +6,12 @@
 #include "platform/ByteBuffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class MtnClass;
+class QProgressBar;
 
 namespace Write_Module {
 
@@ -44,5 +47,44 @@ void SpoolPattInt_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolKeyMap_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolSample_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolArp_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
+
+// Whole stores (an object loader's own store): every object of ten kinds, or only those that
+// differ from the editor's store; and the user objects of multis, programs, FX chains and
+// algorithms. Both start the spool (modes 0 and 2) and return when it has ended.
+void Spool_ALL(MtnClass& store, bool onlyIfChanged);
+void Spool_USER_ALL(MtnClass& store);
+
+// Multis with their zone programs, and programs, each with its FX chains and user algorithms
+// (above 1024), in ascending ID order; the bar (may be null) shows the ID visited.
+void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged);
+void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged);
+// The same walks as listings: "SET 0001 name", "PRG 0005 name", "FXC 0100 name" and
+// "ALG 1025 Alg" (kind in bytes 1-3, ID in bytes 5-8, name from byte 10).
+std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgressBar* bar);
+std::vector<std::string> DisplaylSetup_ALL_obj(const MtnClass& store, QProgressBar* bar);
+
+// Writes of stored objects and edit buffers under an ID. Every one refuses an ID below 1 with
+// "Cannot save object with ID# 0!" and sends nothing.
+std::string Write_ProgCom(Int id, const std::string& block, bool unused = false);
+std::string Write_SetupBase(Int id, const std::string& block, bool unused = false);
+std::string Write_Prog_Info(Int id, const platform::ByteBuffer& block, bool unused = false);
+std::string Write_Prog_VPS(Int id, const platform::ByteBuffer& block, bool unused = false);
+void Write_Prog_Obj(const std::string& name, Int channel, Int id);
+void Write_Setup_Obj(const std::string& name, Int id);
+void Write_FXChain_Obj(const std::string& name, Int id, Int chain);
+void Write_Alg_As(Int channel, Int layer, Int id);
+void Change_ProgNameRom(Int id, const std::string& name);
+void Change_ProgNameEdit(Int channel, const std::string& name);
+void Change_ProgCatMEdit(Int channel, Int category);
+void Change_ProgCatSEdit(Int channel, Int category);
+void Change_ProgCatMRom(Int id, Int category);
+void Change_SetupNameEdit(const std::string& name);
+void Change_SetupNameRom(Int id, const std::string& name);
+void Change_ProgLayerNameEdit(Int channel, Int layer, const std::string& name);
+
+// Windows that follow the writes install these: the FX-chain write dialog re-reads the chain it
+// wrote (its request timer), and the layer page takes a saved algorithm's ID.
+extern std::function<void(Int id)> FXChainWritten;
+extern std::function<void(Int channel, Int layer, Int id)> AlgorithmSavedAs;
 
 } // namespace Write_Module

@@ -1,0 +1,172 @@
+// Stored-object writes, save-as messages, renames and category changes.
+#include "midi/Write_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/Master_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Sent_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "platform/Dialogs.h"
+
+namespace Write_Module {
+
+std::function<void(Int)> FXChainWritten;
+std::function<void(Int, Int, Int)> AlgorithmSavedAs;
+
+namespace {
+
+constexpr Int kProgram = 2, kSetup = 11, kFXChain = 13, kStored = 32;
+
+bool refused(Int id)
+{
+    if (id >= 1)
+        return false;
+    platform::messageBox("Cannot save object with ID# 0!");
+    return true;
+}
+
+std::string saveAsData(const std::string& name) { return SysExName(name) + char(0xF7); }
+
+MtnProgClass& editProgram(Int channel)
+{
+    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+
+} // namespace
+
+std::string Write_ProgCom(Int id, const std::string& block, bool)
+{
+    if (block.empty() || refused(id))
+        return "";
+    Model_Module::Dump_Send(id, kProgram, kStored, 0, 0, block, 1);
+    return "";
+}
+
+std::string Write_SetupBase(Int id, const std::string& block, bool)
+{
+    if (refused(id) || block.empty())
+        return "";
+    Declaration_Module::MtnOBJ->Multi.at(id).IMPORT_Base(platform::ByteBuffer::fromString(block));
+    Model_Module::Dump_Send(id, kSetup, kStored, 0, 0, block, 1);
+    return "";
+}
+
+std::string Write_Prog_Info(Int id, const platform::ByteBuffer& block, bool)
+{
+    if (!refused(id))
+        Model_Module::Dump_Send(id, kProgram, kStored, 4, 0, block.toString(), 3);
+    return "";
+}
+
+std::string Write_Prog_VPS(Int id, const platform::ByteBuffer& block, bool)
+{
+    if (!refused(id))
+        Model_Module::Dump_Send(id, kProgram, kStored, 5, 0, block.toString(), 3);
+    return "";
+}
+
+void Write_Prog_Obj(const std::string& name, Int channel, Int id)
+{
+    if (!refused(id))
+        Model_Module::Dump_Send(id, kProgram, channel, 0, 0, saveAsData(name), 17);
+}
+
+void Write_Setup_Obj(const std::string& name, Int id)
+{
+    if (!refused(id))
+        Model_Module::Dump_Send(id, kSetup, 0, 0, 0, saveAsData(name), 17);
+}
+
+void Write_FXChain_Obj(const std::string& name, Int id, Int chain)
+{
+    if (refused(id))
+        return;
+    Model_Module::Dump_Send(id, kFXChain, 0, 0, chain, saveAsData(name), 17);
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    if (FXChainWritten)
+        FXChainWritten(id);
+}
+
+void Write_Alg_As(Int channel, Int layer, Int id)
+{
+    if (refused(id))
+        return;
+    Master_Module::COM_ALGSave(channel, layer, id);
+    if (AlgorithmSavedAs)
+        AlgorithmSavedAs(channel, layer, id);
+    if (Mtn_MIDI_Declarations_Module::FIFO)
+        Mtn_MIDI_Declarations_Module::FIFO->RequestOne(201, id);
+}
+
+void Change_ProgNameRom(Int id, const std::string& name)
+{
+    // Checked first, so a refused write leaves the stored name as it was.
+    if (refused(id))
+        return;
+    ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
+    program.ReName(platform::ByteBuffer::fromString(name));
+    program.Write_ProgCom(id);
+}
+
+void Change_ProgNameEdit(Int channel, const std::string& name)
+{
+    editProgram(channel).pName = MacModule::FixName(name);
+    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+}
+
+void Change_ProgCatMEdit(Int channel, Int category)
+{
+    editProgram(channel).ProgramCatM = category;
+    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+}
+
+void Change_ProgCatSEdit(Int channel, Int category)
+{
+    editProgram(channel).ProgramCatS = category;
+    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+}
+
+void Change_ProgCatMRom(Int id, Int category)
+{
+    ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
+    if (!program.OK())
+        return;
+    program.ReCatM(category);
+    program.Send_ROM(id, true);
+}
+
+void Change_SetupNameEdit(const std::string& name)
+{
+    MultiClass& setup = Program_Banks_Module::MtnSET();
+    setup.pName = name;
+    setup.Send_Edit_SetupBase();
+}
+
+void Change_SetupNameRom(Int id, const std::string& name)
+{
+    if (refused(id))
+        return;
+    ObjMultiClass& setup = Declaration_Module::MtnOBJ->Multi.at(id);
+    setup.ReName(platform::ByteBuffer::fromString(name));
+    Write_SetupBase(id, setup.EXPORT_Base().toString());
+}
+
+void Change_ProgLayerNameEdit(Int channel, Int layer, const std::string& name)
+{
+    MtnProgClass& program = editProgram(channel);
+    if (layer < 0 || layer >= Int(program.LAY_X.size()))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    program.LAY_X[std::size_t(layer)].RenameLayer(name);
+    Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer(), 1);
+}
+
+} // namespace Write_Module

@@ -1,0 +1,175 @@
+// The receive-progress window and the program-action window: status texts by operation, the
+// end action after the work, cancel by Escape, and giving up on a silent instrument.
+#include "app/Declaration_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/IOClass.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/M_REC_SM.h"
+#include "midi/ObjectModule.h"
+#include "model/MtnClass.h"
+#include "support/ReceiveTestBench.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+using platform::ByteBuffer;
+using testsupport::shownMessages;
+
+namespace {
+
+class ProgressWindows : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        ClockWin::instance().TimerRR->setPeriod(60);
+        M_BAR_PN::kGiveUpMs = 200;
+        M_REC_SM::kGiveUpMs = 200;
+    }
+    void TearDown() override
+    {
+        ClockWin::instance().TimerRR->setPeriod(1000);
+        M_BAR_PN::kGiveUpMs = 15000;
+        M_REC_SM::kGiveUpMs = 15000;
+        M_BAR_PN::EndActions().clear();
+        M_REC_SM::KeywordActions().clear();
+        ReceiveTestBench::TearDown();
+        QApplication::processEvents();
+    }
+    // Calls f with the modal window once it is up.
+    template <class W>
+    static void whenShown(std::function<void(W&)> f)
+    {
+        QTimer::singleShot(10, [f] {
+            if (W::exists())
+                f(W::instance());
+        });
+    }
+    static void escape(QWidget& w)
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &key);
+    }
+};
+
+} // namespace
+
+TEST_F(ProgressWindows, StatusTextsByOperationAndTheBarHiddenWhileFetching)
+{
+    sim->setSilent(true);
+    struct Case {
+        int code;
+        std::string status;
+    };
+    for (const Case& c : std::vector<Case>{{500, "Receiving..."}, {508, "Receiving Multi"}, {2009, "Receiving Multi"},
+                                           {506, "Receiving Program..."}, {1011, "Requesting Layer 3..."}}) {
+        std::string seen;
+        bool barVisible = true;
+        whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+            seen = w.Stat->text().toStdString();
+            barVisible = w.PBar->isVisible();
+            escape(w);
+        });
+        M_BAR_PN::instance().ShowRecR(c.code, c.code == 1011 ? 206 : -1, 0, 2, 4100);
+        EXPECT_EQ(seen, c.status) << c.code;
+        EXPECT_FALSE(barVisible) << c.code;
+        EXPECT_FALSE(M_BAR_PN::exists());
+        EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
+        EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN& w) {
+        ++ran;
+        EXPECT_EQ(w.PrNo, 4100);
+        EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    };
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(M_BAR_PN::exists());
+
+    sim->setSilent(true);
+    whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUp)
+{
+    sim->setSilent(true);
+    M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0); // the setup edit buffer, never answered
+    EXPECT_FALSE(M_BAR_PN::exists());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; receiving was stopped.");
+    EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+}
+
+TEST_F(ProgressWindows, TheSpoolShowsItsProgressWithTheBar)
+{
+    bool barVisible = false;
+    std::string status;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        barVisible = w.PBar->isVisible();
+        status = w.Stat->text().toStdString();
+    });
+    sim->setSilent(true);
+    Write_Module::SpoolTimeoutMs = 100;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add(dump(2, 0, 0, 1, 0, 1, "a"), "Layer 1");
+    Write_Module::SendSpool->Start(1);
+    Write_Module::SpoolTimeoutMs = 8000;
+    EXPECT_TRUE(barVisible);
+    EXPECT_EQ(status, "Layer 1");
+}
+
+TEST_F(ProgressWindows, ProgramActionWindowCancelsOrGivesUpWithoutItsAction)
+{
+    sim->setSilent(true);
+    int ran = 0;
+    M_REC_SM::KeywordActions()["LoadToPrgLoader"] = [&](M_REC_SM&) { ++ran; };
+    whenShown<M_REC_SM>([](M_REC_SM& w) { escape(w); });
+    M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, 0, 0, 0);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(M_REC_SM::exists());
+    EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+    EXPECT_FALSE(Mtn_MIDI_Declarations_Module::FIFO->TIMR_ON);
+    // The program-common request went out for channel 0.
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().back(), request(2, 0, 0, 0, 0));
+
+    M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, 0, 0, 0);
+    EXPECT_EQ(ran, 0);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; receiving was stopped.");
+}
+
+TEST_F(ProgressWindows, ProgramActionRunsItsKeywordWhenTheCloseTimerFires)
+{
+    int ran = 0;
+    M_REC_SM::KeywordActions()["AddLib"] = [&](M_REC_SM& w) {
+        ++ran;
+        EXPECT_EQ(w.ChanX, 5);
+    };
+    M_REC_SM& w = M_REC_SM::instance();
+    w.FunctionX = "AddLib";
+    w.RecType = 205;
+    w.ChanX = 5;
+    w.Actions();
+    EXPECT_EQ(ran, 1);
+    QApplication::processEvents();
+    M_REC_SM& again = M_REC_SM::instance();
+    again.FunctionX = "AddLib";
+    again.RecType = 502; // another run: no library entry
+    again.Actions();
+    EXPECT_EQ(ran, 1);
+}

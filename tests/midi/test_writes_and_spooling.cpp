@@ -1,0 +1,154 @@
+// Writes and renames of stored objects, whole-store and dependency spooling into the simulated
+// instrument, and the dependency listings.
+#include "app/Declaration_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/ObjectModule.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+#include "support/ReceiveTestBench.h"
+
+#include "model/ProgramTestImages.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+using platform::ByteBuffer;
+using platform::bytesToString;
+using testsupport::shownMessages;
+
+namespace {
+
+ByteBuffer image(const std::string& name, std::size_t body, int fill = 0x21)
+{
+    std::string text = name;
+    text.resize(20, '\0');
+    text += std::string(body, char(fill));
+    return ByteBuffer::fromString(text);
+}
+
+class Writes : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        ObjectModule::Chunk_Size_OUT = 1024;
+        Write_Module::SpoolTimeoutMs = 400;
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = 8000;
+        ReceiveTestBench::TearDown();
+        QApplication::processEvents();
+    }
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+    // Object-transfer type and ID of each prepare message sent, in order.
+    std::vector<std::pair<int, int>> prepared() const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& m : sent())
+            if (m.size() > 12 && uint8_t(m[5]) == 0x5A && m[6] == 0x06)
+                out.emplace_back(uint8_t(m[8]) + 128 * uint8_t(m[9]), uint8_t(m[10]) + 128 * uint8_t(m[11]));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Writes, SaveAsMessagesAndTheIdGuard)
+{
+    Write_Module::Write_Setup_Obj("Piano", 4200);
+    std::string expected = bytesToString({0x0B, 0x20, 0x68, 0, 0, 0, 0x11}) + "Piano" + std::string(13, '\0');
+    expected.push_back(char(0xF7));
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(5), expected);
+    Write_Module::Write_Prog_Obj("A name of twenty ch", 3, 5000);
+    EXPECT_EQ(sent()[1].substr(5, 7), bytesToString({2, 0x27, 8, 3, 0, 0, 0x11}));
+    EXPECT_EQ(sent()[1].substr(12, 19), std::string("A name of twenty") + std::string(2, '\0') + char(0xF7));
+
+    shownMessages().clear();
+    Write_Module::Write_SetupBase(0, "");
+    Write_Module::Write_ProgCom(0, ""); // an empty block is dropped before the ID test
+    Write_Module::Write_Prog_Obj("x", 0, 0);
+    Write_Module::Write_Alg_As(0, 1, 0);
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>(3, "Cannot save object with ID# 0!")));
+    EXPECT_EQ(sent().size(), 2u);
+
+    // A refused rename leaves the stored name as it was.
+    store().Program[7].CopyFrom(image("Before", 200));
+    Write_Module::Change_ProgNameRom(0, "After");
+    EXPECT_EQ(store().Program[0].Name(), "");
+    EXPECT_EQ(Write_Module::Print_ZeroLayer(4200, 3).substr(5, 7), bytesToString({2, 0x20, 0x68, 0x20, 1, 3, 3}));
+    EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), ByteBuffer::fromBytes({0, 0, 1, 0x2C}));
+}
+
+TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfirmed)
+{
+    MtnClass loaded;
+    loaded.Multi[3].CopyFrom(image("M", 120));
+    loaded.Program[5].CopyFrom(image("P", 300));
+    loaded.Song[2].CopyFrom(image("S", 150));
+    loaded.Patt_Int[140].CopyFrom(image("I", 30)); // beyond the intonation range: never sent
+    loaded.Sample[9].CopyFrom(image("X", 30));     // samples are not part of a whole-store send
+    Write_Module::Spool_ALL(loaded, true);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{155, 3}, {138, 5}, {112, 2}}));
+    EXPECT_EQ(store().Program[5].DATA, loaded.Program[5].DATA);
+    EXPECT_TRUE(shownMessages().empty());
+    // A second run finds everything equal and sends nothing.
+    sim->transport().clearSent();
+    Write_Module::Spool_ALL(loaded, true);
+    EXPECT_TRUE(sent().empty());
+
+    // Refused on the way: what the instrument did not store is put back in the editor's store.
+    loaded.Program[6].CopyFrom(image("Q", 300));
+    loaded.Program[8].CopyFrom(image("R", 300));
+    sim->transferRefusals[{138, 8}] = 8;
+    sim->transport().clearSent();
+    Write_Module::Spool_ALL(loaded, true);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 6}, {138, 8}}));
+    EXPECT_EQ(store().Program[6].DATA, loaded.Program[6].DATA);
+    EXPECT_FALSE(store().Program[8].OK());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: not enough memory.");
+}
+
+TEST_F(Writes, UserObjectsSkipFactoryObjects)
+{
+    MtnClass loaded;
+    loaded.Program[5].CopyFrom(image("P", 300));
+    loaded.Program[6].CopyFrom(image("F", 300));
+    loaded.Program[6].ROM = true;
+    loaded.KeyMap[4].CopyFrom(image("K", 30));
+    Write_Module::Spool_USER_ALL(loaded);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 5}}));
+    EXPECT_EQ(store().Program[5].mDATA, loaded.Program[5].DATA);
+}
+
+TEST_F(Writes, ProgramsGoWithTheirChainsAndUserAlgorithms)
+{
+    MtnClass loaded;
+    ObjProgramClass program = programtest::makeProgram(1);
+    program.PAR_SET_Common(84, 100); // insert chain
+    loaded.Program[5] = program;
+    loaded.FXXChain[100].CopyFrom(image("Chain", 80));
+    QProgressBar bar;
+    bar.setMaximum(8192);
+    const std::vector<std::string> lines = Write_Module::DisplayProgram_ALL_obj(loaded, &bar);
+    EXPECT_FALSE(bar.isVisible());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 9), "PRG 0005 ");
+    EXPECT_EQ(lines[1], "FXC 0100 Chain");
+    Write_Module::SpoolProgram_ALL_obj(loaded, &bar, true);
+    const auto order = prepared();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], std::make_pair(138, 5));
+    EXPECT_EQ(order[1], std::make_pair(156, 100));
+    EXPECT_TRUE(sim->transferObjects.count({156, 100}));
+    // An empty store lists and sends nothing.
+    sim->transport().clearSent();
+    MtnClass empty;
+    EXPECT_TRUE(Write_Module::DisplaylSetup_ALL_obj(empty, &bar).empty());
+    Write_Module::SpoolSetup_ALL_obj(empty, &bar, true);
+    EXPECT_TRUE(sent().empty());
+}

@@ -74,23 +74,29 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     int lastId = 0;
     // A bank written over the whole ID range holds a chunk for every ID.
     out.chunks.reserve(std::min<std::size_t>(kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
-    // An empty chunk: opening marker, number, closing marker, the same number.
-    const std::size_t emptyChunk = layout.chunkOpen.size() + layout.chunkClose.size() + 8;
-    const std::size_t closeAfterOpen = layout.chunkOpen.size() + 4;
+    // Most chunks of a bank written over the whole ID range are empty and follow each other ID
+    // by ID: each is compared whole against the empty chunk of the next ID, kept ready here
+    // (opening marker, number, closing marker, the same number).
+    std::string next;
+    const std::size_t numberAt = layout.chunkOpen.size(), secondNumberAt = numberAt + 4 + layout.chunkClose.size();
+    next.append(layout.chunkOpen).append("0000").append(layout.chunkClose).append("0000");
+    auto setNext = [&](int id) {
+        for (std::size_t at : {numberAt, secondNumberAt}) {
+            next[at] = char('0' + id / 1000 % 10);
+            next[at + 1] = char('0' + id / 100 % 10);
+            next[at + 2] = char('0' + id / 10 % 10);
+            next[at + 3] = char('0' + id % 10);
+        }
+    };
+    setNext(1);
     while (true) {
-        // Most chunks of a bank written over the whole ID range are empty; they take one pass
-        // over their bytes here.
-        if (text.size() - pos >= emptyChunk) {
-            const char* p = text.data() + pos;
-            const int id = digitsAt(text, pos + layout.chunkOpen.size(), 4);
-            if (id > lastId && id <= kMaxId && equalBytes(p, layout.chunkOpen.data(), layout.chunkOpen.size()) &&
-                equalBytes(p + closeAfterOpen, layout.chunkClose.data(), layout.chunkClose.size()) &&
-                equalBytes(p + layout.chunkOpen.size(), p + emptyChunk - 4, 4)) {
-                out.chunks.push_back({id, text.substr(pos + closeAfterOpen, 0)});
-                lastId = id;
-                pos += emptyChunk;
-                continue;
-            }
+        if (lastId < kMaxId && text.size() - pos >= next.size() &&
+            equalBytes(text.data() + pos, next.data(), next.size())) {
+            ++lastId;
+            out.chunks.push_back({lastId, text.substr(pos + numberAt + 4, 0)});
+            pos += next.size();
+            setNext(lastId + 1);
+            continue;
         }
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
@@ -143,6 +149,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         out.chunks.push_back({id, text.substr(pos, close - pos)});
         lastId = id;
         pos = close + layout.chunkClose.size() + 4;
+        setNext(lastId + 1);
     }
 }
 

@@ -56,8 +56,12 @@ Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
     {
         const Int n = w.count32(o + 5);
         Int p = o + 8;
-        for (Int i = 0; i < n; ++i)
-            p += w.byte(p + 4) == 255 ? 4 : (newLayout ? 157 : 153);
+        for (Int i = 0; i < n; ++i) {
+            // The new layout follows the edit multi's record rule, so both measure one image alike:
+            // a switch whose mode byte is negative (128..255) is off and short.
+            const bool isShort = newLayout ? w.byte(p + 4) >= 128 : w.byte(p + 4) == 255;
+            p += isShort ? 4 : (newLayout ? 157 : 153);
+        }
         o = p;
     }
     // 4 drum pads
@@ -85,7 +89,10 @@ Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
             Int q = a + 46;
             for (int block = 0; block < 4; ++block) {
                 Int size = 6;
-                if (w.byte(q + 3) != 0) {
+                // An arpeggiator block carries extra bytes when its flag is 1..127 (new layout, as the
+                // edit multi reads it); the older layout counts any flag but 0.
+                const Int flag = w.byte(q + 3);
+                if (newLayout ? (flag >= 1 && flag <= 127) : flag != 0) {
                     const Int extra = w.int16(q + 5);
                     if (extra > 0)
                         size += extra;

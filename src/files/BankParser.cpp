@@ -75,28 +75,26 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     // A bank written over the whole ID range holds a chunk for every ID.
     out.chunks.reserve(std::min<std::size_t>(kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
     // Most chunks of a bank written over the whole ID range are empty and follow each other ID
-    // by ID: each is compared whole against the empty chunk of the next ID, kept ready here
-    // (opening marker, number, closing marker, the same number).
-    std::string next;
-    const std::size_t numberAt = layout.chunkOpen.size(), secondNumberAt = numberAt + 4 + layout.chunkClose.size();
-    next.append(layout.chunkOpen).append("0000").append(layout.chunkClose).append("0000");
-    auto setNext = [&](int id) {
-        for (std::size_t at : {numberAt, secondNumberAt}) {
-            next[at] = char('0' + id / 1000 % 10);
-            next[at + 1] = char('0' + id / 100 % 10);
-            next[at + 2] = char('0' + id / 10 % 10);
-            next[at + 3] = char('0' + id % 10);
-        }
+    // by ID: opening marker, the next ID's number, closing marker, the same number. Those are
+    // recognised in one pass over their bytes.
+    const std::size_t openSize = layout.chunkOpen.size(), closeSize = layout.chunkClose.size();
+    const std::size_t emptyChunk = openSize + closeSize + 8;
+    auto isNumber = [](const char* p, int id) {
+        return p[0] == char('0' + id / 1000 % 10) && p[1] == char('0' + id / 100 % 10) &&
+               p[2] == char('0' + id / 10 % 10) && p[3] == char('0' + id % 10);
     };
-    setNext(1);
     while (true) {
-        if (lastId < kMaxId && text.size() - pos >= next.size() &&
-            equalBytes(text.data() + pos, next.data(), next.size())) {
-            ++lastId;
-            out.chunks.push_back({lastId, text.substr(pos + numberAt + 4, 0)});
-            pos += next.size();
-            setNext(lastId + 1);
-            continue;
+        if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
+            const char* p = text.data() + pos;
+            const int id = lastId + 1;
+            if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
+                equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
+                isNumber(p + openSize + 4 + closeSize, id)) {
+                out.chunks.emplace_back(id, text.substr(pos + openSize + 4, 0));
+                lastId = id;
+                pos += emptyChunk;
+                continue;
+            }
         }
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
@@ -146,10 +144,9 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             out.error = "object " + std::to_string(id) + " is cut short";
             return out;
         }
-        out.chunks.push_back({id, text.substr(pos, close - pos)});
+        out.chunks.emplace_back(id, text.substr(pos, close - pos));
         lastId = id;
         pos = close + layout.chunkClose.size() + 4;
-        setNext(lastId + 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace {
@@ -137,9 +138,12 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
 void M_BAR_PN::RunModal()
 {
     if (!isVisible()) {
+        // The window deletes itself as it closes, possibly before exec returns.
+        QPointer<M_BAR_PN> self(this);
         modal_ = true;
         exec();
-        modal_ = false;
+        if (self)
+            modal_ = false;
     }
 }
 

@@ -98,7 +98,7 @@ constexpr int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11;
 
 MtnProgClass& editProgram(Int channel)
 {
-    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
+    if (channel < 0 || channel > 15 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
 }

@@ -36,7 +36,7 @@ std::string saveAsData(const std::string& name) { return SysExName(name) + char(
 
 MtnProgClass& editProgram(Int channel)
 {
-    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
+    if (channel < 0 || channel > 15 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
 }

@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "support/SimulatedInstrument.h"
+#include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -45,21 +46,6 @@ namespace W = Win_Manage_Module;
 
 namespace {
 
-// A machine without a MIDI system: no ports, nothing opens.
-class NoMidiTransport : public platform::MidiTransport {
-public:
-    bool available() const override { return false; }
-    std::string errorText() const override { return "no MIDI system"; }
-    std::vector<std::string> inputNames() override { return {}; }
-    std::vector<std::string> outputNames() override { return {}; }
-    bool openInput(platform::MidiInputRole, int) override { return false; }
-    void closeInput(platform::MidiInputRole) override {}
-    bool openOutput(int) override { return false; }
-    void closeOutput() override {}
-    bool outputOpen() const override { return false; }
-    bool inputOpen(platform::MidiInputRole) const override { return false; }
-    bool send(const std::string&) override { return false; }
-};
 
 const std::vector<std::string> kOpeningSteps = {
     "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
@@ -74,7 +60,7 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous_ = platform::setMidiTransport(std::make_unique<NoMidiTransport>());
+        previous_ = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
         testsupport::shownMessages().clear();
         testsupport::setMessageAnswer(0);
         App& app = App::instance();

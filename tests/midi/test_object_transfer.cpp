@@ -335,3 +335,19 @@ TEST_F(ObjectTransfer, RequestMessagesAndRunStart)
     EXPECT_EQ(text.substr(text.size() - 32), "5A  20  00  1C  01  00  20  F7  ");
     ASSERT_EQ(sent().size(), 1u);
 }
+
+TEST_F(ObjectTransfer, SaveAsStoresTheObjectUnderTheNewName)
+{
+    IOClass& e = io();
+    const ByteBuffer body = bodyOf(image("x", 100, 6));
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add(e.PPREPARE_OBJECT(168, 4097, 100, "Old"), "", 168);
+    Write_Module::SendSpool->Add(e.Format_Object(body, 0, 168, 4097), "Arp Preset: 4097", -1);
+    Write_Module::SendSpool->Add(e.SAVE_OBJECT_AS(168, 4097, "Renamed"), "Arp Preset: 4097", -1);
+    Write_Module::SendSpool->Start(1);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    const auto& saved = sim->transferObjects[std::make_pair(168, 4097)];
+    EXPECT_EQ(trimmedName(saved.name), "Renamed");
+    EXPECT_EQ(saved.data, body);
+    EXPECT_TRUE(shownMessages().empty());
+}

@@ -1,0 +1,97 @@
+// Edit-buffer dumps: each part of an edit object sent at once to the instrument's edit buffer,
+// brought up to date first, and (where asked) applied as if the instrument had sent it back.
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "midi/ClockWin.h"
+#include "midi/ObjectModule.h"
+#include "midi/Sent_Module.h"
+#include "midi/Write_Module.h"
+#include "model/MtnProgClass.h"
+#include "support/ReceiveTestBench.h"
+
+#include "model/EditBufferTestImages.h"
+
+using platform::ByteBuffer;
+using platform::bytesToString;
+using namespace editbuftest;
+
+namespace {
+
+class EditDumps : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        for (auto& p : Program_Banks_Module::MtnEDIT)
+            p.create();
+        MtnProgClass& p = Program_Banks_Module::MtnEDIT[3]();
+        p.Unpack_Common(commonPart("Grand", commonImage(2)));
+        p.Set_Layer(0, layerImage(0));
+        p.Set_Layer(1, layerImage(1));
+    }
+    void TearDown() override
+    {
+        for (auto& p : Program_Banks_Module::MtnEDIT)
+            p.clear();
+        ReceiveTestBench::TearDown();
+    }
+    MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[3](); }
+    std::string fields(std::size_t i) const { return sent().at(i).substr(5, 7); }
+};
+
+} // namespace
+
+TEST_F(EditDumps, CommonPartIsCollectedPackedAndSent)
+{
+    Sent_Module::Send_Edit_ProgCom(3, "", 1, false);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
+    EXPECT_EQ(sent()[0].substr(12), program().PackCommon());
+    EXPECT_EQ(uint8_t(sent()[0].back()), 0xF7);
+}
+
+TEST_F(EditDumps, BlocksWithoutDataSendNothingAndTheArpeggiatorGoesWithSubIndexOne)
+{
+    Sent_Module::Send_Edit_Prog_Info(3, ByteBuffer(), 3, false);
+    Sent_Module::Send_Edit_FXBase_Info(0, "", 1, false);
+    EXPECT_TRUE(sent().empty());
+    Sent_Module::Send_Edit_Prog_Arp(3, ByteBuffer::fromBytes({1, 2, 0xF7}), 1, false);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 6, 1, 1}));
+    Sent_Module::Send_Edit_Prog_VPS(3, ByteBuffer::fromBytes({1, 2, 0xF7}), 3, false);
+    EXPECT_EQ(fields(1), bytesToString({2, 0, 0, 3, 5, 0, 3}));
+}
+
+TEST_F(EditDumps, ALayerIsStoredAndSentPacked)
+{
+    const ByteBuffer image = layerImage(7);
+    Sent_Module::Send_Edit_Layer(3, 1, image, 1);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 1, 1, 1}));
+    EXPECT_EQ(sent()[0].substr(12), packed(image));
+    EXPECT_EQ(program().LAY_X[1].MLbL, image);
+    EXPECT_THROW(Sent_Module::Send_Edit_Layer(16, 0, image, 1), platform::OutOfBoundsException);
+}
+
+TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)
+{
+    Write_Module::Change_ProgNameEdit(3, "Bright Grand Piano Long");
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
+    EXPECT_EQ(program().pName.substr(0, 16), "Bright Grand Pia");
+    Write_Module::Change_ProgCatMEdit(3, 4);
+    EXPECT_EQ(program().ProgramCatM, 4);
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)
+{
+    Declaration_Module::CUR_CHANNEL = 3;
+    ClockWin& clock = ClockWin::instance();
+    for (int i = 0; i < 3; ++i)
+        clock.StartPrgCOMM_snd();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
+    testsupport::pumpFor(350);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
+}

@@ -34,6 +34,8 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
     out.images.clear();
     out.images.reserve(bank.chunks.size());
     for (const BankChunk& chunk : bank.chunks) {
+        if (chunk.body.empty())
+            continue; // an empty chunk keeps its object (most chunks of a full-range bank)
         std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
         if (!image) {
             std::optional<std::string> converted = imageFromBody(typeCode, chunk.body);

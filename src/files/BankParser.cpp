@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace Mtn_File_Module {
 
@@ -44,6 +45,55 @@ bool equalBytes(const char* a, const char* b, std::size_t n)
     return true;
 }
 
+// A ten-byte marker (every kind's markers are ten bytes) as one eight-byte and one two-byte word,
+// so that a chunk's markers are tested with two loads each.
+struct Word10 {
+    std::uint64_t head = 0;
+    std::uint16_t tail = 0;
+};
+
+Word10 word10(std::string_view marker)
+{
+    Word10 w;
+    if (marker.size() == 10) {
+        std::memcpy(&w.head, marker.data(), 8);
+        std::memcpy(&w.tail, marker.data() + 8, 2);
+    }
+    return w;
+}
+
+bool at10(const char* p, const Word10& w)
+{
+    std::uint64_t head;
+    std::uint16_t tail;
+    std::memcpy(&head, p, 8);
+    std::memcpy(&tail, p + 8, 2);
+    return head == w.head && tail == w.tail;
+}
+
+bool sameNumber(const char* a, const char* b)
+{
+    std::uint32_t x, y;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    return x == y;
+}
+
+// The four ASCII digits of every object number, each as the word they make in a text.
+const std::uint32_t* fourDigitNumbers()
+{
+    static const std::vector<std::uint32_t> numbers = [] {
+        std::vector<std::uint32_t> n(kMaxId + 1);
+        for (int id = 0; id <= kMaxId; ++id) {
+            const char digits[4] = {char('0' + id / 1000 % 10), char('0' + id / 100 % 10), char('0' + id / 10 % 10),
+                                    char('0' + id % 10)};
+            std::memcpy(&n[id], digits, 4);
+        }
+        return n;
+    }();
+    return numbers.data();
+}
+
 bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 {
     // The first byte decides most tests cheaply: the markers differ in their first byte.
@@ -79,17 +129,24 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     // recognised in one pass over their bytes.
     const std::size_t openSize = layout.chunkOpen.size(), closeSize = layout.chunkClose.size();
     const std::size_t emptyChunk = openSize + closeSize + 8;
-    auto isNumber = [](const char* p, int id) {
-        return p[0] == char('0' + id / 1000 % 10) && p[1] == char('0' + id / 100 % 10) &&
-               p[2] == char('0' + id / 10 % 10) && p[3] == char('0' + id % 10);
+    const Word10 open = word10(layout.chunkOpen), close10 = word10(layout.chunkClose);
+    const bool tenByteMarkers = openSize == 10 && closeSize == 10;
+    const std::uint32_t* numbers = fourDigitNumbers();
+    auto isNumber = [numbers](const char* p, int id) {
+        std::uint32_t x;
+        std::memcpy(&x, p, 4);
+        return x == numbers[id];
     };
     while (true) {
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
             const char* p = text.data() + pos;
             const int id = lastId + 1;
-            if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
-                equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
-                isNumber(p + openSize + 4 + closeSize, id)) {
+            const bool empty = tenByteMarkers
+                                   ? at10(p, open) && at10(p + 14, close10) && sameNumber(p + 10, p + 24) && isNumber(p + 10, id)
+                                   : equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
+                                         equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
+                                         isNumber(p + openSize + 4 + closeSize, id);
+            if (empty) {
                 out.chunks.emplace_back(id, text.substr(pos + openSize + 4, 0));
                 lastId = id;
                 pos += emptyChunk;

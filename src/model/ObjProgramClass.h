@@ -46,8 +46,7 @@ public:
 
     // The second image, filled only by mCopyFrom (sending all user data keeps it there).
     platform::ByteBuffer mDATA;
-    // Marks a factory program; set by the object-data loader, read by the user-data send.
-    bool ROM = false;
+    // (ROM, the factory-program mark, is the stored objects' common flag.)
 
     // ---- Image, name, categories, flags ----------------------------------------------------------
     platform::ByteBuffer Empty() const { return {}; }

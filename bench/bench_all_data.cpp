@@ -13,16 +13,33 @@
 
 namespace {
 
+// An image of a kind: a name, then bytes of every value.
+platform::ByteBuffer image(std::size_t size, int id)
+{
+    platform::ByteBuffer b(size);
+    const std::string name = "Bench " + std::to_string(id);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & 0xFF));
+    return b;
+}
+
 MtnClass& fullStore()
 {
     static MtnClass* store = [] {
         auto* s = new MtnClass(*Declaration_Module::MtnOBJ);
-        // Hundreds of programs and multis, and one of every other kind the factory set holds.
+        // Hundreds of programs (the factory's own), and every other kind filled as a busy user's
+        // store is: sizes as the instrument's images have them.
         for (int id = 2; id < 600; ++id)
             s->Program[id].CopyFrom(s->Program[1].DATA);
-        for (int id = 2; id < 128; ++id)
-            if (s->Multi[1].OK())
-                s->Multi[id].CopyFrom(s->Multi[1].DATA);
+        struct Fill {
+            int typeCode, count;
+            std::size_t size;
+        };
+        for (const Fill& f : {Fill{155, 128, 2048}, Fill{156, 128, 500}, Fill{149, 128, 24}, Fill{112, 32, 512},
+                              Fill{163, 32, 128}, Fill{164, 32, 128}, Fill{103, 32, 256}, Fill{133, 32, 256},
+                              Fill{168, 64, 256}, Fill{174, 64, 256}})
+            for (int id = 1; id <= f.count; ++id)
+                s->ObjectOf(f.typeCode, id).DATA = image(f.size, id);
         return s;
     }();
     return *store;

@@ -7,6 +7,7 @@
 #include "model/StoredObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,7 +59,8 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
     for (const CheckedBank::Image& image : bank.images) {
         std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
         platform::ByteBuffer data(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), data.data());
+        if (!bytes.empty())
+            std::memcpy(data.data(), bytes.data(), bytes.size()); // one block copy, not byte by byte
         storedObject(store, bank.typeCode, image.id)->DATA = std::move(data);
     }
 }

@@ -137,17 +137,42 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         std::memcpy(&x, p, 4);
         return x == numbers[id];
     };
+    // Fields stored one by one: a chunk built on the stack and copied in whole stalls the loop.
+    auto addChunk = [&out](int id, std::string_view body) {
+        BankChunk& c = out.chunks.emplace_back();
+        c.id = id;
+        c.body = body;
+    };
     while (true) {
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
             const char* p = text.data() + pos;
             const int id = lastId + 1;
-            const bool empty = tenByteMarkers
-                                   ? at10(p, open) && at10(p + 14, close10) && sameNumber(p + 10, p + 24) && isNumber(p + 10, id)
-                                   : equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
-                                         equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
-                                         isNumber(p + openSize + 4 + closeSize, id);
-            if (empty) {
-                out.chunks.emplace_back(id, text.substr(pos + openSize + 4, 0));
+            if (tenByteMarkers) {
+                // The next ID's chunk with a short body (none, or an empty object's section
+                // markers): its closing marker is looked for among the next bytes.
+                if (at10(p, open) && isNumber(p + 10, id)) {
+                    const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
+                    std::size_t at = from;
+                    if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
+                        addChunk(id, text.substr(from, 0));
+                        lastId = id;
+                        pos += emptyChunk;
+                        continue;
+                    }
+                    while (at <= last && !(text[at] == layout.chunkClose[0] && at10(text.data() + at, close10) &&
+                                           sameNumber(p + 10, text.data() + at + 10)))
+                        ++at;
+                    if (at <= last) {
+                        addChunk(id, text.substr(from, at - from));
+                        lastId = id;
+                        pos = at + 14;
+                        continue;
+                    }
+                }
+            } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
+                       equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
+                       isNumber(p + openSize + 4 + closeSize, id)) {
+                addChunk(id, text.substr(pos + openSize + 4, 0));
                 lastId = id;
                 pos += emptyChunk;
                 continue;
@@ -187,10 +212,17 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             return startsWithAt(text, at, layout.chunkClose) && text.size() - at - layout.chunkClose.size() >= 4 &&
                    equalBytes(text.data() + at + layout.chunkClose.size(), number.data(), 4);
         };
-        std::size_t close = pos;
-        if (!closesAt(pos)) {
-            close = std::string_view::npos;
-            for (std::size_t at = text.find(layout.chunkClose, pos); at != std::string_view::npos;
+        std::size_t close = std::string_view::npos;
+        // An empty object of a kind with inner sections is a short body (the two section markers):
+        // the first bytes are looked through here, the rest of a long body by the library search.
+        const std::size_t nearEnd = std::min(text.size(), pos + 64);
+        for (std::size_t at = pos; at < nearEnd; ++at)
+            if ((layout.chunkClose.empty() || text[at] == layout.chunkClose[0]) && closesAt(at)) {
+                close = at;
+                break;
+            }
+        if (close == std::string_view::npos && nearEnd < text.size()) {
+            for (std::size_t at = text.find(layout.chunkClose, nearEnd); at != std::string_view::npos;
                  at = text.find(layout.chunkClose, at + 1))
                 if (closesAt(at)) {
                     close = at;
@@ -201,7 +233,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             out.error = "object " + std::to_string(id) + " is cut short";
             return out;
         }
-        out.chunks.emplace_back(id, text.substr(pos, close - pos));
+        addChunk(id, text.substr(pos, close - pos));
         lastId = id;
         pos = close + layout.chunkClose.size() + 4;
     }
@@ -223,8 +255,8 @@ BankLayout userProgramBankLayout()
 
 std::optional<std::string_view> innerSection(std::string_view body, std::string_view open, std::string_view close)
 {
-    if (body.size() < open.size() + close.size() || body.substr(0, open.size()) != open ||
-        body.substr(body.size() - close.size()) != close)
+    if (body.size() < open.size() + close.size() || !equalBytes(body.data(), open.data(), open.size()) ||
+        !equalBytes(body.data() + body.size() - close.size(), close.data(), close.size()))
         return std::nullopt;
     return body.substr(open.size(), body.size() - open.size() - close.size());
 }

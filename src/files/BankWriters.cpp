@@ -24,16 +24,9 @@ constexpr SaveKind kSaveKinds[] = {
 
 void appendChunks(std::string& text, const MtnClass& store, int typeCode, int first, int last, bool onlyObjects = false)
 {
-    for (int id = first; id <= last; ++id) {
-        // The algorithm bank leaves out algorithms without data; every other kind writes an
-        // empty chunk for an empty object.
-        if (typeCode == kTypeAlg || onlyObjects) {
-            const StoredObject* object = storedObject(store, typeCode, id);
-            if (!object || !object->OK())
-                continue;
-        }
-        appendStoredChunk(text, store, typeCode, id);
-    }
+    // The algorithm bank leaves out algorithms without data; every other kind writes an empty
+    // chunk for an empty object.
+    appendStoredChunks(text, store, typeCode, first, last, typeCode == kTypeAlg || onlyObjects);
 }
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }

@@ -6,14 +6,16 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 
+#include <algorithm>
+
 namespace Mtn_File_Module {
 
 namespace {
 
 struct InnerSection {
     int typeCode;
-    const char* open;
-    const char* close;
+    std::string_view open; // measured once, not at every chunk
+    std::string_view close;
 };
 
 constexpr InnerSection kInnerSections[] = {
@@ -69,6 +71,31 @@ void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, in
         appendChunk(out, kind->chunkOpen, kind->chunkClose, id, {inner->open, image, inner->close});
     else
         appendChunk(out, kind->chunkOpen, kind->chunkClose, id, {image});
+}
+
+void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty)
+{
+    const BankKind* kind = bankKind(typeCode);
+    if (!kind || !MtnClass::HasType(typeCode))
+        return;
+    // Everything that is the same for every chunk of the bank is looked up once: a full bank
+    // is thousands of chunks, most of them empty.
+    const std::string_view open = kind->chunkOpen, close = kind->chunkClose;
+    const InnerSection* inner = innerOf(typeCode);
+    for (int id = std::max(first, 0); id <= last && id < MtnClass::kSlots; ++id) {
+        const StoredObject& object = store.ObjectOf(typeCode, id);
+        if (skipEmpty && !object.OK())
+            continue;
+        std::string_view image(reinterpret_cast<const char*>(object.DATA.data()), object.DATA.size());
+        const char number[4] = {char('0' + id / 1000), char('0' + id / 100 % 10), char('0' + id / 10 % 10),
+                                char('0' + id % 10)};
+        out.append(open).append(number, 4);
+        if (inner)
+            out.append(inner->open).append(image).append(inner->close);
+        else
+            out.append(image);
+        out.append(close).append(number, 4);
+    }
 }
 
 std::string storedChunk(const MtnClass& store, int typeCode, int id)

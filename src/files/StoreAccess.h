@@ -24,6 +24,10 @@ std::string storedChunk(const MtnClass& store, int typeCode, int id);
 // The same appended to out.
 void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, int id);
 
+// The chunks of objects first..last appended to out, as appendStoredChunk writes each; with
+// skipEmpty, objects without data are left out.
+void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty);
+
 // The image a chunk body carries, or nothing when the body is not of the kind's form. An empty
 // result means "no object here": the stored object is left as it is.
 std::optional<std::string> imageFromBody(int typeCode, std::string_view body);

@@ -1,5 +1,7 @@
 #include "midi/M_REC.h"
 
+#include <QPointer>
+
 #include "files/ObjectDataFiles.h"
 #include "midi/IOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -153,8 +155,12 @@ void M_REC::ShowMe(Int kind)
     E_To->setText(QString::number(IO_Rec_Lim));
     StatT->setText(QString::fromLatin1(("Receive " + RTT).c_str()));
     E_From->setCursorPosition(E_From->text().size());
+    // Guarded: the dialog may be destroyed by the work its own modal loop runs.
+    QPointer<M_REC> self(this);
     modal_ = true;
     exec();
+    if (!self)
+        return;
     modal_ = false;
     if (g_instance == this)
         g_instance = nullptr;

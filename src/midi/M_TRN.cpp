@@ -1,5 +1,7 @@
 #include "midi/M_TRN.h"
 
+#include <QPointer>
+
 #include "app/Declaration_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -143,8 +145,12 @@ void M_TRN::ShowMe(Int kind)
 
 void M_TRN::RunModal()
 {
+    // Guarded: the dialog may be destroyed by the work its own modal loop runs.
+    QPointer<M_TRN> self(this);
     modal_ = true;
     exec();
+    if (!self)
+        return;
     modal_ = false;
     // Closing destroys the dialog: the next use makes a fresh one.
     releaseSpool();

@@ -100,6 +100,10 @@ void SysexFilter(const std::string& packet)
             platform::guardEvent("SysEx message", [&] { deliverSysEx(message); });
         return;
     }
+    // A channel message cut short carries no value to act on: it is ignored, not read as 0.
+    const std::size_t length = first >= 0xC0 && first <= 0xDF ? 2 : first < 0xF0 ? 3 : 1;
+    if (packet.size() < length)
+        return;
     if (first >= 0x90 && first <= 0x9F) {
         noteOn(channel, byteAt(packet, 1), byteAt(packet, 2));
     } else if (first >= 0x80 && first <= 0x8F) {
@@ -121,7 +125,7 @@ void Accept_CC(const platform::ByteBuffer& buffer)
     const Int status = byteAt(buffer, 0);
     const Int controller = byteAt(buffer, 1);
     const Int value = byteAt(buffer, 2);
-    if (status < 0xB0 || status > 0xBF || controller == 0 || controller > 127 || value > 127)
+    if (buffer.size() < 3 || status < 0xB0 || status > 0xBF || controller == 0 || controller > 127 || value > 127)
         return;
     const Int channel = status % 16;
     Update_CC(channel, controller, value);

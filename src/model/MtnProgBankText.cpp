@@ -33,6 +33,19 @@ constexpr const char* kInfoClose = "InfoPages>";
 constexpr const char* kTableOpen = "<VirParTab";
 constexpr const char* kTableClose = "VirParTab>";
 
+// The body of a section; empty when the section is absent or empty. A section that opens but
+// never closes is a text cut short, refused before anything changes.
+std::string section(const std::string& open, const std::string& close, const std::string& text, const char* what)
+{
+    const std::string body = Mtn_File_Module::GET_DATA_FROM_FILE(open, close, text);
+    if (!body.empty())
+        return body;
+    const std::size_t at = text.find(open);
+    if (at != std::string::npos && text.find(close, at + open.size()) == std::string::npos)
+        throw platform::FormatException(std::string("program text refused: ") + what + " has no closing tag " + close);
+    return body;
+}
+
 } // namespace
 
 std::string MtnProgClass::Format_PRG(Int number)
@@ -58,7 +71,7 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     using Mtn_File_Module::GET_DATA_FROM_FILE;
     using Mtn_File_Module::GET_DATA_FROM_FILE_fast;
 
-    const std::string common = GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    const std::string common = section(kCommonOpen, kCommonClose, text, "the common section");
     if (common.empty())
         return;
 
@@ -68,7 +81,7 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     MtnProgClass& read = *scratch;
     read.Unpack_Common(common);
     const std::string organ =
-        GET_DATA_FROM_FILE(std::string(kOrganOpen) + "000", std::string(kOrganClose) + "000", text);
+        section(std::string(kOrganOpen) + "000", std::string(kOrganClose) + "000", text, "the organ section");
     if (!organ.empty())
         read.Unpack_Zuv(organ);
     else
@@ -86,12 +99,12 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
         const std::string open = kLayerOpen + digits(i, 3), close = kLayerClose + digits(i, 3);
         std::string body = GET_DATA_FROM_FILE_fast(open, close, text, position);
         if (body.empty())
-            body = GET_DATA_FROM_FILE(open, close, text);
+            body = section(open, close, text, "a layer section");
         if (!body.empty())
             read.Unpack_Layer(i, body);
     }
-    read.Unpack_Info(GET_DATA_FROM_FILE(kInfoOpen, kInfoClose, text));
-    read.Unpack_VPTB(GET_DATA_FROM_FILE(kTableOpen, kTableClose, text));
+    read.Unpack_Info(section(kInfoOpen, kInfoClose, text, "the info section"));
+    read.Unpack_VPTB(section(kTableOpen, kTableClose, text, "the virtual parameter table section"));
 
     pName = read.pName;
     DAT_C = read.DAT_C;

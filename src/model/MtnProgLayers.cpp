@@ -7,6 +7,7 @@
 #include "model/MtnProgClass.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "platform/Exceptions.h"
 
 std::string MtnProgClass::PackLayer(Int layer)
 {
@@ -25,7 +26,12 @@ void MtnProgClass::Set_Layer(Int layer, const platform::ByteBuffer& image)
 void MtnProgClass::Unpack_Layer(Int layer, const std::string& packed)
 {
     LayerIntClass& slot = layerAt(layer);
-    slot.SETLayer(layer, MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed)), isShownProgram());
+    const platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed));
+    // A packed layer comes from outside (a dump or a bank text): one without data is no layer and
+    // must not empty the slot.
+    if (image.empty())
+        throw platform::FormatException("a layer without data is refused");
+    slot.SETLayer(layer, image, isShownProgram());
     Set_LayerDataEXP(layer);
 }
 

@@ -65,11 +65,24 @@ struct Sections {
     std::string table; // packed, empty when absent
 };
 
+// The body of a section; empty when the section is absent or empty. A section that opens but
+// never closes is a chunk cut short: refused, so the program is not read without it.
+std::string section(std::string_view open, std::string_view close, const std::string& text, const char* what)
+{
+    const std::string body = Mtn_File_Module::GET_DATA_FROM_FILE(open, close, text);
+    if (!body.empty())
+        return body;
+    const std::size_t at = text.find(open);
+    if (at != std::string::npos && text.find(close, at + open.size()) == std::string::npos)
+        refuse(std::string(what) + " has no closing tag " + std::string(close));
+    return body;
+}
+
 // Nothing when the text holds no common section; raises when a section is malformed.
 std::optional<Sections> readSections(const std::string& text)
 {
     using Mtn_File_Module::GET_DATA_FROM_FILE;
-    const std::string common = GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    const std::string common = section(kCommonOpen, kCommonClose, text, "the common section");
     if (common.empty())
         return std::nullopt;
     if (common.size() < kShortestChunk)
@@ -80,7 +93,7 @@ std::optional<Sections> readSections(const std::string& text)
     const Int count = s.common.byte(35);
     if (count > ObjProgramClass::kMaxLayers)
         refuse("its common section names " + std::to_string(count) + " layers");
-    const std::string organ = GET_DATA_FROM_FILE(kOrganOpen, kOrganClose, text);
+    const std::string organ = section(kOrganOpen, kOrganClose, text, "the organ section");
     if (!organ.empty())
         s.organ = unpacked(organ, ObjProgramClass::kOrganSize, "the organ section");
     for (Int k = 0; k < count; ++k) {
@@ -89,8 +102,8 @@ std::optional<Sections> readSections(const std::string& text)
             refuse("layer section " + std::to_string(k) + " is missing");
         s.layers.push_back(unpacked(layer, ObjProgramClass::kLayerSize, "layer section " + std::to_string(k)));
     }
-    s.info = GET_DATA_FROM_FILE(kInfoOpen, kInfoClose, text);
-    s.table = GET_DATA_FROM_FILE(kTableOpen, kTableClose, text);
+    s.info = section(kInfoOpen, kInfoClose, text, "the info section");
+    s.table = section(kTableOpen, kTableClose, text, "the virtual parameter table section");
     return s;
 }
 
@@ -145,8 +158,12 @@ std::string ObjProgramClass::Format_LIB(Int record) const
 void ObjProgramClass::U_Format_PRG(const ByteBuffer& block)
 {
     const std::string text = block.toString();
-    if (text.size() < kShortestChunk)
+    if (text.size() < kShortestChunk) {
+        // Too short for any program; one that opens a program's image or common part was cut.
+        if (text.find(kImageOpen) != std::string::npos || text.find(kCommonOpen) != std::string::npos)
+            refuse("it is " + std::to_string(text.size()) + " bytes long");
         return;
+    }
     if (isRawChunk(text)) {
         const std::size_t start = text.find(kImageOpen) + kImageOpen.size();
         const std::size_t end = rawImageEnd(text, start);

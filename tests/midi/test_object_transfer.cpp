@@ -351,3 +351,14 @@ TEST_F(ObjectTransfer, SaveAsStoresTheObjectUnderTheNewName)
     EXPECT_EQ(saved.data, body);
     EXPECT_TRUE(shownMessages().empty());
 }
+
+TEST_F(ObjectTransfer, AnsweringNoToTheReRequestQuestionEndsTheRead)
+{
+    sim->setSilent(true);
+    testsupport::setMessageAnswer(1); // "No"
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
+}

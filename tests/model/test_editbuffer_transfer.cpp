@@ -335,7 +335,8 @@ TEST_F(Transfer, BankTextThatIsNotAWholeProgramChangesNothing)
     const std::string before = p.Format_PRG(0);
 
     p.U_Format_PRG("Layer*Dat>000" + packed(layerImage(5)) + "<Layer*Dat000");  // no common section
-    p.U_Format_PRG("Prog*Comm>" + commonPart("New", commonImage(1)));            // no closing tag
+    EXPECT_THROW(p.U_Format_PRG("Prog*Comm>" + commonPart("New", commonImage(1))),  // no closing tag
+                 platform::FormatException);
     // A layer section of 300 bytes is refused whole.
     const std::string bad = "Prog*Comm>" + commonPart("New", commonImage(1)) + "<Prog*Comm" + "Layer*Dat>000" +
                             packed(pattern(300, 1)) + "<Layer*Dat000";

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Runs every fuzz program of build/asan for a bounded time from its seed corpus.
-# A crash fails the run; the crashing input is kept in build/asan/fuzz-crashes/.
+# Runs every fuzz program of build/asan (or of FUZZ_BUILD) for a bounded time from its seed
+# corpus. A crash fails the run; the crashing input is kept in <build>/fuzz-crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${FUZZ_SECONDS:-20}
-out=build/asan/fuzz-crashes
+build=${FUZZ_BUILD:-build/asan}
+out=$build/fuzz-crashes
 mkdir -p "$out"
 status=0
-for prog in build/asan/fuzz/fuzz_*; do
+for prog in "$build"/fuzz/fuzz_*; do
   [ -f "$prog" ] && [ -x "$prog" ] || continue
   name=$(basename "$prog")
   work=$(mktemp -d)

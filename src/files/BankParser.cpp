@@ -123,7 +123,8 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     }
     int lastId = 0;
     // A bank written over the whole ID range holds a chunk for every ID.
-    out.chunks.reserve(std::min<std::size_t>(kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
+    out.chunks.reserve(std::min<std::size_t>(
+        kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
     // Most chunks of a bank written over the whole ID range are empty and follow each other ID
     // by ID: opening marker, the next ID's number, closing marker, the same number. Those are
     // recognised in one pass over their bytes.
@@ -144,6 +145,18 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         c.body = body;
     };
     while (true) {
+        if (startsWithAt(text, pos, layout.bankClose)) {
+            pos += layout.bankClose.size();
+            if (layout.bankNumber) {
+                if (digitsAt(text, pos, 3) != bankNumber) {
+                    out.error = "the bank's closing number does not match";
+                    return out;
+                }
+                pos += 3;
+            }
+            out.end = pos;
+            return out;
+        }
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
             const char* p = text.data() + pos;
             const int id = lastId + 1;
@@ -178,18 +191,6 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 continue;
             }
         }
-        if (startsWithAt(text, pos, layout.bankClose)) {
-            pos += layout.bankClose.size();
-            if (layout.bankNumber) {
-                if (digitsAt(text, pos, 3) != bankNumber) {
-                    out.error = "the bank's closing number does not match";
-                    return out;
-                }
-                pos += 3;
-            }
-            out.end = pos;
-            return out;
-        }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
             out.error = pos >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
             return out;
@@ -205,8 +206,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             return out;
         }
         pos += 4;
-        // The closing marker followed by the same four digits. Most chunks of a full-range bank
-        // are empty: the closing marker follows at once.
+        // The closing marker followed by the same four digits.
         const std::string_view number = text.substr(pos - 4, 4);
         auto closesAt = [&](std::size_t at) {
             return startsWithAt(text, at, layout.chunkClose) && text.size() - at - layout.chunkClose.size() >= 4 &&

@@ -6,9 +6,11 @@
 #include "app/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/ProgramViews.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int)
@@ -41,7 +43,8 @@ void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, I
             Receive_ROM_FX_ChainBox_Cur(id, ZoneNo, data);
             auto& chain = Declaration_Module::MtnOBJ().FXXChain[id];
             // A chain the store holds no image of has no boxes to ask for.
-            const Int n = chain.OK() ? chain.FUN_Box_Count() : 0;
+            // A chain holds at most 16 boxes, whatever count its stored image claims.
+            const Int n = chain.OK() ? std::min<Int>(chain.FUN_Box_Count(), FXChainClass::kBoxes) : 0;
             if (ZoneNo < n - 1)
                 DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);
         }

@@ -13,6 +13,9 @@
 #include "midi/ReceiveHooks.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -157,7 +160,16 @@ void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int ty
     const std::string data = bufferText.substr(11);
     // The base as the edit chain holds it is stored with the boxes; the short base of the older
     // dump (a 300-byte reply) only steers the requests.
-    chainBase_ = data.size() > kNameField ? unpacked(data.substr(kNameField)) : platform::ByteBuffer();
+    platform::ByteBuffer base = data.size() > kNameField ? unpacked(data.substr(kNameField)) : platform::ByteBuffer();
+    // The box count steers the box requests and sizes the stored image: a chain holds at most
+    // 16 boxes, so a larger count cannot be a chain (the run ends, nothing of it is stored).
+    if (base.size() >= kWholeBase && base.byte(kBaseCount) > FXChainClass::kBoxes) {
+        chainBase_.clear();
+        chainBoxes_.clear();
+        throw platform::FormatException("stored FX chain " + std::to_string(id) + " announces " +
+                                        std::to_string(base.byte(kBaseCount)) + " boxes");
+    }
+    chainBase_ = std::move(base);
     if (chainBase_.size() < kWholeBase &&
         !checkLength(type, part, sub, mode, bufferText.size(), kStoredBaseReply, true))
         return;
@@ -193,7 +205,7 @@ void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int
             chainBoxes_.push_back(unpacked(bufferText.substr(11)));
     } else {
         auto& stored = Declaration_Module::MtnOBJ().FXXChain[id];
-        n = stored.OK() ? stored.FUN_Box_Count() : 0;
+        n = stored.OK() ? std::min<Int>(stored.FUN_Box_Count(), FXChainClass::kBoxes) : 0;
     }
     if (ZoneNo < n - 1) {
         DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);

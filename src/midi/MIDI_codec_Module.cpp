@@ -3,6 +3,9 @@
 #include "midi/MIDI_codec_Module.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace MIDI_codec_Module {
 
@@ -98,8 +101,22 @@ platform::ByteBuffer Data_Unpack(const platform::ByteBuffer& septets)
         for (std::size_t i = 0; i < count; ++i)
             b[i] = static_cast<uint8_t>(v[i]);
     };
-    for (std::size_t g = 0; g < whole; ++g, in += 8, out += 7)
+    for (std::size_t g = 0; g < whole; ++g, in += 8, out += 7) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight clean septets (the normal case) are 56 bits side by side: moved together
+            // in one word, not byte by byte.
+            std::uint64_t x;
+            std::memcpy(&x, in, 8);
+            if ((x & 0x8080808080808080ull) == 0) {
+                x = ((x & 0x7F007F007F007F00ull) >> 1) | (x & 0x007F007F007F007Full);
+                x = ((x & 0x3FFF00003FFF0000ull) >> 2) | (x & 0x00003FFF00003FFFull);
+                x = ((x & 0x0FFFFFFF00000000ull) >> 4) | (x & 0x000000000FFFFFFFull);
+                std::memcpy(out, &x, 7);
+                continue;
+            }
+        }
         unpackInto(in, out, 7);
+    }
     if (r >= 2) {
         uint8_t s[8] = {};
         for (std::size_t i = 0; i < r; ++i)

@@ -52,6 +52,10 @@ void FXChainClass::U_Format_FXC(const std::string& text)
     if (base.empty())
         return;
     SetChain(base, ObjectModule::Cur_Chain);
+    // The boxes are the text's own: a box the text does not carry must not be one left from the
+    // chain this object held before.
+    for (std::string& box : ChainBox)
+        box.clear();
     for (int i = 0; i < boxesHeld(); ++i) {
         const std::string box = Mtn_File_Module::GET_DATA_FROM_FILE(kBoxOpen + twoDigits(i), kBoxClose + twoDigits(i), text);
         if (!box.empty())

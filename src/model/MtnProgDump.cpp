@@ -27,6 +27,10 @@ std::string idText(int64_t id)
 
 std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int channel)
 {
+    // A buffer that never held a program has no common part to close the dump with: the common
+    // message would go out with a name and no image.
+    if (DAT_C.size() != kCommonSize)
+        throw platform::FormatException("the edit buffer holds no whole program to send");
     const bool stored = id != 0;
     const Int slot = stored ? kStoredSlot : channel;
     const std::string prefix = stored ? idText(id) : std::string();

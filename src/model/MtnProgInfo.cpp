@@ -23,7 +23,9 @@ platform::ByteBuffer blockOf(const std::string& payload, const char* what)
     const std::size_t claimed = all.uint16(2);
     if (all.size() - 4 < claimed)
         throw platform::FormatException(std::string(what) + " is shorter than its header says");
-    return all.mid(4, all.size() - 4);
+    // Bytes past the stated length belong to no entry: kept, they would shift every part that
+    // follows the block in the stored program image.
+    return all.mid(4, claimed);
 }
 
 std::string transportForm(const platform::ByteBuffer& block)

@@ -135,6 +135,10 @@ bool MultiClass::U_Format_STP(const std::string& text)
         }
         if (!r.atEnd())
             return false;
+        // Checked before anything is replaced: the version bytes the base brings must mark the
+        // layout this object holds, or the stored multi would read the image at other offsets.
+        if (Is_Old_Layout(image))
+            return false;
 
         DATA = std::move(image);
         Set_Base(*name, baseBytes);

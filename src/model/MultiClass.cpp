@@ -209,6 +209,14 @@ void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
     if (block.byte(kLenBase - 1) > kMaxZones)
         throw FormatException("multi base says " + std::to_string(block.byte(kLenBase - 1)) +
                               " zones: at most 16 are possible");
+    // The base carries the image's version bytes (image bytes 23 and 24). A version of the older
+    // layout would make the stored multi read this image at the older offsets.
+    ByteBuffer probe(100);
+    probe.setByte(23, block.byte(0));
+    probe.setByte(24, block.byte(1));
+    if (Is_Old_Layout(probe))
+        throw FormatException("multi base of version " + std::to_string(block.byte(0)) + "." +
+                              std::to_string(block.byte(1)) + ": the older multi format cannot be edited");
     if (DATA.size() < static_cast<std::size_t>(kOffsetBase + kLenBase))
         throw OutOfBoundsException("multi image too short for its base");
     auto zero = name.find('\0');

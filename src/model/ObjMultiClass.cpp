@@ -124,8 +124,13 @@ Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
 
 void ObjMultiClass::Version_Multi() const
 {
-    if (DATA.size() < kAnalysed)
+    if (DATA.size() < kAnalysed) {
+        // Too short to carry a version: nothing is kept from an image held before.
+        Version_Mj = 0;
+        Version_Mn = 0;
+        Ob_New = false;
         return;
+    }
     Version_Mj = DATA.byte(23);
     Version_Mn = DATA.byte(24);
     Ob_New = Version_Mj == 3 && Version_Mn > 10;
@@ -133,8 +138,9 @@ void ObjMultiClass::Version_Multi() const
 
 StoredObject::Int ObjMultiClass::Offset_ZoneNo() const
 {
-    if (Version_Mj == 0)
-        Version_Multi();
+    // The layout is read from the image every time: a version remembered from the image this
+    // object held before would put the zone count at the other layout's offset.
+    Version_Multi();
     return Ob_New ? 67 : 49;
 }
 

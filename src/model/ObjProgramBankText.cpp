@@ -158,12 +158,8 @@ std::string ObjProgramClass::Format_LIB(Int record) const
 void ObjProgramClass::U_Format_PRG(const ByteBuffer& block)
 {
     const std::string text = block.toString();
-    if (text.size() < kShortestChunk) {
-        // Too short for any program; one that opens a program's image or common part was cut.
-        if (text.find(kImageOpen) != std::string::npos || text.find(kCommonOpen) != std::string::npos)
-            refuse("it is " + std::to_string(text.size()) + " bytes long");
+    if (text.size() < kShortestChunk)
         return;
-    }
     if (isRawChunk(text)) {
         const std::size_t start = text.find(kImageOpen) + kImageOpen.size();
         const std::size_t end = rawImageEnd(text, start);

@@ -141,6 +141,7 @@ TEST(MultiImage, BaseAndFXAreCheckedWhole)
     MultiClass m;
     ByteBuffer base(45);
     base.setByte(0, 3);
+    base.setByte(1, 12); // version 3.12: the layout the edit multi holds
     base.setByte(44, 2);
     m.Set_Base(std::string("Grand\0xx", 8), base);
     EXPECT_EQ(m.pName, "Grand");

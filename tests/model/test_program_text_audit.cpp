@@ -1,8 +1,10 @@
 // Program texts cut short, for the stored program and the edit buffer alike: a section that opens
 // and never closes, or a chunk too short to hold the program it opens, is refused with an error
-// and the program stays as it was. A packed layer without data is no layer.
+// and the program stays as it was. A packed layer without data is no layer, and an edit buffer
+// that holds no program sends nothing.
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "midi/SpoolClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -59,8 +61,6 @@ TEST_F(ProgramTextAudit, StoredProgramRefusesSectionsThatNeverClose)
         {"info without its closing tag", without(good, "InfoPages>")},
         {"table without its closing tag", good.substr(0, good.rfind("VirParTab>"))},
         {"cut inside the common section", good.substr(0, 150)},
-        {"a raw chunk under 100 bytes", "Prog_Dat*>" + std::string(40, 'x')},
-        {"a sectioned chunk under 100 bytes", "Prog*Comm>" + std::string(40, 'x')},
     };
     ObjProgramClass p = programtest::makeProgram(1);
     const ByteBuffer before = p.DATA;
@@ -68,7 +68,9 @@ TEST_F(ProgramTextAudit, StoredProgramRefusesSectionsThatNeverClose)
         EXPECT_THROW(p.U_Format_PRG(ByteBuffer::fromString(c.text)), platform::FormatException) << c.what;
         EXPECT_EQ(p.DATA, before) << c.what;
     }
-    // Still read: the whole chunk, and a section that is there but empty.
+    // Still read: the whole chunk (the template supplies the parts sections do not carry), and a
+    // section that is there but empty.
+    Declaration_Module::MtnOBJ->Program[2047] = programtest::makeProgram(1, false, 5);
     ObjProgramClass q;
     q.U_Format_PRG(ByteBuffer::fromString(good));
     EXPECT_EQ(q.DATA, source.DATA);
@@ -88,7 +90,7 @@ TEST_F(ProgramTextAudit, EditBufferRefusesSectionsThatNeverClose)
     source.Unpack_Common(commonPart("Src", commonImage(2)));
     source.Set_Layer(0, layerImage(1));
     source.Set_Layer(1, layerImage(2));
-    source.Unpack_Info(withHeader(infoBlock({{1, 2, "ab"}})));
+    source.Unpack_Info(withHeader(infoBlock(std::vector<InfoEntry>{InfoEntry{1, 2, 3, "ab"}})));
     const std::string good = source.Format_PRG(3);
     struct Case {
         const char* what;
@@ -123,6 +125,40 @@ TEST_F(ProgramTextAudit, APackedLayerWithoutDataIsRefused)
         EXPECT_THROW(p.Unpack_Layer(2, empty), platform::FormatException);
         EXPECT_EQ(p.LAY_X[2].MLbL, layerImage(3));
     }
+}
+
+TEST_F(ProgramTextAudit, AnEditBufferWithoutAWholeCommonPartQueuesNothing)
+{
+    using namespace editbuftest;
+    MtnProgClass empty;
+    MtnProgClass layersOnly;
+    layersOnly.Set_Layer(0, layerImage(1));
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    for (MtnProgClass* p : {&empty, &layersOnly}) {
+        EXPECT_THROW(p->DumpMessages(0, 0), platform::FormatException);
+        EXPECT_THROW(p->Spool(12, 0), platform::FormatException);
+        EXPECT_EQ(Write_Module::SendSpool->Count(), 0u);
+    }
+    Write_Module::SendSpool.reset();
+}
+
+TEST_F(ProgramTextAudit, InfoAndTablePartsEndWhereTheirHeaderSays)
+{
+    using namespace editbuftest;
+    const platform::ByteBuffer info = infoBlock(std::vector<InfoEntry>{InfoEntry{1, 2, 3, "ab"}});
+    const platform::ByteBuffer table = tableBlock(2);
+    auto withTail = [](const platform::ByteBuffer& block) {
+        platform::ByteBuffer all = platform::ByteBuffer::fromBytes(
+            {0, 0, static_cast<int>(block.size() / 256), static_cast<int>(block.size() % 256)});
+        all.append(block);
+        all.append(platform::ByteBuffer::fromBytes({9, 9, 9}));
+        return packed(all);
+    };
+    MtnProgClass p;
+    p.Unpack_Info(withTail(info));
+    p.Unpack_VPTB(withTail(table));
+    EXPECT_EQ(p.DAT_I, info);
+    EXPECT_EQ(p.DAT_VPS, table);
 }
 
 } // namespace

@@ -49,18 +49,28 @@ bool applyProgramDump(ObjProgramClass& program, const std::string& m)
     case 0: {
         const platform::ByteBuffer common = MIDI_codec_Module::Data_Unpack(block.mid(20, block.size() - 20));
         const int64_t count = common.byte(35);
-        while (program.FUN_Layer_Count() > count && program.FUN_Layer_Count() > 1)
-            program.Layer_Delete(program.FUN_Layer_Count() - 1);
-        while (program.FUN_Layer_Count() < count)
-            program.Layer_Insert(program.FUN_Layer_Count());
+        // Each step must change the count: a program without an image takes no layer.
+        for (int64_t n = program.FUN_Layer_Count(); n > count && n > 1; n = program.FUN_Layer_Count()) {
+            program.Layer_Delete(n - 1);
+            if (program.FUN_Layer_Count() == n)
+                return false;
+        }
+        for (int64_t n = program.FUN_Layer_Count(); n < count; n = program.FUN_Layer_Count()) {
+            program.Layer_Insert(n);
+            if (program.FUN_Layer_Count() == n)
+                return false;
+        }
         program.IMPORT_Common(block);
         return true;
     }
     case 1:
         if (placeholder(data))
             return true;
-        while (program.FUN_Layer_Count() <= sub)
-            program.Layer_Insert(program.FUN_Layer_Count());
+        for (int64_t n = program.FUN_Layer_Count(); n <= sub; n = program.FUN_Layer_Count()) {
+            program.Layer_Insert(n);
+            if (program.FUN_Layer_Count() == n)
+                return false;
+        }
         program.IMPORT_Layer(sub, block);
         return true;
     case 2:

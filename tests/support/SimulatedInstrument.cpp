@@ -10,6 +10,7 @@ SimulatedInstrument::SimulatedInstrument()
     transport_ = t.get();
     transport_->setPeer([this](const std::string& bytes) { onMessage(bytes); });
     previous_ = platform::setMidiTransport(std::move(t));
+    addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
     addHandler(makeObjectDumpHandler());

@@ -102,6 +102,10 @@ public:
     std::vector<ParameterMessage> parameterMessages;
     std::map<std::array<int, 6>, int> parameterMemory;
     std::map<std::array<int, 3>, int> layerParameters;
+    // The edit program of each MIDI channel as the instrument holds it, as a stored-program image
+    // (SimEditPrograms.cpp): a test puts the program a channel starts with; program dumps to the
+    // edit buffer and parameter messages change it, a save-as stores it under an ID.
+    std::map<int, platform::ByteBuffer> editPrograms;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
 
@@ -130,6 +134,12 @@ std::unique_ptr<SimHandler> makeObjectDumpHandler();
 // The object transfer: open / read / prepare / data / save / save as / delete, from
 // `transferObjects`, and deletes by dump message.
 std::unique_ptr<SimHandler> makeTransferHandler();
+// Program dumps to the edit buffers build `editPrograms`; a save-as (mode 17) stores one under an
+// ID, in `objects` and `transferObjects`.
+std::unique_ptr<SimHandler> makeEditProgramHandler();
+// Applies a layer (class 2) or program-common (class 1) parameter message to the channel's edit
+// program; false when the instrument holds no program there or the address is no single setting.
+bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -1,0 +1,122 @@
+// The bank parser takes short cuts for the chunks most banks are made of (empty objects, one ID
+// after the other). Whatever the input, it must give exactly what the plain reading gives: the
+// same verdict, the same chunks pointing at the same bytes, the same end. The first byte picks
+// the layout, the rest is the text.
+#include "FuzzSupport.h"
+
+#include "files/BankParser.h"
+#include "files/Mtn_File_Module.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace Mtn_File_Module;
+
+namespace {
+
+int digits(std::string_view text, std::size_t pos, std::size_t n)
+{
+    if (pos > text.size() || text.size() - pos < n)
+        return -1;
+    int v = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[pos + i];
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+bool startsAt(std::string_view text, std::size_t pos, std::string_view what)
+{
+    return pos <= text.size() && text.substr(pos, what.size()) == what;
+}
+
+// The plain reading: every marker tested in turn, every closing marker searched for.
+ParsedBank reference(std::string_view text, const BankLayout& layout)
+{
+    ParsedBank out;
+    const std::size_t start = text.find(layout.bankOpen);
+    if (start == std::string_view::npos) {
+        out.error = "x";
+        return out;
+    }
+    std::size_t pos = start + layout.bankOpen.size();
+    int bankNumber = -1;
+    if (layout.bankNumber) {
+        if ((bankNumber = digits(text, pos, 3)) < 0) {
+            out.error = "x";
+            return out;
+        }
+        pos += 3;
+    }
+    int lastId = 0;
+    while (true) {
+        if (startsAt(text, pos, layout.bankClose)) {
+            pos += layout.bankClose.size();
+            if (layout.bankNumber) {
+                if (digits(text, pos, 3) != bankNumber) {
+                    out.error = "x";
+                    return out;
+                }
+                pos += 3;
+            }
+            out.end = pos;
+            return out;
+        }
+        if (!startsAt(text, pos, layout.chunkOpen)) {
+            out.error = "x";
+            return out;
+        }
+        pos += layout.chunkOpen.size();
+        const int id = digits(text, pos, 4);
+        if (id < 1 || id > 8191 || id <= lastId) {
+            out.error = "x";
+            return out;
+        }
+        const std::string closing = std::string(layout.chunkClose) + std::string(text.substr(pos, 4));
+        pos += 4;
+        const std::size_t close = text.find(closing, pos);
+        if (close == std::string_view::npos) {
+            out.error = "x";
+            return out;
+        }
+        out.chunks.push_back({id, text.substr(pos, close - pos)});
+        lastId = id;
+        pos = close + closing.size();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::initOnce();
+    if (size == 0)
+        return 0;
+    std::vector<BankLayout> layouts;
+    for (const BankKind& kind : kBankKinds)
+        if (auto layout = bankLayout(kind.typeCode))
+            layouts.push_back(*layout);
+    layouts.push_back(userProgramBankLayout());
+    // A layout with short markers, where the ten-byte short cut does not apply.
+    layouts.push_back(BankLayout{"B>", "<B", "C>", "<C", false});
+    const BankLayout& layout = layouts[data[0] % layouts.size()];
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const ParsedBank fast = parseBank(text, layout);
+    const ParsedBank plain = reference(text, layout);
+    if (fast.ok() != plain.ok())
+        __builtin_trap();
+    if (!fast.ok())
+        return 0;
+    if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < fast.chunks.size(); ++i)
+        if (fast.chunks[i].id != plain.chunks[i].id || fast.chunks[i].body.data() != plain.chunks[i].body.data() ||
+            fast.chunks[i].body.size() != plain.chunks[i].body.size())
+            __builtin_trap();
+    return 0;
+}

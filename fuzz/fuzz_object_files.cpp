@@ -1,0 +1,57 @@
+// The other object files a user opens must take any bytes as well: an FX chain file, the user
+// bank sections of an all-data file read by the object loader, and a program bank imported into
+// the program library. Nothing may crash or overrun; an import only ever appends to categories
+// the library has.
+#include "FuzzSupport.h"
+
+#include "files/Check_Obj_Module.h"
+#include "files/LibraryImport.h"
+#include "files/UserBanks.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::initOnce();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    // An FX chain file, read and checked as the load does before anything is sent.
+    {
+        FXChainClass chain;
+        try {
+            chain.U_Format_FXC(text);
+            (void)Check_Obj_Module::Check_FXChain(&chain);
+        } catch (const platform::RuntimeException&) {
+            // refused with a reason: what the load reports
+        }
+    }
+
+    // The user bank sections (one store for all runs: a store is large to make).
+    static MtnClass* store = new MtnClass();
+    static const MtnClass* reference = new MtnClass();
+    std::string error;
+    (void)Load_Obj_from_File_Module::LoadTo_USER_Program_All(*store, *reference, text, &error);
+    (void)Load_Obj_from_File_Module::LoadTo_USER_Setup_All(*store, *reference, text, &error);
+    (void)Load_Obj_from_File_Module::LoadTo_USER_FXChain_All(*store, *reference, text, &error);
+    (void)Load_Obj_from_File_Module::LoadTo_USER_Alg_All(*store, *reference, text, &error);
+
+    // A program bank into the library.
+    Xel_FileM_Module::FILEMANData = text;
+    Mtn_File_Module::ProgramLibraryAccess library;
+    library.currentCategory = [] { return int64_t(3); };
+    library.append = [](int64_t category, const platform::ByteBuffer&) {
+        if (category < 0 || category >= Mtn_File_Module::kLibraryCategories)
+            __builtin_trap();
+        return true;
+    };
+    library.refreshCounts = [] {};
+    library.displayCategory = [](int64_t) {};
+    (void)Mtn_File_Module::LoadTo_Bank_Program_Data_To_Lib(library);
+    return 0;
+}

@@ -1,0 +1,163 @@
+// The instrument's edit programs, one per MIDI channel, kept as stored-program images:
+// - program dumps to an edit buffer (type 2, ID 0, the channel in the slot) change the channel's
+//   program the way the instrument assembles them (a test puts the program the edit buffer holds
+//   first into `editPrograms`; the acknowledgements come from the dump and section handlers);
+// - parameter messages change it (applyParameterToEditProgram, called by the parameter handler),
+//   decoded through the editor's own address tables and applied with the editor's own program
+//   class, so a test sees an edit in the instrument's object itself;
+// - a save-as (mode 17) stores the channel's program under an ID and the name it carries, where
+//   the object transfer finds it, and acknowledges it.
+#include "midi/NRPN_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "support/SimulatedInstrument.h"
+
+#include <algorithm>
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kProgramDump = 2;
+constexpr int kProgramTransferType = 138;
+constexpr std::size_t kNameSize = 20;
+
+int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
+
+// Layer settings that travel packed with others, or translated, in one message: the instrument
+// takes them, but a test cannot read one setting back out of the packed value here.
+bool packedLayerNumber(int n)
+{
+    static constexpr int kPacked[] = {5,  6,  8,  10, 11, 12, 13, 18, 21, 42,  43,  58,  59,  74,
+                                      75, 85, 218, 275, 278, 279, 290, 291, 292, 293, 320};
+    return std::find(std::begin(kPacked), std::end(kPacked), n) != std::end(kPacked);
+}
+
+bool signedLayerNumber(int n)
+{
+    switch (n) {
+    case 136: case 137: case 138: case 139:
+    case 168: case 170: case 173: case 190: case 192: case 195:
+    case 234: case 236: case 239: case 256: case 258: case 261:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The editor's layer parameter number of an address, and the value as the layer table holds it;
+// false for an address that is no single setting.
+bool layerParameterOf(const SimulatedInstrument::ParameterMessage& p, int& number, int& value)
+{
+    if (!NRPN_Module::LayerSetNRPN)
+        NRPN_Module::Set_Layer_NRPN();
+    for (int n = 0; n < NRPN_Module::kLayerTableSize; ++n) {
+        if (NRPN_Module::NR_LAY_S[n] != p.address2 || NRPN_Module::NR_LAY_I[n] != p.address3 ||
+            NRPN_Module::NR_LAY_P[n] != p.parameter || NRPN_Module::NR_LAY_S[n] + NRPN_Module::NR_LAY_P[n] == 0)
+            continue;
+        if (packedLayerNumber(n))
+            return false;
+        number = n;
+        value = p.value;
+        // Envelope times above 127 and the signed block fields come as value - 256.
+        if (value < 0 && (signedLayerNumber(n) || NRPN_Module::Exception_Env(p.address2, p.address3, p.parameter)))
+            value += 256;
+        return true;
+    }
+    return false;
+}
+
+// The same for program-common parameters.
+bool commonParameterOf(const SimulatedInstrument::ParameterMessage& p, int& number, int& value)
+{
+    for (int n = 0; n < 1200; ++n) {
+        const auto a = NRPN_Module::Get_Prog_NRPN(n);
+        if (a[0] + a[2] == 0 || a[0] != p.address2 || a[1] != p.address3 || a[2] != p.parameter)
+            continue;
+        switch (n) {
+        case 53: number = 53; value = -p.value; return true;
+        case 36: case 56: case 83: case 86: case 87: case 95: case 107: return false; // shared or packed
+        case 1102: number = 102; value = p.value; return true;
+        case 1103: number = 103; value = 1 - p.value; return true;
+        case 1104: number = 104; value = p.value; return true;
+        case 1105: number = 105; value = 1 - p.value; return true;
+        case 1199: number = 199; value = p.value; return true;
+        default: number = n; value = p.value; return true;
+        }
+    }
+    return false;
+}
+
+class EditProgramHandler : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() < 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m.back()) != 0xF7 || b(m, 5) != kProgramDump)
+            return false;
+        const int id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), mode = b(m, 10 + 1);
+        if (slot > 15)
+            return false;
+        auto ack = [&](int code) {
+            sim.send(h + platform::bytesToString({kProgramDump, b(m, 6), b(m, 7), slot, b(m, 9), b(m, 10), code, 0xF7}));
+        };
+        if (id == 0 && (mode == 1 || mode == 3)) {
+            // A dump changes the program the edit buffer holds; a channel the test gave none
+            // keeps none.
+            if (auto it = sim.editPrograms.find(slot); it != sim.editPrograms.end()) {
+                ObjProgramClass program;
+                program.CopyFrom(it->second);
+                if (applyProgramDump(program, m))
+                    it->second = program.DATA;
+            }
+            // Only watched: the dump handler acknowledges the common part, and the section
+            // handler (where a test adds it) the sections.
+            return false;
+        }
+        if (mode == 17 && id >= 1 && id <= 8191 && m.size() == 13 + 18) {
+            auto it = sim.editPrograms.find(slot);
+            if (it == sim.editPrograms.end() || it->second.size() < kNameSize)
+                return false; // nothing in that edit buffer: not answered
+            std::string name = m.substr(12, 18);
+            platform::ByteBuffer image = it->second;
+            std::string stored = name;
+            stored.resize(kNameSize, '\0');
+            for (std::size_t i = 0; i < kNameSize; ++i)
+                image.setByte(i, uint8_t(stored[i]));
+            sim.objects[{kProgramDump, id}] = image;
+            sim.transferObjects[{kProgramTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
+            ack(0);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<SimHandler> makeEditProgramHandler() { return std::make_unique<EditProgramHandler>(); }
+
+bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    auto it = sim.editPrograms.find(p.channel);
+    if (it == sim.editPrograms.end() || (p.msgClass != 1 && p.msgClass != 2))
+        return false;
+    int number = 0, value = 0;
+    if (p.msgClass == 2 ? !layerParameterOf(p, number, value) : !commonParameterOf(p, number, value))
+        return false;
+    ObjProgramClass stored;
+    stored.CopyFrom(it->second);
+    MtnProgClass program;
+    program.CopyFrom_Obj(stored);
+    if (p.msgClass == 2) {
+        if (p.address1 < 0 || p.address1 >= program.ProgramLayerNo)
+            return false;
+        program.Store_LayerParameter(p.address1, number, value);
+    } else {
+        program.Store_CommonParameter(number, value);
+    }
+    it->second = program.Render_Obj();
+    return true;
+}
+
+} // namespace testsupport

@@ -63,6 +63,9 @@ public:
     void StartRecNil(const std::string& kind, Int code, Int channel, Int layer);
     void CloseMe(Int a = 0, Int b = 0, Int c = 0);
     void TerminateREC(Int type);
+    // A window that closes lets go of the run it shows: when the run reports into this status
+    // text or closing timer, the run ends and the dispatcher forgets the window's controls.
+    void ReleaseControls(const QLabel* status, const platform::Timer* closingTimer);
     void ReceiveROM(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
     void ReceiveROM_ProgInfo(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);
     void ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode);

@@ -202,3 +202,15 @@ void FIFOClass::ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, 
         setClosingTimerGoing();
     }
 }
+
+void FIFOClass::ReleaseControls(const QLabel* status, const platform::Timer* closingTimer)
+{
+    if (STAT != status && TMR != closingTimer)
+        return;
+    RecType = 0;
+    TIMR_ON = false;
+    FON = false;
+    STAT = nullptr;
+    PBAR = nullptr;
+    TMR = nullptr;
+}

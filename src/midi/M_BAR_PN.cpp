@@ -188,16 +188,8 @@ void M_BAR_PN::letGo()
     IOClass& io = ObjectModule::I_O_I();
     if (io.StatLab == Stat || io.PBar == PBar || io.TimerTM == TimerClose)
         io.CancelReceive();
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
-        if (fifo->STAT == Stat || fifo->TMR == TimerClose) {
-            fifo->RecType = 0;
-            fifo->TIMR_ON = false;
-            fifo->FON = false;
-            fifo->STAT = nullptr;
-            fifo->PBAR = nullptr;
-            fifo->TMR = nullptr;
-        }
-    }
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
+        fifo->ReleaseControls(Stat, TimerClose);
 }
 
 void M_BAR_PN::keyPressEvent(QKeyEvent* event)

@@ -157,16 +157,8 @@ void M_REC_SM::letGo()
     released_ = true;
     TimerClose->setMode(platform::Timer::Mode::Off);
     giveUp_->setMode(platform::Timer::Mode::Off);
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
-        if (fifo->STAT == Stat || fifo->TMR == TimerClose) {
-            fifo->RecType = 0;
-            fifo->TIMR_ON = false;
-            fifo->FON = false;
-            fifo->STAT = nullptr;
-            fifo->PBAR = nullptr;
-            fifo->TMR = nullptr;
-        }
-    }
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
+        fifo->ReleaseControls(Stat, TimerClose);
 }
 
 void M_REC_SM::keyPressEvent(QKeyEvent* event)

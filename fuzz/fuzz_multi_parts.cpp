@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (MultiClass::Measure_Zone(zone) != static_cast<MultiClass::Int>(zone.size()))
                 __builtin_trap();
         }
+        // A multi without a base of the current layout is written as no text at all.
         const std::string text = m.Format_STP(1);
         MultiClass back;
-        if (!back.U_Format_STP(text) || back.Format_STP(1) != text)
+        if (!text.empty() && (!back.U_Format_STP(text) || back.Format_STP(1) != text))
             __builtin_trap();
     }
     return 0;

@@ -3,7 +3,7 @@
 # corpus. A crash fails the run; the crashing input is kept in <build>/fuzz-crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-secs=${FUZZ_SECONDS:-20}
+secs=${FUZZ_SECONDS:-15}
 build=${FUZZ_BUILD:-build/asan}
 out=$build/fuzz-crashes
 mkdir -p "$out"

@@ -1,5 +1,7 @@
 #include "files/ObjectDataFiles.h"
 
+#include <set>
+
 #include "app/Declaration_Module.h"
 #include "app/Default_Module.h"
 #include "files/BankParser.h"
@@ -48,6 +50,8 @@ constexpr int kStartUpOrder[] = {kTypeProgram, kTypeMulti, kTypeFXChain, kTypeSo
 // The quit save writes only after the start-up load has filled the store, so a start that
 // failed early never overwrites the user's files with an empty store.
 bool g_loaded = false;
+// Kinds whose data file was there at start-up but could not be read.
+std::set<int64_t> g_unreadable;
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
 
@@ -66,7 +70,10 @@ bool loadDataFile(MtnClass& store, int typeCode)
     try {
         content = Default_Module::Load_PREFER(name);
     } catch (const platform::RuntimeException& e) {
-        qWarning("data file %s: %s", name.c_str(), e.what());
+        // The file is there but cannot be read: the factory set stands in for this run, and the
+        // quit save must not overwrite the user's file with it.
+        qWarning("data file %s: %s; it is kept as it is", name.c_str(), e.what());
+        g_unreadable.insert(typeCode);
         return false;
     }
     if (content.empty())
@@ -160,9 +167,16 @@ bool PreSave_App()
     if (!g_loaded || !Declaration_Module::MtnOBJ)
         return true;
     bool all = true;
-    for (const DataFile& f : kDataFiles)
-        if (f.typeCode != kTypeFXAlg)
-            all = saveDataFile(mainStore(), f.typeCode) && all;
+    for (const DataFile& f : kDataFiles) {
+        if (f.typeCode == kTypeFXAlg)
+            continue;
+        if (g_unreadable.count(f.typeCode)) {
+            qWarning("data file of kind %d not saved: it could not be read at start-up", int(f.typeCode));
+            all = false;
+            continue;
+        }
+        all = saveDataFile(mainStore(), f.typeCode) && all;
+    }
     return all;
 }
 

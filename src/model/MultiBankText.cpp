@@ -70,6 +70,10 @@ std::string MultiClass::Format_STP(Int number)
 {
     if (DATA.size() < 100)
         return {};
+    // An image whose base marks the older layout (or that never got a base) would be written as
+    // a text the editor refuses to read back: nothing is written for it.
+    if (Is_Old_Layout(DATA))
+        return {};
     const std::string n = digits(number, 4);
     std::string out;
     out.append(kOpen).append(n);

@@ -29,8 +29,11 @@ TEST(Journey, LayerAndCommonEditsOnChannelThreeReachTheInstrument)
     EXPECT_NE(program.LAY_X[0].MLbL, oldImage); // the edit is in the image that is saved
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(3, 0, 76, 100));
 
-    // "Portamento Rate" (program-common parameter 38).
-    program.CMN_E[38] = 20;
+    // "Portamento Rate" (program-common parameter 38), stored the way the common page stores it.
+    const auto oldCommon = program.DAT_C;
+    program.Store_CommonParameter(38, 20);
+    EXPECT_EQ(program.CMN_E[38], 20);
+    EXPECT_NE(program.DAT_C, oldCommon); // the saved image carries the edit too
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(3, 0, 38, 20));
 
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.parameterMessages.size() >= 2; }));

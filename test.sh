@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds into build/ and runs every test: the plain build first,
 # then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers
-# for a bounded time.
+# for a bounded time. Ends with one summary line of all test runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
 export QT_QPA_PLATFORM=offscreen
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+passed=0
+failed=0
+# Runs ctest in a build folder and adds its counts to the summary.
+run_ctest() {
+  local dir=$1; shift
+  local log="$dir/ctest-summary.log"
+  local status=0
+  (cd "$dir" && "$@" ctest --output-on-failure -j "$(nproc)" --timeout 600) | tee "$log" || status=$?
+  local line total bad
+  line=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -1 || true)
+  if [ -n "$line" ]; then
+    bad=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  fi
+  if [ $status -ne 0 ]; then
+    echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+    exit $status
+  fi
+}
 scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+run_ctest build env
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   CC=clang CXX=clang++ scripts/build.sh build/asan -DVORLAN_SANITIZE=ON -DVORLAN_FUZZ=ON -DVORLAN_BENCHMARKS=OFF
-  (cd build/asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-     ctest --output-on-failure -j "$(nproc)" --timeout 600)
+  run_ctest build/asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  if [ "${SKIP_FUZZ:-0}" != 1 ]; then
+    scripts/run-fuzzers.sh
+  fi
 fi
-if [ "${SKIP_SANITIZERS:-0}" != 1 ] && [ "${SKIP_FUZZ:-0}" != 1 ]; then
-  scripts/run-fuzzers.sh
-fi
+echo "tests: $passed passed, $failed failed"

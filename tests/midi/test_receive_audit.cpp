@@ -24,24 +24,8 @@ namespace {
 
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 
-class ReceiveAudit : public testsupport::ReceiveTestBench {
+class ReceiveAudit : public testsupport::ReceiveRunBench {
 protected:
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closing{nullptr, 5};
-    int closedCount = 0;
-
-    void SetUp() override
-    {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.create();
-        for (int ch = 0; ch < 16; ++ch)
-            Program_Banks_Module::MtnEDIT[ch].create();
-        Program_Banks_Module::MtnSET.create();
-        closing.setAction([this] { ++closedCount; });
-    }
-
-    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
 
     // A stored multi the instrument holds; returns the edit multi whose parts it sends.
     MultiClass holdMulti(int id, int zones, const std::string& name)

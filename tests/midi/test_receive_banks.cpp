@@ -25,24 +25,8 @@ namespace {
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
 
-class ReceiveBanks : public testsupport::ReceiveTestBench {
+class ReceiveBanks : public testsupport::ReceiveRunBench {
 protected:
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closing{nullptr, 5};
-    int closedCount = 0;
-
-    void SetUp() override
-    {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.create();
-        for (int ch = 0; ch < 16; ++ch)
-            Program_Banks_Module::MtnEDIT[ch].create();
-        Program_Banks_Module::MtnSET.create();
-        closing.setAction([this] { ++closedCount; });
-    }
-
-    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
 
     // Stored program id with the given layers on the instrument; returns the image it must become.
     ByteBuffer holdProgram(int id, int layers, const std::string& name)

@@ -55,22 +55,16 @@ ByteBuffer box(int i)
     return b;
 }
 
-class ReceiveFX : public testsupport::ReceiveTestBench {
+class ReceiveFX : public testsupport::ReceiveRunBench {
 protected:
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closing{nullptr, 5};
-    int closedCount = 0;
     void SetUp() override
     {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.create();
+        ReceiveRunBench::SetUp();
         for (auto& c : Declaration_Module::MtnChain)
             c.create();
         ObjectModule::Cur_Chain = 0;
         Declaration_Module::FXMODWin_Win = 0;
         Declaration_Module::FXSelect_Win = 0;
-        closing.setAction([this] { ++closedCount; });
     }
     std::string named(const std::string& name, const ByteBuffer& base)
     {

@@ -31,22 +31,11 @@ namespace {
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
 
-class ReceiveRuns : public testsupport::ReceiveTestBench {
+class ReceiveRuns : public testsupport::ReceiveRunBench {
 protected:
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closing{nullptr, 5};
-    int closedCount = 0;
-
     void SetUp() override
     {
-        ReceiveTestBench::SetUp();
-        for (auto& p : Program_Banks_Module::MtnEDIT)
-            p.clear();
-        for (int ch = 0; ch < 16; ++ch)
-            Program_Banks_Module::MtnEDIT[ch].create();
-        Program_Banks_Module::MtnSET.create();
-        Declaration_Module::MtnOBJ.create();
+        ReceiveRunBench::SetUp();
         Declaration_Module::MtnMASTER.create();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
@@ -57,7 +46,6 @@ protected:
         Declaration_Module::ALG_Win = 0;
         Declaration_Module::LAYR_Win = false;
         Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
-        closing.setAction([this] { ++closedCount; });
     }
 
     MtnProgClass& edit(int channel) { return Program_Banks_Module::MtnEDIT[channel](); }

@@ -16,6 +16,15 @@
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "platform/Timer.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +93,28 @@ protected:
     std::unique_ptr<SimulatedInstrument> sim;
     // The dispatcher the input path reaches; a test may replace it.
     std::unique_ptr<FIFOClass>& fifo = Mtn_MIDI_Declarations_Module::FIFO;
+};
+
+// A receive run's bench: the model objects the runs store into, and the calling window's status
+// text, progress bar and closing timer, whose firings are counted.
+class ReceiveRunBench : public ReceiveTestBench {
+protected:
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closing{nullptr, 5};
+    int closedCount = 0;
+
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.create();
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::MtnEDIT[ch].create();
+        Program_Banks_Module::MtnSET.create();
+        closing.setAction([this] { ++closedCount; });
+    }
+
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
 };
 
 } // namespace testsupport

@@ -41,32 +41,8 @@ std::string trimmedName(const std::string& n)
     return t;
 }
 
-class ObjectTransfer : public testsupport::ReceiveTestBench {
+class ObjectTransfer : public testsupport::TransferTestBench {
 protected:
-    void SetUp() override
-    {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-        Mtn_MIDI_Declarations_Module::Reset_IOI();
-        ObjectModule::Chunk_Size_IN = 2048;
-        ObjectModule::Chunk_Size_OUT = 1024;
-        Write_Module::SpoolTimeoutMs = 400;
-        ClockWin::instance().TimerRR->setPeriod(60);
-        ClockWin::instance().TimerDel->setPeriod(150);
-        M_BAR_PN::kGiveUpMs = 3000;
-        testsupport::setMessageAnswer(0);
-    }
-    void TearDown() override
-    {
-        Write_Module::SpoolTimeoutMs = 8000;
-        ClockWin::instance().TimerRR->setPeriod(1000);
-        ClockWin::instance().TimerDel->setPeriod(3000);
-        M_BAR_PN::kGiveUpMs = 15000;
-        testsupport::setMessageAnswer(0);
-        ReceiveTestBench::TearDown();
-        QApplication::processEvents();
-    }
-    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
     IOClass& io() { return ObjectModule::I_O_I(); }
     // The sizes of the raw chunks in the reads the instrument was asked for.
     std::vector<int> readSizes() const

@@ -30,31 +30,15 @@ ByteBuffer image(const std::string& name, std::size_t body)
     return ByteBuffer::fromString(text);
 }
 
-class Commands : public testsupport::ReceiveTestBench {
+class Commands : public testsupport::TransferTestBench {
 protected:
     void SetUp() override
     {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        TransferTestBench::SetUp();
         Declaration_Module::CUR_CHANNEL = 0;
         Opcode_Module::ACK_OPCODE = 0;
-        Write_Module::SpoolTimeoutMs = 400;
-        ClockWin::instance().TimerRR->setPeriod(60);
-        ClockWin::instance().TimerDel->setPeriod(150);
         NRPN_Module::Reset_NRPNs();
-        testsupport::setMessageAnswer(0);
     }
-    void TearDown() override
-    {
-        Write_Module::SpoolTimeoutMs = 8000;
-        ClockWin::instance().TimerRR->setPeriod(1000);
-        ClockWin::instance().TimerDel->setPeriod(3000);
-        testsupport::setMessageAnswer(0);
-        ReceiveTestBench::TearDown();
-        QApplication::processEvents();
-    }
-    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
     // What the editor sent after the header, for the last message.
     std::string lastBody() const { return sent().empty() ? std::string() : sent().back().substr(5); }
     std::string item(int i) const { return dump(2, 0, 0, 1, i, 1, std::string(4, char(i))); }

@@ -26,30 +26,13 @@ ByteBuffer image(const std::string& name, std::size_t body, int seed)
 
 ByteBuffer bodyOf(const ByteBuffer& b) { return b.size() > 20 ? b.mid(20, b.size() - 20) : ByteBuffer(); }
 
-class StoredObjectsAudit : public testsupport::ReceiveTestBench {
+class StoredObjectsAudit : public testsupport::TransferTestBench {
 protected:
     void SetUp() override
     {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        TransferTestBench::SetUp();
         ObjectModule::Chunk_Size_IN = 256;
         ObjectModule::Chunk_Size_OUT = 200;
-        Write_Module::SpoolTimeoutMs = 400;
-        ClockWin::instance().TimerRR->setPeriod(60);
-        ClockWin::instance().TimerDel->setPeriod(150);
-        M_BAR_PN::kGiveUpMs = 3000;
-        testsupport::setMessageAnswer(0);
-    }
-    void TearDown() override
-    {
-        Write_Module::SpoolTimeoutMs = 8000;
-        ClockWin::instance().TimerRR->setPeriod(1000);
-        ClockWin::instance().TimerDel->setPeriod(3000);
-        M_BAR_PN::kGiveUpMs = 15000;
-        testsupport::setMessageAnswer(0);
-        ReceiveTestBench::TearDown();
-        QApplication::processEvents();
     }
 };
 

@@ -22,6 +22,12 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "platform/Timer.h"
+#include "midi/ClockWin.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/ObjectModule.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QProgressBar>
@@ -115,6 +121,46 @@ protected:
     }
 
     MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+};
+
+// An object-transfer bench: a fresh store and transfer object, the usual chunk sizes, and the
+// spool, re-request, delete and give-up times shortened so silent cases end quickly; the times in
+// force before are put back afterwards.
+class TransferTestBench : public ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        ObjectModule::Chunk_Size_IN = 2048;
+        ObjectModule::Chunk_Size_OUT = 1024;
+        savedSpoolTimeout_ = Write_Module::SpoolTimeoutMs;
+        savedReRequest_ = ClockWin::instance().TimerRR->period();
+        savedDelete_ = ClockWin::instance().TimerDel->period();
+        savedGiveUp_ = M_BAR_PN::kGiveUpMs;
+        Write_Module::SpoolTimeoutMs = 400;
+        ClockWin::instance().TimerRR->setPeriod(60);
+        ClockWin::instance().TimerDel->setPeriod(150);
+        M_BAR_PN::kGiveUpMs = 3000;
+        setMessageAnswer(0);
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = savedSpoolTimeout_;
+        ClockWin::instance().TimerRR->setPeriod(savedReRequest_);
+        ClockWin::instance().TimerDel->setPeriod(savedDelete_);
+        M_BAR_PN::kGiveUpMs = savedGiveUp_;
+        setMessageAnswer(0);
+        ReceiveTestBench::TearDown();
+        QApplication::processEvents();
+    }
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+
+private:
+    decltype(Write_Module::SpoolTimeoutMs) savedSpoolTimeout_{};
+    int savedReRequest_ = 0, savedDelete_ = 0;
+    decltype(M_BAR_PN::kGiveUpMs) savedGiveUp_{};
 };
 
 } // namespace testsupport

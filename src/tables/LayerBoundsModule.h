@@ -1,8 +1,146 @@
 #pragma once
-// The layer editor's panel rectangles.
+// The layer editor's page rectangles, and the descriptor operations that give the layer and
+// program-common controls their place, caption, range and look.
+//
+// Each Initialize_* operation takes `controlAt(index)`, returning the control of that slot of its
+// control set (the layer set for Initialize_Layer*, the program-common set for Initialize_common*
+// and Switch_FXCom_ControlStype) or nullptr. A control needs InitBounds, InitParams, InitApear and
+// a KnobType field (see tables/ControlDescriptor.h).
+#include "tables/ControlDescriptor.h"
+#include "tables/ProgramDescriptors.h"
+
+#include <array>
+
 namespace LayerBoundsModule {
 
-// Fills the panel-rectangle tables (left, top, width, height per control group).
+inline constexpr int kPageCount = 31;
+// Page rectangle i in the coordinates of the layer editor's content panel, and the top of page
+// row k. All 0 until MakeLayerBounds has run; entry 14 is never set.
+extern std::array<int, kPageCount> LC_L, LC_T, LC_W, LC_H, LC_Y;
+
+// Fills the page rectangles and the row tops.
 void MakeLayerBounds();
+
+// Layer controls 12-27 (LAYER page); knobs 79 and 80 get the pan-knob face.
+template <class Lookup>
+void Initialize_LayerLayer(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::layerPageRows(), controlAt);
+    descriptors::setKnobType(controlAt, 79, 2);
+    descriptors::setKnobType(controlAt, 80, 2);
+}
+
+// Layer controls 0-9 (KEYMAP page).
+template <class Lookup>
+void Initialize_LayerKeymap(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::keymapPageRows(), controlAt);
+}
+
+// Layer controls 76, 79, 80, 83-85, 275, 302, 320, 323, 325, 326 (OUTPUT page and the output
+// level). 302 is the OUTPUT page's view of parameter 76.
+template <class Lookup>
+void Initialize_LayerOUT(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::outputPageRows(), controlAt);
+}
+
+// Layer controls 210-228 (DSP page).
+template <class Lookup>
+void Initialize_LayerDSP(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::dspPageRows(), controlAt);
+}
+
+// Layer controls 86-95 (the two ASRs).
+template <class Lookup>
+void Initialize_LayerASR(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::asrPageRows(), controlAt);
+}
+
+// Layer controls 96-105 (the two LFOs); the four rate knobs get the standard knob face.
+template <class Lookup>
+void Initialize_LayerLFO(Lookup&& controlAt)
+{
+    const auto rows = descriptors::lfoPageRows();
+    descriptors::applyRows(rows.first(5), controlAt);
+    descriptors::setKnobType(controlAt, 96, 1);
+    descriptors::setKnobType(controlAt, 97, 1);
+    descriptors::applyRows(rows.subspan(5), controlAt);
+    descriptors::setKnobType(controlAt, 101, 1);
+    descriptors::setKnobType(controlAt, 102, 1);
+}
+
+// Layer controls 112-123 (the four functions).
+template <class Lookup>
+void Initialize_LayerFUN(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::functionPageRows(), controlAt);
+}
+
+// Layer controls 124-143 (AMP ENVELOPE CONTROLS page).
+template <class Lookup>
+void Initialize_LayerECNT(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::envelopeControlRows(), controlAt);
+}
+
+// Layer controls 277-283 and 290-293 (LAYER FX page). The caller sets the send knobs' face.
+template <class Lookup>
+void Initialize_LayerLFX(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::layerFxPageRows(), controlAt);
+}
+
+// The 48 algorithm-block controls 400+100*block+field (fields 0-10 and 13). Their block number
+// (MixP) is the builder's to set.
+template <class Lookup>
+void Initialize_LayerQuiron(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::algorithmBlockRows(), controlAt);
+}
+
+// Program-common controls 37, 53, 55, 57, 58 (pitch-bend ranges and program output).
+template <class Lookup>
+void Initialize_commonCOMM(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::commonOutputRows(), controlAt);
+    descriptors::setKnobType(controlAt, 55, 1);
+    descriptors::setKnobType(controlAt, 58, 2);
+}
+
+// Program-common controls 61-65 (the program ASR, in the places of layer ASR 2).
+template <class Lookup>
+void Initialize_commonASR(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::commonAsrRows(), controlAt);
+}
+
+// Program-common controls 67-69 and 77-79 (program functions 2 and 4).
+template <class Lookup>
+void Initialize_commonFUN(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::commonFunctionRows(), controlAt);
+}
+
+// Program-common controls 71-75 (the program LFO, in the places of layer LFO 2). The builder
+// sets the rate knobs' face afterwards.
+template <class Lookup>
+void Initialize_commonLFO(Lookup&& controlAt)
+{
+    descriptors::applyRows(descriptors::commonLfoRows(), controlAt);
+}
+
+// The fourteen program-common FX routing controls, for the organ window's FX panel (style 1) or
+// the program-common window's (any other style). The send knobs get the standard knob face.
+template <class Lookup>
+void Switch_FXCom_ControlStype(int style, Lookup&& controlAt)
+{
+    const auto rows = descriptors::fxRoutingRows(style);
+    descriptors::applyRows(rows, controlAt);
+    descriptors::setKnobType(controlAt, 86, 1);
+    descriptors::setKnobType(controlAt, 87, 1);
+}
 
 } // namespace LayerBoundsModule

@@ -395,6 +395,97 @@ constexpr ControlDescriptor kFxRouting[] = {
 };
 static_assert(std::size(kFxRouting) == 14);
 
+// ---- The layer set's own rows (algorithm, velocity and key zone, the three envelopes):
+// Domain 0, ParamType 0, Param 0.
+constexpr ControlDescriptor ownRow(int index, const char* caption, int min, int max, int group, int cntType,
+                                   int valueLabWidth, int align, bool hasBevel, bool hasCaption, int sliderSize,
+                                   int left, int top, int width, int height, bool visible, int backStyle)
+{
+    return {index, left, top, width, height, visible, backStyle,
+            index, caption, L, min, max, 0, 0, 0, group, T,
+            cntType, valueLabWidth, align, hasBevel, hasCaption, sliderSize};
+}
+
+// Envelope rows: SliderSize 0, visible.
+constexpr ControlDescriptor envRow(int index, const char* caption, int min, int max, int group, int cntType,
+                                   int valueLabWidth, int align, bool hasBevel, bool hasCaption, int left, int top,
+                                   int width, int height, int backStyle)
+{
+    return ownRow(index, caption, min, max, group, cntType, valueLabWidth, align, hasBevel, hasCaption, 0, left, top,
+                  width, height, true, backStyle);
+}
+
+constexpr ControlDescriptor kAlgorithmRows[] = {
+    ownRow(300, "Alg ID", 1, 8191, 301, 0, 80, 1, true, true, 160, 64, 32, 134, 22, true, 0),
+    ownRow(301, "Alt Input", 0, 32, 301, 0, 80, 1, false, true, 0, 64, 64, 134, 22, true, 0),
+};
+constexpr ControlDescriptor kAmpLevel7Row[] = {
+    ownRow(144, "", 0, 100, 331, 5, 55, 1, false, false, 0, 577, -61, 55, 18, true, 0),
+};
+constexpr ControlDescriptor kVelocityKeyZoneRows[] = {
+    ownRow(10, "Hi Velocity", 0, 7, 377, 0, 60, 0, true, true, 0, 880, 5, 73, 32, true, 0),
+    ownRow(11, "Low Velocity", 0, 7, 377, 0, 60, 0, true, true, 0, 880, 42, 73, 32, true, 0),
+    ownRow(106, "Key Zone Hi", 0, 120, 375, 0, 40, 1, false, true, 140, 320, -52, 60, 13, false, 0),
+    ownRow(107, "Key Zone Low", 0, 120, 375, 0, 40, 1, false, true, 140, 382, -52, 60, 13, false, 0),
+};
+
+constexpr ControlDescriptor kAmpEnvelope[] = {
+    envRow(28, "Attack 1", 0, 255, 327, 3, 60, 0, false, true, 20, 36, 60, 80, 2),
+    envRow(29, "Attack 2", 0, 255, 327, 3, 60, 0, false, true, 90, 36, 60, 80, 2),
+    envRow(30, "Attack 3", 0, 255, 327, 3, 60, 0, false, true, 160, 36, 60, 80, 2),
+    envRow(31, "Decay 1", 0, 255, 327, 3, 60, 0, false, true, 230, 36, 60, 80, 2),
+    envRow(32, "Release 1", 0, 255, 327, 3, 60, 0, false, true, 300, 36, 60, 80, 2),
+    envRow(33, "Release 2", 0, 255, 327, 3, 60, 0, false, true, 370, 36, 60, 80, 2),
+    envRow(34, "Release 3", 0, 255, 327, 3, 60, 0, false, true, 440, 36, 60, 80, 2),
+    envRow(35, "", 0, 100, 329, 3, 60, 0, false, true, 20, 118, 60, 80, 2),
+    envRow(36, "", 0, 100, 329, 3, 60, 0, false, true, 90, 118, 60, 80, 2),
+    envRow(37, "", 0, 100, 329, 3, 60, 0, false, true, 160, 118, 60, 80, 2),
+    envRow(38, "", 0, 100, 329, 3, 60, 0, false, true, 230, 118, 60, 80, 2),
+    envRow(39, "", 0, 100, 329, 3, 60, 0, false, true, 300, 118, 60, 80, 2),
+    envRow(40, "", 0, 100, 329, 3, 60, 0, false, true, 370, 118, 60, 80, 2),
+    envRow(41, "Mode", 0, 1, 333, 0, 65, 1, true, true, 155, 9, 100, 22, 0),
+    envRow(42, "Loop", 0, 6, 325, 0, 65, 1, true, true, 276, 9, 100, 22, 0),
+    envRow(43, "", 0, 31, 325, 0, 50, 1, true, false, 386, 9, 50, 22, 0),
+};
+
+constexpr ControlDescriptor kEnvelope2[] = {
+    envRow(44, "Attack 1", 0, 255, 337, 3, 60, 0, false, true, 20, 36, 60, 80, 2),
+    envRow(45, "Attack 2", 0, 255, 337, 3, 60, 0, false, true, 90, 36, 60, 80, 2),
+    envRow(46, "Attack 3", 0, 255, 337, 3, 60, 0, false, true, 160, 36, 60, 80, 2),
+    envRow(47, "Decay 1", 0, 255, 337, 3, 60, 0, false, true, 230, 36, 60, 80, 2),
+    envRow(48, "Release 1", 0, 255, 337, 3, 60, 0, false, true, 300, 36, 60, 80, 2),
+    envRow(49, "Release 2", 0, 255, 337, 3, 60, 0, false, true, 370, 36, 60, 80, 2),
+    envRow(50, "Release 3", 0, 255, 337, 3, 60, 0, false, true, 440, 36, 60, 80, 2),
+    envRow(51, "", -100, 100, 339, 3, 60, 0, false, true, 20, 118, 60, 80, 2),
+    envRow(52, "", -100, 100, 339, 3, 60, 0, false, true, 90, 118, 60, 80, 2),
+    envRow(53, "", -100, 100, 339, 3, 60, 0, false, true, 160, 118, 60, 80, 2),
+    envRow(54, "", -100, 100, 339, 3, 60, 0, false, true, 230, 118, 60, 80, 2),
+    envRow(55, "", -100, 100, 339, 3, 60, 0, false, true, 300, 118, 60, 80, 2),
+    envRow(56, "", -100, 100, 339, 3, 60, 0, false, true, 370, 118, 60, 80, 2),
+    envRow(57, "", -100, 100, 339, 3, 60, 0, false, true, 440, 118, 60, 80, 2),
+    envRow(58, "Loop", 0, 6, 335, 0, 65, 1, true, true, 276, 9, 100, 22, 0),
+    envRow(59, "", 0, 31, 335, 0, 50, 1, true, false, 386, 9, 50, 22, 0),
+};
+
+constexpr ControlDescriptor kEnvelope3[] = {
+    envRow(60, "Attack 1", 0, 255, 343, 3, 60, 0, false, true, 20, 36, 60, 80, 2),
+    envRow(61, "Attack 2", 0, 255, 343, 3, 60, 0, false, true, 90, 36, 60, 80, 2),
+    envRow(62, "Attack 3", 0, 255, 343, 3, 60, 0, false, true, 160, 36, 60, 80, 2),
+    envRow(63, "Decay 1", 0, 255, 343, 3, 60, 0, false, true, 230, 36, 60, 80, 2),
+    envRow(64, "Release 1", 0, 255, 343, 3, 60, 0, false, true, 300, 36, 60, 80, 2),
+    envRow(65, "Release 2", 0, 255, 343, 3, 60, 0, false, true, 370, 36, 60, 80, 2),
+    envRow(66, "Release 3", 0, 255, 343, 3, 60, 0, false, true, 440, 36, 60, 80, 2),
+    envRow(67, "Attack 1", -100, 100, 345, 3, 60, 0, false, true, 20, 118, 60, 80, 2),
+    envRow(68, "Attack 2", -100, 100, 345, 3, 60, 0, false, true, 90, 118, 60, 80, 2),
+    envRow(69, "Attack 3", -100, 100, 345, 3, 60, 0, false, true, 160, 118, 60, 80, 2),
+    envRow(70, "Decay 1", -100, 100, 345, 3, 60, 0, false, true, 230, 118, 60, 80, 2),
+    envRow(71, "Release 1", -100, 100, 345, 3, 60, 0, false, true, 300, 118, 60, 80, 2),
+    envRow(72, "Release 2", -100, 100, 345, 3, 60, 0, false, true, 370, 118, 60, 80, 2),
+    envRow(73, "Release 3", -100, 100, 345, 3, 60, 0, false, true, 440, 118, 60, 80, 2),
+    envRow(74, "Loop", 0, 6, 341, 0, 65, 1, true, true, 276, 9, 93, 22, 0),
+    envRow(75, "", 0, 31, 341, 0, 50, 1, true, false, 386, 9, 50, 22, 0),
+};
+
 } // namespace
 
 std::span<const ControlDescriptor> layerPageRows() { return kLayerPage; }
@@ -411,6 +502,18 @@ std::span<const ControlDescriptor> commonOutputRows() { return kCommonOutput; }
 std::span<const ControlDescriptor> commonAsrRows() { return kCommonAsr; }
 std::span<const ControlDescriptor> commonFunctionRows() { return kCommonFunctions; }
 std::span<const ControlDescriptor> commonLfoRows() { return kCommonLfo; }
+std::span<const ControlDescriptor> layerAlgorithmRows() { return kAlgorithmRows; }
+std::span<const ControlDescriptor> ampLevel7Rows() { return kAmpLevel7Row; }
+std::span<const ControlDescriptor> velocityKeyZoneRows() { return kVelocityKeyZoneRows; }
+std::span<const ControlDescriptor> envelopeRows(int envelope)
+{
+    switch (envelope) {
+    case 0: return kAmpEnvelope;
+    case 1: return kEnvelope2;
+    case 2: return kEnvelope3;
+    default: return {};
+    }
+}
 
 std::array<ControlDescriptor, 14> fxRoutingRows(int style)
 {

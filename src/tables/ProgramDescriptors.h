@@ -20,6 +20,13 @@ std::span<const ControlDescriptor> envelopeControlRows();  // 124-143
 std::span<const ControlDescriptor> layerFxPageRows();      // 277-283, 290-293
 std::span<const ControlDescriptor> algorithmBlockRows();   // 400-413 ... 700-713, no fields 11, 12
 
+// The layer set's own rows, described by its builder.
+std::span<const ControlDescriptor> layerAlgorithmRows();   // 300 "Alg ID", 301 "Alt Input"
+std::span<const ControlDescriptor> ampLevel7Rows();        // 144, seventh amplitude-envelope level
+std::span<const ControlDescriptor> velocityKeyZoneRows();  // 10, 11, 106, 107
+// Envelope 0 (amplitude, 28-43), 1 (envelope 2, 44-59) or 2 (envelope 3, 60-75); empty otherwise.
+std::span<const ControlDescriptor> envelopeRows(int envelope);
+
 // Program-common control set.
 std::span<const ControlDescriptor> commonOutputRows();     // 37, 53, 55, 57, 58
 std::span<const ControlDescriptor> commonAsrRows();        // 61-65

@@ -356,3 +356,50 @@ TEST(CommonDescriptors, FxRoutingStyleChangesOnlyGroupAndSixBackStyles)
         }
     }
 }
+
+TEST(LayerDescriptors, BuilderOwnRowsAndEnvelopeRule)
+{
+    FakeSet set;
+    descriptors::applyRows(descriptors::layerAlgorithmRows(), set);
+    descriptors::applyRows(descriptors::ampLevel7Rows(), set);
+    descriptors::applyRows(descriptors::velocityKeyZoneRows(), set);
+    for (int e = 0; e < 3; ++e)
+        descriptors::applyRows(descriptors::envelopeRows(e), set);
+    EXPECT_TRUE(descriptors::envelopeRows(3).empty());
+    auto& c = set.controls;
+    EXPECT_EQ(c[300].caption, "Alg ID");
+    EXPECT_EQ(c[300].Min, 1);
+    EXPECT_EQ(c[300].Max, 8191);
+    EXPECT_EQ(c[144].Top, -61);
+    EXPECT_TRUE(c[144].Visible);
+    EXPECT_FALSE(c[106].Visible);
+    EXPECT_FALSE(c[107].Visible);
+    EXPECT_EQ(c[107].Top, -52);
+    EXPECT_EQ(c[74].width, 93); // envelope 3's Loop is narrower than the other two
+    EXPECT_EQ(c[42].width, 100);
+    const char* times[] = {"Attack 1", "Attack 2", "Attack 3", "Decay 1", "Release 1", "Release 2", "Release 3"};
+    const int bases[] = {28, 44, 60};
+    const int timeGroups[] = {327, 337, 343};
+    const int levelGroups[] = {329, 339, 345};
+    for (int e = 0; e < 3; ++e) {
+        const int b = bases[e];
+        const int levels = e == 0 ? 6 : 7;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(c[b + i].caption, times[i]);
+            EXPECT_EQ(c[b + i].Left, 20 + 70 * i);
+            EXPECT_EQ(c[b + i].Top, 36);
+            EXPECT_EQ(c[b + i].Max, 255);
+            EXPECT_EQ(c[b + i].Group, timeGroups[e]);
+        }
+        for (int i = 0; i < levels; ++i) {
+            const FakeControl& l = c[b + 7 + i];
+            EXPECT_EQ(l.Left, 20 + 70 * i);
+            EXPECT_EQ(l.Top, 118);
+            EXPECT_EQ(l.Min, e == 0 ? 0 : -100);
+            EXPECT_EQ(l.Max, 100);
+            EXPECT_EQ(l.Group, levelGroups[e]);
+            // Only envelope 3's levels carry captions.
+            EXPECT_EQ(l.caption, e == 2 ? times[i] : "");
+        }
+    }
+}

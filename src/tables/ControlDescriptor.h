@@ -62,8 +62,14 @@ void applyRows(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
         if (!c)
             throw platform::NilObjectException("no control in slot " + std::to_string(r.index));
         c->InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
-        c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, r.paramType, r.param, r.group,
-                      r.tpn);
+        // The control's InitParams may take an unused argument after Domain.
+        if constexpr (requires { c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0,
+                                               r.paramType, r.param, r.group, r.tpn); })
+            c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0, r.paramType, r.param,
+                          r.group, r.tpn);
+        else
+            c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, r.paramType, r.param, r.group,
+                          r.tpn);
         c->InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
     }
 }

@@ -1,0 +1,51 @@
+#pragma once
+// Small helpers the parameter control's member files share: safe real-to-integer conversion,
+// the value-text font, byte texts as Qt text, and text drawn at a baseline.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace controls {
+
+// A real number cut toward zero into a 64-bit integer; NaN gives 0 and infinities or huge
+// values the nearest limit, so no undefined conversion can happen.
+inline int64_t truncToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr double lim = 9.0e18;
+    if (v >= lim)
+        return static_cast<int64_t>(lim);
+    if (v <= -lim)
+        return -static_cast<int64_t>(lim);
+    return static_cast<int64_t>(std::trunc(v));
+}
+inline int64_t floorToInt(double v) { return std::isnan(v) ? 0 : truncToInt(std::floor(v)); }
+// A drawing coordinate: finite and within what a picture can hold.
+inline double coord(double v)
+{
+    if (!std::isfinite(v))
+        return 0.0;
+    return std::clamp(v, -100000.0, 100000.0);
+}
+inline int icoord(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -100000, 100000)); }
+
+// Byte text to Qt text: UTF-8 where it is valid, else one character per byte.
+QString toQt(const std::string& bytes);
+// Length in bytes (the width estimates count 6 or 5.5 pixels per byte).
+inline int64_t byteLength(const std::string& s) { return static_cast<int64_t>(s.size()); }
+
+// The control font ("Arial", served by its metric twin) at a size in points used as pixels.
+QFont controlFont(int64_t size, bool bold = false);
+double textWidth(const QFont& font, const std::string& text);
+void drawTextAt(QPainter& p, double x, double baseline, const std::string& text);
+
+inline QColor rgb(uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value) | 0xFF000000u); }
+
+} // namespace controls

@@ -1,0 +1,264 @@
+#include "controls/ControlHost.h"
+
+#include "controls/ColourScheme.h"
+#include "controls/ControlDomains.h"
+#include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
+{
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    controls_ = std::move(list);
+    pressed_ = nullptr;
+    focused_ = nullptr;
+    repaintAll();
+}
+
+void ControlHost::addControl(QvrVirPRGCont* control)
+{
+    if (!control)
+        return;
+    controls_.push_back(control);
+    repaintControl(control);
+}
+
+void ControlHost::setContext(Int channel, Int layer)
+{
+    channel_ = channel;
+    layer_ = layer;
+    repaintAll();
+}
+
+void ControlHost::setSkin(QImage skin)
+{
+    skin_ = std::move(skin);
+    repaintAll();
+}
+
+void ControlHost::applyGlass()
+{
+    if (skin_.isNull())
+        return;
+    for (QvrVirPRGCont* c : controls_)
+        if (c->Visible)
+            c->SetParamGlass(skin_);
+    repaintAll();
+}
+
+QvrVirPRGCont* ControlHost::controlAt(QPoint point) const
+{
+    const Int x = point.x(), y = point.y();
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        QvrVirPRGCont* c = *it;
+        if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+            return c;
+    }
+    return nullptr;
+}
+
+void ControlHost::ensureBuffer()
+{
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (buffer_.size() != want) {
+        buffer_ = QImage(want, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&buffer_);
+        paintBackground(p);
+    }
+}
+
+void ControlHost::paintBackground(QPainter& painter)
+{
+    if (!skin_.isNull()) {
+        Global_Module::PaintBackground_EDIT(painter, buffer_.width(), buffer_.height());
+        painter.drawImage(QPoint(0, 0), skin_);
+    } else {
+        Global_Module::PaintBackground_EDIT(painter, buffer_.width(), buffer_.height());
+    }
+}
+
+void ControlHost::paintOverlay(QPainter&) {}
+
+void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
+{
+    if (!control->Visible)
+        return;
+    platform::guardEvent("control paint", [&] {
+        const QImage& picture = control->f_ImageX(channel(), layer());
+        if (!picture.isNull())
+            painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), picture);
+    });
+}
+
+void ControlHost::repaintAll()
+{
+    buffer_ = QImage();
+    ensureBuffer();
+    QPainter p(&buffer_);
+    for (QvrVirPRGCont* c : controls_)
+        copyControl(p, c);
+    paintOverlay(p);
+    update();
+}
+
+void ControlHost::repaintControl(QvrVirPRGCont* control)
+{
+    if (!control)
+        return;
+    ensureBuffer();
+    const QRect place(static_cast<int>(control->Left), static_cast<int>(control->Top),
+                      static_cast<int>(control->width), static_cast<int>(control->Height));
+    QPainter p(&buffer_);
+    // What lies under the control (the skin) is laid again first, so a picture with transparent
+    // parts does not pile up over its previous state.
+    p.save();
+    p.setClipRect(place);
+    paintBackground(p);
+    p.restore();
+    copyControl(p, control);
+    p.save();
+    p.setClipRect(place);
+    paintOverlay(p);
+    p.restore();
+    update(place);
+}
+
+void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(control); }
+
+void ControlHost::paintEvent(QPaintEvent*)
+{
+    ensureBuffer();
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), buffer_);
+}
+
+void ControlHost::resizeEvent(QResizeEvent*) { repaintAll(); }
+
+void ControlHost::setFocusedControl(QvrVirPRGCont* control)
+{
+    if (focused_ == control)
+        return;
+    QvrVirPRGCont* old = focused_;
+    focused_ = control;
+    if (old) {
+        platform::guardEvent("control lost focus", [&] { old->EH_LostFocus(channel(), layer()); });
+        controlHandled(old);
+    }
+    if (control) {
+        platform::guardEvent("control got focus", [&] { control->EH_GotFocus(channel(), layer()); });
+        // The focus frame is drawn into the picture: copy it without fetching the value again.
+        ensureBuffer();
+        QPainter p(&buffer_);
+        if (!control->ImageQ.isNull())
+            p.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), control->ImageQ);
+        update();
+    }
+}
+
+void ControlHost::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    QvrVirPRGCont* c = controlAt(pos);
+    if (!c) {
+        event->ignore();
+        return;
+    }
+    const bool contextual = event->button() == Qt::RightButton ||
+                            (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+    bool taken = false;
+    platform::guardEvent("control press",
+                         [&] { taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual); });
+    if (!contextual)
+        setFocusedControl(c);
+    pressed_ = taken ? c : nullptr;
+    controlHandled(c);
+    event->setAccepted(taken);
+}
+
+void ControlHost::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
+        QvrVirPRGCont* c = pressed_;
+        platform::guardEvent("control drag", [&] { c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y()); });
+        controlHandled(c);
+        return;
+    }
+    QvrVirPRGCont* c = controlAt(pos);
+    if (c)
+        platform::guardEvent("control hover", [&] { c->EH_MouseMove(channel(), layer(), pos.x(), pos.y()); });
+    else
+        controls::ACT_READY = false;
+}
+
+void ControlHost::mouseReleaseEvent(QMouseEvent* event)
+{
+    QvrVirPRGCont* c = pressed_;
+    pressed_ = nullptr;
+    if (!c)
+        return;
+    const QPoint pos = event->position().toPoint();
+    platform::guardEvent("control release", [&] { c->EH_MouseUp(channel(), layer(), pos.x(), pos.y()); });
+    controlHandled(c);
+}
+
+void ControlHost::wheelEvent(QWheelEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    QvrVirPRGCont* c = controlAt(pos);
+    const int dy = event->angleDelta().y();
+    if (!c || dy == 0) {
+        event->ignore();
+        return;
+    }
+    // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
+    const Int delta = dy < 0 ? 1 : -1;
+    bool used = false;
+    platform::guardEvent("control wheel",
+                         [&] { used = c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta); });
+    controlHandled(c);
+    // The control's answer decides whether the event is used up; a parent would otherwise
+    // scroll as well, so the host keeps the event when it stepped a control.
+    event->accept();
+    (void)used;
+}
+
+void ControlHost::keyPressEvent(QKeyEvent* event)
+{
+    char code = 0;
+    switch (event->key()) {
+    case Qt::Key_Enter: code = 3; break;
+    case Qt::Key_Return: code = 13; break;
+    case Qt::Key_Left: code = 28; break;
+    case Qt::Key_Right: code = 29; break;
+    case Qt::Key_Up: code = 30; break;
+    case Qt::Key_Down: code = 31; break;
+    default: break;
+    }
+    QvrVirPRGCont* target = controls::QVRACT;
+    const bool ours = std::find(controls_.begin(), controls_.end(), target) != controls_.end();
+    if (code == 0 || !ours) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    platform::guardEvent("control key", [&] { target->EH_KeyDown(channel(), layer(), std::string(1, code)); });
+    controlHandled(target);
+    event->accept();
+}
+
+void ControlHost::leaveEvent(QEvent*) { controls::ACT_READY = false; }
+
+void ControlHost::focusOutEvent(QFocusEvent*) { setFocusedControl(nullptr); }

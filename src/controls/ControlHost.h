@@ -1,0 +1,90 @@
+#pragma once
+// The one host canvas of parameter controls, the base of every page and panel that shows them.
+//
+// It keeps a back buffer of the page: the skin (or the editor colour), then each visible control's
+// picture copied unscaled at (Left, Top), then the page's own overlay. It hit-tests strictly
+// (Left < x < Left + width, Top < y < Top + Height, visible controls only, the last listed on
+// top), forwards press / drag / release, wheel, hover, keys and focus to the control concerned
+// with the host's channel and layer, and copies a control's picture again after every event it
+// forwarded. A page subclass adds only its control list (setControls) and its own drawing
+// (paintOverlay, or paintBackground for a skin of its own).
+//
+// Keys: Enter/Return and the arrow keys go to the control last under the pointer
+// (controls::QVRACT) while controls::ACT_READY holds; other keys go to the widget's base.
+// Wheel: one step per event, by the sign of the vertical delta; scrolling down is a positive
+// delta for the control, so the "Scroll Down to Increase values" preference raises values.
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QvrVirPRGCont;
+
+class ControlHost : public QWidget {
+public:
+    using Int = int64_t;
+
+    explicit ControlHost(QWidget* parent = nullptr);
+
+    // The controls shown, in painting order; borrowed (their page module owns them).
+    void setControls(std::vector<QvrVirPRGCont*> controls);
+    void addControl(QvrVirPRGCont* control);
+    const std::vector<QvrVirPRGCont*>& controls() const { return controls_; }
+
+    // The MIDI channel and layer (or zone) passed to every control call.
+    void setContext(Int channel, Int layer);
+    virtual Int channel() const { return channel_; }
+    virtual Int layer() const { return layer_; }
+
+    // The page's background picture, painted at (0, 0) under the controls.
+    void setSkin(QImage skin);
+    const QImage& skin() const { return skin_; }
+    // Lays the part of the skin behind each control into its picture (SetParamGlass), so
+    // controls look set into the panel; then repaints the page.
+    void applyGlass();
+
+    // The visible control strictly containing the point (host coordinates), or nullptr.
+    QvrVirPRGCont* controlAt(QPoint point) const;
+
+    // Fetches one control's picture again (f_ImageX) and copies it into the back buffer.
+    void repaintControl(QvrVirPRGCont* control);
+    // Rebuilds the whole back buffer.
+    void repaintAll();
+    const QImage& backBuffer() const { return buffer_; }
+
+    // The control that took the current press, if any.
+    QvrVirPRGCont* pressedControl() const { return pressed_; }
+    QvrVirPRGCont* focusedControl() const { return focused_; }
+
+protected:
+    // Default: the skin, else the editor background colour.
+    virtual void paintBackground(QPainter& painter);
+    // The page's own drawing over its controls; nothing by default.
+    virtual void paintOverlay(QPainter& painter);
+    // Called after a control handled a forwarded event; default: repaint that control.
+    virtual void controlHandled(QvrVirPRGCont* control);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void copyControl(QPainter& painter, QvrVirPRGCont* control);
+    void ensureBuffer();
+    void setFocusedControl(QvrVirPRGCont* control);
+
+    std::vector<QvrVirPRGCont*> controls_;
+    QImage skin_;
+    QImage buffer_;
+    Int channel_ = 0;
+    Int layer_ = 0;
+    QvrVirPRGCont* pressed_ = nullptr;
+    QvrVirPRGCont* focused_ = nullptr;
+};

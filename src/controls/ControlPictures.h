@@ -1,0 +1,30 @@
+#pragma once
+// The pictures the parameter controls draw with, drawn here in code (no artwork files) at the
+// sizes and frame counts the controls need, each made once on first use and shared by every
+// control. They are named by their bundle file names ("iLed_Oval_White_ON.png", "slidVP_C.bmp",
+// "ComMainup.bmp", ...) plus the shared pictures "Knob_Filmstrip", "KnobPan_Filmstrip" (55
+// frames of 46 x 46 at a pitch of 47), "Knob_Shadow" and "Zud_HestaTmb_V" (the 36 x 14 thumb of
+// both sliders). Pictures are ARGB32 with their masks applied as alpha.
+#include <QImage>
+
+#include <string>
+
+namespace ControlPictures {
+
+// The picture of that name; a null picture for a name that is not known (or made missing).
+const QImage& picture(const std::string& name);
+bool exists(const std::string& name);
+
+// Tests: makes a picture missing (or brings it back), to check that controls draw what they can.
+void setMissing(const std::string& name, bool missing);
+void clearMissing();
+
+// Geometry of the knob filmstrip.
+constexpr int kKnobFrame = 46;
+constexpr int kKnobPitch = 47;
+constexpr int kKnobFrames = 55;
+// The pointer bearing of frame f, in degrees clockwise from straight up: -145 at frame 0
+// (seven o'clock), 0 at frame 27, +145 at frame 54 (five o'clock).
+double knobFrameBearing(int frame);
+
+} // namespace ControlPictures

@@ -1,0 +1,246 @@
+#pragma once
+// The parameter control: one instrument parameter on an editor page. A plain object, not a
+// widget: it draws itself into its own picture ImageQ, which a ControlHost copies to the page at
+// (Left, Top); the host hit-tests and forwards mouse, wheel, key and focus input to it. Its
+// changes, menu requests and clicks go by DomainType to the page module of its domain through
+// controls::ParameterDomain (ControlDomains.h).
+//
+// Kinds (CntType): 0 value text only, 1 LED, 2 horizontal slider, 3 knob, 4 vertical slider,
+// 5 value box, 11 button, 77 drawbar, 100 modulated FX parameter.
+//
+// Building a control: InitBounds, InitParams, InitApear in that order (or SetCont alone to
+// re-describe parameter and address). Showing it: f_ImageX(channel, layer) fetches the value
+// from the domain, refreshes and returns the picture.
+//
+// The member files: _Setup (set-up, lookup, address), _Value (range, stepping, pointer to value),
+// _Input (mouse, wheel, keys, focus), _Paint (repaint, LED, bevel, caption, drawbar, glass,
+// indicators, button faces), _Hesta (slider and knob looks), _Routing (domain routing),
+// _Display (per-domain refreshers and value-text painters), _Looks (look presets), _FX (FX box
+// and FX modulation set-up).
+#include "controls/ControlDomains.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+class QPainter;
+
+class QvrVirPRGCont {
+public:
+    using Int = int64_t;
+
+    QvrVirPRGCont() = default;
+    virtual ~QvrVirPRGCont() = default;
+    QvrVirPRGCont(const QvrVirPRGCont&) = delete;
+    QvrVirPRGCont& operator=(const QvrVirPRGCont&) = delete;
+
+    // ---- properties, in the class's own order ------------------------------------------------
+    Int mValue = 0;
+    Int Min = 0;
+    Int Max = 0;
+    float Range = 0.0f;        // sliders/drawbar: value units per pixel; knob: Max - Min
+    std::string ValueLabel;    // bytes
+    Int Param = 0;
+    Int CntType = 0;
+    Int SliderZone = 0;
+    Int Offset = 0;
+    Int KnobIndex = 0;         // value box: x of the press; knob: the last frame number
+    Int KnLeft = 0;
+    Int CapLeft = 0;
+    QImage LabP;               // the value-field background
+    Int Align = 0;
+    Int KnTop = 0;
+    // The number of the shared value-field surface (Visual_Par_Module::ContrLabSurf) that
+    // vertical sliders and drawbars without bevel, and horizontal sliders without bevel, put
+    // under their value text. (The value at a press that starts a drag, which the same field
+    // once also held, is PressValue.)
+    Int BackValue = 0;
+    Int SliderSize = 0;
+    bool HasBevel = false;
+    Int nValue = 0;            // the value last drawn by a refresh; -999: draw whatever comes
+    Int ValueLabWidth = 0;
+    Int ParamType = 0;         // 567 control-source choice (the wheel leaves it), -1 left by Increase
+    Int EQT = 0;
+    Int MixP = 0;              // algorithm block 0..3
+    Int Domain = 0;            // value-text kind: 0, 1, 5, 99, -1
+    QRgb LayParCaptionColor = 0x000000;
+    QRgb LayParCntColor = 0x000000;
+    Int LayParCntFontSize = 0;
+    QRgb LayParLabColor = 0x000000;
+    Int DownB = 0;
+    Int sValue = 0;
+    Int Cur_X = 0;
+    Int Cur_Y = 0;
+    bool DB_ON = false;
+    std::string caption;
+    bool HasCaption = false;
+    Int TPN = 0;
+    Int xIndex = 0;
+    float ScaleWN = 0.0f;
+    QImage ImageQ;
+    Int width = 0;
+    Int Height = 0;
+    Int Left = 0;
+    Int Top = 0;
+    std::string HelpTag;
+    bool Visible = false;
+    Int Group = 0;
+    Int DomainType = 0;
+    Int BackStyle = 0;
+    bool FXMoD = false;
+    Int FXnoIndex = 0;
+    Int mcntTypex = 0;
+    Int FXPmIndex = 0;
+    Int Unit_type = 0;
+    Int Display_Type = 0;
+    Int BoxNo = 0;
+    Int NRPN_i = 0;
+    Int NRPN_s = 0;
+    Int NRPN_p = 0;
+    Int KnobType = 0;
+    QRgb SliderColor = 0x202020;
+    Int SliderType = 0;
+    bool BlockDragSend = false;
+    bool DragON = false;
+    bool isMOD = false;
+    Int NRPN_d = 0;
+    Int NRPN_l = 0;
+    bool popmode_modal = false;
+    Int iValue = -3;
+    // The value at the press that starts a knob (vertical mode) or value-box drag.
+    Int PressValue = 0;
+
+    // ---- overridable operations, in the class's order ------------------------------------------
+    virtual void SetMinMax(Int min, Int max);
+    virtual void Repaint();
+    virtual void PutValue(Int channel, Int layer, Int value);
+    virtual void SetCaption(const std::string& text);
+    // contextual: the right button (or the platform's equivalent) was pressed.
+    virtual bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false);
+    virtual void EH_MouseUp(Int channel, Int layer, Int x, Int y);
+    virtual void EH_MouseDrag(Int channel, Int layer, Int x, Int y);
+    virtual void EH_GotFocus(Int channel, Int layer);
+    virtual bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta);
+    virtual void EH_LostFocus(Int channel, Int layer);
+    virtual void InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle);
+    virtual void InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain,
+                            Int spare, Int paramType, Int param, Int group, Int tpn);
+    virtual void InitApear(Int cntType, Int valueLabWidth, Int align, bool hasBevel, bool hasCaption,
+                           Int sliderSize);
+    virtual void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy);
+    // key: the key as the platform's character codes (3/13 Enter/Return, 28..31 arrows).
+    virtual bool EH_KeyDown(Int channel, Int layer, const std::string& key);
+    virtual void PROPERT();
+    virtual const QImage& f_ImageX(Int channel, Int layer);
+    virtual void EH_MouseMove(Int channel, Int layer, Int x, Int y);
+    virtual void Show_Menu(Int channel, Int layer, Int x, Int y);
+    virtual void SetFXMOD(bool modulated);
+    virtual void SetParamFXC(Int algorithm, Int index);
+    virtual void InitializeFX(Int algorithm, Int index);
+    virtual void SetValueFXR();
+    virtual void InitFXR(Int box, Int index, Int w, Int h);
+    virtual void MFX_SetParam_X(Int algorithm, Int index);
+    virtual void MFX_SetParam_D(Int algorithm, Int index);
+    virtual void SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group, Int nrpnS,
+                         Int nrpnI, Int nrpnP, Int param);
+    virtual std::string ValueText(Int channel, Int layer);
+    virtual void PaintDrawBar();
+    virtual QImage f_AddShadow(Int w, Int h, Int startGrey, Int steps, Int greyStep);
+    virtual void SetParamGlass(const QImage& background);
+    virtual void Indic_SliderDrvV();
+    virtual void Indic_SliderBlmV();
+    virtual void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value);
+    virtual bool ToggleValue(Int channel, Int layer);
+    virtual void Indic_SliderHestaV(Int sliderLength);
+    virtual Int FXM_Exceptions();
+    virtual void set_NRPN(Int d, Int l, Int s, Int i, Int p);
+    virtual void send_NRPN(Int channel, Int value);
+    virtual Int getValue(Int channel, Int layer);
+    virtual const QImage& f_Image_X(Int channel, Int layer);
+
+    // ---- plain operations ----------------------------------------------------------------------
+    // range and stepping
+    void Increment(Int channel, Int layer, Int step);
+    void Increase(Int channel, Int layer, Int direction);
+    std::string FindLabel(Int value);
+    void FindNext(Int channel, Int layer, Int value, Int step);
+    Int GetValueV(Int y) const;
+    Int GetValueH(Int x) const;
+    Int GetValueK(Int x, Int y) const;
+    // input
+    void CEXE_PopCnt(Int channel, Int layer, Int param, Int value);
+    void InFocus();
+    void Outfocus();
+    // routing
+    void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value);
+    void CEXE_MouseUp(Int channel, Int layer, Int param, Int value);
+    void CEXE_RightClick(Int channel, Int layer, Int param, Int value);
+    void SetValue(Int channel, Int layer, Int value);
+    void ValueLab(const std::string& text);
+    // painting
+    void PaintLed();
+    void DrawBevel(Int w, Int h);
+    void PicUp();
+    void PicDn();
+    void PaintKnob_Hesta();
+    void PaintSlidH_Hesta();
+    void PaintSlidV_Hesta();
+    void PaintKnob_Blm() {}
+    void PaintSlidV_Blm() {}
+    void PaintSlidH_Blm() {}
+    void PaintSlidV_Bvs() {}
+    void PaintSlidV_Lumo() {}
+    void PaintSlidH_Bvs() {}
+    void PaintSlidH_Lumo() {}
+    void PaintKnob_Bvs() {}
+    void PaintKnob_Lumo() {}
+    // lookup
+    void SetLayPedValue(Int channel, Int layer);
+    // domain refreshers
+    void SetValueLAY(Int channel, Int layer);
+    void SetValueVIR(Int channel);
+    void SetValueCOM(Int channel);
+    void SetValueZuv(Int channel);
+    void SetValueMST();
+    void SetValueSTP();
+    void SetValueARP();
+    void SetValueFXF();
+    // value-text painters
+    void ValueLabPRG();
+    void ValueLabFXF();
+    void ValueLabCOM();
+    void ValueLabZuv();
+    void ValueLabMST();
+    void ValueLabSTP();
+    void ValueLabFXR();
+    // look presets
+    void InitPRG();
+    void InitCOM();
+    void InitMST();
+    void InitSTP();
+
+    // True while a label search of this control is running (a second step is refused meanwhile).
+    bool searching() const { return searching_; }
+    // True once set_NRPN or SetCont gave the control a parameter-message address.
+    bool hasAddress() const { return addressSet_; }
+
+private:
+    // helpers shared by the member files
+    bool refreshGate();
+    // Draws the face of a slider, knob, LED (or drawbar) for a refresher; false for a button,
+    // whose refresh ends with its face.
+    bool paintRefreshFace(bool withDrawbar);
+    void standardPreset(bool setupCaption);
+    void applyLookOfDomain();
+    void labelSearchReport(Int channel, Int layer, Int n, Int step);
+    // The value-text painter shared by the domains: layerPanels adds the layer domain's panel
+    // rules (centring over the control, bold, Align 2); setupKnob the setup domain's knob text.
+    void paintValueText(bool layerPanels, bool setupKnob);
+    void mountBackground(QPainter& p, double x, double y, const char* what);
+    bool haveImage(const char* where) const;
+
+    bool searching_ = false;
+    bool addressSet_ = false;
+};

@@ -1,0 +1,445 @@
+// The refreshers of each domain (draw the face for a new value, work out its value text) and
+// the value-text painters, and the value-text query ValueText.
+#include "controls/QvrVirPRGCont.h"
+
+#include "controls/ControlDrawing.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+#include "controls/Global_Module.h"
+#include "controls/Visual_Par_Module.h"
+
+#include <QPainter>
+
+using namespace controls;
+
+bool QvrVirPRGCont::refreshGate()
+{
+    // A value below the range is still shown as it came (the thumb or knob at the end of its
+    // travel, the text of the value received), so the control never pretends nothing arrived.
+    if (mValue < Min && mValue != nValue)
+        logLine("control " + std::to_string(xIndex) + " \"" + caption + "\" received " + std::to_string(mValue) +
+                ", below its minimum " + std::to_string(Min));
+    if (mValue == nValue)
+        return false;
+    nValue = mValue;
+    return true;
+}
+
+bool QvrVirPRGCont::paintRefreshFace(bool withDrawbar)
+{
+    switch (CntType) {
+    case 1:
+        PaintLed();
+        ValueLabel = mValue > 0 ? "ON" : "OFF";
+        return true;
+    case 2: PaintSlidH_Hesta(); return true;
+    case 3: PaintKnob_Hesta(); return true;
+    case 4: PaintSlidV_Hesta(); return true;
+    case 77:
+        if (withDrawbar)
+            PaintDrawBar();
+        return true;
+    case 11: PicUp(); return false;
+    default: return true;
+    }
+}
+
+void QvrVirPRGCont::SetValueLAY(Int channel, Int layer)
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    switch (Domain) {
+    case 0: ValueLab(labels().Let_Layer_Label(channel, layer, xIndex, mValue)); break;
+    case 5: ValueLab(labels().Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, mValue)); break;
+    case -1: ValueLab(std::to_string(mValue)); break;
+    default: break;
+    }
+}
+
+void QvrVirPRGCont::SetValueVIR(Int)
+{
+    if (mValue >= Min && mValue != nValue)
+        nValue = mValue;
+}
+
+void QvrVirPRGCont::SetValueCOM(Int channel)
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(true))
+        return;
+    if (Domain == -1) {
+        ValueLab(std::to_string(mValue));
+        return;
+    }
+    if (Domain == 99) {
+        ValueLab(mValue < 0 ? std::string("NONE") : std::to_string(mValue));
+        return;
+    }
+    ValueLab(labels().Let_PrgCommon_Label(channel, xIndex, mValue));
+    if (xIndex != 102 && xIndex != 104)
+        return;
+    ParameterDomain* page = controls::domain(DomainType);
+    auto show = [&](Int index, bool visible) {
+        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
+        if (other)
+            other->Visible = visible;
+        else
+            logLine("mono/portamento rule: program-common control " + std::to_string(index) + " not available");
+    };
+    auto valueOf = [&](Int index) -> Int {
+        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
+        return other ? other->mValue : 0;
+    };
+    if (xIndex == 102) {
+        if (mValue == 0) {
+            for (Int i : {103, 104, 105, 199, 38})
+                show(i, false);
+        } else if (mValue == 1) {
+            for (Int i : {103, 104, 199})
+                show(i, true);
+            const bool porta = valueOf(104) == 1;
+            show(105, porta);
+            show(38, porta);
+        }
+    } else {
+        if (mValue == 0) {
+            show(105, false);
+            show(38, false);
+        } else if (mValue == 1) {
+            const bool mono = valueOf(102) == 1;
+            show(105, mono);
+            show(38, mono);
+        }
+    }
+}
+
+void QvrVirPRGCont::SetValueZuv(Int channel)
+{
+    if (!refreshGate())
+        return;
+    if (CntType != 11)
+        paintRefreshFace(true);
+    if (Domain == -1)
+        ValueLab(std::to_string(mValue));
+    else if (Domain == 99 || Param == 25)
+        ValueLab(std::to_string(Max - mValue));
+    else
+        ValueLab(labels().Let_Zuv_Label(channel, Param, mValue));
+}
+
+void QvrVirPRGCont::SetValueMST()
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    switch (Group) {
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35: ValueLab(labels().Let_MASTER_Label(Param, mValue)); break;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 23:
+    case 27: ValueLab(labels().Let_Setup_Label(Param, mValue)); break;
+    case -1: ValueLab(std::to_string(mValue)); break;
+    default: return;
+    }
+    if (Group == 32 && xIndex == 205)
+        Global_Module::Change_Advanced_type(mValue);
+}
+
+void QvrVirPRGCont::SetValueSTP()
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    ValueLab(Group == -1 ? std::to_string(mValue) : labels().Let_Setup_Label(Param, mValue));
+}
+
+void QvrVirPRGCont::SetValueARP()
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    ValueLab(labels().Let_Arp_Label(Param, mValue));
+}
+
+void QvrVirPRGCont::SetValueFXF()
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    if (Group == 7) {
+        Int algorithm = 0;
+        ParameterDomain* page = controls::domain(DomainType);
+        ValueQuery q;
+        q.source = Source::MOD_BoxFXID;
+        q.index = xIndex;
+        auto a = page ? page->readValue(*this, q) : std::nullopt;
+        if (a)
+            algorithm = *a;
+        else
+            logLine("FX modulation row " + std::to_string(xIndex) + ": the algorithm of its box is not known");
+        ValueLab(labels().Let_FXMOD_VALUELAB(algorithm, Param, Display_Type, Unit_type, mValue, FXM_Exceptions()));
+    } else if (Group == 3) {
+        ValueLab(labels().Let_Layer_Label(0, 0, xIndex, mValue));
+    } else if (Group == 5) {
+        ValueLab(labels().Let_Layer_Label(0, 0, Param, mValue));
+    }
+}
+
+void QvrVirPRGCont::SetValueFXR()
+{
+    if (!refreshGate())
+        return;
+    if (FXMoD) {
+        if (!haveImage("FX modulation badge"))
+            return;
+        const QImage& badge = ControlPictures::picture("FXModup.bmp");
+        if (badge.isNull()) {
+            logLine("FX modulation badge missing");
+            return;
+        }
+        QPainter p(&ImageQ);
+        p.drawImage(QPointF(15, 27), badge);
+        return;
+    }
+    if (CntType == 3)
+        PaintKnob_Hesta();
+    ValueLab(labels().Let_FX_VALUELAB(Display_Type, Unit_type, mValue));
+}
+
+// ---- value-text painters ------------------------------------------------------------------
+
+void QvrVirPRGCont::mountBackground(QPainter& p, double x, double y, const char* what)
+{
+    if (LabP.isNull()) {
+        logLine(std::string(what) + ": control " + std::to_string(xIndex) + " has no value field (LabP)");
+        return;
+    }
+    p.drawImage(QPointF(coord(x), coord(y)), LabP);
+}
+
+void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
+{
+    if (!haveImage("value text"))
+        return;
+    QPainter p(&ImageQ);
+    const double lw = LabP.isNull() ? 0.0 : LabP.width();
+    const int64_t n = byteLength(ValueLabel);
+    switch (CntType) {
+    case 0: {
+        QFont f = controlFont(11);
+        p.setFont(f);
+        p.setPen(rgb(LayParLabColor));
+        if (Align == 0) {
+            mountBackground(p, 0, 14, "panel");
+            double x = (lw - textWidth(f, ValueLabel)) / 2.0;
+            if (layerPanels)
+                x += static_cast<double>(truncToInt((static_cast<double>(width) - lw) / 2.0));
+            drawTextAt(p, x, 27, ValueLabel);
+        } else if (Align == 1) {
+            mountBackground(p, static_cast<double>(width) - lw, 0, "panel");
+            if (layerPanels && xIndex < 2)
+                f.setBold(true);
+            p.setFont(f);
+            drawTextAt(p, (static_cast<double>(width) - lw) + (lw - textWidth(f, ValueLabel)) / 2.0, 13, ValueLabel);
+        } else if (Align == 2 && layerPanels) {
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QColor(0xFF, 0xFF, 0x00));
+            const int64_t x0 = (width - static_cast<int64_t>(lw)) / 2;
+            mountBackground(p, static_cast<double>(x0), 0, "panel");
+            drawTextAt(p, static_cast<double>(x0 + 5), 13, ValueLabel);
+        }
+        return;
+    }
+    case 3: {
+        const QFont f = controlFont(LayParCntFontSize);
+        if (setupKnob) {
+            if (HasBevel)
+                mountBackground(p, (static_cast<double>(width) - lw) / 2.0, 63, "knob");
+            p.setFont(f);
+            p.setPen(rgb(LayParCntColor));
+            drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0)), 74, ValueLabel);
+            return;
+        }
+        if (HasBevel) {
+            mountBackground(p, (static_cast<double>(width) - lw) / 2.0, 63, "knob");
+        } else {
+            const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+            if (BackStyle == 2 && !metal.isNull()) {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            } else {
+                p.fillRect(QRectF(0, 63, coord(width), 16), QColor(0x14, 0x16, 0x18));
+            }
+        }
+        p.setFont(f);
+        p.setPen(rgb(LayParCntColor));
+        drawTextAt(p, (static_cast<double>(width) - textWidth(f, ValueLabel)) / 2.0, 74, ValueLabel);
+        return;
+    }
+    case 2: {
+        p.setFont(controlFont(LayParCntFontSize));
+        p.setPen(rgb(LayParCntColor));
+        mountBackground(p, static_cast<double>(CapLeft), static_cast<double>(KnTop + 2), "horizontal slider");
+        drawTextAt(p, static_cast<double>(truncToInt(CapLeft + (ValueLabWidth - 6.0 * n) / 2.0)),
+                   static_cast<double>(KnTop + 13), ValueLabel);
+        return;
+    }
+    case 4:
+    case 77: {
+        p.setFont(controlFont(LayParCntFontSize));
+        p.setPen(rgb(LayParCntColor));
+        if (HasBevel) {
+            mountBackground(p, (static_cast<double>(width) - lw) / 2.0, static_cast<double>(Height - 14), "slider");
+        } else if (const QImage* s = Visual_Par_Module::surface(BackValue)) {
+            p.drawImage(QPointF(0, coord(Height - 14)), *s);
+        } else {
+            logLine("value surface " + std::to_string(BackValue) + " does not exist (control " +
+                    std::to_string(xIndex) + "); text drawn without it");
+        }
+        drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0)),
+                   static_cast<double>(Height - 3), ValueLabel);
+        return;
+    }
+    case 5: {
+        const QFont f = controlFont(LayParCntFontSize);
+        p.setFont(f);
+        p.setPen(rgb(LayParCntColor));
+        mountBackground(p, static_cast<double>(KnLeft), static_cast<double>(KnTop + 2), "value box");
+        drawTextAt(p, static_cast<double>(KnLeft + truncToInt((ValueLabWidth - textWidth(f, ValueLabel)) / 2.0)),
+                   static_cast<double>(KnTop + 13), ValueLabel);
+        return;
+    }
+    default: return;
+    }
+}
+
+void QvrVirPRGCont::ValueLabPRG() { paintValueText(true, false); }
+void QvrVirPRGCont::ValueLabFXF() { paintValueText(true, false); }
+void QvrVirPRGCont::ValueLabCOM() { paintValueText(false, false); }
+void QvrVirPRGCont::ValueLabZuv() { paintValueText(false, false); }
+void QvrVirPRGCont::ValueLabMST() { paintValueText(false, false); }
+void QvrVirPRGCont::ValueLabSTP() { paintValueText(false, true); }
+
+void QvrVirPRGCont::ValueLabFXR()
+{
+    if (!haveImage("FX value text"))
+        return;
+    QPainter p(&ImageQ);
+    const QFont f = controlFont(LayParCntFontSize);
+    if (CntType == 3) {
+        const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+        if (!metal.isNull()) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        p.setFont(f);
+        p.setPen(rgb(LayParCntColor));
+        drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * byteLength(ValueLabel)) / 2.0)),
+                   74, ValueLabel);
+    } else if (CntType == 5) {
+        p.setFont(f);
+        p.setPen(rgb(LayParCntColor));
+        mountBackground(p, static_cast<double>(KnLeft), static_cast<double>(KnTop + 2), "FX value box");
+        drawTextAt(p, static_cast<double>(KnLeft + truncToInt((ValueLabWidth - textWidth(f, ValueLabel)) / 2.0)),
+                   static_cast<double>(KnTop + 13), ValueLabel);
+    }
+}
+
+// ---- the value-text query ---------------------------------------------------------------------
+
+std::string QvrVirPRGCont::ValueText(Int channel, Int layer)
+{
+    ParameterDomain* page = controls::domain(DomainType);
+    auto read = [&](Source source, Int index) -> std::optional<Int> {
+        if (!page) {
+            logLine("ValueText: no page module for domain " + std::to_string(DomainType));
+            return std::nullopt;
+        }
+        ValueQuery q;
+        q.source = source;
+        q.channel = channel;
+        q.layer = layer;
+        q.index = index;
+        q.group = Group;
+        q.box = BoxNo;
+        auto v = page->readValue(*this, q);
+        if (!v)
+            logLine("ValueText: no stored value for control " + std::to_string(xIndex));
+        return v;
+    };
+    auto limit = [&](Limit l) { return page ? page->readLimit(l, channel, layer) : std::nullopt; };
+    std::optional<Int> v;
+    Int ch = channel, ly = layer;
+    switch (DomainType) {
+    case kLayer: {
+        if (xIndex == 2 || xIndex == 218) {
+            auto mn = limit(xIndex == 2 ? Limit::PRG_LAY_MIN_2 : Limit::PRG_LAY_MIN_218);
+            auto mx = limit(xIndex == 2 ? Limit::PRG_LAY_MAX_2 : Limit::PRG_LAY_MAX_218);
+            if (mn && mx && (*mn != Min || *mx != Max))
+                SetMinMax(*mn, *mx);
+        } else if (xIndex == 278 || xIndex == 279) {
+            auto mx = limit(xIndex == 278 ? Limit::PRG_LAY_MAX_278 : Limit::PRG_LAY_MAX_279);
+            if (mx && *mx != Max)
+                SetMinMax(Min, *mx);
+        }
+        v = read(Source::PRG_LAY, xIndex);
+        break;
+    }
+    case kCommon:
+        if (Group == 470) {
+            v = read(Source::ARP_VAL, xIndex);
+        } else {
+            if (xIndex == 87) {
+                auto mx = limit(Limit::PRG_COM_MAX_87);
+                if (mx && *mx != Max)
+                    SetMinMax(0, *mx);
+            }
+            v = read(Source::PRG_COM, xIndex);
+        }
+        break;
+    case kOrganLayer:
+        if (xIndex >= 72 && xIndex <= 80) {
+            auto mx = limit(Limit::PRG_Zuv_MAX_8);
+            if (mx && *mx != Max)
+                SetMinMax(Min, *mx);
+        }
+        v = read(Source::PRG_Zuv, xIndex);
+        break;
+    case kMaster: v = read(Source::Master, xIndex); break;
+    case kSetup: v = read(Group == 470 ? Source::ARP_VAL : Source::Setup, xIndex); break;
+    case kFxBox:
+        v = read(Source::QVR_FXR, xIndex);
+        ch = 0;
+        ly = 0;
+        break;
+    case kFxModulation:
+        if (Group == 7) {
+            if (Param < 501 || Param > 505)
+                return ValueLabel;
+            v = read(Source::QVR_FXM, xIndex + 30 * (Param - 501));
+        } else {
+            v = read(Source::QVR_FXF, xIndex);
+        }
+        break;
+    default: return ValueLabel;
+    }
+    if (v)
+        SetValue(ch, ly, *v);
+    return ValueLabel;
+}

@@ -1,0 +1,134 @@
+// FX box parameter controls described from the FX algorithm catalogue, their modulated look,
+// and the re-description of FX modulation cells.
+#include "controls/QvrVirPRGCont.h"
+
+#include "controls/ControlDrawing.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+
+#include <QPainter>
+
+using namespace controls;
+
+namespace {
+std::optional<FxParameter> record(int64_t algorithm, int64_t index)
+{
+    FxCatalogue* catalogue = fxCatalogue();
+    if (!catalogue) {
+        logLine("no FX algorithm catalogue; FX parameter " + std::to_string(index) + " described empty");
+        return std::nullopt;
+    }
+    return catalogue->parameter(algorithm, index);
+}
+} // namespace
+
+void QvrVirPRGCont::InitFXR(Int box, Int index, Int w, Int h)
+{
+    Visible = false;
+    width = w;
+    Height = h;
+    BoxNo = box;
+    Group = 1;
+    DomainType = kFxBox;
+    xIndex = index;
+    LayParCntColor = 0xE8E8E8;
+    LayParCntFontSize = valueFontSize();
+}
+
+void QvrVirPRGCont::SetParamFXC(Int algorithm, Int index)
+{
+    FXnoIndex = algorithm;
+    FXPmIndex = index;
+    // An algorithm past the catalogue (the rack describes controls past the parameter count
+    // before it hides them) gives an empty name and a 0..0 range.
+    const FxParameter rec = record(algorithm, index).value_or(FxParameter{});
+    caption = rec.name;
+    if (haveImage("FX caption")) {
+        QPainter p(&ImageQ);
+        p.setFont(controlFont(11));
+        p.setPen(QColor(0xE1, 0xAC, 0x48));
+        if (CntType == 0 || CntType == 1 || CntType == 5 || CntType == 100) {
+            drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
+        } else if (CntType == 3) {
+            const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+            if (!metal.isNull()) {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(QRectF(0, 0, coord(width), 15), metal, QRectF(coord(Left), 0, coord(width), 15));
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
+        }
+    }
+    Min = rec.min;
+    Max = rec.max;
+    Display_Type = rec.displayType;
+    Unit_type = rec.unitType;
+}
+
+void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
+{
+    if (width <= 0 || Height <= 0 || width > 8192 || Height > 8192) {
+        logLine("InitializeFX: FX control " + std::to_string(xIndex) + " has no drawable size");
+        return;
+    }
+    ImageQ = QImage(static_cast<int>(width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
+    ImageQ.fill(QColor(0x14, 0x16, 0x18));
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (!metal.isNull()) {
+        QPainter p(&ImageQ);
+        p.drawImage(QPointF(0, 0), metal, QRectF(coord(Left), 0, coord(width), coord(Height)));
+    }
+    SetParamFXC(algorithm, index);
+    if (FXMoD) {
+        CntType = 100;
+    } else if (Max < 3 && Min >= 0) {
+        CntType = 5;
+        mcntTypex = 5;
+    } else {
+        CntType = 3;
+        mcntTypex = 3;
+    }
+    nValue = -999;
+    const Int L = byteLength(caption);
+    switch (CntType) {
+    case 3:
+        SetMinMax(Min, Max);
+        KnLeft = (width - 50) / 2;
+        CapLeft = (width - 5 * L) / 2;
+        break;
+    case 5:
+        ValueLabWidth = width;
+        DrawBevel(width, 14);
+        KnLeft = 0;
+        KnTop = 13;
+        CapLeft = truncToInt(static_cast<double>(width) - 5.5 * static_cast<double>(L)) / 2;
+        break;
+    default: CapLeft = truncToInt(static_cast<double>(width) - 5.5 * static_cast<double>(L)) / 2; break;
+    }
+}
+
+void QvrVirPRGCont::SetFXMOD(bool modulated)
+{
+    if (modulated == FXMoD)
+        return;
+    FXMoD = modulated;
+    if (!modulated)
+        CntType = mcntTypex;
+    InitializeFX(FXnoIndex, FXPmIndex);
+    Visible = true;
+}
+
+void QvrVirPRGCont::MFX_SetParam_X(Int algorithm, Int index)
+{
+    const FxParameter rec = record(algorithm, index).value_or(FxParameter{});
+    Display_Type = rec.displayType;
+    Unit_type = rec.unitType;
+    Min = rec.min;
+    Max = rec.max;
+}
+
+void QvrVirPRGCont::MFX_SetParam_D(Int algorithm, Int index)
+{
+    MFX_SetParam_X(algorithm, index);
+    SetMinMax(Min, Max);
+}

@@ -1,0 +1,150 @@
+// The slider and knob looks: a vertical fader with its tick scale (or meter), a horizontal
+// fader, and a filmstrip knob whose pointer follows the value over 290 degrees.
+#include "controls/QvrVirPRGCont.h"
+
+#include "controls/AddedFun_Module.h"
+#include "controls/ControlDrawing.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+
+#include <QPainter>
+
+using namespace controls;
+
+namespace {
+
+// The thumb's offset along the track: (difference) / Range, with no travel (Range 0) putting it
+// at the start of the track rather than dividing by zero.
+double thumbOffset(int64_t difference, float range)
+{
+    if (range == 0.0f)
+        return 0.0;
+    return coord(static_cast<double>(difference) / static_cast<double>(range));
+}
+
+bool picturesThere(std::initializer_list<const char*> names, int64_t index)
+{
+    for (const char* n : names)
+        if (ControlPictures::picture(n).isNull()) {
+            logLine(std::string("slider picture missing: ") + n + " (control " + std::to_string(index) + ")");
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+void QvrVirPRGCont::PaintSlidV_Hesta()
+{
+    if (!haveImage("vertical slider"))
+        return;
+    if (SliderZone <= 0 || SliderZone > 8192) {
+        logLine("vertical slider " + std::to_string(xIndex) + " has no track (" + std::to_string(SliderZone) + " px)");
+        return;
+    }
+    if (!picturesThere({"slidVP_T.bmp", "slidVP_C.bmp", "slidVP_B.bmp", "Zud_HestaTmb_V"}, xIndex))
+        return;
+    QImage work(36, static_cast<int>(SliderZone), QImage::Format_ARGB32_Premultiplied);
+    work.fill(rgb(SliderColor));
+    {
+        QPainter w(&work);
+        const QImage& body = ControlPictures::picture("slidVP_C.bmp");
+        for (int64_t y = 12; y <= SliderZone - 10; ++y)
+            w.drawImage(QPointF(15, static_cast<double>(y)), body);
+        w.drawImage(QPointF(15, 5), ControlPictures::picture("slidVP_T.bmp"));
+        w.drawImage(QPointF(15, static_cast<double>(SliderZone - 10)), ControlPictures::picture("slidVP_B.bmp"));
+        w.drawImage(QPointF(0, thumbOffset(Max - mValue, Range) + 1 + static_cast<double>(DownB)),
+                    ControlPictures::picture("Zud_HestaTmb_V"));
+    }
+    {
+        QPainter p(&ImageQ);
+        p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), work);
+    }
+    if (SliderType == 0)
+        Indic_SliderHestaV(SliderZone);
+    else
+        Indic_SliderBlmV();
+}
+
+void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
+{
+    if (!haveImage("tick scale"))
+        return;
+    QPainter p(&ImageQ);
+    const QColor tick(0xBF, 0xBF, 0xBF);
+    const double x = static_cast<double>(KnLeft + 39);
+    const float step = static_cast<float>(SliderZone - 22) / 8.0f;
+    float y = static_cast<float>(KnTop + 7);
+    const float advance[8] = {step + 1, step, step, step + 1, step + 1, step, step, step + 1};
+    for (int mark = 0; mark < 9; ++mark) {
+        const bool major = mark == 0 || mark == 4 || mark == 8;
+        if (major)
+            p.fillRect(QRectF(x - 1, coord(y), 16, 2), tick);
+        else
+            p.fillRect(QRectF(x, coord(y), 12, 1), tick);
+        if (mark < 8)
+            y += advance[mark];
+    }
+}
+
+void QvrVirPRGCont::PaintSlidH_Hesta()
+{
+    if (!haveImage("horizontal slider"))
+        return;
+    if (SliderZone <= 0 || SliderZone > 8192) {
+        logLine("horizontal slider " + std::to_string(xIndex) + " has no track (" + std::to_string(SliderZone) +
+                " px)");
+        return;
+    }
+    if (!picturesThere({"slidHP_L.bmp", "slidHP_C.bmp", "slidHP_R.bmp", "Zud_HestaTmb_V"}, xIndex))
+        return;
+    QImage work(static_cast<int>(SliderZone), 19, QImage::Format_ARGB32_Premultiplied);
+    work.fill(rgb(SliderColor));
+    {
+        QPainter w(&work);
+        const QImage& body = ControlPictures::picture("slidHP_C.bmp");
+        for (int64_t x = 20; x <= SliderZone - 20; ++x)
+            w.drawImage(QPointF(static_cast<double>(x), 7), body);
+        w.drawImage(QPointF(15, 7), ControlPictures::picture("slidHP_L.bmp"));
+        w.drawImage(QPointF(static_cast<double>(SliderZone - 20), 7), ControlPictures::picture("slidHP_R.bmp"));
+        w.drawImage(QPointF(thumbOffset(mValue - Min, Range) + 1 + static_cast<double>(DownB),
+                            3 + static_cast<double>(DownB)),
+                    ControlPictures::picture("Zud_HestaTmb_V"));
+    }
+    QPainter p(&ImageQ);
+    p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), work);
+}
+
+void QvrVirPRGCont::PaintKnob_Hesta()
+{
+    if (!haveImage("knob"))
+        return;
+    Range = static_cast<float>(Max - Min);
+    // No span (Max equal to Min): the knob rests at its start.
+    float angle = 0.0f;
+    if (Range != 0.0f) {
+        const float f = static_cast<float>(290.0 / static_cast<double>(Range));
+        angle = 290.0f - (Range - static_cast<float>(mValue - Min)) * f;
+    }
+    KnobIndex = truncToInt(static_cast<double>(angle) / 5.3);
+    KnLeft = (width - 46) / 2;
+    QPainter p(&ImageQ);
+    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
+    if (!stamp.isNull())
+        p.drawImage(QPointF(coord(KnLeft), 14), stamp);
+    const QRectF box(coord(KnLeft), 14, 50, 54);
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (BackStyle == 2 && !metal.isNull()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        // The patch comes from the control's own place on the page, so the knob sits on the same
+        // continuous metal as the rest of the control (and its neighbours).
+        p.drawImage(box, metal, QRectF(coord(Left + KnLeft), 14, 50, 54));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        p.fillRect(box, QColor(20, 22, 24));
+    }
+    const QImage& shadow = ControlPictures::picture("Knob_Shadow");
+    if (!shadow.isNull())
+        p.drawImage(QPointF(coord(KnLeft + 4), 22), shadow);
+    AddedFun_Module::Paint_Knob(p, KnobType, KnLeft, 14, angle);
+}

@@ -1,0 +1,302 @@
+// Repaint, LED, value-field bevel and caption; the drawbar with its shadow; the host's glass;
+// the meter and dot scale beside a vertical slider; the button faces.
+#include "controls/QvrVirPRGCont.h"
+
+#include "controls/ControlDrawing.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace controls;
+
+namespace {
+
+// The face words of the button kind by (domain, parameter) and value 0, 1, 2.
+struct FaceRow {
+    int64_t domainType;
+    int64_t index;
+    const char* faces[3];
+};
+constexpr FaceRow kFaces[] = {
+    {709, 275, {"Main", "Sub", nullptr}},
+    {709, 292, {"Post", "Pre", nullptr}},
+    {709, 293, {"Post", "Pre", nullptr}},
+    {709, 2, {"Auto", "Main", "Sub"}},
+    {709, 3, {"Prg", "Post", "Pre"}},
+    {701, 83, {"Main", "Sub", nullptr}},
+    {701, 95, {"Main", "Sub", nullptr}},
+    {701, 107, {"Main", "Sub", nullptr}},
+    {701, 186, {"Post", "Pre", nullptr}},
+    {701, 187, {"Post", "Pre", nullptr}},
+    {701, 2, {"Auto", "Main", "Sub"}},
+    {701, 3, {"Prg", "Post", "Pre"}},
+};
+
+const char* faceWord(int64_t domainType, int64_t index, int64_t value)
+{
+    if (value < 0 || value > 2)
+        return nullptr;
+    for (const auto& row : kFaces)
+        if (row.domainType == domainType && row.index == index)
+            return row.faces[value];
+    return nullptr;
+}
+
+// The drawbar's offsets for the nine steps of the 0..8 range.
+constexpr float kDrawbarY[9] = {-3, -14, -25, -36, -46, -55, -67, -78, -91};
+
+} // namespace
+
+void QvrVirPRGCont::Repaint()
+{
+    switch (CntType) {
+    case 0:
+    case 5: ValueLab(ValueLabel); break;
+    case 1: PaintLed(); break;
+    case 2:
+        PaintSlidH_Hesta();
+        ValueLab(ValueLabel);
+        break;
+    case 3:
+        PaintKnob_Hesta();
+        ValueLab(ValueLabel);
+        break;
+    case 4:
+        PaintSlidV_Hesta();
+        ValueLab(ValueLabel);
+        break;
+    case 77:
+        PaintDrawBar();
+        ValueLab(ValueLabel);
+        break;
+    default: break;
+    }
+}
+
+void QvrVirPRGCont::PROPERT() {}
+
+void QvrVirPRGCont::PaintLed()
+{
+    if (!haveImage("LED"))
+        return;
+    const QImage& lamp = ControlPictures::picture(mValue == Min ? "iLed_Oval_White_OFF.png" : "iLed_Oval_White_ON.png");
+    if (lamp.isNull()) {
+        logLine("LED picture missing for control " + std::to_string(xIndex));
+        return;
+    }
+    QPainter p(&ImageQ);
+    p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), lamp);
+}
+
+void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
+{
+    const int w = static_cast<int>(std::clamp<int64_t>(w64, 1, 4096));
+    const int h = static_cast<int>(std::clamp<int64_t>(h64, 1, 4096));
+    LabP = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    LabP.fill(QColor(0x10, 0x14, 0x18));
+    QPainter p(&LabP);
+    const QImage& display = ControlPictures::picture("LCD_pic.jpg");
+    if (display.isNull())
+        logLine("display picture missing; value field of control " + std::to_string(xIndex) + " drawn plain");
+    else if (w < 160)
+        p.drawImage(QPointF(0, 0), display);
+    else
+        p.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, 160, h));
+    p.setPen(QColor(0x61, 0x61, 0x61));
+    p.drawLine(0, 0, w, 0);
+    p.drawLine(0, 0, 0, h);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(0, h - 1, w, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h);
+}
+
+void QvrVirPRGCont::SetCaption(const std::string& text)
+{
+    caption = text;
+    if (!HasCaption)
+        return;
+    if (!haveImage("caption"))
+        return;
+    QPainter p(&ImageQ);
+    const QFont f = controlFont(11);
+    p.setFont(f);
+    p.setPen(rgb(LayParCaptionColor));
+    switch (CntType) {
+    case 0:
+    case 1:
+    case 100:
+        if (Align == 0)
+            drawTextAt(p, CapLeft, 8, caption);
+        else if (Align == 1)
+            drawTextAt(p, 0, 13, caption);
+        break;
+    case 2:
+        if (Align == 0)
+            drawTextAt(p, CapLeft + 5, 8, caption);
+        else if (Align == 1)
+            drawTextAt(p, 0, 13, caption);
+        break;
+    case 3:
+    case 4:
+    case 77: drawTextAt(p, CapLeft, 8, caption); break;
+    case 5:
+        if (Align == 0) {
+            CapLeft = truncToInt((static_cast<double>(width) - textWidth(f, caption)) / 2.0);
+            drawTextAt(p, CapLeft, 8, caption);
+        } else if (Align == 1) {
+            drawTextAt(p, 0, 13, caption);
+        }
+        break;
+    default: break;
+    }
+}
+
+QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, Int greyStep)
+{
+    const int w = static_cast<int>(std::clamp<int64_t>(w64, 1, 4096));
+    const int h = static_cast<int>(std::clamp<int64_t>(h64, 1, 4096));
+    // Black whose opacity is 255 minus the mask grey, row by row.
+    std::vector<int> grey(static_cast<size_t>(h), static_cast<int>(std::clamp<int64_t>(startGrey, 0, 255)));
+    int64_t g = startGrey;
+    for (int64_t i = 0; i <= steps; ++i) {
+        g = std::min<int64_t>(g + greyStep, 255);
+        for (int64_t r = h - steps + i; r < h - steps + i + 2; ++r)
+            if (r >= 0 && r < h)
+                grey[static_cast<size_t>(r)] = static_cast<int>(std::clamp<int64_t>(g, 0, 255));
+    }
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgba(0, 0, 0, 255 - grey[static_cast<size_t>(y)]);
+    }
+    return img;
+}
+
+void QvrVirPRGCont::PaintDrawBar()
+{
+    if (!haveImage("drawbar"))
+        return;
+    QPainter p(&ImageQ);
+    p.fillRect(QRect(0, 0, icoord(width), icoord(Height)), QColor(0x16, 0x16, 0x16));
+    float y = 0;
+    if (Max == 8) {
+        if (mValue >= 0 && mValue <= 8)
+            y = kDrawbarY[mValue];
+    } else if (Max == 127) {
+        y = static_cast<float>(-(3.0 + 0.72 * static_cast<double>(mValue)));
+    }
+    const char* file = nullptr;
+    if (xIndex == 72 || xIndex == 73)
+        file = "Drawbar_Brown.bmp";
+    else if (xIndex == 74 || xIndex == 75 || xIndex == 77 || xIndex == 80)
+        file = "Drawbar_White.bmp";
+    else if (xIndex == 76 || xIndex == 78 || xIndex == 79)
+        file = "Drawbar_Black.bmp";
+    if (file) {
+        const QImage& bar = ControlPictures::picture(file);
+        if (bar.isNull()) {
+            logLine(std::string("drawbar picture missing: ") + file);
+            return;
+        }
+        p.drawImage(QPointF(6, coord(y)), bar);
+    }
+    p.drawImage(QPointF(0, 0), f_AddShadow(width, 18, 150, 10, 18));
+}
+
+void QvrVirPRGCont::SetParamGlass(const QImage& background)
+{
+    if (!haveImage("glass"))
+        return;
+    if (background.isNull()) {
+        logLine("glass without a background picture for control " + std::to_string(xIndex));
+    } else {
+        QPainter p(&ImageQ);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPointF(0, 0), background, QRectF(coord(Left), coord(Top), coord(width), coord(Height)));
+    }
+    SetCaption(caption);
+}
+
+void QvrVirPRGCont::Indic_SliderBlmV()
+{
+    if (!haveImage("meter"))
+        return;
+    const QImage& column = ControlPictures::picture("led_indicator.bmp");
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    if (column.isNull() || lit.isNull()) {
+        logLine("meter pictures missing for control " + std::to_string(xIndex));
+        return;
+    }
+    QPainter p(&ImageQ);
+    p.drawImage(QPointF(coord(KnLeft + 41), coord(KnTop)), column);
+    const int64_t n = truncToInt(static_cast<double>(mValue) / 12.0);
+    for (int64_t i = 0; i <= n && i < 64; ++i)
+        p.drawImage(QPointF(coord(KnLeft + 42), coord(KnTop + 116 - 11 * i)), lit);
+}
+
+void QvrVirPRGCont::Indic_SliderDrvV()
+{
+    if (!haveImage("dot scale"))
+        return;
+    QPainter p(&ImageQ);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double x = static_cast<double>(KnLeft + 39);
+    const float s = static_cast<float>(SliderZone - 35) / 9.0f;
+    float y[9];
+    y[0] = static_cast<float>(KnTop + 7);
+    y[1] = y[0] + s + 1;
+    y[2] = y[1] + s;
+    y[3] = y[2] + s;
+    y[4] = y[3] + s + 1;
+    y[5] = y[4] + s + 1;
+    y[6] = y[5] + s;
+    y[7] = y[6] + s;
+    y[8] = y[7] + s + 1;
+    for (int k : {1, 2, 3, 5, 6, 7})
+        p.fillRect(QRectF(x, coord(y[k]), 3, 3), QColor(0x6C, 0x6C, 0x6C));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xBF, 0xBF, 0xBF));
+    for (int k = 0; k < 9; ++k) {
+        if (k == 0 || k == 4 || k == 8)
+            p.drawEllipse(QRectF(x - 1, coord(y[k]), 5, 5));
+        else
+            p.drawEllipse(QRectF(x, coord(y[k]), 3, 3));
+    }
+}
+
+void QvrVirPRGCont::PicUp()
+{
+    if (!haveImage("button face"))
+        return;
+    const char* word = faceWord(DomainType, xIndex, mValue);
+    if (!word)
+        return;
+    const QImage& face = ControlPictures::picture(std::string("Com") + word + "up.bmp");
+    if (face.isNull()) {
+        logLine(std::string("button face missing: Com") + word + "up.bmp");
+        return;
+    }
+    QPainter p(&ImageQ);
+    p.drawImage(QPointF(0, 0), face);
+    ValueLabel = word;
+}
+
+void QvrVirPRGCont::PicDn()
+{
+    if (!haveImage("button face"))
+        return;
+    const char* word = faceWord(DomainType, xIndex, mValue);
+    if (!word)
+        return;
+    const QImage& face = ControlPictures::picture(std::string("Com") + word + "dn.bmp");
+    if (face.isNull()) {
+        logLine(std::string("button face missing: Com") + word + "dn.bmp");
+        return;
+    }
+    QPainter p(&ImageQ);
+    p.drawImage(QPointF(0, 0), face);
+}

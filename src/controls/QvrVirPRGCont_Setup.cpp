@@ -1,0 +1,288 @@
+// Set-up from descriptor rows, the value lookup of each domain, the picture requests of hosts
+// and the control's own parameter-message address.
+#include "controls/QvrVirPRGCont.h"
+
+#include "controls/ControlDrawing.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+#include "controls/ColourScheme.h"
+#include "controls/Global_Module.h"
+#include "midi/NRPN_Module.h"
+#include "tables/FXM_ExceptionCodes.h"
+
+#include <QPainter>
+
+using namespace controls;
+
+namespace {
+
+std::string describe(const QvrVirPRGCont& c)
+{
+    return "control " + std::to_string(c.xIndex) + " \"" + c.caption + "\" (domain " +
+           std::to_string(c.DomainType) + ")";
+}
+
+std::optional<int64_t> readFrom(const QvrVirPRGCont& c, const ValueQuery& q)
+{
+    ParameterDomain* d = controls::domain(c.DomainType);
+    if (!d) {
+        logLine("no page module for " + describe(c) + "; its value is not read");
+        return std::nullopt;
+    }
+    auto v = d->readValue(c, q);
+    if (!v)
+        logLine("no stored value for " + describe(c) + " (channel " + std::to_string(q.channel) + ", layer " +
+                std::to_string(q.layer) + ")");
+    return v;
+}
+
+std::optional<int64_t> limitOf(const QvrVirPRGCont& c, Limit limit, int64_t channel, int64_t layer)
+{
+    ParameterDomain* d = controls::domain(c.DomainType);
+    return d ? d->readLimit(limit, channel, layer) : std::nullopt;
+}
+
+} // namespace
+
+bool QvrVirPRGCont::haveImage(const char* where) const
+{
+    if (!ImageQ.isNull())
+        return true;
+    logLine(std::string(where) + ": " + describe(*this) + " has no picture yet (InitBounds not called)");
+    return false;
+}
+
+void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
+{
+    Left = left;
+    Top = top;
+    width = w;
+    Height = h;
+    Visible = visible;
+    BackStyle = backStyle;
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+        logLine("InitBounds: " + describe(*this) + " has no drawable size " + std::to_string(w) + " x " +
+                std::to_string(h));
+        ImageQ = QImage();
+        ScaleWN = 1.0f;
+        return;
+    }
+    ImageQ = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    ImageQ.fill(Qt::transparent);
+    if (backStyle == 1) {
+        ImageQ.fill(rgb(Global_Module::GetColor_EDIT()));
+    } else if (backStyle == 2) {
+        const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+        if (metal.isNull()) {
+            logLine("InitBounds: brushed-metal picture missing for " + describe(*this));
+        } else {
+            QPainter p(&ImageQ);
+            p.drawImage(QPointF(0, 0), metal, QRectF(coord(left), 0, coord(w), coord(h)));
+        }
+    }
+    ScaleWN = 1.0f;
+}
+
+void QvrVirPRGCont::InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain,
+                               Int /*spare*/, Int paramType, Int param, Int group, Int tpn)
+{
+    xIndex = index;
+    caption = cap;
+    DomainType = domainType;
+    Min = min;
+    Max = max;
+    Domain = domain;
+    ParamType = paramType;
+    Param = param;
+    Group = group;
+    TPN = tpn;
+    nValue = -999;
+}
+
+void QvrVirPRGCont::InitApear(Int cntType, Int valueLabWidth, Int align, bool hasBevel, bool hasCaption,
+                              Int sliderSize)
+{
+    CntType = cntType;
+    ValueLabWidth = valueLabWidth;
+    Align = align;
+    HasBevel = hasBevel;
+    HasCaption = hasCaption;
+    SliderSize = sliderSize;
+    applyLookOfDomain();
+    SetCaption(caption);
+}
+
+void QvrVirPRGCont::applyLookOfDomain()
+{
+    switch (DomainType) {
+    case kFxModulation:
+    case kOrganLayer:
+    case kLayer: InitPRG(); break;
+    case kCommon:
+        if (Group == 470)
+            InitSTP();
+        else
+            InitCOM();
+        break;
+    case kMaster: InitMST(); break;
+    case kSetup: InitSTP(); break;
+    case kInfoPage: InitCOM(); break;
+    default: break;
+    }
+}
+
+void QvrVirPRGCont::SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group,
+                            Int nrpnS, Int nrpnI, Int nrpnP, Int param)
+{
+    xIndex = index;
+    caption = cap;
+    Min = min;
+    Max = max;
+    DomainType = domainType;
+    Group = group;
+    NRPN_s = nrpnS;
+    NRPN_i = nrpnI;
+    NRPN_p = nrpnP;
+    Param = param;
+    addressSet_ = true;
+    nValue = -999;
+}
+
+void QvrVirPRGCont::set_NRPN(Int d, Int l, Int s, Int i, Int p)
+{
+    NRPN_d = d;
+    NRPN_l = l;
+    NRPN_s = s;
+    NRPN_i = i;
+    NRPN_p = p;
+    addressSet_ = true;
+}
+
+void QvrVirPRGCont::send_NRPN(Int channel, Int value)
+{
+    // A control that was never given an address would send a class-0 message to address 0.
+    if (!addressSet_) {
+        logLine("send_NRPN: " + describe(*this) + " has no parameter-message address; nothing sent");
+        return;
+    }
+    NRPN_Module::Send_NRPN_Any(channel, NRPN_d, NRPN_l, NRPN_s, NRPN_i, NRPN_p, value);
+}
+
+QvrVirPRGCont::Int QvrVirPRGCont::FXM_Exceptions()
+{
+    if (Param == 505)
+        return FXM_Exceptions_Module::FXMOD_Exceptions_Depth(Display_Type, Unit_type, Min, Max, mValue);
+    if (Param == 503)
+        return FXM_Exceptions_Module::FXMOD_Exceptions_Adjust(Display_Type, Unit_type, Min, Max, mValue);
+    return 0;
+}
+
+QvrVirPRGCont::Int QvrVirPRGCont::getValue(Int channel, Int layer)
+{
+    ValueQuery q;
+    q.channel = channel;
+    q.layer = layer;
+    q.index = xIndex;
+    q.group = Group;
+    auto withRange = [&](Limit lo, Limit hi) {
+        auto mn = limitOf(*this, lo, channel, layer);
+        auto mx = limitOf(*this, hi, channel, layer);
+        if (mn && mx && (*mn != Min || *mx != Max))
+            SetMinMax(*mn, *mx);
+    };
+    auto withMax = [&](Limit hi, bool fromZero) {
+        auto mx = limitOf(*this, hi, channel, layer);
+        if (mx && *mx != Max)
+            SetMinMax(fromZero ? 0 : Min, *mx);
+    };
+    Int refreshChannel = channel, refreshLayer = layer;
+    switch (DomainType) {
+    case kFxModulation:
+        if (Group == 7) {
+            if (Param < 501 || Param > 505)
+                return mValue;
+            q.source = Source::QVR_FXM;
+            q.index = xIndex + 30 * (Param - 501);
+        } else {
+            q.source = Source::QVR_FXF;
+        }
+        break;
+    case kFxBox:
+        q.source = Source::QVR_FXR;
+        q.box = BoxNo;
+        refreshChannel = 0;
+        refreshLayer = 0;
+        break;
+    case kLayer:
+        if (xIndex >= 22 && xIndex <= 27) {
+            SetLayPedValue(channel, layer);
+            return mValue;
+        }
+        if (xIndex == 2)
+            withRange(Limit::PRG_LAY_MIN_2, Limit::PRG_LAY_MAX_2);
+        else if (xIndex == 218)
+            withRange(Limit::PRG_LAY_MIN_218, Limit::PRG_LAY_MAX_218);
+        else if (xIndex == 278)
+            withMax(Limit::PRG_LAY_MAX_278, false);
+        else if (xIndex == 279)
+            withMax(Limit::PRG_LAY_MAX_279, false);
+        q.source = Source::PRG_LAY;
+        break;
+    case kCommon:
+        if (Group == 470) {
+            q.source = Source::ARP_VAL;
+        } else {
+            if (xIndex == 87)
+                withMax(Limit::PRG_COM_MAX_87, true);
+            q.source = Source::PRG_COM;
+        }
+        break;
+    case kOrganLayer:
+        if (xIndex >= 72 && xIndex <= 80)
+            withMax(Limit::PRG_Zuv_MAX_8, false);
+        q.source = Source::PRG_Zuv;
+        break;
+    case kMaster: q.source = Source::Master; break;
+    case kSetup: q.source = Group == 470 ? Source::ARP_VAL : Source::Setup; break;
+    default: return mValue;
+    }
+    auto v = readFrom(*this, q);
+    if (!v)
+        return mValue;
+    SetValue(refreshChannel, refreshLayer, *v);
+    return mValue;
+}
+
+void QvrVirPRGCont::SetLayPedValue(Int channel, Int layer)
+{
+    if (xIndex >= 22 && xIndex <= 27) {
+        ValueQuery q;
+        q.source = Source::LayerPedal;
+        q.channel = channel;
+        q.layer = layer;
+        q.index = xIndex;
+        auto v = readFrom(*this, q);
+        if (!v)
+            return;
+        mValue = *v;
+    }
+    if (DomainType == kLayer)
+        SetValueLAY(channel, layer);
+}
+
+const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
+{
+    mValue = getValue(channel, layer);
+    Repaint();
+    return ImageQ;
+}
+
+const QImage& QvrVirPRGCont::f_Image_X(Int channel, Int layer)
+{
+    const Int v = getValue(channel, layer);
+    mValue = v;
+    if (v != iValue)
+        Repaint();
+    iValue = mValue;
+    return ImageQ;
+}

@@ -194,6 +194,7 @@ void App::Open_Editor()
         New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
         New_ProgramModule::Initialize_QVRZuv();
+        New_ProgramModule::installDomains();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
     });

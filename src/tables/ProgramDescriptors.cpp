@@ -486,6 +486,54 @@ constexpr ControlDescriptor kEnvelope3[] = {
     envRow(75, "", 0, 31, 341, 0, 50, 1, true, false, 386, 9, 50, 22, 0),
 };
 
+// ---- The program-common set's own rows (song, drum remap, mono and portamento, the sliders
+// window's controller rows, "Globals"). ParamType 0.
+constexpr ControlDescriptor commonOwnRow(int index, const char* caption, int left, int top, int width, int height,
+                                         bool visible, int backStyle, int min, int max, int domain, int param,
+                                         int group, int cntType, int valueLabWidth, int align, bool hasBevel,
+                                         bool hasCaption, int sliderSize)
+{
+    return {index, left, top, width, height, visible, backStyle,
+            index, caption, C, min, max, domain, 0, param, group, T,
+            cntType, valueLabWidth, align, hasBevel, hasCaption, sliderSize};
+}
+
+constexpr ControlDescriptor kCommonOwn[] = {
+    commonOwnRow(8, "Song", -630, 8, 200, 35, false, 1, 1, 8191, 0, 0, 110, 0, 200, 0, true, true, 140),
+    commonOwnRow(38, "Portamento Rate", 130, 72, 175, 17, false, 1, 0, 127, 1, 0, 110, 5, 80, 1, true, true, 140),
+    commonOwnRow(40, "Drum Remap", 556, 8, 80, 35, true, 1, 0, 2, 0, 0, 110, 0, 80, 0, false, true, 0),
+    commonOwnRow(41, "6", 172, 22, 40, 174, true, 0, -1, 127, 99, 6, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(42, "13", 222, 22, 40, 174, true, 0, -1, 127, 99, 13, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(43, "22", 272, 22, 40, 174, true, 0, -1, 127, 99, 22, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(44, "23", 322, 22, 40, 174, true, 0, -1, 127, 99, 23, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(45, "24", 372, 22, 40, 174, true, 0, -1, 127, 99, 24, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(46, "25", 422, 22, 40, 174, true, 0, -1, 127, 99, 25, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(47, "26", 472, 22, 40, 174, true, 0, -1, 127, 99, 26, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(48, "27", 522, 22, 40, 174, true, 0, -1, 127, 99, 27, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(49, "28", 572, 22, 40, 174, true, 0, -1, 127, 99, 28, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(50, "Mod Wh", 28, 22, 50, 174, true, 0, -1, 127, 99, 7, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(51, "Breath", 91, 22, 50, 174, true, 0, -1, 127, 99, 7, 114, 4, 40, 0, true, true, 120),
+    commonOwnRow(52, "Switch 2", 28, 200, 71, 19, true, 0, 0, 1, -1, 7, 114, 1, 75, 1, true, true, 120),
+    commonOwnRow(100, "Globals", 30, 3, 70, 17, true, 1, 0, 1, 1, 0, 100, 1, 120, 1, false, true, 0),
+    commonOwnRow(102, "Monophonic", 130, 3, 90, 17, true, 1, 0, 1, 1, 0, 102, 1, 120, 1, false, true, 0),
+    commonOwnRow(103, "Legato Play", 230, 3, 80, 17, false, 1, 0, 1, 1, 0, 110, 1, 120, 1, false, true, 0),
+    commonOwnRow(104, "Portamento", 130, 49, 90, 17, false, 1, 0, 1, 1, 0, 104, 1, 120, 1, false, true, 0),
+    commonOwnRow(105, "Attack", 230, 49, 80, 17, false, 1, 0, 1, 1, 0, 110, 1, 120, 1, false, true, 0),
+    commonOwnRow(199, "Mono Sample XFade", 130, 26, 130, 17, true, 1, 0, 1, 1, 0, 200, 1, 120, 1, false, true, 0),
+};
+
+// ---- The info-page rows 200-300: one hidden slider per virtual parameter, domain 799.
+constexpr std::array<ControlDescriptor, 101> makeInfoPageRows()
+{
+    std::array<ControlDescriptor, 101> rows{};
+    for (int i = 0; i < 101; ++i)
+        rows[i] = {200 + i, 0, 0, 340, 36, false, 1,
+                   200 + i, "VP", 799, -1, 127, 1, 0, 0, 125, T,
+                   2, 40, 1, true, true, 200};
+    return rows;
+}
+constexpr auto kInfoPageRows = makeInfoPageRows();
+
 } // namespace
 
 std::span<const ControlDescriptor> layerPageRows() { return kLayerPage; }
@@ -502,6 +550,9 @@ std::span<const ControlDescriptor> commonOutputRows() { return kCommonOutput; }
 std::span<const ControlDescriptor> commonAsrRows() { return kCommonAsr; }
 std::span<const ControlDescriptor> commonFunctionRows() { return kCommonFunctions; }
 std::span<const ControlDescriptor> commonLfoRows() { return kCommonLfo; }
+std::span<const ControlDescriptor> commonOwnRows() { return kCommonOwn; }
+std::span<const ControlDescriptor> infoPageRows() { return kInfoPageRows; }
+const ControlDescriptor& globalsRow() { return *findRow(kCommonOwn, 100); }
 std::span<const ControlDescriptor> layerAlgorithmRows() { return kAlgorithmRows; }
 std::span<const ControlDescriptor> ampLevel7Rows() { return kAmpLevel7Row; }
 std::span<const ControlDescriptor> velocityKeyZoneRows() { return kVelocityKeyZoneRows; }

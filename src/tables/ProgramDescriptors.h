@@ -32,6 +32,12 @@ std::span<const ControlDescriptor> commonOutputRows();     // 37, 53, 55, 57, 58
 std::span<const ControlDescriptor> commonAsrRows();        // 61-65
 std::span<const ControlDescriptor> commonFunctionRows();   // 67-69, 77-79
 std::span<const ControlDescriptor> commonLfoRows();        // 71-75
+// The set's own rows: 8, 38, 40, 41-52, 100, 102-105, 199.
+std::span<const ControlDescriptor> commonOwnRows();
+// The "Globals" switch 100 in its standard place.
+const ControlDescriptor& globalsRow();
+// The info page's value controls 200-300 (domain 799).
+std::span<const ControlDescriptor> infoPageRows();
 // The fourteen FX routing controls for one panel style: 1 the organ window's panel, any other
 // value the program-common window's. The style sets Group and the BackStyle of six rows.
 std::array<ControlDescriptor, 14> fxRoutingRows(int style);

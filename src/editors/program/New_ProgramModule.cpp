@@ -1,10 +1,478 @@
 #include "editors/program/New_ProgramModule.h"
 
-// The control tables are built here once the program pages exist.
+#include "app/Declaration_Module.h"
+#include "controls/ControlDomains.h"
+#include "controls/ControlLog.h"
+#include "editors/organ/Zv_BoundsModule.h"
+#include "platform/Exceptions.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <initializer_list>
+#include <new>
+#include <string>
+
 namespace New_ProgramModule {
 
-void Initialize_QVRCOM() {}
-void Initialize_QVRLAY() {}
-void Initialize_QVRZuv() {}
+LayerCache PRG_LAY{};
+std::array<std::array<Int, kCommonSlots>, kChannels> PRG_COM{};
+std::array<std::array<Int, kOrganCacheSlots>, kChannels> PRG_Zuv{};
+LayerLimit PRG_LAY_MIN_2{}, PRG_LAY_MAX_2{}, PRG_LAY_MIN_218{}, PRG_LAY_MAX_218{}, PRG_LAY_MAX_278{}, PRG_LAY_MAX_279{};
+std::array<Int, kChannels> PRG_COM_MAX_86{}, PRG_COM_MAX_87{}, PRG_Zuv_MAX_8{};
+bool Initialize_QVRLAY_STD_OK = false;
+bool Initialize_QVRLAY_Zuv_OK = false;
+
+namespace {
+
+// One control set. Making a slot that already holds a control resets that control in place, so
+// pointers that pages and hosts keep stay valid across a rebuild.
+template <int N>
+class ControlSet {
+public:
+    QvrVirPRGCont* at(Int slot) const
+    {
+        return slot >= 0 && slot < N ? slots_[static_cast<size_t>(slot)].get() : nullptr;
+    }
+    QvrVirPRGCont& ref(Int slot, const char* set) const
+    {
+        QvrVirPRGCont* c = at(slot);
+        if (!c)
+            throw platform::NilObjectException(std::string("no control ") + set + "(" + std::to_string(slot) + ")");
+        return *c;
+    }
+    void make(Int slot)
+    {
+        auto& s = slots_[static_cast<size_t>(slot)];
+        if (s) {
+            QvrVirPRGCont* p = s.get();
+            p->~QvrVirPRGCont();
+            new (p) QvrVirPRGCont();
+        } else {
+            s = std::make_unique<QvrVirPRGCont>();
+        }
+    }
+    void makeRange(Int first, Int last)
+    {
+        for (Int i = first; i <= last; ++i)
+            make(i);
+    }
+    void clear()
+    {
+        for (auto& s : slots_)
+            s.reset();
+    }
+
+private:
+    std::array<std::unique_ptr<QvrVirPRGCont>, N> slots_{};
+};
+
+ControlSet<kLayerSlots> g_layer;
+ControlSet<kCommonSlots> g_common;
+ControlSet<kOrganSlots> g_organ;
+// The key target before the mouse has been over any control.
+QvrVirPRGCont g_blankKeyTarget;
+
+auto layerAt = [](int slot) { return g_layer.at(slot); };
+auto commonAt = [](int slot) { return g_common.at(slot); };
+
+void setGroups(QvrVirPRGCont* (*at)(Int), std::initializer_list<Int> indexes, Int group, const char* set)
+{
+    for (Int s : indexes) {
+        QvrVirPRGCont* c = at(s);
+        if (!c)
+            throw platform::NilObjectException(std::string("no control ") + set + "(" + std::to_string(s) + ")");
+        c->Group = group;
+    }
+}
+void setLayerGroups(std::initializer_list<Int> indexes, Int group) { setGroups(&QVRLAY, indexes, group, "QVRLAY"); }
+void setCommonGroups(std::initializer_list<Int> indexes, Int group) { setGroups(&QVRCOM, indexes, group, "QVRCOM"); }
+
+void checkChannel(Int channel)
+{
+    if (channel < 0 || channel >= kChannels)
+        throw platform::OutOfBoundsException("channel " + std::to_string(channel));
+}
+void checkIndex(Int index, Int size, const char* what)
+{
+    if (index < 0 || index >= size)
+        throw platform::OutOfBoundsException(std::string(what) + " " + std::to_string(index));
+}
+
+// The program-level modulators that "Globals" shows, and the layer controls they replace.
+constexpr Int kProgramModulators[] = {61, 62, 63, 64, 65, 68, 78, 69, 79, 67, 77, 72, 73, 71, 75, 74};
+constexpr Int kReplacedLayerControls[] = {91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 117, 121, 115, 119, 123};
+
+// The standard group codes of the shared controls.
+void writeStandardGroups()
+{
+    setCommonGroups({84, 86, 87, 90, 91, 96, 108, 176, 177, 83, 95, 107, 186, 187}, 122);
+    descriptors::applyRows(std::span(&descriptors::globalsRow(), 1), commonAt);
+    setCommonGroups({72, 73, 71, 75, 74}, 124);
+    setCommonGroups({68, 78, 69, 79, 67, 77}, 120);
+    setCommonGroups({61, 62}, 117);
+    setCommonGroups({63, 64, 65}, 118);
+    setLayerGroups({112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, 351);
+    setLayerGroups({86, 87}, 317);
+    setLayerGroups({88, 89, 90}, 319);
+    setLayerGroups({91, 92}, 317);
+    setLayerGroups({93, 94, 95}, 321);
+    setLayerGroups({96, 97, 98, 99, 100}, 359);
+    setLayerGroups({101, 102, 103, 104, 105}, 362);
+}
+
+// The organ window's group codes of the same controls.
+void writeOrganGroups()
+{
+    setCommonGroups({83, 84, 86, 87, 90, 91, 95, 96, 107, 108, 176, 177, 186, 187}, 121);
+    setCommonGroups({71, 72, 73, 74, 75}, 123);
+    setCommonGroups({67, 68, 69, 77, 78, 79}, 119);
+    setCommonGroups({61, 62}, 115);
+    setCommonGroups({63, 64, 65}, 116);
+    setLayerGroups({112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, 349);
+    setLayerGroups({86, 87, 91, 92}, 311);
+    setLayerGroups({88, 89, 90}, 313);
+    setLayerGroups({93, 94, 95}, 315);
+    setLayerGroups({96, 97, 98, 99, 100}, 357);
+    setLayerGroups({101, 102, 103, 104, 105}, 361);
+}
+
+// Controls read their values and limits from the caches; their events go to the dispatch of the
+// program pages, which logs until the pages' handlers are installed.
+class ProgramDomain : public controls::ParameterDomain {
+public:
+    explicit ProgramDomain(Int domainType) : domainType_(domainType) {}
+
+    void route(QvrVirPRGCont& control, const controls::RouteCall& call) override
+    {
+        controls::logLine(std::string("program pages: ") + controls::routeName(call.route) + " of control " +
+                          std::to_string(control.xIndex) + " not handled yet");
+    }
+
+    std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
+    {
+        if (q.channel < 0 || q.channel >= kChannels || q.index < 0)
+            return std::nullopt;
+        const auto ch = static_cast<size_t>(q.channel);
+        switch (q.source) {
+        case controls::Source::PRG_LAY:
+            if (q.layer < 0 || q.layer >= kCacheLayers || q.index >= kLayerSlots)
+                return std::nullopt;
+            return PRG_LAY[ch][static_cast<size_t>(q.layer)][static_cast<size_t>(q.index)];
+        case controls::Source::PRG_COM:
+            if (q.index >= kCommonSlots)
+                return std::nullopt;
+            return PRG_COM[ch][static_cast<size_t>(q.index)];
+        case controls::Source::PRG_Zuv:
+            if (q.index >= kOrganCacheSlots)
+                return std::nullopt;
+            return PRG_Zuv[ch][static_cast<size_t>(q.index)];
+        default:
+            return std::nullopt;
+        }
+    }
+
+    std::optional<Int> readLimit(controls::Limit limit, Int channel, Int layer) override
+    {
+        if (channel < 0 || channel >= kChannels)
+            return std::nullopt;
+        const auto ch = static_cast<size_t>(channel);
+        auto perLayer = [&](const LayerLimit& t) -> std::optional<Int> {
+            if (layer < 0 || layer >= kCacheLayers)
+                return std::nullopt;
+            return t[ch][static_cast<size_t>(layer)];
+        };
+        switch (limit) {
+        case controls::Limit::PRG_LAY_MIN_2: return perLayer(PRG_LAY_MIN_2);
+        case controls::Limit::PRG_LAY_MAX_2: return perLayer(PRG_LAY_MAX_2);
+        case controls::Limit::PRG_LAY_MIN_218: return perLayer(PRG_LAY_MIN_218);
+        case controls::Limit::PRG_LAY_MAX_218: return perLayer(PRG_LAY_MAX_218);
+        case controls::Limit::PRG_LAY_MAX_278: return perLayer(PRG_LAY_MAX_278);
+        case controls::Limit::PRG_LAY_MAX_279: return perLayer(PRG_LAY_MAX_279);
+        case controls::Limit::PRG_COM_MAX_87: return PRG_COM_MAX_87[ch];
+        case controls::Limit::PRG_Zuv_MAX_8: return PRG_Zuv_MAX_8[ch];
+        }
+        return std::nullopt;
+    }
+
+    QvrVirPRGCont* control(Int index) override
+    {
+        switch (domainType_) {
+        case controls::kLayer: return QVRLAY(index);
+        case controls::kCommon: return QVRCOM(index);
+        case controls::kOrganLayer: return QVRZuv(index);
+        default: return nullptr;
+        }
+    }
+
+private:
+    Int domainType_;
+};
+
+} // namespace
+
+QvrVirPRGCont* QVRLAY(Int slot) { return g_layer.at(slot); }
+QvrVirPRGCont* QVRCOM(Int slot) { return g_common.at(slot); }
+QvrVirPRGCont* QVRZuv(Int slot) { return g_organ.at(slot); }
+QvrVirPRGCont& layerControl(Int slot) { return g_layer.ref(slot, "QVRLAY"); }
+QvrVirPRGCont& commonControl(Int slot) { return g_common.ref(slot, "QVRCOM"); }
+QvrVirPRGCont& organControl(Int slot) { return g_organ.ref(slot, "QVRZuv"); }
+
+void Initialize_QVRCOM()
+{
+    using namespace LayerBoundsModule;
+    controls::QVRACT = &g_blankKeyTarget;
+    g_common.makeRange(0, 300);
+    Switch_FXCom_ControlStype(0, commonAt);
+    Initialize_commonCOMM(commonAt);
+    Initialize_commonLFO(commonAt);
+    descriptors::setKnobType(commonAt, 72, 1);
+    descriptors::setKnobType(commonAt, 73, 1);
+    Initialize_commonASR(commonAt);
+    Initialize_commonFUN(commonAt);
+    descriptors::applyRows(descriptors::commonOwnRows(), commonAt);
+    for (int ch = 0; ch < kChannels; ++ch) {
+        PRG_COM_MAX_86[ch] = commonControl(86).Max;
+        PRG_COM_MAX_87[ch] = commonControl(87).Max;
+    }
+    descriptors::applyRows(descriptors::infoPageRows(), commonAt);
+}
+
+void Initialize_QVRLAY()
+{
+    using namespace LayerBoundsModule;
+    // Every control is made anew in the standard layout, so neither layout flag may say that the
+    // organ layout is in place (after a restart it would otherwise block the next organ program).
+    Initialize_QVRLAY_STD_OK = true;
+    Initialize_QVRLAY_Zuv_OK = false;
+    // Built without yielding: no event can see a set that is only part-made.
+    g_layer.makeRange(0, 340);
+    for (Int block = 0; block < 4; ++block)
+        g_layer.makeRange(400 + 100 * block, 413 + 100 * block);
+
+    Initialize_LayerLayer(layerAt);
+    Initialize_LayerKeymap(layerAt);
+    Initialize_LayerASR(layerAt);
+    descriptors::applyRows(descriptors::layerAlgorithmRows(), layerAt);
+    descriptors::applyRows(descriptors::envelopeRows(0), layerAt);
+    descriptors::applyRows(descriptors::ampLevel7Rows(), layerAt);
+    descriptors::applyRows(descriptors::envelopeRows(1), layerAt);
+    descriptors::applyRows(descriptors::envelopeRows(2), layerAt);
+    Initialize_LayerLFO(layerAt);
+    descriptors::applyRows(descriptors::velocityKeyZoneRows(), layerAt);
+    Initialize_LayerFUN(layerAt);
+    Initialize_LayerECNT(layerAt);
+    Initialize_LayerOUT(layerAt);
+    Initialize_LayerLFX(layerAt);
+    descriptors::setKnobType(layerAt, 278, 1);
+    descriptors::setKnobType(layerAt, 279, 1);
+    descriptors::setKnobType(layerAt, 323, 1);
+    descriptors::setKnobType(layerAt, 326, 2);
+    Initialize_LayerQuiron(layerAt);
+    Initialize_LayerDSP(layerAt);
+    // Function choices of the four algorithm blocks: their changes re-caption the blocks.
+    layerControl(185).Group = 303;
+    layerControl(201).Group = 305;
+    layerControl(233).Group = 307;
+    layerControl(249).Group = 309;
+    for (Int block = 1; block < 4; ++block) {
+        for (Int field = 0; field <= 10; ++field)
+            layerControl(400 + 100 * block + field).MixP = block;
+        layerControl(413 + 100 * block).MixP = block;
+    }
+    const QvrVirPRGCont& coarse = layerControl(218);
+    const Int max278 = layerControl(278).Max;
+    const Int max279 = layerControl(279).Max;
+    for (int ch = 0; ch < kChannels; ++ch)
+        for (int layer = 0; layer < 32; ++layer) {
+            PRG_LAY_MIN_218[ch][layer] = coarse.Min;
+            PRG_LAY_MAX_218[ch][layer] = coarse.Max;
+            PRG_LAY_MAX_278[ch][layer] = max278;
+            PRG_LAY_MAX_279[ch][layer] = max279;
+        }
+}
+
+void Initialize_QVRZuv()
+{
+    g_organ.makeRange(0, 100);
+    for (Int i = 0; i <= 100; ++i)
+        organControl(i).KnobType = 1;
+    Zv_BoundsModule::Initialize_zv_EQ();
+    Zv_BoundsModule::Initialize_zv_DrawBars();
+    Zv_BoundsModule::Initialize_zv_Misc();
+    Zv_BoundsModule::Initialize_zv_Perc();
+    for (int ch = 0; ch < kChannels; ++ch)
+        PRG_Zuv_MAX_8[ch] = organControl(72).Max;
+}
+
+void Initialize_QVRLAY_STD()
+{
+    using namespace LayerBoundsModule;
+    if (Initialize_QVRLAY_STD_OK)
+        return;
+    Initialize_commonCOMM(commonAt);
+    Initialize_LayerKeymap(layerAt);
+    Initialize_LayerLayer(layerAt);
+    Initialize_LayerOUT(layerAt);
+    Initialize_LayerDSP(layerAt);
+    writeStandardGroups();
+    // Only a whole layout counts as in place, so a failure above is retried by the next call.
+    Initialize_QVRLAY_STD_OK = true;
+    Initialize_QVRLAY_Zuv_OK = false;
+}
+
+void Initialize_QVRLAY_Zuv()
+{
+    if (Initialize_QVRLAY_Zuv_OK)
+        return;
+    Zv_BoundsModule::Initialize_zv_Output();
+    Zv_BoundsModule::Initialize_zv_ToneWheel();
+    Zv_BoundsModule::Initialize_zv_DSP();
+    writeOrganGroups();
+    Initialize_QVRLAY_Zuv_OK = true;
+    Initialize_QVRLAY_STD_OK = false;
+}
+
+void PRG_COM_SET(Int channel, Int parameter, Int value)
+{
+    checkChannel(channel);
+    checkIndex(parameter, kCommonSlots, "program-common parameter");
+    const auto ch = static_cast<size_t>(channel);
+    PRG_COM[ch][static_cast<size_t>(parameter)] = value;
+    switch (parameter) {
+    case 100: {
+        const bool on = value == 1;
+        for (Int i : kProgramModulators)
+            commonControl(i).Visible = on;
+        for (Int i : kReplacedLayerControls)
+            layerControl(i).Visible = !on;
+        break;
+    }
+    case 176:
+    case 177: {
+        Int& max = parameter == 176 ? PRG_COM_MAX_86[ch] : PRG_COM_MAX_87[ch];
+        if (value == 0)
+            max = 120;
+        else if (value == 1)
+            max = 100;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PRG_LAY_SET(Int channel, Int layer, Int parameter, Int value)
+{
+    checkChannel(channel);
+    checkIndex(layer, kCacheLayers, "layer");
+    checkIndex(parameter, kLayerSlots, "layer parameter");
+    const auto ch = static_cast<size_t>(channel);
+    const auto l = static_cast<size_t>(layer);
+    auto& cache = PRG_LAY[ch][l];
+    cache[static_cast<size_t>(parameter)] = value;
+    switch (parameter) {
+    case 76:
+        cache[302] = value; // the OUTPUT page's second view of the level
+        break;
+    case 7: {
+        // "XPose" (and, on standard programs, "Coarse") plus "Timbre Shift" stays in -128..127.
+        PRG_LAY_MIN_2[ch][l] = -128 - value;
+        PRG_LAY_MAX_2[ch][l] = 127 - value;
+        if (Declaration_Module::Zuv_MODE[ch]) {
+            PRG_LAY_MIN_218[ch][l] = -128;
+            PRG_LAY_MAX_218[ch][l] = 127;
+            break;
+        }
+        PRG_LAY_MIN_218[ch][l] = -128 - value;
+        PRG_LAY_MAX_218[ch][l] = 127 - value;
+        if (value + cache[218] > 127)
+            cache[218] = 127 - value;
+        if (value + cache[218] < -128)
+            cache[218] = -128 - value;
+        break;
+    }
+    case 290:
+    case 291: {
+        Int& max = parameter == 290 ? PRG_LAY_MAX_278[ch][l] : PRG_LAY_MAX_279[ch][l];
+        if (value == 0)
+            max = 120;
+        else if (value == 1)
+            max = 100;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
+{
+    checkChannel(channel);
+    if (Declaration_Module::Zuv_MODE[static_cast<size_t>(channel)])
+        Initialize_QVRLAY_Zuv();
+    else
+        Initialize_QVRLAY_STD();
+    auto set = [&](std::initializer_list<Int> params) {
+        for (Int p : params)
+            PRG_COM_SET(channel, p, v[static_cast<size_t>(p)]);
+    };
+    set({8, 37, 38, 40});
+    PRG_COM_SET(channel, 53, -v[53]); // the down range is cached negated
+    set({55, 57, 58, 83, 84, 86, 87, 90, 91, 95, 96, 102, 103, 104, 105, 199, 107, 108, 176, 177, 186, 187, 100});
+    set({61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 67, 68, 69, 77, 78, 79});
+    // Controller rows: values above 128 mean no controller ("NONE").
+    for (Int p = 41; p <= 51; ++p)
+        PRG_COM_SET(channel, p, v[static_cast<size_t>(p)] > 128 ? -1 : v[static_cast<size_t>(p)]);
+    set({52});
+}
+
+void APL_StdLayer(Int channel, Int layer, const std::array<Int, 501>& v)
+{
+    checkChannel(channel);
+    auto set = [&](Int p) { PRG_LAY_SET(channel, layer, p, v[static_cast<size_t>(p)]); };
+    auto setRange = [&](Int first, Int last) {
+        for (Int p = first; p <= last; ++p)
+            set(p);
+    };
+    // The timbre shift first, so the ranges of "XPose" and "Coarse" follow it.
+    set(7);
+    setRange(0, 76);
+    if (Declaration_Module::Zuv_MODE[static_cast<size_t>(channel)])
+        PRG_LAY_SET(channel, layer, 2, v[2] - 40);
+    for (Int p : {79, 80})
+        set(p);
+    setRange(83, 90);
+    setRange(91, 95);
+    setRange(101, 105);
+    setRange(96, 100);
+    for (Int p : {106, 107, 280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326})
+        set(p);
+    setRange(112, 144);
+    for (Int p : {300, 301, 218})
+        set(p);
+    setRange(210, 217);
+    setRange(219, 228);
+}
+
+void installDomains()
+{
+    for (Int d : {Int(controls::kCommon), Int(controls::kLayer), Int(controls::kOrganLayer)})
+        controls::setDomain(d, std::make_shared<ProgramDomain>(d));
+}
+
+void resetAll()
+{
+    g_layer.clear();
+    g_common.clear();
+    g_organ.clear();
+    PRG_LAY = {};
+    PRG_COM = {};
+    PRG_Zuv = {};
+    PRG_LAY_MIN_2 = PRG_LAY_MAX_2 = PRG_LAY_MIN_218 = PRG_LAY_MAX_218 = PRG_LAY_MAX_278 = PRG_LAY_MAX_279 = {};
+    PRG_COM_MAX_86 = PRG_COM_MAX_87 = PRG_Zuv_MAX_8 = {};
+    Initialize_QVRLAY_STD_OK = false;
+    Initialize_QVRLAY_Zuv_OK = false;
+    if (controls::QVRACT == &g_blankKeyTarget)
+        controls::QVRACT = nullptr;
+}
 
 } // namespace New_ProgramModule

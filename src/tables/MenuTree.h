@@ -26,6 +26,7 @@ struct Node {
     static Node submenu(std::string caption);
 
     bool isLeaf() const { return tag.has_value(); }
+    bool operator==(const Node&) const = default;
     // Appends a child and returns it where it now lies.
     Node& add(Node child);
     // The first direct child with this caption, or nullptr.

@@ -12,7 +12,7 @@
 #include <string>
 
 using infopagetest::describe;
-using infopagetest::InfoPageTest;
+using DestinationNames = infopagetest::InfoPageTest;
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Case {
 
 } // namespace
 
-TEST_F(InfoPageTest, DestinationNamesAtTheirEdges)
+TEST_F(DestinationNames, DestinationNamesAtTheirEdges)
 {
     const Case cases[] = {
         {-1, "OFF"},         {0, "Bank"},          {1, "MIDI 01"},         {5, "MIDI 05"},       {95, "MIDI 95"},
@@ -36,13 +36,13 @@ TEST_F(InfoPageTest, DestinationNamesAtTheirEdges)
         EXPECT_EQ(VP_Module::SEP_ModDestVP(0, c.number), c.text) << c.number;
 }
 
-TEST_F(InfoPageTest, EveryDestinationValueHasAText)
+TEST_F(DestinationNames, EveryDestinationValueHasAText)
 {
     for (int64_t d = -1; d <= 181; ++d)
         EXPECT_FALSE(VP_Module::SEP_ModDestVP(0, d).empty()) << d;
 }
 
-TEST_F(InfoPageTest, DescribedControllersCarryTheirDescription)
+TEST_F(DestinationNames, DescribedControllersCarryTheirDescription)
 {
     describe(6, 7, "Reverb Mix");
     describe(6, 96, "Step");
@@ -61,7 +61,7 @@ TEST_F(InfoPageTest, DescribedControllersCarryTheirDescription)
     EXPECT_EQ(VP_Module::SEP_ModDestVP_Vor(6, 7), "MIDI 07");
 }
 
-TEST_F(InfoPageTest, AStrayChannelGivesTheNameAlone)
+TEST_F(DestinationNames, AStrayChannelGivesTheNameAlone)
 {
     describe(0, 7, "Reverb Mix");
     for (int64_t channel : {-1, 16, 1000}) {

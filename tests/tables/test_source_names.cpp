@@ -13,7 +13,7 @@
 #include <string>
 
 using infopagetest::describe;
-using infopagetest::InfoPageTest;
+using SourceNamesOfAChannel = infopagetest::InfoPageTest;
 
 namespace {
 
@@ -59,14 +59,14 @@ TEST(ControlSourceNames, TableRowsAndTheNumbersWithoutOne)
         EXPECT_EQ(ControlSourceNames::name(n), std::to_string(n));
 }
 
-TEST_F(InfoPageTest, ControlSourceNameIgnoresTheChannelWithTheFlagCleared)
+TEST_F(SourceNamesOfAChannel, ControlSourceNameIgnoresTheChannelWithTheFlagCleared)
 {
     describe(3, 12, "Cutoff");
     for (int64_t channel : {0, 3, 15, 16, -1})
         EXPECT_EQ(VP_Module::get_ModControl(channel, 12, false), "12 Slider 1");
 }
 
-TEST_F(InfoPageTest, ControlSourceNameWithTheFlagAsksThePhysicalControlsFirst)
+TEST_F(SourceNamesOfAChannel, ControlSourceNameWithTheFlagAsksThePhysicalControlsFirst)
 {
     describe(2, 12, "Cutoff");
     describe(2, 1, "Vibrato");
@@ -81,7 +81,7 @@ TEST_F(InfoPageTest, ControlSourceNameWithTheFlagAsksThePhysicalControlsFirst)
     EXPECT_EQ(VP_Module::get_ModControl(2, 96, true), "Note St");
 }
 
-TEST_F(InfoPageTest, AStrayChannelOrAnUnfilledEntryNamesWithoutDescription)
+TEST_F(SourceNamesOfAChannel, AStrayChannelOrAnUnfilledEntryNamesWithoutDescription)
 {
     describe(4, 12, "Cutoff");
     EXPECT_EQ(VP_Module::get_ModControl(16, 12, true), "Slider 1");
@@ -105,7 +105,7 @@ TEST(PhysicalControlNames, NamesOfTheControls)
         EXPECT_EQ(VP_Module::mod_Control_name_Hesta(c.number), c.text) << c.number;
 }
 
-TEST_F(InfoPageTest, PhysicalControlLookupOfAChannel)
+TEST_F(SourceNamesOfAChannel, PhysicalControlLookupOfAChannel)
 {
     describe(5, 12, "Cutoff");
     EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(5, 12), "Cutoff");

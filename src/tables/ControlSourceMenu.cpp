@@ -121,31 +121,20 @@ constexpr std::array<GroupRow, 71> kGroups{{
 
 Node ModContolMenu_Vor(Int channel, bool globalsOnly)
 {
-    const bool full = !globalsOnly;
-    Node root;
     Node knobs = Node::submenu("Vorlan KNOBS");
     Node sliders = Node::submenu("Vorlan SLIDERS");
     Node switches = Node::submenu("Vorlan SWITCHES");
     Node pedals = Node::submenu("Vorlan PEDALS");
     Node midi = Node::submenu("MIDI");
     VP_Module::VP_ModPop_Sources_Hesta(channel, knobs, sliders, switches, pedals, midi);
-    for (const TopRow& row : kTop) {
-        if (row.number) {
-            if (full || !row.fullOnly)
-                root.add(Node::leaf(std::string(row.caption), *row.number));
-            continue;
-        }
-        Node* physical = nullptr;
-        for (Node* made : {&sliders, &knobs, &switches, &pedals, &midi})
-            if (made->caption == row.caption)
-                physical = made;
-        if (physical) {
-            root.add(std::move(*physical));
-            continue;
-        }
-        MenuTree::addGroupLeaves(root.add(Node::submenu(std::string(row.caption))), kGroups, full);
-    }
-    return root;
+    return MenuTree::buildMenu(kTop, kGroups, !globalsOnly, [&](Node& root, const TopRow& row) {
+        for (Node* physical : {&sliders, &knobs, &switches, &pedals, &midi})
+            if (physical->caption == row.caption) {
+                root.add(std::move(*physical));
+                return true;
+            }
+        return false;
+    });
 }
 
 } // namespace Modul_Module

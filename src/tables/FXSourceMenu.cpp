@@ -156,21 +156,14 @@ constexpr std::array<GroupRow, 108> kGroups{{
 
 Node ModFXMenu_Vor()
 {
-    Node root;
-    for (const TopRow& row : kTop) {
-        if (row.number) {
-            root.add(Node::leaf(std::string(row.caption), *row.number));
-            continue;
-        }
-        Node& submenu = root.add(Node::submenu(std::string(row.caption)));
-        if (submenu.caption == "MIDI") {
-            for (Int n = 1; n <= 95; ++n)
-                submenu.add(Node::leaf(NumberNames::midiTwoDigits(n), n));
-        } else {
-            MenuTree::addGroupLeaves(submenu, kGroups);
-        }
-    }
-    return root;
+    return MenuTree::buildMenu(kTop, kGroups, true, [](Node& root, const TopRow& row) {
+        if (row.caption != "MIDI")
+            return false;
+        Node& midi = root.add(Node::submenu("MIDI"));
+        for (Int n = 1; n <= 95; ++n)
+            midi.add(Node::leaf(NumberNames::midiTwoDigits(n), n));
+        return true;
+    });
 }
 
 } // namespace Modul_Module

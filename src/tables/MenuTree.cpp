@@ -61,4 +61,18 @@ void addGroupLeaves(Node& submenu, std::span<const GroupRow> rows, bool full)
             submenu.add(Node::leaf(std::string(row.caption), row.number));
 }
 
+Node buildMenu(std::span<const TopRow> top, std::span<const GroupRow> groups, bool full, const SpecialRow& special)
+{
+    Node root;
+    for (const TopRow& row : top) {
+        if (row.number) {
+            if (full || !row.fullOnly)
+                root.add(Node::leaf(std::string(row.caption), *row.number));
+        } else if (!special || !special(root, row)) {
+            addGroupLeaves(root.add(Node::submenu(std::string(row.caption))), groups, full);
+        }
+    }
+    return root;
+}
+
 } // namespace MenuTree

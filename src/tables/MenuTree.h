@@ -55,4 +55,11 @@ struct GroupRow {
 // full false the rows marked fullOnly are skipped.
 void addGroupLeaves(Node& submenu, std::span<const GroupRow> rows, bool full = true);
 
+// Builds a root from its top-level rows: leaves as the rows give them, submenus filled from the
+// grouped rows, both without the fullOnly rows when full is false. A submenu row that special
+// takes (returning true) is left to it: it appends what stands there itself, or nothing.
+using SpecialRow = std::function<bool(Node& root, const TopRow& row)>;
+Node buildMenu(std::span<const TopRow> top, std::span<const GroupRow> groups, bool full = true,
+               const SpecialRow& special = {});
+
 } // namespace MenuTree

@@ -145,19 +145,13 @@ Node MultiDestMenu_Vor(Int channel)
             described.connected = true;
         }
     }
-    Node root;
-    for (const TopRow& row : kTop) {
-        if (row.number)
-            root.add(Node::leaf(std::string(row.caption), *row.number));
-        else if (row.caption == "PARAMETERS") {
-            if (!parameters.children.empty())
-                root.add(std::move(parameters));
-        } else if (row.caption == "MIDI")
+    return MenuTree::buildMenu(kTop, kGroups, true, [&](Node& root, const TopRow& row) {
+        if (row.caption == "MIDI")
             root.add(std::move(midi));
-        else
-            MenuTree::addGroupLeaves(root.add(Node::submenu(std::string(row.caption))), kGroups);
-    }
-    return root;
+        else if (row.caption == "PARAMETERS" && !parameters.children.empty())
+            root.add(std::move(parameters));
+        return row.caption == "MIDI" || row.caption == "PARAMETERS";
+    });
 }
 
 } // namespace Modul_Module

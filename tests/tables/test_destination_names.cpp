@@ -2,6 +2,7 @@
 // per-channel info-page objects.
 #include "tables/InfoPageBinding.h"
 
+#include "editors/program/New_ProgramModule.h"
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
 #include "tables/VP_Module.h"
@@ -97,7 +98,8 @@ TEST(InfoPageObjects, StartUpGivesEachChannelItsOwnObjectOnce)
     for (auto& entry : VP_Module::INFOVP)
         entry.clear();
     EXPECT_FALSE(VP_Module::INFOVP[0]);
-    VP_Module::Initialize_INFOVP();
+    // Start-up builds the program-common controls and with them the channels' objects.
+    New_ProgramModule::Initialize_QVRCOM();
     std::set<const VPTClass*> objects;
     for (auto& entry : VP_Module::INFOVP)
         objects.insert(entry.get());

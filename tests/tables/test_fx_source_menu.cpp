@@ -84,4 +84,18 @@ TEST(FXSourceMenu, SwitchesReturnTheNumbersTheirNamesGive)
     EXPECT_EQ(FXSourceNames::name(numberOf(switches, "Switch 9")), "Switch 9");
 }
 
+TEST(FXSourceMenu, NumbersOfferedOnlyAsMIDI)
+{
+    Node fixed = Modul_Module::ModFXMenu_Vor();
+    std::erase_if(fixed.children, [](const Node& c) { return c.caption == "MIDI"; });
+    const std::set<int64_t> named = numberSet(fixed);
+    std::set<int64_t> onlyMidi;
+    for (int64_t n = 1; n <= 95; ++n)
+        if (!named.count(n))
+            onlyMidi.insert(n);
+    // 84 is no switch of the instrument, so it is offered as MIDI 84 only; Switch 9 is 90.
+    const std::set<int64_t> expected{15, 16, 19, 20, 21, 30, 31, 70, 74, 75, 76, 77, 78, 84, 88, 92, 93, 94, 95};
+    EXPECT_EQ(onlyMidi, expected);
+}
+
 TEST(FXSourceMenu, TwoCallsBuildTheSameTree) { EXPECT_EQ(Modul_Module::ModFXMenu_Vor(), Modul_Module::ModFXMenu_Vor()); }

@@ -6,6 +6,7 @@
 #include "editors/organ/Zv_BoundsModule.h"
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
+#include "tables/VP_Module.h"
 
 #include <initializer_list>
 #include <new>
@@ -233,6 +234,8 @@ void Initialize_QVRCOM()
         PRG_COM_MAX_86[ch] = commonControl(86).Max;
         PRG_COM_MAX_87[ch] = commonControl(87).Max;
     }
+    // Every channel's info-page object, which the modulation names and menus read.
+    VP_Module::Initialize_INFOVP();
     descriptors::applyRows(descriptors::infoPageRows(), commonAt);
 }
 

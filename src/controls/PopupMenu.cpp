@@ -1,0 +1,72 @@
+#include "controls/PopupMenu.h"
+
+#include "controls/ModuleGraph.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPoint>
+#include <QVariant>
+
+namespace PopupMenu {
+
+namespace {
+
+Popper& popperHook()
+{
+    static Popper hook;
+    return hook;
+}
+
+// Texts are bytes, as they come from the instrument.
+QString text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
+{
+    for (const MenuTree::Node& child : node.children) {
+        if (child.isLeaf()) {
+            QAction* action = menu.addAction(text(child.caption));
+            action->setData(QVariant::fromValue<qlonglong>(*child.tag));
+            if (child.connected && !marker.isNull())
+                action->setIcon(marker);
+            continue;
+        }
+        QMenu* submenu = menu.addMenu(text(child.caption));
+        fill(*submenu, child, marker);
+        if (child.children.empty())
+            submenu->menuAction()->setEnabled(false);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> makeMenu(const MenuTree::Node& root)
+{
+    auto menu = std::make_unique<QMenu>();
+    const QIcon marker =
+        ModuleGraph::i_connected.isNull() ? QIcon() : QIcon(QPixmap::fromImage(ModuleGraph::i_connected));
+    fill(*menu, root, marker);
+    return menu;
+}
+
+int64_t chosenNumber(const QAction* chosen)
+{
+    if (!chosen || chosen->menu())
+        return MenuTree::kNoChoice;
+    bool ok = false;
+    const qlonglong number = chosen->data().toLongLong(&ok);
+    return ok && chosen->data().isValid() ? static_cast<int64_t>(number) : MenuTree::kNoChoice;
+}
+
+int64_t popUp(const MenuTree::Node& root, int64_t x, int64_t y)
+{
+    if (const Popper& hook = popperHook())
+        return hook(root, x, y);
+    std::unique_ptr<QMenu> menu = makeMenu(root);
+    return chosenNumber(menu->exec(QPoint(static_cast<int>(x), static_cast<int>(y))));
+}
+
+void setPopper(Popper popper) { popperHook() = std::move(popper); }
+
+} // namespace PopupMenu

@@ -1,0 +1,32 @@
+#pragma once
+// Shows a menu tree (tables/MenuTree.h) as a real pop-up menu and returns the number of the
+// chosen leaf. Choosing nothing, or an entry that is no leaf (a submenu, an empty submenu),
+// gives MenuTree::kNoChoice.
+#include "tables/MenuTree.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPoint;
+
+namespace PopupMenu {
+
+// Builds the QMenu of a tree: one action per leaf holding its number, one submenu per inner
+// node (an empty one disabled), and the connected marker on the leaves that show it.
+std::unique_ptr<QMenu> makeMenu(const MenuTree::Node& root);
+
+// The number an action of such a menu returns: its leaf's number, or kNoChoice for no action
+// or an action without one.
+int64_t chosenNumber(const QAction* chosen);
+
+// Pops the tree up at the screen point and waits until the user chooses or closes it.
+int64_t popUp(const MenuTree::Node& root, int64_t x, int64_t y);
+
+// Replaces the pop-up in tests (and in headless runs); an empty function restores it.
+using Popper = std::function<int64_t(const MenuTree::Node& root, int64_t x, int64_t y)>;
+void setPopper(Popper popper);
+
+} // namespace PopupMenu

@@ -1,0 +1,26 @@
+#pragma once
+// Rows of a number-to-name table, and the number formats the name tables fall back on.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace NumberNames {
+
+struct Row {
+    int64_t number;
+    std::string_view name;
+};
+
+// The name of number's row, or an empty view when the table has no row for it (no row has an
+// empty name).
+std::string_view find(std::span<const Row> rows, int64_t number);
+
+// The number with at least two digits, a leading zero below 10 ("02", "95", "102"); a negative
+// number keeps its sign in front of the two digits ("-03").
+std::string twoDigits(int64_t number);
+
+// "MIDI " and the two-digit form: the fallback name of a plain controller number.
+std::string midiTwoDigits(int64_t number);
+
+} // namespace NumberNames

@@ -1,0 +1,142 @@
+// Control-source names, physical-control names and FX modulation source names.
+#include "tables/InfoPageBinding.h"
+
+#include "tables/ControlSourceNames.h"
+#include "tables/FXSourceNames.h"
+#include "tables/Modul_Module.h"
+#include "tables/PhysicalControlNames.h"
+#include "tables/VP_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using infopagetest::describe;
+using SourceNamesOfAChannel = infopagetest::InfoPageTest;
+
+namespace {
+
+struct Case {
+    int64_t number;
+    const char* text;
+};
+
+template <std::size_t N>
+bool ascending(const std::array<NumberNames::Row, N>& rows)
+{
+    for (std::size_t k = 1; k < N; ++k)
+        if (rows[k - 1].number >= rows[k].number)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(ControlSourceNames, EdgesGapsAndFallbacks)
+{
+    const Case cases[] = {
+        {0, "OFF"},          {1, "Mod Wheel"},   {2, "MIDI 02"},      {3, "Knob 8"},       {9, "9 Knob 9"},
+        {29, "29 Variation"}, {31, "MIDI 31"},   {32, "Chan St"},     {38, "MIDI 38"},     {63, "GRand2"},
+        {64, "Sw.Pedal 1a"}, {84, "MIDI 84"},    {90, "90 Switch 9"}, {95, "MIDI 95"},     {96, "Note St"},
+        {126, "Rel Stat"},   {127, "ON"},        {128, "-ON"},        {132, "GHiKey"},     {133, "133"},
+        {251, "251"},        {252, "Roll Off"},  {254, "Slid.9+Sw. 9"}, {255, "Soft Pd+ MW"}, {256, "256"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VP_Module::get_ModControl(0, c.number, false), c.text) << c.number;
+}
+
+TEST(ControlSourceNames, TableRowsAndTheNumbersWithoutOne)
+{
+    EXPECT_TRUE(ascending(ControlSourceNames::kNames));
+    const std::set<int64_t> gaps{2,  5,  7,  8,  10, 15, 16, 19, 20, 30, 31, 38, 39, 40, 42, 65,
+                                 68, 70, 74, 75, 76, 77, 78, 84, 88, 91, 92, 93, 94, 95};
+    for (int64_t n = 0; n < 128; ++n) {
+        const std::string text = ControlSourceNames::name(n);
+        EXPECT_EQ(text.rfind("MIDI ", 0) == 0, gaps.count(n) == 1) << n << " " << text;
+    }
+    for (int64_t n = 133; n <= 251; ++n)
+        EXPECT_EQ(ControlSourceNames::name(n), std::to_string(n));
+}
+
+TEST_F(SourceNamesOfAChannel, ControlSourceNameIgnoresTheChannelWithTheFlagCleared)
+{
+    describe(3, 12, "Cutoff");
+    for (int64_t channel : {0, 3, 15, 16, -1})
+        EXPECT_EQ(VP_Module::get_ModControl(channel, 12, false), "12 Slider 1");
+}
+
+TEST_F(SourceNamesOfAChannel, ControlSourceNameWithTheFlagAsksThePhysicalControlsFirst)
+{
+    describe(2, 12, "Cutoff");
+    describe(2, 1, "Vibrato");
+    describe(2, 96, "Gate");
+    EXPECT_EQ(VP_Module::get_ModControl(2, 12, true), "Cutoff");
+    EXPECT_EQ(VP_Module::get_ModControl(0, 12, true), "Slider 1");
+    // The lookup has nothing for 21: the table's own name.
+    EXPECT_EQ(VP_Module::get_ModControl(2, 21, true), "21 Ribbon Section");
+    EXPECT_EQ(VP_Module::get_ModControl(2, 2, true), "MIDI 02");
+    // 1 and 96 never reach the lookup.
+    EXPECT_EQ(VP_Module::get_ModControl(2, 1, true), "Mod Wheel");
+    EXPECT_EQ(VP_Module::get_ModControl(2, 96, true), "Note St");
+}
+
+TEST_F(SourceNamesOfAChannel, AStrayChannelOrAnUnfilledEntryNamesWithoutDescription)
+{
+    describe(4, 12, "Cutoff");
+    EXPECT_EQ(VP_Module::get_ModControl(16, 12, true), "Slider 1");
+    EXPECT_EQ(VP_Module::get_ModControl(-1, 12, true), "Slider 1");
+    VP_Module::INFOVP[4].clear();
+    EXPECT_EQ(VP_Module::get_ModControl(4, 12, true), "Slider 1");
+    EXPECT_EQ(VP_Module::controlDescription(4, 12), "");
+}
+
+TEST(PhysicalControlNames, NamesOfTheControls)
+{
+    EXPECT_EQ(PhysicalControlNames::kNames.size(), 34u);
+    const Case cases[] = {
+        {12, "Slider 1"}, {28, "Slider 9"}, {71, "Knob 1"},      {73, "Knob 2"},      {72, "Knob 3"},
+        {3, "Knob 8"},    {9, "Knob 9"},    {80, "Switch 1"},    {85, "Switch 5"},    {89, "Switch 8"},
+        {90, "Switch 9"}, {83, "Switch 4"}, {69, "Switch 4"},    {29, "Variation"},   {66, "Sw.Pedal 2a"},
+        {11, "CC Pedal 1"}, {4, "CC Pedal 2"}, {0, ""},          {1, ""},             {96, ""},
+        {254, ""},        {255, ""},        {84, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VP_Module::mod_Control_name_Hesta(c.number), c.text) << c.number;
+}
+
+TEST_F(SourceNamesOfAChannel, PhysicalControlLookupOfAChannel)
+{
+    describe(5, 12, "Cutoff");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(5, 12), "Cutoff");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(4, 12), "Slider 1");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(4, 2), "MIDI 02");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(4, 95), "MIDI 95");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(4, 21), "");
+    EXPECT_EQ(VP_Module::VP_get_ModControl_Hesta(4, 0), "");
+    // Every MIDI-named number lacks a physical name, and the reverse.
+    for (int64_t n : PhysicalControlNames::kMidiNamed)
+        EXPECT_EQ(PhysicalControlNames::name(n), "") << n;
+}
+
+TEST(FXSourceNames, EdgesGapsAndFallbacks)
+{
+    EXPECT_TRUE(ascending(FXSourceNames::kNames));
+    const Case cases[] = {
+        {0, "OFF"},        {3, "MIDI 03"},    {10, "MIDI 10"},    {95, "MIDI 95"},     {127, "ON"},
+        {128, "-ON"},      {132, "GHiKey"},   {133, ""},          {251, ""},           {252, "Roll Off"},
+        {254, "Slider 9+Switch 9"}, {255, "Soft Pd+ MW"}, {256, ""}, {40, "FX LFO 2"}, {116, "FX LFO 2"},
+        {42, "FX FUN 4"},  {119, "FX FUN 4"}, {111, "ASR 2"},     {113, "FUN 2"},      {82, "Switch 3"},
+        {83, "Control H"}, {71, "MIDI 71"},   {-3, "MIDI -03"},   {64, "Sw. Pedal 1a"}, {41, "Data + Mpr"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Modul_Module::get_FXModControl(c.number), c.text) << c.number;
+}
+
+TEST(FXSourceNames, ValueListOffersOnlyNamedSources)
+{
+    int named = 0;
+    for (int64_t n = 0; n <= 255; ++n)
+        named += Modul_Module::get_FXModControl(n).empty() ? 0 : 1;
+    EXPECT_EQ(named, 137);
+}

@@ -1,6 +1,7 @@
 #include "files/FactoryPresets.h"
 
 #include "files/BankWriters.h"
+#include "files/FactoryCatalogue.h"
 #include "files/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
@@ -44,6 +45,8 @@ std::vector<std::pair<std::string, std::string>> files()
                      kTypePatShift, kTypePatInt, kTypeArp, kTypeCCS})
         out.emplace_back(get_obj_data_file_name(type), bankText(store, type, true));
     out.emplace_back("FXPresetData.dat", bankText(store, kTypeFXPreset, true));
+    for (auto& file : FactoryCatalogue::files())
+        out.push_back(std::move(file));
     return out;
 }
 

@@ -48,7 +48,8 @@ bool saveDataFile(const MtnClass& store, int64_t typeCode);
 
 namespace Preset_Module {
 
-// The whole text of a factory file of the bundle's resources, read once; empty when missing.
+// The whole text of a factory file of the bundle's resources (BundleTexts), read once; empty
+// when missing.
 const std::string& factoryText(const std::string& fileName);
 
 // Each loads one kind's factory presets into a store (the main store without argument).

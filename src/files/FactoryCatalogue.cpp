@@ -313,6 +313,33 @@ std::vector<Parameter> parametersOf(int algorithm)
     return out;
 }
 
+std::vector<FXPreset> fxPresets()
+{
+    std::vector<FXPreset> out;
+    int id = 1;
+    for (const Algorithm& a : kAlgorithms)
+        out.push_back({id++, &a});
+    return out;
+}
+
+std::string boxImage(int algorithm)
+{
+    const std::vector<Parameter> ps = parametersOf(algorithm);
+    std::string box(6 + 2 * ps.size(), '\0');
+    putWord(box, 2, algorithm);
+    putWord(box, 4, static_cast<int>(ps.size()));
+    for (std::size_t i = 0; i < ps.size(); ++i)
+        putWord(box, 6 + 2 * i, ps[i].defaultValue);
+    return box;
+}
+
+std::string fxPresetImage(const FXPreset& preset)
+{
+    std::string name(preset.algorithm->name);
+    name.resize(20, '\0');
+    return name + boxImage(preset.algorithm->number);
+}
+
 std::string parameterRecord(int index, const Parameter& p)
 {
     std::string record(FX_Alg_Class::kRecordSize, '\0');
@@ -347,6 +374,9 @@ std::vector<std::pair<std::string, std::string>> files()
         offsets[2 * n] = 0;
         offsets[2 * n + 1] = 0;
     }
+    for (const FXPreset& preset : fxPresets())
+        presetNames.replace(FX_Alg_Class::kNameSize * static_cast<std::size_t>(preset.id), FX_Alg_Class::kNameSize,
+                            fxPresetImage(preset).substr(0, FX_Alg_Class::kNameSize));
     // Blocks in ascending algorithm order (the table is in that order).
     for (const Algorithm& a : kAlgorithms) {
         const std::vector<Parameter> ps = parametersOf(a.number);

@@ -37,6 +37,19 @@ std::vector<Parameter> parametersOf(int algorithm);
 inline constexpr int kNameRecords = 1501;
 inline constexpr int kCountRecords = 1500;
 
+// The factory FX presets: preset n (1, 2, ...) holds the n-th algorithm of the table with its
+// parameters at their defaults, under the algorithm's name.
+struct FXPreset {
+    int id;
+    const Algorithm* algorithm;
+};
+std::vector<FXPreset> fxPresets();
+// An FX box image of the algorithm with its default values: two zero bytes, the algorithm
+// number, the value count, the values (all 16-bit big-endian).
+std::string boxImage(int algorithm);
+// An FX preset image: the 20-byte name, then the box image (so bytes 22-23 hold the algorithm).
+std::string fxPresetImage(const FXPreset& preset);
+
 // One 42-byte parameter record.
 std::string parameterRecord(int index, const Parameter& p);
 

@@ -325,9 +325,10 @@ std::vector<FXPreset> fxPresets()
 std::string boxImage(int algorithm)
 {
     const std::vector<Parameter> ps = parametersOf(algorithm);
-    std::string box(6 + 2 * ps.size(), '\0');
+    // One value more than the parameters: the box readers leave a box's last value unread.
+    std::string box(6 + 2 * (ps.size() + 1), '\0');
     putWord(box, 2, algorithm);
-    putWord(box, 4, static_cast<int>(ps.size()));
+    putWord(box, 4, static_cast<int>(ps.size() + 1));
     for (std::size_t i = 0; i < ps.size(); ++i)
         putWord(box, 6 + 2 * i, ps[i].defaultValue);
     return box;

@@ -45,7 +45,8 @@ struct FXPreset {
 };
 std::vector<FXPreset> fxPresets();
 // An FX box image of the algorithm with its default values: two zero bytes, the algorithm
-// number, the value count, the values (all 16-bit big-endian).
+// number, the value count, the values (all 16-bit big-endian) and a closing 0 value, since the
+// box readers leave a box's last value unread.
 std::string boxImage(int algorithm);
 // An FX preset image: the 20-byte name, then the box image (so bytes 22-23 hold the algorithm).
 std::string fxPresetImage(const FXPreset& preset);

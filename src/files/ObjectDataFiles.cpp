@@ -280,6 +280,17 @@ bool loadFactoryFXPresets(MtnClass& store)
     return Mtn_File_Module::loadBank(store, kTypeFXPreset, text);
 }
 
+std::vector<int64_t> Check_Factory_Presets_KeyMaps(const MtnClass& store)
+{
+    MtnClass factory;
+    loadFactory(factory, kTypeKeyMap);
+    std::vector<int64_t> ids;
+    for (int id = 1; id < MtnClass::kSlots; ++id)
+        if (store.KeyMap[id].OK() && !factory.KeyMap[id].OK())
+            ids.push_back(id);
+    return ids;
+}
+
 namespace {
 MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
 } // namespace

@@ -152,3 +152,27 @@ TEST_F(FactoryObjects, ChainsAndPresetsAgreeWithTheCatalogue)
     }
     EXPECT_EQ(chains, 5);
 }
+
+TEST_F(FactoryObjects, UserKeyMapsAreThoseTheFactoryFileLacks)
+{
+    QTemporaryDir dir;
+    MtnClass factory;
+    factory.KeyMap[3].DATA = platform::ByteBuffer::fromString("Factory map three   xx");
+    ASSERT_TRUE(platform::writeWholeFile(platform::joinPath(dir.path().toStdString(), "Vorlan_KeyMap_Data.dat"),
+                                         Mtn_File_Module::bankText(factory, Mtn_File_Module::kTypeKeyMap, true)));
+    BundleTexts::clearCache();
+    platform::setResourcesFolderOverride(dir.path().toStdString());
+    MtnClass store;
+    store.KeyMap[3].DATA = platform::ByteBuffer::fromString("Changed by the user  yy");
+    store.KeyMap[5000].DATA = platform::ByteBuffer::fromString("User map            zz");
+    const std::vector<int64_t> expected = {5000};
+    EXPECT_EQ(Preset_Module::Check_Factory_Presets_KeyMaps(store), expected);
+    // Twice the same: the kept factory text is still whole.
+    EXPECT_EQ(Preset_Module::Check_Factory_Presets_KeyMaps(store), expected);
+    // Without the factory file every valid key map is the user's.
+    BundleTexts::clearCache();
+    QTemporaryDir empty;
+    platform::setResourcesFolderOverride(empty.path().toStdString());
+    const std::vector<int64_t> both = {3, 5000};
+    EXPECT_EQ(Preset_Module::Check_Factory_Presets_KeyMaps(store), both);
+}

@@ -114,21 +114,20 @@ TEST(FXExceptions, DelayTextsIn12ths)
 TEST(FXExceptions, ShownBeatIsTheBeatSent)
 {
     // Hundreds are beats, the rest the fraction: the text names the same position.
-    for (Int v = 1; v <= 254; ++v) {
-        const Int sent = Exception_Value_FXM(1010, v);
-        const Int b = sent / 100, k = sent % 100;
-        const std::string expected = sent < 24 ? std::to_string(sent) + "/24 bts"
-                                     : k == 0  ? std::to_string(b) + " bts"
-                                               : std::to_string(b) + " " + std::to_string(k) + "/24 bts";
-        EXPECT_EQ(FXF_DlyTime(v), expected) << v;
-    }
-    for (Int v = 1; v <= 78; ++v) {
-        const Int sent = Exception_Value_FXM(1020, v);
-        const Int b = sent / 100, k = sent % 100;
-        const std::string expected = sent < 12 ? std::to_string(sent) + "/12 bts"
-                                     : k == 0  ? std::to_string(b) + " bts"
-                                               : std::to_string(b) + " " + std::to_string(k) + "/12 bts";
-        EXPECT_EQ(FXF_DlyTime_X(v), expected) << v;
+    struct Scale {
+        Int code, last, parts;
+        std::string (*text)(Int);
+    };
+    for (const Scale& scale : {Scale{1010, 254, 24, FXF_DlyTime}, Scale{1020, 78, 12, FXF_DlyTime_X}}) {
+        const std::string of = "/" + std::to_string(scale.parts) + " bts";
+        for (Int v = 1; v <= scale.last; ++v) {
+            const Int sent = Exception_Value_FXM(scale.code, v);
+            const Int b = sent / 100, k = sent % 100;
+            const std::string expected = sent < scale.parts ? std::to_string(sent) + of
+                                         : k == 0          ? std::to_string(b) + " bts"
+                                                           : std::to_string(b) + " " + std::to_string(k) + of;
+            EXPECT_EQ(scale.text(v), expected) << scale.code << " " << v;
+        }
     }
 }
 

@@ -101,12 +101,29 @@ int64_t FX_Alg_Class::algParOffset(int64_t n) const
 
 std::string FX_Alg_Class::PresetName(int64_t preset) const { return slice(fx_alg_preset_names, kNameSize * preset, kNameSize); }
 
+std::vector<std::size_t> FX_Alg_Class::markerPositions(const char* marker) const
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t at = parameters_.find(marker); at != std::string::npos; at = parameters_.find(marker, at + 4))
+        positions.push_back(at);
+    return positions;
+}
+
+std::size_t FX_Alg_Class::firstMarker(const std::vector<std::size_t>& positions, const std::string& number,
+                                      std::size_t from) const
+{
+    for (std::size_t at : positions)
+        if (at >= from && parameters_.compare(at + 4, number.size(), number) == 0)
+            return at;
+    return std::string::npos;
+}
+
 std::string FX_Alg_Class::GET_FXALGPARDATA(int64_t n) const
 {
     const std::string number = FXALGModule::blockNumber(n);
-    const std::size_t s = parameters_.find("<FXP" + number);
+    const std::size_t s = firstMarker(starts_, number, 0);
     // The end marker is looked for from the 15th byte on, as the chunk searches do.
-    const std::size_t e = parameters_.find(">FXP" + number, 14);
+    const std::size_t e = firstMarker(ends_, number, 14);
     if (s == std::string::npos || e == std::string::npos || s >= e)
         return {};
     const std::size_t from = s + 4 + number.size();
@@ -117,11 +134,17 @@ std::string FX_Alg_Class::GET_FXALGPARDATA(int64_t n) const
 
 void FX_Alg_Class::LoadTo_FX_Algs_Params()
 {
+    // The markers are found in one pass, so each block costs a look through the markers rather
+    // than a search of the whole file.
+    starts_ = markerPositions("<FXP");
+    ends_ = markerPositions(">FXP");
     for (int64_t n = 0; n <= kLastBlock; ++n) {
         auto entry = std::make_unique<FXAlg_Param_Class>();
         entry->DATA = GET_FXALGPARDATA(n);
         FXAPar[static_cast<std::size_t>(n)] = std::move(entry);
     }
+    starts_.clear();
+    ends_.clear();
 }
 
 const std::string* FX_Alg_Class::block(int64_t n) const

@@ -85,11 +85,17 @@ public:
 
 private:
     std::string GET_FXALGPARDATA(int64_t n) const;
+    std::vector<std::size_t> markerPositions(const char* marker) const;
+    // The first position of `positions` at or after `from` that the number follows.
+    std::size_t firstMarker(const std::vector<std::size_t>& positions, const std::string& number,
+                            std::size_t from) const;
     const std::string* block(int64_t n) const;
     int64_t field16(int64_t n, int64_t p, int64_t offset, bool signedRule) const;
     void makeReport();
 
     std::string parameters_;
+    std::vector<std::size_t> starts_; // marker positions while the blocks are cut
+    std::vector<std::size_t> ends_;
     std::string loadReport_;
 };
 

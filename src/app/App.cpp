@@ -127,6 +127,9 @@ void App::Open_Editor()
     step("FX_Alg_Obj", [] {
         auto catalogue = std::make_unique<FX_Alg_Class>();
         catalogue->Constructor();
+        // A damaged or missing catalogue never stops the start; the FX pages say what is missing.
+        if (!catalogue->LoadReport().empty())
+            qWarning("FX algorithm catalogue: %s", catalogue->LoadReport().c_str());
         FXALGModule::FX_Alg_Obj = std::move(catalogue);
     });
     BundlePictures::clearCache();

@@ -1,8 +1,11 @@
 #include "files/FactoryPresets.h"
 
 #include "files/BankWriters.h"
+#include "files/FactoryCatalogue.h"
 #include "files/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
+#include "files/AlgTemplates.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 
 namespace FactoryPresets {
@@ -28,10 +31,89 @@ platform::ByteBuffer initialProgramImage(const std::string& name)
     return image;
 }
 
+platform::ByteBuffer templateImage(int grouping, bool twoInputs)
+{
+    platform::ByteBuffer image(24);
+    // Joined blocks: bit 0 joins blocks 1-2, bit 1 blocks 2-3, bit 2 blocks 3-4.
+    for (int i = 1; i <= 3; ++i)
+        image.setByte(static_cast<std::size_t>(i), ((grouping >> (i - 1)) & 1) ? 2 : 0);
+    // Groups by their first and last block (1-4).
+    std::vector<std::pair<int, int>> groups;
+    for (int block = 1, first = 1; block <= 4; ++block)
+        if (block == 4 || !((grouping >> (block - 1)) & 1)) {
+            groups.push_back({first, block});
+            first = block + 1;
+        }
+    constexpr int kNone = 10;  // an unused input
+    constexpr int kVoice = 1;  // the voice into the first group
+    for (int s = 0; s <= 4; ++s) {
+        image.setByte(static_cast<std::size_t>(5 + 2 * s), kNone);
+        image.setByte(static_cast<std::size_t>(6 + 2 * s), kNone);
+    }
+    int previousOutput = kVoice;
+    for (const auto& [first, last] : groups) {
+        // A group's input stage is the stage before its first block.
+        image.setByte(static_cast<std::size_t>(5 + 2 * (first - 1)), previousOutput);
+        previousOutput = 2 * last; // outputs are numbered by the group's last block
+    }
+    // The output stage: the last group's first output, and its second for two inputs.
+    image.setByte(5 + 2 * 4, previousOutput);
+    if (twoInputs)
+        image.setByte(6 + 2 * 4, previousOutput + 1);
+    image.setByte(19, twoInputs ? 1 : 0);
+    return image;
+}
+
+std::string templateText(int grouping, bool twoInputs)
+{
+    const std::string packed = MIDI_codec_Module::Data_Pack(templateImage(grouping, twoInputs)).toString();
+    return Mtn_File_Module::formatChunk("Alg**Data>", "<Alg**Data", 0, packed);
+}
+
+platform::ByteBuffer fxChainImage(const std::string& name, const std::vector<int>& algorithms)
+{
+    std::string image = name.substr(0, 20);
+    image.resize(20, '\0');
+    image += std::string{0, 1};  // chain header
+    image += std::string{0, 0};  // the base follows two zero bytes
+    std::string base(350, '\0'); // chain base bytes 2-351
+    base[0] = 20;
+    for (int r = 0; r < 30; ++r) {
+        // Every modulation record unused: no box, no parameter.
+        base[static_cast<std::size_t>(48 + 10 * r)] = '\xFF';
+        base[static_cast<std::size_t>(49 + 10 * r)] = '\xFF';
+        base[static_cast<std::size_t>(50 + 10 * r)] = '\xFF';
+        base[static_cast<std::size_t>(51 + 10 * r)] = '\xFF';
+    }
+    base[349] = static_cast<char>(algorithms.size());
+    image += base;
+    for (int algorithm : algorithms) {
+        int preset = 0;
+        for (const FactoryCatalogue::FXPreset& p : FactoryCatalogue::fxPresets())
+            if (p.algorithm->number == algorithm)
+                preset = p.id;
+        image += std::string{static_cast<char>(preset >> 8), static_cast<char>(preset & 0xFF)};
+        image += FactoryCatalogue::boxImage(algorithm);
+    }
+    image += std::string{0, 1, 0, 0}; // FX info block: version 1, no entries
+    return platform::ByteBuffer::fromString(image);
+}
+
 void fill(MtnClass& store)
 {
     store.Program[1].DATA = initialProgramImage("Init Program");
     store.Program[2047].DATA = initialProgramImage("INITIAL");
+    for (int g = 0; g < 8; ++g) {
+        store.Alg[1 + g].DATA = templateImage(g, false);
+        store.Alg[9 + g].DATA = templateImage(g, true);
+    }
+    for (const FactoryCatalogue::FXPreset& p : FactoryCatalogue::fxPresets())
+        store.FX_Box[p.id].DATA = platform::ByteBuffer::fromString(FactoryCatalogue::fxPresetImage(p));
+    store.FXXChain[1].DATA = fxChainImage("Chorus Hall", {5, 1});
+    store.FXXChain[2].DATA = fxChainImage("Tempo Echo", {17});
+    store.FXXChain[3].DATA = fxChainImage("Guitar Rig", {22, 20, 30, 31});
+    store.FXXChain[4].DATA = fxChainImage("Rotary Organ", {15, 2});
+    store.FXXChain[5].DATA = fxChainImage("Vocal Strip", {32, 22, 24, 35});
 }
 
 std::vector<std::pair<std::string, std::string>> files()
@@ -44,6 +126,11 @@ std::vector<std::pair<std::string, std::string>> files()
                      kTypePatShift, kTypePatInt, kTypeArp, kTypeCCS})
         out.emplace_back(get_obj_data_file_name(type), bankText(store, type, true));
     out.emplace_back("FXPresetData.dat", bankText(store, kTypeFXPreset, true));
+    for (auto& file : FactoryCatalogue::files())
+        out.push_back(std::move(file));
+    for (bool two : {false, true})
+        for (int g = 0; g < 8; ++g)
+            out.emplace_back(AlgTemplates::fileName(g, two), templateText(g, two));
     return out;
 }
 

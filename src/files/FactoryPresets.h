@@ -3,9 +3,12 @@
 // ("Vorlan_*.dat") and "FXPresetData.dat". They are made from this set by the generator
 // (tests/files/test_factory_presets.cpp, run with VORLAN_WRITE_FACTORY_PRESETS=1).
 //
-// The set is small and plain: program 1 and program 2047 (the template every new program is
-// copied from) as single-layer programs with neutral, zeroed parameters; every other kind's file
-// is a valid, empty bank.
+// The set is small and plain, and the editor's own, not the instrument's: program 1 and program
+// 2047 (the template every new program is copied from) as single-layer programs with neutral,
+// zeroed parameters; the sixteen algorithm templates, which are also algorithms 1-16; an FX
+// preset for each algorithm of the FX catalogue (FactoryCatalogue) and a few FX chains built of
+// them; every other kind's file is a valid, empty bank. The files also hold the six catalogue
+// files and the sixteen algorithm template files.
 #include "platform/ByteBuffer.h"
 
 #include <string>
@@ -19,6 +22,16 @@ namespace FactoryPresets {
 // A complete single-layer program image: name, stamps, common part with layer count 1, a zeroed
 // organ segment and layer, and empty info, virtual-parameter, arpeggiator and pad blocks.
 platform::ByteBuffer initialProgramImage(const std::string& name);
+
+// The 24-byte algorithm image of the template of a grouping (0-7) whose output stage takes one
+// input (N) or two (S): the groups in series from the voice input, each group's input fed by
+// the previous group's output.
+platform::ByteBuffer templateImage(int grouping, bool twoInputs);
+// The text of a template file: the algorithm chunk with its image packed.
+std::string templateText(int grouping, bool twoInputs);
+// Factory FX chain images: name, base with every modulation record unused, the boxes (FX
+// presets of the given algorithms), an empty FX info block.
+platform::ByteBuffer fxChainImage(const std::string& name, const std::vector<int>& algorithms);
 
 // The store the factory files are written from.
 void fill(MtnClass& store);

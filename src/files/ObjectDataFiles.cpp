@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Default_Module.h"
 #include "files/BankParser.h"
+#include "files/BundleTexts.h"
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
 #include "files/Mtn_File_Module.h"
@@ -254,16 +255,7 @@ namespace Preset_Module {
 
 using namespace Mtn_File_Module;
 
-const std::string& factoryText(const std::string& fileName)
-{
-    // Kept by full path, so a resources folder set for a test is read afresh.
-    static std::map<std::string, std::string> cache;
-    std::string path = platform::joinPath(platform::resourcesFolder(), fileName);
-    auto it = cache.find(path);
-    if (it == cache.end())
-        it = cache.emplace(path, platform::readWholeFile(path).value_or(std::string())).first;
-    return it->second;
-}
+const std::string& factoryText(const std::string& fileName) { return BundleTexts::text(fileName); }
 
 bool loadFactory(MtnClass& store, int64_t typeCode)
 {
@@ -286,6 +278,17 @@ bool loadFactoryFXPresets(MtnClass& store)
     if (text.find("FXpr*Bank>") == std::string::npos)
         return false;
     return Mtn_File_Module::loadBank(store, kTypeFXPreset, text);
+}
+
+std::vector<int64_t> Check_Factory_Presets_KeyMaps(const MtnClass& store)
+{
+    MtnClass factory;
+    loadFactory(factory, kTypeKeyMap);
+    std::vector<int64_t> ids;
+    for (int id = 1; id < MtnClass::kSlots; ++id)
+        if (store.KeyMap[id].OK() && !factory.KeyMap[id].OK())
+            ids.push_back(id);
+    return ids;
 }
 
 namespace {

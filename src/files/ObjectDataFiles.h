@@ -6,6 +6,7 @@
 // the all-data text: every bank of the store in one text.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class MtnClass;
 
@@ -48,7 +49,8 @@ bool saveDataFile(const MtnClass& store, int64_t typeCode);
 
 namespace Preset_Module {
 
-// The whole text of a factory file of the bundle's resources, read once; empty when missing.
+// The whole text of a factory file of the bundle's resources (BundleTexts), read once; empty
+// when missing.
 const std::string& factoryText(const std::string& fileName);
 
 // Each loads one kind's factory presets into a store (the main store without argument).
@@ -66,5 +68,10 @@ bool Load_Factory_Presets_CCS();
 bool loadFactory(MtnClass& store, int64_t typeCode);
 // The factory FX presets, taken out of "FXPresetData.dat" by the FX-preset bank markers.
 bool loadFactoryFXPresets(MtnClass& store);
+
+// The user's key maps: in ascending order, the IDs 1-8191 whose key map is valid in the store
+// but not in the factory key-map file (read into a store of its own each time, so the kept file
+// text stays whole). With the factory file missing, every valid key map of the store.
+std::vector<int64_t> Check_Factory_Presets_KeyMaps(const MtnClass& store);
 
 } // namespace Preset_Module

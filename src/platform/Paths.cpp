@@ -48,9 +48,14 @@ std::string resourcesFolder()
     if (!g_resOverride.empty())
         return g_resOverride;
     if (QCoreApplication::instance()) {
-        std::string beside = joinPath(QCoreApplication::applicationDirPath().toStdString(), "Resources");
+        const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString();
+        std::string beside = joinPath(exeFolder, "Resources");
         if (folderExists(beside))
             return beside;
+        // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.
+        std::string bundle = joinPath(joinPath(exeFolder, ".."), "Resources");
+        if (folderExists(bundle))
+            return bundle;
     }
     return VORLAN_SOURCE_RESOURCES;
 }

@@ -12,7 +12,8 @@ namespace platform {
 std::string applicationFolder();
 // The user's preferences folder (the editor makes its own folder inside it).
 std::string preferencesFolder();
-// The bundle resources folder: "Resources" beside the executable, else the source tree's.
+// The bundle resources folder: "Resources" beside the executable, or beside its folder (the
+// macOS bundle's Contents/Resources), else the source tree's.
 std::string resourcesFolder();
 
 // Test hooks: an empty text restores the normal folder.

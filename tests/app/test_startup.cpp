@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "support/SimulatedInstrument.h"
+#include "tables/FXALGModule.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
 
@@ -577,3 +578,23 @@ TEST(StartupWithInstrument, MainWindowPollIdentifiesTheInstrument)
 }
 
 } // namespace
+
+TEST_F(Startup, MissingCatalogueFilesStillOpenTheEditor)
+{
+    QDir source(QString::fromStdString(platform::resourcesFolder()));
+    const std::string copy = folders.app() + "/Resources";
+    QDir().mkpath(QString::fromStdString(copy));
+    for (const QString& f : source.entryList(QDir::Files))
+        if (!f.startsWith("FXAlg_"))
+            QFile::copy(source.filePath(f), QString::fromStdString(copy) + "/" + f);
+    platform::setResourcesFolderOverride(copy);
+
+    App::instance().Open_Editor();
+    EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
+    ASSERT_TRUE(FXALGModule::FX_Alg_Obj);
+    const std::string& report = FXALGModule::FX_Alg_Obj->LoadReport();
+    EXPECT_NE(report.find("\"FXAlg_ParametersDat.bin\" is missing or empty."), std::string::npos) << report;
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algName(1), "");
+    EXPECT_NE(FXALGModule::FX_Alg_Obj->missingData(1), "");
+    FXALGModule::FX_Alg_Obj.reset();
+}

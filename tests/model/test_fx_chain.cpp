@@ -180,12 +180,12 @@ TEST_F(FXChain, ChainDumpsThatDoNotFitAreRefusedAndChangeNothing)
 TEST_F(FXChain, BoxDumpFillsTheValueTable)
 {
     auto catalogue = std::make_unique<FX_Alg_Class>();
-    catalogue->ParCounts.assign(20, 0);
-    catalogue->ParCounts[7] = 3;
-    catalogue->ParOffsets.assign(40, 0);
-    catalogue->ParOffsets[2 * 7 + 1] = 1;
-    catalogue->Categories.assign(20, "");
-    catalogue->Categories[7] = "revb";
+    catalogue->fx_alg_param_count.assign(20, '\0');
+    catalogue->fx_alg_param_count[7] = 3;
+    catalogue->fx_alg_param_pOffset.assign(40, '\0');
+    catalogue->fx_alg_param_pOffset[2 * 7 + 1] = 1;
+    catalogue->fx_alg_catehories.assign(80, ' ');
+    catalogue->fx_alg_catehories.replace(28, 4, "revb");
     FXALGModule::FX_Alg_Obj = std::move(catalogue);
 
     // Offset 1: the values start at byte 8. Values above 32000 stand for value - 65536.

@@ -230,12 +230,12 @@ TEST_F(StoredChain, TransferQueuesTheImageWithoutItsNameAndMirrorsIt)
 TEST_F(StoredChain, BoxTablesFromTheCatalogue)
 {
     FX_Alg_Class& catalogue = *FXALGModule::FX_Alg_Obj;
-    catalogue.ParCounts.assign(200, 0);
-    catalogue.ParOffsets.assign(400, 0);
-    catalogue.Categories.assign(200, "");
-    catalogue.ParCounts[100] = 9;
-    catalogue.ParOffsets[201] = 1;
-    catalogue.Categories[100] = "REVB";
+    catalogue.fx_alg_param_count.assign(200, '\0');
+    catalogue.fx_alg_param_pOffset.assign(400, '\0');
+    catalogue.fx_alg_catehories.assign(800, ' ');
+    catalogue.fx_alg_param_count[100] = 9;
+    catalogue.fx_alg_param_pOffset[201] = 1;
+    catalogue.fx_alg_catehories.replace(400, 4, "REVB");
     ObjFXChainClass c;
     c.CopyFrom(chainImage({10, 0}));
     ASSERT_EQ(catalogue.algParCount(100), 9);

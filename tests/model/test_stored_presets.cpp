@@ -201,10 +201,10 @@ TEST_F(StoredSpooling, FXPresetQueuesEveryTimeAndNamesItsAlgorithm)
 
     EXPECT_THROW(preset.AlgType(), platform::NilObjectException);
     auto catalogue = std::make_unique<FX_Alg_Class>();
-    catalogue->Names.assign(601, "");
-    catalogue->Names[600] = "  Vintage Plate  ";
-    catalogue->Categories.assign(601, "");
-    catalogue->Categories[600] = "plat";
+    catalogue->fx_alg_names.assign(20 * 601, ' ');
+    catalogue->fx_alg_names.replace(20 * 600, 20, "  Vintage Plate     ");
+    catalogue->fx_alg_catehories.assign(4 * 601, ' ');
+    catalogue->fx_alg_catehories.replace(4 * 600, 4, "plat");
     FXALGModule::FX_Alg_Obj = std::move(catalogue);
     EXPECT_EQ(preset.AlgorithmNumber(), 600);
     EXPECT_EQ(preset.AlgName(), "0600 Vintage Plate");

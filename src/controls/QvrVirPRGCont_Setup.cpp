@@ -8,7 +8,7 @@
 #include "controls/ColourScheme.h"
 #include "controls/Global_Module.h"
 #include "midi/NRPN_Module.h"
-#include "tables/FXM_ExceptionCodes.h"
+#include "tables/FXM_Exceptions_Module.h"
 
 #include <QPainter>
 

@@ -241,7 +241,9 @@ std::string FXF_D100S(int64_t v) { return bandText(kD100S, v, " Sec"); }
 
 std::string FXF_S200mS(int64_t v)
 {
-    return NumberTexts::signedBy(v, [](int64_t m) { return bandText(kS200mS, m, " mS"); });
+    // Unlike FXF_R60S, no "-" for a magnitude beyond the scale.
+    const int64_t m = v < 0 ? -v : v;
+    return NumberTexts::inBands(kS200mS, m) ? alwaysSigned(kS200mS, v, " mS") : std::string();
 }
 
 std::string FXF_D620mS(int64_t v) { return bandText(kD620mS, v, " mS"); }

@@ -62,11 +62,15 @@ constexpr Band kR60S[] = {
     {120, 224, 0, -560, 5, 2, 2},
 };
 
-constexpr Band kD720mS[] = {
+// The bottom of FXF_D720mS and FXF_300db (the same numbers; from 10 on a one- and a two-digit
+// mask write alike).
+constexpr Band kTenthsTo144[] = {
     {0, 59, 0, 0.0, 0.1, 1, 1},
     {60, 79, 60, 6.0, 0.2, 1, 1},
     {80, 119, 0, -70, 1, 2, 1},
     {120, 144, 0, -190, 2, 2, 1},
+};
+constexpr Band kD720mSTop[] = {
     {145, 184, 0, -625, 5, 2, 1},
     {185, 300, 0, -1550, 10, 2, 1},
 };
@@ -143,11 +147,7 @@ constexpr Band k5400ct[] = {
     fixedAt(127, "12800 ct"),
 };
 
-constexpr Band k300db[] = {
-    {0, 59, 0, 0.0, 0.1, 1, 1},
-    {60, 79, 60, 6.0, 0.2, 1, 1},
-    {80, 119, 0, -70, 1, 1, 1},
-    {120, 144, 0, -190, 2, 1, 1},
+constexpr Band k300dbTop[] = {
     everyOther(0, -625, 5, 1, 1),
 };
 
@@ -249,7 +249,7 @@ std::string FXF_S200mS(int64_t v)
 std::string FXF_D620mS(int64_t v) { return bandText(kD620mS, v, " mS"); }
 std::string FXF_R30inf(int64_t v) { return bandText(kR30inf, v, ""); }
 std::string FXF_R60S(int64_t v) { return alwaysSigned(kR60S, v, " mS"); }
-std::string FXF_D720mS(int64_t v) { return bandText(kD720mS, v, " mS"); }
+std::string FXF_D720mS(int64_t v) { return twoPart(kTenthsTo144, kD720mSTop, v, " mS"); }
 std::string FXF_L10Hz(int64_t v) { return twoPart(kRateTo118, kL10HzTop, v, " Hz"); }
 std::string FXF_10x(int64_t v) { return twoPart(kRateTo118, k10xTop, v, " x"); }
 std::string FXF_D230mS(int64_t v) { return bandText(kD230, v, " mS"); }
@@ -267,7 +267,7 @@ std::string FXF_CompRatio(int64_t v) { return bandText(kCompRatio, v, ":1"); }
 std::string FXF_2150sec(int64_t v) { return twoPart(kSecondsTo139, k2150secTop, v, " Sec"); }
 std::string FXF_5400ct(int64_t v) { return alwaysSigned(k5400ct, v, " ct"); }
 std::string FXF_12x(int64_t v) { return twoPart(kSecondsTo139, k12xTop, v, " x"); }
-std::string FXF_300db(int64_t v) { return bandText(k300db, v, " dB/s"); }
+std::string FXF_300db(int64_t v) { return twoPart(kTenthsTo144, k300dbTop, v, " dB/s"); }
 std::string FXF_CT100100(int64_t v) { return bandText(kCT100100, v, " ct"); }
 std::string FXF_D720AmS(int64_t v) { return bandText(kD720A, v, " mS"); }
 std::string FXF_D300DBS(int64_t v) { return bandText(kD720A, v, " dB/s"); }

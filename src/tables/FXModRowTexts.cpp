@@ -16,6 +16,8 @@ namespace {
 // it sends as beats: every value above goes to the instrument as 0.
 constexpr int64_t kDelayAdjustCode = 1010;
 constexpr int64_t kDelayAdjustLastSent = 156;
+// The exception code of the adjust cell of a semitone-stepped frequency: it sends whole hertz.
+constexpr int64_t kFrequencyAdjustCode = 22;
 
 // The name of box number box of the FX chain being edited; empty where there is no such chain
 // or box.
@@ -35,6 +37,10 @@ std::string adjustText(int64_t displayType, int64_t unitType, int64_t value, int
     // Shown as what is sent: the instrument gets 0 beats for a delay adjust above its last step.
     if (exceptionCode == kDelayAdjustCode && value > kDelayAdjustLastSent)
         return FX_Module::Let_FX_VALUELAB(displayType, unitType, 0);
+    // A frequency adjust shows the frequency it sends, which stops at the instrument's limit.
+    if (exceptionCode == kFrequencyAdjustCode)
+        if (const auto hertz = FXTextSources::sentValue(exceptionCode, value))
+            return NumberTexts::whole(*hertz) + " Hz";
     return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
 }
 

@@ -53,6 +53,14 @@ std::string noteName(int64_t note)
     return name ? name(note) : builtInNoteName(note);
 }
 
+std::optional<int64_t> sentValue(int64_t code, int64_t value)
+{
+    const auto& source = installed().sentValue;
+    if (!source)
+        return std::nullopt;
+    return source(code, value);
+}
+
 std::string builtInNoteName(int64_t note)
 {
     static constexpr const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};

@@ -8,6 +8,7 @@
 // those subsystems.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace FXTextSources {
@@ -26,6 +27,10 @@ struct Sources {
     std::function<std::string(int64_t source)> fxModSourceName;
     // VP_Module::get_ModControl: the name of a control source. Fallback: its number.
     std::function<std::string(int64_t channel, int64_t source, bool useChannel)> controlSourceName;
+    // FXM_Exceptions_Module::Exception_Value_FXM: the value a modulation cell with an exception
+    // code sends in place of its control value. Fallback: none known (the text stays the
+    // control value's).
+    std::function<int64_t(int64_t code, int64_t value)> sentValue;
     // Key_Piano_Module::KEYLIST: a note name with its octave. Fallback: the same rule, built in.
     std::function<std::string(int64_t note)> noteName;
 };
@@ -41,6 +46,8 @@ std::string delayBeats(int64_t value);
 std::string fxModSourceName(int64_t source);
 std::string controlSourceName(int64_t channel, int64_t source, bool useChannel);
 std::string noteName(int64_t note);
+// The value sent for a cell, when a source for it is installed.
+std::optional<int64_t> sentValue(int64_t code, int64_t value);
 
 // The built-in note name: "C".."B" by the number modulo 12, then the number divided by 12 less
 // 1 (60 "C4", 0 "C-1", -12 "C-2"); division truncates, so a negative number that is not a

@@ -180,6 +180,21 @@ TEST_F(FXModRowTexts, DelayAdjustShowsWhatIsSent)
     EXPECT_EQ(Let_FX_VALUELAB(90, 26, 200), "200/24 bts");
 }
 
+TEST_F(FXModRowTexts, FrequencyAdjustShowsTheFrequencySent)
+{
+    // Without the conversion the cell reads as the box parameter does.
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 57, 22), "440 Hz");
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 110, 22), FXF_25088HZ(122));
+    FXTextSources::install({.sentValue = [](int64_t code, int64_t value) -> int64_t {
+        return code == 22 ? (value > 106 ? 7459 : 440) : value;
+    }});
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 57, 22), "440 Hz");
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 110, 22), "7459 Hz");
+    // Other codes and the box parameter itself keep their texts.
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 110, 0), FXF_25088HZ(122));
+    EXPECT_EQ(Let_FX_VALUELAB(2, 2, 110), FXF_25088HZ(122));
+}
+
 TEST_F(FXModRowTexts, FXChainAsrAndLfoTexts)
 {
     using namespace Mtn_Labels_Module;

@@ -234,13 +234,13 @@ std::string textOf(const Row& row, int64_t v)
 {
     switch (row.form) {
     case Form::Whole:
-        return NumberTexts::whole(static_cast<int64_t>(row.factor) * v) + row.suffix;
+        return NumberTexts::whole(NumberTexts::saturatedMul(v, static_cast<int64_t>(row.factor))) + row.suffix;
     case Form::Call:
         return row.formatter(v);
     case Form::Signed:
         return NumberTexts::signedBy(v, row.formatter);
     case Form::CallPlus12:
-        return row.formatter(v + 12);
+        return row.formatter(NumberTexts::saturatedAdd(v, 12));
     case Form::Scaled:
         return scaledText(row, v);
     case Form::SignedScaled:

@@ -70,8 +70,8 @@ std::string FXF_Scale1X(int64_t v) { return whole(v) + " X"; }
 std::string FXF_PerCent(int64_t v) { return whole(v) + "%"; }
 std::string FXF_WetDry(int64_t v) { return whole(v) + "% Wet"; }
 std::string FXF_CT01_1(int64_t v) { return whole(v) + " ct"; }
-std::string FXF_D500mS(int64_t v) { return whole(4 * v) + " mS"; }
-std::string FXF_D5000mS(int64_t v) { return whole(20 * v) + " mS"; }
+std::string FXF_D500mS(int64_t v) { return whole(NumberTexts::saturatedMul(v, 4)) + " mS"; }
+std::string FXF_D5000mS(int64_t v) { return whole(NumberTexts::saturatedMul(v, 20)) + " mS"; }
 // A tempo of 0 follows the clock it is synchronised to.
 std::string FXF_BMP(int64_t v) { return v == 0 ? "Sync" : whole(v) + " bpm"; }
 std::string FXF_RoomSize4m(int64_t v) { return scaled(v, 0.05, 1, 2, " M"); }

@@ -232,7 +232,7 @@ std::string twoPart(std::span<const Band> bottom, std::span<const Band> top, int
 // "-" in front of the whole text for a negative v, even when the magnitude has no text.
 std::string alwaysSigned(std::span<const Band> bands, int64_t v, std::string_view suffix)
 {
-    return (v < 0 ? "-" : "") + bandText(bands, v < 0 ? -v : v, suffix);
+    return (v < 0 ? "-" : "") + bandText(bands, NumberTexts::magnitude(v), suffix);
 }
 
 } // namespace
@@ -242,8 +242,7 @@ std::string FXF_D100S(int64_t v) { return bandText(kD100S, v, " Sec"); }
 std::string FXF_S200mS(int64_t v)
 {
     // Unlike FXF_R60S, no "-" for a magnitude beyond the scale.
-    const int64_t m = v < 0 ? -v : v;
-    return NumberTexts::inBands(kS200mS, m) ? alwaysSigned(kS200mS, v, " mS") : std::string();
+    return NumberTexts::inBands(kS200mS, NumberTexts::magnitude(v)) ? alwaysSigned(kS200mS, v, " mS") : std::string();
 }
 
 std::string FXF_D620mS(int64_t v) { return bandText(kD620mS, v, " mS"); }

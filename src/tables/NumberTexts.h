@@ -22,11 +22,35 @@ std::string masked(double x, int intDigits, int decimals);
 // negative (1.4, 1, -0.6).
 std::string plain(double x);
 
+// |v|; the one value without a positive counterpart gives the largest.
+constexpr int64_t magnitude(int64_t v)
+{
+    return v >= 0 ? v : v == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -v;
+}
+
+// v + d, held at the ends of the range instead of wrapping.
+constexpr int64_t saturatedAdd(int64_t v, int64_t d)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(v, d, &sum))
+        return sum;
+    return d > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+// v * k, held at the ends of the range instead of wrapping.
+constexpr int64_t saturatedMul(int64_t v, int64_t k)
+{
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(v, k, &product))
+        return product;
+    return (v < 0) != (k < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
 // "-" and the text of the magnitude for a negative v, else the text of v.
 template <class Form>
 std::string signedBy(int64_t v, Form form)
 {
-    return v < 0 ? "-" + form(-v) : form(v);
+    return v < 0 ? "-" + form(magnitude(v)) : form(v);
 }
 
 // One band of a piecewise scale: the values lo..hi (inclusive) give

@@ -47,6 +47,13 @@ TEST(NumberTexts, FormsIgnoreTheSystemLocale)
 
 TEST(NumberTexts, HugeValuesStayBounded)
 {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(magnitude(kMin), kMax);
+    EXPECT_EQ(saturatedAdd(kMax, 12), kMax);
+    EXPECT_EQ(saturatedMul(kMin, 4), kMin);
+    EXPECT_EQ(FX_Fun_Module::FXF_R60S(kMin), "-");
+    EXPECT_EQ(FX_Fun_Module::FXF_S200mS(kMin), "");
     EXPECT_FALSE(FX_Fun_Module::FXF_300db(std::numeric_limits<int64_t>::min()).empty());
     EXPECT_FALSE(FX_Fun_Module::FXF_CT5(std::numeric_limits<int64_t>::max()).empty());
 }

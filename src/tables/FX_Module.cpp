@@ -10,4 +10,7 @@ ModTable f_Mod_Dph{};
 ModTable f_MOD_BoxNum{};
 ModTable f_MOD_BoxFXID{};
 
+std::array<std::string, 17> ChainMapCaption{};
+bool FXCHANGED = false;
+
 } // namespace FX_Module

@@ -4,6 +4,7 @@
 // FX value labels read them.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace FX_Module {
 
@@ -19,5 +20,11 @@ extern ModTable f_Mod_Dph;
 // Modulated box number (-1 unused) and that box's FX algorithm (0 unused).
 extern ModTable f_MOD_BoxNum;
 extern ModTable f_MOD_BoxFXID;
+
+// Per box slot of the chain being edited, the caption the chain map draws: the category code of
+// the box's FX algorithm.
+extern std::array<std::string, 17> ChainMapCaption;
+// The chain in the FX chain editor has edits not yet written to the instrument.
+extern bool FXCHANGED;
 
 } // namespace FX_Module

@@ -30,6 +30,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
+#include "app/ValueTextWiring.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -140,6 +141,7 @@ void App::Open_Editor()
     sharedPicture("Knob_Shadow", ModuleGraph::Knob_Shadow, "Knob_Trundle_x4-32px-Shadow.bmp",
                   "Knob_Trundle_x4-32px-Shadow_Mask.bmp");
     sharedPicture("LCD_IMG", ModuleGraph::LCD_IMG, "LCD_frame.png", "LCD_frame_mask.png");
+    step("ValueTextWiring", [] { ValueTextWiring::install(); });
     step("MakeLayerBounds", [] {
         LayerBoundsModule::MakeLayerBounds();
         Zv_BoundsModule::MakeZvbounds();

@@ -26,6 +26,10 @@
 #include "platform/Timer.h"
 #include "support/SimulatedInstrument.h"
 #include "tables/FXALGModule.h"
+#include "tables/FXBoxValueTexts.h"
+#include "tables/FXM_Exceptions_Module.h"
+#include "tables/FXTextSources.h"
+#include "tables/Modul_Module.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
 
@@ -50,7 +54,7 @@ namespace {
 
 const std::vector<std::string> kOpeningSteps = {
     "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
-    "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_Tmb",
+    "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_Tmb",
     "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
     "PRMC", "NL", "HideFileExit", "Chord", "HelpVersion", "InitializeMtnClass", "AlgCnt", "configLayerMap",
     "StartMeUp", "HideUndoRedo", "ControlTables", "SpeechCheck", "Initialize_MIDI_OSX",
@@ -596,5 +600,19 @@ TEST_F(Startup, MissingCatalogueFilesStillOpenTheEditor)
     EXPECT_NE(report.find("\"FXAlg_ParametersDat.bin\" is missing or empty."), std::string::npos) << report;
     EXPECT_EQ(FXALGModule::FX_Alg_Obj->algName(1), "");
     EXPECT_NE(FXALGModule::FX_Alg_Obj->missingData(1), "");
+    FXALGModule::FX_Alg_Obj.reset();
+}
+
+TEST_F(Startup, ValueTextsReachTheCatalogueAndExceptionTables)
+{
+    FXTextSources::reset();
+    App::instance().Open_Editor();
+    // A tempo-synced delay shows the exception module's beat text, and a depth with an exception
+    // code the exception module's text, whichever side was built first.
+    EXPECT_EQ(FX_Module::Let_FX_VALUELAB(90, 26, 24), FXM_Exceptions_Module::FXF_DlyTime(24));
+    EXPECT_FALSE(FX_Module::Let_FX_VALUELAB(90, 26, 24).empty());
+    EXPECT_EQ(FXTextSources::depthText(1020, 90, 26, 24), FXM_Exceptions_Module::Let_FX_VALUELAB_X(1020, 90, 26, 24));
+    EXPECT_EQ(FXTextSources::fxModSourceName(0), Modul_Module::get_FXModControl(0));
+    FXTextSources::reset();
     FXALGModule::FX_Alg_Obj.reset();
 }

@@ -122,7 +122,7 @@ void ButtonLayerClass::ShowMe()
 void ButtonLayerClass::Set_Mute(Int value)
 {
     Mute = value;
-    if (isHidden())
+    if (CanvasSupport::explicitlyHidden(this))
         return;
     QImage mark = ButtonArt::muteMark(value);
     if (!mark.isNull())
@@ -132,7 +132,7 @@ void ButtonLayerClass::Set_Mute(Int value)
 void ButtonLayerClass::Set_Solo(Int value)
 {
     Solo = value;
-    if (isHidden())
+    if (CanvasSupport::explicitlyHidden(this))
         return;
     QImage mark = ButtonArt::soloMark(value);
     if (!mark.isNull())

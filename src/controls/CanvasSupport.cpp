@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -78,6 +79,11 @@ int64_t wheelStep(int64_t controlIndex, int deltaDown)
         return 0;
     int64_t p = Win_Manage_Module::Pref_Control[0];
     return deltaDown < 0 ? -p : p;
+}
+
+bool explicitlyHidden(const QWidget* w)
+{
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 } // namespace CanvasSupport

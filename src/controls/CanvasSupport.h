@@ -51,6 +51,10 @@ int wheelDown(const QWheelEvent* e);
 // preferences' wheel direction with the sign of the downward movement.
 int64_t wheelStep(int64_t controlIndex, int deltaDown);
 
+// True when the widget was hidden (hide() or setVisible(false)); a widget never shown nor
+// hidden counts as visible, as a control of a window layout does.
+bool explicitlyHidden(const QWidget* w);
+
 // Whole-number division toward zero, as the drawing rules use it.
 constexpr int64_t divTrunc(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 

@@ -1,5 +1,6 @@
 #include "controls/PBarClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "platform/Exceptions.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ void PBarClass::drawSegment()
 
 void PBarClass::SetValue(Int value)
 {
-    if (isHidden() || value == VAlue)
+    if (CanvasSupport::explicitlyHidden(this) || value == VAlue)
         return;
     VAlue = value;
     drawSegment();

@@ -70,6 +70,8 @@ void AlgGridClass::TopIndex(Int v, bool repaint)
     const Int visible = visibleRows();
     if (IndexTop > Rows - visible)
         IndexTop = std::max<Int>(0, Rows - visible);
+    // The thumb follows the list however it was scrolled (wheel, keys, drag past the edge).
+    Zud_Value = Zud_mValue = IndexTop;
     if (repaint)
         reDraw(false);
 }
@@ -185,7 +187,6 @@ void AlgGridClass::ZuD_Drag(Int y)
     Zud_Value = static_cast<Int>(std::trunc(pos * static_cast<double>(SFactor)));
     if (Zud_Value == Zud_mValue)
         return;
-    Zud_mValue = Zud_Value;
     TopIndex(std::min(Zud_Value, Rows - visibleRows()), false);
     reDraw(false);
 }

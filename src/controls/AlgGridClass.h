@@ -1,7 +1,7 @@
 #pragma once
 // The algorithm list grid: one stored algorithm a row (slot number, and the algorithm's small
 // block diagram when a thumbnail painter is installed), a drawn vertical scroll bar, one row
-// selected. Item n of the grid is store slot StartAlg + n; the first row shows item 1.
+// selected; the scroll thumb follows the list however it scrolls. Item n of the grid is store slot StartAlg + n; the first row shows item 1.
 #include <QImage>
 #include <QWidget>
 

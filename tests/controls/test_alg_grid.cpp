@@ -106,6 +106,7 @@ TEST_F(Grid, WheelAndThumbScroll)
     EXPECT_EQ(grid.IndexTop, 0);
     ctl::wheel(grid, 50, 50, true);
     EXPECT_EQ(grid.IndexTop, 1);
+    EXPECT_EQ(grid.Zud_Value, 1); // the thumb follows the wheel
     ctl::press(grid, 175, 10);
     ctl::drag(grid, 175, 1000);
     EXPECT_EQ(grid.IndexTop, 2560 - 8);

@@ -453,7 +453,11 @@ void ParControlRow::paintEvent(QPaintEvent*)
 void ParControlRow::DrawALL(QPainter& g)
 {
     g.setFont(CanvasSupport::arial(11));
-    g.drawImage(0, 0, ParameterArt::picture("BlackBrushedAluminum.png"));
+    // The backdrop at (0, 0); a row larger than the picture gets it repeated, not bare edges.
+    const QImage& back = ParameterArt::picture("BlackBrushedAluminum.png");
+    for (int by = 0; by < height(); by += back.height())
+        for (int bx = 0; bx < width(); bx += back.width())
+            g.drawImage(bx, by, back);
     const int H = height();
     for (Int i = 0; i <= NumbOfControls && i < kSlots; ++i)
         Repaint(g, i);

@@ -86,6 +86,22 @@ TEST_F(KeyBar, DragMovesOneKeyPerPixelAndNeverCrosses)
     EXPECT_EQ(highs, (std::vector<long long>{127}));
 }
 
+TEST_F(KeyBar, AnUnorderedRangeLimitsEachHandleByTheOther)
+{
+    bar.Set_Zone(70, 60);
+    ctl::press(bar, 10, 5); // low handle from 70
+    ctl::drag(bar, 0, 5);   // 60: accepted (not above the high end)
+    EXPECT_EQ(bar.KeyL, 60);
+    ctl::drag(bar, 5, 5); // 65: above the high end, refused
+    EXPECT_EQ(bar.KeyL, 60);
+    ctl::release(bar, 5, 5);
+    ctl::press(bar, 320, 5); // high handle from 60
+    ctl::drag(bar, 319, 5);  // 59: below the low end (60), refused
+    EXPECT_EQ(bar.KeyR, 60);
+    ctl::drag(bar, 330, 5);
+    EXPECT_EQ(bar.KeyR, 70);
+}
+
 TEST_F(KeyBar, PressZonesAtTheirEdges)
 {
     EXPECT_TRUE(ctl::press(bar, 32, 5));

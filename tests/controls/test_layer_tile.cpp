@@ -73,6 +73,18 @@ TEST_F(LayerTile, BodyPressAndTheReleaseRules)
     }
 }
 
+TEST_F(LayerTile, BodyPressSinksTheFrame)
+{
+    tile.compose();
+    QColor restTop = tile.buffer().pixelColor(300, 0);
+    ctl::press(tile, 300, 10);
+    // Dark top edge (base - 96, clamped) and light bottom edge base + 96 = (106, 106, 124).
+    EXPECT_EQ(tile.buffer().pixelColor(300, 0), QColor(0, 0, 0));
+    EXPECT_EQ(tile.buffer().pixelColor(300, 33), QColor(106, 106, 124));
+    EXPECT_NE(restTop, QColor(0, 0, 0));
+    EXPECT_EQ(tile.buffer().pixelColor(5, 5), QColor(0x14, 0x16, 0x18)); // the strips stay
+}
+
 TEST_F(LayerTile, NothingWhileTheLayerCopyWindowIsOpen)
 {
     Declaration_Module::WinCopyLayer_Win = 1;

@@ -5,5 +5,5 @@
 
 class ParameterSTP : public ParameterCanvas {
 public:
-    explicit ParameterSTP(QWidget* parent = nullptr) : ParameterCanvas(parent) {}
+    explicit ParameterSTP(QWidget* parent = nullptr);
 };

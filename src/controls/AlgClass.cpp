@@ -1,0 +1,72 @@
+#include "controls/AlgClass.h"
+
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+AlgDiagram* AlgClass::diagram = nullptr;
+
+AlgClass::AlgClass(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(464, 90);
+}
+
+void AlgClass::DisplayAlg()
+{
+    reDraw(false);
+    if (SetEvent && diagram) {
+        std::array<bool, 4> b = diagram->blocks();
+        platform::guardEvent("algorithm picture", [&] { SetEvent(b[1], b[2], b[3]); });
+    }
+}
+
+void AlgClass::reDraw(bool) { update(); }
+
+void AlgClass::Repaint(QPainter& g)
+{
+    const int W = width(), H = height();
+    g.fillRect(0, 0, W, H, QColor(0x0B, 0x0B, 0x0B));
+    g.setPen(QColor(0x30, 0x31, 0x33));
+    g.drawLine(1, H - 1, W - 2, H - 1);
+    g.drawLine(W - 1, 0, W - 1, H - 1);
+    g.setPen(QColor(0x41, 0x42, 0x44));
+    g.drawLine(0, H - 2, W - 2, H - 2);
+    g.drawLine(W - 2, 0, W - 2, H - 2);
+    g.setPen(QColor(0x38, 0x39, 0x36));
+    g.drawLine(0, H - 3, W - 3, H - 3);
+    g.drawLine(W - 3, 0, W - 3, H - 3);
+    g.setPen(QColor(0x13, 0x14, 0x15));
+    g.drawLine(0, 0, W, 0);
+    g.drawLine(0, 0, 0, H - 1);
+    g.setPen(QColor(0, 0, 0));
+    g.drawLine(1, 1, W - 2, 1);
+    g.drawLine(1, 1, 1, H - 2);
+    g.drawLine(2, 2, W - 3, 2);
+    g.drawLine(2, 2, 2, H - 3);
+    if (diagram)
+        g.drawImage(4, 3, diagram->picture());
+}
+
+void AlgClass::paintEvent(QPaintEvent*)
+{
+    platform::guardEvent("algorithm picture paint", [this] {
+        QPainter p(this);
+        Repaint(p);
+    });
+}
+
+void AlgClass::mousePressEvent(QMouseEvent* e)
+{
+    e->ignore();
+    if (!diagram)
+        return;
+    const Int x = static_cast<Int>(std::floor(e->position().x()));
+    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const Int block = diagram->blockAt(x, y);
+    if (block >= 0 && ShowMenu)
+        platform::guardEvent("algorithm picture menu", [&] { ShowMenu(x, block); });
+}

@@ -1,0 +1,199 @@
+#include "controls/Button_Class.h"
+
+#include "app/Speech_Module.h"
+#include "controls/CanvasSupport.h"
+#include "platform/Exceptions.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+using CanvasSupport::shade;
+
+Button_Class::Button_Class(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Button_Class::SetValue(bool value)
+{
+    mValue = value;
+    reDraw(false);
+}
+
+void Button_Class::InFocus() { Speech_Module::Talk(Caption); }
+
+void Button_Class::SetCaption(const std::string& text)
+{
+    Caption = text;
+    reDraw(false);
+}
+
+void Button_Class::PicUP() { reDraw(false); }
+
+void Button_Class::reDraw(bool) { update(); }
+
+void Button_Class::Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    if (OpenMe)
+        OpenMe();
+}
+
+void Button_Class::showEvent(QShowEvent*)
+{
+    platform::guardEvent("button open", [this] { Open(); });
+}
+
+QImage Button_Class::face() { return (mValue || mDown) ? Pic_Dn() : Pic_UP(); }
+
+QImage Button_Class::Pic_UP()
+{
+    if (Style == 102)
+        return Draw_Hesta(false);
+    if (Style < 100)
+        return Draw_Normal_Up();
+    return Draw_Belmar(false);
+}
+
+QImage Button_Class::Pic_Dn()
+{
+    if (Style == 102)
+        return Draw_Hesta(true);
+    if (Style < 100)
+        return Draw_Normal_Dn();
+    return Draw_Belmar(true);
+}
+
+int Button_Class::normalCaptionLeft() const
+{
+    if (NotCentered)
+        return 6;
+    double w = CanvasSupport::textWidth(CanvasSupport::arial(FontSize, Bold), Caption);
+    return static_cast<int>(std::trunc((width() - w) / 2));
+}
+
+int Button_Class::centredCaptionLeft(Int size) const
+{
+    double w = CanvasSupport::textWidth(CanvasSupport::arial(size, false), Caption);
+    return static_cast<int>(std::trunc((width() - w) / 2));
+}
+
+namespace {
+
+QImage newPicture(int w, int h)
+{
+    QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+} // namespace
+
+QImage Button_Class::Draw_Normal_Up()
+{
+    const int W = width(), H = height();
+    QImage img = newPicture(W, H);
+    QPainter p(&img);
+    const int last = HasPicture ? H : 20;
+    for (int k = 0; k <= last; ++k) {
+        p.setPen(shade(RC, GC, BC, 32 - 3 * k));
+        p.drawLine(0, k, W, k);
+    }
+    p.setPen(shade(RC, GC, BC, -64));
+    p.drawLine(0, H - 2, W - 2, H - 2);
+    p.drawLine(W - 2, 1, W - 2, H - 2);
+    p.setPen(QColor(39, 39, 39));
+    p.drawLine(1, H - 1, W - 2, H - 1);
+    p.drawLine(W - 1, 1, W - 1, H - 2);
+    p.drawLine(0, 1, 0, H - 2);
+    p.setPen(shade(RC, GC, BC, 64));
+    p.drawLine(1, 1, 1, H - 3);
+    p.drawLine(1, 1, W - 3, 1);
+    if (HasPicture) {
+        if (Image.isNull())
+            throw platform::NilObjectException("picture button without a picture");
+        p.drawImage(QPointF((W - Image.width()) / 2.0, (H - Image.height()) / 2.0), Image);
+    } else {
+        p.setFont(CanvasSupport::arial(FontSize, Bold));
+        p.setPen(TextColor);
+        p.drawText(QPointF(normalCaptionLeft(), FontSize + 2), QString::fromStdString(Caption));
+    }
+    return img;
+}
+
+QImage Button_Class::Draw_Normal_Dn()
+{
+    const int W = width(), H = height();
+    QImage img = newPicture(W, H);
+    QPainter p(&img);
+    p.fillRect(1, 1, W - 2, H - 2, shade(RC, GC, BC, 12));
+    p.setPen(shade(RC, GC, BC, 96));
+    p.drawLine(1, H - 1, W - 2, H - 1);
+    p.drawLine(W - 1, 1, W - 1, H - 2);
+    p.setPen(shade(RC, GC, BC, -96));
+    p.drawLine(0, 1, 0, H - 2);
+    p.drawLine(1, 0, W - 2, 0);
+    if (HasPicture) {
+        if (Image.isNull())
+            throw platform::NilObjectException("picture button without a picture");
+        p.drawImage(QPointF((W - Image.width()) / 2.0 + 1, (H - Image.height()) / 2.0 + 1), Image);
+    } else {
+        p.setFont(CanvasSupport::arial(FontSize, Bold));
+        p.setPen(TextColor);
+        p.drawText(QPointF(normalCaptionLeft() + 1, FontSize + 3), QString::fromStdString(Caption));
+    }
+    return img;
+}
+
+void Button_Class::paintEvent(QPaintEvent*)
+{
+    platform::guardEvent("button paint", [this] {
+        QImage img = face();
+        QPainter p(this);
+        p.drawImage(0, 0, img);
+    });
+}
+
+void Button_Class::mousePressEvent(QMouseEvent* e)
+{
+    mDown = true;
+    reDraw(false);
+    e->accept();
+}
+
+void Button_Class::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    CurX = static_cast<Int>(std::floor(pos.x()));
+    CurY = static_cast<Int>(std::floor(pos.y()));
+    mDown = false;
+    reDraw(false);
+    if (CurX >= 0 && CurX <= width() && CurY >= 0 && CurY <= height() && Click)
+        platform::guardEvent("button click", Click);
+}
+
+void Button_Class::keyPressEvent(QKeyEvent* e)
+{
+    int code = CanvasSupport::keyCode(e);
+    if (code == 13 || code == 3) {
+        if (Click)
+            platform::guardEvent("button click", Click);
+        e->accept();
+        return;
+    }
+    bool handled = false;
+    if (Key_Down) {
+        std::string key = CanvasSupport::keyText(e);
+        platform::guardEvent("button key", [&] { handled = Key_Down(key); });
+    }
+    if (handled)
+        e->accept();
+    else
+        e->ignore();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The general push and toggle button. Style chooses its look: 102 the Hesta key face, below
+// 100 the normal bevelled face, 100 and above (except 102) the Belmar bar. It shows its pressed
+// face while mValue (the host's toggle value) or mDown (the mouse held on it) is set, and
+// reports activation through Click; it never changes mValue itself.
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Button_Class : public QWidget {
+public:
+    using Int = int64_t;
+    explicit Button_Class(QWidget* parent = nullptr);
+
+    QColor TextColor = Qt::white;
+    bool Bold = false;
+    Int FontSize = 11;
+    bool NotCentered = false;
+    Int RC = 0, GC = 0, BC = 0;
+    bool mValue = false;
+    Int TranID = 0;
+    Int CurX = 0, CurY = 0;
+    bool HasPicture = false;
+    QImage Image;
+    Int FunctionType = 0;
+    Int Style = 0;
+    std::string Caption;
+    bool mDown = false;
+
+    // Raised on a release inside the button, or Return / Enter while it has the focus.
+    std::function<void()> Click;
+    // Raised once when the button opens; hosts set Style, height, colours and picture here.
+    std::function<void()> OpenMe;
+    // Any other key while focused; its result says whether the key was handled.
+    std::function<bool(const std::string& key)> Key_Down;
+
+    void SetValue(bool value);
+    void InFocus();
+    void SetCaption(const std::string& text);
+    void PicUP();
+    void reDraw(bool erase = false);
+    // Raises OpenMe the first time; the first show calls it.
+    void Open();
+
+    // The face as the next paint draws it (released or pressed by the state), W x H.
+    QImage face();
+    // Left edge of the caption in the normal look (released; the pressed face adds 1).
+    int normalCaptionLeft() const;
+    // Left edge of the caption in the Belmar and Hesta looks.
+    int centredCaptionLeft(Int size) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    QImage Pic_UP();
+    QImage Pic_Dn();
+    QImage Draw_Normal_Up();
+    QImage Draw_Normal_Dn();
+    QImage Draw_Belmar(bool pressed);
+    QImage Draw_Hesta(bool pressed);
+    bool opened_ = false;
+};

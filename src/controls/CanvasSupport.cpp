@@ -1,0 +1,89 @@
+#include "controls/CanvasSupport.h"
+
+#include "app/Win_Manage_Module.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace CanvasSupport {
+
+int clampChannel(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 255)); }
+
+QColor rgb(int64_t r, int64_t g, int64_t b) { return QColor(clampChannel(r), clampChannel(g), clampChannel(b)); }
+
+QColor shade(int64_t r, int64_t g, int64_t b, int64_t n) { return rgb(r + n, g + n, b + n); }
+
+QFont arial(int64_t size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(static_cast<int>(std::max<int64_t>(1, size)));
+    f.setBold(bold);
+    return f;
+}
+
+QFont plain(int64_t size, bool bold)
+{
+    QFont f;
+    f.setPixelSize(static_cast<int>(std::max<int64_t>(1, size)));
+    f.setBold(bold);
+    return f;
+}
+
+double textWidth(const QFont& font, const std::string& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+}
+
+int keyCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Enter: return 3;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    default: break;
+    }
+    QByteArray bytes = e->text().toUtf8();
+    return bytes.isEmpty() ? -1 : static_cast<unsigned char>(bytes[0]);
+}
+
+std::string keyText(const QKeyEvent* e)
+{
+    int code = keyCode(e);
+    if (code >= 0 && code < 32)
+        return std::string(1, static_cast<char>(code));
+    return e->text().toStdString();
+}
+
+bool isContextual(const QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        return true;
+    // On macOS Qt reports the control key as the meta modifier.
+    return e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier);
+}
+
+int wheelDown(const QWheelEvent* e) { return -e->angleDelta().y(); }
+
+int64_t wheelStep(int64_t controlIndex, int deltaDown)
+{
+    if (controlIndex == -1 || deltaDown == 0)
+        return 0;
+    int64_t p = Win_Manage_Module::Pref_Control[0];
+    return deltaDown < 0 ? -p : p;
+}
+
+bool explicitlyHidden(const QWidget* w)
+{
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+} // namespace CanvasSupport

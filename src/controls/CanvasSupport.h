@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers the self-drawn buttons, tiles and parameter canvases share: clamped shades of a
+// base colour, the caption font, the key code of a key press, the contextual-click test, the
+// mouse-wheel step and the control index of a lone control.
+#include <QColor>
+#include <QFont>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class QWidget;
+
+namespace CanvasSupport {
+
+// A control placed on its own, not as a member of a control set. The wheel of the zone bars
+// and parameter canvases works for every index but -1, so a lone control wheels.
+constexpr int64_t kLoneControl = std::numeric_limits<int32_t>::min();
+
+// Colour channels limited to 0-255: faces add signed offsets to a base colour, and the sums
+// leave that range for the ordinary bases.
+int clampChannel(int64_t v);
+QColor rgb(int64_t r, int64_t g, int64_t b);
+// (r + n, g + n, b + n), each channel limited.
+QColor shade(int64_t r, int64_t g, int64_t b, int64_t n);
+
+// The caption font: "Arial" at the design size, used as a pixel size.
+QFont arial(int64_t size, bool bold = false);
+// The default font of a drawing context at that size.
+QFont plain(int64_t size, bool bold = false);
+// The measured width of a text in that font, in (fractional) pixels.
+double textWidth(const QFont& font, const std::string& text);
+
+// The code of a key press as the controls read it: the first byte of the key's text, with
+// Return 13, Enter 3 and the arrows 28 (left), 29 (right), 30 (up), 31 (down); -1 for none.
+int keyCode(const QKeyEvent* e);
+// The key's text as bytes (what Key_Down handlers receive).
+std::string keyText(const QKeyEvent* e);
+
+// A contextual click: the secondary button, or the primary one with the platform's
+// contextual-click modifier (control on macOS).
+bool isContextual(const QMouseEvent* e);
+
+// The vertical wheel movement, positive when the wheel scrolls down (towards the user), as the
+// preferences' wheel direction counts it.
+int wheelDown(const QWheelEvent* e);
+// The step of one wheel event: 0 for the control index -1 or no vertical movement, else the
+// preferences' wheel direction with the sign of the downward movement.
+int64_t wheelStep(int64_t controlIndex, int deltaDown);
+
+// True when the widget was hidden (hide() or setVisible(false)); a widget never shown nor
+// hidden counts as visible, as a control of a window layout does.
+bool explicitlyHidden(const QWidget* w);
+
+// Whole-number division toward zero, as the drawing rules use it.
+constexpr int64_t divTrunc(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
+
+} // namespace CanvasSupport

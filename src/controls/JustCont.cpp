@@ -1,0 +1,229 @@
+#include "controls/JustCont.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ParameterArt.h"
+#include "controls/ParameterCanvas.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "platform/Exceptions.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+std::function<JustCont::Int(const std::vector<std::string>&, QPoint)> JustCont::chooseFromList =
+    [](const std::vector<std::string>& items, QPoint at) -> JustCont::Int {
+    if (items.empty())
+        return -1;
+    QMenu menu;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        menu.addAction(QString::fromStdString(items[i]))->setData(static_cast<int>(i));
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+};
+
+JustCont::JustCont(QWidget* parent) : QWidget(parent), ControlIndex(CanvasSupport::kLoneControl)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(90, 20);
+}
+
+void JustCont::Init()
+{
+    opened_ = true;
+    LayParCntColor = QColor(232, 232, 232);
+    LayParLabColor = QColor(187, 243, 253);
+    LayParCaptionColor = QColor(203, 203, 203);
+    nValue = -999;
+    LabP = ParameterCanvas::bevel(ValueLabWidth, 18);
+    {
+        QPainter p(&LabP);
+        p.drawImage(LabP.width() - 14, 5, ParameterArt::picture("SmallArr.png"));
+    }
+    CapLeft = static_cast<Int>(std::trunc(width() - 5.5 * static_cast<double>(Caption.size()))) / 2;
+}
+
+void JustCont::showEvent(QShowEvent*)
+{
+    if (!opened_)
+        platform::guardEvent("chooser open", [this] { Init(); });
+}
+
+std::string JustCont::label(Int v) const
+{
+    switch (CommandType) {
+    case 0: return std::to_string(v);
+    case 1: return "Layer " + std::to_string(v + 1);
+    case 2: return "Zone " + std::to_string(v + 1);
+    default: return {};
+    }
+}
+
+int JustCont::boxLeft() const { return Align == 1 ? width() - LabP.width() : 0; }
+
+void JustCont::setValue(Int v)
+{
+    mValue = v;
+    SetValue(v);
+}
+
+void JustCont::setValueQ(Int v)
+{
+    setValue(v);
+    if (ValueChanged)
+        ValueChanged(mValue);
+}
+
+void JustCont::SetMinMax(Int min, Int max, bool redraw)
+{
+    Min = min;
+    Max = max;
+    if (redraw)
+        reDraw(false);
+}
+
+void JustCont::SetValue(Int v)
+{
+    mValue = v;
+    if (v < Min || v == nValue)
+        return;
+    nValue = v;
+    if (CommandType >= 0 && CommandType <= 2)
+        ValueLabel = label(v);
+    reDraw(false);
+}
+
+void JustCont::PutValue(Int v)
+{
+    if (v < Min || v > Max)
+        return;
+    if (ValueChanged)
+        ValueChanged(v);
+    reDraw(false);
+}
+
+void JustCont::Increment(Int step)
+{
+    const Int n = mValue + step;
+    if (n < Min || n > Max || n == mValue)
+        return;
+    mValue = n;
+    if (ValueChanged)
+        ValueChanged(n);
+    reDraw(false);
+}
+
+void JustCont::reDraw(bool) { update(); }
+
+void JustCont::ValueLab(QPainter& g, const std::string& text)
+{
+    ValueLabel = text;
+    g.setPen(LayParLabColor);
+    if (Align == 1) {
+        g.setFont(CanvasSupport::arial(11, true));
+        const int x = boxLeft();
+        g.drawImage(x, 0, LabP);
+        g.drawText(QPointF(x + 5, 13), QString::fromStdString(text));
+    } else if (Align == 0) {
+        g.setFont(CanvasSupport::arial(11, false));
+        g.drawImage(0, 14, LabP);
+        g.drawText(QPointF(5, 27), QString::fromStdString(text));
+    }
+}
+
+void JustCont::paintEvent(QPaintEvent*)
+{
+    if (CntType != 0)
+        return;
+    platform::guardEvent("chooser paint", [this] {
+        if (!opened_)
+            Init();
+        QPainter g(this);
+        const bool hasLabel = CommandType >= 0 && CommandType <= 2;
+        if (hasLabel)
+            ValueLab(g, label(mValue));
+        g.setFont(CanvasSupport::arial(11, false));
+        g.setPen(LayParCaptionColor);
+        if (Align == 1)
+            g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
+        else if (Align == 0)
+            g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
+    });
+}
+
+void JustCont::SetMenus(Int dx, Int dy, QPoint pressGlobal, Int x, Int y)
+{
+    Int n = 0;
+    std::string word;
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    if (CommandType == 1) {
+        word = "Layer ";
+        if (channel >= 0 && channel < 16 && Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
+            n = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo;
+    } else if (CommandType == 2) {
+        word = "Zone ";
+        if (Program_Banks_Module::MtnSET)
+            n = Program_Banks_Module::MtnSET->read_ZONE_COUNT();
+    } else {
+        return;
+    }
+    std::vector<std::string> items;
+    for (Int i = 1; i <= std::min<Int>(n, 64); ++i)
+        items.push_back(word + std::to_string(i));
+    // The pointer's screen position at the press, moved just below the box.
+    const QPoint at = pressGlobal - QPoint(static_cast<int>(x), static_cast<int>(y)) + QPoint(static_cast<int>(x + dx), static_cast<int>(y + dy));
+    const Int choice = chooseFromList ? chooseFromList(items, at) : -1;
+    if (choice >= 0)
+        PutValue(choice);
+}
+
+void JustCont::mousePressEvent(QMouseEvent* e)
+{
+    e->ignore();
+    if (CanvasSupport::isContextual(e)) {
+        if (Right_Click)
+            platform::guardEvent("chooser", Right_Click);
+        return;
+    }
+    if (!opened_)
+        Init();
+    const Int x = static_cast<Int>(std::floor(e->position().x()));
+    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    Cur_X = x;
+    Cur_Y = y;
+    if (CntType != 0)
+        return;
+    if (Align == 0 && y < 14)
+        return;
+    if (Align == 1 && x < width() - LabP.width())
+        return;
+    platform::guardEvent("chooser menu", [&] {
+        if (ShowMenu && ShowMenu())
+            return;
+        const Int dx = Align == 1 ? width() - LabP.width() - x : -x;
+        const Int dy = Align == 1 ? LabP.height() - y : LabP.height() + 14 - y;
+        SetMenus(dx, dy, e->globalPosition().toPoint(), x, y);
+    });
+}
+
+void JustCont::wheelEvent(QWheelEvent* e)
+{
+    e->ignore();
+    if (ControlIndex == -1)
+        return;
+    const int down = CanvasSupport::wheelDown(e);
+    const Int p = Win_Manage_Module::Pref_Control[0];
+    platform::guardEvent("chooser wheel", [&] {
+        if (down < 0)
+            Increment(-p);
+        else if (down > 0)
+            Increment(p);
+    });
+}

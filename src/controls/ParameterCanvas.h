@@ -1,0 +1,127 @@
+#pragma once
+// The shared design of the canvas parameter controls: one integer value shown as a menu box,
+// LED switch, horizontal slider, knob, vertical slider or value box (by CntType), with its
+// range, scale, pointer-to-value mapping and mouse and wheel handling. ParameterSTP (the setup
+// riff page) uses it as it stands; ParameterLAY (the layer-mix windows) changes a few rules.
+// The control reports every user change through ValueChanged; the host answers with SetValue.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class ParameterCanvas : public QWidget {
+public:
+    using Int = int64_t;
+    explicit ParameterCanvas(QWidget* parent = nullptr);
+
+    Int mValue = 0;
+    Int Min = 0, Max = 0;
+    std::string Caption;
+    float Range = 0;
+    std::string ValueLabel;
+    Int Param = 0;
+    Int CntType = 0;
+    Int ValueLabIndex = 0;
+    Int SliderZone = 0;
+    Int Offset = 0;
+    Int KnobIndex = 0;
+    Int KnLeft = 0, KnTop = 0;
+    Int CapLeft = 0;
+    QImage LabP;
+    Int Align = 0;
+    Int BackValue = 0;
+    Int SliderSize = 0;
+    bool HasBevel = false;
+    Int nValue = 0;
+    Int ValueLabWidth = 0;
+    Int ParamType = 0, EQT = 0, MixP = 0, Domain = 0;
+    QColor LayParCaptionColor = Qt::black;
+    QColor LayParCntColor = Qt::black;
+    Int LayParCntFontSize = 0;
+    QColor LayParLabColor = Qt::black;
+    Int DownB = 0;
+    Int sValue = 0;
+    Int PARM = 0;
+    Int Cur_X = 0, Cur_Y = 0;
+    Int KnobType = 0;
+    QColor SliderColor = QColor(20, 20, 22);
+    // Position in the host's control set; -1 turns the wheel off. A control standing alone
+    // keeps kLoneControl and wheels.
+    Int ControlIndex;
+
+    std::function<void(Int value)> ValueChanged;
+    std::function<void()> ShowMenu;
+    std::function<void()> Right_Click;
+    std::function<void()> Pop_Cnt;
+
+    Int Value() const { return mValue; }
+    void setValue(Int v);
+    Int ValueQ() const { return mValue; }
+    void setValueQ(Int v);
+
+    // Sets the range and the kind's scale; a slider too short for its thumb or an empty range
+    // gets the scale 0 (every position is the range's start) instead of a division by zero.
+    virtual void SetMinMax(Int min, Int max, bool redraw);
+    // Shows a value without an event; a value outside the range is limited to it.
+    virtual void SetValue(Int v);
+    // A value from outside: within the range it is announced and repainted, else dropped.
+    virtual void PutValue(Int v);
+    // Steps the value within the range and announces it.
+    virtual void Increment(Int step);
+    void reDraw(bool erase = false);
+    // Lays the control out for its kind; the first show calls it.
+    void Open();
+
+    Int GetValueH(Int px) const;
+    Int GetValueV(Int py) const;
+    Int GetValueK(Int x, Int y) const;
+    // Opens the value-entry pop-up beside the control; x and y are the host window's place on
+    // the screen.
+    virtual void PopCnt(Int x, Int y);
+
+    // The value-box picture of a bevel (ridge, dark top-left frame, light bottom-right frame,
+    // transparent corners).
+    static QImage bevel(Int w, Int h);
+    // Knob angle 0-290 of the current value.
+    double knobAngle() const;
+    // The thumb's offset along its track.
+    double thumbOffsetH() const;
+    double thumbOffsetV() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+    // The kind-by-kind rules the layer-mix control changes.
+    virtual void layOut();
+    virtual bool press(Int x, Int y);
+    virtual void drag(Int x, Int y);
+    virtual void release(Int x, Int y);
+    virtual void wheel(int deltaDown);
+    virtual void Repaint(QPainter& g);
+    virtual void SetCaption(QPainter& g, const std::string& text);
+    virtual void ValueLab(QPainter& g, const std::string& text);
+    virtual const char* popupCode() const { return "STP"; }
+    virtual Int ledWidth() const;
+    virtual Int ledHeight() const;
+
+    void PaintSlidH(QPainter& g);
+    void PaintSlidV(QPainter& g);
+    void PaintKnob(QPainter& g);
+    void PaintLed(QPainter& g);
+    void makeMenuBox();
+    // Reports a value the user chose: stores it and raises ValueChanged.
+    void report(Int v);
+    Int clampToRange(Int v) const;
+    Int knobDivisor() const;
+
+    bool opened_ = false;
+    bool pressTaken_ = false;
+};

@@ -1,0 +1,320 @@
+#include "controls/ParameterLAY.h"
+
+#include "app/Win_Manage_Module.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ParameterArt.h"
+#include "controls/ParameterSeams.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+ParameterLAY::ParameterLAY(QWidget* parent) : ParameterCanvas(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void ParameterLAY::Init()
+{
+    opened_ = false;
+    Open();
+}
+
+void ParameterLAY::layOut()
+{
+    const Int W = width();
+    switch (CntType) {
+    case 0:
+        makeMenuBox();
+        break;
+    case 1:
+        SetMinMax(Min, Max, false);
+        if (Align == 0) {
+            KnTop = 15;
+            KnLeft = W / 2;
+        } else if (Align == 1) {
+            KnTop = 4;
+            KnLeft = W - ledWidth();
+        }
+        break;
+    case 3:
+        SetMinMax(Min, Max, false);
+        if (HasBevel)
+            LabP = bevel(ValueLabWidth, 14);
+        KnLeft = (W - 50) / 2;
+        break;
+    case 5:
+        if (HasBevel) {
+            LabP = bevel(ValueLabWidth, 14);
+        } else {
+            LabP = QImage(static_cast<int>(std::max<Int>(1, ValueLabWidth)), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP.fill(Qt::black);
+        }
+        KnLeft = 0;
+        if (Align == 0) {
+            KnLeft = (W - ValueLabWidth) / 2;
+            KnTop = 13;
+        } else if (Align == 1) {
+            KnLeft = W - ValueLabWidth;
+            KnTop = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ParameterLAY::SetValue(Int v)
+{
+    v = clampToRange(v);
+    mValue = v;
+    if (v == nValue)
+        return;
+    nValue = v;
+    reDraw(false);
+}
+
+void ParameterLAY::PutValue(Int v)
+{
+    if (v < Min || v > Max)
+        return;
+    report(v);
+    reDraw(false);
+}
+
+ParameterLAY::Int ParameterLAY::leaveBand(Int parameter, Int value, Int step)
+{
+    switch (parameter) {
+    case 9: case 14: case 17: case 83: case 86: case 91: case 98: case 104:
+        break;
+    default:
+        return value;
+    }
+    const bool up = step > 0;
+    if (value >= 38 && value <= 42)
+        return up ? 43 : 37;
+    if (value == 128)
+        return up ? 129 : 127;
+    if (value >= 133 && value <= 251)
+        return up ? 252 : 132;
+    if (value >= 256 && value <= 1000)
+        return up ? 0 : 255;
+    return value;
+}
+
+void ParameterLAY::Increment(Int step)
+{
+    Int v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return;
+    if (Domain != 0) {
+        mValue = v;
+        if (ValueChanged)
+            ValueChanged(mValue);
+        reDraw(false);
+        return;
+    }
+    switch (ParamType) {
+    case 300:
+        mValue = v;
+        return;
+    case 0:
+    case 1: {
+        mValue = v;
+        const bool valid = ParameterSeams::keyMapExists(v);
+        if (ValueChanged)
+            ValueChanged(v);
+        if (!valid)
+            reDraw(false);
+        return;
+    }
+    default: {
+        // Values in a band the parameter does not use are passed over; a step that would land
+        // outside the range or back on the current value is refused, so nothing is sent twice.
+        v = leaveBand(ParamType, v, step);
+        if (v < Min || v > Max || v == mValue)
+            return;
+        mValue = v;
+        if (ValueChanged)
+            ValueChanged(mValue);
+        reDraw(false);
+        return;
+    }
+    }
+}
+
+bool ParameterLAY::searchWithText(Int c, Int step, Int& found) const
+{
+    // Each candidate of the range is looked at once at most, so a search among values without
+    // texts ends.
+    const Int lo = Domain == 99 ? 0 : Min;
+    const Int hi = Domain == 99 ? 500 : Max;
+    const Int wrapTo = Domain == 99 ? 2 : Min;
+    for (Int tries = 0; tries <= hi - lo + 1; ++tries) {
+        const std::string text = Domain == 99 ? ParameterSeams::layerParameterCaption(c)
+                                              : ParameterSeams::layerValueText(ControlIndex, ParamType, c);
+        if (!text.empty()) {
+            found = c;
+            return true;
+        }
+        c += step;
+        if (c < lo)
+            return false;
+        if (c > hi)
+            c = wrapTo;
+    }
+    return false;
+}
+
+void ParameterLAY::wheel(int deltaDown)
+{
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    const Int step = deltaDown < 0 ? -s : (deltaDown > 0 ? s : 0);
+    if (step == 0)
+        return;
+    if (Domain == 99 || Domain == 0) {
+        const Int lo = Domain == 99 ? 0 : Min;
+        const Int hi = Domain == 99 ? 500 : Max;
+        const Int c = mValue + step;
+        if (c < lo || c > hi)
+            return;
+        Int found = 0;
+        if (searchWithText(c, step, found))
+            PutValue(found);
+        return;
+    }
+    if (ParamType == -1)
+        return;
+    Increment(step);
+}
+
+void ParameterLAY::Increase(Int n)
+{
+    if (n == 0)
+        return;
+    if (Domain == 99) {
+        const Int step = n > 0 ? 1 : -1;
+        const Int c = mValue + step;
+        if (c < 0 || c > 500)
+            return;
+        Int found = 0;
+        if (searchWithText(c, step, found))
+            PutValue(found);
+        return;
+    }
+    if (ParamType == -1)
+        return;
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    Increment(n < 0 ? -s : s);
+}
+
+bool ParameterLAY::press(Int x, Int y)
+{
+    switch (CntType) {
+    case 1:
+        return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
+    case 3:
+        if (x < KnLeft || x > KnLeft + 50)
+            return false;
+        return ParameterCanvas::press(x, y);
+    case 5:
+        if (x < KnLeft || x > KnLeft + LabP.width())
+            return false;
+        return ParameterCanvas::press(x, y);
+    default:
+        return ParameterCanvas::press(x, y);
+    }
+}
+
+void ParameterLAY::release(Int x, Int y)
+{
+    if (CntType == 5) {
+        DownB = 0;
+        if (x == Cur_X && y == Cur_Y) {
+            if (Pop_Cnt)
+                Pop_Cnt();
+        } else if (Mouse_UP) {
+            Mouse_UP(mValue);
+        }
+        return;
+    }
+    if (CntType == 1) {
+        DownB = 0;
+        if (x >= KnLeft && x <= KnLeft + ledWidth() && y >= KnTop && y <= KnTop + ledHeight())
+            Increment(mValue <= 0 ? 1 : -1);
+        else
+            reDraw(false);
+        return;
+    }
+    ParameterCanvas::release(x, y);
+}
+
+void ParameterLAY::PopCnt(Int x, Int y)
+{
+    if (CntType == 1)
+        return;
+    ParameterSeams::PopupRequest r;
+    r.code = "LMX";
+    r.index = ParamType;
+    r.width = ValueLabWidth + 40;
+    r.left = x + this->x() + 40;
+    r.top = y + this->y();
+    r.apply = [this](Int v) { PutValue(v); };
+    ParameterSeams::showValuePopup(r);
+}
+
+void ParameterLAY::SetCaption(QPainter& g, const std::string& text)
+{
+    Caption = text;
+    if (!HasCaption || (CntType != 0 && CntType != 1))
+        return;
+    g.setFont(CanvasSupport::arial(11));
+    g.setPen(LayParCaptionColor);
+    if (Align == 0)
+        g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(text));
+    else if (Align == 1)
+        g.drawText(QPointF(0, 13), QString::fromStdString(text));
+}
+
+void ParameterLAY::ValueLab(QPainter& g, const std::string& text)
+{
+    ValueLabel = text;
+    const Int n = static_cast<Int>(text.size());
+    const Int x0 = static_cast<Int>(std::trunc((ValueLabWidth - 6.0 * n) / 2));
+    const QString t = QString::fromStdString(text);
+    const int W = width();
+    switch (CntType) {
+    case 0: {
+        g.setFont(CanvasSupport::arial(11, Align == 2));
+        g.setPen(Align == 2 ? QColor(255, 255, 0) : LayParLabColor);
+        int bx = 0, by = 0;
+        if (Align == 0) {
+            bx = (W - LabP.width()) / 2;
+            by = 14;
+        } else if (Align == 1) {
+            bx = W - LabP.width();
+        } else if (Align == 2) {
+            bx = (W - LabP.width()) / 2;
+        } else {
+            return;
+        }
+        g.drawImage(bx, by, LabP);
+        g.drawText(QPointF(bx + 5, by + 13), t);
+        return;
+    }
+    case 3:
+        g.setFont(CanvasSupport::arial(LayParCntFontSize));
+        g.setPen(LayParCntColor);
+        if (HasBevel)
+            g.drawImage(QPointF((W - LabP.width()) / 2.0, 63), LabP);
+        g.drawText(QPointF(static_cast<double>(x0 + Offset), 74), t);
+        return;
+    case 5:
+        g.setFont(CanvasSupport::arial(LayParCntFontSize));
+        g.setPen(LayParCntColor);
+        g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop + 2), LabP);
+        g.drawText(QPointF(static_cast<double>(x0 + KnLeft), static_cast<double>(KnTop + 13)), t);
+        return;
+    default:
+        return;
+    }
+}
+
+void ParameterLAY::focusOutEvent(QFocusEvent*) { reDraw(false); }

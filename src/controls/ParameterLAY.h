@@ -1,0 +1,47 @@
+#pragma once
+// The layer-mix parameter control of the layer mixer and layer arrangement windows: one layer
+// parameter of one layer (or, with Domain 99, the parameter number a mixer column shows). It
+// is the shared parameter canvas design with the layer rules: values without a text are
+// skipped by the wheel, stepping leaves the bands some parameters do not use, key maps are
+// checked against the store.
+#include "controls/ParameterCanvas.h"
+
+class ParameterLAY : public ParameterCanvas {
+public:
+    explicit ParameterLAY(QWidget* parent = nullptr);
+
+    bool DB_ON = false;
+    bool HasCaption = false;
+
+    // A release after a drag on a value box, with the value reached.
+    std::function<void(Int value)> Mouse_UP;
+
+    void SetValue(Int v) override;
+    // Within the range: stores the value, announces it and repaints.
+    void PutValue(Int v) override;
+    void Increment(Int step) override;
+    // One wheel-like step in the direction of n's sign.
+    void Increase(Int n);
+    // Lays the control out again after the host changed its look.
+    void Init();
+    void PopCnt(Int x, Int y) override;
+
+    // Where a step lands for the parameters whose values skip unused bands: moved past the
+    // band in the direction of the step. Other parameters keep the value.
+    static Int leaveBand(Int parameter, Int value, Int step);
+
+protected:
+    void layOut() override;
+    bool press(Int x, Int y) override;
+    void release(Int x, Int y) override;
+    void wheel(int deltaDown) override;
+    void SetCaption(QPainter& g, const std::string& text) override;
+    void ValueLab(QPainter& g, const std::string& text) override;
+    const char* popupCode() const override { return "LMX"; }
+    void focusOutEvent(QFocusEvent*) override;
+
+private:
+    // The next value from c in the direction of step that has a text, searching each
+    // candidate once; false when there is none.
+    bool searchWithText(Int c, Int step, Int& found) const;
+};

@@ -1,0 +1,175 @@
+#include "controls/ZoneKeyClass.h"
+
+#include "controls/ButtonArt.h"
+#include "controls/CanvasSupport.h"
+#include "controls/KeyRangePicture.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+ZoneKeyClass::ZoneKeyClass(QWidget* parent) : QWidget(parent), ControlIndex(CanvasSupport::kLoneControl)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    resize(336, 18);
+}
+
+void ZoneKeyClass::Open()
+{
+    if (LabP.isNull())
+        LabP = ButtonArt::bevel(32, 14);
+}
+
+void ZoneKeyClass::showEvent(QShowEvent*) { Open(); }
+
+void ZoneKeyClass::Set_Zone(Int low, Int high)
+{
+    KeyL = mValueL = low;
+    KeyR = mValueR = high;
+    reDraw(false);
+}
+
+void ZoneKeyClass::PutValue(Int which, Int value)
+{
+    if (which == 0) {
+        Set_Zone(value, KeyR);
+        if (ValueChangedL)
+            ValueChangedL(value);
+    } else if (which == 1) {
+        Set_Zone(KeyL, value);
+        if (ValueChangedR)
+            ValueChangedR(value);
+    }
+}
+
+void ZoneKeyClass::reDraw(bool) { update(); }
+
+void ZoneKeyClass::paintEvent(QPaintEvent*)
+{
+    platform::guardEvent("key-range bar paint", [this] {
+        Open();
+        QPainter p(this);
+        p.drawImage(33, 0, KeyRangePicture::build(KeyL, KeyR));
+        p.drawImage(0, 0, LabP);
+        p.drawImage(304, 0, LabP);
+        p.setFont(CanvasSupport::plain(11));
+        p.setPen(QColor(255, 255, 240));
+        p.drawText(QPointF(3, 11), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
+        p.drawText(QPointF(307, 11), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
+    });
+}
+
+void ZoneKeyClass::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = false;
+    const Int x = static_cast<Int>(std::floor(e->position().x()));
+    if (CanvasSupport::isContextual(e)) {
+        if (Pop)
+            platform::guardEvent("key-range bar menu", Pop);
+        e->ignore();
+        return;
+    }
+    if (x >= 0 && x <= 32) {
+        Rone = false;
+        BackValue = mValueL;
+    } else if (x >= 303 && x <= 335) {
+        Rone = true;
+        BackValue = mValueR;
+    } else {
+        if (Click)
+            platform::guardEvent("key-range bar click", Click);
+        e->ignore();
+        return;
+    }
+    knobindex = x;
+    pressed_ = true;
+    e->accept();
+}
+
+void ZoneKeyClass::drag(Int x)
+{
+    Int v = std::clamp<Int>(BackValue + (x - knobindex), 0, 127);
+    if (v == nValue)
+        return;
+    nValue = v;
+    if (Rone) {
+        if (v >= KeyL) {
+            mValueR = v;
+            if (ValueChangedR)
+                ValueChangedR(v);
+            Set_Zone(KeyL, v);
+        }
+    } else if (v <= KeyR) {
+        mValueL = v;
+        if (ValueChangedL)
+            ValueChangedL(v);
+        Set_Zone(v, KeyR);
+    }
+}
+
+void ZoneKeyClass::hover(Int x, Int y)
+{
+    if (x >= 0 && x <= 30) {
+        setCursor(Qt::SizeHorCursor);
+        LorR = "L";
+        if (MoveL)
+            MoveL(x, y);
+    } else if (x >= 307 && x <= 337) {
+        setCursor(Qt::SizeHorCursor);
+        LorR = "R";
+        if (MoveR)
+            MoveR(x, y);
+    } else {
+        LorR.clear();
+        unsetCursor();
+    }
+}
+
+void ZoneKeyClass::mouseMoveEvent(QMouseEvent* e)
+{
+    const Int x = static_cast<Int>(std::floor(e->position().x()));
+    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    platform::guardEvent("key-range bar", [&] {
+        if (e->buttons() != Qt::NoButton) {
+            if (pressed_)
+                drag(x);
+        } else {
+            hover(x, y);
+        }
+    });
+}
+
+void ZoneKeyClass::leaveEvent(QEvent*) { unsetCursor(); }
+
+void ZoneKeyClass::wheelEvent(QWheelEvent* e)
+{
+    e->ignore();
+    const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
+    if (LorR.empty())
+        return;
+    platform::guardEvent("key-range bar wheel", [&] {
+        if (LorR == "R") {
+            Int c = std::clamp<Int>(mValueR + s, 0, 127);
+            if (c >= KeyL) {
+                mValueR = c;
+                if (ValueChangedR)
+                    ValueChangedR(c);
+                Set_Zone(KeyL, c);
+            }
+        } else {
+            Int c = std::clamp<Int>(mValueL + s, 0, 127);
+            if (c <= KeyR) {
+                mValueL = c;
+                if (ValueChangedL)
+                    ValueChangedL(c);
+                Set_Zone(c, KeyR);
+            }
+        }
+    });
+}

@@ -1,0 +1,124 @@
+#include "controls/ZoneSumClass.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ButtonArt.h"
+#include "controls/CanvasSupport.h"
+#include "controls/KeyRangePicture.h"
+#include "controls/ProgramCategoryNames.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+ZoneSumClass::ZoneSumClass(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(336, 38);
+}
+
+void ZoneSumClass::Open()
+{
+    if (!LabP.isNull())
+        return;
+    LabP = ButtonArt::bevel(32, 14);
+    IMG = QImage(336, 38, QImage::Format_ARGB32_Premultiplied);
+    IMG.fill(Qt::transparent);
+}
+
+void ZoneSumClass::showEvent(QShowEvent*) { Open(); }
+
+void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
+{
+    Open();
+    const Int P = 256 * values[0] + values[1];
+    IMG.fill(QColor(25, 26, 28));
+    mProgName.clear();
+    mCatM.clear();
+    if (P >= 0 && P < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ) {
+        const ObjProgramClass& prg = Declaration_Module::MtnOBJ->Program[P];
+        mProgName = prg.Name();
+        // CatM reads the image; an empty or short image has no category.
+        try {
+            mCatM = ProgramCategoryNames::mainCategory(prg.CatM());
+        } catch (const platform::RuntimeException&) {
+            mCatM.clear();
+        }
+    }
+    mChan = "Chn: " + std::to_string(values[4]);
+    QPainter p(&IMG);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(1, 0, 334, 18), ButtonArt::picture("LCD_pic.jpg"), QRectF(0, 0, 160, 38));
+    p.setPen(QColor(211, 211, 211));
+    p.drawLine(333, 2, 333, 14);
+    p.drawLine(2, 16, 332, 16);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(0, 1, 0, 16);
+    p.drawLine(335, 1, 335, 16);
+    p.drawLine(1, 0, 334, 0);
+    p.drawLine(1, 17, 334, 17);
+    p.setPen(QColor(234, 234, 234));
+    p.setFont(CanvasSupport::arial(11, true));
+    p.drawText(QPointF(4, 13), QString::fromStdString(mBnPr));
+    p.drawText(QPointF(90, 13), QString::fromStdString(mProgName));
+    p.setFont(CanvasSupport::arial(11, false));
+    p.drawText(QPointF(55, 13), QString::number(P));
+    p.setFont(CanvasSupport::arial(10, false));
+    p.drawText(QPointF(294, 13), QString::fromStdString(mChan));
+    p.setPen(QColor(211, 211, 211));
+    p.drawText(QPointF(210, 13), QString::fromStdString(mCatM));
+    KeyL = MvalueL = values[2];
+    KeyR = MvalueR = values[3];
+    p.drawImage(33, 19, KeyRangePicture::build(KeyL, KeyR));
+    p.drawImage(0, 19, LabP);
+    p.drawImage(304, 19, LabP);
+    p.setFont(CanvasSupport::arial(11, false));
+    p.setPen(QColor(255, 255, 240));
+    p.drawText(QPointF(3, 30), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
+    p.drawText(QPointF(307, 30), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
+    p.end();
+    reDraw(false);
+}
+
+void ZoneSumClass::reDraw(bool) { update(); }
+
+void ZoneSumClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!IMG.isNull())
+        p.drawImage(0, 0, IMG);
+    if (mDown) {
+        const int W = width(), H = height();
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(1, 0, W - 1, 0);
+        p.drawLine(0, 1, 0, H - 1);
+        p.setPen(QColor(204, 204, 204));
+        p.drawLine(1, H - 1, W - 1, H - 1);
+        p.drawLine(W - 1, 1, W - 1, H);
+    }
+}
+
+void ZoneSumClass::mousePressEvent(QMouseEvent* e)
+{
+    if (CanvasSupport::isContextual(e)) {
+        if (Pop)
+            platform::guardEvent("zone strip menu", Pop);
+        e->ignore();
+        return;
+    }
+    mDown = true;
+    reDraw(false);
+    e->accept();
+}
+
+void ZoneSumClass::mouseReleaseEvent(QMouseEvent* e)
+{
+    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    // The sunken frame always comes back up: a release outside only raises nothing.
+    mDown = false;
+    reDraw(false);
+    if (x >= 0 && x <= width() && y >= 0 && y <= height() && Click)
+        platform::guardEvent("zone strip click", Click);
+}

@@ -1,0 +1,186 @@
+#include "controls/ZoneVelClass.h"
+
+#include "controls/ButtonArt.h"
+#include "controls/CanvasSupport.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+ZoneVelClass::ZoneVelClass(QWidget* parent) : QWidget(parent), ControlIndex(CanvasSupport::kLoneControl)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    resize(55, 150);
+}
+
+void ZoneVelClass::Open()
+{
+    if (LabP.isNull())
+        LabP = ButtonArt::bevel(32, 14);
+}
+
+void ZoneVelClass::showEvent(QShowEvent*) { Open(); }
+
+void ZoneVelClass::Set_Zone(Int bottom, Int top)
+{
+    VelB = mValueB = bottom;
+    VelT = mValueT = top;
+    reDraw(false);
+}
+
+void ZoneVelClass::reDraw(bool) { update(); }
+
+ZoneVelClass::Int ZoneVelClass::numberLeft(const std::string& text)
+{
+    return 24 + CanvasSupport::divTrunc(32 - 6 * static_cast<Int>(text.size()), 2);
+}
+
+QImage ZoneVelClass::f_SetVelZone() const
+{
+    QImage img(20, 130, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    img.fill(QColor(53, 53, 53));
+    p.setPen(QColor(116, 116, 116));
+    p.drawRect(0, 0, 19, 129);
+    const Int h = VelT - VelB + 1;
+    if (h > 0) {
+        // The band's rectangle: its outline covers rows 128 - VelT to 128 - VelB.
+        p.setPen(QColor(121, 145, 162));
+        p.setBrush(QColor(45, 56, 64));
+        p.drawRect(1, static_cast<int>(128 - VelT), 17, static_cast<int>(h - 1));
+    }
+    return img;
+}
+
+void ZoneVelClass::paintEvent(QPaintEvent*)
+{
+    platform::guardEvent("velocity bar paint", [this] {
+        Open();
+        QPainter p(this);
+        p.setFont(CanvasSupport::plain(11));
+        p.setPen(QColor(203, 203, 203));
+        p.drawText(QPointF(1, 8), QString::fromStdString(Caption));
+        p.drawImage(0, 15, f_SetVelZone());
+        p.drawImage(23, 15, LabP);
+        p.drawImage(23, 131, LabP);
+        p.setPen(QColor(255, 255, 240));
+        const std::string top = std::to_string(VelT), bottom = std::to_string(VelB);
+        p.drawText(QPointF(static_cast<double>(numberLeft(top)), 26), QString::fromStdString(top));
+        p.drawText(QPointF(static_cast<double>(numberLeft(bottom)), 142), QString::fromStdString(bottom));
+    });
+}
+
+void ZoneVelClass::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = false;
+    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    if (CanvasSupport::isContextual(e)) {
+        if (Pop)
+            platform::guardEvent("velocity bar menu", Pop);
+        e->ignore();
+        return;
+    }
+    if (y <= 18) {
+        if (Click)
+            platform::guardEvent("velocity bar click", Click);
+        e->ignore();
+        return;
+    }
+    if (y >= 19 && y <= 32) {
+        TOne = true;
+        BackValue = 127 - mValueT;
+    } else if (y >= 130 && y <= 145) {
+        TOne = false;
+        BackValue = 127 - mValueB;
+    } else {
+        e->ignore();
+        return;
+    }
+    knobindex = y;
+    pressed_ = true;
+    e->accept();
+}
+
+void ZoneVelClass::drag(Int y)
+{
+    Int v = std::clamp<Int>(127 - (BackValue + y - knobindex), 1, 127);
+    if (v == nValue)
+        return;
+    nValue = v;
+    if (TOne) {
+        if (v >= VelB) {
+            mValueT = v;
+            if (ValueChangedT)
+                ValueChangedT(v);
+            Set_Zone(VelB, v);
+        }
+    } else if (v <= VelT) {
+        mValueB = v;
+        if (ValueChangedB)
+            ValueChangedB(v);
+        Set_Zone(v, VelT);
+    }
+}
+
+void ZoneVelClass::hover(Int y)
+{
+    if (y >= 14 && y <= 32) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = "T";
+    } else if (y >= 130 && y <= 145) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = "B";
+    } else {
+        BorT.clear();
+        unsetCursor();
+    }
+}
+
+void ZoneVelClass::mouseMoveEvent(QMouseEvent* e)
+{
+    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    platform::guardEvent("velocity bar", [&] {
+        if (e->buttons() != Qt::NoButton) {
+            if (pressed_)
+                drag(y);
+        } else {
+            hover(y);
+        }
+    });
+}
+
+void ZoneVelClass::leaveEvent(QEvent*) { unsetCursor(); }
+
+void ZoneVelClass::wheelEvent(QWheelEvent* e)
+{
+    e->ignore();
+    if (BorT.empty())
+        return;
+    const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
+    platform::guardEvent("velocity bar wheel", [&] {
+        // Velocity 0 is no velocity: the wheel keeps both ends within 1-127, as a drag does.
+        if (BorT == "T") {
+            Int c = std::clamp<Int>(mValueT + s, 1, 127);
+            if (c >= VelB) {
+                mValueT = c;
+                if (ValueChangedT)
+                    ValueChangedT(c);
+                Set_Zone(VelB, c);
+            }
+        } else {
+            Int c = std::clamp<Int>(mValueB + s, 1, 127);
+            if (c <= VelT) {
+                mValueB = c;
+                if (ValueChangedB)
+                    ValueChangedB(c);
+                Set_Zone(c, VelT);
+            }
+        }
+    });
+}

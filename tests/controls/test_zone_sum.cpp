@@ -1,0 +1,83 @@
+// The zone summary strip.
+#include "ControlEvents.h"
+#include "app/Declaration_Module.h"
+#include "controls/KeyRangePicture.h"
+#include "controls/ProgramCategoryNames.h"
+#include "controls/ZoneSumClass.h"
+#include "model/MtnClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ZoneStrip : ::testing::Test {
+    ZoneSumClass strip;
+    int clicks = 0, pops = 0;
+    void SetUp() override
+    {
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        std::string image = "Warm Pad";
+        image.resize(64, '\0');
+        image[30] = 3; // main category
+        Declaration_Module::MtnOBJ->Program[258].DATA = platform::ByteBuffer::fromString(image);
+        ProgramCategoryNames::install([](int64_t n) { return "Cat" + std::to_string(n); });
+        strip.Click = [this] { ++clicks; };
+        strip.Pop = [this] { ++pops; };
+        strip.Open();
+    }
+    void TearDown() override
+    {
+        ProgramCategoryNames::install(nullptr);
+        Declaration_Module::MtnOBJ.clear();
+    }
+};
+
+TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
+{
+    strip.SetZone({1, 2, 36, 96, 3});
+    EXPECT_EQ(strip.mProgName, "Warm Pad");
+    EXPECT_EQ(strip.mCatM, "Cat3");
+    EXPECT_EQ(strip.mChan, "Chn: 3");
+    EXPECT_EQ(strip.KeyL, 36);
+    EXPECT_EQ(strip.MvalueR, 96);
+    QImage keys = KeyRangePicture::build(36, 96);
+    EXPECT_EQ(strip.IMG.pixelColor(33 + 75, 30), keys.pixelColor(75, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(33 + 200, 30), keys.pixelColor(200, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(32, 25), QColor(25, 26, 28));
+    EXPECT_EQ(strip.IMG.pixelColor(0, 8), QColor(0, 0, 0));
+}
+
+TEST_F(ZoneStrip, ProgramNumbersFromAFileAreRangeChecked)
+{
+    strip.SetZone({255, 255, 0, 127, 1}); // 65535: no such program
+    EXPECT_EQ(strip.mProgName, "");
+    EXPECT_EQ(strip.mCatM, "");
+    std::string image = "Odd";
+    image.resize(64, '\0');
+    image[30] = static_cast<char>(200); // a category past the table is named by the table's rule
+    Declaration_Module::MtnOBJ->Program[5].DATA = platform::ByteBuffer::fromString(image);
+    ProgramCategoryNames::install(nullptr);
+    strip.SetZone({0, 5, 0, 127, 1});
+    EXPECT_EQ(strip.mProgName, "Odd");
+    EXPECT_EQ(ProgramCategoryNames::mainCategory(257), "");
+    EXPECT_EQ(ProgramCategoryNames::mainCategory(-1), "");
+}
+
+TEST_F(ZoneStrip, PressSinksReleaseClicksAndContextualClickOnlyPops)
+{
+    strip.SetZone({1, 2, 36, 96, 3});
+    EXPECT_TRUE(ctl::press(strip, 100, 10));
+    EXPECT_EQ(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
+    ctl::release(strip, 100, 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
+    ctl::press(strip, 100, 10);
+    ctl::release(strip, 400, 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(strip.mDown); // the frame comes back up after a release outside
+    EXPECT_FALSE(ctl::press(strip, 100, 10, Qt::RightButton));
+    EXPECT_EQ(pops, 1);
+    EXPECT_FALSE(strip.mDown);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "controls/ModuleGraph.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,7 +90,8 @@ QImage thumb(int w, int h, bool vertical)
     p.drawLine(1, 1, w - 2, 1);
     p.drawLine(1, 1, 1, h - 2);
     const int c = (vertical ? h : w) / 2;
-    for (int k = -2; k <= 2; k += 2) {
+    // The horizontal thumb carries a caption: no grip there.
+    for (int k = -2; k <= 2 && vertical; k += 2) {
         p.setPen(QColor(0x3C, 0x3C, 0x42));
         if (vertical)
             p.drawLine(3, c + k, w - 4, c + k);
@@ -173,9 +175,23 @@ QImage category(const CatLook& c, bool small)
         vGradient(p, r, c.colour.lighter(150), c.colour.darker(170));
         // A soft highlight band across the upper third.
         p.fillRect(QRect(0, k * pitch, fw, fh / 3), QColor(255, 255, 255, 28));
-        p.setPen(QColor(0xFF, 0xFF, 0xFF, 230));
-        p.setFont(sans(small ? 9 : 22, true));
-        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(c.words[k]));
+        if (small) {
+            p.setPen(QColor(0xFF, 0xFF, 0xFF, 230));
+            // The icon's border covers two pixels each side: the word shrinks to fit the rest.
+            int px = 9;
+            QFont f = sans(px, true);
+            while (px > 6 && QFontMetrics(f).horizontalAdvance(QString::fromLatin1(c.words[k])) > 38)
+                f = sans(--px, true);
+            p.setFont(f);
+            p.drawText(r, Qt::AlignCenter, QString::fromLatin1(c.words[k]));
+        } else {
+            // The display writes the program's name across the upper half: the category word
+            // stays small and dim in the lower right, under the frame's glass.
+            p.setPen(QColor(0xFF, 0xFF, 0xFF, 110));
+            p.setFont(sans(15, true));
+            p.drawText(QRect(0, k * pitch + 50, fw - 8, 22), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::fromLatin1(c.words[k]));
+        }
     }
     return img;
 }

@@ -172,9 +172,10 @@ QImage category(const CatLook& c, bool small)
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int k = 0; k < frames; ++k) {
         QRect r(0, k * pitch, fw, fh);
-        vGradient(p, r, c.colour.lighter(150), c.colour.darker(170));
-        // A soft highlight band across the upper third.
-        p.fillRect(QRect(0, k * pitch, fw, fh / 3), QColor(255, 255, 255, 28));
+        // The display writes light texts over the large pictures: they stay dark enough for that.
+        vGradient(p, r, small ? c.colour.lighter(150) : c.colour.darker(110),
+                  small ? c.colour.darker(170) : c.colour.darker(260));
+        p.fillRect(QRect(0, k * pitch, fw, fh / 3), QColor(255, 255, 255, small ? 28 : 10));
         if (small) {
             p.setPen(QColor(0xFF, 0xFF, 0xFF, 230));
             // The icon's border covers two pixels each side: the word shrinks to fit the rest.

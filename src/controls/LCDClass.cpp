@@ -57,11 +57,10 @@ LCDClass::Choice LCDClass::categoryPicture(Int m, Int s)
     // The same table as the program grid's icons, with the large pictures.
     const auto small = QvrPrgGridControl::iconFor(m, s);
     if (!small.picture)
-        return {nullptr, 0};
-    static thread_local std::string name;
-    name = small.picture;
+        return {std::string(), 0};
+    std::string name = small.picture;
     name.resize(name.size() - 3); // drop "_sm"
-    return {name.c_str(), small.frame};
+    return {name, small.frame};
 }
 
 void LCDClass::DrawLCD_Vor()
@@ -74,7 +73,7 @@ void LCDClass::DrawLCD_Vor()
     }
     if (Cat_Type == 0) {
         const Choice c = categoryPicture(Cat_M, Cat_S);
-        if (c.picture)
+        if (!c.picture.empty())
             p.drawImage(QRect(0, 0, 150, 73), WidgetPictures::picture(c.picture), QRect(0, 73 * c.frame, 150, 73));
     } else if (Cat_Type == 1 || Cat_Type == 2) {
         p.drawImage(QRect(0, 0, 150, 73), WidgetPictures::picture("LCD_Belmar_Stp"), QRect(0, 0, 150, 73));

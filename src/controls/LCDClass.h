@@ -49,7 +49,7 @@ public:
 
     // The large category picture and frame (as the program grid's table).
     struct Choice {
-        const char* picture;
+        std::string picture; // empty for none
         int frame;
     };
     static Choice categoryPicture(Int mainCategory, Int subCategory);

@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
@@ -120,6 +121,32 @@ TEST_F(ListGrid, SecondPressNearTheFirstIsADoubleClickOfThisGridOnly)
     EXPECT_EQ(host.doubles, 1);
     EXPECT_EQ(otherHost.doubles, 0);
     EXPECT_EQ(host.changed.back().first, 8) << "the press was taken as a click";
+}
+
+TEST_F(ListGrid, AGridThatArmedTheDoubleClickAndClosedLeavesNoTrace)
+{
+    {
+        QvrGridControl closing;
+        closing.resize(362, 424);
+        closing.Initialize(40, 160, 100, 3, Qt::black);
+        closing.ChangeMode(0, {}, 50, "");
+        click(&closing, QPoint(60, rowY(1)));
+        EXPECT_TRUE(Declaration_Module::Double_Click_ON);
+    }
+    // The window is gone while the flag is still up: this grid's press is an ordinary one.
+    click(&grid, QPoint(60, rowY(1)));
+    click(&grid, QPoint(200, rowY(6)));
+    EXPECT_EQ(host.doubles, 0);
+    EXPECT_EQ(host.changed.size(), 2u);
+}
+
+TEST_F(ListGrid, FocusSpeaksTheGridsDescription)
+{
+    grid.iTalk = "Select Effect";
+    grid.show();
+    grid.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Speech_Module::SpeakText, "Select Effect");
 }
 
 TEST_F(ListGrid, ContextualClickSelectsThenPops)

@@ -288,9 +288,10 @@ TEST(DisplayImitation, SlotsHitTestsAndLimits)
             white += qGray(lcd.picture().pixel(x, y)) > 200;
     EXPECT_GT(white, 5);
     const auto c = LCDClass::categoryPicture(2, 3);
-    EXPECT_STREQ(c.picture, "epiano_cat");
+    EXPECT_EQ(c.picture, "epiano_cat");
     EXPECT_EQ(c.frame, 3);
-    EXPECT_EQ(LCDClass::categoryPicture(14, 0).picture, nullptr);
+    EXPECT_TRUE(LCDClass::categoryPicture(14, 0).picture.empty());
+    EXPECT_EQ(LCDClass::categoryPicture(11, 2).picture, "Bass_cat");
 }
 
 TEST(CategoryLabel, CentresByDrawnWidth)

@@ -2,9 +2,12 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent)
 {
@@ -14,39 +17,67 @@ MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent)
 
 void MChannelClass::SetChannel(int channel)
 {
-    Cap = "Channel " + std::to_string(channel + 1);
+    Cap = "Channel " + std::to_string(std::clamp(channel, 0, 15) + 1);
     update();
+}
+
+void MChannelClass::showEvent(QShowEvent*)
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    if (OpenMe)
+        platform::guardEvent("channel selector open", OpenMe);
+    setFixedSize(110, 18);
+}
+
+void MChannelClass::DrawArrDown(QPainter& p, int x, int y)
+{
+    for (int k = 0; k < 5; ++k)
+        p.drawLine(x + k, y + k, x + 8 - k, y + k);
+}
+
+void MChannelClass::DrawMe(QPainter& p)
+{
+    p.fillRect(rect(), Qt::black);
+    p.setPen(QColor(0xB6, 0xB6, 0xB6));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont f("Liberation Sans");
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(5, 14), QString::fromStdString(Cap));
+    p.setPen(QColor(0xC0, 0xC0, 0xC0));
+    DrawArrDown(p, 96, 7);
 }
 
 void MChannelClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x20, 0x20, 0x20));
-    p.setPen(QColor(0x8F, 0x8F, 0x8F));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont f = font();
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.setPen(QColor(0xEC, 0xB6, 0x13));
-    p.drawText(rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(Cap));
+    DrawMe(p);
 }
 
-void MChannelClass::mousePressEvent(QMouseEvent* e)
+void MChannelClass::PopChan()
 {
     if (menu_)
         menu_->close();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (int n = 1; n <= 16; ++n) {
-        QAction* a = menu->addAction(QString("Channel %1").arg(n));
-        connect(a, &QAction::triggered, this, [this, n] {
-            int channel = n - 1;
+    for (int k = 1; k <= 16; ++k) {
+        QAction* a = menu->addAction(QString("Channel %1").arg(k));
+        a->setData(k + 99);
+        connect(a, &QAction::triggered, this, [this, a] {
+            const int v = a->data().toInt() - 100;
+            if (v < 0 || v > 15)
+                return;
             if (Changed)
-                platform::guardEvent("channel selector", [&] { Changed(channel); });
-            SetChannel(channel);
+                platform::guardEvent("channel selector", [&] { Changed(v); });
+            SetChannel(v);
         });
     }
     menu_ = menu;
     // Not modal: the choice arrives through the action, dismissing does nothing.
-    menu->popup(mapToGlobal(e->position().toPoint()));
+    menu->popup(QCursor::pos());
 }
+
+void MChannelClass::mousePressEvent(QMouseEvent*) { PopChan(); }

@@ -1,6 +1,7 @@
 #pragma once
-// A drawn MIDI channel selector, 110 x 18: shows "Channel n"; a mouse-down pops up the sixteen
-// channels, and choosing one raises Changed with the channel 0..15. It takes no keyboard focus.
+// A drawn MIDI channel selector, 110 x 18: shows "Channel n" with a small down arrow; a
+// mouse-down pops up the sixteen channels, and choosing one raises Changed with the channel
+// 0..15. It takes no keyboard focus.
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -14,18 +15,26 @@ public:
     explicit MChannelClass(QWidget* parent = nullptr);
 
     std::string Cap;
-    // Channel 0..15: the caption becomes "Channel " and the channel + 1.
+    // Channel 0..15 (others are held to that range): the caption becomes "Channel " and the
+    // channel + 1.
     void SetChannel(int channel);
+    void PopChan();
+    void DrawArrDown(QPainter& p, int x, int y);
+    void DrawMe(QPainter& p);
 
+    // Raised first when the selector opens, before it sizes itself.
+    std::function<void()> OpenMe;
     std::function<void(int channel)> Changed;
 
     // The pop-up menu while it is open (tests choose from it).
     QMenu* openMenu() const { return menu_; }
 
 protected:
+    void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
 private:
     QPointer<QMenu> menu_;
+    bool opened_ = false;
 };

@@ -13,6 +13,7 @@ QImage LCD_IMG;
 QImage slid_HPX;
 QImage slid_VPX;
 QImage Zud_HestaTmb_V;
+QImage Zud_HestaTmb_H;
 QImage Zud_Tmb;
 QImage i_connected;
 

@@ -14,6 +14,7 @@ extern QImage LCD_IMG;
 extern QImage slid_HPX;
 extern QImage slid_VPX;
 extern QImage Zud_HestaTmb_V;
+extern QImage Zud_HestaTmb_H;
 extern QImage Zud_Tmb;
 extern QImage i_connected;
 

@@ -1,38 +1,33 @@
 #include "controls/msCheckClass.h"
 
+#include "controls/WidgetPictures.h"
 #include "platform/Exceptions.h"
 
 #include <QPainter>
-#include <QRadialGradient>
 
 msCheckClass::msCheckClass(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Whatever size a form gives it, the box is 20 x 20.
     setFixedSize(20, 20);
 }
 
 void msCheckClass::SetValue(bool on)
 {
     mValue = on;
-    update();
+    reDraw(false);
 }
+
+void msCheckClass::reDraw(bool) { update(); }
 
 void msCheckClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-    QRadialGradient g(r.center(), r.width() / 2);
-    if (mValue) {
-        g.setColorAt(0, QColor(0xB0, 0xFF, 0x90));
-        g.setColorAt(1, QColor(0x20, 0xA0, 0x20));
-    } else {
-        g.setColorAt(0, QColor(0x50, 0x60, 0x50));
-        g.setColorAt(1, QColor(0x20, 0x28, 0x20));
-    }
-    p.setBrush(g);
-    p.setPen(QColor(0x10, 0x10, 0x10));
-    p.drawEllipse(r);
+    const QImage& on = WidgetPictures::picture("msLED_Ch1");
+    const QImage& pic = mValue ? on : WidgetPictures::picture("msLED_Ch0");
+    // Both states are placed by the lit picture's size.
+    p.drawImage(QPointF((width() - on.width()) / 2.0, (height() - on.height()) / 2.0), pic);
 }
 
 void msCheckClass::mousePressEvent(QMouseEvent*)

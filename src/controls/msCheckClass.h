@@ -11,6 +11,7 @@ public:
 
     bool mValue = false;
     void SetValue(bool on);
+    void reDraw(bool erase);
 
     std::function<void()> Clicked;
 

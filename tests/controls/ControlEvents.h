@@ -25,10 +25,10 @@ inline void release(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton
 }
 
 // A move with the button held (a drag step).
-inline void drag(QWidget& w, int x, int y)
+inline void drag(QWidget& w, int x, int y, Qt::KeyboardModifiers m = {})
 {
     QPointF p(x, y);
-    QMouseEvent e(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent e(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, m);
     QApplication::sendEvent(&w, &e);
 }
 
@@ -40,10 +40,10 @@ inline void hover(QWidget& w, int x, int y)
     QApplication::sendEvent(&w, &e);
 }
 
-inline void click(QWidget& w, int x, int y)
+inline void click(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
 {
-    press(w, x, y);
-    release(w, x, y);
+    press(w, x, y, b, m);
+    release(w, x, y, b);
 }
 
 // One wheel notch; down = towards the user.
@@ -55,9 +55,9 @@ inline void wheel(QWidget& w, int x, int y, bool down)
 }
 
 // Sends a key; returns whether the widget handled it.
-inline bool key(QWidget& w, int qtKey, const QString& text = QString())
+inline bool key(QWidget& w, int qtKey, const QString& text = QString(), Qt::KeyboardModifiers m = {})
 {
-    QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QKeyEvent e(QEvent::KeyPress, qtKey, m, text);
     QApplication::sendEvent(&w, &e);
     return e.isAccepted();
 }
@@ -65,3 +65,25 @@ inline bool key(QWidget& w, int qtKey, const QString& text = QString())
 inline QImage shot(QWidget& w) { return w.grab().toImage(); }
 
 } // namespace ctl
+
+// The same events in the pointer-and-point form some tests use.
+namespace controltest {
+
+inline void press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+{
+    ctl::press(*w, p.x(), p.y(), b, m);
+}
+inline void drag(QWidget* w, QPoint p, Qt::KeyboardModifiers m = {}) { ctl::drag(*w, p.x(), p.y(), m); }
+inline void hover(QWidget* w, QPoint p) { ctl::hover(*w, p.x(), p.y()); }
+inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) { ctl::release(*w, p.x(), p.y(), b); }
+inline void click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+{
+    ctl::click(*w, p.x(), p.y(), b, m);
+}
+inline void wheel(QWidget* w, QPoint p, bool down) { ctl::wheel(*w, p.x(), p.y(), down); }
+inline void key(QWidget* w, int k, const QString& text = QString(), Qt::KeyboardModifiers m = {})
+{
+    ctl::key(*w, k, text, m);
+}
+
+} // namespace controltest

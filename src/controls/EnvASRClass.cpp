@@ -1,0 +1,217 @@
+#include "controls/EnvASRClass.h"
+
+#include "controls/EnvelopeLook.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+EnvASRClass::EnvASRClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(205, 48);
+}
+
+void EnvASRClass::Initialize(Int left, Int top, Int width, Int height)
+{
+    Eleft = left;
+    ETop = top;
+    EWidth = std::max<Int>(width, 1);
+    EHeight = std::max<Int>(height, 1);
+    NumberOfLines = 3;
+    EnvColor_B = EnvelopeLook::back();
+    EnvColor_D = EnvelopeLook::draw();
+    EnvColor_DA = EnvelopeLook::drawAlt();
+    EnvColor_F = EnvelopeLook::fill();
+    EnvColor_FA = EnvelopeLook::fillAlt();
+    EnvColor_G = EnvelopeLook::grid();
+    EnvColor_GA = EnvelopeLook::gridAlt();
+    for (int k = 1; k <= 3; ++k)
+        Box[size_t(k)] = true;
+    ScaleY = MaxY != MinY ? float(double(EHeight - 6) / double(MaxY - MinY)) : 0.0f;
+    ScaleX = MaxX != 0 ? float(double(EWidth - 6) / 3.0 / double(MaxX)) : 0.0f;
+    SLF = QImage(int(EWidth), int(EHeight), QImage::Format_ARGB32_Premultiplied);
+    SetValueX(4, 300);
+    SetValueY(0, 0);
+    SetValueY(1, 0);
+    SetValueY(2, 100);
+    const Int B = EHeight - 10;
+    XY[1] = 0;
+    XY[2] = EHeight + 3;
+    XY[3] = 0;
+    XY[4] = B;
+    XY[6] = B;
+    XY[8] = 2;
+    XY[10] = B;
+    XY[11] = EWidth;
+    XY[12] = B;
+    XY[13] = EWidth;
+    XY[14] = EHeight + 3;
+}
+
+void EnvASRClass::SetValueX(Int i, Int t)
+{
+    if (i <= 0 || i > 12)
+        return;
+    ValueX[size_t(i)] = t;
+    for (int k = 1; k <= 3; ++k)
+        XX[size_t(k)] = Int(double(XX[size_t(k - 1)]) + double(ValueX[size_t(k)]) * double(ScaleX));
+    XY[5] = XX[1];
+    XY[7] = XX[2];
+    XY[9] = XX[3];
+}
+
+void EnvASRClass::SetValueY(Int i, Int l)
+{
+    if (l > MaxY || l < 0 || i < 0 || i > 12)
+        return;
+    ValueY[size_t(i)] = l;
+    for (int k = 0; k <= 10; ++k)
+        YY[size_t(k)] = Int(double(EHeight - 3) - double(ValueY[size_t(k)]) * double(ScaleY));
+}
+
+void EnvASRClass::Paint_Me(bool refresh)
+{
+    if (SLF.isNull())
+        return;
+    QPainter p(&SLF);
+    const int W = int(EWidth), H = int(EHeight), B = H - 10;
+    p.fillRect(0, 0, W, H, EnvColor_B);
+    const QColor C = AltCol ? EnvColor_FA : EnvColor_F;
+    const QColor D = AltCol ? EnvColor_DA : EnvColor_D;
+    QPolygon poly;
+    for (int k = 1; k <= 7; ++k)
+        poly << QPoint(int(XY[size_t(2 * k - 1)]), int(XY[size_t(2 * k)]));
+    p.setPen(Qt::NoPen);
+    p.setBrush(C);
+    p.drawPolygon(poly);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(C);
+    p.drawLine(int(XX[1]), 0, int(XX[1]), B);
+    p.drawLine(int(XX[3]), 0, int(XX[3]), B);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(D, 1.2));
+    p.drawPolygon(poly);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(D);
+    p.drawLine(int(XX[2]), 2, int(XX[2]), H);
+    p.setPen(EnvColor_B);
+    p.drawLine(int(XX[1]), B, int(XX[1]), H);
+    p.drawLine(int(XX[3]), B, int(XX[3]), H);
+    if (Down && DownIndex >= 0 && DownIndex <= 12) {
+        const size_t d = size_t(DownIndex);
+        QFont f("Liberation Sans");
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        const QString text = QString::fromStdString(EnvelopeLook::timeText(ValueX[d]));
+        const int tw = p.fontMetrics().horizontalAdvance(text);
+        int x = int(XX[d]) + 5;
+        if (x + tw > W - 2)
+            x = std::max(2, int(XX[d]) - 5 - tw);
+        p.drawText(QPoint(x, YY[d] < 15 ? 15 : int(YY[d])), text);
+    }
+    EnvelopeLook::glass(p, 0, 0, W, H, 46);
+    p.end();
+    if (refresh)
+        reDraw(false);
+}
+
+void EnvASRClass::reDraw(bool) { update(); }
+
+void EnvASRClass::DrawEnv(QPainter& p)
+{
+    EnvelopeLook::frame(p, width(), height());
+    if (!SLF.isNull())
+        p.drawImage(int(Eleft), int(ETop), SLF);
+}
+
+bool EnvASRClass::Event_MouseDown(Int x, Int y)
+{
+    DragOn = false;
+    for (Int i = 0; i <= NumberOfLines + 1 && i <= 10; ++i) {
+        const size_t k = size_t(i);
+        if (XX[k] + Eleft - 6 < x && x < XX[k] + Eleft + 6 && Box[k]) {
+            DownIndex = i;
+            Down = true;
+            CurrentY = y;
+            CurrentX = x;
+            DragOn = true;
+            DValX = ValueX[k];
+            DvalY = ValueY[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+void EnvASRClass::Event_MouseDrag(Int x, Int)
+{
+    if (!DragOn)
+        return;
+    if (x == xxx) {
+        Paint_Me(true);
+        return;
+    }
+    xxx = x;
+    Int t = DValX + (x - CurrentX);
+    if (t > MaxX)
+        t = MaxX;
+    if (t < 0)
+        t = 0;
+    if (t == ValueX[size_t(DownIndex)])
+        return;
+    SetValueX(DownIndex, t);
+    if (ValueChangedX)
+        ValueChangedX(DownIndex, ValueX[size_t(DownIndex)]);
+    Paint_Me(true);
+}
+
+void EnvASRClass::Event_MouseUp()
+{
+    DragOn = false;
+    Down = false;
+    Paint_Me(true);
+}
+
+void EnvASRClass::Event_Open()
+{
+    opened_ = true;
+    Initialize(5, 5, width() - 9, height() - 9);
+    Paint_Me(false);
+}
+
+void EnvASRClass::showEvent(QShowEvent*)
+{
+    if (!opened_)
+        Event_Open();
+}
+
+void EnvASRClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawEnv(p);
+}
+
+void EnvASRClass::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    platform::guardEvent("ASR press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+}
+
+void EnvASRClass::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!tracking_ || e->buttons() == Qt::NoButton)
+        return;
+    const QPoint pt = e->position().toPoint();
+    platform::guardEvent("ASR drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
+}
+
+void EnvASRClass::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!tracking_)
+        return;
+    tracking_ = false;
+    platform::guardEvent("ASR release", [&] { Event_MouseUp(); });
+}

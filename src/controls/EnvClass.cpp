@@ -1,0 +1,250 @@
+#include "controls/EnvClass.h"
+
+#include "controls/EnvelopeLook.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+EnvClass::EnvClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(446, 100);
+}
+
+void EnvClass::Initialize(Int left, Int top, Int width, Int height)
+{
+    Eleft = left;
+    ETop = top;
+    EWidth = std::max<Int>(width, 1);
+    EHeight = std::max<Int>(height, 1);
+    NumberOfLines = 6;
+    EnvColor_B = EnvelopeLook::back();
+    EnvColor_D = EnvelopeLook::draw();
+    EnvColor_DA = EnvelopeLook::drawAlt();
+    EnvColor_F = EnvelopeLook::fill();
+    EnvColor_FA = EnvelopeLook::fillAlt();
+    EnvColor_G = EnvelopeLook::grid();
+    EnvColor_GA = EnvelopeLook::gridAlt();
+    for (int k = 1; k <= 7; ++k)
+        Box[size_t(k)] = true;
+    // A MaxX of 0 or MaxY equal to MinY would divide by zero: such a scale is left at 0.
+    ScaleY = MaxY != MinY ? float(double(EHeight - 6) / double(MaxY - MinY)) : 0.0f;
+    ScaleX = MaxX != 0 ? float(double(EWidth - 6) / 7.0 / double(MaxX)) : 0.0f;
+    SLF = QImage(int(EWidth), int(EHeight), QImage::Format_ARGB32_Premultiplied);
+    LevelOffset = MaxY > 100 ? 100 : 0;
+    SetValueY(0, LevelOffset);
+    XY[1] = -1;
+    XY[2] = EHeight + 2;
+    XY[3] = -1;
+    XY[4] = YY[0];
+    XY[19] = EWidth + 2;
+    XY[20] = EHeight + 2;
+    XY[21] = EWidth + 2;
+    XY[22] = EHeight + 2;
+}
+
+void EnvClass::SetValueX(Int i, Int t)
+{
+    if (i <= 0 || i > 12)
+        return;
+    ValueX[size_t(i)] = t;
+    for (int k = 1; k <= 10; ++k)
+        XX[size_t(k)] = Int(double(XX[size_t(k - 1)]) + double(ValueX[size_t(k)]) * double(ScaleX));
+    for (int k = 1; k <= 7; ++k)
+        XY[size_t(2 * k + 3)] = XX[size_t(k)];
+}
+
+void EnvClass::SetValueY(Int i, Int l)
+{
+    if (l > MaxY || l < 0 || i < 0 || i > 12)
+        return;
+    ValueY[size_t(i)] = l;
+    for (int k = 0; k <= 10; ++k)
+        YY[size_t(k)] = Int(double(EHeight - 3) - double(ValueY[size_t(k)]) * double(ScaleY));
+    for (int k = 1; k <= 7; ++k)
+        XY[size_t(2 * k + 4)] = YY[size_t(k)];
+    XY[20] = YY[7];
+}
+
+void EnvClass::Paint_Me(bool refresh)
+{
+    if (SLF.isNull())
+        return;
+    QPainter p(&SLF);
+    const int W = int(EWidth), H = int(EHeight);
+    p.fillRect(0, 0, W, H, EnvColor_B);
+    p.setPen(EnvColor_G);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(1, 2, W - 1, H - 5);
+    const int g = (H - 4) / 4;
+    for (int k = 1; k <= 3; ++k)
+        p.drawLine(1, k * g + 2, W, k * g + 2);
+    const QColor C = AltCol ? EnvColor_FA : EnvColor_F;
+    QPolygon poly;
+    for (int k = 1; k <= 11; ++k)
+        poly << QPoint(int(XY[size_t(2 * k - 1)]), int(XY[size_t(2 * k)]));
+    p.setPen(Qt::NoPen);
+    p.setBrush(C);
+    p.drawPolygon(poly);
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 7; ++k) {
+        p.setPen(C);
+        p.drawLine(int(XX[size_t(k)]), 0, int(XX[size_t(k)]), int(YY[size_t(k)]));
+    }
+    p.setPen(EnvColor_B);
+    for (int k = 1; k <= 7; ++k)
+        p.drawLine(int(XX[size_t(k)]), int(YY[size_t(k)]), int(XX[size_t(k)]), H);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(EnvColor_D, 1.2));
+    p.drawPolygon(poly);
+    p.setPen(Qt::NoPen);
+    p.setBrush(EnvColor_D);
+    for (Int k = 0; k <= NumberOfLines + 1 && k <= 10; ++k)
+        if (Box[size_t(k)])
+            p.drawEllipse(QRectF(double(XX[size_t(k)]) - 2.5, double(YY[size_t(k)]) - 2.5, 5, 5));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (Down && DownIndex >= 0 && DownIndex <= 12) {
+        const size_t d = size_t(DownIndex);
+        QFont f("Liberation Sans");
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        const std::string text =
+            EnvelopeLook::timeText(ValueX[d]) + " , " + EnvelopeLook::percentText(ValueY[d] - LevelOffset);
+        // Keep the label inside the picture near the right edge.
+        const int tw = p.fontMetrics().horizontalAdvance(QString::fromStdString(text));
+        int x = int(XX[d]) + 5;
+        if (x + tw > W - 2)
+            x = std::max(2, int(XX[d]) - 5 - tw);
+        p.drawText(QPoint(x, YY[d] < 15 ? 15 : int(YY[d])), QString::fromStdString(text));
+    }
+    EnvelopeLook::glass(p, 0, 0, W, H, 46);
+    p.end();
+    if (refresh)
+        reDraw(false);
+}
+
+void EnvClass::reDraw(bool) { update(); }
+
+void EnvClass::DrawEnv(QPainter& p)
+{
+    EnvelopeLook::frame(p, width(), height());
+    if (!SLF.isNull())
+        p.drawImage(int(Eleft), int(ETop), SLF);
+}
+
+bool EnvClass::Event_MouseDown(Int x, Int y)
+{
+    DragOn = false;
+    for (Int i = 0; i <= NumberOfLines + 1 && i <= 10; ++i) {
+        const size_t k = size_t(i);
+        if (XX[k] + Eleft - 6 < x && x < XX[k] + Eleft + 6 && YY[k] + ETop - 6 < y && y < YY[k] + ETop + 6 && Box[k]) {
+            DownIndex = i;
+            Down = true;
+            CurrentY = y;
+            CurrentX = x;
+            DragOn = true;
+            DValX = ValueX[k];
+            DvalY = ValueY[k];
+            return true;
+        }
+    }
+    return false;
+}
+
+void EnvClass::Event_MouseDrag(Int x, Int y)
+{
+    if (!DragOn)
+        return;
+    const Int d = DownIndex;
+    bool timeChanged = false;
+    if (x != xxx) {
+        xxx = x;
+        Int t = DValX + (x - CurrentX);
+        if (t > MaxX)
+            t = MaxX;
+        if (t < 0)
+            t = 0;
+        if (t == ValueX[size_t(d)])
+            return;
+        SetValueX(d, t);
+        timeChanged = true;
+        if (ValueChangedX)
+            ValueChangedX(d, ValueX[size_t(d)]);
+    }
+    if (y == yyy) {
+        Paint_Me(true);
+        return;
+    }
+    // A step that moved the time shows it even when the level stays.
+    if (SkipY[size_t(d)]) {
+        if (timeChanged)
+            Paint_Me(true);
+        return;
+    }
+    yyy = y;
+    Int l = DvalY + (CurrentY - y);
+    if (l > MaxY)
+        l = MaxY;
+    if (l < 0)
+        l = 0;
+    if (l == ValueY[size_t(d)]) {
+        if (timeChanged)
+            Paint_Me(true);
+        return;
+    }
+    SetValueY(d, l);
+    if (ValueChangedY)
+        ValueChangedY(d, ValueY[size_t(d)]);
+    Paint_Me(true);
+}
+
+void EnvClass::Event_MouseUp()
+{
+    DragOn = false;
+    Down = false;
+    Paint_Me(true);
+}
+
+void EnvClass::Event_Open()
+{
+    opened_ = true;
+    Initialize(5, 5, width() - 9, height() - 9);
+    Paint_Me(false);
+}
+
+void EnvClass::showEvent(QShowEvent*)
+{
+    if (!opened_)
+        Event_Open();
+}
+
+void EnvClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawEnv(p);
+}
+
+void EnvClass::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    platform::guardEvent("envelope press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+}
+
+void EnvClass::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!tracking_ || e->buttons() == Qt::NoButton)
+        return;
+    const QPoint pt = e->position().toPoint();
+    platform::guardEvent("envelope drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
+}
+
+void EnvClass::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!tracking_)
+        return;
+    tracking_ = false;
+    platform::guardEvent("envelope release", [&] { Event_MouseUp(); });
+}

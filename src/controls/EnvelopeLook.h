@@ -1,0 +1,31 @@
+#pragma once
+// What the two envelope graphics share: their colours, the glass sheen laid over them, the
+// sunken frame around the kept picture, and the texts of their value labels.
+#include <QColor>
+
+#include <cstdint>
+#include <string>
+
+class QPainter;
+
+namespace EnvelopeLook {
+
+QColor back();     // (8, 8, 8)
+QColor grid();     // (49, 49, 49)
+QColor fill();     // (45, 56, 64)
+QColor draw();     // (121, 145, 162)
+QColor gridAlt();  // (11, 156, 172)
+QColor fillAlt();  // (12, 40, 54)
+QColor drawAlt();  // (13, 183, 202)
+
+// A grey sheen of the given level over the rectangle, strongest along the top.
+void glass(QPainter& p, int x, int y, int width, int height, int level);
+// The fixed sunken frame of a control of W x H.
+void frame(QPainter& p, int W, int H);
+
+// An envelope or ASR time: "0 s", "0.002 s", "0.005 s", else seconds with two decimals and "s".
+std::string timeText(int64_t value);
+// A level in percent: the number, a blank and "%".
+std::string percentText(int64_t value);
+
+} // namespace EnvelopeLook

@@ -1,0 +1,21 @@
+#pragma once
+// Shared picture painters: the brushed-metal panel skin (many panels' back buffers) and the two
+// label pictures of the setup pages.
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+namespace Graphics_Module {
+
+// Paints the skin over the whole target: bands of aluminium every 115 rows (stretched across
+// targets 1030 pixels or wider), a shading line down the left and a one-pixel frame.
+void PunchGroupSkin(QImage& target);
+// The same skin for the FX chain editor's rack panels.
+void PunchFxcSkin(QImage& target);
+// "Riff"-style title: bold 12 on the label ground, width x 14.
+QImage f_DrawMltLabelLg(const std::string& text, int64_t width);
+// A centred column caption, 11, width x 13.
+QImage f_DrawMltLabelSmCnt(const std::string& text, int64_t width);
+
+} // namespace Graphics_Module

@@ -1,0 +1,77 @@
+#include "controls/LEDClass.h"
+
+#include "controls/WidgetPictures.h"
+#include "platform/Exceptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr const char* kSets[6][3] = {
+    {"iLedR0.bmp", "iLedR1.bmp", "IledR2.bmp"},    {"IledY0.bmp", "IledY1.bmp", "IledY2.bmp"},
+    {"iLedG0.bmp", "iLedG1.bmp", "iLedG2.bmp"},    {"iLedP0.bmp", "iLedP1.bmp", "iLedP2.bmp"},
+    {"iLedYm0.bmp", "iLedYm1.bmp", "iLedYm2.bmp"}, {"iLedRm0.bmp", "iLedRm1.bmp", "iLedRm2.bmp"},
+};
+} // namespace
+
+LEDClass::LEDClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(14, 10);
+}
+
+const char* LEDClass::pictureName(Int type, Int index)
+{
+    if (type < 0 || type > 5 || index < 0 || index > 2)
+        return nullptr;
+    return kSets[type][index];
+}
+
+void LEDClass::SetValue(Int value)
+{
+    Value = value;
+    reDraw(false);
+}
+
+void LEDClass::reDraw(bool) { update(); }
+
+void LEDClass::PicUP(QPainter& p)
+{
+    if (const char* name = pictureName(Typex, Value))
+        p.drawImage(0, 0, WidgetPictures::picture(name));
+}
+
+void LEDClass::PicDN(QPainter& p)
+{
+    if (const char* name = pictureName(Typex, 2))
+        p.drawImage(0, 0, WidgetPictures::picture(name));
+}
+
+void LEDClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (mDown)
+        PicDN(p);
+    else
+        PicUP(p);
+}
+
+void LEDClass::mousePressEvent(QMouseEvent*)
+{
+    mDown = true;
+    reDraw(false);
+}
+
+void LEDClass::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    platform::guardEvent("LED", [&] {
+        if (pt.x() >= 0 && pt.x() < width() && pt.y() >= 0 && pt.y() < height()) {
+            SetValue(Value == 0 ? 1 : 0);
+            if (Click)
+                Click(Value);
+        }
+    });
+    mDown = false;
+    reDraw(false);
+}

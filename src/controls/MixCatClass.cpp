@@ -1,0 +1,53 @@
+#include "controls/MixCatClass.h"
+
+#include "controls/WidgetPictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+QFont captionFont()
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(8);
+    return f;
+}
+} // namespace
+
+MixCatClass::MixCatClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(58, 17);
+}
+
+void MixCatClass::SetCatCap(const std::string& caption)
+{
+    CatCap = caption;
+    reDraw(false);
+}
+
+void MixCatClass::reDraw(bool) { update(); }
+
+int MixCatClass::captionX() const
+{
+    const QFontMetricsF m(captionFont());
+    return int((double(width()) - m.horizontalAdvance(QString::fromStdString(CatCap))) / 2.0);
+}
+
+void MixCatClass::DrawMe(QPainter& g)
+{
+    const QImage& plate = WidgetPictures::picture("MixCat");
+    QImage buf = plate.copy();
+    QPainter p(&buf);
+    p.setFont(captionFont());
+    p.setPen(QColor(0xEA, 0xEA, 0xEA));
+    p.drawText(QPoint(captionX(), 11), QString::fromStdString(CatCap));
+    p.end();
+    g.drawImage(0, 0, buf);
+}
+
+void MixCatClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawMe(p);
+}

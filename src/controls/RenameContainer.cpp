@@ -1,0 +1,158 @@
+#include "controls/RenameContainer.h"
+
+#include "controls/Graphics_Module.h"
+#include "platform/Exceptions.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+// The box: its skin picture is its backdrop.
+class SkinBox : public QWidget {
+public:
+    explicit SkinBox(QWidget* parent) : QWidget(parent) {}
+    QImage skin;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (!skin.isNull())
+            p.drawImage(0, 0, skin);
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const char* caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->resize(52, 20);
+    b->setStyleSheet("QPushButton { color: #EFEFEF; font-family: 'Liberation Sans'; font-size: 11px;"
+                     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4A4C52, stop:1 #232428);"
+                     " border: 1px solid #101012; border-radius: 3px; }"
+                     "QPushButton:pressed { background: #18191C; }");
+    return b;
+}
+
+} // namespace
+
+RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
+{
+    auto* box = new SkinBox(this);
+    BarCan4 = box;
+    BarCan4->setGeometry(108, 131, 290, 91);
+    StaticText1 = new QLabel("Rename", BarCan4);
+    StaticText1->setGeometry(19, 6, 183, 18);
+    StaticText1->setStyleSheet("color: #D1D1D1; font-family: 'Liberation Sans'; font-size: 11px; background: transparent;");
+    EditF = new QLineEdit(BarCan4);
+    EditF->setGeometry(20, 27, 250, 22);
+    EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: 'Liberation Sans';"
+                         " font-size: 14px; border: 1px solid #505050; }");
+    EditF->hide();
+    EditF->installEventFilter(this);
+    ExitCancel = makeButton(BarCan4, "Cancel");
+    ExitOK = makeButton(BarCan4, "OK");
+    ExitCancel->move(150, 60);
+    ExitOK->move(214, 60);
+    connect(ExitOK, &QPushButton::clicked, this, [this] { platform::guardEvent("rename OK", [this] { ExecuteMe(); }); });
+    connect(ExitCancel, &QPushButton::clicked, this, [this] { platform::guardEvent("rename cancel", [this] { HideMe(); }); });
+    hide();
+}
+
+void RenameContainer::ShowMe(const std::string& kind, const std::string& text, Int left, Int top, Int width,
+                             Int height, Int number, Int boxWidth)
+{
+    setGeometry(int(left), int(top), int(width), int(height));
+    PatchNum = number;
+    nText = trimmed(text);
+    EditF->setText(QString::fromStdString(nText));
+    TypeX = kind;
+    BarCan4->resize(int(boxWidth), 91);
+    EditF->resize(int(boxWidth) - 40, 22);
+    ExitCancel->move(int(boxWidth) - 140, 60);
+    ExitOK->move(int(boxWidth) - 76, 60);
+    ExitOK->setText("OK");
+    ExitCancel->setText("Cancel");
+    EditF->show();
+    Int boxLeft = Int((double(width) - double(boxWidth)) / 2.0);
+    if (kind != "FXMod" && boxLeft < 320)
+        boxLeft = 320;
+    BarCan4->move(int(boxLeft), 131);
+    QImage skin(int(std::max<Int>(boxWidth, 1)), 91, QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchGroupSkin(skin);
+    static_cast<SkinBox*>(BarCan4)->skin = skin;
+    if (OnShow)
+        OnShow();
+    show();
+    raise();
+    EditF->setFocus();
+    EditF->selectAll();
+}
+
+void RenameContainer::HideMe()
+{
+    setGeometry(-1000, -1000, 100, 100);
+    EditF->hide();
+    if (OnHide)
+        OnHide();
+    hide();
+}
+
+void RenameContainer::ExecuteMe()
+{
+    const std::string typed = EditF->text().toStdString();
+    if (typed != nText && RenameObj)
+        RenameObj(TypeX, PatchNum, typed);
+    HideMe();
+}
+
+void RenameContainer::paintEvent(QPaintEvent*)
+{
+    // The veil: black at half opacity over the host.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 128));
+}
+
+void RenameContainer::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    const QRect b = BarCan4->geometry();
+    const bool inside = b.left() < pt.x() && pt.x() < b.left() + b.width() && b.top() < pt.y() &&
+                        pt.y() < b.top() + b.height();
+    if (!inside)
+        platform::guardEvent("rename cancel", [this] { HideMe(); });
+    e->accept();
+}
+
+void RenameContainer::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        platform::guardEvent("rename return", [this] { ExecuteMe(); });
+    QWidget::keyPressEvent(e);
+}
+
+bool RenameContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditF && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            platform::guardEvent("rename return", [this] { ExecuteMe(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

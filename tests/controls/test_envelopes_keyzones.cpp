@@ -1,0 +1,322 @@
+// The envelope graphics and the key-range strip, driven by real mouse and wheel events: drags
+// stay within their limits and report what changed.
+#include "ControlEvents.h"
+
+#include "app/Win_Manage_Module.h"
+#include "controls/EnvASRClass.h"
+#include "controls/EnvClass.h"
+#include "controls/EnvelopeLook.h"
+#include "controls/KeyZoneClass.h"
+
+#include <gtest/gtest.h>
+
+using namespace controltest;
+
+namespace {
+
+using Int = int64_t;
+
+struct Envelope : ::testing::Test {
+    EnvClass env;
+    std::vector<std::pair<Int, Int>> xs, ys;
+    void SetUp() override
+    {
+        env.resize(446, 100);
+        env.MaxX = 255;
+        env.MaxY = 200;
+        env.Event_Open();
+        env.ValueChangedX = [this](Int s, Int t) { xs.emplace_back(s, t); };
+        env.ValueChangedY = [this](Int s, Int l) { ys.emplace_back(s, l); };
+    }
+    QPoint handle(int k) const { return QPoint(int(env.XX[size_t(k)] + env.Eleft), int(env.YY[size_t(k)] + env.ETop)); }
+};
+
+TEST_F(Envelope, ScalesPlaceTheBreakpoints)
+{
+    EXPECT_FLOAT_EQ(env.ScaleX, 0.24145658f);
+    EXPECT_FLOAT_EQ(env.ScaleY, 0.425f);
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 255);
+    EXPECT_EQ(env.XX[1], 61);
+    EXPECT_EQ(env.XX[7], 427);
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 100);
+    EXPECT_EQ(env.XX[7], 168);
+    const std::pair<Int, Int> levels[] = {{0, 88}, {100, 45}, {199, 3}, {200, 2}};
+    for (auto [level, y] : levels) {
+        env.SetValueY(1, level);
+        EXPECT_EQ(env.YY[1], y) << level;
+    }
+    env.SetValueY(1, 201);
+    EXPECT_EQ(env.ValueY[1], 200);
+    env.SetValueY(1, -1);
+    EXPECT_EQ(env.ValueY[1], 200);
+}
+
+TEST_F(Envelope, BreakpointDragsStayWithinTheLimitsAndReportEachChange)
+{
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 100);
+    env.SetValueY(3, 150);
+    env.Paint_Me(false);
+    const QPoint h = handle(3);
+    press(&env, h);
+    EXPECT_TRUE(env.Down);
+    drag(&env, h + QPoint(20, -10));
+    EXPECT_EQ(env.ValueX[3], 120);
+    EXPECT_EQ(env.ValueY[3], 160);
+    ASSERT_FALSE(xs.empty());
+    EXPECT_EQ(xs.back(), std::make_pair(Int(3), Int(120)));
+    EXPECT_EQ(ys.back(), std::make_pair(Int(3), Int(160)));
+    // Far right and far up: held at MaxX and MaxY.
+    drag(&env, h + QPoint(400, -300));
+    EXPECT_EQ(env.ValueX[3], 255);
+    drag(&env, h + QPoint(400, -301));
+    EXPECT_EQ(env.ValueY[3], 200);
+    // Far left and far down: held at 0.
+    drag(&env, h + QPoint(-400, 300));
+    EXPECT_EQ(env.ValueX[3], 0);
+    drag(&env, h + QPoint(-400, 301));
+    EXPECT_EQ(env.ValueY[3], 0);
+    release(&env, h);
+    EXPECT_FALSE(env.Down);
+    EXPECT_FALSE(env.DragOn);
+}
+
+TEST_F(Envelope, PressMissesBeyondSixPixelsAndTheLowerSegmentWins)
+{
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 100);
+    const QPoint h = handle(2);
+    press(&env, h + QPoint(6, 0));
+    EXPECT_FALSE(env.Down);
+    release(&env, h);
+    press(&env, h + QPoint(5, 5));
+    EXPECT_TRUE(env.Down);
+    EXPECT_EQ(env.DownIndex, 2);
+    release(&env, h);
+    // With every time 0 the handles lie on one another: segment 1 is taken.
+    EnvClass e2;
+    e2.resize(446, 100);
+    e2.Event_Open();
+    press(&e2, QPoint(int(e2.Eleft), int(e2.YY[1] + e2.ETop)));
+    EXPECT_EQ(e2.DownIndex, 1);
+}
+
+TEST_F(Envelope, LevelIsFixedWhereTheHostSkipsIt)
+{
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 100);
+    env.SkipY[4] = true;
+    env.SetValueY(4, 50);
+    const QPoint h = handle(4);
+    press(&env, h);
+    drag(&env, h + QPoint(0, -20));
+    EXPECT_EQ(env.ValueY[4], 50);
+    EXPECT_TRUE(ys.empty());
+    release(&env, h);
+}
+
+TEST(EnvelopeLabels, AmplitudeShowsTheStoredLevelAndBipolarTheSignedOne)
+{
+    EnvClass amp;
+    amp.resize(446, 100);
+    amp.MaxX = 255;
+    amp.MaxY = 100;
+    amp.Event_Open();
+    EXPECT_EQ(amp.LevelOffset, 0);
+    EXPECT_EQ(amp.ValueY[0], 0) << "the amplitude envelope starts from silence";
+    EnvClass bip;
+    bip.resize(446, 100);
+    bip.MaxY = 200;
+    bip.Event_Open();
+    EXPECT_EQ(bip.LevelOffset, 100);
+    EXPECT_EQ(bip.ValueY[0], 100);
+    // The label texts.
+    EXPECT_EQ(EnvelopeLook::timeText(0), "0 s");
+    EXPECT_EQ(EnvelopeLook::timeText(1), "0.002 s");
+    EXPECT_EQ(EnvelopeLook::timeText(100), "1.94s");
+    EXPECT_EQ(EnvelopeLook::timeText(255), "60.00s");
+    EXPECT_EQ(EnvelopeLook::timeText(300), "0.00s");
+    EXPECT_EQ(EnvelopeLook::percentText(-40), "-40 %");
+    // While a handle is held the label is drawn: white pixels appear right of the breakpoint.
+    for (int k = 1; k <= 7; ++k)
+        amp.SetValueX(k, 60);
+    amp.SetValueY(2, 50);
+    amp.Paint_Me(false);
+    auto whiteRightOf = [&](const EnvClass& e, int k) {
+        const QImage& img = e.picture();
+        int n = 0;
+        for (int x = int(e.XX[size_t(k)]) + 5; x < int(e.XX[size_t(k)]) + 60 && x < img.width(); ++x)
+            for (int y = int(e.YY[size_t(k)]) - 9; y <= int(e.YY[size_t(k)]); ++y)
+                if (y >= 0 && qGray(img.pixel(x, y)) > 200)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(whiteRightOf(amp, 2), 0);
+    const QPoint h(int(amp.XX[2] + amp.Eleft), int(amp.YY[2] + amp.ETop));
+    press(&amp, h);
+    drag(&amp, h + QPoint(1, 0));
+    EXPECT_GT(whiteRightOf(amp, 2), 5);
+    release(&amp, h);
+}
+
+TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
+{
+    EnvASRClass asr;
+    asr.resize(205, 48);
+    asr.Event_Open();
+    EXPECT_FLOAT_EQ(asr.ScaleX, 0.25435072f);
+    std::vector<std::pair<Int, Int>> got;
+    asr.ValueChangedX = [&](Int s, Int t) { got.emplace_back(s, t); };
+    for (int k = 1; k <= 3; ++k)
+        asr.SetValueX(k, 249);
+    EXPECT_EQ(asr.XX[1], 63);
+    EXPECT_EQ(asr.XX[2], 126);
+    EXPECT_EQ(asr.XX[3], 189);
+    asr.SetValueX(2, 100);
+    asr.SetValueX(3, 100);
+    asr.Paint_Me(false);
+    const QPoint end2(int(asr.XX[2] + asr.Eleft), 40);
+    press(&asr, end2);
+    EXPECT_EQ(asr.DownIndex, 2);
+    drag(&asr, end2 + QPoint(30, -20));
+    EXPECT_EQ(asr.ValueX[2], 130);
+    drag(&asr, end2 + QPoint(500, 0));
+    EXPECT_EQ(asr.ValueX[2], 249);
+    drag(&asr, end2 + QPoint(-500, 0));
+    EXPECT_EQ(asr.ValueX[2], 0);
+    release(&asr, end2);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got.back(), std::make_pair(Int(2), Int(0)));
+    const auto shape = asr.XY;
+    asr.SetValueY(1, 77);
+    EXPECT_EQ(asr.XY, shape);
+}
+
+// ---- key-range strip ----
+
+struct KeyZones : ::testing::Test {
+    KeyZoneClass strip;
+    std::vector<Int> lows, highs;
+    void SetUp() override
+    {
+        Win_Manage_Module::Pref_Control[0] = 1;
+        strip.ChannelCount = 1;
+        strip.Initialize();
+        strip.ValueChangedL = [this](Int r) { lows.push_back(r); };
+        strip.ValueChangedR = [this](Int r) { highs.push_back(r); };
+        QImage img(596, 60, QImage::Format_ARGB32);
+        strip.render(&img); // paints once, storing the handle positions
+    }
+};
+
+TEST_F(KeyZones, PositionsAndPointerNotes)
+{
+    const std::pair<Int, Int> pos[] = {{0, 0}, {1, 8}, {60, 248}, {126, 518}, {127, 521}};
+    for (auto [n, x] : pos)
+        EXPECT_EQ(KeyZoneClass::GetPos(n), x) << n;
+    const std::pair<Int, Int> notes[] = {{35, 0}, {10, 0}, {84, 12}, {283, 60}, {555, 126}, {556, 127}, {900, 127}};
+    for (auto [x, n] : notes)
+        EXPECT_EQ(strip.noteAt(x), n) << x;
+    EXPECT_EQ(KeyZoneClass::noteName(0), "C-1");
+    EXPECT_EQ(KeyZoneClass::noteName(60), "C4");
+    EXPECT_EQ(KeyZoneClass::noteName(127), "G9");
+    EXPECT_EQ(strip.width(), 596);
+    EXPECT_EQ(strip.height(), 59);
+}
+
+TEST_F(KeyZones, DraggingTheEndsNeverCrossesThem)
+{
+    strip.SetValueLR(0, 60, 40);
+    EXPECT_TRUE(lows.empty());
+    QImage img(596, 60, QImage::Format_ARGB32);
+    strip.render(&img);
+    // Grab the high end (its handle at PP + GetPos(60) .. + 5) and drag it down to note 48.
+    const int hx = int(35 + KeyZoneClass::GetPos(60) + 2);
+    press(&strip, QPoint(hx, 45));
+    EXPECT_EQ(strip.HL, 1);
+    drag(&strip, QPoint(int(35 + 49 * 4 + 3), 45));
+    EXPECT_EQ(strip.ValueR[0], 48);
+    ASSERT_EQ(highs.size(), 1u);
+    // Below the low key: nothing happens.
+    drag(&strip, QPoint(int(35 + 49 * 2 + 3), 45));
+    EXPECT_EQ(strip.ValueR[0], 48);
+    EXPECT_EQ(highs.size(), 1u);
+    // Onto the low key: allowed.
+    drag(&strip, QPoint(int(35 + KeyZoneClass::GetPos(40)), 45));
+    EXPECT_EQ(strip.ValueR[0], 40);
+    release(&strip, QPoint(0, 45));
+    // Both ends on one key below 127: a press anywhere in the row takes the high end.
+    press(&strip, QPoint(300, 45));
+    EXPECT_EQ(strip.HL, 1);
+    release(&strip, QPoint(300, 45));
+    // A press above the rows or below the last one is not taken.
+    strip.CurIndex = 0;
+    press(&strip, QPoint(300, 20));
+    press(&strip, QPoint(300, 58));
+    EXPECT_EQ(strip.CurIndex, 0);
+}
+
+TEST_F(KeyZones, WheelMovesOneKeyAndPushesTheOtherEnd)
+{
+    strip.SetValueLR(0, 60, 40);
+    hover(&strip, QPoint(100, 45));
+    wheel(&strip, QPoint(100, 45), true);
+    EXPECT_EQ(strip.ValueL[0], 41);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    wheel(&strip, QPoint(100, 45), true);
+    EXPECT_EQ(strip.ValueL[0], 40);
+    Win_Manage_Module::Pref_Control[0] = 1;
+    // The high end pushed below the low end moves both.
+    strip.SetValueLR(0, 40, 40);
+    hover(&strip, QPoint(500, 45));
+    lows.clear();
+    highs.clear();
+    wheel(&strip, QPoint(500, 45), false);
+    EXPECT_EQ(strip.ValueR[0], 39);
+    EXPECT_EQ(strip.ValueL[0], 39);
+    EXPECT_EQ(lows.size(), 1u);
+    EXPECT_EQ(highs.size(), 1u);
+    // At the edges nothing moves.
+    strip.SetValueLR(0, 127, 0);
+    hover(&strip, QPoint(100, 45));
+    wheel(&strip, QPoint(100, 45), false);
+    EXPECT_EQ(strip.ValueL[0], 0);
+}
+
+TEST(KeyZoneLimits, MoreThan33RowsAndWildKeysAreClamped)
+{
+    KeyZoneClass strip;
+    strip.ChannelCount = 40;
+    strip.Initialize();
+    EXPECT_EQ(strip.ChannelCount, 33);
+    EXPECT_EQ(strip.height(), 17 * 33 + 42);
+    strip.SetValueLR(50, 60, 40); // no such row: ignored
+    strip.SetValueLR(1, 500, -20);
+    EXPECT_EQ(strip.ValueR[1], 127);
+    EXPECT_EQ(strip.ValueL[1], 0);
+    QImage img(strip.size(), QImage::Format_ARGB32);
+    strip.render(&img);
+    // Moving over a row of a many-row strip makes it current.
+    hover(&strip, QPoint(300, 40 + 17 * 5 + 3));
+    EXPECT_EQ(strip.CurIndex, 5);
+}
+
+TEST(KeyZoneLook, KeysOutsideTheRangeAreShaded)
+{
+    KeyZoneClass strip;
+    strip.ChannelCount = 1;
+    strip.Initialize();
+    strip.SetValueLR(0, 72, 60);
+    QImage img(strip.size(), QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    strip.render(&img);
+    // A white key inside the range (E4, x = 35 + 245 + 21 .. ) is light; one far left is shaded.
+    const int inside = qGray(img.pixel(35 + 245 + 17, 30));
+    const int outside = qGray(img.pixel(35 + 17, 30));
+    EXPECT_GT(inside, 180);
+    EXPECT_LT(outside, 140);
+}
+
+} // namespace

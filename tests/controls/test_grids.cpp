@@ -1,0 +1,532 @@
+// The list grid, the program grid and the drawn scroll bar, driven by real mouse, wheel and key
+// events: selection, double click, row drag, keys, wheel and the own scroll strip with a list of
+// 8,191 rows.
+#include "ControlEvents.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "controls/LscrollClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "midi/ClockWin.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace controltest;
+
+namespace {
+
+using Int = int64_t;
+
+// A host that records every event of its grid.
+struct Host {
+    std::vector<std::pair<Int, Int>> changed;
+    std::vector<Int> pops;
+    int doubles = 0;
+    int headers = 0;
+    int captionCalls = 0;
+    std::vector<std::string> keys;
+
+    template <class Grid>
+    void attach(Grid& g)
+    {
+        g.ValueChanged = [this](Int v, Int c) { changed.emplace_back(v, c); };
+        g.Pop = [this](Int v, Int, Int, Int) { pops.push_back(v); };
+        g.Double_Click = [this] { ++doubles; };
+        g.PopHeader = [this](Int) { ++headers; };
+        g.GetCaption = [this](Int v, Int c) {
+            ++captionCalls;
+            return c == 0 ? std::to_string(v) : "Name " + std::to_string(v);
+        };
+        g.Key_Down = [this](const std::string& k) {
+            keys.push_back(k);
+            return true;
+        };
+    }
+};
+
+// A list grid as the hosts make it: 362 x 424, rows of 20, a 24-pixel header, scheme 1.
+struct ListGrid : ::testing::Test {
+    QvrGridControl grid;
+    Host host;
+    void SetUp() override
+    {
+        Declaration_Module::Double_Click_ON = false;
+        grid.resize(362, 424);
+        grid.Initialize(40, 160, 100, 3, QColor(0x14, 0x16, 0x18));
+        grid.SetCustomColors(1, false);
+        host.attach(grid);
+        grid.ChangeMode(0, {}, 8191, "All Presets:");
+    }
+    // The y of the middle of screen row j.
+    static int rowY(int j) { return 24 + 20 * j + 10; }
+    void expireDoubleClick() { ClockWin::instance().TW_Cancel_DnlCick->fire(); }
+};
+
+TEST_F(ListGrid, PressSelectsOneRowAndReportsItsValueAndColumn)
+{
+    click(&grid, QPoint(60, rowY(3)));
+    EXPECT_EQ(grid.Row, 3);
+    EXPECT_EQ(grid.GetValue(), 4);
+    ASSERT_EQ(host.changed.size(), 1u);
+    EXPECT_EQ(host.changed[0], std::make_pair(Int(4), Int(1)));
+    // A press on the last pixel of a column or right of the last column reports column 0.
+    expireDoubleClick();
+    click(&grid, QPoint(39, rowY(1)));
+    EXPECT_EQ(host.changed.back().second, 0);
+    expireDoubleClick();
+    click(&grid, QPoint(320, rowY(1)));
+    EXPECT_EQ(host.changed.back().second, 0);
+    EXPECT_EQ(grid.Selected(), std::vector<Int>{2});
+}
+
+TEST_F(ListGrid, HeaderPressReportsThePopHeaderOnly)
+{
+    click(&grid, QPoint(60, 10));
+    EXPECT_EQ(host.headers, 1);
+    EXPECT_TRUE(host.changed.empty());
+}
+
+TEST_F(ListGrid, SecondPressNearTheFirstIsADoubleClickOfThisGridOnly)
+{
+    click(&grid, QPoint(60, rowY(2)));
+    click(&grid, QPoint(64, rowY(2) + 2));
+    EXPECT_EQ(host.doubles, 1);
+    EXPECT_EQ(host.changed.size(), 1u) << "the repeat selects nothing";
+
+    // After the double-click window closed the repeat is a fresh first press, not a lost click.
+    click(&grid, QPoint(60, rowY(5)));
+    expireDoubleClick();
+    click(&grid, QPoint(61, rowY(5)));
+    EXPECT_EQ(host.doubles, 1);
+    EXPECT_EQ(host.changed.size(), 3u);
+
+    // Another grid armed the shared flag: a press at this grid's remembered place is no double
+    // click here.
+    QvrGridControl other;
+    other.resize(362, 424);
+    other.Initialize(40, 160, 100, 3, Qt::black);
+    other.ChangeMode(0, {}, 50, "");
+    Host otherHost;
+    otherHost.attach(other);
+    expireDoubleClick();
+    click(&grid, QPoint(60, rowY(7)));
+    click(&other, QPoint(60, rowY(1)));
+    click(&grid, QPoint(60, rowY(7)));
+    EXPECT_EQ(host.doubles, 1);
+    EXPECT_EQ(otherHost.doubles, 0);
+    EXPECT_EQ(host.changed.back().first, 8) << "the press was taken as a click";
+}
+
+TEST_F(ListGrid, AGridThatArmedTheDoubleClickAndClosedLeavesNoTrace)
+{
+    {
+        QvrGridControl closing;
+        closing.resize(362, 424);
+        closing.Initialize(40, 160, 100, 3, Qt::black);
+        closing.ChangeMode(0, {}, 50, "");
+        click(&closing, QPoint(60, rowY(1)));
+        EXPECT_TRUE(Declaration_Module::Double_Click_ON);
+    }
+    // The window is gone while the flag is still up: this grid's press is an ordinary one.
+    click(&grid, QPoint(60, rowY(1)));
+    click(&grid, QPoint(200, rowY(6)));
+    EXPECT_EQ(host.doubles, 0);
+    EXPECT_EQ(host.changed.size(), 2u);
+}
+
+TEST_F(ListGrid, FocusSpeaksTheGridsDescription)
+{
+    grid.iTalk = "Select Effect";
+    grid.show();
+    grid.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Speech_Module::SpeakText, "Select Effect");
+}
+
+TEST_F(ListGrid, ContextualClickSelectsThenPops)
+{
+    click(&grid, QPoint(60, rowY(4)), Qt::RightButton);
+    ASSERT_EQ(host.changed.size(), 1u);
+    ASSERT_EQ(host.pops.size(), 1u);
+    EXPECT_EQ(host.pops[0], 5);
+}
+
+TEST_F(ListGrid, ShiftDragSelectsARangeAndAPressInsideStartsARowDrag)
+{
+    grid.MultiSelect = true;
+    std::vector<std::string> drags;
+    auto saved = QvrGridBase::dragStarter;
+    QvrGridBase::dragStarter = [&](QvrGridBase&, QMimeData* data) {
+        drags.push_back(data->data(data->formats().value(0)).toStdString());
+        delete data;
+    };
+    grid.GetDragType = [] { return std::string("Bank Preset"); };
+
+    press(&grid, QPoint(60, rowY(5)), Qt::LeftButton, Qt::ShiftModifier);
+    drag(&grid, QPoint(60, rowY(2)), Qt::ShiftModifier);
+    release(&grid, QPoint(60, rowY(2)));
+    EXPECT_TRUE(host.changed.empty());
+    EXPECT_EQ(grid.Selected(), (std::vector<Int>{3, 4, 5, 6}));
+
+    expireDoubleClick();
+    click(&grid, QPoint(60, rowY(3)));
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0], "Bank Preset");
+    EXPECT_EQ(grid.Selected().size(), 4u) << "starting a drag keeps the range";
+
+    // The next press inside the range is an ordinary click.
+    expireDoubleClick();
+    click(&grid, QPoint(60, rowY(4)));
+    EXPECT_EQ(drags.size(), 1u);
+    EXPECT_EQ(grid.Selected(), std::vector<Int>{5});
+    ASSERT_EQ(host.changed.size(), 1u);
+
+    // A contextual click keeps the selection and only pops.
+    grid.SelectAll();
+    click(&grid, QPoint(60, rowY(9)), Qt::RightButton);
+    EXPECT_EQ(host.pops.size(), 1u);
+    EXPECT_EQ(grid.Selected().size(), 8191u);
+    QvrGridBase::dragStarter = saved;
+}
+
+TEST_F(ListGrid, ArrowKeysMoveTheSelectionAndOtherKeysGoToTheHost)
+{
+    key(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row, 0);
+    key(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row, 0);
+    ASSERT_EQ(host.changed.size(), 1u);
+    EXPECT_EQ(host.changed[0], std::make_pair(Int(1), Int(1)));
+    // Arrowing past the page puts the next page at the top.
+    for (int i = 0; i < 20; ++i)
+        key(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.Row, 20);
+    EXPECT_EQ(grid.IndexTop, 20);
+    key(&grid, Qt::Key_A, "a");
+    ASSERT_EQ(host.keys.size(), 1u);
+    EXPECT_EQ(host.keys[0], "a");
+    // The last row: down selects it again and reports it again.
+    grid.SetValue(8191, true);
+    const size_t before = host.changed.size();
+    key(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row, 8190);
+    EXPECT_EQ(host.changed.size(), before + 1);
+
+    grid.MultiSelect = true;
+    key(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row, 8190) << "a multi-selection grid takes no arrows";
+}
+
+TEST_F(ListGrid, WheelOverTheRowsAndOverTheStripScrollsOneRow)
+{
+    hover(&grid, QPoint(60, rowY(2)));
+    for (int i = 0; i < 3; ++i)
+        wheel(&grid, QPoint(60, rowY(2)), true);
+    EXPECT_EQ(grid.IndexTop, 3);
+    EXPECT_EQ(grid.Value, 3);
+    wheel(&grid, QPoint(60, rowY(2)), false);
+    EXPECT_EQ(grid.IndexTop, 2);
+    hover(&grid, QPoint(355, rowY(2)));
+    wheel(&grid, QPoint(355, rowY(2)), true);
+    EXPECT_EQ(grid.Value, 3);
+    EXPECT_EQ(grid.IndexTop, 3);
+
+    // A grid whose rows all fit does not move.
+    grid.ChangeMode(0, {}, 20, "");
+    hover(&grid, QPoint(60, rowY(2)));
+    wheel(&grid, QPoint(60, rowY(2)), true);
+    EXPECT_EQ(grid.IndexTop, 0);
+}
+
+TEST_F(ListGrid, ThumbDragOnTheOwnStripReachesBothEndsOf8191Rows)
+{
+    grid.DrawMe();
+    // P = 21 rows of the whole height, so Max = 8191 + 1 - 21.
+    EXPECT_EQ(grid.Max, 8171);
+    press(&grid, QPoint(355, 60));
+    EXPECT_EQ(grid.IndexTop, 0) << "a press on the strip does not page";
+    drag(&grid, QPoint(355, 2000));
+    EXPECT_EQ(grid.Value, 8171);
+    EXPECT_EQ(grid.IndexTop, 8171);
+    drag(&grid, QPoint(355, 224));
+    EXPECT_GT(grid.Value, 3000);
+    EXPECT_LT(grid.Value, 5000);
+    drag(&grid, QPoint(355, -50));
+    EXPECT_EQ(grid.Value, 0);
+    release(&grid, QPoint(355, -50));
+    // The thumb is drawn at the top of the strip at position 0 and near its foot at Max.
+    grid.DrawMe();
+    EXPECT_EQ(grid.CalculateTop(), 0);
+}
+
+TEST_F(ListGrid, RepaintAsksOnlyForTheVisibleRows)
+{
+    grid.SetValue(4000, true);
+    host.captionCalls = 0;
+    grid.DrawMe();
+    // L = 423 / 20 = 21: 22 row positions, three captions each.
+    EXPECT_EQ(host.captionCalls, 22 * 3);
+    EXPECT_LE(grid.IndexTop, 3999);
+    EXPECT_GT(grid.IndexTop + 22, 3999);
+}
+
+TEST_F(ListGrid, AFailingRowHandlerDoesNotEndTheRepaint)
+{
+    int later = 0;
+    grid.GetCaption = [&](Int v, Int c) -> std::string {
+        if (v == 2)
+            throw std::runtime_error("host failed");
+        if (v > 2 && c == 0)
+            ++later;
+        return std::to_string(v);
+    };
+    grid.DrawMe();
+    EXPECT_EQ(later, 20) << "rows after the failing one are still painted";
+}
+
+TEST_F(ListGrid, SelectedRowShowsTheSelectionBarAndPressedCells)
+{
+    grid.SetValue(3, false);
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    // Column 0 of screen row 2 carries the bar (scheme 1: #696969) at x = 3 + 30.
+    EXPECT_EQ(img.pixelColor(3 + 30, 24 + 40 + 10), QColor(0x69, 0x69, 0x69));
+    EXPECT_NE(img.pixelColor(3 + 30, 24 + 20 + 10), QColor(0x69, 0x69, 0x69));
+    // The strip is drawn (rows do not fit) in its darkening ramp.
+    EXPECT_EQ(img.pixelColor(362 - 17 + 1, 24 + 300).red(), 50);
+}
+
+TEST(GridLimits, ShortHostArraysManyColumnsAndAZeroMaxAreRefusedOrClamped)
+{
+    QvrGridControl g;
+    g.resize(300, 40);
+    g.Initialize(40, 160, 100, 80, Qt::black);
+    EXPECT_EQ(g.Cols, 50);
+    // The host promised five values but handed three (plus the unused entry 0).
+    g.ChangeMode(1, {0, 4096, 4097, 4100}, 5, "List");
+    EXPECT_EQ(g.Rows, 3);
+    g.setRows(10);
+    EXPECT_EQ(g.Rows, 3);
+    g.SetValue(4100, false);
+    EXPECT_EQ(g.Row, 2);
+    g.ChangeMode(1, {}, 4, "");
+    EXPECT_EQ(g.Rows, 0);
+    // One row that does not fit: Max is 0 and neither the thumb nor a drag divides by it.
+    g.ChangeMode(0, {}, 1, "");
+    g.DrawMe();
+    EXPECT_EQ(g.Max, 0);
+    EXPECT_EQ(g.CalculateTop(), 0);
+    press(&g, QPoint(290, 30));
+    drag(&g, QPoint(290, 35));
+    EXPECT_EQ(g.Value, 0);
+}
+
+TEST(GridLimits, DisplayModesPaintTheirCells)
+{
+    QvrGridControl g;
+    g.resize(300, 200);
+    g.Initialize(40, 200, 0, 2, Qt::black);
+    g.SetCustomColors(7, false);
+    g.ChangeMode(0, {}, 30, "FX");
+    int pics = 0;
+    g.DisplayType = 1;
+    g.GetPicUp = [&](Int, Int) {
+        ++pics;
+        QImage img(185, 20, QImage::Format_RGB32);
+        img.fill(QColor(0, 200, 0));
+        return img;
+    };
+    g.DrawMe();
+    EXPECT_GT(pics, 0);
+    EXPECT_EQ(g.buffer().pixelColor(3 + 100, 24 + 10), QColor(0, 200, 0));
+    g.DisplayType = 9;
+    pics = 0;
+    g.DrawMe();
+    EXPECT_EQ(pics, 0);
+}
+
+// ---- program grid ----
+
+struct ProgramGrid : ::testing::Test {
+    QvrPrgGridControl grid;
+    Host host;
+    int catCalls = 0;
+    void SetUp() override
+    {
+        Declaration_Module::Double_Click_ON = false;
+        grid.resize(362, 424);
+        grid.Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
+        grid.SetCustomColors(1, false);
+        host.attach(grid);
+        grid.GetCatM = [this](Int v) {
+            ++catCalls;
+            return v % 14;
+        };
+        grid.GetCatS = [](Int) { return Int(0); };
+    }
+};
+
+TEST_F(ProgramGrid, ValuesAreProgramNumbersAndSetValueScrollsIntoView)
+{
+    std::vector<Int> list{0};
+    for (Int v = 129; v <= 256; ++v)
+        list.push_back(v);
+    grid.ChangeMode(1, list, 128, "Bank 2");
+    grid.SetValue(200, true);
+    EXPECT_EQ(grid.Row, 71);
+    EXPECT_LE(grid.IndexTop, 71);
+    EXPECT_GT(grid.IndexTop + 20, 71);
+    grid.ChangeMode(0, {}, 8191, "All");
+    grid.SetValue(100, false);
+    EXPECT_EQ(grid.Row, 99);
+    EXPECT_EQ(grid.GetValue(), 100);
+    grid.SetValue(8192, false);
+    EXPECT_EQ(grid.Row, -1);
+    EXPECT_TRUE(grid.Selected().empty());
+}
+
+TEST_F(ProgramGrid, EveryPaintedRowAsksItsCategoryAndShowsAFramedIcon)
+{
+    grid.ChangeMode(0, {}, 8191, "All");
+    grid.DrawMe();
+    EXPECT_EQ(catCalls, 22);
+    const QImage& img = grid.buffer();
+    // The black border of the first row's icon at x 44 of the row picture, y 0..3.
+    EXPECT_EQ(img.pixelColor(3 + 44, 24 + 1), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(3 + 60, 24 + 2), QColor(Qt::black));
+    // Inside the border the category picture shows, not black.
+    EXPECT_NE(img.pixelColor(3 + 60, 24 + 10), QColor(Qt::black));
+}
+
+TEST(ProgramGridIcons, CategoryTableChoosesPictureAndFrame)
+{
+    struct Case {
+        Int m, s;
+        const char* pic;
+        int frame;
+    };
+    const Case cases[] = {
+        {7, 2, "leads_Cat_sm", 0}, {7, 3, "synbass_Cat_sm", 0}, {7, 5, "synth_Cat_sm", 0},
+        {2, 3, "epiano_cat_sm", 3}, {1, 1, "Piano_Cat_sm", 0},  {4, 5, "Organ_Cat_sm", 0},
+        {11, 2, "Bass_cat_sm", 1},  {11, 1, "Guitar_Cat_sm", 1}, {11, 0, "Guitar_Cat_sm", 0},
+        {12, 1, "Drums_Cat_sm", 0}, {12, 2, "Perc_Cat_sm", 0},
+    };
+    for (const auto& c : cases) {
+        auto got = QvrPrgGridControl::iconFor(c.m, c.s);
+        ASSERT_NE(got.picture, nullptr);
+        EXPECT_STREQ(got.picture, c.pic) << c.m << "/" << c.s;
+        EXPECT_EQ(got.frame, c.frame) << c.m << "/" << c.s;
+    }
+    EXPECT_EQ(QvrPrgGridControl::iconFor(14, 0).picture, nullptr);
+    EXPECT_EQ(QvrPrgGridControl::iconFor(-1, 0).picture, nullptr);
+}
+
+TEST_F(ProgramGrid, DoubleClickAndWheelWorkAsInTheListGrid)
+{
+    grid.ChangeMode(0, {}, 8191, "All");
+    click(&grid, QPoint(150, 24 + 50));
+    click(&grid, QPoint(152, 24 + 51));
+    EXPECT_EQ(host.doubles, 1);
+    EXPECT_EQ(host.changed.size(), 1u);
+    hover(&grid, QPoint(150, 100));
+    wheel(&grid, QPoint(150, 100), true);
+    EXPECT_EQ(grid.IndexTop, 1);
+}
+
+// ---- drawn scroll bar ----
+
+TEST(DrawnScrollBar, PositionsAreClampedAndReportedOnce)
+{
+    LscrollClass bar;
+    bar.resize(16, 200);
+    int changes = 0;
+    bar.Changed = [&] { ++changes; };
+    bar.Value = 3;
+    bar.SetPosition(-5, true);
+    EXPECT_EQ(bar.Value, 0);
+    EXPECT_EQ(changes, 1);
+    bar.SetPosition(-1, true);
+    EXPECT_EQ(changes, 1);
+    bar.SetPosition(500, true);
+    EXPECT_EQ(bar.Value, 100);
+}
+
+TEST(DrawnScrollBar, EndSquaresPagesThumbDragAndWheel)
+{
+    LscrollClass bar;
+    bar.resize(16, 200);
+    bar.Value = 4;
+    click(&bar, QPoint(8, 5));
+    EXPECT_EQ(bar.Value, 0) << "the vertical end squares step by LargeChange";
+    click(&bar, QPoint(8, 195));
+    EXPECT_EQ(bar.Value, 10);
+    const int t = int(bar.CalculateTop());
+    click(&bar, QPoint(8, t - 1));
+    EXPECT_EQ(bar.Value, 0);
+    const int t0 = int(bar.CalculateTop());
+    click(&bar, QPoint(8, t0 + 43));
+    EXPECT_EQ(bar.Value, 10);
+    // On the thumb: no move; the drag follows the thumb's centre.
+    const int t1 = int(bar.CalculateTop());
+    press(&bar, QPoint(8, t1 + 20));
+    EXPECT_EQ(bar.Value, 10);
+    drag(&bar, QPoint(8, 37));
+    EXPECT_EQ(bar.Value, 0);
+    drag(&bar, QPoint(8, 900));
+    EXPECT_EQ(bar.Value, 100);
+    release(&bar, QPoint(8, 900));
+    wheel(&bar, QPoint(8, 100), false);
+    EXPECT_EQ(bar.Value, 99);
+
+    LscrollClass hbar;
+    hbar.Orient = 1;
+    hbar.resize(200, 16);
+    hbar.Value = 4;
+    click(&hbar, QPoint(5, 8));
+    EXPECT_EQ(hbar.Value, 3) << "the horizontal end squares step by one";
+    wheel(&hbar, QPoint(100, 8), true);
+    EXPECT_EQ(hbar.Value, 4);
+}
+
+TEST(DrawnScrollBar, ZeroMaxDoesNotDivide)
+{
+    LscrollClass bar;
+    bar.resize(16, 200);
+    bar.Max = 0;
+    EXPECT_EQ(bar.CalculateTop(), 16);
+    press(&bar, QPoint(8, 30));
+    drag(&bar, QPoint(8, 150));
+    EXPECT_EQ(bar.Value, 0);
+    QImage img(16, 200, QImage::Format_ARGB32);
+    bar.render(&img);
+}
+
+TEST(DrawnScrollBar, DrivesAListWidget)
+{
+    QListWidget list;
+    for (int i = 0; i < 30; ++i)
+        list.addItem(QString("Row %1").arg(i));
+    list.resize(150, 200);
+    list.show();
+    QApplication::processEvents();
+    const int rowH = list.sizeHintForRow(0);
+    ASSERT_GT(rowH, 0);
+    LscrollClass bar;
+    bar.resize(16, 50);
+    bar.LSB = &list;
+    bar.SetMax(false);
+    const int rows = 200 / rowH;
+    EXPECT_EQ(bar.Max, 30 - rows + 1);
+    EXPECT_EQ(bar.height(), 200);
+    bar.SetPosition(5, false);
+    QApplication::processEvents();
+    EXPECT_EQ(list.indexAt(QPoint(5, 2)).row(), 5);
+}
+
+} // namespace

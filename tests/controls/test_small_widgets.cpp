@@ -1,0 +1,439 @@
+// The small drawn widgets, each through its states with real mouse, wheel and key events.
+#include "ControlEvents.h"
+
+#include "app/Win_Manage_Module.h"
+#include "controls/ButtonComClass.h"
+#include "controls/Graphics_Module.h"
+#include "controls/HSlider.h"
+#include "controls/LCDClass.h"
+#include "controls/LEDClass.h"
+#include "controls/LabelClass.h"
+#include "controls/MChannelClass.h"
+#include "controls/MSButton.h"
+#include "controls/MixCatClass.h"
+#include "controls/MoonPanelClass.h"
+#include "controls/RenameContainer.h"
+#include "controls/SMSlidVClass.h"
+#include "controls/StatClass.h"
+#include "controls/msCheckClass.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace controltest;
+
+namespace {
+
+using Int = int64_t;
+
+QImage grabOf(QWidget& w)
+{
+    QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+TEST(LedButton, ClickTogglesAndReportsTheNewValue)
+{
+    LEDClass led;
+    std::vector<Int> got;
+    led.Click = [&](Int v) { got.push_back(v); };
+    const std::pair<Int, Int> steps[] = {{0, 1}, {1, 0}, {2, 0}};
+    for (auto [from, to] : steps) {
+        led.SetValue(from);
+        click(&led, QPoint(13, 9));
+        EXPECT_EQ(led.Value, to) << from;
+    }
+    EXPECT_EQ(got, (std::vector<Int>{1, 0, 0}));
+    // Released outside (x = width): no click, back to the up look.
+    press(&led, QPoint(5, 5));
+    EXPECT_TRUE(led.mDown);
+    release(&led, QPoint(14, 5));
+    EXPECT_FALSE(led.mDown);
+    EXPECT_EQ(got.size(), 3u);
+    // The lit mute LED is red; the unlit one dark.
+    led.SetValue(1);
+    const QColor lit = grabOf(led).pixelColor(7, 5);
+    led.SetValue(0);
+    const QColor unlit = grabOf(led).pixelColor(7, 5);
+    EXPECT_GT(lit.red(), 200);
+    EXPECT_LT(unlit.red(), 120);
+    // An unknown colour type draws nothing but still toggles.
+    led.Typex = 6;
+    EXPECT_EQ(grabOf(led).pixelColor(7, 5).alpha(), 0);
+    click(&led, QPoint(5, 5));
+    EXPECT_EQ(led.Value, 1);
+}
+
+TEST(RoutingButton, FamiliesCycleOrToggleAndTheHitAreaIsFixed)
+{
+    ButtonComClass b;
+    std::vector<Int> got;
+    b.ChangeValue = [&](Int v) { got.push_back(v); };
+    b.TypeX = 3;
+    for (int i = 0; i < 3; ++i)
+        click(&b, QPoint(10, 5));
+    EXPECT_EQ(got, (std::vector<Int>{1, 2, 0}));
+    grabOf(b);
+    EXPECT_EQ(b.ValueLabel, "Program");
+    b.TypeX = 2;
+    b.SetValue(2);
+    click(&b, QPoint(34, 11));
+    EXPECT_EQ(b.Value, 0);
+    click(&b, QPoint(35, 5));
+    EXPECT_EQ(b.Value, 0) << "outside the fixed 34 x 11 area";
+    b.SetValue(5);
+    click(&b, QPoint(5, 5));
+    EXPECT_EQ(b.Value, 5);
+    b.TypeX = 0;
+    click(&b, QPoint(5, 5));
+    EXPECT_EQ(b.Value, 0);
+    got.clear();
+    b.PutValue(2);
+    EXPECT_TRUE(got.empty());
+    b.TypeX = 2;
+    b.PutValue(2);
+    EXPECT_EQ(got, std::vector<Int>{2});
+    b.PutValue(-1);
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
+{
+    HSlider s;
+    s.resize(130, 12);
+    s.setMin(133);
+    s.setMax(251);
+    EXPECT_FLOAT_EQ(s.Range, 1.01724136f);
+    const std::pair<Int, Int> map[] = {{6, 133}, {7, 134}, {64, 191}, {122, 250}};
+    for (auto [x, v] : map)
+        EXPECT_EQ(s.GetValueS(x), v) << x;
+    s.SetValue(0); // the form's value, held to Min
+    std::vector<Int> got;
+    s.Change = [&](Int v) { got.push_back(v); };
+    press(&s, QPoint(10, 6));
+    EXPECT_EQ(s.Value(), 133) << "a press alone changes nothing";
+    drag(&s, QPoint(64, 6));
+    drag(&s, QPoint(64, 8));
+    drag(&s, QPoint(300, 6));
+    drag(&s, QPoint(-20, 6));
+    release(&s, QPoint(-20, 6));
+    EXPECT_EQ(got, (std::vector<Int>{191, 251, 133}));
+    s.SetValue(191);
+    const int t = int(s.thumbX());
+    click(&s, QPoint(t + 6, 6), Qt::RightButton);
+    EXPECT_EQ(s.Value(), 192);
+    click(&s, QPoint(t, 6), Qt::RightButton);
+    EXPECT_EQ(s.Value(), 191);
+    Win_Manage_Module::Pref_Control[0] = 1;
+    wheel(&s, QPoint(20, 6), true);
+    EXPECT_EQ(s.Value(), 192);
+    s.SetValue(999);
+    EXPECT_EQ(s.Value(), 251);
+    got.clear();
+    wheel(&s, QPoint(20, 6), true);
+    EXPECT_TRUE(got.empty()) << "no step past Max";
+}
+
+TEST(ThinSlider, GroupMovesOfferShiftedStartValues)
+{
+    SMSlidVClass s;
+    s.CntType = 1;
+    s.resize(424, 10);
+    s.Min = 0;
+    s.Max = 99;
+    s.Event_Open();
+    s.GroupON = true;
+    s.SetValue(10);
+    std::vector<std::vector<Int>> offers;
+    std::vector<std::string> order;
+    s.SetGroups = [&] {
+        s.HSMem = {20, 95, 0};
+        s.HSMemX = s.Value();
+    };
+    s.Change = [&](Int) { order.push_back("change"); };
+    s.GroupChanged = [&](const std::vector<Int>& v) {
+        order.push_back("group");
+        offers.push_back(v);
+    };
+    const int g = int(s.handlePos());
+    press(&s, QPoint(g + 2, 5));
+    // Drag to the pixel of value 15.
+    int x15 = 3;
+    while (s.GetValueH(x15) < 15)
+        ++x15;
+    drag(&s, QPoint(x15, 5));
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0], (std::vector<Int>{25, 99, 5}));
+    int x10 = 3;
+    while (s.GetValueH(x10) < 10)
+        ++x10;
+    drag(&s, QPoint(x10, 5));
+    EXPECT_EQ(offers.back(), (std::vector<Int>{20, 95, 0}));
+    EXPECT_EQ(order.front(), "change");
+    release(&s, QPoint(x10, 5));
+    // A press beside the handle steps once and raises no group offer.
+    const size_t before = offers.size();
+    press(&s, QPoint(int(s.handlePos()) + 9, 5));
+    EXPECT_EQ(s.Value(), 11);
+    EXPECT_EQ(offers.size(), before);
+}
+
+TEST(ThinSlider, VerticalScaleKeysAndLimits)
+{
+    SMSlidVClass s;
+    s.resize(10, 100);
+    s.Min = 0;
+    s.Max = 100;
+    s.Event_Open();
+    EXPECT_FLOAT_EQ(s.Range, 100.0f / 92.0f);
+    const std::pair<Int, Int> ys[] = {{3, 100}, {50, 49}, {95, 1}};
+    for (auto [y, v] : ys)
+        EXPECT_EQ(s.GetValueV(y), v) << y;
+    s.SetValue(50);
+    key(&s, Qt::Key_Up);
+    EXPECT_EQ(s.Value(), 49) << "the up arrow lowers the value";
+    s.SetValue(100);
+    int changes = 0;
+    s.Change = [&](Int) { ++changes; };
+    key(&s, Qt::Key_Right);
+    EXPECT_EQ(changes, 0);
+    s.SetValue(500);
+    EXPECT_EQ(s.Value(), 100);
+}
+
+TEST(Labels, CentringEstimatesAndClicks)
+{
+    LabelClass chord;
+    chord.resize(74, 16);
+    chord.Centered = true;
+    chord.mCaption = "NONE";
+    chord.Event_Open();
+    EXPECT_EQ(chord.CapLeft, 22);
+    chord.setCaption("NONE");
+    EXPECT_EQ(chord.CapLeft, 26);
+    LabelClass narrow;
+    narrow.resize(10, 16);
+    narrow.Centered = true;
+    narrow.mCaption = "abc";
+    narrow.Event_Open();
+    EXPECT_EQ(narrow.CapLeft, -6);
+    int clicks = 0;
+    chord.Click = [&] { ++clicks; };
+    press(&chord, QPoint(5, 5));
+    release(&chord, QPoint(74, 16));
+    EXPECT_EQ(clicks, 1);
+    press(&chord, QPoint(5, 5));
+    release(&chord, QPoint(80, 5));
+    EXPECT_EQ(clicks, 1);
+    // The plain background fills with BackColor; the framed one leaves its corners.
+    chord.TextColor = Qt::white;
+    chord.BackColor = QColor(10, 20, 30);
+    EXPECT_EQ(grabOf(chord).pixelColor(1, 14), QColor(10, 20, 30));
+    chord.HasBorder = true;
+    const QImage framed = grabOf(chord);
+    EXPECT_EQ(framed.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(framed.pixelColor(0, 5), QColor(Qt::black));
+}
+
+TEST(Labels, StatusTextDrawsOnlyItsText)
+{
+    StatClass s;
+    s.resize(136, 15);
+    const QImage empty = grabOf(s);
+    for (int x = 0; x < 136; x += 7)
+        EXPECT_EQ(empty.pixelColor(x, 8).alpha(), 0);
+    s.setCaption("Receiving");
+    const QImage text = grabOf(s);
+    int inked = 0;
+    for (int x = 0; x < 136; ++x)
+        for (int y = 0; y < 15; ++y)
+            inked += text.pixelColor(x, y).alpha() > 0;
+    EXPECT_GT(inked, 20);
+}
+
+TEST(DisplayImitation, SlotsHitTestsAndLimits)
+{
+    LCDClass lcd;
+    lcd.resize(270, 38);
+    int clicked = -1;
+    lcd.Click = [&](Int s) { clicked = int(s); };
+    EXPECT_TRUE(lcd.Add_Label(0, 0, 280, 20, false, 14, true, Qt::white));
+    EXPECT_TRUE(lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9)));
+    for (int i = 0; i < 4; ++i)
+        lcd.Add_Label(200, 200, 1, 1, false, 9, false, Qt::white);
+    EXPECT_FALSE(lcd.Add_Label(1, 1, 1, 1, false, 9, false, Qt::white)) << "a seventh slot is refused";
+    EXPECT_EQ(lcd.Count, 6);
+    const std::pair<QPoint, int> hits[] = {{QPoint(3, 30), -1}, {QPoint(90, 30), -1}, {QPoint(50, 36), -1},
+                                           {QPoint(4, 22), 1},  {QPoint(89, 35), 1},   {QPoint(0, 5), -1}};
+    for (auto [pt, slot] : hits) {
+        clicked = -1;
+        press(&lcd, pt);
+        release(&lcd, pt);
+        EXPECT_EQ(clicked, slot) << pt.x() << "," << pt.y();
+    }
+    lcd.SetCaption(0, "Grand Piano", 1, 2);
+    lcd.SetCaption(7, "nothing", 9, 9);
+    EXPECT_EQ(lcd.Cat_M, 1) << "an unknown slot changes nothing";
+    lcd.SetCaptions({"a", "b", "c", "d", "FM", "f", "g", "h"}, 2, 3);
+    EXPECT_EQ(lcd.Caption[5], "f");
+    grabOf(lcd);
+    // The FM mark is drawn in white at (126, 49) - outside this short display - and the title's
+    // white text appears in the first row.
+    int white = 0;
+    for (int x = 4; x < 100; ++x)
+        for (int y = 2; y < 18; ++y)
+            white += qGray(lcd.picture().pixel(x, y)) > 200;
+    EXPECT_GT(white, 5);
+    const auto c = LCDClass::categoryPicture(2, 3);
+    EXPECT_EQ(c.picture, "epiano_cat");
+    EXPECT_EQ(c.frame, 3);
+    EXPECT_TRUE(LCDClass::categoryPicture(14, 0).picture.empty());
+    EXPECT_EQ(LCDClass::categoryPicture(11, 2).picture, "Bass_cat");
+}
+
+TEST(CategoryLabel, CentresByDrawnWidth)
+{
+    MixCatClass m;
+    m.SetCatCap("");
+    const int emptyX = m.captionX();
+    EXPECT_EQ(emptyX, 29);
+    m.SetCatCap("Strings");
+    EXPECT_LT(m.captionX(), 29);
+    EXPECT_GT(m.captionX(), 0);
+    m.SetCatCap("An extremely long category caption");
+    EXPECT_LT(m.captionX(), 0);
+}
+
+TEST(SkinsAndPanels, SkinFrameLabelsAndTitlePanel)
+{
+    QImage skin(300, 56, QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchGroupSkin(skin);
+    EXPECT_EQ(skin.pixelColor(299, 0), QColor(0x57, 0x5C, 0x63));
+    EXPECT_EQ(skin.pixelColor(299, 55), QColor(0, 0, 0));
+    EXPECT_EQ(skin.pixelColor(0, 55), QColor(0x57, 0x5C, 0x63));
+    const QImage lg = Graphics_Module::f_DrawMltLabelLg("", 76);
+    EXPECT_EQ(lg.size(), QSize(76, 14));
+    EXPECT_EQ(lg.pixelColor(40, 7), QColor(0x14, 0x16, 0x18));
+    const QImage sm = Graphics_Module::f_DrawMltLabelSmCnt("Ribbon", 80);
+    EXPECT_EQ(sm.size(), QSize(80, 13));
+    MoonPanelClass moon;
+    moon.resize(400, 56);
+    moon.Caption = "PROGRAM COMMON";
+    moon.PaintMore = true;
+    int opened = 0;
+    moon.OpenME = [&] { ++opened; };
+    moon.Event_Open();
+    EXPECT_EQ(opened, 1);
+    int bright = 0;
+    for (int x = 26; x < 150; ++x)
+        for (int y = 10; y < 22; ++y)
+            bright += qGray(moon.picture().pixel(x, y)) > 200;
+    EXPECT_GT(bright, 30);
+    moon.resize(600, 80);
+    EXPECT_EQ(moon.picture().size(), QSize(400, 56)) << "built once, when it opens";
+}
+
+TEST(RenamePanel, HandsTheTextOnAsTypedAndPlacesItsBox)
+{
+    QWidget host;
+    host.resize(600, 400);
+    RenameContainer r(&host);
+    std::vector<std::string> got;
+    int hides = 0;
+    r.RenameObj = [&](const std::string& kind, Int n, const std::string& text) {
+        got.push_back(kind + "/" + std::to_string(n) + "/" + text);
+    };
+    r.OnHide = [&] { ++hides; };
+    host.show();
+    r.ShowMe("Bank", "  Warm Pad  ", 0, 0, 600, 400, 4200, 290);
+    EXPECT_EQ(r.field()->text().toStdString(), "Warm Pad");
+    EXPECT_EQ(r.field()->selectedText().toStdString(), "Warm Pad");
+    EXPECT_EQ(r.box()->x(), 320);
+    key(r.field(), Qt::Key_Return);
+    EXPECT_TRUE(got.empty()) << "unchanged: no rename";
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(r.isVisible());
+
+    r.ShowMe("Bank", "Warm Pad", 0, 0, 600, 400, 4200, 290);
+    r.field()->setText("Warm Pad ");
+    r.okButton()->click();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], "Bank/4200/Warm Pad ") << "passed on exactly as typed";
+
+    host.resize(901, 400);
+    r.ShowMe("FXMod", "Row", 0, 0, 901, 400, 3, 500);
+    EXPECT_EQ(r.box()->x(), 200);
+    // A press on the dimmed area cancels; one inside the box does not.
+    press(&r, QPoint(r.box()->x() + 10, 140));
+    EXPECT_TRUE(r.isVisible());
+    press(&r, QPoint(10, 10));
+    EXPECT_FALSE(r.isVisible());
+    r.HideMe();
+    EXPECT_EQ(hides, 4);
+}
+
+TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
+{
+    MSButton b;
+    b.resize(198, 16);
+    b.Caption = "MIDI PORT CONNECTIONS";
+    int changed = 0;
+    b.Changed = [&] { ++changed; };
+    b.show();
+    EXPECT_EQ(b.topOffset, 0) << "opening resets the caption offset";
+    const QImage up = grabOf(b);
+    press(&b, QPoint(5, 5));
+    const QImage down = grabOf(b);
+    EXPECT_LT(qGray(down.pixel(3, 3)), qGray(up.pixel(3, 3)));
+    release(&b, QPoint(0, 5));
+    EXPECT_EQ(changed, 0) << "x = 0 is outside";
+    click(&b, QPoint(198, 16));
+    EXPECT_EQ(changed, 1);
+    b.Style = 0;
+    EXPECT_EQ(grabOf(b).pixelColor(50, 8).alpha(), 0);
+    click(&b, QPoint(5, 5));
+    EXPECT_EQ(changed, 2);
+}
+
+TEST(MidiSetupControls, CheckBoxAndChannelSelector)
+{
+    msCheckClass c;
+    int clicks = 0;
+    c.Clicked = [&] { ++clicks; };
+    click(&c, QPoint(10, 10));
+    EXPECT_TRUE(c.mValue);
+    click(&c, QPoint(10, 10));
+    EXPECT_FALSE(c.mValue);
+    EXPECT_EQ(clicks, 2);
+    c.resize(22, 16);
+    EXPECT_EQ(c.size(), QSize(20, 20));
+    c.SetValue(true);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_GT(grabOf(c).pixelColor(10, 10).green(), 150);
+
+    MChannelClass m;
+    m.SetChannel(16);
+    EXPECT_EQ(m.Cap, "Channel 16") << "channel 16 is held to the last channel";
+    m.SetChannel(0);
+    EXPECT_EQ(m.Cap, "Channel 1");
+    std::vector<int> got;
+    m.Changed = [&](int ch) { got.push_back(ch); };
+    click(&m, QPoint(10, 9));
+    ASSERT_NE(m.openMenu(), nullptr);
+    const auto actions = m.openMenu()->actions();
+    ASSERT_EQ(actions.size(), 16);
+    EXPECT_EQ(actions[0]->data().toInt(), 100);
+    actions[15]->trigger();
+    EXPECT_EQ(got, std::vector<int>{15});
+    EXPECT_EQ(m.Cap, "Channel 16");
+    // The box is black with a grey frame and a light arrow at (96..104, 7..11).
+    const QImage img = grabOf(m);
+    EXPECT_EQ(img.pixelColor(50, 16), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(0, 5), QColor(0xB6, 0xB6, 0xB6));
+    EXPECT_EQ(img.pixelColor(100, 7), QColor(0xC0, 0xC0, 0xC0));
+}
+
+} // namespace

@@ -239,6 +239,7 @@ private:
     // rules (centring over the control, bold, Align 2); setupKnob the setup domain's knob text.
     void paintValueText(bool layerPanels, bool setupKnob);
     void mountBackground(QPainter& p, double x, double y, const char* what);
+    void drawKnobTextStrip(QPainter& p);
     bool haveImage(const char* where) const;
 
     bool searching_ = false;

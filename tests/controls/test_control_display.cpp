@@ -318,3 +318,17 @@ TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
     nothing.SetValue(0, 0, 1);
     EXPECT_TRUE(logged("has no picture yet"));
 }
+
+TEST_F(ControlDisplay, SetupKnobTextDoesNotPileUpOverThePreviousText)
+{
+    auto row = knobRow(713);
+    row.backStyle = 1;
+    auto knob = make(row);
+    knob->SetValue(0, 0, 127);
+    knob->SetValue(0, 0, 1);
+    auto fresh = make(row);
+    fresh->SetValue(0, 0, 1);
+    for (int y = 63; y < 78; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(knob->ImageQ.pixel(x, y), fresh->ImageQ.pixel(x, y)) << x << "," << y;
+}

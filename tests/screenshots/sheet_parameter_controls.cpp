@@ -63,7 +63,12 @@ ControlRow hslider(int64_t d) { return testsupport::hSliderRow(d); }
 ControlRow led(int64_t d) { return testsupport::ledRow(d); }
 ControlRow box(int64_t d) { return testsupport::valueBoxRow(d); }
 ControlRow panel(int64_t d) { return testsupport::panelRow(d); }
-ControlRow drawbar(int64_t) { return testsupport::drawbarRow(0, 0, 74); }
+ControlRow drawbar(int64_t d)
+{
+    auto row = testsupport::drawbarRow(0, 0, 74);
+    row.domainType = d;
+    return row;
+}
 ControlRow button(int64_t d) { return testsupport::buttonRow(d, d == 709 ? 275 : 83); }
 
 // Three states of one control side by side on the editor background.
@@ -119,6 +124,8 @@ static screenshots::Sheet sheet("parameter-controls", [](const screenshots::Outp
             ControlRow row = k.row(d.domainType);
             if (d.domainType == 703 && row.cntType != 11)
                 row.group = 3; // function controls: they show the layer's function texts
+            if (d.domainType == 711)
+                row.group = 31; // global settings: the master value texts
             domainCells.push_back({QString("%1 %2 (min, mid, max)").arg(d.name, k.name), states(row, false, false)});
         }
         out.save(QString("parameter-controls-%1.png").arg(d.domainType),

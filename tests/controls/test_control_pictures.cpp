@@ -6,6 +6,7 @@
 #include "controls/AddedFun_Module.h"
 #include "controls/ByteFields.h"
 #include "controls/ColourScheme.h"
+#include "controls/Global_Module.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Visual_Par_Module.h"
 #include "platform/ByteBuffer.h"
@@ -279,4 +280,22 @@ TEST_F(ControlPicturesTest, ByteFieldReaders)
     EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0x80, 0}), 0), -32768);
     EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0xFF, 0xFF}), 0), -1);
     EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0xFF}), 5), 0);
+}
+
+TEST_F(ControlPicturesTest, UserLevelRedrawsTheBankViewOnlyInMultiModeAndOnlyWhenItChanges)
+{
+    int redraws = 0;
+    Global_Module::BankViewRedraw = [&] { ++redraws; };
+    Global_Module::Advanced_type = 0;
+    Win_Manage_Module::Mtn_Mode = 1;
+    Global_Module::Change_Advanced_type(0);
+    EXPECT_EQ(redraws, 0);
+    Global_Module::Change_Advanced_type(1);
+    EXPECT_EQ(redraws, 1);
+    Win_Manage_Module::Mtn_Mode = 0;
+    Global_Module::Change_Advanced_type(2);
+    EXPECT_EQ(Global_Module::Advanced_type, 2);
+    EXPECT_EQ(redraws, 1);
+    Global_Module::BankViewRedraw = nullptr;
+    Global_Module::Advanced_type = 0;
 }

@@ -32,7 +32,8 @@ public:
     using Int = int64_t;
 
     QvrVirPRGCont() = default;
-    virtual ~QvrVirPRGCont() = default;
+    // A control that goes away stops being the key target.
+    virtual ~QvrVirPRGCont();
     QvrVirPRGCont(const QvrVirPRGCont&) = delete;
     QvrVirPRGCont& operator=(const QvrVirPRGCont&) = delete;
 

@@ -7,6 +7,23 @@
 // domain (readValue / readLimit), value texts from the LabelProvider, FX parameter records from
 // the FxCatalogue, and value pop-ups from the ValuePopup hook. Anything not installed answers
 // with a logged no-op, so controls and hosts work and are tested before their page modules.
+//
+// A page module plugs in like this (once, when it builds its controls):
+//
+//   class MasterDomain : public controls::ParameterDomain {
+//       void route(QvrVirPRGCont& c, const controls::RouteCall& call) override {
+//           switch (call.route) {
+//           case controls::Route::MST_ValueChanged: MST_ValueChanged(call.param, call.value); break;
+//           case controls::Route::MST_ShowMenu: MST_ShowMenu(c, call.param, call.dx, call.dy); break;
+//           default: break; // the empty hooks
+//           }
+//       }
+//       std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override {
+//           if (q.source != controls::Source::Master || !Declaration_Module::MtnMASTER) return std::nullopt;
+//           return Declaration_Module::MtnMASTER->read_Master(q.index);
+//       }
+//   };
+//   controls::setDomain(controls::kMaster, std::make_shared<MasterDomain>());
 #include <cstdint>
 #include <functional>
 #include <memory>

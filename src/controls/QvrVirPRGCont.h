@@ -32,7 +32,8 @@ public:
     using Int = int64_t;
 
     QvrVirPRGCont() = default;
-    virtual ~QvrVirPRGCont() = default;
+    // A control that goes away stops being the key target.
+    virtual ~QvrVirPRGCont();
     QvrVirPRGCont(const QvrVirPRGCont&) = delete;
     QvrVirPRGCont& operator=(const QvrVirPRGCont&) = delete;
 
@@ -239,6 +240,7 @@ private:
     // rules (centring over the control, bold, Align 2); setupKnob the setup domain's knob text.
     void paintValueText(bool layerPanels, bool setupKnob);
     void mountBackground(QPainter& p, double x, double y, const char* what);
+    void drawKnobTextStrip(QPainter& p);
     bool haveImage(const char* where) const;
 
     bool searching_ = false;

@@ -230,6 +230,19 @@ void QvrVirPRGCont::mountBackground(QPainter& p, double x, double y, const char*
     p.drawImage(QPointF(coord(x), coord(y)), LabP);
 }
 
+void QvrVirPRGCont::drawKnobTextStrip(QPainter& p)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (BackStyle == 2 && !metal.isNull()) {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
+        p.restore();
+    } else {
+        p.fillRect(QRectF(0, 63, coord(width), 16), QColor(0x14, 0x16, 0x18));
+    }
+}
+
 void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
 {
     if (!haveImage("value text"))
@@ -267,25 +280,21 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
     case 3: {
         const QFont f = controlFont(LayParCntFontSize);
         if (setupKnob) {
+            // Without a field under it, the new text would be drawn over the old one (the knob's
+            // face ends above the text): the text strip is laid anew as in the other domains.
             if (HasBevel)
                 mountBackground(p, (static_cast<double>(width) - lw) / 2.0, 63, "knob");
+            else
+                drawKnobTextStrip(p);
             p.setFont(f);
             p.setPen(rgb(LayParCntColor));
             drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0)), 74, ValueLabel);
             return;
         }
-        if (HasBevel) {
+        if (HasBevel)
             mountBackground(p, (static_cast<double>(width) - lw) / 2.0, 63, "knob");
-        } else {
-            const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-            if (BackStyle == 2 && !metal.isNull()) {
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
-                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            } else {
-                p.fillRect(QRectF(0, 63, coord(width), 16), QColor(0x14, 0x16, 0x18));
-            }
-        }
+        else
+            drawKnobTextStrip(p);
         p.setFont(f);
         p.setPen(rgb(LayParCntColor));
         drawTextAt(p, (static_cast<double>(width) - textWidth(f, ValueLabel)) / 2.0, 74, ValueLabel);

@@ -73,6 +73,8 @@ void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
     }
     ImageQ = QImage(static_cast<int>(width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
     ImageQ.fill(QColor(0x14, 0x16, 0x18));
+    // The picture's background is the rack's brushed metal; the knob's own patches match it.
+    BackStyle = 2;
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
     if (!metal.isNull()) {
         QPainter p(&ImageQ);

@@ -16,6 +16,14 @@ int64_t labWidth(const QImage& lab) { return lab.isNull() ? 0 : lab.width(); }
 int64_t labHeight(const QImage& lab) { return lab.isNull() ? 0 : lab.height(); }
 } // namespace
 
+QvrVirPRGCont::~QvrVirPRGCont()
+{
+    if (QVRACT == this) {
+        QVRACT = nullptr;
+        ACT_READY = false;
+    }
+}
+
 bool QvrVirPRGCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual)
 {
     x -= Left;

@@ -1,0 +1,334 @@
+// What each domain shows for a value: the refresh gate, the value-text rules of the layer,
+// common, organ, master, setup, arpeggiator and FX domains, the mono and portamento rules,
+// button faces, the look presets' geometry and the FX box description.
+#include "ControlTestBench.h"
+
+#include "controls/Global_Module.h"
+
+using namespace testsupport;
+using controls::Source;
+
+namespace {
+
+class ControlDisplay : public ControlTestBench {
+protected:
+    std::unique_ptr<QvrVirPRGCont> described(int64_t domainType, int64_t group, int64_t index, int64_t kind,
+                                             int64_t domain, int64_t param = 0, int64_t min = 0, int64_t max = 127)
+    {
+        auto c = std::make_unique<QvrVirPRGCont>();
+        c->InitBounds(0, 0, 80, 78, true, 1);
+        c->InitParams(index, "cap", domainType, min, max, domain, 5555, 0, param, group, 1111);
+        c->InitApear(kind, 50, 0, true, true, 60);
+        return c;
+    }
+};
+
+class FixedCatalogue : public controls::FxCatalogue {
+public:
+    std::optional<controls::FxParameter> parameter(int64_t a, int64_t n) override
+    {
+        if (a != 12)
+            return std::nullopt;
+        if (n == 0)
+            return controls::FxParameter{"Mix", 0, 100, 0, 3};
+        if (n == 1)
+            return controls::FxParameter{"Mode", 0, 2, 5, 0};
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST_F(ControlDisplay, RefreshDrawsOnceForTheSameValue)
+{
+    auto knob = described(709, 10, 40, 3, 0);
+    knob->SetValue(0, 0, 64);
+    EXPECT_EQ(knob->ValueLabel, "L40:64");
+    EXPECT_EQ(knob->nValue, 64);
+    knob->ImageQ.setPixelColor(40, 40, QColor(255, 0, 255));
+    knob->SetValue(0, 0, 64);
+    EXPECT_EQ(knob->ImageQ.pixelColor(40, 40), QColor(255, 0, 255));
+}
+
+TEST_F(ControlDisplay, AValueBelowTheRangeIsShownAsItCameAndLogged)
+{
+    // Showing the previous value as if nothing had arrived would hide what the instrument holds.
+    auto knob = described(709, 10, 40, 3, -1);
+    knob->SetValue(0, 0, 64);
+    knob->SetValue(0, 0, -1);
+    EXPECT_EQ(knob->nValue, -1);
+    EXPECT_EQ(knob->ValueLabel, "-1");
+    EXPECT_TRUE(logged("below its minimum"));
+    EXPECT_EQ(knob->KnobIndex, 0); // the knob rests at its start, not beyond it
+}
+
+TEST_F(ControlDisplay, LayerTextRulesByDomain)
+{
+    auto a = described(709, 379, 604, 5, 5);
+    a->MixP = 2;
+    a->SetValue(0, 0, 7);
+    EXPECT_EQ(a->ValueLabel, "A2:4:7");
+    auto led = described(709, 10, 100, 1, -1);
+    led->SetValue(0, 0, 1);
+    EXPECT_EQ(led->ValueLabel, "1");
+    auto ledOther = described(709, 10, 100, 1, 7);
+    ledOther->SetValue(0, 0, 1);
+    EXPECT_EQ(ledOther->ValueLabel, "ON");
+    auto panel = described(709, 10, 0, 0, 0);
+    panel->SetValue(3, 4, 2);
+    EXPECT_EQ(panel->ValueLabel, "L0:2");
+}
+
+TEST_F(ControlDisplay, CommonAndOrganTextRules)
+{
+    auto none = described(701, 1, 60, 5, 99, 0, -1, 127);
+    none->SetValue(0, 0, -1);
+    EXPECT_EQ(none->ValueLabel, "NONE");
+    none->SetValue(0, 0, 3);
+    EXPECT_EQ(none->ValueLabel, "3");
+    auto common = described(701, 1, 61, 5, 1);
+    common->SetValue(0, 0, 3);
+    EXPECT_EQ(common->ValueLabel, "C61:3");
+    auto drawbar = make(drawbarRow(0, 0, 74));
+    drawbar->SetValue(0, 0, 0);
+    EXPECT_EQ(drawbar->ValueLabel, "8");
+    drawbar->SetValue(0, 0, 8);
+    EXPECT_EQ(drawbar->ValueLabel, "0");
+    auto organ = described(707, 1, 20, 5, 0, 7);
+    organ->SetValue(0, 0, 3);
+    EXPECT_EQ(organ->ValueLabel, "Z7:3");
+}
+
+TEST_F(ControlDisplay, MasterSetupAndArpeggiatorTextRules)
+{
+    struct Case {
+        int64_t domainType, group;
+        std::string text;
+    } cases[] = {
+        {711, 31, "M203:5"}, {711, 23, "S203:5"}, {711, -1, "5"},  {711, 9, "prior"},
+        {713, 43, "S203:5"}, {713, -1, "5"},      {713, 470, "R203:5"}, {701, 470, "R203:5"},
+    };
+    for (const auto& c : cases) {
+        auto ctl = described(c.domainType, c.group, 6, 5, 1, 203, -128, 100);
+        ctl->ValueLabel = "prior";
+        ctl->SetValue(0, 0, 5);
+        EXPECT_EQ(ctl->ValueLabel, c.text) << c.domainType << "/" << c.group;
+    }
+}
+
+TEST_F(ControlDisplay, PadVelocityMapSetsTheUserLevel)
+{
+    Global_Module::Advanced_type = 0;
+    auto map = described(711, 32, 205, 5, 1);
+    map->SetValue(0, 0, 1);
+    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    Global_Module::Advanced_type = 0;
+}
+
+TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)
+{
+    std::map<int64_t, std::unique_ptr<QvrVirPRGCont>> deps;
+    for (int64_t i : {38, 103, 104, 105, 199}) {
+        deps[i] = described(701, 1, i, 1, 1, 0, 0, 1);
+        deps[i]->Visible = true;
+        page->lent[i] = deps[i].get();
+    }
+    auto mono = described(701, 1, 102, 1, 1, 0, 0, 1);
+    page->lent[102] = mono.get();
+    mono->SetValue(0, 0, 0);
+    for (int64_t i : {38, 103, 104, 105, 199})
+        EXPECT_FALSE(deps[i]->Visible) << i;
+    deps[104]->mValue = 0;
+    mono->SetValue(0, 0, 1);
+    EXPECT_TRUE(deps[103]->Visible);
+    EXPECT_TRUE(deps[104]->Visible);
+    EXPECT_TRUE(deps[199]->Visible);
+    EXPECT_FALSE(deps[105]->Visible);
+    EXPECT_FALSE(deps[38]->Visible);
+    deps[104]->SetValue(0, 0, 1);
+    EXPECT_TRUE(deps[105]->Visible);
+    EXPECT_TRUE(deps[38]->Visible);
+    // Plain-number controls do not run the rules.
+    auto plain = described(701, 1, 102, 1, -1, 0, 0, 1);
+    plain->SetValue(0, 0, 0);
+    EXPECT_TRUE(deps[105]->Visible);
+}
+
+TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)
+{
+    struct Case {
+        int64_t domainType, index, value;
+        std::string word;
+    } cases[] = {{709, 275, 0, "Main"}, {709, 275, 1, "Sub"}, {709, 292, 0, "Post"}, {709, 293, 1, "Pre"},
+                 {701, 83, 1, "Sub"},   {701, 187, 0, "Post"}, {709, 2, 2, "Sub"},  {701, 3, 0, "Prg"},
+                 {709, 275, 2, "keep"}, {701, 275, 0, "keep"}, {709, 83, 0, "keep"}, {711, 83, 0, "keep"}};
+    for (const auto& c : cases) {
+        auto b = make(buttonRow(c.domainType, c.index));
+        b->ValueLabel = "keep";
+        b->mValue = c.value;
+        b->PicUp();
+        EXPECT_EQ(b->ValueLabel, c.word) << c.domainType << "/" << c.index << "=" << c.value;
+    }
+}
+
+TEST_F(ControlDisplay, LookPresetsPlaceTheKindsGraphicAndCaption)
+{
+    // LED, Align 0 and 1
+    auto led = make({0, 0, 40, 30, 1, 1, "Mono", 709, 0, 1, -1, 0, 0, 10, 1, 0, 0, false, true, 0});
+    EXPECT_EQ(led->KnLeft, 20);
+    EXPECT_EQ(led->KnTop, 15);
+    EXPECT_EQ(led->CapLeft, 18);
+    auto led1 = make({0, 0, 40, 30, 1, 1, "Mono", 709, 0, 1, -1, 0, 0, 10, 1, 0, 1, false, true, 0});
+    EXPECT_EQ(led1->KnLeft, 21);
+    EXPECT_EQ(led1->KnTop, 4);
+    // Organ drawbar
+    auto bar = make(drawbarRow());
+    EXPECT_EQ(bar->KnLeft, 2);
+    EXPECT_EQ(bar->KnTop, 14);
+    EXPECT_EQ(bar->LabP.width(), 30);
+    EXPECT_EQ(bar->LabP.height(), 14);
+    EXPECT_EQ(bar->CapLeft, 20);
+    // Horizontal slider
+    auto h = make({0, 0, 200, 34, 1, 1, "Pan", 709, 0, 127, -1, 0, 0, 10, 2, 30, 0, true, true, 120});
+    EXPECT_EQ(h->KnLeft, 80);
+    EXPECT_EQ(h->CapLeft, 46);
+    EXPECT_EQ(h->KnTop, 13);
+    // Value-text kind: always its 18-high field; a long caption gives a negative CapLeft
+    auto panel = make({0, 0, 40, 34, 1, 1, "0123456789", 709, 0, 9, -1, 0, 0, 10, 0, 40, 0, false, true, 0});
+    EXPECT_EQ(panel->LabP.height(), 18);
+    EXPECT_EQ(panel->CapLeft, -7);
+    // Value box without bevel: a black field
+    auto box = make({0, 0, 90, 30, 1, 1, "B", 709, 0, 9, -1, 0, 0, 10, 5, 40, 1, false, true, 0});
+    EXPECT_EQ(box->KnLeft, 50);
+    EXPECT_EQ(box->LabP.pixelColor(10, 7), QColor(0, 0, 0));
+    // Look fields every preset sets
+    EXPECT_EQ(box->LayParCntColor, 0xE8E8E8u);
+    EXPECT_EQ(box->LayParLabColor, 0xFFD8B0u);
+    EXPECT_EQ(box->LayParCaptionColor, 0xCBCBCBu);
+    EXPECT_EQ(box->LayParCntFontSize, 10);
+    // No preset for the FX box domain
+    auto fx = make({0, 0, 90, 30, 1, 1, "B", 705, 0, 9, -1, 0, 0, 10, 5, 40, 1, false, true, 0});
+    EXPECT_EQ(fx->LayParCntColor, 0u);
+}
+
+TEST_F(ControlDisplay, SetupPresetCentresValueBoxCaptionsOnTheirMeasuredWidth)
+{
+    const ControlRow row{0, 0, 90, 34, 1, 1, "Key Mode", 713, 0, 9, -1, 0, 0, 10, 0, 80, 0, false, true, 0};
+    auto setup = make(row);
+    ControlRow layerRow = row;
+    layerRow.domainType = 709;
+    auto layer = make(layerRow);
+    EXPECT_EQ(layer->CapLeft, static_cast<int64_t>(90 - 5.5 * 8) / 2);
+    EXPECT_NE(setup->CapLeft, layer->CapLeft);
+    EXPECT_GT(setup->CapLeft, 0);
+}
+
+TEST_F(ControlDisplay, FxBoxControlsAreDescribedFromTheCatalogue)
+{
+    controls::setFxCatalogue(std::make_shared<FixedCatalogue>());
+    QvrVirPRGCont fx;
+    fx.InitFXR(3, 0, 80, 78);
+    EXPECT_FALSE(fx.Visible);
+    EXPECT_EQ(fx.DomainType, 705);
+    fx.InitializeFX(12, 0);
+    EXPECT_EQ(fx.caption, "Mix");
+    EXPECT_EQ(fx.CntType, 3);
+    EXPECT_EQ(fx.KnLeft, 15);
+    EXPECT_EQ(fx.nValue, -999);
+    fx.SetValue(0, 0, 50);
+    EXPECT_EQ(fx.ValueLabel, "F0/3:50");
+    fx.InitializeFX(12, 1);
+    EXPECT_EQ(fx.CntType, 5); // 0..2: a value box
+    EXPECT_EQ(fx.ValueLabWidth, 80);
+    fx.SetFXMOD(true);
+    EXPECT_EQ(fx.CntType, 100);
+    EXPECT_TRUE(fx.Visible);
+    fx.ValueLabel = "kept";
+    fx.SetValue(0, 0, 1);
+    EXPECT_EQ(fx.ValueLabel, "kept"); // the badge only
+    fx.SetFXMOD(false);
+    EXPECT_EQ(fx.CntType, 5);
+    // Past the catalogue: described empty, no failure.
+    fx.InitializeFX(12, 40);
+    EXPECT_EQ(fx.caption, "");
+    controls::setFxCatalogue(nullptr);
+}
+
+TEST_F(ControlDisplay, ModulationCellsTakeTheTargetsTypesAndTheDepthCellItsScale)
+{
+    controls::setFxCatalogue(std::make_shared<FixedCatalogue>());
+    auto adjust = described(703, 7, 2, 2, 0, 503, 0, 10);
+    const float before = adjust->Range;
+    adjust->MFX_SetParam_X(12, 0);
+    EXPECT_EQ(adjust->Max, 100);
+    EXPECT_EQ(adjust->Unit_type, 3);
+    EXPECT_EQ(adjust->Range, before);
+    auto depth = described(703, 7, 2, 2, 0, 505, 0, 10);
+    depth->MFX_SetParam_D(12, 0);
+    EXPECT_NE(depth->Range, before);
+    page->set(Source::MOD_BoxFXID, 0, 0, 2, 12);
+    depth->SetValue(0, 0, 4);
+    EXPECT_EQ(depth->ValueLabel, "X12/505:4e0");
+    auto function = described(703, 3, 112, 0, 0);
+    function->SetValue(0, 0, 9);
+    EXPECT_EQ(function->ValueLabel, "L112:9");
+    auto lfo = described(703, 5, 3, 0, 0, 96);
+    lfo->SetValue(0, 0, 9);
+    EXPECT_EQ(lfo->ValueLabel, "L96:9");
+    controls::setFxCatalogue(nullptr);
+}
+
+TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
+{
+    page->set(Source::PRG_LAY, 1, 2, 278, 40);
+    page->limits[controls::Limit::PRG_LAY_MAX_278] = 63;
+    auto send = described(709, 363, 278, 3, 0);
+    EXPECT_EQ(send->ValueText(1, 2), "L278:40");
+    EXPECT_EQ(send->Max, 63);
+    auto info = described(799, 0, 250, 5, 1);
+    info->ValueLabel = "stored";
+    EXPECT_EQ(info->ValueText(0, 0), "stored");
+}
+
+TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
+{
+    // A panel, slider and value box without a value field (no look preset ran) ignore a press.
+    QvrVirPRGCont bare;
+    bare.InitBounds(0, 0, 80, 40, true, 0);
+    bare.InitParams(5, "x", 709, 0, 10, -1, 0, 0, 0, 1, 0);
+    bare.CntType = 5;
+    EXPECT_FALSE(bare.EH_MouseDown(0, 0, 10, 20));
+    EXPECT_TRUE(logged("without a value field"));
+    // A surface number outside the shared array.
+    auto v = make(vSliderRow(709));
+    v->HasBevel = false;
+    v->BackValue = 42;
+    v->SetValue(0, 0, 5);
+    EXPECT_EQ(v->ValueLabel, "5");
+    EXPECT_TRUE(logged("value surface 42 does not exist"));
+    // A missing picture.
+    ControlPictures::setMissing("iLed_Oval_White_ON.png", true);
+    auto led = make(ledRow(709));
+    led->SetValue(0, 0, 1);
+    EXPECT_TRUE(logged("LED picture missing"));
+    // A control that never got a picture.
+    QvrVirPRGCont nothing;
+    nothing.CntType = 3;
+    nothing.Repaint();
+    nothing.SetValue(0, 0, 1);
+    EXPECT_TRUE(logged("has no picture yet"));
+}
+
+TEST_F(ControlDisplay, SetupKnobTextDoesNotPileUpOverThePreviousText)
+{
+    auto row = knobRow(713);
+    row.backStyle = 1;
+    auto knob = make(row);
+    knob->SetValue(0, 0, 127);
+    knob->SetValue(0, 0, 1);
+    auto fresh = make(row);
+    fresh->SetValue(0, 0, 1);
+    for (int y = 63; y < 78; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(knob->ImageQ.pixel(x, y), fresh->ImageQ.pixel(x, y)) << x << "," << y;
+}

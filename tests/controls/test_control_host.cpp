@@ -1,0 +1,163 @@
+// The host canvas every page builds on: its back buffer, skin and glass, single-control and
+// whole repaints, the page's own overlay, and what it shows after an edit; plus the spoken
+// focus text and the host-background effects a control takes.
+#include "ControlTestBench.h"
+
+#include "app/Speech_Module.h"
+
+#include <QPainter>
+
+using namespace testsupport;
+using controls::Source;
+
+namespace {
+
+class ControlHostTest : public ControlTestBench {};
+
+// A page that adds only its own drawing: a marker line over its controls.
+class MarkedPage : public ControlHost {
+public:
+    int overlays = 0;
+
+protected:
+    void paintOverlay(QPainter& p) override
+    {
+        ++overlays;
+        p.fillRect(QRect(0, 0, 900, 2), QColor(255, 0, 0));
+    }
+};
+
+QImage skin(QColor colour)
+{
+    QImage s(900, 420, QImage::Format_ARGB32);
+    s.fill(colour);
+    return s;
+}
+
+} // namespace
+
+TEST_F(ControlHostTest, BackBufferHoldsTheSkinAndEachControlAtItsPlace)
+{
+    host.setSkin(skin(QColor(10, 80, 10)));
+    QvrVirPRGCont& led = add(ledRow(709, 300, 100));
+    page->set(Source::PRG_LAY, 3, 2, 43, 1);
+    host.repaintAll();
+    const QImage& buffer = host.backBuffer();
+    EXPECT_EQ(buffer.pixelColor(5, 5), QColor(10, 80, 10));
+    EXPECT_EQ(buffer.pixelColor(300 + 5, 100 + 28), led.ImageQ.pixelColor(5, 28));
+    EXPECT_GT(qGray(buffer.pixel(300 + led.KnLeft + 9, 100 + led.KnTop + 6)), 220); // lit
+}
+
+TEST_F(ControlHostTest, AnEditRepaintsOnlyThatControl)
+{
+    QvrVirPRGCont& a = add(ledRow(709, 0, 0));
+    auto rowB = ledRow(709, 100, 0);
+    rowB.index = 50;
+    QvrVirPRGCont& b = add(rowB);
+    host.repaintAll();
+    // Scribble over b's place in the buffer: a repaint of a alone must leave it.
+    {
+        QPainter p(const_cast<QImage*>(&host.backBuffer()));
+        p.fillRect(QRect(110, 5, 4, 4), QColor(255, 0, 255));
+    }
+    drive.click(a, static_cast<int>(a.KnLeft) + 5, static_cast<int>(a.KnTop) + 5);
+    EXPECT_EQ(a.mValue, 1);
+    EXPECT_EQ(host.backBuffer().pixelColor(111, 6), QColor(255, 0, 255));
+    EXPECT_GT(qGray(host.backBuffer().pixel(static_cast<int>(a.KnLeft) + 9, static_cast<int>(a.KnTop) + 6)), 220);
+    host.repaintControl(&b);
+    EXPECT_NE(host.backBuffer().pixelColor(111, 6), QColor(255, 0, 255));
+}
+
+TEST_F(ControlHostTest, PagesAddTheirOwnDrawingOverTheControls)
+{
+    MarkedPage marked;
+    marked.resize(900, 420);
+    auto knob = make(knobRow(709, 0, 0));
+    marked.setControls({knob.get()});
+    EXPECT_EQ(marked.backBuffer().pixelColor(40, 1), QColor(255, 0, 0));
+    const int before = marked.overlays;
+    marked.repaintControl(knob.get());
+    EXPECT_GT(marked.overlays, before);
+    EXPECT_EQ(marked.backBuffer().pixelColor(40, 1), QColor(255, 0, 0));
+}
+
+TEST_F(ControlHostTest, GlassLaysThePanelBehindEachControlIntoItsPicture)
+{
+    QImage panel = skin(QColor(60, 60, 90));
+    panel.setPixelColor(176, 29 + 50, QColor(200, 10, 10));
+    host.setSkin(panel);
+    auto row = panelRow(709, 176, 29);
+    row.width = 40;
+    row.height = 164;
+    QvrVirPRGCont& c = add(row);
+    host.applyGlass();
+    EXPECT_EQ(c.ImageQ.pixelColor(0, 50), QColor(200, 10, 10));
+    EXPECT_EQ(c.ImageQ.pixelColor(35, 100), QColor(60, 60, 90));
+    // Past the background's edge the picture keeps what it had.
+    QvrVirPRGCont edge;
+    edge.InitBounds(890, 400, 40, 40, true, 1);
+    edge.SetParamGlass(panel);
+    EXPECT_EQ(edge.ImageQ.pixelColor(5, 5), QColor(60, 60, 90));
+}
+
+TEST_F(ControlHostTest, PaintEventShowsTheBackBuffer)
+{
+    QvrVirPRGCont& led = add(ledRow(709, 10, 10));
+    page->set(Source::PRG_LAY, 3, 2, 43, 1);
+    host.repaintAll();
+    const QImage shown = host.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10 + led.KnLeft + 9, 10 + led.KnTop + 6),
+              host.backBuffer().pixelColor(10 + led.KnLeft + 9, 10 + led.KnTop + 6));
+}
+
+TEST_F(ControlHostTest, FocusSpeaksCaptionAndValue)
+{
+    std::vector<std::string> spoken;
+    Speech_Module::SpeechON = true;
+    QvrVirPRGCont& knob = add(knobRow(709, 0, 0));
+    page->set(Source::PRG_LAY, 3, 2, 40, 9);
+    host.repaintAll();
+    knob.InFocus();
+    EXPECT_EQ(Speech_Module::SpeakText, "Cutoff L40:9");
+    QvrVirPRGCont& led = add(ledRow(709, 200, 0));
+    led.HelpTag = "Mono";
+    led.mValue = 1;
+    led.InFocus();
+    EXPECT_EQ(Speech_Module::SpeakText, "Mono ON");
+    led.mValue = 3;
+    led.InFocus();
+    EXPECT_EQ(Speech_Module::SpeakText, "");
+    Speech_Module::SpeechON = false;
+}
+
+TEST_F(ControlHostTest, InfoPageControlsOnlyRecordTheirValue)
+{
+    auto row = valueBoxRow(799);
+    auto info = make(row);
+    info->SetValue(0, 0, 5);
+    EXPECT_EQ(info->nValue, 5);
+    EXPECT_EQ(info->ValueLabel, "");
+    info->SetValue(0, 0, -60); // below Min: not recorded
+    EXPECT_EQ(info->nValue, 5);
+}
+
+TEST_F(ControlHostTest, DotScaleMarksFollowTheTrackLength)
+{
+    auto s = make(vSliderRow(709));
+    s->SliderZone = 107;
+    s->ImageQ.fill(Qt::black);
+    s->Indic_SliderDrvV();
+    const int x = static_cast<int>(s->KnLeft) + 40;
+    const int T = static_cast<int>(s->KnTop) + 7;
+    for (int dy : {0, 9, 17, 25, 34, 43, 51, 59, 68})
+        EXPECT_GT(qGray(s->ImageQ.pixel(x + 1, T + dy + 1)), 90) << dy;
+    EXPECT_EQ(qGray(s->ImageQ.pixel(x + 1, T + 5)), 0);
+}
+
+TEST_F(ControlHostTest, ShadowWithoutStepsKeepsItsStartGrey)
+{
+    QvrVirPRGCont c;
+    const QImage shadow = c.f_AddShadow(10, 18, 150, 0, 18);
+    for (int y : {0, 9, 17})
+        EXPECT_EQ(qAlpha(shadow.pixel(3, y)), 105);
+}

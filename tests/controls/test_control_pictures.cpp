@@ -1,0 +1,301 @@
+// Telling pixels of what the controls draw (knob pointer, slider thumbs, LED, drawbar, meter),
+// the support pictures (bevel, knob frames, glass, dimmer, surfaces), the colour scheme and the
+// byte-image field readers.
+#include "ControlTestBench.h"
+
+#include "controls/AddedFun_Module.h"
+#include "controls/ByteFields.h"
+#include "controls/ColourScheme.h"
+#include "controls/Global_Module.h"
+#include "controls/GlassDimmer.h"
+#include "controls/Visual_Par_Module.h"
+#include "platform/ByteBuffer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+class ControlPicturesTest : public ControlTestBench {};
+
+int grey(const QImage& img, double x, double y)
+{
+    return qGray(img.pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))));
+}
+
+// Where the knob's pointer is at radius r for a bearing (degrees clockwise from up).
+QPointF pointer(const QvrVirPRGCont& k, double bearing, double r)
+{
+    const double cx = k.KnLeft + 23.0, cy = 14 + 23.0;
+    const double a = bearing * M_PI / 180.0;
+    return {cx + std::sin(a) * r, cy - std::cos(a) * r};
+}
+
+} // namespace
+
+TEST_F(ControlPicturesTest, KnobPointerFollowsTheValue)
+{
+    auto knob = make(knobRow(709));
+    struct Case {
+        int64_t value;
+        double bearing;
+    } cases[] = {{0, -145}, {64, 0}, {127, 145}};
+    for (const auto& c : cases) {
+        knob->SetValue(0, 0, c.value);
+        for (const auto& other : cases) {
+            const QPointF p = pointer(*knob, other.bearing, 11);
+            if (other.value == c.value)
+                EXPECT_GT(grey(knob->ImageQ, p.x(), p.y()), 200) << "pointer of " << c.value;
+            else
+                EXPECT_LT(grey(knob->ImageQ, p.x(), p.y()), 150) << "no pointer at " << other.value;
+        }
+    }
+    EXPECT_EQ(AddedFun_Module::knobFrame(290), 54);
+}
+
+TEST_F(ControlPicturesTest, KnobWithoutSpanRestsAtItsStart)
+{
+    auto row = knobRow(709);
+    row.min = row.max = 5;
+    auto knob = make(row);
+    knob->SetValue(0, 0, 5);
+    EXPECT_EQ(knob->KnobIndex, 0);
+    const QPointF p = pointer(*knob, -145, 11);
+    EXPECT_GT(grey(knob->ImageQ, p.x(), p.y()), 200);
+}
+
+TEST_F(ControlPicturesTest, VerticalSliderThumbSitsAtTheValue)
+{
+    auto s = make(vSliderRow(709));
+    const int x = static_cast<int>(s->KnLeft) + 8;
+    const int top = static_cast<int>(s->KnTop);
+    s->SetValue(0, 0, 127); // thumb top at y 1 of the track
+    EXPECT_GT(grey(s->ImageQ, x, top + 3), 150);
+    EXPECT_LT(grey(s->ImageQ, x, top + s->SliderZone - 8), 60);
+    s->SetValue(0, 0, 0); // thumb top at SliderZone - 15
+    EXPECT_LT(grey(s->ImageQ, x, top + 3), 60);
+    EXPECT_GT(grey(s->ImageQ, x, top + s->SliderZone - 12), 150);
+    // The tick scale right of the track.
+    EXPECT_EQ(s->ImageQ.pixelColor(static_cast<int>(s->KnLeft) + 40, top + 7), QColor(0xBF, 0xBF, 0xBF));
+}
+
+TEST_F(ControlPicturesTest, HorizontalSliderThumbSitsAtTheValue)
+{
+    auto s = make(hSliderRow(709));
+    const int y = static_cast<int>(s->KnTop) + 5;
+    const int left = static_cast<int>(s->KnLeft);
+    s->SetValue(0, 0, -64);
+    EXPECT_GT(grey(s->ImageQ, left + 5, y), 150);
+    EXPECT_LT(grey(s->ImageQ, left + s->SliderZone - 10, y), 60);
+    s->SetValue(0, 0, 63);
+    EXPECT_LT(grey(s->ImageQ, left + 5, y), 60);
+    EXPECT_GT(grey(s->ImageQ, left + s->SliderZone - 30, y), 150);
+}
+
+TEST_F(ControlPicturesTest, LitAndUnlitLedsDiffer)
+{
+    auto led = make(ledRow(709));
+    const double cx = led->KnLeft + 9, cy = led->KnTop + 6;
+    led->SetValue(0, 0, 1);
+    EXPECT_GT(grey(led->ImageQ, cx, cy), 220);
+    led->SetValue(0, 0, 0);
+    EXPECT_LT(grey(led->ImageQ, cx, cy), 100);
+}
+
+TEST_F(ControlPicturesTest, DrawbarStandsOutByItsValue)
+{
+    auto bar = make(drawbarRow(0, 0, 72));
+    bar->SetValue(0, 0, 0); // stored 0: pulled fully out (shown as 8)
+    const QColor handleLow = bar->ImageQ.pixelColor(20, 135);
+    EXPECT_GT(handleLow.red(), handleLow.blue() + 30); // brown
+    bar->SetValue(0, 0, 8);
+    EXPECT_EQ(bar->ImageQ.pixelColor(20, 135), QColor(0x16, 0x16, 0x16));
+    const QColor handleHigh = bar->ImageQ.pixelColor(20, 45);
+    EXPECT_GT(handleHigh.red(), handleHigh.blue() + 30);
+    // The shadow darkens the top rows.
+    const QImage shadow = bar->f_AddShadow(40, 18, 150, 10, 18);
+    EXPECT_EQ(qAlpha(shadow.pixel(5, 0)), 105);
+    EXPECT_EQ(qAlpha(shadow.pixel(5, 8)), 87);
+    EXPECT_EQ(qAlpha(shadow.pixel(5, 12)), 15);
+    EXPECT_EQ(qAlpha(shadow.pixel(5, 13)), 0);
+}
+
+TEST_F(ControlPicturesTest, MeterLightsOneSegmentPerTwelveSteps)
+{
+    auto s = make(vSliderRow(701));
+    s->SliderType = 1;
+    const int x = static_cast<int>(s->KnLeft) + 44;
+    const int top = static_cast<int>(s->KnTop);
+    s->SetValue(0, 0, 64);
+    EXPECT_GT(s->ImageQ.pixelColor(x, top + 61 + 4).green(), 150); // sixth segment
+    EXPECT_LT(s->ImageQ.pixelColor(x, top + 50 + 4).green(), 80);  // seventh dark
+    s->SetValue(0, 0, 0);
+    EXPECT_LT(s->ImageQ.pixelColor(x, top + 61 + 4).green(), 80); // dark again
+    EXPECT_GT(s->ImageQ.pixelColor(x, top + 116 + 4).green(), 150);
+}
+
+TEST_F(ControlPicturesTest, BrushedMetalIsOneStripAcrossNeighbours)
+{
+    QvrVirPRGCont a, b;
+    a.InitBounds(100, 0, 50, 40, true, 2);
+    b.InitBounds(150, 0, 50, 40, true, 2);
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    for (int y : {0, 17, 39}) {
+        EXPECT_EQ(a.ImageQ.pixel(49, y), metal.pixel(149, y));
+        EXPECT_EQ(b.ImageQ.pixel(0, y), metal.pixel(150, y));
+    }
+}
+
+TEST_F(ControlPicturesTest, ValueFieldBevelFramesTheDisplay)
+{
+    QvrVirPRGCont c;
+    c.InitBounds(0, 0, 400, 40, true, 0);
+    for (int64_t w : {159, 160, 320}) {
+        c.DrawBevel(w, 14);
+        EXPECT_EQ(c.LabP.width(), w);
+        EXPECT_EQ(c.LabP.pixelColor(5, 0), QColor(0x61, 0x61, 0x61));
+        EXPECT_EQ(c.LabP.pixelColor(0, 5), QColor(0x61, 0x61, 0x61));
+        EXPECT_EQ(c.LabP.pixelColor(5, 13), QColor(0, 0, 0));
+        EXPECT_EQ(c.LabP.pixelColor(static_cast<int>(w) - 1, 5), QColor(0, 0, 0));
+    }
+}
+
+TEST_F(ControlPicturesTest, GlobalBevelRowsEdgesAndCorners)
+{
+    const QImage b = Visual_Par_Module::f_DrawBevelGlobal(32, 14);
+    EXPECT_EQ(qAlpha(b.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(b.pixel(31, 13)), 0);
+    EXPECT_EQ(b.pixelColor(5, 0), QColor(70, 62, 64));
+    EXPECT_EQ(b.pixelColor(0, 5), QColor(70, 62, 64));
+    EXPECT_EQ(b.pixelColor(5, 13), QColor(118, 103, 107));
+    EXPECT_EQ(b.pixelColor(31, 5), QColor(118, 103, 107));
+    EXPECT_EQ(b.pixelColor(30, 12), QColor(118, 103, 107));
+    EXPECT_EQ(b.pixelColor(1, 1), QColor(70, 62, 64));
+    EXPECT_EQ(b.pixelColor(1, 12), QColor(70, 62, 64));
+    EXPECT_EQ(b.pixelColor(10, 10), QColor(35, 35, 35));
+    EXPECT_EQ(b.pixelColor(10, 3), QColor(14, 14, 14));
+    EXPECT_EQ(b.pixelColor(10, 11), QColor(29, 29, 29));
+}
+
+TEST_F(ControlPicturesTest, KnobFrameChoiceAndFilmstripLayout)
+{
+    struct Case {
+        double angle;
+        int frame;
+    } cases[] = {{0, 0}, {5.29, 0}, {5.3, 1}, {145, 27}, {290, 54}, {300, 54}, {-6, 0}, {NAN, 0}, {INFINITY, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AddedFun_Module::knobFrame(c.angle), c.frame) << c.angle;
+    const QImage& strip = ControlPictures::picture("Knob_Filmstrip");
+    EXPECT_GE(strip.width(), 2584);
+    EXPECT_EQ(strip.height(), 46);
+    // Kind 3 draws nothing; kinds 0 and 1 draw the same frame.
+    QImage a(46, 46, QImage::Format_ARGB32), b(46, 46, QImage::Format_ARGB32), c3(46, 46, QImage::Format_ARGB32);
+    for (QImage* img : {&a, &b, &c3})
+        img->fill(Qt::black);
+    {
+        QPainter pa(&a), pb(&b), pc(&c3);
+        AddedFun_Module::Paint_Knob(pa, 0, 0, 0, 100);
+        AddedFun_Module::Paint_Knob(pb, 1, 0, 0, 100);
+        AddedFun_Module::Paint_Knob(pc, 3, 0, 0, 100);
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(c3.pixelColor(23, 23), QColor(Qt::black));
+    EXPECT_NE(a.pixelColor(23, 23), QColor(Qt::black));
+}
+
+TEST_F(ControlPicturesTest, SurfacesLedSetsAndTheirLoading)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    ASSERT_FALSE(Visual_Par_Module::ContrLabSurf[0].isNull());
+    EXPECT_EQ(Visual_Par_Module::ContrLabSurf[0].size(), QSize(60, 14));
+    EXPECT_TRUE(Visual_Par_Module::ContrLabSurf[1].isNull());
+    EXPECT_EQ(Visual_Par_Module::surface(11), nullptr);
+    EXPECT_EQ(Visual_Par_Module::surface(-1), nullptr);
+    for (auto* set : {&Visual_Par_Module::LedRd, &Visual_Par_Module::LedGr, &Visual_Par_Module::LedRdm}) {
+        EXPECT_FALSE((*set)[0].isNull());
+        EXPECT_GT(qGray((*set)[1].pixel(6, 6)), qGray((*set)[0].pixel(6, 6)) + 40); // on brighter than off
+    }
+}
+
+TEST_F(ControlPicturesTest, DimmerAndGlass)
+{
+    EXPECT_EQ(qAlpha(Global_Module::f_MakeDimmer(10, 10, 0).pixel(3, 3)), 255);
+    EXPECT_EQ(qAlpha(Global_Module::f_MakeDimmer(10, 10, 255).pixel(3, 3)), 0);
+    EXPECT_EQ(qAlpha(Global_Module::f_MakeDimmer(10, 10, 64).pixel(3, 3)), 191);
+    QImage target(200, 100, QImage::Format_ARGB32);
+    target.fill(Qt::black);
+    {
+        QPainter p(&target);
+        Global_Module::SetGlass_1(p, 0, 0, 200, 100, 255);
+    }
+    // A white sheen over the top, nothing at the bottom.
+    EXPECT_GT(qGray(target.pixel(100, 2)), 60);
+    EXPECT_EQ(qGray(target.pixel(100, 98)), 0);
+}
+
+TEST_F(ControlPicturesTest, ColourSchemeTables)
+{
+    using namespace Global_Module;
+    EXPECT_EQ(GetColor_EDIT(), 0x141618u);
+    EXPECT_EQ(GetColor_Label(), 0xFFD8B0u);
+    EXPECT_EQ(Set_But_RGB(10).style, 101);
+    EXPECT_EQ(Set_But_RGB(0).style, 100);
+    EXPECT_EQ(Set_But_RGB(-4).height, 20);
+    EXPECT_EQ(SetGridColors(1), SetGridColors(9));
+    EXPECT_EQ(SetGridColors(1)[0], 0x333333u);
+    EXPECT_EQ(SetGridColors(5), SetGridColors(7));
+    EXPECT_EQ(SetGridColors(2)[3], 0xF8E2B1u);
+    EXPECT_EQ(SetGridColors(8)[6], 0x151726u);
+    EXPECT_EQ(SetGridColors(2)[12], 0u);
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        PaintBackground_EDIT(p, 0, 4); // empty: nothing painted
+    }
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(Qt::white));
+    Migration_Module::forceDarkAppearance(0);
+    EXPECT_EQ(Migration_Module::List_CellText(2, 2, 5, Qt::red), QColor(0, 0, 0));
+    EXPECT_EQ(Migration_Module::List_CellText(1, 2, 1, Qt::red), QColor(255, 255, 255));
+    Migration_Module::forceDarkAppearance(1);
+    EXPECT_EQ(Migration_Module::List_CellText(2, 2, 1, Qt::red), QColor(Qt::red));
+    EXPECT_EQ(Migration_Module::List_CellText(2, 2, 3, Qt::red), QColor(96, 152, 215));
+    Migration_Module::forceDarkAppearance(-1);
+}
+
+TEST_F(ControlPicturesTest, ByteFieldReaders)
+{
+    using platform::ByteBuffer;
+    struct Case {
+        std::initializer_list<int> bytes;
+        int64_t v32;
+    } cases[] = {{{0, 0, 1, 0x2C}, 300}, {{0, 0, 0xFF, 0xFF}, 65535}, {{0, 1, 0, 0}, -1},
+                 {{0x80, 0, 0, 0}, -1},  {{0xFF, 0xFF, 0xFF, 0xFF}, -1}, {{5}, -1}, {{0, 0, 1}, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Global_Module::get_ValInt32(ByteBuffer::fromBytes(c.bytes), 0), c.v32);
+    EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({1, 0x2C}), 0), 300);
+    EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0x80, 0}), 0), -32768);
+    EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0xFF, 0xFF}), 0), -1);
+    EXPECT_EQ(Global_Module::get_ValInt16(ByteBuffer::fromBytes({0xFF}), 5), 0);
+}
+
+TEST_F(ControlPicturesTest, UserLevelRedrawsTheBankViewOnlyInMultiModeAndOnlyWhenItChanges)
+{
+    int redraws = 0;
+    Global_Module::BankViewRedraw = [&] { ++redraws; };
+    Global_Module::Advanced_type = 0;
+    Win_Manage_Module::Mtn_Mode = 1;
+    Global_Module::Change_Advanced_type(0);
+    EXPECT_EQ(redraws, 0);
+    Global_Module::Change_Advanced_type(1);
+    EXPECT_EQ(redraws, 1);
+    Win_Manage_Module::Mtn_Mode = 0;
+    Global_Module::Change_Advanced_type(2);
+    EXPECT_EQ(Global_Module::Advanced_type, 2);
+    EXPECT_EQ(redraws, 1);
+    Global_Module::BankViewRedraw = nullptr;
+    Global_Module::Advanced_type = 0;
+}

@@ -6,6 +6,7 @@
 #include "ProgramPagesBench.h"
 
 #include "controls/ControlHost.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "support/HostDriver.h"
@@ -217,6 +218,17 @@ TEST_F(ReceivedPrograms, FmLayerValuesAreCachedLikeAnyLayer)
     for (Int n : {2, 9, 76, 91, 218, 301})
         EXPECT_EQ(PRG_LAY[1][0][static_cast<size_t>(n)], l.DAT_L[static_cast<size_t>(n)]) << n;
     EXPECT_EQ(commonControl(63).Visible, program(1).CMN_E[100] == 1);
+}
+
+TEST_F(ReceivedPrograms, OrganProgramWithoutSegmentKeepsTheCacheAndGoesOn)
+{
+    D::CUR_CHANNEL = 4;
+    PRG_Zuv[4][28] = 12;
+    program(4).DAT_K = platform::ByteBuffer();
+    const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_LAYER(0, 4, 0); });
+    EXPECT_NO_THROW(program(4).Display_Zuv(4));
+    EXPECT_EQ(PRG_Zuv[4][28], 12);
+    EXPECT_EQ(sent(), expected); // the display's own request still goes out
 }
 
 TEST_F(ReceivedPrograms, ViewsAlreadyInstalledAreKept)

@@ -499,13 +499,23 @@ void ProgramCacheViews::applyProgramCommon(Int channel, const std::array<Int, 40
 {
     APL_PrgCom(channel, values);
 }
+// A segment too short to decode is refused with the cache unchanged; the edit buffer's display
+// goes on with its other steps.
 void ProgramCacheViews::applyOrganLayer(Int channel, const platform::ByteBuffer& segment)
 {
-    APL_ZuvLayer(channel, segment);
+    try {
+        APL_ZuvLayer(channel, segment);
+    } catch (const platform::FormatException& e) {
+        controls::logLine(std::string("organ segment of channel ") + std::to_string(channel) + ": " + e.what());
+    }
 }
 void ProgramCacheViews::applyOrganLayerVP(Int channel, const platform::ByteBuffer& segment)
 {
-    APL_ZuvLayer_VP(channel, segment);
+    try {
+        APL_ZuvLayer_VP(channel, segment);
+    } catch (const platform::FormatException& e) {
+        controls::logLine(std::string("organ segment of channel ") + std::to_string(channel) + ": " + e.what());
+    }
 }
 
 void installProgramViews()

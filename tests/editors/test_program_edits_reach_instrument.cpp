@@ -9,6 +9,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 
 using namespace New_ProgramModule;
@@ -238,4 +239,27 @@ TEST_F(ReceivedPrograms, ViewsAlreadyInstalledAreKept)
     installProgramViews();
     EXPECT_EQ(ProgramViews::current(), &other);
     ProgramViews::install(nullptr);
+}
+
+// ---- At start-up ----
+
+TEST(ProgramPagesAtStartUp, OpeningRoutineWiresControlsToTheDispatchAndTheEditBuffersToTheCaches)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    EXPECT_NE(dynamic_cast<ProgramCacheViews*>(ProgramViews::current()), nullptr);
+    for (Int d : {701, 707, 709, 799})
+        EXPECT_NE(controls::domain(d), nullptr) << d;
+    std::vector<std::string> applied;
+    H::hooks().LAY_Parameter = [&](Int ch, Int l, Int p, Int v) {
+        applied.push_back(str(ch) + "/" + str(l) + "/" + str(p) + "=" + str(v));
+    };
+    layerControl(79).PutValue(1, 2, 5);
+    EXPECT_EQ(PRG_LAY[1][2][79], 5);
+    EXPECT_EQ(applied, std::vector<std::string>{"1/2/79=5"});
+    H::clear();
+    editor.quit();
+    ProgramViews::install(nullptr);
+    controls::clearDomains();
+    resetAll();
 }

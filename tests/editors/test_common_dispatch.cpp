@@ -255,3 +255,15 @@ TEST_F(CommonDispatch, GlobalsInTheOrganWindowSwapCaptionAndBadge)
     EXPECT_EQ(organPanel.calls[10], "L113");
     EXPECT_EQ(organPanel.calls[15], "L123");
 }
+
+TEST_F(CommonDispatch, GlobalsWithoutTheWindowsAreLoggedAndNothingElse)
+{
+    H::hooks().layerWindowGlobals = nullptr;
+    H::hooks().organWindowGlobals = [] { return static_cast<H::GlobalsPanel*>(nullptr); };
+    EXPECT_NO_THROW(PRGGLB_SET_L());
+    EXPECT_NO_THROW(PRGGLB_SET_K());
+    EXPECT_EQ(controls::loggedLines().size(), 2u);
+    // Without the current channel's program there is no flag to follow.
+    Program_Banks_Module::MtnEDIT[0].clear();
+    EXPECT_THROW(PRGGLB_SET_L(), platform::NilObjectException);
+}

@@ -2,7 +2,9 @@
 // The program editor's page module: its parameter control sets (layer, program common, organ
 // layer), the per-channel value caches those controls show, the dependent limits, and the
 // builders that make and describe the sets at start-up and switch the shared controls between
-// their standard and organ layouts.
+// their standard and organ layouts; the dispatch of the controls' events (member files _Layer,
+// _Common, _Organ, _Globals), which reaches the windows and apply routines around it through
+// ProgramPageHooks; and the application of received program parts to the caches.
 //
 // Controls are stable objects: a rebuild (restart) resets each one in place, so a page or host
 // that holds a control pointer keeps a valid control of the same slot.

@@ -200,6 +200,7 @@ void App::Open_Editor()
         New_ProgramModule::Initialize_QVRLAY();
         New_ProgramModule::Initialize_QVRZuv();
         New_ProgramModule::installDomains();
+        New_ProgramModule::installProgramViews();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
     });

@@ -4,6 +4,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/ProgramPageHooks.h"
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/VP_Module.h"
@@ -144,8 +145,35 @@ public:
 
     void route(QvrVirPRGCont& control, const controls::RouteCall& call) override
     {
-        controls::logLine(std::string("program pages: ") + controls::routeName(call.route) + " of control " +
-                          std::to_string(control.xIndex) + " not handled yet");
+        using controls::Route;
+        const Int ch = call.channel, l = call.layer, p = call.param, v = call.value;
+        switch (call.route) {
+        case Route::LAYR_ValueChanged: LAYR_ValueChanged(ch, l, p, v); return;
+        case Route::LAYR_ValueChangedM: LAYR_ValueChangedM(ch, l, call.block, call.field, v); return;
+        case Route::LAYR_ShowMenu: LAYR_ShowMenu(ch, l, p, call.dx, call.dy); return;
+        case Route::LAYR_Par_MouseUp: LAYR_Par_MouseUp(ch, l, p, v); return;
+        case Route::LAYR_RightClick: LAYR_RightClick(ch, l, p); return;
+        case Route::FXSelect_ShowMe:
+            ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe, "the FX chain selector", call.mode, ch,
+                                   l, v);
+            return;
+        case Route::PCMN_ValueChanged: PCMN_ValueChanged(ch, p, v); return;
+        case Route::PCMN_ShowMenu: PCMN_ShowMenu(ch, p, call.dx, call.dy); return;
+        case Route::PCMN_Par_MouseUp: PCMN_Par_MouseUp(ch, p, v); return;
+        case Route::PCMN_RightClick: PCMN_RightClick(ch, p); return;
+        case Route::ZuvL_ValueChanged: ZuvL_ValueChanged(ch, p, v, call.send); return;
+        case Route::ZuvL_ShowMenu: ZuvL_ShowMenu(ch, p, call.dx, call.dy); return;
+        case Route::ZuvL_Par_MouseUp: ZuvL_Par_MouseUp(ch, p, v); return;
+        case Route::ZuvL_RightClick: ZuvL_RightClick(ch, p); return;
+        case Route::Send_NRPN_VPT:
+            ProgramPageHooks::call(ProgramPageHooks::hooks().Send_NRPN_VPT, "the info page's sender", ch, p, v);
+            return;
+        default:
+            // The arpeggiator and extra parameters (Groups 470, 480) have page modules of their own.
+            controls::logLine(std::string("program pages: ") + controls::routeName(call.route) + " of control " +
+                              std::to_string(control.xIndex) + " belongs to another page");
+            return;
+        }
     }
 
     std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
@@ -460,6 +488,44 @@ void installDomains()
 {
     for (Int d : {Int(controls::kCommon), Int(controls::kLayer), Int(controls::kOrganLayer)})
         controls::setDomain(d, std::make_shared<ProgramDomain>(d));
+    // The virtual-parameter controls (200-300) send through the info page; the info page's own
+    // editor may register a domain of its own, which is kept.
+    if (!controls::domain(controls::kInfoPage))
+        controls::setDomain(controls::kInfoPage, std::make_shared<ProgramDomain>(controls::kInfoPage));
+}
+
+void ProgramCacheViews::applyStdLayer(Int channel, Int layer, const std::array<Int, 501>& values)
+{
+    APL_StdLayer(channel, layer, values);
+}
+void ProgramCacheViews::applyProgramCommon(Int channel, const std::array<Int, 403>& values)
+{
+    APL_PrgCom(channel, values);
+}
+// A segment too short to decode is refused with the cache unchanged; the edit buffer's display
+// goes on with its other steps.
+void ProgramCacheViews::applyOrganLayer(Int channel, const platform::ByteBuffer& segment)
+{
+    try {
+        APL_ZuvLayer(channel, segment);
+    } catch (const platform::FormatException& e) {
+        controls::logLine(std::string("organ segment of channel ") + std::to_string(channel) + ": " + e.what());
+    }
+}
+void ProgramCacheViews::applyOrganLayerVP(Int channel, const platform::ByteBuffer& segment)
+{
+    try {
+        APL_ZuvLayer_VP(channel, segment);
+    } catch (const platform::FormatException& e) {
+        controls::logLine(std::string("organ segment of channel ") + std::to_string(channel) + ": " + e.what());
+    }
+}
+
+void installProgramViews()
+{
+    static ProgramCacheViews views;
+    if (!ProgramViews::current())
+        ProgramViews::install(&views);
 }
 
 void resetAll()

@@ -1,0 +1,194 @@
+// The layer controls' events: a value is cached per channel and layer, applied once through the
+// layer apply routine (which writes the edit buffer and sends), and the window showing it redraws.
+#include "editors/program/New_ProgramModule.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ControlLog.h"
+#include "editors/program/ProgramPageAccess.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace New_ProgramModule {
+
+namespace {
+
+namespace H = ProgramPageHooks;
+namespace D = Declaration_Module;
+
+Int& cached(Int channel, Int layer, Int parameter)
+{
+    return PRG_LAY[access::channel(channel)][access::index(layer, kCacheLayers, "layer")]
+                  [access::index(parameter, kLayerSlots, "layer parameter")];
+}
+
+Int& pedal(Int channel, Int layer, Int parameter)
+{
+    return access::editBuffer(channel).layerAt(layer).PED_VALUE[static_cast<std::size_t>(parameter)];
+}
+
+H::ScreenPoint menuAt(Int x, Int y)
+{
+    const H::ScreenPoint p = H::cursor();
+    return {p.x + x, p.y + y};
+}
+
+std::optional<Int> layerMenu(Int parameter, Int min, Int max, H::ScreenPoint at)
+{
+    return H::call<std::optional<Int>>(H::hooks().PopMenuLayerPar, "the layer value menu", D::CUR_LAYER, parameter,
+                                       min, max, at);
+}
+
+void apply(Int channel, Int layer, Int parameter, Int value)
+{
+    H::call(H::hooks().LAY_Parameter, "the layer apply routine", channel, layer, parameter, value);
+}
+
+bool oneOf(Int v, std::initializer_list<Int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+} // namespace
+
+void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
+{
+    // 1. Cache. The pedal controls show the edit buffer's pedal table; "Sustain Pedal" lives only
+    //    there. Its message is sent by the apply routine below, like every other layer value, so
+    //    one edit sends it once.
+    if (parameter == 22) {
+        pedal(channel, layer, 22) = value;
+    } else if (parameter >= 23 && parameter <= 27) {
+        cached(channel, layer, parameter) = value;
+        pedal(channel, layer, parameter) = value;
+    } else if (parameter == 301 && value == layer) {
+        // A layer may not take its own output as its alternative input: refused, and the
+        // control redrawn with the value still in force.
+        LAYR_Update_STD(channel, layer, parameter);
+        return;
+    } else {
+        cached(channel, layer, parameter) = value;
+    }
+
+    // 2. Apply.
+    if (parameter == 300) {
+        apply(channel, layer, 300, value);
+        if (Mtn_MIDI_Declarations_Module::FIFO)
+            Mtn_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+        LAYR_Update_STD(channel, layer, 300);
+        return;
+    }
+    apply(channel, layer, parameter, value);
+    if (D::Zuv_MODE[access::channel(channel)])
+        LAYR_Update_Zuv(channel, layer, parameter);
+    else
+        LAYR_Update_STD(channel, layer, parameter);
+}
+
+void LAYR_ValueChangedM(Int channel, Int layer, Int block, Int index, Int value)
+{
+    H::call(H::hooks().LAY_Mod_Parameter, "the algorithm-block apply routine", block, index, channel, layer, value);
+    LAYR_Update_STD(channel, layer, 400 + 100 * block + index);
+}
+
+void LAYR_ShowMenu(Int channel, Int layer, Int parameter, Int x, Int y)
+{
+    QvrVirPRGCont* c = QVRLAY(parameter);
+    if (!c) {
+        controls::logLine("layer value menu: no control for parameter " + std::to_string(parameter));
+        return;
+    }
+    if (c->Group == 379) {
+        // Every algorithm-block field chooses from the control-source list of "Alt Control".
+        if (auto r = layerMenu(9, c->Min, c->Max, menuAt(x, y)))
+            c->PutValue(channel, layer, *r);
+        return;
+    }
+    if (c->Min == 0 && c->Max == 1) {
+        c->PutValue(channel, layer, cached(channel, layer, parameter) == 0 ? 1 : 0);
+        return;
+    }
+    switch (parameter) {
+    case 300:
+        H::call(H::hooks().AlgBank_ShowMe, "the algorithm bank", D::CUR_LAYER);
+        return;
+    case 301:
+        if (auto r = layerMenu(301, c->Min, c->Max, menuAt(x, y))) {
+            if (*r >= c->Min && *r <= c->Max) {
+                c->PutValue(channel, layer, *r);
+            } else {
+                // "NONE" (127) lies outside the control's range: applied directly, once.
+                c->mValue = *r;
+                LAYR_ValueChanged(channel, layer, 301, *r);
+            }
+        }
+        return;
+    case 0:
+    case 1:
+        H::call(H::hooks().KeyMSel_ShowMe, "the key map selector", D::CUR_LAYER, false, parameter,
+                cached(channel, layer, parameter), menuAt(x, y));
+        return;
+    default:
+        if (auto r = layerMenu(parameter, c->Min, c->Max, menuAt(x, y)))
+            c->PutValue(channel, layer, *r);
+        return;
+    }
+}
+
+void LAYR_Par_MouseUp(Int /*channel*/, Int /*layer*/, Int parameter, Int value)
+{
+    auto& h = H::hooks();
+    auto x = [&](int graphic, Int segment) {
+        H::call(h.envelopeSetValueX, "the envelope graphic", graphic, segment, value);
+        H::call(h.envelopePaint, "the envelope graphic", graphic);
+    };
+    auto y = [&](int graphic, Int point, Int level) {
+        H::call(h.envelopeSetValueY, "the envelope graphic", graphic, point, level);
+        H::call(h.envelopePaint, "the envelope graphic", graphic);
+    };
+    if (parameter >= 28 && parameter <= 34)
+        x(0, parameter - 27);
+    else if (parameter >= 44 && parameter <= 50)
+        x(1, parameter - 43);
+    else if (parameter >= 60 && parameter <= 66)
+        x(2, parameter - 59);
+    else if (parameter >= 35 && parameter <= 40)
+        y(0, parameter - 34, value);
+    else if (parameter == 144)
+        y(0, 7, value);
+    else if (parameter >= 51 && parameter <= 57)
+        y(1, parameter - 50, value + 100);
+    else if (parameter >= 67 && parameter <= 73)
+        y(2, parameter - 66, value + 100);
+}
+
+void LAYR_RightClick(Int, Int, Int) {}
+
+void LAYR_Update_STD(Int /*channel*/, Int layer, Int parameter)
+{
+    if (layer != D::CUR_LAYER || !D::LAYR_Win)
+        return;
+    if (!QVRLAY(parameter)) {
+        controls::logLine("layer view refresh: no control for parameter " + std::to_string(parameter));
+        return;
+    }
+    H::call(H::hooks().layerWindowLayer, "the layer window", parameter);
+}
+
+void LAYR_Update_Zuv(Int /*channel*/, Int layer, Int parameter)
+{
+    if (layer != 0 || !D::ZuvWin_win)
+        return;
+    const QvrVirPRGCont* c = QVRLAY(parameter);
+    if (!c) {
+        controls::logLine("organ view refresh: no layer control for parameter " + std::to_string(parameter));
+        return;
+    }
+    if (oneOf(c->Group, {113, 252, 254, 311, 313, 315, 323, 349, 357, 361}))
+        H::call(H::hooks().organWindowLayer, "the organ window", parameter);
+}
+
+} // namespace New_ProgramModule

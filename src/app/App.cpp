@@ -29,6 +29,7 @@
 #include "model/LayerMap.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/GuardedApplication.h"
 #include "tables/FXALGModule.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
@@ -255,7 +256,8 @@ void App::Close_Editor()
 void App::RestartApp()
 {
     cancelquit = true;
-    TMAIN::instance().close();
+    if (TMAIN* main = TMAIN::existing())
+        main->close();
     cancelquit = false;
     Close_Editor();
     closed_ = false;
@@ -266,7 +268,7 @@ void App::RestartApp()
 
 int App::run(int argc, char** argv)
 {
-    QApplication qapp(argc, argv);
+    platform::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
     // The editor quits through its main window or the quit command, never because the splash
@@ -277,6 +279,7 @@ int App::run(int argc, char** argv)
 
 int App::runEditor()
 {
+    platform::setFailureHook([this](const std::exception& e) { return Event_UnhandledException(e); });
     menuBar_ = MenuBarAppBlm::instance();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
     Event_Open();

@@ -467,7 +467,7 @@ TEST_F(SetupWindowTest, ChunkSizesComeFromTheRowsOnly)
 
 // ---- Timers -------------------------------------------------------------------------------------
 
-TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesTheWindowHiddenAndSpeaksTheLastText)
+TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesNoWindowAndSpeaksTheLastText)
 {
     std::vector<std::string> spoken;
     Speech_Module::setSpeechSink([&](const std::string& s) { spoken.push_back(s); });
@@ -476,8 +476,7 @@ TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesTheWindowHiddenAndSpeaksTheLast
     ASSERT_FALSE(MIDI_IO::exists());
     Speech_Module::Talk("first");
     Speech_Module::Talk("second");
-    ASSERT_TRUE(MIDI_IO::exists());
-    EXPECT_FALSE(MIDI_IO::instance().isVisible());
+    EXPECT_FALSE(MIDI_IO::exists());
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 1000));
     EXPECT_EQ(spoken, std::vector<std::string>{"second"});
     Speech_Module::setSpeechSink(nullptr);

@@ -198,9 +198,11 @@ TEST_F(TransportTest, PollSendsTheIdentityRequestByteForByteAndGoesOffLine)
     EXPECT_EQ(hexString(sent()[0]), "F0 7E 7F 06 01 F7");
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
     EXPECT_FALSE(Global_Module::offline);
-    ASSERT_TRUE(MIDI_IO::exists());
-    EXPECT_FALSE(MIDI_IO::instance().isVisible()); // made hidden
+    // No window is made; the status waits for the window, which shows it when it is opened.
+    EXPECT_FALSE(MIDI_IO::exists());
+    EXPECT_EQ(MIDI_Module::ConnectionReported, MIDI_Module::Connection::OffLine);
     EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    delete &MIDI_IO::instance();
 }
 
 TEST_F(TransportTest, TheSimulatedInstrumentsIdentityReplyReachesTheIncomingDispatcher)

@@ -30,6 +30,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/GuardedApplication.h"
+#include "platform/Paths.h"
+#include "platform/Files.h"
 #include "tables/FXALGModule.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
@@ -163,10 +165,16 @@ void App::Open_Editor()
         MacModule::INI_FILE = "tvoredit.ini";
     });
     step("set_cc_controllers_Vor", [] { Mtn_MIDI_Module::set_cc_controllers_Vor(); });
-    step("ReadWriteIni", [] { MacModule::ReadWriteIni("R"); });
+    step("ReadWriteIni", [] {
+        // Saves killed part-way leave their temporary files beside the settings and data files
+        // (the old files stay whole); they go before anything is read.
+        platform::removeLeftoverTemporaryFiles(platform::applicationFolder());
+        platform::removeLeftoverTemporaryFiles(Default_Module::PREFER_FOLDER());
+        MacModule::ReadWriteIni("R");
+    });
     step("FIFO", [] {
         Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
-        ObjectModule::I_O_I();
+        ObjectModule::New_I_O_I();
     });
     step("MACX", [] { MacModule::MACX = true; });
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });

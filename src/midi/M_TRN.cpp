@@ -198,3 +198,5 @@ void M_TRN::closeEvent(QCloseEvent* event)
     releaseSpool();
     QDialog::closeEvent(event);
 }
+
+void Write_Module::ShowTransmitDialog(int64_t kind) { M_TRN::instance().ShowMe(kind); }

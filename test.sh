@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and runs every test: the plain build first,
-# then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers
-# for a bounded time. Ends with one summary line of all test runs.
+# Installs what is missing, checks that the model knows no widget, builds into build/ and runs
+# every test: the plain build first, plain and in shuffled order, then the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a bounded time. Ends with
+# one summary line of all test runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
@@ -28,8 +29,27 @@ run_ctest() {
     exit $status
   fi
 }
+# The model, the files and the tables include no Qt Widgets header, not even through another.
+python3 scripts/check_no_widgets.py
 scripts/build.sh build
 run_ctest build env
+# The same suite again, each test program whole with its tests in a shuffled order (a new seed
+# each run; the seed is in the log), so no test leans on another's state.
+run_shuffled() {
+  local log="$1/shuffled-summary.log" status=0
+  scripts/run-shuffled.sh "$1" | tee "$log" || status=$?
+  local line
+  line=$(grep -E '^shuffled: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1 || true)
+  if [ -n "$line" ]; then
+    passed=$((passed + $(sed -E 's/shuffled: ([0-9]+) passed.*/\1/' <<<"$line")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed/\1/' <<<"$line")))
+  fi
+  if [ $status -ne 0 ]; then
+    echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+    exit $status
+  fi
+}
+run_shuffled build
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   CC=clang CXX=clang++ scripts/build.sh build/asan -DVORLAN_SANITIZE=ON -DVORLAN_FUZZ=ON -DVORLAN_BENCHMARKS=OFF
   run_ctest build/asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

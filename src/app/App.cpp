@@ -29,6 +29,9 @@
 #include "model/LayerMap.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/GuardedApplication.h"
+#include "platform/Paths.h"
+#include "platform/Files.h"
 #include "tables/FXALGModule.h"
 #include "app/ValueTextWiring.h"
 #include "tables/LayerBoundsModule.h"
@@ -167,10 +170,16 @@ void App::Open_Editor()
         MacModule::INI_FILE = "tvoredit.ini";
     });
     step("set_cc_controllers_Vor", [] { Mtn_MIDI_Module::set_cc_controllers_Vor(); });
-    step("ReadWriteIni", [] { MacModule::ReadWriteIni("R"); });
+    step("ReadWriteIni", [] {
+        // Saves killed part-way leave their temporary files beside the settings and data files
+        // (the old files stay whole); they go before anything is read.
+        platform::removeLeftoverTemporaryFiles(platform::applicationFolder());
+        platform::removeLeftoverTemporaryFiles(Default_Module::PREFER_FOLDER());
+        MacModule::ReadWriteIni("R");
+    });
     step("FIFO", [] {
         Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
-        ObjectModule::I_O_I();
+        ObjectModule::New_I_O_I();
     });
     step("MACX", [] { MacModule::MACX = true; });
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
@@ -262,7 +271,8 @@ void App::Close_Editor()
 void App::RestartApp()
 {
     cancelquit = true;
-    TMAIN::instance().close();
+    if (TMAIN* main = TMAIN::existing())
+        main->close();
     cancelquit = false;
     Close_Editor();
     closed_ = false;
@@ -273,7 +283,7 @@ void App::RestartApp()
 
 int App::run(int argc, char** argv)
 {
-    QApplication qapp(argc, argv);
+    platform::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
     // The editor quits through its main window or the quit command, never because the splash
@@ -284,6 +294,7 @@ int App::run(int argc, char** argv)
 
 int App::runEditor()
 {
+    platform::setFailureHook([this](const std::exception& e) { return Event_UnhandledException(e); });
     menuBar_ = MenuBarAppBlm::instance();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
     Event_Open();

@@ -10,17 +10,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 
 namespace {
-QPointer<Intr>& theWindow()
-{
-    static QPointer<Intr> window;
-    return window;
-}
-
 
 QLabel* makeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bold, Qt::Alignment align,
                   const char* colour)
@@ -41,18 +34,17 @@ QLabel* makeLabel(QWidget* parent, int x, int y, int w, int h, int size, bool bo
 
 Intr& Intr::instance()
 {
-    if (!theWindow()) {
-        theWindow() = new Intr();
-        theWindow()->show();
-    }
-    return *theWindow();
+    const bool fresh = !exists();
+    Intr& splash = SingleWindow<Intr>::instance();
+    if (fresh)
+        splash.show();
+    return splash;
 }
-
-bool Intr::exists() { return theWindow() != nullptr; }
 
 Intr::Intr() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
     setFixedSize(500, 377);
     Timer3 = new platform::Timer(this, 180, platform::Timer::Mode::Off);
     Timer3->setAction([this] { Timer3_Action(); });

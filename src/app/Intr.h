@@ -2,6 +2,8 @@
 // The splash window: the splash picture with the version and two credit lines. It finishes the
 // start-up on a repeating 180 ms timer: on its first tick it loads the saved object data into
 // the object store, on its seventh it opens the main window and closes itself.
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -11,11 +13,12 @@ namespace platform {
 class Timer;
 }
 
-class Intr : public QWidget {
+class Intr : public QWidget, public SingleWindow<Intr> {
+    friend class SingleWindow<Intr>;
+
 public:
     // The splash window while one exists; otherwise a new one, shown at once.
     static Intr& instance();
-    static bool exists();
     ~Intr() override;
 
     static constexpr const char* kPictureFile = "Splash_new.png";

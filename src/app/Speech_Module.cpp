@@ -1,6 +1,6 @@
 #include "app/Speech_Module.h"
 
-#include "midi/MIDI_IO.h"
+#include "midi/ClockWin.h"
 #include "platform/Timer.h"
 
 #include <QString>
@@ -64,7 +64,7 @@ void Talk(const std::string& text)
 {
     SpeakText = text;
     if (SpeechON)
-        MIDI_IO::instance().SpeakTmr->setMode(platform::Timer::Mode::Single);
+        ClockWin::instance().SpeakTmr->setMode(platform::Timer::Mode::Single);
 }
 
 } // namespace Speech_Module

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Win_Manage_Module.h"
-#include "midi/MIDI_IO.h"
+#include "midi/ClockWin.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -12,29 +12,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-QPointer<TMAIN>& theWindow()
-{
-    static QPointer<TMAIN> window;
-    return window;
-}
-} // namespace
-
-TMAIN& TMAIN::instance()
-{
-    if (!theWindow())
-        theWindow() = new TMAIN();
-    return *theWindow();
-}
-
-bool TMAIN::exists() { return theWindow() != nullptr; }
 
 TMAIN::TMAIN()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this, {.frontEditorCode = 1});
     resize(900, 600);
     auto* central = new QWidget(this);
     central->setStyleSheet("background-color: #414141; color: white;");
@@ -64,7 +47,7 @@ void TMAIN::Event_Open()
         setMenuBar(bar);
     refresh();
     MIDI_Module::POLL();
-    MIDI_IO::instance().SearchForIF->setMode(platform::Timer::Mode::Single);
+    ClockWin::instance().SearchForIF->setMode(platform::Timer::Mode::Single);
 }
 
 void TMAIN::showMe()
@@ -92,13 +75,6 @@ bool TMAIN::runMenuCommand(const std::string& itemName)
     else
         showFullScreen();
     return true;
-}
-
-void TMAIN::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        platform::guardEvent("main window activation", [] { App::instance().FRM_FunctionSet(1); });
-    QMainWindow::changeEvent(event);
 }
 
 void TMAIN::closeEvent(QCloseEvent* event)
@@ -141,8 +117,7 @@ void Belmar_SelectMode(int64_t mode)
         qInfo("mode %lld: window not available yet", static_cast<long long>(mode));
         return;
     }
-    if (TMAIN::exists())
-        TMAIN::instance().refresh();
+    TMAIN::ifOpen([](TMAIN& w) { w.refresh(); });
 }
 
 } // namespace TMAIN_Module

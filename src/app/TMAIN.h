@@ -3,6 +3,7 @@
 // mode and channel. Closing it asks whether to exit and then quits the application, except
 // inside a restart, where it closes quietly and the editor goes on.
 #include "app/App.h"
+#include "app/SingleWindow.h"
 
 #include <QMainWindow>
 
@@ -10,11 +11,12 @@
 
 class QLabel;
 
-class TMAIN : public QMainWindow, public MenuCommandWindow {
+class TMAIN : public QMainWindow, public MenuCommandWindow, public SingleWindow<TMAIN> {
+    friend class SingleWindow<TMAIN>;
+
 public:
-    // The single main window, made (and opened) on first use, anew after it was closed.
-    static TMAIN& instance();
-    static bool exists();
+    // instance(): the single main window, made on first use (showMe shows it), anew after it was
+    // closed. It is front editor 1 for the Edit menu while active.
     ~TMAIN() override;
 
     void showMe();
@@ -29,7 +31,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     TMAIN();

@@ -6,7 +6,7 @@
 #include "files/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
-#include "midi/M_TRN.h"
+#include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
@@ -92,7 +92,7 @@ void showTransmitDialog(int kind)
     if (bankLoadHooks.showTransmitDialog)
         bankLoadHooks.showTransmitDialog(kind);
     else
-        M_TRN::instance().ShowMe(kind);
+        Write_Module::ShowTransmitDialog(kind);
 }
 
 namespace {

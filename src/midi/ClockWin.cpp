@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/MIDI_IO.h"
 #include "midi/Master_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"
@@ -40,6 +41,25 @@ ClockWin::ClockWin()
     TimerRR = make(1000, &ClockWin::TimerRR_Action);
     TimerDel = new platform::Timer(this, 3000, platform::Timer::Mode::Off);
     TimerDel->setAction([] { Master_Module::DeleteTimedOut(); });
+    auto shared = [this](int periodMs, void (*action)()) {
+        auto* t = new platform::Timer(this, periodMs, platform::Timer::Mode::Off);
+        t->setAction(action);
+        return t;
+    };
+    TimerNote = shared(10, &MIDI_IO::TimerNote_Action);
+    TimerNTO = shared(10, &MIDI_IO::TimerNTO_Action);
+    TimerNT = shared(1000, &MIDI_IO::TimerNT_Action);
+    SpeakTmr = shared(10, &MIDI_IO::SpeakTmr_Action);
+    SearchForIF = shared(1000, &MIDI_IO::SearchForIF_Action);
+    WinMIDITimer = shared(100, &MIDI_IO::WinMIDITimer_Action);
+    PrgCOMM_Dreq = new platform::Timer(this, 100, platform::Timer::Mode::Off);
+    PrgCOMM_Dreq->setAction([] { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); });
+}
+
+void ClockWin::stopAll()
+{
+    for (platform::Timer* t : findChildren<platform::Timer*>(Qt::FindDirectChildrenOnly))
+        t->setMode(platform::Timer::Mode::Off);
 }
 
 void ClockWin::Setup_AFX_tm_Action() { Sent_Module::Send_Edit_SetupFX("", 1, false); }

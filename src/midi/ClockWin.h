@@ -1,8 +1,9 @@
 #pragma once
 // The holder of the editor's one-shot timers: deferred block sends and requests, the
-// double-click window of the drawn grids, and the watchdogs of the object transfer (re-request
-// of an object that did not come, answer to a delete). Never shown; made on first use and kept
-// for the whole run.
+// double-click window of the drawn grids, the watchdogs of the object transfer (re-request
+// of an object that did not come, answer to a delete), and the note, speech and port-search
+// timers. Never shown; made on first use and kept for the whole run, so arming a timer never
+// makes a window.
 #include "platform/Timer.h"
 
 #include <QObject>
@@ -33,6 +34,19 @@ public:
     platform::Timer* TW_Cancel_DnlCick = nullptr; // 500 ms
     platform::Timer* TimerRR = nullptr;           // 1000 ms
     platform::Timer* TimerDel = nullptr;          // 3000 ms: the instrument's answer to a delete
+    // The timers the MIDI setup window names (their actions are MIDI_IO's and need no window).
+    platform::Timer* TimerNote = nullptr;    // 10 ms: the computer keyboard's released keys
+    platform::Timer* TimerNTO = nullptr;     // 10 ms: queued incoming notes to the note indicators
+    platform::Timer* TimerNT = nullptr;      // 1000 ms: the note indicators go dark
+    platform::Timer* SpeakTmr = nullptr;     // 10 ms: speaks the pending text
+    platform::Timer* SearchForIF = nullptr;  // 1000 ms: the port search by name
+    platform::Timer* WinMIDITimer = nullptr; // 100 ms: the Windows-shaped port layer's idle step
+    // 100 ms: asks again for the current channel's program common part (the program-common
+    // window's Dreq).
+    platform::Timer* PrgCOMM_Dreq = nullptr;
+
+    // Turns every timer off (tests; a restart).
+    void stopAll();
 
     void Setup_AFX_tm_Action();
     void Master_AFX_tm_Action();

@@ -87,7 +87,7 @@ void FIFOClass::DeviceInq(const platform::ByteBuffer& reply)
     } else {
         text = "Connected - Device Unknown";
     }
-    MIDI_IO::instance().SetOnLine(text);
+    MIDI_IO::reportOnLine(text);
     if (MIDI_Module::ON_START_Sequence == 101) {
         MIDI_Module::ON_START_Sequence = 202;
         DumpReq_Module::ASK_MASTER_MIDI();
@@ -109,5 +109,5 @@ void FIFOClass::DeviceInq_mtn(const platform::ByteBuffer& reply)
     // A message from outside never ends the application: the user is warned and decides.
     if (warning)
         platform::messageBox(warning);
-    MIDI_IO::instance().SetOnLine(text);
+    MIDI_IO::reportOnLine(text);
 }

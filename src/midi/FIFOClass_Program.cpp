@@ -51,6 +51,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         break;
     }
     case 4:
+        // Like the fixed-size parts, a part cut short changes nothing.
+        if (!MtnProgClass::TransportBlockComplete(data)) {
+            if (RecType == 205 && inRun)
+                endRunOnError(kUnreadableText);
+            return;
+        }
         Receive_Edit_Prog_INFO(slot, data);
         if (Declaration_Module::VinfoP_Win == 1)
             DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
@@ -62,6 +68,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         }
         break;
     case 5:
+        if (!MtnProgClass::TransportBlockComplete(data))
+            return;
         Receive_Edit_Prog_VPT(slot, data);
         break;
     case 9:

@@ -438,7 +438,9 @@ void IOClass::Receive_Load(const platform::ByteBuffer& b)
         Expected_Size = 0;
         if (Action_Type == kOneObject)
             STOP_RECEIVE();
-        platform::messageBox(text);
+        // Two bytes short is not stored either, but only a shortfall of three or more is told.
+        if (size - Int(chunk.size()) > 2)
+            platform::messageBox(text);
         if (Action_Type != kOneObject)
             nextAfterObject();
         return;

@@ -7,6 +7,7 @@
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
 #include "controls/msCheckClass.h"
+#include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/MIDI_Module.h"
@@ -29,8 +30,6 @@
 #include <QSlider>
 
 namespace {
-
-QPointer<MIDI_IO> g_window;
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kOffLineRed(0xFF, 0x59, 0x59);
@@ -73,24 +72,31 @@ const char* const kChunkRows[] = {"128", "256", "512", "1024", "2048"};
 
 } // namespace
 
-MIDI_IO& MIDI_IO::instance()
-{
-    if (!g_window) {
-        g_window = new MIDI_IO();
-        g_window->Event_Open();
-    }
-    return *g_window;
-}
-
-bool MIDI_IO::exists() { return !g_window.isNull(); }
-
 MIDI_IO::MIDI_IO() : QWidget(nullptr)
 {
     setWindowTitle("MIDI Setup");
     setFixedSize(619, 307);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
     buildControls();
+    Event_Open();
+}
+
+void MIDI_IO::reportOffLine()
+{
+    MIDI_Module::ConnectionReported = MIDI_Module::Connection::OffLine;
+    MIDI_Module::ConnectionText = kOffLineText;
+    if (MIDI_IO* w = existing())
+        w->SetOffLine();
+}
+
+void MIDI_IO::reportOnLine(const std::string& text)
+{
+    MIDI_Module::ConnectionReported = MIDI_Module::Connection::OnLine;
+    MIDI_Module::ConnectionText = text;
+    if (MIDI_IO* w = existing())
+        w->SetOnLine(text);
 }
 
 MIDI_IO::~MIDI_IO() = default;
@@ -100,30 +106,25 @@ void MIDI_IO::buildControls()
     Welcl = new QPushButton("Done", this);
     Welcl->setGeometry(523, 278, 69, 20);
     Welcl->setDefault(true);
-    connect(Welcl, &QPushButton::clicked, this, [this] { platform::guardEvent("Done", [this] { Welcl_Action(); }); });
+    connect(Welcl, &QPushButton::clicked, this, [this] { Welcl_Action(); });
 
     StatC = makeLabel(this, "-", 15, 3, 518, 18, 12, Qt::AlignCenter);
     setLabelLook(StatC, kStatusBlue, true);
 
-    WinMIDITimer = new platform::Timer(this, 100, platform::Timer::Mode::Off);
-    WinMIDITimer->setAction([this] { WinMIDITimer_Action(); });
-    TimerNote = new platform::Timer(this, 10, platform::Timer::Mode::Off);
-    TimerNote->setAction([this] { TimerNote_Action(); });
+    ClockWin& clocks = ClockWin::instance();
+    WinMIDITimer = clocks.WinMIDITimer;
+    TimerNote = clocks.TimerNote;
 
     Gtt = new QPushButton("Poll", this);
     Gtt->setGeometry(415, 278, 69, 20);
     Gtt->setToolTip("Request Corvane Device ID");
     Gtt->hide();
-    connect(Gtt, &QPushButton::clicked, this, [this] { platform::guardEvent("Poll", [this] { Gtt_Action(); }); });
+    connect(Gtt, &QPushButton::clicked, this, [this] { Gtt_Action(); });
 
-    TimerNT = new platform::Timer(this, 1000, platform::Timer::Mode::Off);
-    TimerNT->setAction([this] { TimerNT_Action(); });
-    TimerNTO = new platform::Timer(this, 10, platform::Timer::Mode::Off);
-    TimerNTO->setAction([this] { TimerNTO_Action(); });
-    SpeakTmr = new platform::Timer(this, 10, platform::Timer::Mode::Off);
-    SpeakTmr->setAction([this] { SpeakTmr_Action(); });
-    SearchForIF = new platform::Timer(this, 1000, platform::Timer::Mode::Off);
-    SearchForIF->setAction([this] { SearchForIF_Action(); });
+    TimerNT = clocks.TimerNT;
+    TimerNTO = clocks.TimerNTO;
+    SpeakTmr = clocks.SpeakTmr;
+    SearchForIF = clocks.SearchForIF;
 
     SliderVol = new QSlider(Qt::Horizontal, this);
     SliderVol->setGeometry(32, 254, 117, 16);
@@ -133,7 +134,7 @@ void MIDI_IO::buildControls()
     SliderVol->setPageStep(20);
     SliderVol->setTracking(true);
     connect(SliderVol, &QSlider::valueChanged, this,
-            [this] { platform::guardEvent("velocity", [this] { SliderVol_ValueChanged(); }); });
+            [this] { SliderVol_ValueChanged(); });
 
     Captions6 = makeLabel(this, "Note Play Velocity:", 32, 230, 120, 18, 11);
 
@@ -195,15 +196,20 @@ void MIDI_IO::buildControls()
     ChunkIN->setCurrentIndex(-1);
     ChunkOUT->setCurrentIndex(-1);
     connect(ChunkIN, &QComboBox::currentIndexChanged, this,
-            [this] { platform::guardEvent("chunk size", [this] { ChunkIN_Change(); }); });
+            [this] { ChunkIN_Change(); });
     connect(ChunkOUT, &QComboBox::currentIndexChanged, this,
-            [this] { platform::guardEvent("chunk size", [this] { ChunkOUT_Change(); }); });
+            [this] { ChunkOUT_Change(); });
 
     // The status line's open event: on the platform in use it shows the interface note.
     if (MacModule::MACX)
         StatC->setText(kMacNote);
     // Runs from creation on: its first tick makes the line steady.
     TimerConn->setMode(platform::Timer::Mode::Multiple);
+    // A status reported before the window was made.
+    if (MIDI_Module::ConnectionReported == MIDI_Module::Connection::OffLine)
+        SetOffLine();
+    else if (MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine)
+        SetOnLine(MIDI_Module::ConnectionText);
 }
 
 void MIDI_IO::Event_Open()
@@ -499,7 +505,7 @@ void MIDI_IO::SliderVol_ValueChanged()
 bool MIDI_IO::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        platform::guardEvent("MIDI setup activate", [this] { M_Activate(); });
+        M_Activate();
     return QWidget::event(e);
 }
 
@@ -517,15 +523,13 @@ void MIDI_IO::closeEvent(QCloseEvent* e)
 void MIDI_IO::keyPressEvent(QKeyEvent* e)
 {
     bool handled = false;
-    platform::guardEvent("MIDI setup key", [&] {
-        if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-            close();
-            handled = true;
-        } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Welcl->click();
-            handled = true;
-        }
-    });
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+        close();
+        handled = true;
+    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Welcl->click();
+        handled = true;
+    }
     if (!handled)
         QWidget::keyPressEvent(e);
 }

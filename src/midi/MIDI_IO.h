@@ -1,9 +1,11 @@
 #pragma once
 // The MIDI setup window: the instrument's input and output ports, the control keyboard, the
 // global note channel and velocity, the chunk sizes of object transfers, and the connection
-// status line. It also carries timers that other parts of the editor arm through instance(), so
-// it exists, hidden, from the first use of instance() on.
-#include <QPointer>
+// status line. The note, speech and port-search timers it names are the shared ones of
+// ClockWin, so arming them never makes the window; the connection status is kept by
+// MIDI_Module and shown by the window whenever it exists.
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -22,14 +24,18 @@ namespace platform {
 class Timer;
 }
 
-class MIDI_IO : public QWidget {
-public:
-    // The single window; made hidden on first use, and anew after it was closed.
-    static MIDI_IO& instance();
-    // True while a window exists (shown or hidden); code that only refreshes tests this.
-    static bool exists();
+class MIDI_IO : public QWidget, public SingleWindow<MIDI_IO> {
+    friend class SingleWindow<MIDI_IO>;
 
+public:
+    // instance(): the single window, made hidden on first use and anew after it was closed;
+    // exists(): a window exists (shown or hidden); isOpen(): it is shown.
     ~MIDI_IO() override;
+
+    // The connection status: recorded for the window and shown by it when it exists. Code
+    // outside the window reports through these, never through instance().
+    static void reportOffLine();
+    static void reportOnLine(const std::string& text);
 
     // ---- Controls (in creation and tab order) ------------------------------------------------
     QPushButton* Welcl = nullptr;
@@ -81,7 +87,7 @@ public:
     void M_Open() {}
 
     // The automatic search for the instrument's ports by name, and its per-model family.
-    void Action_Vor();
+    static void Action_Vor();
     void Action_Blm() {}
     void Action_Hesta() {}
     void Action_Lumo() {}
@@ -124,13 +130,13 @@ public:
     // whether any key is still held. While it is empty the release timer stops at its next tick.
     static void setKeyboardRelease(std::function<bool()> releaseReleasedKeys);
 
-    // ---- Timer actions --------------------------------------------------------------------
-    void TimerNote_Action();
-    void TimerNTO_Action();
-    void TimerNT_Action();
-    void SpeakTmr_Action();
-    void SearchForIF_Action() { Action_Vor(); }
-    void WinMIDITimer_Action();
+    // ---- Timer actions (of the shared timers in ClockWin; no window needed) -----------------
+    static void TimerNote_Action();
+    static void TimerNTO_Action();
+    static void TimerNT_Action();
+    static void SpeakTmr_Action();
+    static void SearchForIF_Action() { Action_Vor(); }
+    static void WinMIDITimer_Action();
 
 protected:
     bool event(QEvent* e) override;
@@ -142,8 +148,8 @@ private:
     MIDI_IO();
     void Event_Open();
     void buildControls();
-    void openInstrumentInput();
-    void openOutput();
+    static void openInstrumentInput();
+    static void openOutput();
     bool quitting_ = false;
     int page_ = 0;
 };

@@ -2,6 +2,8 @@
 // velocity slider.
 #include "midi/MIDI_IO.h"
 
+#include "midi/ClockWin.h"
+
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
@@ -28,7 +30,7 @@ void MIDI_IO::TimerNote_Action()
 {
     bool anyKeyDown = g_release ? g_release() : false;
     if (!anyKeyDown)
-        TimerNote->setMode(platform::Timer::Mode::Off);
+        ClockWin::instance().TimerNote->setMode(platform::Timer::Mode::Off);
 }
 
 void MIDI_IO::TimerNTO_Action()
@@ -44,12 +46,12 @@ void MIDI_IO::TimerNTO_Action()
             if (channel == Declaration_Module::CUR_CHANNEL) {
                 if (g_indicators[1].mark)
                     g_indicators[1].mark(channel, note);
-                TimerNT->setMode(platform::Timer::Mode::Single);
+                ClockWin::instance().TimerNT->setMode(platform::Timer::Mode::Single);
             }
         } else if (route == 2 || route == 3) {
             if (g_indicators[std::size_t(route)].mark)
                 g_indicators[std::size_t(route)].mark(channel, note);
-            TimerNT->setMode(platform::Timer::Mode::Single);
+            ClockWin::instance().TimerNT->setMode(platform::Timer::Mode::Single);
         }
         if (Declaration_Module::WhatPlay_Win > 0 && g_indicators[kNoteActivity].mark)
             g_indicators[kNoteActivity].mark(channel, note);

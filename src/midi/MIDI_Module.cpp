@@ -38,6 +38,9 @@ bool VFO_MIDIINOn = false, VF_Update = false;
 std::string SysexSend;
 Int ON_START_Sequence = 0;
 
+Connection ConnectionReported = Connection::Unknown;
+std::string ConnectionText;
+
 void resetState()
 {
     MIDIPORT_IN_COUNT = MIDIPORT_OUT_COUNT = 0;
@@ -56,6 +59,8 @@ void resetState()
     VFO_MIDIINOn = VF_Update = false;
     SysexSend.clear();
     ON_START_Sequence = 0;
+    ConnectionReported = Connection::Unknown;
+    ConnectionText.clear();
 }
 
 bool isWellFormedSysex(const std::string& data)
@@ -162,7 +167,7 @@ std::string identityRequest() { return platform::bytesToString({0xF0, 0x7E, 0x7F
 
 void POLL()
 {
-    MIDI_IO::instance().SetOffLine();
+    MIDI_IO::reportOffLine();
     ON_START_Sequence = 101;
     Set_OnOffLine(false);
     Send_sysex(identityRequest());

@@ -73,6 +73,12 @@ std::string identityRequest();
 // step 101, off line, identity request sent.
 void POLL();
 
+// The connection status last reported for the MIDI setup window's status line (the window shows
+// it when it is made later).
+enum class Connection { Unknown, OffLine, OnLine };
+extern Connection ConnectionReported;
+extern std::string ConnectionText;
+
 // All Notes Off on the 16 channels.
 void Set_Silence();
 

@@ -12,12 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QProgressBar>
 
 namespace {
-
-M_BAR_PN* g_instance = nullptr;
 
 struct Operation {
     M_BAR_PN::Int code;
@@ -59,49 +56,30 @@ std::map<M_BAR_PN::Int, std::function<void(M_BAR_PN&)>>& M_BAR_PN::EndActions()
     return actions;
 }
 
-M_BAR_PN& M_BAR_PN::instance()
-{
-    if (!g_instance)
-        g_instance = new M_BAR_PN();
-    return *g_instance;
-}
-
-bool M_BAR_PN::exists() { return g_instance != nullptr; }
-
-M_BAR_PN::M_BAR_PN() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
     setModal(true);
     setFixedSize(300, 36);
-    Stat = new QLabel("-", this);
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(6, 3, 292, 20);
     QFont f = Stat->font();
     f.setPixelSize(11);
     Stat->setFont(f);
     Stat->installEventFilter(this);
-    PBar = new QProgressBar(this);
+    auto* PBar = new QProgressBar(this);
     PBar->setGeometry(3, 23, 292, 10);
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
     PBar->installEventFilter(this);
-    TimerClose = new platform::Timer(this, 20);
-    TimerClose->setAction([this] { Actions(); });
-    giveUp_ = new platform::Timer(this, kGiveUpMs);
-    giveUp_->setAction([this] { giveUp(); });
-    // Progress restarts the give-up time.
-    connect(PBar, &QProgressBar::valueChanged, this, [this] {
-        if (giveUp_->mode() != platform::Timer::Mode::Off)
-            giveUp_->setMode(platform::Timer::Mode::Single);
-    });
+    auto* closing = new platform::Timer(this, 20);
+    closing->setAction([this] { Actions(); });
+    setProgressParts(Stat, PBar, closing);
 }
 
-M_BAR_PN::~M_BAR_PN()
-{
-    letGo();
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+M_BAR_PN::~M_BAR_PN() = default;
 
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
@@ -129,27 +107,14 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
     }
     if (Stat->text() == "-")
         Stat->setText("Receiving...");
-    giveUp_->setPeriod(kGiveUpMs);
-    giveUp_->setMode(platform::Timer::Mode::Single);
+    startRun(kGiveUpMs);
     // The work may have ended already (an empty range, or replies delivered at once).
     RunModal();
 }
 
-void M_BAR_PN::RunModal()
-{
-    if (!isVisible()) {
-        // The window deletes itself as it closes, possibly before exec returns.
-        QPointer<M_BAR_PN> self(this);
-        modal_ = true;
-        exec();
-        if (self)
-            modal_ = false;
-    }
-}
-
 void M_BAR_PN::Actions()
 {
-    giveUp_->setMode(platform::Timer::Mode::Off);
+    stopGiveUp();
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
         fifo->RecType = 0;
         fifo->TIMR_ON = false;
@@ -168,28 +133,7 @@ void M_BAR_PN::giveUp()
     // Only work of this window's own gives up here; a spool has its own time-out.
     if (SpoolClass::Active() && SpoolClass::Active()->Stat == Stat)
         return;
-    const std::string text = "The instrument did not answer; receiving was stopped.";
-    Stat->setText(QString::fromStdString(text));
-    letGo();
-    platform::messageBox(text);
-    close();
-}
-
-void M_BAR_PN::letGo()
-{
-    if (released_)
-        return;
-    released_ = true;
-    TimerClose->setMode(platform::Timer::Mode::Off);
-    giveUp_->setMode(platform::Timer::Mode::Off);
-    // Whatever was working in this window lets go of it.
-    if (SpoolClass* spool = SpoolClass::Active())
-        spool->ReleaseWindow(this);
-    IOClass& io = ObjectModule::I_O_I();
-    if (io.StatLab == Stat || io.PBar == PBar || io.TimerTM == TimerClose)
-        io.CancelReceive();
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
-        fifo->ReleaseControls(Stat, TimerClose);
+    ProgressDialog::giveUp();
 }
 
 void M_BAR_PN::keyPressEvent(QKeyEvent* event)
@@ -221,9 +165,4 @@ bool M_BAR_PN::eventFilter(QObject* watched, QEvent* event)
 
 void M_BAR_PN::reject() { close(); }
 
-void M_BAR_PN::closeEvent(QCloseEvent* event)
-{
-    letGo();
-    event->accept();
-    done(QDialog::Rejected); // ends a modal show; the window is destroyed as it closes
-}
+

@@ -7,43 +7,33 @@
 // Escape or a mouse click closes it and cancels the work under way: the dispatcher's run and
 // the object transfer let go of the window's controls, so a later reply never writes into the
 // closed window. A receive run that makes no progress for kGiveUpMs gives up with a message.
-#include "platform/Timer.h"
-
-#include <QDialog>
+#include "app/SingleWindow.h"
+#include "midi/ProgressDialog.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 
-class QLabel;
-class QProgressBar;
-
-class M_BAR_PN : public QDialog {
+class M_BAR_PN : public ProgressDialog, public SingleWindow<M_BAR_PN> {
     Q_OBJECT
+    friend class SingleWindow<M_BAR_PN>;
+
 public:
     using Int = int64_t;
     // A receive run without progress for this long gives up (15 s).
     static int kGiveUpMs;
 
-    // The single instance, made on first use; closing the window destroys it.
-    static M_BAR_PN& instance();
-    static bool exists();
+    // instance(): the single window, made on first use; closing the window destroys it.
 
     // Starts operation code with its numbers and shows the window modally; returns when it has
     // closed.
     void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
     // The end action of the operation, run by the close timer.
     void Actions();
-    void RunModal();
-    bool InModalLoop() const { return modal_; }
 
     // End actions that belong to other windows' data (clipboard, program library), by operation
     // code; they are registered by their owners and run before the window closes.
     static std::map<Int, std::function<void(M_BAR_PN&)>>& EndActions();
-
-    QLabel* Stat = nullptr;
-    QProgressBar* PBar = nullptr;
-    platform::Timer* TimerClose = nullptr;
 
     Int FunctionX = 0;
     Int RecType = 0;
@@ -54,16 +44,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void giveUp() override;
 
 private:
     M_BAR_PN();
     ~M_BAR_PN() override;
-    void giveUp();
-    void letGo();
-    bool modal_ = false;
-    bool released_ = false;
-    platform::Timer* giveUp_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "midi/M_REC.h"
 
-#include <QPointer>
-
 #include "files/ObjectDataFiles.h"
 #include "midi/IOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -16,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-M_REC* g_instance = nullptr;
 
 constexpr M_REC::Kind kKinds[] = {
     {1, "Programs:", 138, 4096, 8191, 0, 0},        {3, "Programs:", 138, 4096, 8191, 0, 0},
@@ -53,17 +49,9 @@ std::function<void(M_REC::Int)>& M_REC::ListRefresh()
     return refresh;
 }
 
-M_REC& M_REC::instance()
+M_REC::M_REC() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    if (!g_instance)
-        g_instance = new M_REC();
-    return *g_instance;
-}
-
-bool M_REC::exists() { return g_instance != nullptr; }
-
-M_REC::M_REC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
-{
+    attachWindow(this);
     setWindowTitle("Receive");
     setModal(true);
     setFixedSize(397, 94);
@@ -73,12 +61,12 @@ M_REC::M_REC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
     StatT = new QLabel("-", this);
     StatT->setGeometry(15, 3, 367, 16);
     StatT->setFont(system12);
-    PBar = new QProgressBar(this);
+    auto* PBar = new QProgressBar(this);
     PBar->setGeometry(15, 21, 367, 17);
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    Stat = new QLabel("-", this);
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(15, 41, 367, 16);
     Stat->setFont(sized("Arial", 11));
     Stat1 = new QLabel("From", this);
@@ -106,20 +94,17 @@ M_REC::M_REC() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
     setTabOrder(StartCom, CancelCom);
     setTabOrder(CancelCom, E_From);
     setTabOrder(E_From, E_To);
-    TimerClose = new platform::Timer(this, 200);
-    TimerClose->setAction([this] { TimerClose_Action(); });
+    auto* closing = new platform::Timer(this, 200);
+    closing->setAction([this] { TimerClose_Action(); });
+    setProgressParts(Stat, PBar, closing);
 
     connect(E_From, &QLineEdit::textChanged, this, [this] { fromChanged(); });
     connect(E_To, &QLineEdit::textChanged, this, [this] { toChanged(); });
-    connect(StartCom, &QPushButton::clicked, this, [this] { platform::guardEvent("Receive Start", [this] { StartCom_Action(); }); });
-    connect(CancelCom, &QPushButton::clicked, this, [this] { platform::guardEvent("Receive Cancel", [this] { CancelCom_Action(); }); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    connect(CancelCom, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
 }
 
-M_REC::~M_REC()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+M_REC::~M_REC() = default;
 
 void M_REC::fromChanged()
 {
@@ -155,16 +140,21 @@ void M_REC::ShowMe(Int kind)
     E_To->setText(QString::number(IO_Rec_Lim));
     StatT->setText(QString::fromLatin1(("Receive " + RTT).c_str()));
     E_From->setCursorPosition(E_From->text().size());
-    // Guarded: the dialog may be destroyed by the work its own modal loop runs.
-    QPointer<M_REC> self(this);
-    modal_ = true;
-    exec();
-    if (!self)
-        return;
-    modal_ = false;
-    if (g_instance == this)
-        g_instance = nullptr;
+    RunModal();
+}
+
+void M_REC::modalRunEnded()
+{
+    // Closing ends the dialog: the next use makes a fresh one.
+    forgetInstance();
     deleteLater();
+}
+
+void M_REC::closeEvent(QCloseEvent* event)
+{
+    // The close button acts as Cancel (which keeps what arrived), then the common letting go.
+    QDialog::closeEvent(event);
+    letGo();
 }
 
 void M_REC::StartCom_Action()

@@ -3,9 +3,8 @@
 // into the object store through the object-transfer engine, then saves the kind's data file,
 // refreshes the lists of that kind and closes. Modal; Cancel, the close button and Escape stop a
 // receive under way, and the engine never writes into the dialog after it has closed.
-#include "platform/Timer.h"
-
-#include <QDialog>
+#include "app/SingleWindow.h"
+#include "midi/ProgressDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,16 +12,14 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
-class M_REC : public QDialog {
+class M_REC : public ProgressDialog, public SingleWindow<M_REC> {
     Q_OBJECT
+    friend class SingleWindow<M_REC>;
+
 public:
     using Int = int64_t;
-
-    static M_REC& instance();
-    static bool exists();
 
     void ShowMe(Int kind);
     void StartCom_Action();
@@ -45,15 +42,12 @@ public:
     static std::function<void(Int kind)>& ListRefresh();
 
     QLabel* StatT = nullptr;
-    QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;
     QLabel* Stat1 = nullptr;
     QLineEdit* E_From = nullptr;
     QLabel* Stat11 = nullptr;
     QLineEdit* E_To = nullptr;
     QPushButton* CancelCom = nullptr;
     QPushButton* StartCom = nullptr;
-    platform::Timer* TimerClose = nullptr;
 
     Int RecType = 0;
     std::string RTT;
@@ -65,11 +59,12 @@ public:
 
 protected:
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void modalRunEnded() override;
 
 private:
     M_REC();
     ~M_REC() override;
     void fromChanged();
     void toChanged();
-    bool modal_ = false;
 };

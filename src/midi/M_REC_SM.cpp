@@ -16,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-M_REC_SM* g_instance = nullptr;
-
 std::string trimmed(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -36,25 +34,17 @@ std::map<std::string, std::function<void(M_REC_SM&)>>& M_REC_SM::KeywordActions(
     return actions;
 }
 
-M_REC_SM& M_REC_SM::instance()
-{
-    if (!g_instance)
-        g_instance = new M_REC_SM();
-    return *g_instance;
-}
-
-bool M_REC_SM::exists() { return g_instance != nullptr; }
-
-M_REC_SM::M_REC_SM() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+M_REC_SM::M_REC_SM() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
     setFixedSize(397, 30);
-    Stat = new QLabel("-", this);
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(8, 0, 292, 13);
     QFont f = Stat->font();
     f.setPixelSize(11);
     Stat->setFont(f);
-    PBar = new QProgressBar(this);
+    auto* PBar = new QProgressBar(this);
     PBar->setGeometry(8, 14, 292, 10);
     PBar->setRange(0, 100);
     PBar->setValue(0);
@@ -63,23 +53,13 @@ M_REC_SM::M_REC_SM() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     StartCom = new QPushButton("X", this);
     StartCom->setGeometry(558, -4, 48, 22);
     StartCom->setDefault(true);
-    connect(StartCom, &QPushButton::clicked, this, [this] { platform::guardEvent("M_REC_SM cancel", [this] { StartCom_Action(); }); });
-    TimerClose = new platform::Timer(this, 200);
-    TimerClose->setAction([this] { TimerClose_Action(); });
-    giveUp_ = new platform::Timer(this, kGiveUpMs);
-    giveUp_->setAction([this] { giveUp(); });
-    connect(PBar, &QProgressBar::valueChanged, this, [this] {
-        if (giveUp_->mode() != platform::Timer::Mode::Off)
-            giveUp_->setMode(platform::Timer::Mode::Single);
-    });
+    connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    auto* closing = new platform::Timer(this, 200);
+    closing->setAction([this] { TimerClose_Action(); });
+    setProgressParts(Stat, PBar, closing);
 }
 
-M_REC_SM::~M_REC_SM()
-{
-    letGo();
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+M_REC_SM::~M_REC_SM() = default;
 
 void M_REC_SM::start(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo)
 {
@@ -89,9 +69,7 @@ void M_REC_SM::start(const std::string& keyword, Int runCode, Int channel, Int l
     ChanX = channel;
     LayerX = layer;
     PrNo = objectNo;
-    released_ = false;
-    giveUp_->setPeriod(kGiveUpMs);
-    giveUp_->setMode(platform::Timer::Mode::Single);
+    startRun(kGiveUpMs);
 }
 
 void M_REC_SM::ShowMe(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int, Int)
@@ -110,7 +88,7 @@ void M_REC_SM::ShowMeModal(const std::string& keyword, Int runCode, Int channel,
 
 void M_REC_SM::Actions()
 {
-    giveUp_->setMode(platform::Timer::Mode::Off);
+    stopGiveUp();
     hide();
     const Int runCode = RecType;
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
@@ -142,25 +120,6 @@ void M_REC_SM::CloseMe()
     close();
 }
 
-void M_REC_SM::giveUp()
-{
-    const std::string text = "The instrument did not answer; receiving was stopped.";
-    letGo();
-    platform::messageBox(text);
-    close();
-}
-
-void M_REC_SM::letGo()
-{
-    if (released_)
-        return;
-    released_ = true;
-    TimerClose->setMode(platform::Timer::Mode::Off);
-    giveUp_->setMode(platform::Timer::Mode::Off);
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
-        fifo->ReleaseControls(Stat, TimerClose);
-}
-
 void M_REC_SM::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -170,9 +129,3 @@ void M_REC_SM::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
-void M_REC_SM::closeEvent(QCloseEvent* event)
-{
-    letGo();
-    event->accept();
-    done(QDialog::Rejected);
-}

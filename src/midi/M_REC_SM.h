@@ -8,27 +8,23 @@
 //
 // Return or Escape cancels: no action runs. A run without progress for kGiveUpMs gives up with a
 // message, so a silent instrument cannot keep the window (or a modal caller) waiting.
-#include "platform/Timer.h"
-
-#include <QDialog>
+#include "app/SingleWindow.h"
+#include "midi/ProgressDialog.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
 
-class M_REC_SM : public QDialog {
+class M_REC_SM : public ProgressDialog, public SingleWindow<M_REC_SM> {
     Q_OBJECT
+    friend class SingleWindow<M_REC_SM>;
+
 public:
     using Int = int64_t;
     static int kGiveUpMs; // 15 s
-
-    static M_REC_SM& instance();
-    static bool exists();
 
     void ShowMe(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int a = 0, Int b = 0);
     void ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int a = 0,
@@ -42,10 +38,7 @@ public:
     // loader), by keyword; "saveas" is built in.
     static std::map<std::string, std::function<void(M_REC_SM&)>>& KeywordActions();
 
-    QLabel* Stat = nullptr;
-    QProgressBar* PBar = nullptr;
     QPushButton* StartCom = nullptr;
-    platform::Timer* TimerClose = nullptr;
 
     std::string FunctionX;
     Int RecType = 0;
@@ -55,15 +48,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override { CloseMe(); }
 
 private:
     M_REC_SM();
     ~M_REC_SM() override;
     void start(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo);
-    void giveUp();
-    void letGo();
-    platform::Timer* giveUp_ = nullptr;
-    bool released_ = false;
 };

@@ -1,7 +1,5 @@
 #include "midi/M_TRN.h"
 
-#include <QPointer>
-
 #include "app/Declaration_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -16,8 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-M_TRN* g_instance = nullptr;
 
 constexpr M_TRN::Kind kKinds[] = {
     {1, "USER Programs:", 4096, 8191, 8191, 138},       {3, "Programs:", 4096, 8191, 8191, 138},
@@ -45,17 +41,9 @@ const M_TRN::Kind* M_TRN::kindOf(Int code)
     return nullptr;
 }
 
-M_TRN& M_TRN::instance()
+M_TRN::M_TRN() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    if (!g_instance)
-        g_instance = new M_TRN();
-    return *g_instance;
-}
-
-bool M_TRN::exists() { return g_instance != nullptr; }
-
-M_TRN::M_TRN() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
-{
+    attachWindow(this);
     setWindowTitle("Transmit");
     setModal(true);
     setFixedSize(409, 96);
@@ -66,12 +54,12 @@ M_TRN::M_TRN() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
     StatT = new QLabel("-", this);
     StatT->setGeometry(15, 3, 367, 16);
     StatT->setFont(label);
-    PBar = new QProgressBar(this);
+    auto* PBar = new QProgressBar(this);
     PBar->setGeometry(15, 21, 380, 17);
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    Stat = new QLabel("-", this);
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(15, 38, 367, 15);
     Stat->setFont(label);
     E_From_lab = new QLabel("From", this);
@@ -107,16 +95,13 @@ M_TRN::M_TRN() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
 
     connect(E_From, &QLineEdit::textChanged, this, [this] { rangeChanged(E_From); });
     connect(E_To, &QLineEdit::textChanged, this, [this] { rangeChanged(E_To); });
-    connect(StartCom, &QPushButton::clicked, this, [this] { platform::guardEvent("Transmit Start", [this] { StartSending(); }); });
-    connect(StopCom, &QPushButton::clicked, this, [this] { platform::guardEvent("Transmit Stop", [this] { StopCom_Action(); }); });
-    connect(CancelCom, &QPushButton::clicked, this, [this] { platform::guardEvent("Transmit Cancel", [this] { CancelCom_Action(); }); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { StartSending(); });
+    connect(StopCom, &QPushButton::clicked, this, [this] { StopCom_Action(); });
+    connect(CancelCom, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
+    setProgressParts(Stat, PBar, nullptr);
 }
 
-M_TRN::~M_TRN()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+M_TRN::~M_TRN() = default;
 
 void M_TRN::rangeChanged(QLineEdit* field)
 {
@@ -143,19 +128,11 @@ void M_TRN::ShowMe(Int kind)
     RunModal();
 }
 
-void M_TRN::RunModal()
+void M_TRN::modalRunEnded()
 {
-    // Guarded: the dialog may be destroyed by the work its own modal loop runs.
-    QPointer<M_TRN> self(this);
-    modal_ = true;
-    exec();
-    if (!self)
-        return;
-    modal_ = false;
     // Closing destroys the dialog: the next use makes a fresh one.
     releaseSpool();
-    if (g_instance == this)
-        g_instance = nullptr;
+    forgetInstance();
     deleteLater();
 }
 
@@ -221,3 +198,5 @@ void M_TRN::closeEvent(QCloseEvent* event)
     releaseSpool();
     QDialog::closeEvent(event);
 }
+
+void Write_Module::ShowTransmitDialog(int64_t kind) { M_TRN::instance().ShowMe(kind); }

@@ -2,25 +2,24 @@
 // The bulk transmit dialog: writes a range of stored objects of one kind into the instrument
 // through the transmit spool, and is the spool's progress window for its large and mixed lists.
 // Modal; closing it (Cancel, the close button or Escape) ends a transfer under way cleanly.
-#include <QDialog>
-#include <QPointer>
+#include "app/SingleWindow.h"
+#include "midi/ProgressDialog.h"
 
 #include <cstdint>
 #include <string>
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
-class M_TRN : public QDialog {
+class M_TRN : public ProgressDialog, public SingleWindow<M_TRN> {
     Q_OBJECT
+    friend class SingleWindow<M_TRN>;
+
 public:
     using Int = int64_t;
 
-    // The single instance, made on first use; closing the dialog destroys it.
-    static M_TRN& instance();
-    static bool exists();
+    // instance(): the single dialog, made on first use; closing the dialog destroys it.
 
     // Sets the dialog up for a bulk-transfer kind code and shows it modally; a kind it does not
     // know opens nothing.
@@ -31,9 +30,6 @@ public:
     void CancelCom_Action();
     // Hides the range fields (the spool's mixed-list mode).
     void Hide_FromTo();
-    // Shows the dialog modally and returns when it has closed; while it runs, InModalLoop is true.
-    void RunModal();
-    bool InModalLoop() const { return modal_; }
 
     // The caption word and default range of a kind; false for a kind the dialog does not know.
     struct Kind {
@@ -45,8 +41,6 @@ public:
     static const Kind* kindOf(Int code);
 
     QLabel* StatT = nullptr;
-    QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;
     QLabel* E_From_lab = nullptr;
     QLineEdit* E_From = nullptr;
     QLabel* E_To_Lab = nullptr;
@@ -64,11 +58,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void modalRunEnded() override;
 
 private:
     M_TRN();
     ~M_TRN() override;
     void rangeChanged(QLineEdit* field);
     void releaseSpool();
-    bool modal_ = false;
 };

@@ -87,8 +87,8 @@ void MIDIInPortKbdClass::SysFilt(const std::string& packet)
     if (f == 0xF0) {
         VMIDIMes = packet;
     } else if (f < 0x80 || f == 0xF7) {
-        if (VMIDIMes.empty())
-            return; // no message open: a stray tail is not the start of one
+        // Collected also while no message is open; a message without its F0 is never sent, as
+        // the sender refuses anything that does not run from F0 to F7.
         VMIDIMes += packet;
     } else {
         return;

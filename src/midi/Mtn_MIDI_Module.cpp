@@ -8,6 +8,7 @@
 #include "editors/setup/CCS_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
+#include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "platform/Exceptions.h"
@@ -156,7 +157,7 @@ void Accept_PC(const platform::ByteBuffer& buffer)
 void Accept_NT(Int channel, Int note, Int velocity)
 {
     PRMC.Add(channel, note, velocity);
-    MIDI_IO::instance().TimerNTO->setMode(platform::Timer::Mode::Single);
+    ClockWin::instance().TimerNTO->setMode(platform::Timer::Mode::Single);
 }
 
 void Update_CC(Int channel, Int controller, Int value)

@@ -63,7 +63,7 @@ bool Send_NRPN_Prg(Int channel, Int address1, Int number, Int value)
     bool askCommon = false;
     bool sent = Send_NRPN_Prg_Data(channel, address1, number, value, program.CMN_E, program.DAT_C, &askCommon);
     if (askCommon)
-        PrgCOMM::instance().Dreq().setMode(platform::Timer::Mode::Single);
+        PrgCOMM::Dreq().setMode(platform::Timer::Mode::Single);
     return sent;
 }
 

@@ -2,6 +2,7 @@
 // channel 0.
 #include "midi/NRPN_Module.h"
 
+#include <cmath>
 #include <optional>
 
 namespace NRPN_Module {
@@ -154,7 +155,9 @@ bool Send_NRPN_MstCOMP(Int position, Int value)
     // Positions below 225 would give a negative parameter number: no such address.
     if (position < 225)
         return false;
-    Int parameter = static_cast<Int>((static_cast<double>(position) - 231.0) / 2.0) + 3;
+    // Two positions per parameter, (225, 226) -> 0, (227, 228) -> 1 ...: rounding towards zero
+    // would move the even positions below 231 one parameter up.
+    const Int parameter = static_cast<Int>(std::floor((static_cast<double>(position) - 231.0) / 2.0)) + 3;
     return Send_NRPN_Any(0, 15, 0, 5, 0, parameter, value);
 }
 

@@ -8,6 +8,8 @@ namespace ObjectModule {
 
 // The one object-transfer object, made on first use.
 IOClass& I_O_I();
+// Replaces it by a new, idle one (the opening routine, also in a restart).
+IOClass& New_I_O_I();
 // The number of the FX chain edit object being edited (an index into Declaration_Module::MtnChain).
 extern int64_t Cur_Chain;
 // Object-data bytes per chunk when objects are read from (IN) and written to (OUT) the instrument;

@@ -9,10 +9,7 @@
 //
 // A second send started while a spool is running does not replace it: its messages are queued
 // behind the running spool's and sent after them in the same window.
-#include <QDialog>
-#include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +18,11 @@
 
 #include "platform/ByteBuffer.h"
 
+// The window and its controls are only named here: the model queues messages through this
+// header and includes no widget.
+class QDialog;
+class QLabel;
+class QProgressBar;
 class QTimer;
 
 class SpoolClass {

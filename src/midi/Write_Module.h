@@ -87,4 +87,7 @@ void Change_ProgLayerNameEdit(Int channel, Int layer, const std::string& name);
 extern std::function<void(Int id)> FXChainWritten;
 extern std::function<void(Int channel, Int layer, Int id)> AlgorithmSavedAs;
 
+// Shows the bulk transmit dialog for a kind (modal; returns when it has closed).
+void ShowTransmitDialog(int64_t kind);
+
 } // namespace Write_Module

@@ -9,13 +9,6 @@
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 
-namespace {
-ProgramViews* gViews = nullptr;
-} // namespace
-
-ProgramViews* ProgramViews::current() { return gViews; }
-void ProgramViews::install(ProgramViews* views) { gViews = views; }
-
 MtnProgClass::MtnProgClass() { Constructor(); }
 MtnProgClass::~MtnProgClass() = default;
 

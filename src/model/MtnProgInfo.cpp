@@ -18,11 +18,14 @@ using Int = MtnProgClass::Int;
 platform::ByteBuffer blockOf(const std::string& payload, const char* what)
 {
     const platform::ByteBuffer all = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
-    if (all.size() <= 4)
+    if (all.empty())
+        return {};
+    // A part cut inside its header, or shorter than its header says, is a truncated part.
+    if (all.size() < 4 || all.size() - 4 < all.uint16(2))
+        throw platform::FormatException(std::string(what) + " is shorter than its header says");
+    if (all.size() == 4)
         return {};
     const std::size_t claimed = all.uint16(2);
-    if (all.size() - 4 < claimed)
-        throw platform::FormatException(std::string(what) + " is shorter than its header says");
     // Bytes past the stated length belong to no entry: kept, they would shift every part that
     // follows the block in the stored program image.
     return all.mid(4, claimed);
@@ -37,6 +40,12 @@ std::string transportForm(const platform::ByteBuffer& block)
 }
 
 } // namespace
+
+bool MtnProgClass::TransportBlockComplete(const std::string& payload)
+{
+    const platform::ByteBuffer all = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
+    return all.empty() || (all.size() >= 4 && all.size() - 4 >= all.uint16(2));
+}
 
 void MtnProgClass::Unpack_Info(const std::string& payload) { DAT_I = blockOf(payload, "the info page"); }
 std::string MtnProgClass::Pack_Info() const { return transportForm(DAT_I); }

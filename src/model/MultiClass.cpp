@@ -3,9 +3,9 @@
 #include "model/MultiClass.h"
 
 #include "model/ObjMultiClass.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
-#include <QApplication>
 
 #include <algorithm>
 
@@ -70,11 +70,7 @@ MultiClass::Int arpEnd(const ByteBuffer& b, MultiClass::Int a)
     return f + 3 + n;
 }
 
-void beep()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
-}
+void beep() { platform::beep(); }
 
 } // namespace
 

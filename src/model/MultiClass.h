@@ -32,10 +32,13 @@ public:
 
     MultiClass();
 
-    // The windows refreshed by the Display operations and zone editing; nothing when null.
-    // The views object is not owned.
-    void setViews(MultiViews* views) { views_ = views; }
-    MultiViews* views() const { return views_; }
+    // The windows refreshed by the Display operations and zone editing. Views register with
+    // ViewHub<MultiViews> (model/ViewHub.h) while open and every one hears of each change;
+    // setViews keeps one registration for this multi (replaced by the next call, removed by
+    // nullptr and when the multi goes). The views object is not owned.
+    void setViews(MultiViews* views);
+    // Stands for every registered view; nullptr while none is.
+    MultiViews* views() const;
 
     // ---- Image, sections and zone positions ------------------------------------------------
 
@@ -565,5 +568,13 @@ private:
     std::string dumpMessage(Int id, Int slot, Int part, Int sub, Int mode, const std::string& payload) const;
     void loadImage(platform::ByteBuffer image, const std::string& name);
 
-    MultiViews* views_ = nullptr;
+    // The registration setViews keeps; a copy of the multi registers nothing.
+    struct OwnViews {
+        MultiViews* view = nullptr;
+        OwnViews() = default;
+        OwnViews(const OwnViews&) {}
+        OwnViews& operator=(const OwnViews&) { return *this; }
+        ~OwnViews();
+    };
+    OwnViews ownViews_;
 };

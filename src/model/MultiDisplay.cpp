@@ -9,32 +9,32 @@ void MultiClass::Display_Base()
 {
     const std::string title = std::to_string(Declaration_Module::CUR_SetNo) + "   " + getName();
     const Int zones = read_ZONE_COUNT();
-    if (views_)
-        views_->showMultiLines({title, "", "Zones: " + std::to_string(zones)});
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupDisplayMultiBase(title);
+    if (views())
+        views()->showMultiLines({title, "", "Zones: " + std::to_string(zones)});
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupDisplayMultiBase(title);
 }
 
 void MultiClass::Display_Zone(Int zone)
 {
-    if (zone != Declaration_Module::CUR_CHANNEL || !views_)
+    if (zone != Declaration_Module::CUR_CHANNEL || !views())
         return;
     if (Declaration_Module::ArpEdit_ON) {
-        views_->arpArrangeMulti(zone);
+        views()->arpArrangeMulti(zone);
         return;
     }
     if (!Declaration_Module::Setup_Win)
         return;
-    views_->setupDisplayZone(zone);
+    views()->setupDisplayZone(zone);
     // The setup tempo is a field of zone 0.
-    if (zone == 0 && views_->setupCommonShown())
-        views_->setupCommonDisplayTempo();
+    if (zone == 0 && views()->setupCommonShown())
+        views()->setupCommonDisplayTempo();
 }
 
 void MultiClass::Display_FX()
 {
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupDisplayFX();
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupDisplayFX();
 }
 
 std::array<MultiClass::Int, 5> MultiClass::ZoneSumValues(Int zone)

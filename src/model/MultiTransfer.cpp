@@ -163,8 +163,8 @@ bool MultiClass::OBJ_Set_Multi_Data(const ByteBuffer& image)
         return false;
     }
     Declaration_Module::CUR_CHANNEL = 0;
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupSetButtons();
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupSetButtons();
     DATA = image;
     Calculate_Offsets();
     Zone_Single_Pad = {};
@@ -202,6 +202,6 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
         if (length[k] > 12)
             for (int j = 0; j < 8; ++j)
                 Zone_Switch_Extra[z][k][j] = data.byte(start[k] + 5 + j);
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupUpdateAdditional(zone);
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupUpdateAdditional(zone);
 }

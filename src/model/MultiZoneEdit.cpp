@@ -45,17 +45,17 @@ void MultiClass::Function_Duplicate_Zone(Int z)
         return;
     }
     checkExisting(z, n);
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupDisplayCon(-1);
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupDisplayCon(-1);
     const ByteBuffer copy = GET_ZONE(z);
     Set_Zone(n, copy);
     Zone_Single_Pad[zi(n)] = Zone_Single_Pad[zi(z)];
     Zone_Switch_Extra[zi(n)] = Zone_Switch_Extra[zi(z)];
     Declaration_Module::CUR_CHANNEL = n;
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupSetButtons();
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupSetButtons();
     NRPN_Module::Send_TSA(0, kZoneCommand, 0, kDuplicate, z, 0, 0);
-    waitThenRequest(views_, "Duplicating Zone " + std::to_string(z + 1) + " ...");
+    waitThenRequest(views(), "Duplicating Zone " + std::to_string(z + 1) + " ...");
 }
 
 void MultiClass::Function_Delete_Zone(Int z)
@@ -84,10 +84,10 @@ void MultiClass::Function_Delete_Zone(Int z)
     // The current zone stays where it was unless that zone is gone.
     if (Declaration_Module::CUR_CHANNEL >= n - 1)
         Declaration_Module::CUR_CHANNEL = n - 2;
-    if (views_ && Declaration_Module::Setup_Win)
-        views_->setupSetButtons();
+    if (views() && Declaration_Module::Setup_Win)
+        views()->setupSetButtons();
     NRPN_Module::Send_TSA(0, kZoneCommand, 0, kRemove, z, 0, 0);
-    waitThenRequest(views_, "Deleting Zone " + std::to_string(z + 1) + " ...");
+    waitThenRequest(views(), "Deleting Zone " + std::to_string(z + 1) + " ...");
 }
 
 bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer block)
@@ -180,7 +180,7 @@ bool MultiClass::Insert_Zone(const ByteBuffer& block)
     }
     Send_Edit_SetupZone(n, 1);
     Send_Edit_SetupBase();
-    if (!views_ || !views_->editZone(n)) {
+    if (!views() || !views()->editZone(n)) {
         Declaration_Module::CUR_CHANNEL = n;
         Display_Zone(n);
         Request_Current_Zone();

@@ -215,12 +215,15 @@ private:
 
 // The windows a stored program reaches: the main window's program grid, the properties window,
 // the program-common window's layer strip, the info-page model, the where-used search and the
-// category names. Windows register one implementation; every member does nothing by default.
+// category names. Windows register with ViewHub<StoredProgramViews> while open (model/ViewHub.h);
+// every member does nothing by default.
 class StoredProgramViews {
 public:
     using Int = int64_t;
     virtual ~StoredProgramViews() = default;
+    // Stands for every registered view (never nullptr; with none, the defaults answer).
     static StoredProgramViews* current();
+    // Replaces the one registration install keeps (nullptr removes it).
     static void install(StoredProgramViews* views);
 
     virtual void redrawProgramGrid() {}

@@ -3,26 +3,73 @@
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 
 namespace {
 
-StoredProgramViews*& installedViews()
-{
-    static StoredProgramViews* views = nullptr;
-    return views;
-}
+using StoredHub = ViewHub<StoredProgramViews>;
+
+// Tells every registered view; questions take the first answer that says anything, and with no
+// view registered the defaults of StoredProgramViews answer.
+class AllStoredProgramViews final : public StoredProgramViews {
+public:
+    void redrawProgramGrid() override { StoredHub::get().each([](auto& v) { v.redrawProgramGrid(); }); }
+    std::string mainCategoryName(Int main) override
+    {
+        if (StoredHub::get().empty())
+            return StoredProgramViews::mainCategoryName(main);
+        std::string name;
+        StoredHub::get().each([&](auto& v) {
+            if (name.empty())
+                name = v.mainCategoryName(main);
+        });
+        return name;
+    }
+    std::string subCategoryName(Int main, Int sub) override
+    {
+        if (StoredHub::get().empty())
+            return StoredProgramViews::subCategoryName(main, sub);
+        std::string name;
+        StoredHub::get().each([&](auto& v) {
+            if (name.empty())
+                name = v.subCategoryName(main, sub);
+        });
+        return name;
+    }
+    void findProgramInSetups(Int id, std::vector<std::string>& lines) override
+    {
+        StoredHub::get().each([&](auto& v) { v.findProgramInSetups(id, lines); });
+    }
+    void showProgramProperties(Int id, const ObjProgramClass::PropertyTexts& texts) override
+    {
+        // A modal window: the first view that shows properties shows them.
+        if (StoredProgramViews* v = StoredHub::get().first())
+            v->showProgramProperties(id, texts);
+    }
+    void infoModelLoad(Int channel, const platform::ByteBuffer& block, const platform::ByteBuffer& table) override
+    {
+        StoredHub::get().each([&](auto& v) { v.infoModelLoad(channel, block, table); });
+    }
+    void layerStrip(Int last) override { StoredHub::get().each([&](auto& v) { v.layerStrip(last); }); }
+};
+
+StoredProgramViews* g_installed = nullptr;
 
 } // namespace
 
 StoredProgramViews* StoredProgramViews::current()
 {
-    static StoredProgramViews none;
-    StoredProgramViews* views = installedViews();
-    return views ? views : &none;
+    static AllStoredProgramViews all;
+    return &all;
 }
 
-void StoredProgramViews::install(StoredProgramViews* views) { installedViews() = views; }
+void StoredProgramViews::install(StoredProgramViews* views)
+{
+    StoredHub::get().remove(g_installed);
+    g_installed = views;
+    StoredHub::get().add(views);
+}
 
 std::string StoredProgramViews::mainCategoryName(Int main)
 {

@@ -2,8 +2,10 @@
 // What the program edit buffers ask of the pages and windows that show a program: the program
 // pages' per-channel value caches, the program-common, layer, organ, arpeggiator, mixer and
 // write windows, the main window's channel buttons and the algorithm diagram model. The pages
-// and windows implement this one narrow interface and register it with ProgramViews::install;
-// the model includes no window.
+// and windows implement this one narrow interface and register it with the hub
+// (ViewRegistration<ProgramViews>, model/ViewHub.h) while they are open; every registered view
+// hears of every change. install() keeps one registration of its own for older callers. The
+// model includes no window.
 //
 // The model tests the open flags of Declaration_Module before it calls a member that belongs to
 // a window, so an implementation never has to open a window to answer. Every member does
@@ -20,8 +22,10 @@ public:
     using Int = int64_t;
     virtual ~ProgramViews() = default;
 
-    // The views in use (none: nothing is shown). The caller keeps ownership.
+    // Stands for every registered view (nullptr while none is: nothing is shown). Calls through
+    // it reach each view; a question takes the first answer that says anything.
     static ProgramViews* current();
+    // Replaces the one registration install keeps (nullptr removes it). The caller keeps ownership.
     static void install(ProgramViews* views);
 
     // ---- Program pages: per-channel value caches (no window needed) ----

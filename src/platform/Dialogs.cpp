@@ -39,3 +39,13 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
 void messageBox(const std::string& text) { askBox(text, {"OK"}, 0); }
 
 } // namespace platform
+
+namespace platform {
+
+void beep()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+} // namespace platform

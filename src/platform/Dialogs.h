@@ -9,6 +9,8 @@ namespace platform {
 
 // Shows a modal message box with one OK button.
 void messageBox(const std::string& text);
+// The system's alert sound (nothing without a user interface).
+void beep();
 // Asks a question with the given buttons; returns the index of the button chosen.
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0);
 

@@ -1,7 +1,11 @@
 #pragma once
 // Yielding to the event loop from inside a long loop, so windows repaint and timers run while
 // a bank is worked through. Only one long loop may yield at a time: a second one started while
-// the first is yielding is refused (beginLongLoop answers false). User input is not processed.
+// the first is yielding is refused (beginLongLoop answers false). User input is not processed,
+// and work that must not run in the middle of a loop (MIDI input, which may walk the same store)
+// waits: it is held, in arrival order, and runs on the turn of the event loop after the loop ended.
+#include <functional>
+
 namespace platform {
 
 class LongLoop {
@@ -21,6 +25,15 @@ private:
 
 // Tests turn yielding off so loops run straight through.
 void setYieldEnabled(bool enabled);
+bool yieldEnabled();
 bool longLoopRunning();
+
+// True while a long loop is yielding, or held work from an earlier one has not run yet: code that
+// must keep its order with held work holds its own too.
+bool mustHold();
+// Holds code until the long loop has ended; held code runs in the order it was held.
+void holdUntilLongLoopEnds(std::function<void()> code);
+// How much held code waits (tests).
+int heldCount();
 
 } // namespace platform

@@ -14,13 +14,17 @@ bool guardEvent(const char* where, const std::function<void()>& code)
         code();
         return true;
     } catch (const std::exception& e) {
-        ++g_dropped;
-        qWarning("%s: dropped failure: %s", where, e.what());
+        noteDroppedFailure(where, e.what());
     } catch (...) {
-        ++g_dropped;
-        qWarning("%s: dropped unknown failure", where);
+        noteDroppedFailure(where, "unknown failure");
     }
     return false;
+}
+
+void noteDroppedFailure(const char* where, const char* what)
+{
+    ++g_dropped;
+    qWarning("%s: dropped failure: %s", where, what);
 }
 
 int droppedFailureCount() { return g_dropped; }

@@ -1,6 +1,7 @@
 #pragma once
-// The failures the editor's operations raise, and the guard that every event boundary
-// (Qt event, timer action, MIDI input) puts around the code it runs.
+// The failures the editor's operations raise, and the guard for code that runs outside Qt's
+// event delivery (start-up steps, synchronous MIDI delivery in tests). Qt events are guarded
+// in one place, platform::GuardedApplication.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -42,7 +43,10 @@ public:
 // Returns false when the code failed.
 bool guardEvent(const char* where, const std::function<void()>& code);
 
-// The number of failures guardEvent has dropped since start (tests read it).
+// The number of failures dropped since start, by guardEvent and by the application's event
+// guard (tests read it).
 int droppedFailureCount();
+// Counts and logs one dropped failure.
+void noteDroppedFailure(const char* where, const char* what);
 
 } // namespace platform

@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -38,22 +44,80 @@ std::optional<std::string> readWholeFile(const std::string& path)
     QFile f(q(path));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray data = f.readAll();
+    // Read straight into the text the caller keeps: a large data file is held once, not twice.
+    std::string data;
+    const qint64 size = f.size();
+    if (size > 0) {
+        data.resize(static_cast<std::size_t>(size));
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 n = f.read(data.data() + done, size - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        data.resize(static_cast<std::size_t>(done));
+    }
+    // A file that grows while read, or a device without a size, gives the rest too.
+    while (!f.atEnd()) {
+        char buffer[65536];
+        const qint64 n = f.read(buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+    return data;
 }
+
+std::string temporaryNameOf(const std::string& path) { return path + kTemporarySuffix; }
 
 bool writeWholeFile(const std::string& path, const std::string& bytes)
 {
-    QSaveFile f(q(path));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        f.cancelWriting();
+    // Written whole under a name of our own beside the file, then renamed over it: the old file
+    // stays whole until the new one is complete, and a leftover of a killed save is recognised
+    // (and removed at the next start) by its name.
+    const std::string temp = temporaryNameOf(path);
+    {
+        QFile f(q(temp));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const bool written = f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+                             f.flush();
+#ifndef _WIN32
+        const bool synced = written && ::fsync(f.handle()) == 0;
+#else
+        const bool synced = written;
+#endif
+        f.close();
+        if (!synced) {
+            QFile::remove(q(temp));
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(q(temp).toStdU16String()),
+                            std::filesystem::path(q(path).toStdU16String()), error);
+    if (error) {
+        QFile::remove(q(temp));
         return false;
     }
-    return f.commit();
+    return true;
+}
+
+int removeLeftoverTemporaryFiles(const std::string& folder)
+{
+    QDir dir(q(folder));
+    if (!dir.exists())
+        return 0;
+    int removed = 0;
+    const QString suffix = QString::fromLatin1(kTemporarySuffix);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (info.fileName().endsWith(suffix) && info.fileName().size() > suffix.size() &&
+            QFile::remove(info.absoluteFilePath()))
+            ++removed;
+    return removed;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path)

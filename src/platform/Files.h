@@ -20,6 +20,12 @@ std::string joinPath(const std::string& folder, const std::string& name);
 std::optional<std::string> readWholeFile(const std::string& path);
 // Writes the bytes to path through a temporary file; false (old file kept) on any failure.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
+// The name a write uses until it is complete: the file's name with this suffix, in its folder.
+inline constexpr const char* kTemporarySuffix = ".saving~";
+std::string temporaryNameOf(const std::string& path);
+// Removes the leftovers of writes that were killed part-way (files named with the temporary
+// suffix) from a folder, and nothing else; answers how many went.
+int removeLeftoverTemporaryFiles(const std::string& folder);
 
 // A text file as lines (line ends LF, CR LF or CR removed); nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);

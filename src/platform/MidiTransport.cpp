@@ -1,5 +1,6 @@
 #include "platform/MidiTransport.h"
 
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 namespace platform {
@@ -12,6 +13,16 @@ void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
 {
     if (!handler_)
         return;
+    // Input that arrives while a long loop yields would run the receive code in the middle of
+    // the loop: it waits for the loop's end, behind anything that waits already.
+    if (mustHold()) {
+        std::weak_ptr<int> alive = alive_;
+        holdUntilLongLoopEnds([this, alive, role, bytes] {
+            if (!alive.expired() && handler_)
+                handler_(role, bytes);
+        });
+        return;
+    }
     guardEvent("MIDI input", [&] { handler_(role, bytes); });
 }
 

@@ -3,6 +3,7 @@
 // instrument's input and output and the control keyboard's input, sends bytes and delivers what
 // arrives. Every received message is handed over on the user-interface thread, one complete
 // message per call (SysEx joined from F0 to F7), so the code above runs single-threaded.
+// Input that arrives while a long loop yields waits until the loop has ended (platform::LongLoop).
 //
 // Two back-ends: RtMidi (ALSA, CoreMIDI, WinMM) for the real instrument, and an in-process
 // loopback for tests and for trying the editor without an instrument.
@@ -47,6 +48,8 @@ protected:
 
 private:
     InputHandler handler_;
+    // Held input of a transport that was replaced meanwhile is dropped.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The transport in use; an RtMidi one is made on first use.

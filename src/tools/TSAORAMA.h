@@ -1,18 +1,18 @@
 #pragma once
 // The command-message window ("TSA-O-RAMA"): a developer window that lists the control changes
 // of the command messages composed in it.
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 #include <string>
 
 class QListWidget;
 
-class TSAORAMA : public QWidget {
+class TSAORAMA : public QWidget, public SingleWindow<TSAORAMA> {
     Q_OBJECT
-public:
-    // The single instance, made on first use.
-    static TSAORAMA& instance();
-    static bool isOpen();
+    friend class SingleWindow<TSAORAMA>;
 
+public:
     void addRow(const std::string& text);
     void clearRows();
     QListWidget* LB() const { return list_; }

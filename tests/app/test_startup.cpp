@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/Declaration_Module.h"
+#include "app/Default_Module.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
@@ -15,6 +16,7 @@
 #include "controls/ModuleGraph.h"
 #include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "midi/IOClass.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -42,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -141,6 +144,26 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     EXPECT_EQ(App::instance().menuBar(), MenuBarAppVor::instance());
     EXPECT_FALSE(ModuleGraph::LCD_IMG.isNull());
     EXPECT_EQ(ModuleGraph::LCD_IMG.format(), QImage::Format_ARGB32);
+}
+
+TEST_F(Startup, LeftoversOfKilledSavesGoAtStartAndNothingElse)
+{
+    const std::string prefs = Default_Module::PREFER_FOLDER();
+    ASSERT_TRUE(platform::createFolder(prefs));
+    // A save killed part-way: the old file whole, the new one half-written under its temporary name.
+    ASSERT_TRUE(platform::writeWholeFile(prefs + "MtnPRG.dat", "old"));
+    ASSERT_TRUE(platform::writeWholeFile(folders.path("tvoredit.ini") + ".other", "keep"));
+    const std::string leftovers[] = {platform::temporaryNameOf(prefs + "MtnPRG.dat"),
+                                     platform::temporaryNameOf(folders.path("tvoredit.ini"))};
+    for (const auto& l : leftovers)
+        ASSERT_TRUE(platform::writeWholeFile(l, "half"));
+    ASSERT_TRUE(platform::writeWholeFile(prefs + "notes.saving", "keep"));
+    App::instance().Open_Editor();
+    for (const auto& l : leftovers)
+        EXPECT_FALSE(platform::fileExists(l)) << l;
+    EXPECT_EQ(platform::readWholeFile(prefs + "MtnPRG.dat"), std::optional<std::string>("old"));
+    EXPECT_TRUE(platform::fileExists(folders.path("tvoredit.ini") + ".other"));
+    EXPECT_TRUE(platform::fileExists(prefs + "notes.saving"));
 }
 
 TEST_F(Startup, SettingsFileValuesReplaceDefaults)
@@ -295,10 +318,19 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     W::Mtn_Mode = 1;
     const void* oldMaster = D::MtnMASTER.get();
     const void* oldStore = D::MtnOBJ.get();
+    // An object transfer under way when the restart comes.
+    IOClass& oldIO = ObjectModule::I_O_I();
+    oldIO.Receive_ON = true;
+    oldIO.Expected_Size = 500;
+    oldIO.Action_Type = IOClass::kOneObject;
     app.clearLifecycleTrace();
     testsupport::shownMessages().clear();
 
     app.RestartApp();
+    // The restart makes a new, idle object-transfer object.
+    EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
+    EXPECT_EQ(ObjectModule::I_O_I().Expected_Size, 0);
+    EXPECT_NE(ObjectModule::I_O_I().Action_Type, IOClass::kOneObject);
     testsupport::pumpFor(20);
     EXPECT_TRUE(testsupport::shownMessages().empty()); // the close inside a restart asks nothing
     EXPECT_FALSE(TMAIN::exists());

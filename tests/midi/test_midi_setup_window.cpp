@@ -97,7 +97,9 @@ protected:
         if (MIDI_OSX_Module::clientOpen)
             MIDI_OSX_Module::KillMIDI_OSX();
         closeWindow();
-        if (previous)
+        // Put back what was there before, also when that was no transport at all: ports a test
+        // installed must not show in the next one.
+        if (installed)
             platform::setMidiTransport(std::move(previous));
     }
     static void closeWindow()
@@ -110,8 +112,10 @@ protected:
         auto t = std::make_unique<PortListTransport>(std::move(in), std::move(out));
         auto* raw = t.get();
         auto old = platform::setMidiTransport(std::move(t));
-        if (!previous)
+        if (!installed) {
             previous = std::move(old);
+            installed = true;
+        }
         MIDI_OSX_Module::Initialize_MIDI_OSX();
         return *raw;
     }
@@ -123,6 +127,7 @@ protected:
 
     testsupport::TempFolders folders;
     std::unique_ptr<platform::MidiTransport> previous;
+    bool installed = false;
 };
 
 } // namespace
@@ -320,6 +325,7 @@ TEST_F(SetupWindowTest, RowsAreDrawnWithTheirNumberNameAndLook)
 TEST_F(SetupWindowTest, WithoutAMidiSystemTheListsStayEmptyAndTheWindowWorks)
 {
     previous = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
+    installed = true;
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     MIDI_IO& w = window();
     w.show();
@@ -467,7 +473,7 @@ TEST_F(SetupWindowTest, ChunkSizesComeFromTheRowsOnly)
 
 // ---- Timers -------------------------------------------------------------------------------------
 
-TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesTheWindowHiddenAndSpeaksTheLastText)
+TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesNoWindowAndSpeaksTheLastText)
 {
     std::vector<std::string> spoken;
     Speech_Module::setSpeechSink([&](const std::string& s) { spoken.push_back(s); });
@@ -476,8 +482,7 @@ TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesTheWindowHiddenAndSpeaksTheLast
     ASSERT_FALSE(MIDI_IO::exists());
     Speech_Module::Talk("first");
     Speech_Module::Talk("second");
-    ASSERT_TRUE(MIDI_IO::exists());
-    EXPECT_FALSE(MIDI_IO::instance().isVisible());
+    EXPECT_FALSE(MIDI_IO::exists());
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 1000));
     EXPECT_EQ(spoken, std::vector<std::string>{"second"});
     Speech_Module::setSpeechSink(nullptr);

@@ -109,6 +109,30 @@ TEST_F(ObjectTransfer, ObjectsOfExactlyOneChunkAndSmallerAreReadInOnePiece)
     }
 }
 
+TEST_F(ObjectTransfer, AReplyShortOfItsSizeFieldIsToldOnlyFromThreeBytesOn)
+{
+    // Size field above what arrived by: stored?, message box?
+    const struct {
+        int extra;
+        bool stored;
+        bool told;
+    } cases[] = {{0, true, false}, {1, true, false}, {2, false, false}, {3, false, true}, {40, false, true}};
+    for (const auto& c : cases) {
+        shownMessages().clear();
+        store().Patt_Shift[7].DATA = ByteBuffer();
+        sim->transferSizeFieldExtra = c.extra;
+        sim->transferObjects[{163, 7}] = {"Shift", bodyOf(image("Shift", 300, 2))};
+        M_BAR_PN::instance().ShowRecR(504, -1, 0, 0, 7);
+        EXPECT_EQ(store().Patt_Shift[7].DATA.size() > 0, c.stored) << c.extra;
+        EXPECT_EQ(shownMessages().size(), c.told ? 1u : 0u) << c.extra;
+        if (c.told && !shownMessages().empty())
+            EXPECT_NE(shownMessages()[0].find("exp Len " + std::to_string(300 + c.extra) + " rec size: 300"),
+                      std::string::npos)
+                << shownMessages()[0];
+    }
+    sim->transferSizeFieldExtra = 0;
+}
+
 TEST_F(ObjectTransfer, ARefusedWriteEndsCleanlyWithTheStoreUnchanged)
 {
     const ByteBuffer before = image("Old", 40, 9);

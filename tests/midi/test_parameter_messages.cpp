@@ -311,6 +311,21 @@ TEST_F(ParameterMessages, SetupAndMasterSendersUseChannelZero)
     EXPECT_EQ(sent(), "");
 }
 
+TEST_F(ParameterMessages, MasterCompressorPositionsGoTwoToAParameter)
+{
+    // Position -> controller 114 value, written out by hand.
+    const std::pair<Int, int> cases[] = {{225, 0}, {226, 0}, {227, 1}, {228, 1}, {229, 2}, {230, 2},
+                                         {231, 3}, {232, 3}, {233, 4}, {234, 4}, {279, 27}};
+    for (const auto& [position, parameter] : cases) {
+        Reset_NRPNs();
+        sent();
+        EXPECT_TRUE(Send_NRPN_MstCOMP(position, 5)) << position;
+        const std::string s = sent();
+        ASSERT_NE(s.find("B0 72"), std::string::npos) << position;
+        EXPECT_EQ(s.substr(s.find("B0 72")), ccs(0, {{114, parameter}, {118, 64}, {119, 5}})) << "position " << position;
+    }
+}
+
 TEST_F(ParameterMessages, CommandMessagesAndTheirListing)
 {
     Send_NRPN_Any(0, 2, 1, 9, 4, 2, 0);
@@ -353,8 +368,8 @@ TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)
     program.CMN_E[102] = 1;
     EXPECT_TRUE(Send_NRPN_Prg(3, 0, 102, 1));
     EXPECT_EQ(sent(), ccs(3, {{110, 1}, {111, 0}, {112, 1}, {113, 0}, {114, 24}, {118, 64}, {119, 1}}));
-    EXPECT_EQ(PrgCOMM::instance().Dreq().mode(), platform::Timer::Mode::Single);
-    PrgCOMM::instance().Dreq().setMode(platform::Timer::Mode::Off);
+    EXPECT_EQ(PrgCOMM::Dreq().mode(), platform::Timer::Mode::Single);
+    PrgCOMM::Dreq().setMode(platform::Timer::Mode::Off);
     EXPECT_FALSE(Send_NRPN_Prg(3, 0, 69, 1));
     Program_Banks_Module::MtnEDIT[3].clear();
 }

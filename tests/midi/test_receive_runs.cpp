@@ -60,6 +60,36 @@ protected:
     }
 };
 
+TEST_F(ReceiveRuns, AnInfoOrParameterTablePartCutShortChangesNothing)
+{
+    holdProgram(3, 1);
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    MtnProgClass& p = edit(3);
+    const ByteBuffer info = p.DAT_I;
+    ASSERT_FALSE(info.empty());
+    p.DAT_VPS = editbuftest::infoBlock({{4, 5, 6, "Reso"}});
+    const ByteBuffer table = p.DAT_VPS;
+    // Cut inside the header, and cut inside the block, each closed with F7.
+    const ByteBuffer block = editbuftest::infoBlock({{7, 8, 9, "Drive"}});
+    ByteBuffer whole = ByteBuffer::fromBytes({0, 0, int(block.size() / 256), int(block.size() % 256)});
+    whole.append(block);
+    for (const ByteBuffer& cut : {whole.mid(0, 2), whole.mid(0, whole.size() - 3)}) {
+        sim->dumps[{2, 0, 3, 4, 0}] = body(cut);
+        sim->dumps[{2, 0, 3, 5, 0}] = body(cut);
+        DumpReq_Module::ASK_PROGRAM_INFO(0, 3);
+        DumpReq_Module::ASK_PROGRAM_VPT(0, 3);
+        pumpFor(30);
+        EXPECT_EQ(p.DAT_I, info) << cut.size();
+        EXPECT_EQ(p.DAT_VPS, table) << cut.size();
+    }
+    // The whole part is taken.
+    sim->dumps[{2, 0, 3, 4, 0}] = body(whole);
+    DumpReq_Module::ASK_PROGRAM_INFO(0, 3);
+    ASSERT_TRUE(pumpUntil([&] { return p.DAT_I != info; }));
+    EXPECT_EQ(p.DAT_I, editbuftest::infoBlock({{7, 8, 9, "Drive"}}));
+}
+
 TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
 {
     holdProgram(3, 4);

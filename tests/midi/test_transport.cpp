@@ -198,9 +198,11 @@ TEST_F(TransportTest, PollSendsTheIdentityRequestByteForByteAndGoesOffLine)
     EXPECT_EQ(hexString(sent()[0]), "F0 7E 7F 06 01 F7");
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
     EXPECT_FALSE(Global_Module::offline);
-    ASSERT_TRUE(MIDI_IO::exists());
-    EXPECT_FALSE(MIDI_IO::instance().isVisible()); // made hidden
+    // No window is made; the status waits for the window, which shows it when it is opened.
+    EXPECT_FALSE(MIDI_IO::exists());
+    EXPECT_EQ(MIDI_Module::ConnectionReported, MIDI_Module::Connection::OffLine);
     EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    delete &MIDI_IO::instance();
 }
 
 TEST_F(TransportTest, TheSimulatedInstrumentsIdentityReplyReachesTheIncomingDispatcher)
@@ -295,14 +297,19 @@ TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0x90, 0x3C, 0x64})});
 }
 
-TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsNotCollected)
+TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsCollectedButNeverSent)
 {
     MIDI_Module::MC_SysexOn = true;
     MIDIInPortKbdClass kbd;
-    // A tail with no message open is not the start of one.
-    kbd.Event_Read({bytes({0x01, 0x02, 0xF7})});
+    // Data with no message open is collected like any continuation; without its F0 the
+    // completed message is not sent.
+    kbd.Event_Read({bytes({0x01, 0x02})});
+    EXPECT_EQ(kbd.VMIDIMes, bytes({0x01, 0x02}));
+    kbd.Event_Read({bytes({0x03, 0xF7})});
+    EXPECT_EQ(kbd.MinmV, bytes({0x01, 0x02, 0x03, 0xF7}));
+    EXPECT_TRUE(kbd.VMIDIMes.empty());
     EXPECT_TRUE(sent().empty());
-    // A message longer than the cap is dropped whole, its tail with it.
+    // A message longer than the cap is dropped whole; what follows it is no message of its own.
     std::string huge(MIDIInPortKbdClass::kMaxSysexLength, '\x05');
     huge[0] = char(0xF0);
     kbd.Event_Read({huge});

@@ -90,6 +90,8 @@ public:
     // Every read asked for (offset, size) and the raw size of every data chunk written.
     std::vector<std::pair<int, int>> transferReads;
     std::vector<int> transferChunkSizes;
+    // Added to the size field of every data reply (a damaged reply claims more than it brings).
+    int transferSizeFieldExtra = 0;
     // Deletes by dump message (mode 18) answered with an error reply of this code.
     std::map<std::pair<int, int>, int> dumpDeleteRefusals;
 

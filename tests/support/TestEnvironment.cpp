@@ -1,8 +1,25 @@
 #include "support/TestEnvironment.h"
 
+#include "app/Intr.h"
+#include "app/TMAIN.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/ClockWin.h"
+#include "midi/IncomingViews.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/M_REC.h"
+#include "midi/M_REC_SM.h"
+#include "midi/M_TRN.h"
+#include "model/FXChainViews.h"
+#include "model/ObjProgramClass.h"
+#include "model/ProgramViews.h"
+#include "model/StoredObjectViews.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
+#include "tools/TSAORAMA.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,8 +36,50 @@ std::unique_ptr<TempFolders> g_folders;
 std::vector<std::string>& shownMessages() { return g_messages; }
 void setMessageAnswer(int button) { g_answer = button; }
 
+namespace {
+template <class W>
+void destroyWindow()
+{
+    if (W* w = W::existing())
+        delete static_cast<QWidget*>(w); // some windows keep their destructor private
+}
+
+// Resets after each test, once its fixture has torn down.
+class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { resetEditorState(); }
+};
+} // namespace
+
+void resetEditorState()
+{
+    g_messages.clear();
+    g_answer = 0;
+    platform::setYieldEnabled(false);
+    platform::setFailureHook(nullptr);
+    destroyWindow<M_BAR_PN>();
+    destroyWindow<M_REC>();
+    destroyWindow<M_REC_SM>();
+    destroyWindow<M_TRN>();
+    destroyWindow<MIDI_IO>();
+    destroyWindow<PrgCOMM>();
+    destroyWindow<TSAORAMA>();
+    if (ClockWin::exists())
+        ClockWin::instance().stopAll();
+    MIDI_Module::resetState();
+    IncomingViews::clear();
+    FXChainViews::clear();
+    StoredObjectViews::clear();
+    ProgramViews::install(nullptr);
+    StoredProgramViews::install(nullptr);
+}
+
 void TestEnvironment::SetUp()
 {
+    static bool listening = false;
+    if (!listening) {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
+        listening = true;
+    }
     platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
         g_messages.push_back(text);
         return g_answer;

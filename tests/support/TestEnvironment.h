@@ -30,6 +30,12 @@ private:
     QTemporaryDir dir_;
 };
 
+// Puts the editor's global state that tests touch back to its start: recorded messages and the
+// question answer, yielding off, the failure hook, the MIDI globals, the shared timers, the single
+// windows, the installed views. Runs after every test (the environment registers it), so tests
+// pass in any order; a test may call it at its start too.
+void resetEditorState();
+
 // Messages that message boxes would have shown since the last clear.
 std::vector<std::string>& shownMessages();
 // Answer given to question boxes (button index), default 0.

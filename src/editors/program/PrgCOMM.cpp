@@ -1,26 +1,12 @@
 #include "editors/program/PrgCOMM.h"
 
 #include "app/Declaration_Module.h"
-#include "midi/DumpReq_Module.h"
+#include "midi/ClockWin.h"
 
-#include <QPointer>
+platform::Timer& PrgCOMM::Dreq() { return *ClockWin::instance().PrgCOMM_Dreq; }
 
-namespace {
-QPointer<PrgCOMM> g_instance;
-constexpr int kRequestDelayMs = 100;
-}
-
-PrgCOMM& PrgCOMM::instance()
-{
-    if (!g_instance)
-        g_instance = new PrgCOMM();
-    return *g_instance;
-}
-
-bool PrgCOMM::isOpen() { return g_instance && g_instance->isVisible(); }
-
-PrgCOMM::PrgCOMM() : dreq_(this, kRequestDelayMs, platform::Timer::Mode::Off)
+PrgCOMM::PrgCOMM()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    dreq_.setAction([] { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); });
+    attachWindow(this, {.openFlag = &Declaration_Module::PrgCOMM_Win, .frontEditorCode = 100});
 }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every test program of a build folder whole, with its tests in a shuffled order, so a test
+# that leans on another's state fails. (ctest runs each test in a process of its own, which hides
+# such leaning.) Usage: scripts/run-shuffled.sh BUILD_DIR [SEED]; prints the seed, each failing
+# program with its failures, and a last line "shuffled: P passed, F failed" counting tests.
+set -uo pipefail
+dir=${1:-build}
+seed=${2:-$(( (RANDOM % 9999) + 1 ))}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+echo "shuffled run, seed $seed"
+logs=$(mktemp -d)
+run_one() {
+  local program=$1 seed=$2 logs=$3
+  local name
+  name=$(basename "$program")
+  if timeout 600 "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
+    echo ok >"$logs/$name.rc"
+  else
+    echo failed >"$logs/$name.rc"
+  fi
+}
+export -f run_one
+find "$dir" -maxdepth 1 -type f -perm -u+x -name '*_test_*' -print0 |
+  xargs -0 -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2" "$3"' _ {} "$seed" "$logs"
+passed=0
+failed=0
+for rc in "$logs"/*.rc; do
+  [ -e "$rc" ] || continue
+  log=${rc%.rc}.log
+  p=$(grep -Eo '^\[  PASSED  \] [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
+  f=$(grep -Ec '^\[  FAILED  \] [A-Za-z]' "$log" || true)
+  passed=$((passed + ${p:-0}))
+  if [ "$(cat "$rc")" != ok ]; then
+    f=$(( f > 0 ? f / 2 : 1 )) # gtest lists each failure twice: as it happens and in the summary
+    failed=$((failed + f))
+    echo "FAILED: $(basename "$log" .log)"
+    grep -E '^\[  FAILED  \]|Failure$' "$log" | head -20
+  fi
+done
+rm -rf "$logs"
+echo "shuffled: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,59 @@
+#include "app/SingleWindow.h"
+
+#include "app/App.h"
+#include "app/Win_Manage_Module.h"
+
+#include <QEvent>
+
+#include <set>
+
+WindowPresence::WindowPresence(QWidget* window, WindowOptions options)
+    : QObject(window), window_(window), options_(std::move(options))
+{
+    window->installEventFilter(this);
+    if (options_.frontEditorCode != 0 && options_.editCommands)
+        Win_Manage_Module::setEditCommandHandler(options_.frontEditorCode, options_.editCommands);
+    if (window->isVisible())
+        setOpen(true);
+}
+
+WindowPresence::~WindowPresence() { setOpen(false); }
+
+void WindowPresence::setOpen(bool open)
+{
+    open_ = open;
+    if (options_.openFlag)
+        *options_.openFlag = open;
+    if (options_.openCount)
+        *options_.openCount = open ? 1 : 0;
+}
+
+bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            setOpen(true);
+            break;
+        case QEvent::Hide:
+            // A window the user minimises is hidden by the window system, but still open.
+            if (!event->spontaneous())
+                setOpen(false);
+            break;
+        case QEvent::WindowActivate:
+            if (options_.frontEditorCode != 0)
+                App::instance().FRM_FunctionSet(options_.frontEditorCode);
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void registerModeCloser(const void* classKey, std::function<void()> closeIfOpen)
+{
+    static std::set<const void*> registered;
+    if (registered.insert(classKey).second)
+        Win_Manage_Module::registerModeWindow(std::move(closeIfOpen));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The one progress dialog life cycle that the receive-progress, program-action, bulk receive and
+// bulk transmit windows share: a status line and a bar that the work under way writes into, a
+// closing timer the work arms when it has ended, an optional give-up time that any progress
+// restarts, letting go (every engine that holds the window's controls drops them, so a later
+// reply never writes into a closed window), and a modal run that survives the window being
+// destroyed by the work its own loop runs.
+//
+// A dialog derives from ProgressDialog and SingleWindow<Self>, builds its controls, then calls
+// setProgressParts. Closing it (close button, Escape, the work's end) lets go first.
+#include "platform/Timer.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QProgressBar;
+
+class ProgressDialog : public QDialog {
+public:
+    ProgressDialog(Qt::WindowFlags flags);
+    ~ProgressDialog() override;
+
+    // Shows the dialog modally and returns when it has closed (at once when it is shown already).
+    // While it runs, InModalLoop is true.
+    void RunModal();
+    bool InModalLoop() const { return modal_; }
+    // Drops every hold the work has on this window's controls; once per run.
+    void letGo();
+
+    QLabel* Stat = nullptr;
+    QProgressBar* PBar = nullptr;
+    platform::Timer* TimerClose = nullptr;
+
+protected:
+    // The controls the work writes into; the bar's progress restarts the give-up time.
+    void setProgressParts(QLabel* status, QProgressBar* bar, platform::Timer* closing);
+    // Arms the give-up time for a new run (and allows letting go again).
+    void startRun(int giveUpMs);
+    void stopGiveUp();
+    // The give-up: by default the status line and a message say so, and the window closes.
+    virtual void giveUp();
+    // What else a dialog lets go of (called once by letGo, after the common holds).
+    virtual void releaseMore() {}
+    // Called after the modal run when the window still exists (the dialog may forget itself).
+    virtual void modalRunEnded() {}
+    void closeEvent(QCloseEvent* event) override;
+
+    static constexpr const char* kGiveUpText = "The instrument did not answer; receiving was stopped.";
+
+private:
+    platform::Timer* giveUp_ = nullptr;
+    bool modal_ = false;
+    bool released_ = false;
+};

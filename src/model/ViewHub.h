@@ -1,0 +1,61 @@
+#pragma once
+// The one seam from the model to the windows that show it. A view interface (ProgramViews,
+// MultiViews, StoredProgramViews, or a struct of functions such as IncomingViews::Views) has one
+// hub; every open view of an object registers with it while it is open, and the model tells
+// every registered view of a change. The model includes no window and never opens one.
+//
+//     ViewRegistration<ProgramViews> reg{&myViews};   // a window member: registered while it lives
+//     ViewHub<ProgramViews>::get().each([&](ProgramViews& v) { v.updateLayerWindow(); });
+//
+// A view registered or removed while the hub tells its views takes part from the next change on.
+#include <algorithm>
+#include <vector>
+
+template <class Views>
+class ViewHub {
+public:
+    // The one hub of this interface.
+    static ViewHub& get()
+    {
+        static ViewHub hub;
+        return hub;
+    }
+
+    void add(Views* view)
+    {
+        if (view && std::find(views_.begin(), views_.end(), view) == views_.end())
+            views_.push_back(view);
+    }
+    void remove(Views* view) { std::erase(views_, view); }
+    void clear() { views_.clear(); }
+    bool empty() const { return views_.empty(); }
+    std::size_t size() const { return views_.size(); }
+    // The earliest registered view (for questions only one view answers), or nullptr.
+    Views* first() const { return views_.empty() ? nullptr : views_.front(); }
+
+    // Tells every registered view, in the order they registered.
+    template <class Fn>
+    void each(Fn&& fn) const
+    {
+        const std::vector<Views*> snapshot = views_;
+        for (Views* v : snapshot)
+            if (std::find(views_.begin(), views_.end(), v) != views_.end())
+                fn(*v);
+    }
+
+private:
+    std::vector<Views*> views_;
+};
+
+// Keeps a view registered for its own lifetime.
+template <class Views>
+class ViewRegistration {
+public:
+    explicit ViewRegistration(Views* view) : view_(view) { ViewHub<Views>::get().add(view_); }
+    ~ViewRegistration() { ViewHub<Views>::get().remove(view_); }
+    ViewRegistration(const ViewRegistration&) = delete;
+    ViewRegistration& operator=(const ViewRegistration&) = delete;
+
+private:
+    Views* view_;
+};

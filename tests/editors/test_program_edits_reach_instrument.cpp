@@ -9,6 +9,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/ViewHub.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 
@@ -232,13 +233,25 @@ TEST_F(ReceivedPrograms, OrganProgramWithoutSegmentKeepsTheCacheAndGoesOn)
     EXPECT_EQ(sent(), expected); // the display's own request still goes out
 }
 
-TEST_F(ReceivedPrograms, ViewsAlreadyInstalledAreKept)
+namespace {
+bool cachesRegistered()
+{
+    bool found = false;
+    ViewHub<ProgramViews>::get().each([&](ProgramViews& v) { found |= dynamic_cast<ProgramCacheViews*>(&v) != nullptr; });
+    return found;
+}
+} // namespace
+
+TEST_F(ReceivedPrograms, CachesHearBesideOtherViews)
 {
     ProgramViews other;
     ProgramViews::install(&other);
     installProgramViews();
-    EXPECT_EQ(ProgramViews::current(), &other);
+    installProgramViews(); // registered once
+    EXPECT_TRUE(cachesRegistered());
+    EXPECT_EQ(ViewHub<ProgramViews>::get().size(), 2u);
     ProgramViews::install(nullptr);
+    EXPECT_TRUE(cachesRegistered());
 }
 
 // ---- At start-up ----
@@ -247,7 +260,7 @@ TEST(ProgramPagesAtStartUp, OpeningRoutineWiresControlsToTheDispatchAndTheEditBu
 {
     testsupport::EditorOnSimulator editor;
     editor.start();
-    EXPECT_NE(dynamic_cast<ProgramCacheViews*>(ProgramViews::current()), nullptr);
+    EXPECT_TRUE(cachesRegistered());
     for (Int d : {701, 707, 709, 799})
         EXPECT_NE(controls::domain(d), nullptr) << d;
     std::vector<std::string> applied;

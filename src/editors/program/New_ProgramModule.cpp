@@ -1,5 +1,7 @@
 #include "editors/program/New_ProgramModule.h"
 
+#include "model/ViewHub.h"
+
 #include "app/Declaration_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
@@ -523,9 +525,9 @@ void ProgramCacheViews::applyOrganLayerVP(Int channel, const platform::ByteBuffe
 
 void installProgramViews()
 {
+    // The caches hear of every program shown, beside whatever windows are open.
     static ProgramCacheViews views;
-    if (!ProgramViews::current())
-        ProgramViews::install(&views);
+    ViewHub<ProgramViews>::get().add(&views);
 }
 
 void resetAll()

@@ -138,7 +138,7 @@ public:
     void applyOrganLayer(Int channel, const platform::ByteBuffer& segment) override;
     void applyOrganLayerVP(Int channel, const platform::ByteBuffer& segment) override;
 };
-// Installs a ProgramCacheViews as the edit buffers' views unless views are installed already.
+// Registers the ProgramCacheViews with the program views' hub (once; again after a reset).
 void installProgramViews();
 
 // Registers the program domains (701 common, 709 layer, 707 organ layer, and the info page's 799

@@ -60,6 +60,12 @@ std::optional<std::size_t> ValueList::findIndex(const std::string& typed) const
     const std::string t = normalise(typed);
     if (t.empty())
         return std::nullopt;
+    // A whole word wins over the beginning of a longer one: in -64..63 typing -6 means -6, not
+    // -64, and in a dB list it means "-6 dB", not "-69 dB". Otherwise the first entry that begins
+    // with the text.
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (beginsWith(texts_[i], t) && (texts_[i].size() == t.size() || texts_[i][t.size()] == ' '))
+            return i;
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (beginsWith(texts_[i], t))
             return i;

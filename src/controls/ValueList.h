@@ -32,8 +32,9 @@ public:
 
     // The typed text as it is matched: trimmed, and a leading "." read as "0.".
     static std::string normalise(const std::string& typed);
-    // The index of the first entry whose text begins with the typed text (letter case ignored);
-    // nullopt for a blank text or no match.
+    // The index of the first entry whose text is the typed text as a whole word (all of it, or
+    // followed by a blank), else of the first entry whose text begins with it; letter case is
+    // ignored. nullopt for a blank text or no match.
     std::optional<std::size_t> findIndex(const std::string& typed) const;
     // The value of that entry; nullopt for no match or an entry holding kNoValue.
     std::optional<Int> match(const std::string& typed) const;

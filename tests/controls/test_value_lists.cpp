@@ -67,6 +67,23 @@ TEST(ValueListMatching, FirstEntryBeginningWithTheTypedText)
     EXPECT_EQ(l.Count(), 7);
 }
 
+TEST(ValueListMatching, AWholeWordWinsOverTheBeginningOfALongerOne)
+{
+    ValueList l;
+    for (Int v = -64; v <= 63; ++v)
+        l.add(std::to_string(v), v);
+    EXPECT_EQ(l.match("-6"), -6);
+    EXPECT_EQ(l.match("-"), -64);
+    EXPECT_EQ(l.match("5"), 5);
+    ValueList db;
+    db.add("OFF", 0);
+    for (Int v = 1; v <= 96; ++v)
+        db.add(std::to_string(v - 96) + " dB", v);
+    EXPECT_EQ(db.match("-6"), 90);
+    EXPECT_EQ(db.match("-9"), 87);
+    EXPECT_EQ(db.match("o"), 0);
+}
+
 TEST(ValueListMatching, EmptyListAndNoValueMark)
 {
     ValueList l;

@@ -36,12 +36,12 @@ CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Win
 
 CntCnt& CntCnt::instance()
 {
-    if (!slot())
+    if (!slot() || slot()->closed_)
         slot() = new CntCnt();
     return *slot();
 }
 
-bool CntCnt::exists() { return !slot().isNull(); }
+bool CntCnt::exists() { return slot() && !slot()->closed_; }
 
 CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
 {
@@ -137,6 +137,13 @@ void CntCnt::keyPressEvent(QKeyEvent* event)
     }
     platform::guardEvent("value entry key", [&] { Event_KeyDown(key); });
     event->accept();
+}
+
+void CntCnt::closeEvent(QCloseEvent* event)
+{
+    // On its way out (deleted later): the accessor makes a fresh window from now on.
+    closed_ = true;
+    QWidget::closeEvent(event);
 }
 
 void CntCnt::changeEvent(QEvent* event)

@@ -46,9 +46,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     CntCnt();
+    bool closed_ = false;
     void present();
 };
 

@@ -24,11 +24,11 @@ Cnt_POP_mod::Cnt_POP_mod()
 
 Cnt_POP_mod& Cnt_POP_mod::instance()
 {
-    if (!slot())
+    if (!slot() || slot()->closed())
         slot() = new Cnt_POP_mod();
     return *slot();
 }
 
-bool Cnt_POP_mod::exists() { return !slot().isNull(); }
+bool Cnt_POP_mod::exists() { return slot() && !slot()->closed(); }
 
 } // namespace controls

@@ -21,11 +21,11 @@ Cnt_POP_nor::Cnt_POP_nor() : ValuePopupWindow(Qt::Tool | Qt::FramelessWindowHint
 
 Cnt_POP_nor& Cnt_POP_nor::instance()
 {
-    if (!slot())
+    if (!slot() || slot()->closed())
         slot() = new Cnt_POP_nor();
     return *slot();
 }
 
-bool Cnt_POP_nor::exists() { return !slot().isNull(); }
+bool Cnt_POP_nor::exists() { return slot() && !slot()->closed(); }
 
 } // namespace controls

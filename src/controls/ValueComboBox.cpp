@@ -25,6 +25,9 @@ ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent)
         completer()->setCompletionMode(QCompleter::InlineCompletion);
     }
     lineEdit()->installEventFilter(this);
+    // The stock combo box picks the row whose text the line holds when the line loses the focus
+    // (and reports it as a pick): a pop-up that merely loses the focus must apply nothing.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int row) { platform::guardEvent("value pick", [&] { picked(row); }); });
     connect(this, &QComboBox::editTextChanged, this,
             [this](const QString& t) { platform::guardEvent("value text", [&] { textChanged(t); }); });
@@ -175,6 +178,41 @@ bool ValueComboBox::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ValueComboBox::showPopup()
+{
+    const QString typed = currentText();
+    std::optional<std::size_t> row = list.findIndex(textBytes());
+    if (!row && typed.trimmed().isEmpty()) {
+        const auto& vals = list.values();
+        auto it = std::find(vals.begin(), vals.end(), OldValue);
+        if (it != vals.end())
+            row = static_cast<std::size_t>(it - vals.begin());
+    }
+    // The widest text decides the list's width; measuring the few longest texts is enough.
+    std::size_t longest = 0;
+    for (const std::string& t : list.texts())
+        longest = std::max(longest, t.size());
+    int textWidth = 0;
+    int measured = 0;
+    for (const std::string& t : list.texts()) {
+        if (t.size() + 2 < longest)
+            continue;
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(toQt(t)));
+        if (++measured >= 16)
+            break;
+    }
+    view()->setMinimumWidth(textWidth + 40);
+    {
+        QSignalBlocker block(this);
+        if (row)
+            setCurrentIndex(static_cast<int>(*row));
+        QComboBox::showPopup();
+        setEditText(typed);
+    }
+    if (row)
+        view()->scrollTo(view()->model()->index(static_cast<int>(*row), 0), QAbstractItemView::PositionAtCenter);
 }
 
 void ValueComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }

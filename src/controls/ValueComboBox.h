@@ -46,6 +46,10 @@ public:
     // when consumed. Real key events reach it through the line edit.
     bool Event_KeyDown(const std::string& key);
 
+    // Opens the list at the row the typed text finds (or, with nothing typed, at the served
+    // object's value), as wide as its longest text; the typed text stays.
+    void showPopup() override;
+
 protected:
     // Replaces the rows with the entries of list (nothing is applied meanwhile).
     void fillRows();

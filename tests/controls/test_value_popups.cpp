@@ -528,3 +528,47 @@ TEST_F(ValuePopups, ValueEntryWindowForASendKnob)
     ASSERT_EQ(row.put.size(), 1u);
     EXPECT_EQ(row.put[0], (std::pair<Int, Int>{1, 90}));
 }
+
+TEST_F(ValuePopups, ReopeningRightAfterACloseGivesAFreshWorkingWindow)
+{
+    QvrVirPRGCont c;
+    describe(c, kLayer, 0, 127);
+    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
+    Cnt_POP_nor* first = &Cnt_POP_nor::instance();
+    key(edit(), Qt::Key_Escape); // closed, deleted later
+    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    Cnt_POP_nor* second = &Cnt_POP_nor::instance();
+    EXPECT_NE(first, second);
+    flushDeletes();
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    EXPECT_TRUE(Cnt_POP_nor::instance().isVisible());
+    type(edit(), "3");
+    key(edit(), Qt::Key_Return);
+    ASSERT_EQ(calls(kLayer).size(), 1u);
+    EXPECT_EQ(calls(kLayer)[0].value, 3);
+}
+
+TEST_F(ValuePopups, TheListOpensAtTheTypedTextOrTheValueAndLosingFocusAppliesNothing)
+{
+    QvrVirPRGCont c;
+    describe(c, kLayer, 0, 127);
+    c.mValue = 90;
+    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
+    Cnt_Combo* combo = Cnt_POP_nor::instance().Combo;
+    combo->showPopup();
+    EXPECT_EQ(combo->currentIndex(), 90);
+    EXPECT_EQ(combo->currentText(), "");
+    combo->hidePopup();
+    type(edit(), "12");
+    combo->showPopup();
+    EXPECT_EQ(combo->currentIndex(), 12);
+    EXPECT_EQ(combo->currentText(), "12");
+    combo->hidePopup();
+    type(edit(), "3");
+    // The line losing the focus (to the list, or another window) is no pick.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit(), &out);
+    EXPECT_TRUE(calls(kLayer).empty());
+    EXPECT_EQ(c.mValue, 90);
+}

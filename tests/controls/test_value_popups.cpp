@@ -3,6 +3,7 @@
 // Return and Escape; what the control holds and what its domain received.
 #include "ValuePopupTestSupport.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "controls/CntCnt.h"
 #include "controls/CntCombo.h"
@@ -13,6 +14,9 @@
 #include "controls/Combo_POP_class.h"
 #include "controls/ControlHost.h"
 #include "controls/ValuePopups.h"
+#include "editors/program/New_ProgramModule.h"
+#include "model/MtnClass.h"
+#include "platform/ByteBuffer.h"
 #include "support/HostDriver.h"
 
 #include <QAbstractItemView>
@@ -571,4 +575,48 @@ TEST_F(ValuePopups, TheListOpensAtTheTypedTextOrTheValueAndLosingFocusAppliesNot
     QApplication::sendEvent(edit(), &out);
     EXPECT_TRUE(calls(kLayer).empty());
     EXPECT_EQ(c.mValue, 90);
+}
+
+// ---- the program pages' own controls ----
+
+TEST_F(ValuePopups, ProgramPageControlsListAndApplyThroughTheirPage)
+{
+    New_ProgramModule::resetAll();
+    New_ProgramModule::Initialize_QVRLAY();
+    auto labels = std::make_shared<popuptest::TellingLabels>();
+    setLabelProvider(labels);
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    std::string image = "Piano";
+    image.resize(24, '\0');
+    Declaration_Module::MtnOBJ->KeyMap[5].DATA = platform::ByteBuffer::fromString(image);
+
+    QvrVirPRGCont& attack = New_ProgramModule::layerControl(28);
+    ASSERT_EQ(attack.DomainType, kLayer);
+    attack.CEXE_PopCnt(4, 1, attack.xIndex, attack.mValue);
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    Cnt_Combo* combo = Cnt_POP_nor::instance().Combo;
+    EXPECT_EQ(combo->itemText(0).toStdString(), std::to_string(attack.Min) + " s");
+    EXPECT_EQ(combo->count(), attack.Max - attack.Min + 1);
+    type(edit(), "100");
+    key(edit(), Qt::Key_Return);
+    ASSERT_EQ(calls(kLayer).size(), 1u);
+    EXPECT_EQ(calls(kLayer)[0].route, Route::LAYR_ValueChanged);
+    EXPECT_EQ(calls(kLayer)[0].param, 28);
+    EXPECT_EQ(calls(kLayer)[0].channel, 4);
+    EXPECT_EQ(calls(kLayer)[0].layer, 1);
+    EXPECT_EQ(attack.mValue, 100);
+    calls(kLayer).clear();
+    flushDeletes();
+
+    QvrVirPRGCont& keyMap = New_ProgramModule::layerControl(0);
+    ASSERT_EQ(keyMap.DomainType, kLayer);
+    keyMap.CEXE_PopCnt(0, 0, keyMap.xIndex, keyMap.mValue);
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    type(edit(), "pia");
+    key(edit(), Qt::Key_Return);
+    ASSERT_EQ(calls(kLayer).size(), 1u);
+    EXPECT_EQ(calls(kLayer)[0].value, 5);
+    EXPECT_EQ(keyMap.mValue, 5);
+    Declaration_Module::MtnOBJ.clear();
+    New_ProgramModule::resetAll();
 }

@@ -285,6 +285,12 @@ TEST_F(ValuePopups, NoMatchAppliesNothingButCloses)
     EXPECT_TRUE(calls(kLayer).empty());
     flushDeletes();
     EXPECT_FALSE(Cnt_POP_nor::exists());
+    // Enter (the keypad's) applies like Return.
+    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
+    type(edit(), "7");
+    key(edit(), Qt::Key_Enter);
+    ASSERT_EQ(calls(kLayer).size(), 1u);
+    EXPECT_EQ(calls(kLayer)[0].value, 7);
 }
 
 TEST_F(ValuePopups, WhichWindowOpens)
@@ -561,6 +567,7 @@ TEST_F(ValuePopups, TheListOpensAtTheTypedTextOrTheValueAndLosingFocusAppliesNot
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
     Cnt_Combo* combo = Cnt_POP_nor::instance().Combo;
     combo->showPopup();
+    EXPECT_TRUE(Cnt_POP_nor::instance().isVisible()) << "opening the list is no deactivation";
     EXPECT_EQ(combo->currentIndex(), 90);
     EXPECT_EQ(combo->currentText(), "");
     combo->hidePopup();

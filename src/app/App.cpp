@@ -13,6 +13,7 @@
 #include "app/Win_Manage_Module.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
+#include "controls/ValuePopups.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/New_SetupModule.h"
@@ -210,6 +211,7 @@ void App::Open_Editor()
         New_ProgramModule::Initialize_QVRZuv();
         New_ProgramModule::installDomains();
         New_ProgramModule::installProgramViews();
+        controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
     });

@@ -99,6 +99,9 @@ std::string LabelProvider::Let_Arp_Label(Int, Int value) { return std::to_string
 std::string LabelProvider::Let_FX_VALUELAB(Int, Int, Int value) { return std::to_string(value); }
 std::string LabelProvider::Let_FXMOD_VALUELAB(Int, Int, Int, Int, Int value, Int) { return std::to_string(value); }
 std::string LabelProvider::LR_Label(Int) { return {}; }
+std::string LabelProvider::PEPASR(Int value) { return std::to_string(value); }
+std::string LabelProvider::PEPPERCENT(Int value) { return std::to_string(value) + " %"; }
+std::string LabelProvider::PEPSONGNAMEclean(Int songId) { return std::to_string(songId); }
 
 void setLabelProvider(std::shared_ptr<LabelProvider> l)
 {

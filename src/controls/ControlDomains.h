@@ -154,6 +154,11 @@ public:
                                            Int exceptionCode);
     // The mixer caption of layer parameter d (0..500); empty when the mixer does not offer it.
     virtual std::string LR_Label(Int d);
+    // Envelope times in seconds, percentages ("n %"), and the list form of a song's name (empty
+    // for a song without a name), as the value pop-ups list them.
+    virtual std::string PEPASR(Int value);
+    virtual std::string PEPPERCENT(Int value);
+    virtual std::string PEPSONGNAMEclean(Int songId);
 };
 void setLabelProvider(std::shared_ptr<LabelProvider> labels);
 LabelProvider& labels();

@@ -12,6 +12,7 @@
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/ControlDomains.h"
 #include "controls/Global_Module.h"
 #include "controls/ModuleGraph.h"
 #include "files/ObjectDataFiles.h"
@@ -119,7 +120,9 @@ protected:
 
 TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
 {
+    controls::setValuePopup(nullptr);
     App::instance().Open_Editor();
+    EXPECT_TRUE(controls::valuePopup()); // the parameter controls' value pop-ups are installed
     EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
     EXPECT_EQ(W::Pref_Control[0], 1);
     EXPECT_EQ(D::MIDIVolume, 100);

@@ -1,0 +1,156 @@
+#include "controls/CntCnt.h"
+
+#include "controls/CntCombo.h"
+#include "platform/Exceptions.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace controls {
+
+namespace {
+constexpr int kLineHeight = 22;
+QPointer<CntCnt>& slot()
+{
+    static QPointer<CntCnt> window;
+    return window;
+}
+} // namespace
+
+CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Value"));
+    resize(292, kLineHeight);
+    setMinimumSize(10, 18);
+    setMaximumSize(32000, 32000);
+    Combo = new CntCombo(this);
+    Combo->setGeometry(0, 0, 80, kLineHeight);
+    Combo->StandAlone = false;
+    Combo->Host = this;
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value entry timer", [this] { Timer1_Action(); }); });
+}
+
+CntCnt& CntCnt::instance()
+{
+    if (!slot() || slot()->closed_)
+        slot() = new CntCnt();
+    return *slot();
+}
+
+bool CntCnt::exists() { return slot() && !slot()->closed_; }
+
+CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
+{
+    Placement p;
+    switch (c.CntType) {
+    case 1: return p;
+    case 0: case 2: case 3: case 4: case 5: p.width = c.ValueLabWidth + 40; break;
+    // Other kinds have no value text to measure; a usable line still opens over them.
+    default: p.width = c.ValueLabWidth + 100; break;
+    }
+    p.left = x + c.Left + p.width - c.ValueLabWidth;
+    p.top = y + c.Top;
+    return p;
+}
+
+void CntCnt::openOver(ParameterSetControl& c, CallerKind kind, Int number, Int x, Int y, QWidget* window)
+{
+    const Placement p = placement(c, x, y);
+    if (p.width <= 0)
+        return;
+    CntCnt& w = instance();
+    w.setFixedSize(static_cast<int>(std::max<Int>(p.width, 10)), kLineHeight);
+    w.move(static_cast<int>(p.left), static_cast<int>(p.top));
+    CntCombo& combo = *w.Combo;
+    combo.PLMP = kind == CallerKind::LayerMixer ? &c : nullptr;
+    combo.PLMIX = kind == CallerKind::LayerMix ? &c : nullptr;
+    combo.PSTP = kind == CallerKind::Setup ? &c : nullptr;
+    w.ShowMe(kind == CallerKind::Setup ? "STP" : "LMX", number, window);
+}
+
+void CntCnt::present()
+{
+    Combo->setGeometry(0, 0, width(), kLineHeight);
+    show();
+    raise();
+    activateWindow();
+    Combo->setFocus();
+    Combo->clearEditText();
+}
+
+void CntCnt::ShowMe(const std::string& code, Int number, QWidget* window)
+{
+    if (Combo->SetMe(code, number, window) || Combo->built())
+        present();
+}
+
+void CntCnt::Show_Me(const std::string& code, Int number)
+{
+    if (Combo->Set_Me(code, number) || Combo->built())
+        present();
+}
+
+bool CntCnt::Event_KeyDown(const std::string& key)
+{
+    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    if (k == 13 || k == 3) {
+        Combo->ChangeValue();
+        hide();
+        return false;
+    }
+    if (k == 27) {
+        // Escape cancels: nothing typed is applied.
+        Combo->NewValue = Combo->OldValue;
+        hide();
+        return true;
+    }
+    return false;
+}
+
+void CntCnt::Event_Deactivate()
+{
+    hide();
+    Timer1.start();
+}
+
+void CntCnt::Timer1_Action()
+{
+    if (QWidget* w = Combo->TheForm.data()) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void CntCnt::keyPressEvent(QKeyEvent* event)
+{
+    std::string key;
+    switch (event->key()) {
+    case Qt::Key_Return: key = std::string(1, char(13)); break;
+    case Qt::Key_Enter: key = std::string(1, char(3)); break;
+    case Qt::Key_Escape: key = std::string(1, char(27)); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    platform::guardEvent("value entry key", [&] { Event_KeyDown(key); });
+    event->accept();
+}
+
+void CntCnt::closeEvent(QCloseEvent* event)
+{
+    // On its way out (deleted later): the accessor makes a fresh window from now on.
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+void CntCnt::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        platform::guardEvent("value entry deactivate", [this] { Event_Deactivate(); });
+}
+
+} // namespace controls

@@ -1,0 +1,118 @@
+#include "controls/Cntrol_POP_class.h"
+
+#include "controls/Combo_POP_class.h"
+#include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace controls {
+
+namespace {
+constexpr int kLineHeight = 22;
+}
+
+Cntrol_POP_class::Cntrol_POP_class(QWidget* window) : QWidget(window)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 292, 20);
+    Combo = new Combo_POP_class(this);
+    Combo->setGeometry(0, 0, 80, kLineHeight);
+    Combo->setAttribute(Qt::WA_MacShowFocusRect, false);
+    Combo->ConForm = this;
+    hide();
+    if (window)
+        window->installEventFilter(this);
+}
+
+void Cntrol_POP_class::Show_QvrVir(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top,
+                                   Int width)
+{
+    if (!Combo->Set_QvrVir(control, channel, layer, value))
+        return;
+    setGeometry(0, 0, 9000, 700);
+    Combo->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::max<Int>(width, 20)),
+                       kLineHeight);
+    show();
+    raise();
+    Combo->setFocus();
+    Combo->clearEditText();
+}
+
+void Cntrol_POP_class::Hideme()
+{
+    resize(5, height());
+    hide();
+}
+
+Cntrol_POP_class::Placement Cntrol_POP_class::mainPagePlacement(Int pageLeft, Int pageTop, const QvrVirPRGCont& c)
+{
+    const Int w = static_cast<Int>(std::trunc(static_cast<double>(c.ValueLabWidth) * 1.5));
+    return {pageLeft + c.Left + c.width, pageTop + c.Top, w};
+}
+
+Cntrol_POP_class::Placement Cntrol_POP_class::audioPagePlacement(Int pageLeft, Int pageTop, const QvrVirPRGCont& c)
+{
+    const Int w = static_cast<Int>(std::trunc(static_cast<double>(c.ValueLabWidth) * 1.5));
+    return {pageLeft + c.Left + c.width - c.ValueLabWidth - w, pageTop + c.Top, w};
+}
+
+bool Cntrol_POP_class::Event_KeyDown(const std::string& key)
+{
+    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    if (k == 13 || k == 3) {
+        Combo->confirm();
+        Hideme();
+        return false;
+    }
+    if (k == 27) {
+        // Escape cancels: nothing typed is applied.
+        Combo->NewValue = Combo->OldValue;
+        Hideme();
+        return true;
+    }
+    return false;
+}
+
+bool Cntrol_POP_class::Event_MouseDown(Int, Int)
+{
+    Hideme();
+    return true;
+}
+
+void Cntrol_POP_class::Event_Deactivate() { hide(); }
+
+void Cntrol_POP_class::mousePressEvent(QMouseEvent* event)
+{
+    platform::guardEvent("embedded value pop-up click", [&] {
+        Event_MouseDown(static_cast<Int>(event->position().x()), static_cast<Int>(event->position().y()));
+    });
+    event->accept();
+}
+
+void Cntrol_POP_class::keyPressEvent(QKeyEvent* event)
+{
+    std::string key;
+    switch (event->key()) {
+    case Qt::Key_Return: key = std::string(1, char(13)); break;
+    case Qt::Key_Enter: key = std::string(1, char(3)); break;
+    case Qt::Key_Escape: key = std::string(1, char(27)); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    platform::guardEvent("embedded value pop-up key", [&] { Event_KeyDown(key); });
+    event->accept();
+}
+
+bool Cntrol_POP_class::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::WindowDeactivate && isVisible())
+        platform::guardEvent("embedded value pop-up deactivate", [this] { Event_Deactivate(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace controls

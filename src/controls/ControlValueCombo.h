@@ -1,0 +1,24 @@
+#pragma once
+// A value combo box that serves one parameter control: it builds the list by the control's
+// domain and applies a chosen value with the control's PutValue (with the channel and layer the
+// host passed with the click), which reports it to the control's page like any other edit.
+#include "controls/ValueComboBox.h"
+
+class QvrVirPRGCont;
+
+namespace controls {
+
+class ControlValueCombo : public ValueComboBox {
+public:
+    explicit ControlValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent) {}
+
+    QvrVirPRGCont* STSC = nullptr; // the control being edited
+
+protected:
+    // Builds the rows for the control; false when its domain has no value list (or the list
+    // could not be built: the failure is logged and nothing is shown).
+    bool buildFor(QvrVirPRGCont& control, Int channel, Int layer, Int value);
+    void apply(Int value) override;
+};
+
+} // namespace controls

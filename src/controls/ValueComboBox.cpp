@@ -1,0 +1,220 @@
+#include "controls/ValueComboBox.h"
+
+#include "app/Speech_Module.h"
+#include "controls/ControlDrawing.h"
+#include "platform/Exceptions.h"
+
+#include <QAbstractItemView>
+#include <algorithm>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace controls {
+
+ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // A typed text is a search, never a new row.
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(16);
+    if (completer()) {
+        completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        completer()->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    lineEdit()->installEventFilter(this);
+    // The stock combo box picks the row whose text the line holds when the line loses the focus
+    // (and reports it as a pick): a pop-up that merely loses the focus must apply nothing.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(this, &QComboBox::activated, this, [this](int row) { platform::guardEvent("value pick", [&] { picked(row); }); });
+    connect(this, &QComboBox::editTextChanged, this,
+            [this](const QString& t) { platform::guardEvent("value text", [&] { textChanged(t); }); });
+}
+
+std::string ValueComboBox::textBytes() const
+{
+    const QByteArray b = currentText().toLatin1();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+void ValueComboBox::fillRows()
+{
+    const bool was = BlockMe;
+    BlockMe = true;
+    {
+        QSignalBlocker block(this);
+        clear();
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(list.size()));
+        for (const std::string& t : list.texts())
+            rows.push_back(toQt(t));
+        addItems(rows);
+        setCurrentIndex(-1);
+        clearEditText();
+    }
+    pickedRow_.reset();
+    BlockMe = was;
+}
+
+void ValueComboBox::ChangeValue(const std::string& text)
+{
+    if (BlockMe)
+        return;
+    if (auto v = list.match(text))
+        apply(*v);
+}
+
+void ValueComboBox::confirm()
+{
+    if (BlockMe)
+        return;
+    if (pickedRow_ && *pickedRow_ >= 0 && static_cast<std::size_t>(*pickedRow_) < list.size() &&
+        currentText() == itemText(*pickedRow_)) {
+        const Int v = list.value(static_cast<std::size_t>(*pickedRow_));
+        if (v != ValueList::kNoValue)
+            apply(v);
+        return;
+    }
+    ChangeValue(textBytes());
+}
+
+bool ValueComboBox::Event_KeyDown(const std::string& key)
+{
+    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    if (k == 13 || k == 3) {
+        confirm();
+        if (StandAlone)
+            return true;
+        closeHost();
+        return false;
+    }
+    if (k == 27) {
+        if (StandAlone)
+            return true;
+        closeHost();
+        return false;
+    }
+    return false;
+}
+
+void ValueComboBox::picked(int row)
+{
+    if (BlockMe || row < 0 || static_cast<std::size_t>(row) >= list.size())
+        return;
+    pickedRow_ = row;
+    const Int v = list.value(static_cast<std::size_t>(row));
+    if (v != ValueList::kNoValue)
+        apply(v);
+    if (!StandAlone)
+        closeHost();
+}
+
+void ValueComboBox::textChanged(const QString& text)
+{
+    if (BlockMe || text.isEmpty())
+        return;
+    if (pickedRow_ && (*pickedRow_ >= count() || itemText(*pickedRow_) != text))
+        pickedRow_.reset();
+    const QByteArray b = text.toLatin1();
+    Speech_Module::Talk(std::string(b.constData(), static_cast<std::size_t>(b.size())));
+}
+
+void ValueComboBox::step(int delta)
+{
+    if (count() == 0)
+        return;
+    int row = currentIndex();
+    if (pickedRow_ && *pickedRow_ < count() && itemText(*pickedRow_) == currentText())
+        row = *pickedRow_;
+    else if (auto i = list.findIndex(textBytes()))
+        row = static_cast<int>(*i) - (delta > 0 ? 1 : 0);
+    row = std::clamp(row + delta, 0, count() - 1);
+    {
+        QSignalBlocker block(this);
+        setCurrentIndex(row);
+        setEditText(itemText(row));
+    }
+    pickedRow_ = row;
+    textChanged(itemText(row));
+}
+
+bool ValueComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        bool consumed = false;
+        platform::guardEvent("value pop-up key", [&] {
+            switch (e->key()) {
+            case Qt::Key_Return:
+                Event_KeyDown(std::string(1, char(13)));
+                consumed = true;
+                break;
+            case Qt::Key_Enter:
+                Event_KeyDown(std::string(1, char(3)));
+                consumed = true;
+                break;
+            case Qt::Key_Escape:
+                Event_KeyDown(std::string(1, char(27)));
+                consumed = true;
+                break;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                if (e->modifiers() & Qt::AltModifier)
+                    break; // Alt+Down opens the list, as in every combo box
+                step(e->key() == Qt::Key_Up ? -1 : 1);
+                consumed = true;
+                break;
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                step(e->key() == Qt::Key_PageUp ? -10 : 10);
+                consumed = true;
+                break;
+            default: break;
+            }
+        });
+        if (consumed)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ValueComboBox::showPopup()
+{
+    const QString typed = currentText();
+    std::optional<std::size_t> row = list.findIndex(textBytes());
+    if (!row && typed.trimmed().isEmpty()) {
+        const auto& vals = list.values();
+        auto it = std::find(vals.begin(), vals.end(), OldValue);
+        if (it != vals.end())
+            row = static_cast<std::size_t>(it - vals.begin());
+    }
+    // The widest text decides the list's width; measuring the few longest texts is enough.
+    std::size_t longest = 0;
+    for (const std::string& t : list.texts())
+        longest = std::max(longest, t.size());
+    int textWidth = 0;
+    int measured = 0;
+    for (const std::string& t : list.texts()) {
+        if (t.size() + 2 < longest)
+            continue;
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(toQt(t)));
+        if (++measured >= 16)
+            break;
+    }
+    view()->setMinimumWidth(textWidth + 40);
+    {
+        QSignalBlocker block(this);
+        if (row)
+            setCurrentIndex(static_cast<int>(*row));
+        QComboBox::showPopup();
+        setEditText(typed);
+    }
+    if (row)
+        view()->scrollTo(view()->model()->index(static_cast<int>(*row), 0), QAbstractItemView::PositionAtCenter);
+}
+
+void ValueComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+} // namespace controls

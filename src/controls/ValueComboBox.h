@@ -1,0 +1,72 @@
+#pragma once
+// The editable combo box shared by the value pop-ups: its rows are a ValueList (every value text
+// of one parameter); the user types the beginning of a text or picks a row, and the chosen value
+// is applied once, on Return or Enter or on the pick, never for every prefix typed on the way.
+// Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
+// rows without applying; the wheel does nothing (a pop-up is for typing and picking).
+#include "controls/ValueList.h"
+
+#include <QComboBox>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace controls {
+
+class ValueComboBox : public QComboBox {
+public:
+    using Int = int64_t;
+
+    explicit ValueComboBox(QWidget* parent = nullptr);
+
+    // ---- properties of the served object and the list ----
+    ValueList list;
+    std::string Caption;    // the served object's value text when the list was built
+    Int MinX = 0, MaxX = 0;
+    Int OldValue = 0;       // the served object's value when the list was built
+    Int NewValue = -9888;   // kept for the hosts; nothing reads it
+    Int xChan = 0, xLay = 0, xIndex = 0;
+    Int IndexX = 0;
+    bool BlockMe = false;   // set while a list is built: ChangeValue does nothing meanwhile
+    // True: keys are consumed and no host window is shown or closed (an owner does both).
+    bool StandAlone = false;
+
+    Int Count() const { return list.Count(); }
+
+    // Applies the value of the first entry that begins with text; nothing for no match.
+    void ChangeValue(const std::string& text);
+    // Applies what the user chose: the row picked with the keys (while its text stands), else
+    // the first entry matching the text.
+    void confirm();
+    // The combo's current text, as bytes.
+    std::string textBytes() const;
+
+    // Key handling of the combo (the first byte of the key: 3/13 Enter/Return, 27 Escape); true
+    // when consumed. Real key events reach it through the line edit.
+    bool Event_KeyDown(const std::string& key);
+
+    // Opens the list at the row the typed text finds (or, with nothing typed, at the served
+    // object's value), as wide as its longest text; the typed text stays.
+    void showPopup() override;
+
+protected:
+    // Replaces the rows with the entries of list (nothing is applied meanwhile).
+    void fillRows();
+    // Writes one value into the served object.
+    virtual void apply(Int value) = 0;
+    // Return / Enter / Escape close the host (not called when StandAlone).
+    virtual void closeHost() = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void picked(int row);
+    void textChanged(const QString& text);
+    void step(int delta);
+
+    std::optional<int> pickedRow_;
+};
+
+} // namespace controls

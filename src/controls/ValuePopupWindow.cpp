@@ -1,0 +1,107 @@
+#include "controls/ValuePopupWindow.h"
+
+#include "controls/Cnt_Combo.h"
+#include "controls/ValuePopups.h"
+#include "platform/Exceptions.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace controls {
+
+namespace {
+constexpr int kLineHeight = 22; // one line of the system font with the combo's frame
+}
+
+ValuePopupWindow::ValuePopupWindow(Qt::WindowFlags flags, QSize minimum) : QWidget(nullptr, flags)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Value"));
+    resize(292, kLineHeight);
+    setMinimumSize(minimum);
+    setMaximumSize(32000, 32000);
+    Combo = new Cnt_Combo(this);
+    Combo->setGeometry(0, 0, 80, kLineHeight);
+    Combo->StandAlone = false;
+    Combo->Win = this;
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value pop-up timer", [this] { Timer1_Action(); }); });
+}
+
+void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width)
+{
+    if (!Combo->Set_Me(control, channel, layer, value))
+        return;
+    const int w = static_cast<int>(std::max<Int>(width, minimumWidth()));
+    setFixedSize(w, kLineHeight);
+    move(static_cast<int>(left), static_cast<int>(top));
+    Combo->setGeometry(0, 0, w, kLineHeight);
+    show();
+    raise();
+    activateWindow();
+    Combo->setFocus();
+    Combo->clearEditText();
+}
+
+bool ValuePopupWindow::Event_KeyDown(const std::string& key)
+{
+    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    if (k == 13 || k == 3) {
+        Combo->confirm();
+        hide();
+        return false;
+    }
+    if (k == 27) {
+        // Escape cancels: nothing typed is applied, the value before the pop-up stands.
+        Combo->NewValue = Combo->OldValue;
+        hide();
+        return true;
+    }
+    return false;
+}
+
+void ValuePopupWindow::Event_Deactivate()
+{
+    hide();
+    Timer1.start();
+}
+
+void ValuePopupWindow::Timer1_Action()
+{
+    if (QWidget* w = Cur_Form()) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
+{
+    std::string key;
+    switch (event->key()) {
+    case Qt::Key_Return: key = std::string(1, char(13)); break;
+    case Qt::Key_Enter: key = std::string(1, char(3)); break;
+    case Qt::Key_Escape: key = std::string(1, char(27)); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    bool handled = false;
+    platform::guardEvent("value pop-up key", [&] { handled = Event_KeyDown(key); });
+    event->setAccepted(true);
+    (void)handled;
+}
+
+void ValuePopupWindow::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
+void ValuePopupWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        platform::guardEvent("value pop-up deactivate", [this] { Event_Deactivate(); });
+}
+
+} // namespace controls

@@ -161,7 +161,12 @@ TEST_F(MultiTransfer, WholeSetupQueue)
         }
         EXPECT_EQ(entries[0].message.substr(12), m.PackZone(0));
     }
-    // Queued on the global spool; a new spool drops nothing of this setup.
+    // Queued on the global spool with their item kinds; a new spool drops nothing of this setup.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    m.Spool(12);
+    ASSERT_EQ(Write_Module::SendSpool->Count(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Write_Module::SendSpool->KindOf(i), (std::vector<int64_t>{2, 2, 2, 1, 0})[i]) << i;
     Write_Module::SendSpool.reset();
     EXPECT_THROW(m.Spool(0), platform::NilObjectException);
     // Sent one message per acknowledgement (given here as the receive dispatcher would); the send

@@ -8,6 +8,11 @@
 //     ViewHub<ProgramViews>::get().each([&](ProgramViews& v) { v.updateLayerWindow(); });
 //
 // A view registered or removed while the hub tells its views takes part from the next change on.
+//
+// Views that are tables of functions (IncomingViews::Views, FXChainViews::Views,
+// StoredObjectViews::Views) use the same hub: a window registers its own table, filling only the
+// members it answers; tellAll calls one member on every table that has it, and firstWith finds
+// the first table that answers a question.
 #include <algorithm>
 #include <vector>
 
@@ -46,6 +51,29 @@ public:
 private:
     std::vector<Views*> views_;
 };
+
+// Calls one function member on every registered table of functions that has it set.
+template <class Views, class F, class... Args>
+void tellAll(F Views::*member, Args&&... args)
+{
+    ViewHub<Views>::get().each([&](Views& v) {
+        if (v.*member)
+            (v.*member)(args...);
+    });
+}
+
+// The first registered table's function member that is set (questions one view answers), or
+// nullptr.
+template <class Views, class F>
+const F* firstWith(F Views::*member)
+{
+    const F* found = nullptr;
+    ViewHub<Views>::get().each([&](Views& v) {
+        if (!found && v.*member)
+            found = &(v.*member);
+    });
+    return found;
+}
 
 // Keeps a view registered for its own lifetime.
 template <class Views>

@@ -19,11 +19,12 @@
 template <class Views>
 class ViewHub {
 public:
-    // The one hub of this interface.
+    // The one hub of this interface. It is never destroyed, so a view that goes at program exit
+    // can still take itself off.
     static ViewHub& get()
     {
-        static ViewHub hub;
-        return hub;
+        static ViewHub* hub = new ViewHub();
+        return *hub;
     }
 
     void add(Views* view)

@@ -1,5 +1,7 @@
-// 7-bit packing and unpacking of object data against a plain copy of the same bytes.
-// The ratio to watch: pack / unpack throughput at least a tenth of the copy's.
+// 7-bit packing and unpacking of object data against plain copies of the same bytes: one into a
+// new buffer (what pack and unpack do too: their output is new each time) and one into a buffer
+// made once, the floor of any byte move. The ratio to watch: pack / unpack throughput at least a
+// tenth of the copy into a new buffer's; against the ready buffer it shows what allocation costs.
 #include "midi/MIDI_codec_Module.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,18 @@ void BM_PlainCopy(benchmark::State& state)
         platform::ByteBuffer copy(image.size());
         std::memcpy(copy.data(), image.data(), image.size());
         benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CopyIntoReadyBuffer(benchmark::State& state)
+{
+    const auto image = sampleImage(static_cast<std::size_t>(state.range(0)));
+    platform::ByteBuffer copy(image.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), image.data(), image.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -51,6 +65,7 @@ void BM_Unpack(benchmark::State& state)
 
 // 364 bytes is one layer, 4096 a large FX chain or setup image, 65536 a long transfer.
 BENCHMARK(BM_PlainCopy)->Arg(364)->Arg(4096)->Arg(65536);
+BENCHMARK(BM_CopyIntoReadyBuffer)->Arg(364)->Arg(4096)->Arg(65536);
 BENCHMARK(BM_Pack)->Arg(364)->Arg(4096)->Arg(65536);
 BENCHMARK(BM_Unpack)->Arg(364)->Arg(4096)->Arg(65536);
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 namespace fuzzsupport {
 
@@ -29,6 +30,10 @@ void initOnce()
     platform::setPreferencesFolderOverride((dir->path() + "/prefs").toStdString());
     platform::setMessageHandler([](const std::string&, const std::vector<std::string>&) { return 0; });
     platform::setYieldEnabled(false);
+    // Refusals of malformed input are logged by the editor; under fuzzing nearly every input is
+    // one, and writing them would cost more time than the run itself. FUZZ_LOG=1 keeps them.
+    if (qgetenv("FUZZ_LOG").isEmpty())
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 } // namespace fuzzsupport

@@ -22,6 +22,8 @@
 
 namespace {
 
+platform::LoopbackTransport* g_transport = nullptr;
+
 void setUpOnce()
 {
     static bool done = false;
@@ -32,6 +34,7 @@ void setUpOnce()
     Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
     auto t = std::make_unique<platform::LoopbackTransport>();
     t->openOutput(0);
+    g_transport = t.get();
     platform::setMidiTransport(std::move(t));
     Declaration_Module::MtnOBJ.create();
 }
@@ -46,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setUpOnce();
     if (size < 2)
         return 0;
+    // The loopback records everything sent; kept over millions of runs it would grow without end.
+    g_transport->clearSent();
     static QLabel label;
     static QProgressBar bar;
     static platform::Timer closing;

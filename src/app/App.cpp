@@ -17,6 +17,7 @@
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/New_SetupModule.h"
+#include "files/DocumentTypes.h"
 #include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "midi/FIFOClass.h"
@@ -291,6 +292,9 @@ int App::run(int argc, char** argv)
     // The editor quits through its main window or the quit command, never because the splash
     // closed before the main window showed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The document types exist before the application object, for the whole run.
+    FileTypesObj::_Initialize();
+    FileTypes_Vor::_Initialize();
     return instance().runEditor();
 }
 

@@ -50,3 +50,29 @@ void FileTypesObj::_Initialize()
     ArpPresetBankData();
     CCSeqPresetBankData();
 }
+
+namespace FileTypes_Vor {
+
+namespace {
+std::vector<const DocumentType*>& allTypes()
+{
+    static std::vector<const DocumentType*> list;
+    return list;
+}
+} // namespace
+
+const std::vector<const DocumentType*>& pAllFileTypes() { return allTypes(); }
+
+void _Initialize()
+{
+    if (!allTypes().empty())
+        return;
+    allTypes() = {&F_BelmarAllData(),       &F_BelmarProgramBank(),    &F_BelmarProgram(),
+                  &F_BelmarAlgBank(),       &F_BelmarFXChainBank(),    &F_BelmarFXChain(),
+                  &F_BelmarMultiBank(),     &F_BelmarMulti(),          &F_BelmarAlg(),
+                  &F_BelmarFXPresetBank(),  &F_BelmarZuvProgram(),     &F_BelmarProgramLayer(),
+                  &F_BelmarProgramLibrary(), &F_BelmarMixerLibrary(),  &F_BelmarMultiArrang(),
+                  &F_BelmarProgramArrang()};
+}
+
+} // namespace FileTypes_Vor

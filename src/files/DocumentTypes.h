@@ -4,6 +4,7 @@
 // kinds (FileTypesObj) and the editor's main documents (FileTypes_Vor). Each accessor hands
 // out the one instance of its type for the whole run.
 #include <string>
+#include <vector>
 
 struct DocumentType {
     std::string name;
@@ -43,4 +44,9 @@ const DocumentType& F_BelmarProgramBank();
 const DocumentType& F_BelmarProgramLayer();
 const DocumentType& F_BelmarProgramLibrary();
 const DocumentType& F_BelmarZuvProgram();
+// The sixteen main types in their table order (the all-data type first, the program arrangement
+// last): empty until _Initialize has run.
+const std::vector<const DocumentType*>& pAllFileTypes();
+// Builds the sixteen types and the list, once (a second call changes nothing).
+void _Initialize();
 } // namespace FileTypes_Vor

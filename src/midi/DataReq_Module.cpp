@@ -3,6 +3,7 @@
 #include "midi/DumpReq_Module.h"
 #include "model/MultiClass.h"
 #include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/EventLoop.h"
 
 namespace DataReq_Module {
@@ -32,15 +33,15 @@ const std::string& LastRequest() { return last(); }
 
 void SetV_SetupSum(MultiClass& setup)
 {
-    StoredObjectViews::Views& v = StoredObjectViews::views();
+    using V = StoredObjectViews::Views;
+    StoredObjectViews::views();
     const Int lastZone = std::min<Int>(setup.read_ZONE_COUNT() - 1, 15);
-    if (v.zoneStrip)
-        v.zoneStrip(lastZone);
-    if (!v.zoneTile)
+    tellAll(&V::zoneStrip, lastZone);
+    if (!firstWith(&V::zoneTile))
         return;
     platform::LongLoop loop;
     for (Int z = 0; z <= lastZone; ++z) {
-        v.zoneTile(z, setup.ZoneSumValues(z));
+        tellAll(&V::zoneTile, z, setup.ZoneSumValues(z));
         if (loop.accepted())
             loop.yield();
     }

@@ -1,8 +1,10 @@
 #pragma once
 // What the incoming-MIDI dispatcher shows in windows: each window that follows incoming notes or
-// controllers installs its function here while it is open and removes it when it closes. The
-// dispatcher calls a function only when the window's open flag says it is open and the function
-// is installed, so no incoming message ever creates a window.
+// controllers registers its own table of functions with ViewHub<IncomingViews::Views> while it is
+// open (model/ViewHub.h), filling the members it answers; every registered table hears. views()
+// is one table of them kept for older callers. The dispatcher calls a function only when the
+// window's open flag says it is open and the function is set, so no incoming message ever creates
+// a window.
 #include <cstdint>
 #include <functional>
 
@@ -39,8 +41,9 @@ struct Views {
     std::function<void(Int parameter, bool deferred)> organRepaint;
 };
 
+// One registered table, for callers that fill single members.
 Views& views();
-// Removes every installed function (tests; a restart).
+// Empties that table and removes every other registration (tests; a restart).
 void clear();
 
 } // namespace IncomingViews

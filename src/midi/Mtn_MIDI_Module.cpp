@@ -11,6 +11,7 @@
 #include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
 #include "tools/Key_Piano_Module.h"
@@ -43,11 +44,14 @@ bool pianoListens(Int channel)
     return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
 }
 
+using IncomingViews::Views;
+
+// Tells every window that follows incoming MIDI and answers this member.
 template <class F, class... Args>
-void call(const F& hook, Args... args)
+void tell(F Views::*member, Args... args)
 {
-    if (hook)
-        hook(args...);
+    IncomingViews::views(); // the older single table takes part too
+    tellAll(member, args...);
 }
 
 void deliverSysEx(std::string& message)
@@ -63,19 +67,18 @@ void deliverSysEx(std::string& message)
 
 void noteOn(Int channel, Int note, Int velocity)
 {
-    IncomingViews::Views& v = IncomingViews::views();
     if (Declaration_Module::NoteCatch_Win == 1)
-        call(v.noteCatch, note);
+        tell(&Views::noteCatch, note);
     if (Declaration_Module::VeloCatch_Win == 1)
-        call(v.veloCatch, velocity);
+        tell(&Views::veloCatch, velocity);
     if (Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0)
         Accept_NT(channel, note, velocity);
     if (pianoListens(channel))
-        call(v.pianoNoteOn, note);
+        tell(&Views::pianoNoteOn, note);
     if (Declaration_Module::PatShiftEdit_win == 1)
-        call(v.shiftPatternKey, note);
+        tell(&Views::shiftPatternKey, note);
     if (Declaration_Module::ArpSelect_win)
-        call(v.arpPresetKey, note);
+        tell(&Views::arpPresetKey, note);
 }
 
 } // namespace
@@ -109,14 +112,14 @@ void SysexFilter(const std::string& packet)
         noteOn(channel, byteAt(packet, 1), byteAt(packet, 2));
     } else if (first >= 0x80 && first <= 0x8F) {
         if (pianoListens(channel))
-            call(IncomingViews::views().pianoNoteOff, byteAt(packet, 1));
+            tell(&Views::pianoNoteOff, byteAt(packet, 1));
     } else if (first >= 0xB0 && first <= 0xBF) {
         Accept_CC(platform::ByteBuffer::fromString(packet));
     } else if (first >= 0xC0 && first <= 0xCF) {
         Accept_PC(platform::ByteBuffer::fromString(packet));
     } else if (first >= 0xE0 && first <= 0xEF) {
         if (pianoListens(channel))
-            call(IncomingViews::views().pianoPitchWheel, byteAt(packet, 2));
+            tell(&Views::pianoPitchWheel, byteAt(packet, 2));
     }
     // Key and channel pressure, system common and real time: nothing.
 }
@@ -131,7 +134,7 @@ void Accept_CC(const platform::ByteBuffer& buffer)
     const Int channel = status % 16;
     Update_CC(channel, controller, value);
     if (controller == 1 && pianoListens(channel))
-        call(IncomingViews::views().pianoModWheel, value);
+        tell(&Views::pianoModWheel, value);
 }
 
 void Accept_PC(const platform::ByteBuffer& buffer)
@@ -169,13 +172,14 @@ void Update_CC(Int channel, Int controller, Int value)
         return;
     }
     CC_DATA[channel][controller] = value;
-    IncomingViews::Views& v = IncomingViews::views();
-    if (Declaration_Module::CC_Control_Win && v.ccControlsChannel && v.ccControlsChannel() == channel) {
+    IncomingViews::views();
+    const auto* ccChannel = firstWith(&Views::ccControlsChannel);
+    if (Declaration_Module::CC_Control_Win && ccChannel && (*ccChannel)() == channel) {
         UpdateControls_Vor(controller, value);
-        call(v.ccControlsStat, channel, controller, value);
+        tell(&Views::ccControlsStat, channel, controller, value);
     }
     if (CCS_Module::ccsWin_ON && channel == Declaration_Module::CUR_CHANNEL)
-        call(v.ccsFireIndicator, controller, value);
+        tell(&Views::ccsFireIndicator, controller, value);
     if (Declaration_Module::ZuvWin_win && channel == Declaration_Module::CUR_CHANNEL)
         UpdateZuvwin_Blm(controller, value);
 }
@@ -188,7 +192,7 @@ void UpdateControls_Vor(Int controller, Int value)
     for (int kind = 0; kind < 3; ++kind) {
         for (Int i = 0; i <= 8; ++i) {
             if ((*tables[kind])[i] == controller) {
-                call(IncomingViews::views().ccControlsMove, kind, i, value);
+                tell(&Views::ccControlsMove, kind, i, value);
                 return;
             }
         }
@@ -222,12 +226,14 @@ Int VibChorSelect_get(Int value)
 
 void UpdateZuvwin_Blm(Int controller, Int value)
 {
-    IncomingViews::Views& v = IncomingViews::views();
     const Int channel = Declaration_Module::CUR_CHANNEL;
     for (Int i = 0; i <= 8; ++i)
         if (controller == CNT_Slider[i])
             UpdateZuvDrawBar(72 + i, value);
-    if (!v.organAssigned || !v.organSetValue)
+    IncomingViews::views();
+    const auto* assigned = firstWith(&Views::organAssigned);
+    const auto* setValue = firstWith(&Views::organSetValue);
+    if (!assigned || !setValue)
         return;
     struct Switch {
         Int parameter;
@@ -236,26 +242,28 @@ void UpdateZuvwin_Blm(Int controller, Int value)
     static constexpr Switch kSwitches[] = {{43, 0}, {46, 0}, {45, 0}, {44, 0}, {9, 0},
                                            {68, 0}, {69, 0}, {70, 1}, {12, 2}};
     for (const Switch& s : kSwitches) {
-        if (!v.organAssigned(controller, s.parameter))
+        if (!(*assigned)(controller, s.parameter))
             continue;
         const Int stored = s.rule == 0 ? (value < 64 ? 0 : 1) : s.rule == 1 ? VibChorSelect_get(value) : value;
-        v.organSetValue(channel, s.parameter, stored);
-        call(v.organRepaint, s.parameter, false);
+        (*setValue)(channel, s.parameter, stored);
+        tell(&Views::organRepaint, s.parameter, false);
     }
 }
 
 void UpdateZuvDrawBar(Int parameter, Int value)
 {
-    IncomingViews::Views& v = IncomingViews::views();
     const Int channel = Declaration_Module::CUR_CHANNEL;
-    if (v.organValue && v.organSetValue) {
-        const Int steps = v.organValue(channel, 8);
+    IncomingViews::views();
+    const auto* organValue = firstWith(&Views::organValue);
+    const auto* setValue = firstWith(&Views::organSetValue);
+    if (organValue && setValue) {
+        const Int steps = (*organValue)(channel, 8);
         if (steps == 1)
-            v.organSetValue(channel, parameter, Drawbar_8_Value_Get(value));
+            (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
         else if (steps == 0)
-            v.organSetValue(channel, parameter, value);
+            (*setValue)(channel, parameter, value);
     }
-    call(v.organRepaint, parameter, MacModule::MACX);
+    tell(&Views::organRepaint, parameter, MacModule::MACX);
 }
 
 void set_cc_controllers_Vor()

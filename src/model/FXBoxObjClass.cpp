@@ -7,6 +7,7 @@
 #include "midi/Sent_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FXChainViews.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -47,8 +48,10 @@ void FXBoxObjClass::SendCopy(Int box)
 {
     checkBox(box);
     ToBX_A = box;
-    if (FXChainViews::views().openTransferWindow)
-        FXChainViews::views().openTransferWindow(kSendBoxAction, ObjectModule::Cur_Chain, box);
+    // One transfer window opens: the first that offers it.
+    FXChainViews::views();
+    if (const auto* open = firstWith(&FXChainViews::Views::openTransferWindow))
+        (*open)(kSendBoxAction, ObjectModule::Cur_Chain, box);
 }
 
 void FXBoxObjClass::ResetMOD(Int record)

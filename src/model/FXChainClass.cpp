@@ -7,6 +7,7 @@
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainViews.h"
+#include "model/ViewHub.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
@@ -110,11 +111,11 @@ void FXChainClass::SetChain(const std::string& text, Int code)
         FXID[j] = DAT_C.uint16(kFirstBoxId + 2 * j);
         FXBOXNAME[j] = presetName(FXID[j]);
     }
-    FXChainViews::Views& v = FXChainViews::views();
-    if (v.applyModulation)
-        v.applyModulation(DAT_C);
-    if (Declaration_Module::FXWin_Win == 1 && v.organizeChain)
-        v.organizeChain(boxes);
+    using V = FXChainViews::Views;
+    FXChainViews::views();
+    tellAll(&V::applyModulation, DAT_C);
+    if (Declaration_Module::FXWin_Win == 1)
+        tellAll(&V::organizeChain, boxes);
 }
 
 void FXChainClass::readRecords()
@@ -150,10 +151,11 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
     POffset[box] = catalogue ? catalogue->algParOffset(FXAlg[box]) : 0;
     AlgCat[box] = catalogue ? catalogue->algCategory(FXAlg[box]) : std::string();
 
-    FXChainViews::Views& v = FXChainViews::views();
+    using V = FXChainViews::Views;
+    FXChainViews::views();
     const bool editorOpen = Declaration_Module::FXWin_Win == 1;
-    if (editorOpen && v.chainMapCaption)
-        v.chainMapCaption(box, AlgCat[box]);
+    if (editorOpen)
+        tellAll(&V::chainMapCaption, box, AlgCat[box]);
 
     // The value table holds 71 values per box; values past them belong to no control.
     auto& values = New_FXModule::QVR_FXR[static_cast<std::size_t>(box)];
@@ -164,12 +166,13 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
             value -= 65536;
         values[i] = value;
     }
-    if (New_FXModule::RecFX_ON && v.transferAction && v.transferAction() == kTransferMovesTwoBoxes)
+    const auto* transferAction = firstWith(&V::transferAction);
+    if (New_FXModule::RecFX_ON && transferAction && (*transferAction)() == kTransferMovesTwoBoxes)
         return;
-    if (editorOpen && v.selectRack)
-        v.selectRack(box, FXAlg[box], NoOfBoxParam[box], AlgCat[box]);
-    if (Declaration_Module::FXMore_Win > 0 && v.selectMoreRack)
-        v.selectMoreRack(FXAlg[box], NoOfBoxParam[box], AlgCat[box]);
+    if (editorOpen)
+        tellAll(&V::selectRack, box, FXAlg[box], NoOfBoxParam[box], AlgCat[box]);
+    if (Declaration_Module::FXMore_Win > 0)
+        tellAll(&V::selectMoreRack, FXAlg[box], NoOfBoxParam[box], AlgCat[box]);
 }
 
 void FXChainClass::UpdChain(Int offset, Int value, Int key)

@@ -29,7 +29,11 @@ struct Views {
     std::function<void(Int action, Int a, Int b)> openTransferWindow;
 };
 
+// One registered table (model/ViewHub.h: every window registers its own with
+// ViewHub<FXChainViews::Views> while open, and every registered table hears), for callers that
+// fill single members.
 Views& views();
+// Empties that table and removes every other registration (tests; a restart).
 void clear();
 
 } // namespace FXChainViews

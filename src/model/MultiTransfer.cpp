@@ -131,7 +131,7 @@ void MultiClass::Spool(Int id)
         throw platform::NilObjectException("no transmit spool");
     // Built whole first: a part that cannot be packed queues nothing.
     for (const auto& e : Spool_Messages(id))
-        Write_Module::SendSpool->Add(e.message, e.description);
+        Write_Module::SendSpool->Add(e.message, e.description, e.kind);
 }
 
 void MultiClass::Send(Int id, bool newSpool)

@@ -54,4 +54,8 @@ MultiViews* MultiClass::views() const
     return Hub::get().empty() ? nullptr : &all;
 }
 
-MultiClass::OwnViews::~OwnViews() { Hub::get().remove(view); }
+MultiClass::OwnViews::~OwnViews()
+{
+    if (view)
+        Hub::get().remove(view);
+}

@@ -11,6 +11,7 @@
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr std::size_t kBaseEnd = ObjMultiClass::kBaseStart + ObjMultiClass::kBas
 
 void redrawMultiGrid()
 {
-    if (StoredObjectViews::views().multiGridRedraw)
-        StoredObjectViews::views().multiGridRedraw();
+    StoredObjectViews::views();
+    tellAll(&StoredObjectViews::Views::multiGridRedraw);
 }
 
 } // namespace
@@ -165,12 +166,10 @@ void ObjMultiClass::Bring_Multi_Obj(Int)
 
 void ObjMultiClass::SetV_SetupSum() const
 {
-    StoredObjectViews::Views& v = StoredObjectViews::views();
+    using V = StoredObjectViews::Views;
+    StoredObjectViews::views();
     const Int k = std::min<Int>(FUN_Zone_Count() - 1, 15);
-    if (v.zoneStrip)
-        v.zoneStrip(k);
-    if (!v.zoneTile)
-        return;
+    tellAll(&V::zoneStrip, k);
     for (Int z = 0; z <= k; ++z)
-        v.zoneTile(z, ZoneSumValues(z));
+        tellAll(&V::zoneTile, z, ZoneSumValues(z));
 }

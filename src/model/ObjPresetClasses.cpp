@@ -9,6 +9,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
 #include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -72,8 +73,8 @@ void ObjArpClass::DisplayPreset() const
     }
     if (!open)
         return;
-    if (StoredObjectViews::views().arpPresetCaption)
-        StoredObjectViews::views().arpPresetCaption(StoredPresets::trimmed(Name()));
+    StoredObjectViews::views();
+    tellAll(&StoredObjectViews::Views::arpPresetCaption, StoredPresets::trimmed(Name()));
     if (DATA.size() < 10)
         return;
     if (ProgramViews* views = ProgramViews::current())
@@ -88,9 +89,8 @@ void ObjCCSClass::DisplayCCSPreset() const
 {
     if (!CCS_Module::ccsWin_ON)
         return;
-    StoredObjectViews::Views& v = StoredObjectViews::views();
-    if (v.ccsPresetCaption)
-        v.ccsPresetCaption(StoredPresets::trimmed(Name()));
+    StoredObjectViews::views();
+    tellAll(&StoredObjectViews::Views::ccsPresetCaption, StoredPresets::trimmed(Name()));
     if (DATA.size() < 10)
         return;
     // The sequencer takes its data behind a 4-byte header: the last four name bytes stand in it.
@@ -101,6 +101,5 @@ void ObjCCSClass::DisplayCCSPreset() const
     auto& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
     if (edit && edit->CC_S)
         edit->CC_S->ApplyCCSData(data);
-    if (v.ccsDisplay)
-        v.ccsDisplay();
+    tellAll(&StoredObjectViews::Views::ccsDisplay);
 }

@@ -23,7 +23,11 @@ struct Views {
     std::function<void()> ccsDisplay;
 };
 
+// One registered table (model/ViewHub.h: every window registers its own with
+// ViewHub<StoredObjectViews::Views> while open, and every registered table hears), for callers
+// that fill single members.
 Views& views();
+// Empties that table and removes every other registration (tests; a restart).
 void clear();
 
 } // namespace StoredObjectViews

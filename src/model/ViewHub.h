@@ -8,17 +8,23 @@
 //     ViewHub<ProgramViews>::get().each([&](ProgramViews& v) { v.updateLayerWindow(); });
 //
 // A view registered or removed while the hub tells its views takes part from the next change on.
+//
+// Views that are tables of functions (IncomingViews::Views, FXChainViews::Views,
+// StoredObjectViews::Views) use the same hub: a window registers its own table, filling only the
+// members it answers; tellAll calls one member on every table that has it, and firstWith finds
+// the first table that answers a question.
 #include <algorithm>
 #include <vector>
 
 template <class Views>
 class ViewHub {
 public:
-    // The one hub of this interface.
+    // The one hub of this interface. It is never destroyed, so a view that goes at program exit
+    // can still take itself off.
     static ViewHub& get()
     {
-        static ViewHub hub;
-        return hub;
+        static ViewHub* hub = new ViewHub();
+        return *hub;
     }
 
     void add(Views* view)
@@ -46,6 +52,29 @@ public:
 private:
     std::vector<Views*> views_;
 };
+
+// Calls one function member on every registered table of functions that has it set.
+template <class Views, class F, class... Args>
+void tellAll(F Views::*member, Args&&... args)
+{
+    ViewHub<Views>::get().each([&](Views& v) {
+        if (v.*member)
+            (v.*member)(args...);
+    });
+}
+
+// The first registered table's function member that is set (questions one view answers), or
+// nullptr.
+template <class Views, class F>
+const F* firstWith(F Views::*member)
+{
+    const F* found = nullptr;
+    ViewHub<Views>::get().each([&](Views& v) {
+        if (!found && v.*member)
+            found = &(v.*member);
+    });
+    return found;
+}
 
 // Keeps a view registered for its own lifetime.
 template <class Views>

@@ -7,6 +7,7 @@
 #include "app/Win_Manage_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
+#include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -257,4 +258,24 @@ TEST(ViewHub, AViewRemovedWhileTheHubTellsIsNotCalledAgain)
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 0);
     hub.clear();
+}
+
+TEST(ViewHub, EveryWindowFollowingIncomingNotesHearsAndAQuestionTakesTheFirstAnswer)
+{
+    IncomingViews::clear();
+    std::vector<std::string> heard;
+    IncomingViews::views().noteCatch = [&](int64_t n) { heard.push_back("own " + std::to_string(n)); };
+    IncomingViews::Views second;
+    second.noteCatch = [&](int64_t n) { heard.push_back("second " + std::to_string(n)); };
+    ViewRegistration<IncomingViews::Views> reg(&second);
+    Declaration_Module::NoteCatch_Win = 1;
+    Mtn_MIDI_Module::SysexFilter(std::string("\x90\x3C\x64", 3));
+    Declaration_Module::NoteCatch_Win = 0;
+    EXPECT_EQ(heard, (std::vector<std::string>{"own 60", "second 60"}));
+    // A table that does not answer a question leaves it to the next.
+    second.ccControlsChannel = [] { return int64_t(4); };
+    const auto* channel = firstWith(&IncomingViews::Views::ccControlsChannel);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ((*channel)(), 4);
+    IncomingViews::clear();
 }

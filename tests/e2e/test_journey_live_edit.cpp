@@ -37,7 +37,8 @@ TEST(Journey, LayerAndCommonEditsOnChannelThreeReachTheInstrument)
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(3, 0, 38, 20));
 
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.parameterMessages.size() >= 2; }));
-    EXPECT_EQ((sim.layerParameters[{3, 0, 76}]), 100);
+    // "Level" is subsystem 11, instance 0, parameter 1 of the layer.
+    EXPECT_EQ((sim.layerParameters[{3, 0, 11, 0, 1}]), 100);
     EXPECT_EQ((sim.parameterMemory[{3, 1, 0, 1, 0, 4}]), 20);
     // Both went out on channel 3 only.
     for (const auto& p : sim.parameterMessages)
@@ -48,5 +49,5 @@ TEST(Journey, LayerAndCommonEditsOnChannelThreeReachTheInstrument)
     NRPN_Module::Send_NRPN_Layer(3, 0, 76, 90);
     NRPN_Module::Send_NRPN_Layer(3, 0, 76, 80);
     EXPECT_EQ(sim.received().size() - sentBefore, 3u + 7u); // after the common message: full, then short
-    EXPECT_EQ((sim.layerParameters[{3, 0, 76}]), 80);
+    EXPECT_EQ((sim.layerParameters[{3, 0, 11, 0, 1}]), 80);
 }

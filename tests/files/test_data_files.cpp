@@ -157,27 +157,46 @@ TEST_F(DataFiles, AllDataFileRoundTrips)
         EXPECT_TRUE(sameKind(*source, Declaration_Module::MtnOBJ(), type)) << type;
 }
 
-TEST_F(DataFiles, DamagedFilesOfEveryKindChangeNothing)
+// One case per kind of data file (and the all-data file, kAllData), so the cases run apart.
+constexpr int kAllData = -1;
+
+class DamagedFiles : public DataFiles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedFiles, ChangeNothing)
 {
     auto source = filledStore();
-    for (int type : kBankTypes) {
-        std::string good = bankText(*source, type);
-        for (const std::string& bad : damagedForms(good)) {
-            MtnClass target = *filledStore();
-            target.ObjectOf(type, 1).DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
-            MtnClass before = target;
-            EXPECT_FALSE(Mtn_File_Module::loadBank(target, type, bad)) << type << " len " << bad.size();
-            EXPECT_FALSE(Mtn_File_Module::LastLoadError.empty());
-            EXPECT_TRUE(sameStore(before, target)) << type;
+    const int type = GetParam();
+    if (type == kAllData) {
+        std::string all = allDataText(*source);
+        for (const std::string& bad : damagedForms(all)) {
+            MtnClass target;
+            EXPECT_FALSE(loadAllData(target, bad)) << bad.size();
+            EXPECT_TRUE(sameStore(MtnClass(), target));
         }
+        return;
     }
-    std::string all = allDataText(*source);
-    for (const std::string& bad : damagedForms(all)) {
-        MtnClass target;
-        EXPECT_FALSE(loadAllData(target, bad)) << bad.size();
-        EXPECT_TRUE(sameStore(MtnClass(), target));
+    std::string good = bankText(*source, type);
+    for (const std::string& bad : damagedForms(good)) {
+        MtnClass target = *filledStore();
+        target.ObjectOf(type, 1).DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
+        MtnClass before = target;
+        EXPECT_FALSE(Mtn_File_Module::loadBank(target, type, bad)) << type << " len " << bad.size();
+        EXPECT_FALSE(Mtn_File_Module::LastLoadError.empty());
+        EXPECT_TRUE(sameStore(before, target)) << type;
     }
 }
+
+std::vector<int> damagedFileCases()
+{
+    std::vector<int> cases(std::begin(kBankTypes), std::end(kBankTypes));
+    cases.push_back(kAllData);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedFiles, ::testing::ValuesIn(damagedFileCases()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == kAllData ? std::string("AllData") : "Type" + std::to_string(info.param);
+                         });
 
 TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
 {

@@ -70,6 +70,23 @@ TEST(DocumentTypes, NamesAndExtensions)
     EXPECT_EQ(&FileTypes_Vor::F_BelmarMulti(), &FileTypes_Vor::F_BelmarMulti());
 }
 
+TEST(DocumentTypes, TheListHoldsTheSixteenMainTypesInTableOrderOnce)
+{
+    FileTypes_Vor::_Initialize();
+    FileTypes_Vor::_Initialize();
+    const auto& all = FileTypes_Vor::pAllFileTypes();
+    const std::vector<std::string> extensions = {
+        ".vorlank",    ".vorlan_pb", ".vorlan_pr",  ".vorlan_ab",  ".vorlan_xb",  ".vorlan_fx",
+        ".vorlan_mb",  ".vorlan_mt", ".vorlan_ag",  ".vorlan_xf",  ".vorlan_zuv", ".vorlan_lr",
+        ".vorlan_prl", ".vorlan_mix", ".vorlan_mlt", ".vorlan_prg"};
+    ASSERT_EQ(all.size(), extensions.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i]->extension, extensions[i]) << i;
+    EXPECT_EQ(all.front(), &FileTypes_Vor::F_BelmarAllData());
+    EXPECT_EQ(all.back(), &FileTypes_Vor::F_BelmarProgramArrang());
+    EXPECT_EQ(all[9]->name, "Vorlan Preset Bank ");
+}
+
 TEST(FileNames, CleaningAndKnownExtensions)
 {
     EXPECT_EQ(GetRidOdWildCh(""), "");

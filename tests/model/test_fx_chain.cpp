@@ -263,11 +263,14 @@ TEST_F(FXChain, ChunkRoundTripAndStoredDumps)
     ASSERT_EQ(spool.Count(), 3u);
     EXPECT_EQ(spool.DescriptionOf(0), "0012 Hall FX Box 1");
     EXPECT_EQ(spool.KindOf(0), 12);
-    EXPECT_EQ(spool.MessageOf(0), Model_Module::Dump_Print(12, 13, 32, 16, 0, chain.ChainBox[0], 3));
+    // Written out: type 13, ID 12 (high, low), stored slot 32, part 16 (box), sub 0, mode 3.
+    EXPECT_EQ(spool.MessageOf(0), MIDI_Module::SYSEX_HEADER() + platform::bytesToString({13, 0, 12, 32, 16, 0, 3}) +
+                                      chain.ChainBox[0]);
     EXPECT_EQ(spool.DescriptionOf(1), "0012 Hall FX Box 3");
     EXPECT_EQ(spool.DescriptionOf(2), "0012 Hall FX Base");
     EXPECT_EQ(spool.KindOf(2), 13);
-    EXPECT_EQ(spool.MessageOf(2), Model_Module::Dump_Print(12, 13, 32, 0, 0, chain.Chain, 1));
+    EXPECT_EQ(spool.MessageOf(2),
+              MIDI_Module::SYSEX_HEADER() + platform::bytesToString({13, 0, 12, 32, 0, 0, 1}) + chain.Chain);
 
     // A chain never received sends nothing.
     FXChainClass empty;

@@ -161,7 +161,12 @@ TEST_F(MultiTransfer, WholeSetupQueue)
         }
         EXPECT_EQ(entries[0].message.substr(12), m.PackZone(0));
     }
-    // Queued on the global spool; a new spool drops nothing of this setup.
+    // Queued on the global spool with their item kinds; a new spool drops nothing of this setup.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    m.Spool(12);
+    ASSERT_EQ(Write_Module::SendSpool->Count(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Write_Module::SendSpool->KindOf(i), (std::vector<int64_t>{2, 2, 2, 1, 0})[i]) << i;
     Write_Module::SendSpool.reset();
     EXPECT_THROW(m.Spool(0), platform::NilObjectException);
     // Sent one message per acknowledgement (given here as the receive dispatcher would); the send
@@ -176,8 +181,14 @@ TEST_F(MultiTransfer, WholeSetupQueue)
     ASSERT_TRUE(Write_Module::SendSpool);
     EXPECT_FALSE(Write_Module::SendSpoolON);
     ASSERT_EQ(sim.transport().sent().size(), 5u);
+    // Written out: type 11, ID 0, edit slot 0, then part, sub and mode; zones, FX data, base.
+    const std::vector<std::vector<int>> fields = {{2, 0, 3}, {2, 1, 3}, {2, 2, 3}, {1, 0, 1}, {0, 0, 1}};
+    const std::string payloads[] = {m.PackZone(0), m.PackZone(1), m.PackZone(2), m.PackFX(), m.PackBase()};
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(sim.transport().sent()[i], m.Spool_Messages(0)[i].message) << i;
+        EXPECT_EQ(sim.transport().sent()[i],
+                  MIDI_Module::SYSEX_HEADER() +
+                      platform::bytesToString({11, 0, 0, 0, fields[i][0], fields[i][1], fields[i][2]}) + payloads[i])
+            << i;
     Write_Module::SendSpool.reset();
     Write_Module::SendSpoolON = false;
 }

@@ -6,6 +6,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
+#include "model/ObjAlgClass.h"
 #include "platform/Exceptions.h"
 
 #include <QTimer>
@@ -156,6 +157,22 @@ void expectChunkRoundTrip(const std::string& startTag, const std::string& endTag
         back.U_Format_ME(ByteBuffer::fromString(chunk));
         EXPECT_EQ(back.DATA.toString(), original) << startTag;
     }
+}
+
+// A whole algorithm chunk is shorter than 100 bytes (a 24-byte image and its tags): chunks are read
+// whatever their length, or a bank's algorithms could never be read back.
+TEST(StoredObjectChunk, AnAlgorithmChunkShorterThan100BytesIsRead)
+{
+    ObjAlgClass alg;
+    std::string image;
+    for (std::size_t i = 0; i < ObjAlgClass::kImageSize; ++i)
+        image.push_back(char(i + 1));
+    alg.CopyFrom(ByteBuffer::fromString(image));
+    const std::string chunk = alg.Format_ME(7);
+    ASSERT_LT(chunk.size(), 100u);
+    ObjAlgClass back;
+    back.U_Format_ME(ByteBuffer::fromString(chunk));
+    EXPECT_EQ(back.DATA.toString(), image);
 }
 
 TEST(StoredObjectChunk, FormatAndReadBackAreExact)

@@ -2,11 +2,10 @@
 // address controllers are registers that keep their value from one message to the next, and a
 // value LSB (controller 119) completes a message. Each completed message is recorded, and its
 // value is stored under its full address in the instrument's parameter memory; layer parameters
-// are also written into the instrument's copy of the edit program of that channel, found back
-// through the editor's own layer address table.
+// are also kept by layer and address as the message bytes give them (the editor's address table
+// plays no part, so a wrong address in it shows) and written into the instrument's copy of the
+// edit program of that channel.
 #include "support/SimulatedInstrument.h"
-
-#include "midi/NRPN_Module.h"
 
 namespace testsupport {
 
@@ -45,14 +44,7 @@ public:
 private:
     static void applyLayerParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
     {
-        if (!NRPN_Module::LayerSetNRPN)
-            NRPN_Module::Set_Layer_NRPN();
-        for (int n = 0; n < NRPN_Module::kLayerTableSize; ++n)
-            if (NRPN_Module::NR_LAY_S[n] == p.address2 && NRPN_Module::NR_LAY_I[n] == p.address3 &&
-                NRPN_Module::NR_LAY_P[n] == p.parameter && NRPN_Module::NR_LAY_S[n] + NRPN_Module::NR_LAY_P[n] != 0) {
-                sim.layerParameters[{p.channel, p.address1, n}] = p.value;
-                return;
-            }
+        sim.layerParameters[{p.channel, p.address1, p.address2, p.address3, p.parameter}] = p.value;
     }
 
     std::array<int, 10> registers_[16]{};

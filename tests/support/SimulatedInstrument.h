@@ -97,13 +97,15 @@ public:
 
     // Parameter messages (SimParameters.cpp): every completed message, the value last stored under
     // each full address (channel, class, 111, 112, 113, 114), and the layer parameters of each
-    // channel's edit program as the instrument now holds them ((channel, layer, number) -> value).
+    // channel's edit program as the instrument now holds them.
     struct ParameterMessage {
         int channel, msgClass, address1, address2, address3, parameter, value;
     };
     std::vector<ParameterMessage> parameterMessages;
     std::map<std::array<int, 6>, int> parameterMemory;
-    std::map<std::array<int, 3>, int> layerParameters;
+    // Layer parameters by (channel, layer, subsystem, instance, parameter), read from the message
+    // bytes as the instrument reads them, never through the editor's address table.
+    std::map<std::array<int, 5>, int> layerParameters;
     // The edit program of each MIDI channel as the instrument holds it, as a stored-program image
     // (SimEditPrograms.cpp): a test puts the program a channel starts with; program dumps to the
     // edit buffer and parameter messages change it, a save-as stores it under an ID.

@@ -1,0 +1,109 @@
+#include "platform/JackSupport.h"
+
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <mutex>
+
+#ifdef VORLAN_HAVE_JACK
+#include <jack/jack.h>
+#endif
+
+namespace platform::jack {
+
+namespace {
+Q_LOGGING_CATEGORY(lcJack, "vorlan.midi.jack")
+} // namespace
+
+#ifdef VORLAN_HAVE_JACK
+
+bool compiledIn() { return true; }
+
+void quietLibraryMessages()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        jack_set_error_function([](const char* m) { qCDebug(lcJack, "%s", m); });
+        jack_set_info_function([](const char* m) { qCDebug(lcJack, "%s", m); });
+    });
+}
+
+bool serverRunning(std::string* why)
+{
+    quietLibraryMessages();
+    jack_status_t status{};
+    jack_client_t* c = jack_client_open("Vorlan Editor Check", JackNoStartServer, &status);
+    if (!c) {
+        if (why)
+            *why = (status & JackServerFailed) ? "no JACK server is running" : "the JACK server refused a client";
+        return false;
+    }
+    jack_client_close(c);
+    return true;
+}
+
+struct ServerWatch::State {
+    std::function<void(const std::string&)> onStopped;
+    std::atomic<bool> told{false};
+    jack_client_t* client = nullptr;
+};
+
+ServerWatch::ServerWatch(std::function<void(const std::string& why)> onStopped) : state_(std::make_unique<State>())
+{
+    quietLibraryMessages();
+    state_->onStopped = std::move(onStopped);
+    jack_status_t status{};
+    state_->client = jack_client_open("Vorlan Editor Watch", JackNoStartServer, &status);
+    if (!state_->client)
+        return;
+    jack_on_info_shutdown(
+        state_->client,
+        [](jack_status_t, const char* reason, void* arg) {
+            auto* s = static_cast<State*>(arg);
+            if (s->told.exchange(true))
+                return;
+            std::string why = "the JACK server stopped";
+            if (reason && *reason)
+                why += std::string(" (") + reason + ")";
+            if (s->onStopped)
+                s->onStopped(why);
+        },
+        state_.get());
+    if (jack_activate(state_->client) != 0) {
+        jack_client_close(state_->client);
+        state_->client = nullptr;
+    }
+}
+
+ServerWatch::~ServerWatch()
+{
+    // Closing joins the client's threads, so no call of onStopped outlives the watch.
+    if (state_->client)
+        jack_client_close(state_->client);
+}
+
+bool ServerWatch::watching() const { return state_->client != nullptr; }
+
+long ServerWatch::periodMicros() const
+{
+    if (!state_->client)
+        return 0;
+    jack_nframes_t rate = jack_get_sample_rate(state_->client);
+    return rate ? long(1000000.0 * jack_get_buffer_size(state_->client) / rate) : 0;
+}
+
+#else
+
+bool compiledIn() { return false; }
+void quietLibraryMessages() {}
+bool serverRunning(std::string*) { return true; }
+
+struct ServerWatch::State {};
+ServerWatch::ServerWatch(std::function<void(const std::string&)>) : state_(std::make_unique<State>()) {}
+ServerWatch::~ServerWatch() = default;
+bool ServerWatch::watching() const { return false; }
+long ServerWatch::periodMicros() const { return 0; }
+
+#endif
+
+} // namespace platform::jack

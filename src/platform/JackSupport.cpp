@@ -45,6 +45,8 @@ bool serverRunning(std::string* why)
 struct ServerWatch::State {
     std::function<void(const std::string&)> onStopped;
     std::atomic<bool> told{false};
+    mutable std::mutex mutex;
+    std::string reason;
     jack_client_t* client = nullptr;
 };
 
@@ -65,6 +67,10 @@ ServerWatch::ServerWatch(std::function<void(const std::string& why)> onStopped) 
             std::string why = "the JACK server stopped";
             if (reason && *reason)
                 why += std::string(" (") + reason + ")";
+            {
+                std::lock_guard<std::mutex> lock(s->mutex);
+                s->reason = why;
+            }
             if (s->onStopped)
                 s->onStopped(why);
         },
@@ -84,6 +90,14 @@ ServerWatch::~ServerWatch()
 
 bool ServerWatch::watching() const { return state_->client != nullptr; }
 
+bool ServerWatch::stopped() const { return state_->told.load(); }
+
+std::string ServerWatch::reason() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->reason;
+}
+
 long ServerWatch::periodMicros() const
 {
     if (!state_->client)
@@ -102,6 +116,8 @@ struct ServerWatch::State {};
 ServerWatch::ServerWatch(std::function<void(const std::string&)>) : state_(std::make_unique<State>()) {}
 ServerWatch::~ServerWatch() = default;
 bool ServerWatch::watching() const { return false; }
+bool ServerWatch::stopped() const { return false; }
+std::string ServerWatch::reason() const { return {}; }
 long ServerWatch::periodMicros() const { return 0; }
 
 #endif

@@ -23,6 +23,11 @@ bool serverRunning(std::string* why);
 
 // A JACK client without ports whose only job is to hear the server stop. onStopped runs on a
 // JACK thread, once, with the reason; the owner hands it over to its own thread.
+//
+// libjack crashes when a client of a stopped server is closed after a client of another server
+// was opened in the same process: every client of a stopped server must be closed as soon as the
+// stop is known, before any new client is opened. stopped() lets the owner check before it opens
+// one.
 class ServerWatch {
 public:
     explicit ServerWatch(std::function<void(const std::string& why)> onStopped);
@@ -32,6 +37,9 @@ public:
 
     // False when the watch could not join the server.
     bool watching() const;
+    // True once the server has stopped; reason() says how.
+    bool stopped() const;
+    std::string reason() const;
     // The length of one JACK period in microseconds (0 when not watching).
     long periodMicros() const;
 

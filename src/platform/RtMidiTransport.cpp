@@ -12,7 +12,9 @@
 // JACK needs more than RtMidi gives (see JackSupport.h): the server is checked quietly before
 // RtMidi's JACK objects are made, a watch hears the server stop (RtMidi's clients would go on
 // listing a stopped server's ports and take sends without a word), and sends are kept within
-// RtMidi's JACK ring buffer, which silently drops a message that does not fit.
+// RtMidi's JACK ring buffer, which silently drops a message that does not fit. Once the server
+// has stopped, every call first closes the clients it left (libjack must not see them closed
+// after a client of a new server was opened).
 #include "platform/JackSupport.h"
 #include "platform/MidiTransport.h"
 
@@ -214,6 +216,7 @@ public:
 
     bool retry() override
     {
+        checkLost();
         if (available_)
             return true;
         if (sinceAttempt_.isValid() && sinceAttempt_.elapsed() < kRetryMs)
@@ -222,11 +225,20 @@ public:
         return available_;
     }
 
-    std::vector<std::string> inputNames() override { return names(probeIn_); }
-    std::vector<std::string> outputNames() override { return names(probeOut_); }
+    std::vector<std::string> inputNames() override
+    {
+        checkLost();
+        return names(probeIn_);
+    }
+    std::vector<std::string> outputNames() override
+    {
+        checkLost();
+        return names(probeOut_);
+    }
 
     bool openInput(MidiInputRole role, int index) override
     {
+        checkLost();
         closeInput(role);
         if (!available_)
             return false;
@@ -277,6 +289,7 @@ public:
 
     bool openOutput(int index) override
     {
+        checkLost();
         closeOutput();
         if (!available_)
             return false;
@@ -316,6 +329,7 @@ public:
 
     bool send(const std::string& bytes) override
     {
+        checkLost();
         if (!output_ || bytes.empty())
             return false;
         if (api_ == RtMidi::UNIX_JACK) {
@@ -428,6 +442,13 @@ private:
                 Qt::QueuedConnection);
         });
         pacer_ = std::make_unique<JackSendPacer>(watch_->periodMicros());
+    }
+
+    // The server stopped and the news has not come through the event queue yet: act on it now.
+    void checkLost()
+    {
+        if (available_ && watch_ && watch_->stopped())
+            onSystemLost(watch_->reason());
     }
 
     void onSystemLost(const std::string& why)

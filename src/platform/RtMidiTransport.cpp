@@ -14,7 +14,9 @@
 // listing a stopped server's ports and take sends without a word), and sends are kept within
 // RtMidi's JACK ring buffer, which silently drops a message that does not fit. Once the server
 // has stopped, every call first closes the clients it left (libjack must not see them closed
-// after a client of a new server was opened).
+// after a client of a new server was opened). Closing an open JACK output after its server
+// stopped takes RtMidi a second (it waits for a process cycle that never comes); that second is
+// spent once, when the loss is handled.
 #include "platform/JackSupport.h"
 #include "platform/MidiTransport.h"
 

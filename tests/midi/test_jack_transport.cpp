@@ -229,8 +229,10 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     // its data and the saved port names.
     const platform::ByteBuffer received = D::MtnOBJ->Program[4100].DATA;
     testsupport::shownMessages().clear();
+    // (The instrument goes first: RtMidi's JACK output waits a second for a process cycle when
+    // it closes after its server.)
+    synth.unplug();
     server.stop();
-    synth.unplug(); // the instrument's ports went with the server
     ASSERT_TRUE(pumpUntil([&] { return !transport.available(); }, 3000)) << "the loss of the server went unseen";
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_TRUE(contains(testsupport::shownMessages()[0], "MIDI connection lost: the JACK server stopped"))

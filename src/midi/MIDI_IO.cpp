@@ -187,7 +187,7 @@ void MIDI_IO::buildControls()
     MSButBuff = makePageButton(this, "DEFAULT VALUES", 0, 0, 155, 16);
     MSButBuff->Changed = [this] { MSButBuff_Changed(); };
 
-    SystemLB = makeLabel(this, "", 20, 279, 390, 18, 11);
+    SystemLB = makeLabel(this, "", 20, 279, 495, 18, 11);
     SystemLB->setStyleSheet("color: #C8C8C8; background: transparent;");
     SystemLB->setText(QString::fromStdString(MIDI_OSX_Module::systemText()));
 

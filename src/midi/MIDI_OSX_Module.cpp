@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
 
+#include <QTimer>
 #include <QtGlobal>
 
 namespace MIDI_OSX_Module {
@@ -44,6 +45,10 @@ void lookForSystem()
     clientOpen = true;
     GetDeviceNamesOSX();
     reconnectSavedPorts();
+    // The setup window refills its lists and polls the instrument, after the listing that
+    // found the system has finished.
+    if (MIDI_IO::exists())
+        QTimer::singleShot(0, &MIDI_IO::instance(), [] { MIDI_IO::instance().DisplayDevices(); });
 }
 
 // The MIDI system stopped under the editor. Its ports are closed (by the transport); the saved
@@ -135,7 +140,11 @@ std::string systemText()
 {
     if (transport().available())
         return "MIDI system: " + transport().systemName();
-    return "No MIDI system: " + transport().errorText();
+    const std::string why = transport().errorText();
+    const std::string lead = "no MIDI system";
+    if (why.compare(0, lead.size(), lead) == 0)
+        return "No MIDI system" + why.substr(lead.size());
+    return "No MIDI system: " + why;
 }
 
 void MSBSetupDestinations()

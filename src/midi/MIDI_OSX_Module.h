@@ -31,7 +31,7 @@ void GetDeviceNamesOSX();
 void MSBSetupDestinations();
 void MSBSetupSources();
 
-// "MIDI system: JACK", or "No MIDI system: " and why: what the setup window shows.
+// "MIDI system: JACK", or "No MIDI system" and why: what the setup window shows.
 std::string systemText();
 
 // The platform's current numbers of destinations and sources, as the listing counts them

@@ -35,7 +35,7 @@ bool serverRunning(std::string* why)
     jack_client_t* c = jack_client_open("Vorlan Editor Check", JackNoStartServer, &status);
     if (!c) {
         if (why)
-            *why = (status & JackServerFailed) ? "no JACK server is running" : "the JACK server refused a client";
+            *why = (status & JackServerFailed) ? "no server running" : "the server refused a client";
         return false;
     }
     jack_client_close(c);

@@ -398,7 +398,7 @@ private:
         // Without the sequencer device RtMidi's ALSA objects throw after the ALSA library has
         // printed its own complaint; a missing device is told here without either.
         if (api == RtMidi::LINUX_ALSA && ::access("/dev/snd/seq", R_OK | W_OK) != 0) {
-            *why = "no ALSA sequencer on this machine";
+            *why = "no sequencer device";
             return false;
         }
 #endif
@@ -413,7 +413,7 @@ private:
                 in.trap->clear();
                 in.port->getPortCount();
                 if (in.trap->warned) {
-                    *why = "no JACK server is running";
+                    *why = "no server running";
                     return false;
                 }
             }

@@ -119,7 +119,7 @@ TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
     auto alsaOnly = platform::makeRtMidiTransport({"alsa"});
     EXPECT_EQ(alsaOnly->available(), alsa);
     if (!alsa)
-        EXPECT_TRUE(contains(alsaOnly->errorText(), "ALSA: no ALSA sequencer")) << alsaOnly->errorText();
+        EXPECT_TRUE(contains(alsaOnly->errorText(), "ALSA: no sequencer device")) << alsaOnly->errorText();
     auto jack = platform::makeRtMidiTransport({"jack", "no-such-system"});
     ASSERT_TRUE(jack->available()) << jack->errorText();
     EXPECT_EQ(jack->systemName(), "JACK");
@@ -135,11 +135,11 @@ TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
     if (!alsa) {
         EXPECT_FALSE(none->available());
         EXPECT_EQ(none->systemName(), "");
-        EXPECT_TRUE(contains(none->errorText(), "ALSA: no ALSA sequencer")) << none->errorText();
+        EXPECT_EQ(none->errorText(), "no MIDI system (ALSA: no sequencer device; JACK: no server running)");
     }
     auto noJack = platform::makeRtMidiTransport({"jack"});
     EXPECT_FALSE(noJack->available());
-    EXPECT_TRUE(contains(noJack->errorText(), "JACK: no JACK server is running")) << noJack->errorText();
+    EXPECT_TRUE(contains(noJack->errorText(), "JACK: no server running")) << noJack->errorText();
     EXPECT_TRUE(noJack->inputNames().empty());
     EXPECT_FALSE(noJack->openOutput(0));
     EXPECT_FALSE(noJack->send(std::string("\x90\x3C\x40", 3)));

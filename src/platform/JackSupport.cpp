@@ -98,14 +98,6 @@ std::string ServerWatch::reason() const
     return state_->reason;
 }
 
-long ServerWatch::periodMicros() const
-{
-    if (!state_->client)
-        return 0;
-    jack_nframes_t rate = jack_get_sample_rate(state_->client);
-    return rate ? long(1000000.0 * jack_get_buffer_size(state_->client) / rate) : 0;
-}
-
 #else
 
 bool compiledIn() { return false; }
@@ -118,7 +110,6 @@ ServerWatch::~ServerWatch() = default;
 bool ServerWatch::watching() const { return false; }
 bool ServerWatch::stopped() const { return false; }
 std::string ServerWatch::reason() const { return {}; }
-long ServerWatch::periodMicros() const { return 0; }
 
 #endif
 

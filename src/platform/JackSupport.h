@@ -40,8 +40,6 @@ public:
     // True once the server has stopped; reason() says how.
     bool stopped() const;
     std::string reason() const;
-    // The length of one JACK period in microseconds (0 when not watching).
-    long periodMicros() const;
 
 private:
     struct State;

@@ -11,10 +11,11 @@
 //
 // JACK needs more than RtMidi gives (see JackSupport.h): the server is checked quietly before
 // RtMidi's JACK objects are made, a watch hears the server stop (RtMidi's clients would go on
-// listing a stopped server's ports and take sends without a word), and sends are kept within
-// RtMidi's JACK ring buffer, which silently drops a message that does not fit. Once the server
-// has stopped, every call first closes the clients it left (libjack must not see them closed
-// after a client of a new server was opened). Closing an open JACK output after its server
+// listing a stopped server's ports and take sends without a word), and a message longer than
+// RtMidi's JACK ring buffer is refused (RtMidi would drop it without a word; shorter ones wait
+// in RtMidi for room, so a burst arrives whole). Once the server has stopped, every call first
+// closes the clients it left (libjack must not see them closed after a client of a new server
+// was opened). Closing an open JACK output after its server
 // stopped takes RtMidi a second (it waits for a process cycle that never comes); that second is
 // spent once, when the loss is handled.
 #include "platform/JackSupport.h"
@@ -25,13 +26,11 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
-#include <QThread>
 
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -50,7 +49,7 @@ const char* const kClientName = "Vorlan Editor";
 const unsigned kInputQueue = 4096;
 
 // RtMidi's JACK output passes each message through a 16 KB ring buffer with a 4-byte length in
-// front, drained once per JACK period; a message that does not fit is dropped without a word.
+// front, drained once per JACK period; a message longer than that is dropped without a word.
 const std::size_t kJackRingBuffer = 16384;
 const std::size_t kJackLargestMessage = kJackRingBuffer - sizeof(int);
 
@@ -158,43 +157,6 @@ std::vector<RtMidi::Api> apisToTry(std::vector<std::string> names)
     }
     return chosen.empty() ? all : chosen;
 }
-
-// Keeps what is written to RtMidi's JACK ring buffer within its size: every message written
-// within the last two periods counts as still in the buffer, and a send that would overfill it
-// waits (a few milliseconds at most) for the process thread to drain it.
-class JackSendPacer {
-public:
-    explicit JackSendPacer(qint64 periodUs) : holdUs_(std::max<qint64>(2 * periodUs, 2000)) { clock_.start(); }
-
-    void beforeSend(std::size_t bytes)
-    {
-        std::size_t need = bytes + sizeof(int);
-        forget();
-        while (inFlight_ + need > kJackRingBuffer && !recent_.empty()) {
-            qint64 waitUs = recent_.front().first + holdUs_ - clock_.nsecsElapsed() / 1000;
-            if (waitUs > 0)
-                QThread::usleep(static_cast<unsigned long>(waitUs));
-            forget();
-        }
-        recent_.emplace_back(clock_.nsecsElapsed() / 1000, need);
-        inFlight_ += need;
-    }
-
-private:
-    void forget()
-    {
-        qint64 now = clock_.nsecsElapsed() / 1000;
-        while (!recent_.empty() && now - recent_.front().first >= holdUs_) {
-            inFlight_ -= recent_.front().second;
-            recent_.pop_front();
-        }
-    }
-
-    QElapsedTimer clock_;
-    qint64 holdUs_;
-    std::deque<std::pair<qint64, std::size_t>> recent_;
-    std::size_t inFlight_ = 0;
-};
 
 class RtMidiTransport : public MidiTransport {
 public:
@@ -340,8 +302,6 @@ public:
                           bytes.size(), kJackLargestMessage);
                 return false;
             }
-            if (pacer_)
-                pacer_->beforeSend(bytes.size());
         }
         try {
             output_.trap->clear();
@@ -443,7 +403,6 @@ private:
                 },
                 Qt::QueuedConnection);
         });
-        pacer_ = std::make_unique<JackSendPacer>(watch_->periodMicros());
     }
 
     // The server stopped and the news has not come through the event queue yet: act on it now.
@@ -473,7 +432,6 @@ private:
         closeOutput();
         probeIn_.reset();
         probeOut_.reset();
-        pacer_.reset();
     }
 
     static void onInput(double, std::vector<unsigned char>* message, void* userData)
@@ -516,7 +474,6 @@ private:
     Guarded<RtMidiOut> output_;
     InputSlot inputs_[2];
     std::unique_ptr<jack::ServerWatch> watch_;
-    std::unique_ptr<JackSendPacer> pacer_;
     QObject* receiver_ = nullptr;
     QElapsedTimer sinceAttempt_;
     unsigned startGeneration_ = 0;

@@ -306,6 +306,28 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT)));
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT)));
 
+    // A burst of long SysEx messages, twice what RtMidi's JACK output buffer holds, arrives
+    // whole and in order; one longer than JACK MIDI output takes is refused, not cut.
+    std::vector<std::string> burst;
+    for (int i = 0; i < 7; ++i) {
+        std::string m = MIDI_Module::SYSEX_HEADER() + std::string(5000, char(i + 1));
+        m.push_back(char(0xF7));
+        burst.push_back(m);
+    }
+    for (const auto& m : burst)
+        ASSERT_TRUE(transport.send(m));
+    auto arrived = [&] {
+        std::vector<std::string> longOnes;
+        for (const auto& m : synth->sim().received())
+            if (m.size() > 5000)
+                longOnes.push_back(m);
+        return longOnes;
+    };
+    pumpUntil([&] { return arrived().size() >= burst.size(); }, 3000);
+    EXPECT_EQ(arrived(), burst);
+    std::string tooLong = MIDI_Module::SYSEX_HEADER() + std::string(17000, '\x11') + char(0xF7);
+    EXPECT_FALSE(transport.send(tooLong));
+
     // Unplugged while chosen: listed again without it; sends go nowhere, nothing crashes.
     synth.reset();
     MIDI_Module::POLL();

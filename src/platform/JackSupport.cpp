@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <mutex>
 
 #ifdef VORLAN_HAVE_JACK
@@ -31,15 +33,26 @@ void quietLibraryMessages()
 bool serverRunning(std::string* why)
 {
     quietLibraryMessages();
-    jack_status_t status{};
-    jack_client_t* c = jack_client_open("Vorlan Editor Check", JackNoStartServer, &status);
-    if (!c) {
-        if (why)
-            *why = (status & JackServerFailed) ? "no server running" : "the server refused a client";
-        return false;
+    // No server answers at once; a server that is there but busy (starting, or another server
+    // starting) may turn a client away for a moment, so it is asked a few times.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        jack_status_t status{};
+        jack_client_t* c = jack_client_open("Vorlan Editor Check", JackNoStartServer, &status);
+        if (c) {
+            jack_client_close(c);
+            return true;
+        }
+        if (status & JackServerFailed) {
+            if (why)
+                *why = "no server running";
+            return false;
+        }
     }
-    jack_client_close(c);
-    return true;
+    if (why)
+        *why = "the server refused a client";
+    return false;
 }
 
 struct ServerWatch::State {
@@ -54,8 +67,14 @@ ServerWatch::ServerWatch(std::function<void(const std::string& why)> onStopped) 
 {
     quietLibraryMessages();
     state_->onStopped = std::move(onStopped);
-    jack_status_t status{};
-    state_->client = jack_client_open("Vorlan Editor Watch", JackNoStartServer, &status);
+    // A server busy with its own start (or another server's) may turn a client away for a
+    // moment: a few tries.
+    for (int attempt = 0; attempt < 5 && !state_->client; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        jack_status_t status{};
+        state_->client = jack_client_open("Vorlan Editor Watch", JackNoStartServer, &status);
+    }
     if (!state_->client)
         return;
     jack_on_info_shutdown(

@@ -26,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
+#include <QThread>
 
 #include <rtmidi/RtMidi.h>
 
@@ -367,15 +368,9 @@ private:
         try {
             auto in = makeGuarded<RtMidiIn>(api, kInputQueue);
             auto out = makeGuarded<RtMidiOut>(api);
-            if (api == RtMidi::UNIX_JACK && !jack::compiledIn()) {
-                // RtMidi makes its JACK objects without a server and only warns; asking for the
-                // ports again brings that warning to the trap.
-                in.trap->clear();
-                in.port->getPortCount();
-                if (in.trap->warned) {
-                    *why = "no server running";
-                    return false;
-                }
+            if (api == RtMidi::UNIX_JACK && !joined(in, out)) {
+                *why = "no server running";
+                return false;
             }
             probeIn_ = std::move(in);
             probeOut_ = std::move(out);
@@ -389,6 +384,24 @@ private:
         if (api == RtMidi::UNIX_JACK)
             startJackWatch();
         return true;
+    }
+
+    // RtMidi makes its JACK objects without a server and only warns; asking for the ports
+    // again makes it try to join again and brings that warning to the trap. A server busy
+    // starting may turn a client away for a moment, so it is asked a few times.
+    static bool joined(Guarded<RtMidiIn>& in, Guarded<RtMidiOut>& out)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (attempt > 0)
+                QThread::msleep(20);
+            in.trap->clear();
+            out.trap->clear();
+            in.port->getPortCount();
+            out.port->getPortCount();
+            if (!in.trap->warned && !out.trap->warned)
+                return true;
+        }
+        return false;
     }
 
     void startJackWatch()

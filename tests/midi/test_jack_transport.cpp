@@ -123,6 +123,11 @@ TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
     auto jack = platform::makeRtMidiTransport({"jack", "no-such-system"});
     ASSERT_TRUE(jack->available()) << jack->errorText();
     EXPECT_EQ(jack->systemName(), "JACK");
+    // The user may name the systems to try, in order, in the environment.
+    ::setenv("VORLAN_MIDI_SYSTEM", "jack,alsa", 1);
+    auto chosen = platform::makeRtMidiTransport();
+    ::unsetenv("VORLAN_MIDI_SYSTEM");
+    EXPECT_EQ(chosen->systemName(), "JACK");
 
     // Without a server JACK is reported plainly, next to the other systems' reasons. Running
     // transports hear the server stop.
@@ -185,7 +190,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
 
     // Identity poll and reply, both ways over JACK.
     POLL();
-    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }, 3000)) << "no identity reply over JACK";
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply over JACK";
     EXPECT_NE(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
     EXPECT_GE(std::count(sim.received().begin(), sim.received().end(), identityRequest()), 1);
 
@@ -261,9 +266,10 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
             MIDI_IO::instance().TimerConn_Action();
             return transport.outputOpen() && transport.inputOpen(platform::MidiInputRole::Instrument);
         },
-        3000));
-    POLL();
-    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 3000)) << "no identity reply after the server came back";
+        5000));
+    // The window refills its lists and polls the instrument, which answers.
+    ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 3000));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply after the server came back";
 
     // The saved names outlive it all.
     app.Close_Editor();
@@ -301,7 +307,7 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     window.Cbo->setListIndex(out);
     window.Cbo_Change();
     ASSERT_TRUE(transport.inputOpen(platform::MidiInputRole::Instrument));
-    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 3000));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000));
     // The editor's own ports, now open, are not offered.
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT)));
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT)));
@@ -323,8 +329,8 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
                 longOnes.push_back(m);
         return longOnes;
     };
-    pumpUntil([&] { return arrived().size() >= burst.size(); }, 3000);
-    EXPECT_EQ(arrived(), burst);
+    pumpUntil([&] { return arrived().size() >= burst.size(); }, 5000);
+    EXPECT_EQ(arrived(), burst) << arrived().size() << " of " << burst.size() << " arrived";
     std::string tooLong = MIDI_Module::SYSEX_HEADER() + std::string(17000, '\x11') + char(0xF7);
     EXPECT_FALSE(transport.send(tooLong));
 

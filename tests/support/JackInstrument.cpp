@@ -29,6 +29,18 @@ JackInstrument::JackInstrument()
     plug();
 }
 
+bool JackInstrument::plug()
+{
+    // A server busy with another server's start may turn a client away for a moment.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(20);
+        if (plugOnce())
+            return true;
+    }
+    return false;
+}
+
 JackInstrument::~JackInstrument()
 {
     // The JACK clients go first: closing them stops their threads, so nothing is posted to the
@@ -36,7 +48,7 @@ JackInstrument::~JackInstrument()
     unplug();
 }
 
-bool JackInstrument::plug()
+bool JackInstrument::plugOnce()
 {
     unplug();
     failure_.clear();

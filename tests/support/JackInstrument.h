@@ -37,6 +37,7 @@ public:
     bool plug();
 
 private:
+    bool plugOnce();
     void sendOut(const std::string& bytes);
 
     struct InputContext {

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +34,35 @@ bool exited(pid_t pid, int* status)
 
 } // namespace
 
-JackServer::~JackServer() { stop(); }
+JackServer::~JackServer()
+{
+    stop();
+    if (turnFd_ >= 0)
+        ::close(turnFd_);
+}
+
+bool JackServer::takeTurn()
+{
+    // Servers started side by side by several test programs at once turn clients away and lose
+    // messages now and then, so the test programs take turns: one JACK server of theirs at a
+    // time, held for the life of this object (the lock goes when its holder ends, however).
+    if (turnFd_ >= 0)
+        return true;
+    const std::string path = QDir::tempPath().toStdString() + "/vorlan-jack-tests.lock";
+    int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::close(fd);
+            return false;
+        }
+        QThread::msleep(25);
+    }
+    turnFd_ = fd;
+    return true;
+}
 
 bool JackServer::start()
 {
@@ -46,6 +75,10 @@ bool JackServer::start()
     const QString jackd = QStandardPaths::findExecutable("jackd");
     if (jackd.isEmpty()) {
         failure_ = "jackd is not installed (Debian package jackd2)";
+        return false;
+    }
+    if (!takeTurn()) {
+        failure_ = "another test program held the JACK test servers for two minutes";
         return false;
     }
     const char* previous = std::getenv("JACK_DEFAULT_SERVER");
@@ -74,10 +107,21 @@ bool JackServer::launch(const std::string& exe, const std::string& name)
     if (!logPath_.empty())
         ::unlink(logPath_.c_str()); // the log of an earlier attempt
     logPath_.clear();
+    // Test programs running side by side each hold the lock of the name they use, for as long
+    // as they use it (the lock goes when the holder ends, however it ends).
+    releaseName();
+    const std::string lock = QDir::tempPath().toStdString() + "/" + name + ".lock";
+    lockFd_ = ::open(lock.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        releaseName();
+        failure_ = "the server name " + name + " is in use by another test";
+        return false;
+    }
     name_ = name;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     std::string why;
     if (platform::jack::serverRunning(&why)) {
+        releaseName();
         failure_ = "a server named " + name_ + " is already active";
         return false;
     }
@@ -92,7 +136,7 @@ bool JackServer::launch(const std::string& exe, const std::string& name)
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::vector<std::string> args = {exe, "--no-realtime", "-n", name_, "-d", "dummy", "-r", "48000", "-p", "256"};
+    std::vector<std::string> args = {exe, "--no-realtime", "-n", name_, "-d", "dummy", "-r", "48000", "-p", "1024"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -126,6 +170,7 @@ bool JackServer::launch(const std::string& exe, const std::string& name)
     while (std::chrono::steady_clock::now() < deadline) {
         if (exited(pid_, &status)) {
             pid_ = -1;
+            releaseName();
             failure_ = "jackd ended at start: " + lastOutput();
             return false;
         }
@@ -136,6 +181,7 @@ bool JackServer::launch(const std::string& exe, const std::string& name)
             if (!exited(pid_, &status))
                 return true;
             pid_ = -1;
+            releaseName();
             failure_ = "jackd ended at start: " + lastOutput();
             return false;
         }
@@ -144,6 +190,13 @@ bool JackServer::launch(const std::string& exe, const std::string& name)
     stop();
     failure_ = "jackd did not take clients within 5 s: " + lastOutput();
     return false;
+}
+
+void JackServer::releaseName()
+{
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 void JackServer::restoreDefaultServer()
@@ -169,6 +222,7 @@ void JackServer::stop()
         pid_ = -1;
         restoreDefaultServer();
     }
+    releaseName();
     if (!logPath_.empty()) {
         ::unlink(logPath_.c_str());
         logPath_.clear();

@@ -3,7 +3,8 @@
 // server name no other running server has, started as an ordinary child process and always stopped
 // again, by stop(), by the destructor, or (should the test program die) by the kernel: the
 // child is tied to its parent's life. While it runs, JACK_DEFAULT_SERVER names it, so every JACK
-// client this process opens (RtMidi's included) joins it.
+// client this process opens (RtMidi's included) joins it. Test programs running side by side
+// take turns: one such server at a time.
 #include <string>
 #include <sys/types.h>
 
@@ -29,10 +30,14 @@ public:
 private:
     static constexpr int kNames = 6;
     bool launch(const std::string& exe, const std::string& name);
+    void releaseName();
+    bool takeTurn();
     void restoreDefaultServer();
     std::string lastOutput() const;
 
     pid_t pid_ = -1;
+    int lockFd_ = -1;
+    int turnFd_ = -1;
     std::string name_;
     std::string logPath_;
     std::string failure_;

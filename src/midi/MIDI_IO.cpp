@@ -188,6 +188,10 @@ void MIDI_IO::buildControls()
     MSButBuff = makePageButton(this, "DEFAULT VALUES", 0, 0, 155, 16);
     MSButBuff->Changed = [this] { MSButBuff_Changed(); };
 
+    SystemLB = makeLabel(this, "", 20, 279, 495, 18, 11);
+    SystemLB->setStyleSheet("color: #C8C8C8; background: transparent;");
+    SystemLB->setText(QString::fromStdString(MIDI_OSX_Module::systemText()));
+
     // The chunk boxes get their rows when they open; their change handlers store the size.
     for (const char* row : kChunkRows) {
         ChunkIN->addItem(row);
@@ -319,6 +323,8 @@ void MIDI_IO::DisplayDevices()
 
     // Without a MIDI system the lists stay empty; the status line says why when pointed at.
     platform::MidiTransport& t = platform::midiTransport();
+    SystemLB->setText(QString::fromStdString(MIDI_OSX_Module::systemText()));
+    SystemLB->setToolTip(SystemLB->text());
     StatC->setToolTip(t.available() ? QString()
                                     : QString::fromStdString(std::string(MIDI_OSX_Module::kNoClientText) + " " +
                                                              t.errorText()));

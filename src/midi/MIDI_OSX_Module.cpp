@@ -1,10 +1,12 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PortNames.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
 
+#include <QTimer>
 #include <QtGlobal>
 
 namespace MIDI_OSX_Module {
@@ -18,6 +20,49 @@ namespace {
 using platform::MidiInputRole;
 
 platform::MidiTransport& transport() { return platform::midiTransport(); }
+
+// Between Initialize_MIDI_OSX and KillMIDI_OSX.
+bool layerRunning = false;
+
+void logSystem()
+{
+    if (transport().available())
+        qInfo("MIDI system in use: %s", transport().systemName().c_str());
+    else
+        // No MIDI system on this machine: the editor starts without ports and works off line.
+        qWarning("%s %s", kNoClientText, transport().errorText().c_str());
+}
+
+void reconnectSavedPorts();
+
+// A MIDI system that was missing or went away is looked for again; when one is found, the
+// ports saved by name are connected again.
+void lookForSystem()
+{
+    if (!layerRunning || transport().available() || !transport().retry())
+        return;
+    logSystem();
+    clientOpen = true;
+    GetDeviceNamesOSX();
+    reconnectSavedPorts();
+    // The setup window refills its lists and polls the instrument, after the listing that
+    // found the system has finished.
+    if (MIDI_IO::exists())
+        QTimer::singleShot(0, &MIDI_IO::instance(), [] { MIDI_IO::instance().DisplayDevices(); });
+}
+
+// The MIDI system stopped under the editor. Its ports are closed (by the transport); the saved
+// port names stay, so the ports connect again when the system is back, and nothing the editor
+// holds is touched. The user is told, and the instrument counts as off line.
+void onSystemLost(const std::string& why)
+{
+    clientOpen = false;
+    qWarning("MIDI connection lost: %s", why.c_str());
+    platform::messageBox("MIDI connection lost: " + why +
+                         ".\nThe editor keeps everything it holds, and connects the instrument's ports again when "
+                         "the MIDI system is back.");
+    MIDI_IO::instance().DisplayDevices();
+}
 
 // The system's index of each listed port, in list order (the endpoints of the last listing).
 std::vector<int> realDestinations;
@@ -79,8 +124,28 @@ void activateInput(MidiInputRole role, Int number, std::string& savedName)
 
 } // namespace
 
-Int NumberOfDestinations() { return Int(PortNames::listPorts(systemOutputs(), MIDI_Module::kMaxPorts).names.size()); }
-Int NumberOfSources() { return Int(PortNames::listPorts(systemInputs(), MIDI_Module::kMaxPorts).names.size()); }
+Int NumberOfDestinations()
+{
+    lookForSystem();
+    return Int(PortNames::listPorts(systemOutputs(), MIDI_Module::kMaxPorts).names.size());
+}
+
+Int NumberOfSources()
+{
+    lookForSystem();
+    return Int(PortNames::listPorts(systemInputs(), MIDI_Module::kMaxPorts).names.size());
+}
+
+std::string systemText()
+{
+    if (transport().available())
+        return "MIDI system: " + transport().systemName();
+    const std::string why = transport().errorText();
+    const std::string lead = "no MIDI system";
+    if (why.compare(0, lead.size(), lead) == 0)
+        return "No MIDI system" + why.substr(lead.size());
+    return "No MIDI system: " + why;
+}
 
 void MSBSetupDestinations()
 {
@@ -94,6 +159,7 @@ void MSBSetupSources()
 
 void GetDeviceNamesOSX()
 {
+    lookForSystem();
     MSBSetupDestinations();
     MSBSetupSources();
 }
@@ -103,14 +169,20 @@ void Initialize_MIDI_OSX()
     MIDI_Module::ReadWriteMIDI("R");
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
-    if (!transport().available()) {
-        // No MIDI system on this machine: the editor starts without ports and works off line.
-        qWarning("%s %s", kNoClientText, transport().errorText().c_str());
-    }
+    logSystem();
     transport().setInputHandler(&MidiInput::deliver);
+    transport().setLostHandler(&onSystemLost);
     clientOpen = transport().available();
+    layerRunning = true;
     GetDeviceNamesOSX();
+    reconnectSavedPorts();
+}
 
+namespace {
+
+// Finds the saved port names in the listing and connects them (of equal names the last wins).
+void reconnectSavedPorts()
+{
     using namespace MIDI_Module;
     MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
     for (Int p = 0; p < MIDIPORT_IN_COUNT; ++p) {
@@ -131,6 +203,8 @@ void Initialize_MIDI_OSX()
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
 }
+
+} // namespace
 
 void MIDI_OUT_OSX_ACTIVATE()
 {
@@ -181,7 +255,9 @@ void KillMIDI_OSX()
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();
     transport().setInputHandler(nullptr);
+    transport().setLostHandler(nullptr);
     clientOpen = false;
+    layerRunning = false;
 }
 
 } // namespace MIDI_OSX_Module

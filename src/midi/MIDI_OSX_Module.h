@@ -31,8 +31,12 @@ void GetDeviceNamesOSX();
 void MSBSetupDestinations();
 void MSBSetupSources();
 
+// "MIDI system: JACK", or "No MIDI system" and why: what the setup window shows.
+std::string systemText();
+
 // The platform's current numbers of destinations and sources, as the listing counts them
-// (at most 64 each).
+// (at most 64 each). A MIDI system that was missing is looked for again first, and when it is
+// found the saved ports are connected again.
 Int NumberOfDestinations();
 Int NumberOfSources();
 

@@ -61,7 +61,15 @@ Listing listPorts(const std::vector<std::string>& systemNames, std::size_t maxPo
 bool isOwnPort(const std::string& portName)
 {
     std::size_t colon = portName.find(':');
-    return colon != std::string::npos && lower(portName.substr(0, colon)) == lower(kOwnClientName);
+    if (colon == std::string::npos)
+        return false;
+    std::string client = lower(portName.substr(0, colon));
+    std::string own = lower(kOwnClientName);
+    if (client == own)
+        return true;
+    // JACK gives a second client of the same name a number: "Vorlan Editor-01".
+    return client.size() > own.size() + 1 && client.compare(0, own.size(), own) == 0 && client[own.size()] == '-' &&
+           digits(client, own.size() + 1, client.size());
 }
 
 } // namespace PortNames

@@ -19,7 +19,8 @@ bool sameName(const std::string& a, const std::string& b);
 bool matchesDevice(const std::string& portName, const std::string& wanted);
 
 // The editor's own ports, which some MIDI systems list among the others (ALSA lists every
-// client's ports, the editor's included): "Vorlan Editor:...".
+// client's ports, the editor's included): "Vorlan Editor:...", and under JACK, which numbers
+// clients of the same name, also "Vorlan Editor-01:...".
 inline constexpr const char* kOwnClientName = "Vorlan Editor";
 bool isOwnPort(const std::string& portName);
 

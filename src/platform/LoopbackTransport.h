@@ -34,6 +34,7 @@ public:
 
     bool available() const override { return true; }
     std::string errorText() const override { return {}; }
+    std::string systemName() const override { return "Loopback"; }
     std::vector<std::string> inputNames() override { return {portName_}; }
     std::vector<std::string> outputNames() override { return {portName_}; }
     bool openInput(MidiInputRole role, int index) override;

@@ -26,6 +26,13 @@ void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
     guardEvent("MIDI input", [&] { handler_(role, bytes); });
 }
 
+void MidiTransport::reportLost(const std::string& why)
+{
+    if (!lostHandler_)
+        return;
+    guardEvent("MIDI system lost", [&] { lostHandler_(why); });
+}
+
 MidiTransport& midiTransport()
 {
     if (!g_transport)

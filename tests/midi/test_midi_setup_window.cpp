@@ -348,6 +348,7 @@ TEST_F(SetupWindowTest, WithoutAMidiSystemTheListsStayEmptyAndTheWindowWorks)
 
 TEST_F(SetupWindowTest, TheStatusLineBlinksOffLineAndStaysSteadyOnLine)
 {
+    install({}, {}); // no ports come or go: the ticks only blink, whatever an earlier test left
     MIDI_IO& w = window();
     w.TimerConn->fire(); // first tick after creation: the note becomes steady
     EXPECT_EQ(w.TimerConn->mode(), platform::Timer::Mode::Off);

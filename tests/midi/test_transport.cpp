@@ -6,6 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
+#include "midi/MidiListClass.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Model_Module.h"
 #include "midi/PortNames.h"
@@ -623,4 +624,67 @@ TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputReachesTheDispatcher)
     EXPECT_EQ(rec.filtered.size(), 2u);
     MidiInput::resetSinks();
     MIDI_PC_Module::KillMIDI_PC();
+}
+
+TEST(PortNamesTest, TheEditorsOwnPortsAreKnownAlsoUnderJacksNumberedClientNames)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Vorlan Editor:Vorlan Editor In", true},
+        {"Vorlan Editor-01:Vorlan Editor In", true},
+        {"vorlan editor-12:Vorlan Editor Out", true},
+        {"Vorlan Editor-:In", false},
+        {"Vorlan Editor-x1:In", false},
+        {"Vorlan Editors:In", false},
+        {"Vorlan Synth Out:MIDI 1", false},
+        {"Vorlan Editor", false},
+    };
+    for (const auto& [name, own] : cases)
+        EXPECT_EQ(PortNames::isOwnPort(name), own) << name;
+}
+
+TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBack)
+{
+    auto& t = install({"Synth:In"}, {"Synth:Out"});
+    writeSettings("Synth:In", "", "Synth:Out");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_IO& window = MIDI_IO::instance();
+    window.DisplayDevices();
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "MIDI system: Test MIDI");
+    ASSERT_TRUE(t.outputOpen());
+    testsupport::shownMessages().clear();
+
+    t.lose("the test server stopped");
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].rfind("MIDI connection lost: the test server stopped.", 0), 0u);
+    EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "No MIDI system: the test server stopped");
+    EXPECT_EQ(window.StatC->text().toStdString(), "Not Connected");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Synth:In");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Synth:Out");
+    // While it is gone the port watch finds nothing and opens nothing.
+    window.TimerConn_Action();
+    EXPECT_FALSE(t.outputOpen());
+
+    // Back: the next tick of the off-line port watch finds it and connects the saved ports.
+    t.comesBack = true;
+    window.TimerConn_Action();
+    testsupport::pumpFor(10);
+    EXPECT_TRUE(MIDI_OSX_Module::clientOpen);
+    EXPECT_EQ(t.openOutputIndex, 0);
+    EXPECT_EQ(t.openInputIndex[0], 0);
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "MIDI system: Test MIDI");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
+    EXPECT_EQ(window.Cbo->ListCount(), 1);
+    EXPECT_EQ(window.Cbo->ListIndex(), 0);
+    EXPECT_EQ(t.sent.back(), MIDI_Module::identityRequest()); // and the instrument is polled
+}
+
+TEST_F(PortLayerTest, TheSetupWindowSaysPlainlyThatThereIsNoMidiSystem)
+{
+    previous = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_IO::instance().DisplayDevices();
+    EXPECT_EQ(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system (test)");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
 }

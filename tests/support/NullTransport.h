@@ -2,7 +2,8 @@
 // Test transports without the simulated instrument:
 // - NullTransport: a machine with no MIDI system (available() false, no ports, nothing opens).
 // - PortListTransport: a MIDI system with the port names a test gives, which records what was
-//   opened and sent; a test can add or remove ports while it runs.
+//   opened and sent; a test can add or remove ports while it runs, and lose the whole system
+//   (as a stopped JACK server) and let it come back.
 #include "platform/MidiTransport.h"
 
 #include <string>
@@ -39,13 +40,31 @@ public:
     int openInputIndex[2] = {-1, -1};
     int outputOpenCount = 0;
 
-    bool available() const override { return true; }
-    std::string errorText() const override { return {}; }
-    std::vector<std::string> inputNames() override { return inputs_; }
-    std::vector<std::string> outputNames() override { return outputs_; }
+    bool lost = false;
+    bool comesBack = false; // the next retry after a loss finds the system again
+
+    bool available() const override { return !lost; }
+    std::string errorText() const override { return lost ? lostWhy_ : std::string(); }
+    std::string systemName() const override { return lost ? std::string() : "Test MIDI"; }
+    bool retry() override
+    {
+        if (lost && comesBack)
+            lost = false;
+        return !lost;
+    }
+    // The system goes away under the editor: every port closes and the loss is told.
+    void lose(const std::string& why)
+    {
+        openInputIndex[0] = openInputIndex[1] = openOutputIndex = -1;
+        lost = true;
+        lostWhy_ = why;
+        reportLost(why);
+    }
+    std::vector<std::string> inputNames() override { return lost ? std::vector<std::string>{} : inputs_; }
+    std::vector<std::string> outputNames() override { return lost ? std::vector<std::string>{} : outputs_; }
     bool openInput(platform::MidiInputRole role, int index) override
     {
-        if (index < 0 || index >= int(inputs_.size()))
+        if (lost || index < 0 || index >= int(inputs_.size()))
             return false;
         openInputIndex[int(role)] = index;
         return true;
@@ -53,7 +72,7 @@ public:
     void closeInput(platform::MidiInputRole role) override { openInputIndex[int(role)] = -1; }
     bool openOutput(int index) override
     {
-        if (index < 0 || index >= int(outputs_.size()))
+        if (lost || index < 0 || index >= int(outputs_.size()))
             return false;
         openOutputIndex = index;
         ++outputOpenCount;
@@ -75,6 +94,9 @@ public:
         if (openInputIndex[int(role)] >= 0)
             deliver(role, bytes);
     }
+
+private:
+    std::string lostWhy_;
 };
 
 } // namespace testsupport

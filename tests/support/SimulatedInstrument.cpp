@@ -10,6 +10,13 @@ SimulatedInstrument::SimulatedInstrument()
     transport_ = t.get();
     transport_->setPeer([this](const std::string& bytes) { onMessage(bytes); });
     previous_ = platform::setMidiTransport(std::move(t));
+    addStandardHandlers();
+}
+
+SimulatedInstrument::SimulatedInstrument(Wire out) : out_(std::move(out)) { addStandardHandlers(); }
+
+void SimulatedInstrument::addStandardHandlers()
+{
     addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
@@ -20,6 +27,8 @@ SimulatedInstrument::SimulatedInstrument()
 
 SimulatedInstrument::~SimulatedInstrument()
 {
+    if (!transport_)
+        return;
     transport_->setPeer(nullptr);
     platform::setMidiTransport(std::move(previous_));
 }
@@ -32,7 +41,16 @@ std::string SimulatedInstrument::header() const
 
 void SimulatedInstrument::send(const std::string& bytes)
 {
-    transport_->reply(bytes, platform::MidiInputRole::Instrument);
+    if (transport_)
+        transport_->reply(bytes, platform::MidiInputRole::Instrument);
+    else if (out_)
+        out_(bytes);
+}
+
+void SimulatedInstrument::take(const std::string& bytes)
+{
+    taken_.push_back(bytes);
+    onMessage(bytes);
 }
 
 void SimulatedInstrument::onMessage(const std::string& bytes)

@@ -33,16 +33,23 @@ class SimulatedInstrument {
 public:
     // Installs a loopback transport as the editor's transport and attaches to it.
     SimulatedInstrument();
+    // The instrument on another wire (real MIDI ports, JackInstrument.h): its answers go to out,
+    // and the wire hands what the editor sent to take(). The editor's transport is left alone.
+    using Wire = std::function<void(const std::string& bytes)>;
+    explicit SimulatedInstrument(Wire out);
     ~SimulatedInstrument();
 
+    // The loopback (only on the loopback wire).
     platform::LoopbackTransport& transport() { return *transport_; }
+    // A message from the editor, on another wire.
+    void take(const std::string& bytes);
 
     void addHandler(std::unique_ptr<SimHandler> handler) { handlers_.push_back(std::move(handler)); }
 
     // Sends a message to the editor's instrument input.
     void send(const std::string& bytes);
     // Everything the editor sent, and the messages no handler took.
-    const std::vector<std::string>& received() const { return transport_->sent(); }
+    const std::vector<std::string>& received() const { return transport_ ? transport_->sent() : taken_; }
     const std::vector<std::string>& unhandled() const { return unhandled_; }
 
     // While silent the instrument takes messages but answers nothing.
@@ -117,9 +124,12 @@ public:
     std::string header() const;
 
 private:
+    void addStandardHandlers();
     void onMessage(const std::string& bytes);
 
     platform::LoopbackTransport* transport_ = nullptr;
+    Wire out_;
+    std::vector<std::string> taken_;
     std::unique_ptr<platform::MidiTransport> previous_;
     std::vector<std::unique_ptr<SimHandler>> handlers_;
     std::vector<std::string> unhandled_;

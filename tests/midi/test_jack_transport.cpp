@@ -1,0 +1,355 @@
+// The editor's real MIDI transport on a real MIDI stack: a JACK server of the test's own (dummy
+// back end), the simulated instrument behind real JACK MIDI ports, and the editor's RtMidi
+// transport against it. Where JACK cannot start, every test here says so and is skipped.
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/MenuBars.h"
+#include "app/Program_Banks_Module.h"
+#include "controls/Global_Module.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiListClass.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/PortNames.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "platform/Files.h"
+#include "platform/MidiTransport.h"
+#include "support/JackInstrument.h"
+#include "support/JackServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace D = Declaration_Module;
+using testsupport::JackInstrument;
+using testsupport::pumpUntil;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> listed(const std::vector<std::string>& names, int64_t count)
+{
+    return std::vector<std::string>(names.begin() + 1, names.begin() + 1 + count);
+}
+
+bool hasOwnPort(const std::vector<std::string>& names)
+{
+    return std::any_of(names.begin(), names.end(), [](const std::string& n) { return PortNames::isOwnPort(n); });
+}
+
+int rowOf(const std::vector<std::string>& names, int64_t count, const std::string& name)
+{
+    for (int64_t i = 0; i < count; ++i)
+        if (names[std::size_t(i + 1)] == name)
+            return int(i);
+    return -1;
+}
+
+// Each test has a JACK server of its own, stopped again at its end whatever happened.
+class JackTransport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.start())
+            GTEST_SKIP() << "JACK cannot start on this machine, so the real-stack tests are skipped: "
+                         << server.failure();
+        MacModule::MACX = true;
+        Model_Module::Family_ID = 70;
+        Model_Module::Model_ID = 2;
+        Model_Module::Device_ID = 0;
+        MIDI_Module::resetState();
+        Global_Module::offline = false;
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        if (MIDI_IO::exists())
+            delete &MIDI_IO::instance();
+        // The JACK transport goes before its server: a client left over from a stopped server
+        // must not outlive into the next test's server.
+        if (installed)
+            platform::setMidiTransport(std::move(previous));
+        server.stop();
+    }
+    // The editor's real transport, on JACK.
+    platform::MidiTransport& useJack()
+    {
+        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
+        installed = true;
+        return platform::midiTransport();
+    }
+    void saveSettings(const std::string& in, const std::string& out)
+    {
+        ASSERT_TRUE(platform::writeTextLines(MIDI_Module::midiSettingsPath(), {"0", "0", "-1", in, "", out}));
+    }
+
+    testsupport::JackServer server;
+    testsupport::TempFolders folders;
+    std::unique_ptr<platform::MidiTransport> previous;
+    bool installed = false;
+};
+
+} // namespace
+
+TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
+{
+    // This machine may or may not have an ALSA sequencer; JACK runs either way.
+    const bool alsa = ::access("/dev/snd/seq", R_OK | W_OK) == 0;
+    auto systems = platform::compiledMidiSystems();
+    ASSERT_NE(std::find(systems.begin(), systems.end(), "jack"), systems.end()) << "RtMidi was built without JACK";
+
+    auto all = platform::makeRtMidiTransport();
+    ASSERT_TRUE(all->available()) << all->errorText();
+    EXPECT_EQ(all->systemName(), alsa ? "ALSA" : "JACK");
+    auto alsaOnly = platform::makeRtMidiTransport({"alsa"});
+    EXPECT_EQ(alsaOnly->available(), alsa);
+    if (!alsa)
+        EXPECT_TRUE(contains(alsaOnly->errorText(), "ALSA: no sequencer device")) << alsaOnly->errorText();
+    auto jack = platform::makeRtMidiTransport({"jack", "no-such-system"});
+    ASSERT_TRUE(jack->available()) << jack->errorText();
+    EXPECT_EQ(jack->systemName(), "JACK");
+    // The user may name the systems to try, in order, in the environment.
+    ::setenv("VORLAN_MIDI_SYSTEM", "jack,alsa", 1);
+    auto chosen = platform::makeRtMidiTransport();
+    ::unsetenv("VORLAN_MIDI_SYSTEM");
+    EXPECT_EQ(chosen->systemName(), "JACK");
+
+    // Without a server JACK is reported plainly, next to the other systems' reasons. Running
+    // transports hear the server stop.
+    server.stop();
+    EXPECT_TRUE(pumpUntil([&] { return !jack->available(); }, 3000));
+    EXPECT_EQ(jack->errorText().rfind("the JACK server stopped", 0), 0u) << jack->errorText();
+    if (!alsa)
+        EXPECT_TRUE(pumpUntil([&] { return !all->available(); }, 3000));
+    auto none = platform::makeRtMidiTransport({"alsa", "jack"});
+    if (!alsa) {
+        EXPECT_FALSE(none->available());
+        EXPECT_EQ(none->systemName(), "");
+        EXPECT_EQ(none->errorText(), "no MIDI system (ALSA: no sequencer device; JACK: no server running)");
+    }
+    auto noJack = platform::makeRtMidiTransport({"jack"});
+    EXPECT_FALSE(noJack->available());
+    EXPECT_TRUE(contains(noJack->errorText(), "JACK: no server running")) << noJack->errorText();
+    EXPECT_TRUE(noJack->inputNames().empty());
+    EXPECT_FALSE(noJack->openOutput(0));
+    EXPECT_FALSE(noJack->send(std::string("\x90\x3C\x40", 3)));
+
+    // A server that starts later is found by a retry.
+    ASSERT_TRUE(server.start()) << server.failure();
+    ASSERT_TRUE(pumpUntil([&] { return noJack->retry(); }, 3000));
+    EXPECT_EQ(noJack->systemName(), "JACK");
+}
+
+TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
+{
+    JackInstrument synth;
+    ASSERT_TRUE(synth.ok()) << synth.failure();
+    auto& sim = synth.sim();
+    platform::MidiTransport& transport = useJack();
+    ASSERT_TRUE(transport.available()) << transport.errorText();
+    // The ports a previous run chose, saved by name (letter case is not looked at).
+    saveSettings("vorlan synth out:midi 1", JackInstrument::kInputPort);
+
+    App& app = App::instance();
+    app._ApplicationAddMenuHandlers();
+    app.setMenuBar(MenuBarAppBlm::instance());
+    app.Open_Editor();
+    Mtn_File_Module::PreLoad_Mtn();
+
+    // Ports listed (the editor's own left out) and chosen by their saved names.
+    using namespace MIDI_Module;
+    auto inputs = listed(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    auto outputs = listed(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    EXPECT_NE(std::find(inputs.begin(), inputs.end(), JackInstrument::kOutputPort), inputs.end());
+    EXPECT_NE(std::find(outputs.begin(), outputs.end(), JackInstrument::kInputPort), outputs.end());
+    EXPECT_FALSE(hasOwnPort(inputs));
+    EXPECT_FALSE(hasOwnPort(outputs));
+    EXPECT_EQ(MIDI_IN_NUMBER, rowOf(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, JackInstrument::kOutputPort));
+    EXPECT_EQ(MIDI_OUT_NUMBER, rowOf(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, JackInstrument::kInputPort));
+    EXPECT_EQ(MIDI_IN_STRING, JackInstrument::kOutputPort);
+    ASSERT_TRUE(transport.inputOpen(platform::MidiInputRole::Instrument));
+    ASSERT_TRUE(transport.outputOpen());
+    MIDI_IO::instance().DisplayDevices();
+    EXPECT_EQ(MIDI_IO::instance().SystemLB->text().toStdString(), "MIDI system: JACK");
+    EXPECT_EQ(MIDI_IO::instance().cbi->ListIndex(), MIDI_IN_NUMBER);
+
+    // Identity poll and reply, both ways over JACK.
+    POLL();
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply over JACK";
+    EXPECT_NE(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_GE(std::count(sim.received().begin(), sim.received().end(), identityRequest()), 1);
+
+    // A program read whole in one message of several kilobytes: a factory program grown to
+    // twelve layers.
+    MtnProgClass grown;
+    grown.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    ASSERT_GE(grown.ProgramLayerNo, 1);
+    for (std::size_t n = 1; n < 12; ++n)
+        grown.LAY_X[n].MLbL = grown.LAY_X[0].MLbL;
+    grown.ProgramLayerNo = 12;
+    const platform::ByteBuffer image = grown.Render_Obj();
+    const platform::ByteBuffer body = image.mid(20, image.size() - 20);
+    ASSERT_GE(body.size(), 3500u);
+    sim.transferObjects[{138, 4100}] = {"Grown", body};
+    ObjectModule::Chunk_Size_IN = 12000;
+    ASSERT_FALSE(D::MtnOBJ->Program[4100].OK());
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(pumpUntil([] { return D::MtnOBJ->Program[4100].OK(); }, 5000));
+    ASSERT_EQ(sim.transferReads.size(), 1u); // the whole object in one chunk
+    EXPECT_EQ(sim.transferReads[0].second, int(body.size()));
+    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.mid(20, body.size()).toString(), body.toString());
+
+    // A parameter edit reaches the instrument's own copy of the program.
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[3]();
+    program.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    sim.editPrograms[3] = D::MtnOBJ->Program[1].DATA;
+    ASSERT_NE(program.LAY_X[0].lprm(76), 100);
+    program.Store_LayerParameter(0, 76, 100);
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(3, 0, 76, 100));
+    ASSERT_TRUE(pumpUntil([&] { return !sim.parameterMessages.empty(); }, 3000));
+    ObjProgramClass onInstrument;
+    onInstrument.CopyFrom(sim.editPrograms[3]);
+    MtnProgClass instrumentProgram;
+    instrumentProgram.CopyFrom_Obj(onInstrument);
+    EXPECT_EQ(instrumentProgram.LAY_X[0].lprm(76), 100);
+    EXPECT_EQ(sim.parameterMessages.back().channel, 3);
+    EXPECT_EQ(sim.parameterMessages.back().value, 100);
+
+    // The server stops under the editor: the loss is told, the ports close, and the editor keeps
+    // its data and the saved port names.
+    const platform::ByteBuffer received = D::MtnOBJ->Program[4100].DATA;
+    testsupport::shownMessages().clear();
+    // (The instrument goes first: RtMidi's JACK output waits a second for a process cycle when
+    // it closes after its server.)
+    synth.unplug();
+    server.stop();
+    ASSERT_TRUE(pumpUntil([&] { return !transport.available(); }, 3000)) << "the loss of the server went unseen";
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_TRUE(contains(testsupport::shownMessages()[0], "MIDI connection lost: the JACK server stopped"))
+        << testsupport::shownMessages()[0];
+    EXPECT_FALSE(transport.outputOpen());
+    EXPECT_FALSE(transport.inputOpen(platform::MidiInputRole::Instrument));
+    EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
+    EXPECT_TRUE(contains(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system: the JACK server stopped"));
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(MIDI_IN_STRING, JackInstrument::kOutputPort);
+    EXPECT_EQ(MIDI_OUT_STRING, JackInstrument::kInputPort);
+    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.toString(), received.toString());
+    EXPECT_EQ(program.LAY_X[0].lprm(76), 100);
+    // Sending now goes nowhere, with no crash.
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(3, 0, 76, 90) && transport.outputOpen());
+    POLL();
+
+    // The server and the instrument come back: the setup window's port watch finds JACK again
+    // and the saved ports connect by name; the instrument answers.
+    ASSERT_TRUE(server.start()) << server.failure();
+    ASSERT_TRUE(synth.plug()) << synth.failure();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            MIDI_IO::instance().TimerConn_Action();
+            return transport.outputOpen() && transport.inputOpen(platform::MidiInputRole::Instrument);
+        },
+        5000));
+    // The window refills its lists and polls the instrument, which answers.
+    ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 3000));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply after the server came back";
+
+    // The saved names outlive it all.
+    app.Close_Editor();
+    auto lines = platform::readTextLines(MIDI_Module::midiSettingsPath());
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_GE(lines->size(), 6u);
+    EXPECT_EQ((*lines)[3], JackInstrument::kOutputPort);
+    EXPECT_EQ((*lines)[5], JackInstrument::kInputPort);
+}
+
+TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
+{
+    platform::MidiTransport& transport = useJack();
+    ASSERT_TRUE(transport.available()) << transport.errorText();
+    Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_IO& window = MIDI_IO::instance();
+    window.DisplayDevices();
+    ASSERT_EQ(window.StatC->text().toStdString(), "Not Connected");
+    const int64_t before = MIDI_Module::MIDIPORT_IN_COUNT;
+
+    // The instrument is plugged in: the port watch of the off-line window lists it.
+    auto synth = std::make_unique<JackInstrument>();
+    ASSERT_TRUE(synth->ok()) << synth->failure();
+    window.TimerConn_Action();
+    ASSERT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, before + 1);
+    const int in = rowOf(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, JackInstrument::kOutputPort);
+    const int out = rowOf(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT, JackInstrument::kInputPort);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+
+    // The user chooses the ports in the window's lists; the instrument answers the poll.
+    window.cbi->setListIndex(in);
+    window.cbi_Change();
+    window.Cbo->setListIndex(out);
+    window.Cbo_Change();
+    ASSERT_TRUE(transport.inputOpen(platform::MidiInputRole::Instrument));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000));
+    // The editor's own ports, now open, are not offered.
+    EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT)));
+    EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT)));
+
+    // A burst of long SysEx messages, twice what RtMidi's JACK output buffer holds, arrives
+    // whole and in order; one longer than JACK MIDI output takes is refused, not cut.
+    std::vector<std::string> burst;
+    for (int i = 0; i < 7; ++i) {
+        std::string m = MIDI_Module::SYSEX_HEADER() + std::string(5000, char(i + 1));
+        m.push_back(char(0xF7));
+        burst.push_back(m);
+    }
+    for (const auto& m : burst)
+        ASSERT_TRUE(transport.send(m));
+    auto arrived = [&] {
+        std::vector<std::string> longOnes;
+        for (const auto& m : synth->sim().received())
+            if (m.size() > 5000)
+                longOnes.push_back(m);
+        return longOnes;
+    };
+    pumpUntil([&] { return arrived().size() >= burst.size(); }, 5000);
+    EXPECT_EQ(arrived(), burst) << arrived().size() << " of " << burst.size() << " arrived";
+    std::string tooLong = MIDI_Module::SYSEX_HEADER() + std::string(17000, '\x11') + char(0xF7);
+    EXPECT_FALSE(transport.send(tooLong));
+
+    // Unplugged while chosen: listed again without it; sends go nowhere, nothing crashes.
+    synth.reset();
+    MIDI_Module::POLL();
+    window.TimerConn_Action();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, before);
+    EXPECT_EQ(rowOf(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, JackInstrument::kOutputPort), -1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, JackInstrument::kOutputPort);
+    MIDI_Module::Send_sysex(MIDI_Module::identityRequest());
+    testsupport::pumpFor(30);
+    EXPECT_FALSE(Global_Module::offline);
+
+    // Plugged in again: listed again.
+    synth = std::make_unique<JackInstrument>();
+    ASSERT_TRUE(synth->ok()) << synth->failure();
+    window.TimerConn_Action();
+    EXPECT_GE(rowOf(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, JackInstrument::kOutputPort), 0);
+    MIDI_OSX_Module::KillMIDI_OSX();
+    Mtn_MIDI_Declarations_Module::FIFO.reset();
+}

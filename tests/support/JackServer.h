@@ -1,0 +1,48 @@
+#pragma once
+// A JACK server of the test's own: `jackd` with its dummy back end (no sound device), under a
+// server name no other running server has, started as an ordinary child process and always stopped
+// again, by stop(), by the destructor, or (should the test program die) by the kernel: the
+// child is tied to its parent's life. While it runs, JACK_DEFAULT_SERVER names it, so every JACK
+// client this process opens (RtMidi's included) joins it. Test programs running side by side
+// take turns: one such server at a time.
+#include <string>
+#include <sys/types.h>
+
+namespace testsupport {
+
+class JackServer {
+public:
+    JackServer() = default;
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    // Starts the server and waits until it takes clients (a few seconds at most). False, with
+    // failure() saying why, when it cannot start here.
+    bool start();
+    // Stops the server and waits for it to end; the clients it had are left without a server.
+    void stop();
+
+    bool running() const { return pid_ > 0; }
+    const std::string& failure() const { return failure_; }
+    const std::string& name() const { return name_; }
+
+private:
+    static constexpr int kNames = 6;
+    bool launch(const std::string& exe, const std::string& name);
+    void releaseName();
+    bool takeTurn();
+    void restoreDefaultServer();
+    std::string lastOutput() const;
+
+    pid_t pid_ = -1;
+    int lockFd_ = -1;
+    int turnFd_ = -1;
+    std::string name_;
+    std::string logPath_;
+    std::string failure_;
+    std::string previousServer_;
+    bool hadPreviousServer_ = false;
+};
+
+} // namespace testsupport

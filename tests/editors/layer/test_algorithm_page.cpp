@@ -345,3 +345,23 @@ TEST_F(AlgorithmPage, SingleValueRepaintSkipsHiddenControls)
     EXPECT_EQ(layerControl(404).mValue, 1);
     EXPECT_TRUE(page->badge(0).Visible);
 }
+
+// The label of a block with a function is drawn in light grey in its 100 x 15 place; a block
+// without one leaves its place showing the background.
+TEST_F(AlgorithmPage, BlockLabelsAreDrawnOnlyForBlocksWithAFunction)
+{
+    show(0, {12, 12, 60, 12});
+    const QImage& buf = page->backBuffer();
+    auto lightPixels = [&](int b) {
+        int n = 0;
+        const QRect r = LRC_QuironCon::labelRect(b);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(buf.pixel(x, y)) > 180)
+                    ++n;
+        return n;
+    };
+    EXPECT_GT(lightPixels(0), 20);
+    EXPECT_GT(lightPixels(3), 20);
+    EXPECT_EQ(lightPixels(2), 0);
+}

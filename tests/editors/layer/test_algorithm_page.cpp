@@ -365,3 +365,20 @@ TEST_F(AlgorithmPage, BlockLabelsAreDrawnOnlyForBlocksWithAFunction)
     EXPECT_GT(lightPixels(3), 20);
     EXPECT_EQ(lightPixels(2), 0);
 }
+
+// Hiding a badge lays the background back at its place; a hidden badge is never hit.
+TEST_F(AlgorithmPage, HidingABadgeRestoresTheBackground)
+{
+    page->Display_CC(2, 706, 64);
+    const QvrCCont& b = page->badge(11);
+    ASSERT_TRUE(b.Visible);
+    const QPoint inside(int(b.Left + 35), int(b.Top + 36));
+    EXPECT_EQ(page->Find_CC(inside.x(), inside.y()), 11);
+    EXPECT_EQ(page->Find_CC(b.Left, inside.y()), -1); // its border
+    EXPECT_NE(page->backBuffer().pixel(inside), page->skin().pixel(inside));
+    page->Display_CC(2, 706, 0);
+    EXPECT_FALSE(b.Visible);
+    EXPECT_EQ(page->Find_CC(inside.x(), inside.y()), -1);
+    for (const QPoint p : {inside, QPoint(int(b.Left + 1), int(b.Top + 1)), QPoint(int(b.Left + 68), int(b.Top + 78))})
+        EXPECT_EQ(page->backBuffer().pixel(p), page->skin().pixel(p));
+}

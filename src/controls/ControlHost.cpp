@@ -136,6 +136,22 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
     update(place);
 }
 
+void ControlHost::repaintArea(QRect area)
+{
+    ensureBuffer();
+    QPainter p(&buffer_);
+    p.setClipRect(area);
+    paintBackground(p);
+    for (QvrVirPRGCont* c : controls_) {
+        const QRect place(static_cast<int>(c->Left), static_cast<int>(c->Top), static_cast<int>(c->width),
+                          static_cast<int>(c->Height));
+        if (place.intersects(area))
+            copyControl(p, c);
+    }
+    paintOverlay(p);
+    update(area);
+}
+
 void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(control); }
 
 void ControlHost::paintEvent(QPaintEvent*)

@@ -51,6 +51,9 @@ public:
     void repaintControl(QvrVirPRGCont* control);
     // Rebuilds the whole back buffer.
     void repaintAll();
+    // Rebuilds one rectangle of the back buffer (skin, the visible controls over it, overlay)
+    // and refreshes only that rectangle.
+    void repaintArea(QRect area);
     const QImage& backBuffer() const { return buffer_; }
 
     // The control that took the current press, if any.

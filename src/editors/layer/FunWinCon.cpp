@@ -1,0 +1,275 @@
+#include "editors/layer/FunWinCon.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ColourScheme.h"
+#include "controls/ControlDomains.h"
+#include "controls/ControlDrawing.h"
+#include "controls/Graphics_Module.h"
+#include "controls/HSlider.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+namespace D = Declaration_Module;
+namespace L = FunctionPageLayout;
+using Int = ControlHost::Int;
+
+constexpr int kPageRow = 15;
+
+bool contextualClick(const QMouseEvent* e)
+{
+    return e->button() == Qt::RightButton || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+}
+
+QString labelStyle(uint32_t rgb)
+{
+    return QString("color: #%1; background: transparent;").arg(rgb & 0xFFFFFF, 6, 16, QChar('0'));
+}
+
+Int cachedValue(L::Target t)
+{
+    const Int ch = D::CUR_CHANNEL, l = D::CUR_LAYER;
+    if (ch < 0 || ch > 15)
+        return 0;
+    if (t.domain == L::Domain::Common)
+        return New_ProgramModule::PRG_COM[static_cast<std::size_t>(ch)][static_cast<std::size_t>(t.number)];
+    if (l < 0 || l >= New_ProgramModule::kCacheLayers)
+        return 0;
+    return New_ProgramModule::PRG_LAY[static_cast<std::size_t>(ch)][static_cast<std::size_t>(l)]
+                                     [static_cast<std::size_t>(t.number)];
+}
+
+} // namespace
+
+FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+
+Int FunWinCon::channel() const { return D::CUR_CHANNEL; }
+Int FunWinCon::layer() const { return D::CUR_LAYER; }
+
+QvrVirPRGCont* FunWinCon::controlOf(Int n)
+{
+    return (n >= 112 && n <= 123) ? New_ProgramModule::QVRLAY(n) : New_ProgramModule::QVRCOM(n);
+}
+
+void FunWinCon::Event_Open()
+{
+    const int w = LayerBoundsModule::LC_W[kPageRow] > 0 ? LayerBoundsModule::LC_W[kPageRow] : 1004;
+    const int h = LayerBoundsModule::LC_H[kPageRow] > 0 ? LayerBoundsModule::LC_H[kPageRow] : 196;
+    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], w, h);
+
+    for (const L::LabelRow& row : L::kLabels) {
+        auto* label = new QLabel(controls::toQt(std::string(row.text)), this);
+        label->setGeometry(int(row.left), int(row.top), int(row.width), int(row.height));
+        label->setFont(controls::controlFont(row.fontSize));
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setStyleSheet(labelStyle(L::kLabelColour));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        labels_[static_cast<std::size_t>(row.index)] = label;
+    }
+    for (const L::SliderRow& row : L::kSliders) {
+        auto* s = new HSlider(this);
+        s->setGeometry(int(row.left), int(row.top), int(L::kSliderWidth), int(L::kSliderHeight));
+        s->setMin(L::kSliderMin);
+        s->setMax(L::kSliderMax);
+        s->SetValue(0);
+        s->setFocusPolicy(Qt::NoFocus);
+        const Int index = row.index;
+        s->Change = [this, index](Int v) { SliD_Change(index, v); };
+        sliders_[row.index] = s;
+    }
+    MakeBackGround();
+    setSkin(Pic);
+    Initialize();
+}
+
+void FunWinCon::MakeBackGround()
+{
+    Pic = QImage(width() > 0 ? width() : 1004, height() > 0 ? height() : 196, QImage::Format_ARGB32_Premultiplied);
+    Pic.fill(Qt::black);
+    Graphics_Module::PunchGroupSkin(Pic);
+    QPainter p(&Pic);
+    p.setFont(controls::controlFont(12, true));
+    p.setPen(controls::rgb(Global_Module::GetGrpCaptionColor()));
+    controls::drawTextAt(p, double(L::kTitleX), double(L::kTitleBaseline), std::string(L::kTitle));
+}
+
+void FunWinCon::Initialize()
+{
+    if (L::currentGlobalsOn())
+        InitializeC();
+    else
+        InitializeL();
+}
+
+void FunWinCon::InitializeL() { hostSet(L::layerSet(), false); }
+void FunWinCon::InitializeC() { hostSet(L::globalSet(), true); }
+
+void FunWinCon::hostSet(const L::HostedList& list, bool program)
+{
+    CntP = list;
+    programSet_ = program;
+    std::vector<QvrVirPRGCont*> controls;
+    for (Int n : CntP) {
+        QvrVirPRGCont* c = controlOf(n);
+        if (!c)
+            continue;
+        // Every control of the set is on the page; the program-level ones are not marked
+        // shown by a page of their own, so the page marks what it hosts.
+        c->Visible = true;
+        controls.push_back(c);
+    }
+    setControls(controls);
+    syncSliders();
+}
+
+Int FunWinCon::FindControl(Int x, Int y) const
+{
+    // Every hosted control is shown (hostSet), so a hit test over the hosted list is the
+    // visible-controls-only test of the other pages.
+    const bool globals = L::currentGlobalsOn();
+    return L::findControl(CntP, globals, x, y, [](Int n, L::Domain d) -> L::Rect {
+        const QvrVirPRGCont* c =
+            d == L::Domain::Common ? New_ProgramModule::QVRCOM(n) : New_ProgramModule::QVRLAY(n);
+        if (!c)
+            return {0, 0, 0, 0};
+        return {c->Left, c->Top, c->width, c->Height};
+    });
+}
+
+void FunWinCon::syncSliders()
+{
+    const bool globals = programSet_;
+    for (auto& [index, slider] : sliders_)
+        slider->SetValue(L::sliderPosition(cachedValue(L::sliderTarget(index, globals))));
+}
+
+void FunWinCon::Par_SetValueL(Int parameter)
+{
+    QvrVirPRGCont* c = New_ProgramModule::QVRLAY(parameter);
+    if (!c)
+        return;
+    repaintControl(c);
+    if (auto s = L::sliderShowing(L::Domain::Layer, parameter, programSet_))
+        sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Layer, parameter})));
+}
+
+void FunWinCon::Par_SetValueC(Int parameter)
+{
+    QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
+    if (!c)
+        return;
+    repaintControl(c);
+    // A slider under a program-level input shows the program-level value it writes.
+    if (auto s = L::sliderShowing(L::Domain::Common, parameter, programSet_))
+        sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Common, parameter})));
+}
+
+void FunWinCon::update_Group()
+{
+    repaintAll();
+    syncSliders();
+}
+
+void FunWinCon::setRowLabel(int label, const std::string& caption, uint32_t rgb)
+{
+    if (label < 0 || label >= static_cast<int>(labels_.size()) || !labels_[static_cast<std::size_t>(label)])
+        return;
+    QLabel* l = labels_[static_cast<std::size_t>(label)];
+    l->setText(controls::toQt(caption));
+    l->setStyleSheet(labelStyle(rgb));
+}
+
+void FunWinCon::SliD_Change(Int slider, Int value)
+{
+    const L::Target t = L::sliderTarget(slider, L::currentGlobalsOn());
+    QvrVirPRGCont* c =
+        t.domain == L::Domain::Common ? New_ProgramModule::QVRCOM(t.number) : New_ProgramModule::QVRLAY(t.number);
+    if (c)
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+}
+
+HSlider* FunWinCon::SliD(Int index) const
+{
+    auto it = sliders_.find(index);
+    return it == sliders_.end() ? nullptr : it->second;
+}
+
+QLabel* FunWinCon::ST(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(labels_.size()))
+        return nullptr;
+    return labels_[static_cast<std::size_t>(index)];
+}
+
+// ---- Mouse ----
+
+void FunWinCon::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    gesture_ = false;
+    const Int n = FindControl(pos.x(), pos.y());
+    QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
+    if (!c) {
+        Cur_Cnt = -1;
+        event->ignore();
+        return;
+    }
+    Cur_Cnt = n;
+    gesture_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextualClick(event));
+    controlHandled(c);
+    event->setAccepted(gesture_);
+}
+
+void FunWinCon::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
+        QvrVirPRGCont* c = gesture_ && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
+        if (c) {
+            c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
+            controlHandled(c);
+        }
+        return;
+    }
+    msX = pos.x();
+    msY = pos.y();
+    const Int n = FindControl(msX, msY);
+    QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
+    if (!c)
+        controls::ACT_READY = false;
+    else
+        c->EH_MouseMove(channel(), layer(), msX, msY);
+}
+
+void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool had = gesture_;
+    gesture_ = false;
+    QvrVirPRGCont* c = had && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
+    if (!c)
+        return;
+    const QPoint pos = event->position().toPoint();
+    c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
+    controlHandled(c);
+}
+
+void FunWinCon::wheelEvent(QWheelEvent* event)
+{
+    const int dy = event->angleDelta().y();
+    const Int n = FindControl(msX, msY);
+    QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
+    if (!c || dy == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
+    controlHandled(c);
+}

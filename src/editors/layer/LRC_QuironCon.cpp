@@ -1,0 +1,373 @@
+#include "editors/layer/LRC_QuironCon.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ControlDomains.h"
+#include "controls/ControlDrawing.h"
+#include "controls/Graphics_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/algorithm/AlgControl.h"
+#include "editors/layer/AlgBlockFunctions.h"
+#include "editors/program/ModToVP_module.h"
+#include "editors/program/New_ProgramModule.h"
+#include "tables/Alg_Fun_Module.h"
+#include "tables/LayerBoundsModule.h"
+#include "tables/VP_Module.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+namespace D = Declaration_Module;
+namespace F = AlgBlockFunctions;
+using Int = ControlHost::Int;
+
+constexpr int kPageRow = 13;
+constexpr std::array<Int, 12> kFields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+constexpr std::array<Int, 9> kShownByUse{0, 1, 2, 3, 5, 7, 8, 10, 13};
+
+bool isSourceBox(Int n)
+{
+    const Int f = n % 100;
+    return n >= 400 && n <= 799 && (f == 4 || f == 6 || f == 9);
+}
+
+ModToVP_module::BoxTable& boxOf(int block)
+{
+    switch (block) {
+    case 0: return ModToVP_module::Mod_A_Box;
+    case 1: return ModToVP_module::Mod_B_Box;
+    case 2: return ModToVP_module::Mod_C_Box;
+    default: return ModToVP_module::Mod_D_Box;
+    }
+}
+
+bool contextualClick(const QMouseEvent* e)
+{
+    return e->button() == Qt::RightButton || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+}
+
+} // namespace
+
+LRC_QuironCon::LRC_QuironCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+
+Int LRC_QuironCon::channel() const { return D::CUR_CHANNEL; }
+Int LRC_QuironCon::layer() const { return D::CUR_LAYER; }
+
+void LRC_QuironCon::Event_Open()
+{
+    const int w = LayerBoundsModule::LC_W[kPageRow] > 0 ? LayerBoundsModule::LC_W[kPageRow] : 1004;
+    const int h = LayerBoundsModule::LC_H[kPageRow] > 0 ? LayerBoundsModule::LC_H[kPageRow] : 500;
+    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], w, h);
+    MakeBackGround();
+
+    std::size_t i = 0;
+    for (Int b = 0; b < 4; ++b)
+        for (Int f : kFields)
+            CntP[i++] = 400 + 100 * b + f;
+    std::vector<QvrVirPRGCont*> list;
+    for (Int n : CntP)
+        list.push_back(New_ProgramModule::QVRLAY(n));
+    setControls(list);
+    setSkin(Pic);
+    applyGlass();
+
+    const QvrVirPRGCont* pad = New_ProgramModule::QVRLAY(410);
+    const Int top = (pad ? pad->Top : 310) + 96;
+    for (int k = 0; k < 12; ++k) {
+        QvrCCont& b = CC_Cnt[static_cast<std::size_t>(k)];
+        b = QvrCCont(0);
+        const Int left = 20 + 250 * (k / 3) + 70 * (k % 3);
+        b.InitBounds(left, top, 70, 80, false, Pic.copy(QRect(int(left), int(top), 70, 80)));
+        b.InitParams(0, 0);
+        b.Visible = false;
+    }
+    repaintAll();
+}
+
+void LRC_QuironCon::MakeBackGround()
+{
+    Pic = QImage(width() > 0 ? width() : 1004, height() > 0 ? height() : 500, QImage::Format_ARGB32_Premultiplied);
+    Pic.fill(Qt::black);
+    Graphics_Module::PunchGroupSkin(Pic);
+    QPainter p(&Pic);
+    // The grooves between the knob, source, depth, pad/output and badge rows.
+    for (int y : {110, 202, 294, 392}) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawLine(0, y, 1004, y);
+        p.setPen(QColor(0x57, 0x5C, 0x63));
+        p.drawLine(0, y + 1, 1004, y + 1);
+    }
+    // The block columns.
+    p.setPen(QColor(0, 0, 0));
+    for (int x : {251, 501, 751})
+        p.drawLine(x, 2, x, 508);
+}
+
+QvrVirPRGCont* LRC_QuironCon::hostedControl(Int parameter) const { return New_ProgramModule::QVRLAY(parameter); }
+
+Int LRC_QuironCon::FindControl(Int x, Int y) const
+{
+    for (Int n : CntP) {
+        const QvrVirPRGCont* c = hostedControl(n);
+        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+            return n;
+    }
+    return -1;
+}
+
+bool LRC_QuironCon::fieldInUse(int block, int field) const
+{
+    if (block < 0 || block > 3 || field < 0 || field > 15)
+        return false;
+    return fieldOn_[static_cast<std::size_t>(block)][static_cast<std::size_t>(field)];
+}
+
+// ---- Showing the layer's algorithm ----
+
+void LRC_QuironCon::DisplayFun(int block, Int layer)
+{
+    if (block < 0 || block > 3)
+        return;
+    const auto b = static_cast<std::size_t>(block);
+    const Int grouping = Alg_Fun_Module::AlgCnt ? Alg_Fun_Module::AlgCnt->AlgTypeNo : 0;
+    Int code = 60;
+    if (layer >= 0 && layer < static_cast<Int>(boxOf(block).size()))
+        code = boxOf(block)[static_cast<std::size_t>(layer)][14];
+    const F::BlockUse use = F::describe(grouping, block, code);
+    mainCaption_[b] = use.mainCaption;
+    fieldOn_[b].fill(false);
+    for (Int f : kFields) {
+        const auto fi = static_cast<std::size_t>(f);
+        // The three source fields exist whatever the function.
+        if (f == 4 || f == 6 || f == 9) {
+            fieldOn_[b][fi] = true;
+            continue;
+        }
+        if (!use.inUse[fi])
+            continue;
+        fieldOn_[b][fi] = true;
+        if (QvrVirPRGCont* c = hostedControl(400 + 100 * block + f)) {
+            c->Min = use.range[fi].min;
+            c->Max = use.range[fi].max;
+        }
+    }
+}
+
+void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
+{
+    for (int b = 0; b < 4; ++b)
+        DisplayFun(b, layer);
+    const bool layerOk = layer >= 0 && layer < New_ProgramModule::kCacheLayers &&
+                         layer < static_cast<Int>(ModToVP_module::Mod_A_Box.size()) && channel >= 0 && channel < 16;
+    for (int b = 0; b < 4; ++b) {
+        const auto bi = static_cast<std::size_t>(b);
+        const Int base = 400 + 100 * b;
+        const bool none = mainCaption_[bi].empty();
+        const auto& box = boxOf(b);
+        for (Int f = 0; f <= 10; ++f) {
+            if (QvrVirPRGCont* c = hostedControl(base + f))
+                c->nValue = -999;
+            if (none)
+                fieldOn_[bi][static_cast<std::size_t>(f)] = false;
+            if (fieldOn_[bi][static_cast<std::size_t>(f)] && layerOk)
+                New_ProgramModule::PRG_LAY_SET(channel, layer, base + f,
+                                               box[static_cast<std::size_t>(layer)][static_cast<std::size_t>(f)]);
+        }
+        if (none)
+            fieldOn_[bi][13] = false;
+        for (Int f : {4, 6, 9})
+            Par_SetVisibleL(base + f, !none);
+        if (fieldOn_[bi][13] && layerOk)
+            New_ProgramModule::PRG_LAY_SET(channel, layer, base + 13, box[static_cast<std::size_t>(layer)][13]);
+        for (Int f : kShownByUse)
+            Par_SetVisibleL(base + f, fieldOn_[bi][static_cast<std::size_t>(f)]);
+    }
+    for (int b = 0; b < 4; ++b)
+        repaintArea(labelRect(b));
+    for (int k = 0; k < 12; ++k) {
+        const Int n = F::badgeParameter(k);
+        const QvrVirPRGCont* c = hostedControl(n);
+        Display_CC(channel, n, c ? c->mValue : 0);
+    }
+}
+
+void LRC_QuironCon::Par_SetVisibleL(Int parameter, bool visible)
+{
+    QvrVirPRGCont* c = hostedControl(parameter);
+    if (!c)
+        return;
+    c->Visible = visible;
+    // Lays the background at its place, then the control's picture when shown.
+    repaintControl(c);
+}
+
+void LRC_QuironCon::Par_SetValueALG(Int parameter)
+{
+    QvrVirPRGCont* c = hostedControl(parameter);
+    if (!c || !c->Visible)
+        return;
+    repaintControl(c);
+    Display_CC(D::CUR_CHANNEL, parameter, c->mValue);
+}
+
+// ---- Badges ----
+
+QRect LRC_QuironCon::badgeRect(int index) const
+{
+    const QvrCCont& b = CC_Cnt[static_cast<std::size_t>(index)];
+    return QRect(int(b.Left), int(b.Top), int(b.width), int(b.Height));
+}
+
+void LRC_QuironCon::Display_CC(Int channel, Int parameter, Int source)
+{
+    const int index = F::badgeOf(parameter);
+    if (index < 0)
+        return;
+    if (!F::isMIDIModControl(source)) {
+        CC_SetVisible(index, false);
+        return;
+    }
+    QvrCCont& b = CC_Cnt[static_cast<std::size_t>(index)];
+    b.CC_CH = D::CUR_CHANNEL;
+    b.CC_NO = source;
+    const std::string name = VP_Module::get_ModControl(channel, source, false);
+    if (b.caption != name)
+        b.SetCaption(name);
+    CC_SetVisible(index, true);
+}
+
+void LRC_QuironCon::CC_SetVisible(int index, bool visible)
+{
+    if (index < 0 || index >= 12)
+        return;
+    CC_Cnt[static_cast<std::size_t>(index)].Visible = visible;
+    repaintArea(badgeRect(index));
+}
+
+void LRC_QuironCon::CC_SetValue(int index)
+{
+    if (index < 0 || index >= 12 || !CC_Cnt[static_cast<std::size_t>(index)].Visible)
+        return;
+    repaintArea(badgeRect(index));
+}
+
+int LRC_QuironCon::Find_CC(Int x, Int y)
+{
+    Cur_CC = -1;
+    for (int i = 0; i < 12; ++i) {
+        const QvrCCont& b = CC_Cnt[static_cast<std::size_t>(i)];
+        if (b.Visible && b.Left < x && x < b.Left + b.width && b.Top < y && y < b.Top + b.Height)
+            return i;
+    }
+    return -1;
+}
+
+// ---- Painting ----
+
+void LRC_QuironCon::paintOverlay(QPainter& p)
+{
+    for (QvrCCont& b : CC_Cnt)
+        if (b.Visible)
+            p.drawImage(QPoint(int(b.Left), int(b.Top)), b.f_ImageX());
+    p.save();
+    p.setFont(controls::controlFont(12, true));
+    p.setPen(controls::rgb(0xD8D8D8));
+    const QFontMetrics fm(p.font());
+    for (int i = 0; i < 4; ++i) {
+        const QRect r = labelRect(i);
+        const QString text = controls::toQt(mainCaption_[static_cast<std::size_t>(i)]);
+        if (text.isEmpty())
+            continue;
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        const int x = r.left() + (r.width() - fm.horizontalAdvance(text)) / 2;
+        p.drawText(QPoint(x, r.top() + 12), text);
+        p.restore();
+    }
+    p.restore();
+}
+
+// ---- Mouse ----
+
+void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const bool contextual = contextualClick(event);
+    gesture_ = false;
+    const Int n = FindControl(pos.x(), pos.y());
+    if (n >= 0) {
+        Cur_Cnt = n;
+        QvrVirPRGCont* c = hostedControl(n);
+        gesture_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
+        controlHandled(c);
+        event->setAccepted(gesture_);
+        return;
+    }
+    Cur_Cnt = -1;
+    const int k = Find_CC(pos.x(), pos.y());
+    if (k < 0) {
+        event->ignore();
+        return;
+    }
+    Cur_CC = k;
+    QvrCCont& b = CC_Cnt[static_cast<std::size_t>(k)];
+    gesture_ = b.EH_MouseDown(pos.x() - b.Left, pos.y() - b.Top, contextual);
+    event->setAccepted(gesture_);
+}
+
+void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
+        if (!gesture_)
+            return;
+        if (Cur_Cnt >= 0) {
+            QvrVirPRGCont* c = hostedControl(Cur_Cnt);
+            c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
+            controlHandled(c);
+        } else if (Cur_CC >= 0) {
+            QvrCCont& b = CC_Cnt[static_cast<std::size_t>(Cur_CC)];
+            b.EH_MouseDrag(pos.x() - b.Left, pos.y() - b.Top);
+            CC_SetValue(Cur_CC);
+        }
+        return;
+    }
+    msX = pos.x();
+    msY = pos.y();
+    const Int n = FindControl(msX, msY);
+    if (n < 0)
+        controls::ACT_READY = false;
+    else
+        hostedControl(n)->EH_MouseMove(channel(), layer(), msX, msY);
+}
+
+void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool had = gesture_;
+    gesture_ = false;
+    if (!had || Cur_Cnt < 0)
+        return;
+    const QPoint pos = event->position().toPoint();
+    QvrVirPRGCont* c = hostedControl(Cur_Cnt);
+    c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
+    controlHandled(c);
+}
+
+void LRC_QuironCon::wheelEvent(QWheelEvent* event)
+{
+    const int dy = event->angleDelta().y();
+    const Int n = FindControl(msX, msY);
+    if (n < 0 || dy == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The source boxes choose from a menu; the wheel leaves them alone.
+    if (isSourceBox(n))
+        return;
+    QvrVirPRGCont* c = hostedControl(n);
+    c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
+    controlHandled(c);
+}

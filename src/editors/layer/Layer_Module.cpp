@@ -117,7 +117,8 @@ Sent sendAsLayerDump(Int channel, Int layer, const LayerIntClass& l)
                  static_cast<long long>(layer), static_cast<long long>(channel));
         return Sent::Failed;
     }
-    Sent_Module::Send_Edit_Layer(channel, layer, l.MLbL, 1);
+    const platform::ByteBuffer image = l.MLbL; // the sender stores it back into the same layer
+    Sent_Module::Send_Edit_Layer(channel, layer, image, 1);
     if (channel == D::CUR_CHANNEL && layer == D::CUR_LAYER)
         ClockWin::instance().StartA_ALG(); // folds a burst of edits into one request
     else

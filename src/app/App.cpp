@@ -31,6 +31,7 @@
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 #include "app/ValueTextWiring.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -142,6 +143,7 @@ void App::Open_Editor()
                   "Knob_Trundle_x4-32px-Shadow_Mask.bmp");
     sharedPicture("LCD_IMG", ModuleGraph::LCD_IMG, "LCD_frame.png", "LCD_frame_mask.png");
     step("ValueTextWiring", [] { ValueTextWiring::install(); });
+    step("LayerMenus", [] { Layer_Menu_Module::install(); });
     step("MakeLayerBounds", [] {
         LayerBoundsModule::MakeLayerBounds();
         Zv_BoundsModule::MakeZvbounds();

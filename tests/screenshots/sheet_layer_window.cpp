@@ -4,6 +4,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerLed.h"
@@ -69,6 +70,12 @@ screenshots::Sheet sheet("layer-window", [](const screenshots::Output& out) {
     out.saveWidget("rename-box.png", box);
     box.hide();
     w.close();
+
+    // The key zones of the three layers.
+    KeyZones& zones = KeyZones::instance();
+    zones.ShowMe("L");
+    out.saveWidget("key-zones.png", zones);
+    zones.close();
     Layer_Module::ResetSoloMute();
 });
 

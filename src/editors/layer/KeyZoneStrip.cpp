@@ -22,6 +22,12 @@ QString keyName(int key) { return QString("%1%2").arg(kNames[key % 12]).arg(key 
 
 KeyZoneStrip::KeyZoneStrip(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
 
+void KeyZoneStrip::setCompact(bool compact)
+{
+    compact_ = compact;
+    update();
+}
+
 void KeyZoneStrip::setRange(Int low, Int high)
 {
     low_ = std::clamp<Int>(low, 0, 127);
@@ -76,7 +82,7 @@ void KeyZoneStrip::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(14, 16, 22));
     const double w = (width() - 2.0 * kMargin) / kWhites;
-    const double top = 24, bottom = height() - 3;
+    const double top = compact_ ? 1 : 24, bottom = height() - (compact_ ? 1 : 3);
     const Int lo = std::min(low_, high_), hi = std::max(low_, high_);
     for (int pass = 0; pass < 2; ++pass)
         for (int k = 0; k < 128; ++k) {
@@ -92,6 +98,8 @@ void KeyZoneStrip::paintEvent(QPaintEvent*)
             p.setBrush(c);
             p.drawRect(QRectF(a, top, b - a, kb - top));
         }
+    if (compact_)
+        return;
     // The range bar above the keys and the range as text.
     const double lx = keySpan(static_cast<int>(lo), kMargin, w).first, hx = keySpan(static_cast<int>(hi), kMargin, w).second;
     p.setPen(Qt::NoPen);

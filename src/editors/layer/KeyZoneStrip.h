@@ -18,6 +18,8 @@ public:
     Int keyAt(int x) const;
     // The x of a key's left edge.
     int keyX(Int key) const;
+    // Compact: keys only, no caption line (a row of the key-zone window).
+    void setCompact(bool compact);
     std::function<void(Int)> onLowChanged, onHighChanged;
 
 protected:
@@ -30,4 +32,5 @@ private:
     void dragTo(int x);
     Int low_ = 0, high_ = 127;
     int dragging_ = 0; // -1 low, 1 high
+    bool compact_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
+#include "controls/ControlDomains.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayerViews.h"
 #include "editors/layer/Layer_Module.h"
@@ -65,6 +66,18 @@ struct RecordingLayerViews : LayerViews {
         add("arrangement " + n(l) + " stereo " + n(v) + (show ? " km2 shown" : " km2 hidden"));
     }
     void arrangementSolo(Int l, Int v) override { if (v) add("arrangement " + n(l) + " solo"); }
+};
+
+// What the program pages' dispatch does with a layer control's change: cache, then apply.
+class LayerDispatch : public controls::ParameterDomain {
+public:
+    void route(QvrVirPRGCont&, const controls::RouteCall& call) override
+    {
+        if (call.route != controls::Route::LAYR_ValueChanged)
+            return;
+        New_ProgramModule::PRG_LAY_SET(call.channel, call.layer, call.param, call.value);
+        Layer_Module::LAY_Parameter(call.channel, call.layer, call.param, call.value);
+    }
 };
 
 enum class Kind { Standard, FM, Organ };

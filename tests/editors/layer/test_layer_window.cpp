@@ -24,18 +24,6 @@ using namespace layertest;
 
 namespace {
 
-// What the program pages' dispatch does with a layer control's change: cache, then apply.
-class LayerDispatch : public controls::ParameterDomain {
-public:
-    void route(QvrVirPRGCont&, const controls::RouteCall& call) override
-    {
-        if (call.route != controls::Route::LAYR_ValueChanged)
-            return;
-        New_ProgramModule::PRG_LAY_SET(call.channel, call.layer, call.param, call.value);
-        Layer_Module::LAY_Parameter(call.channel, call.layer, call.param, call.value);
-    }
-};
-
 void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "editors/layer/LayerLed.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
@@ -194,6 +195,12 @@ LAYR::LAYR() : QWidget(nullptr)
     ButSync->resize(42, 15);
     ButSync->setFontSize(8);
     ButSync->hide(); // nothing shows it
+    ButSync->onClick = [this](LayerBarButton& b) {
+        const QPoint corner = b.mapToGlobal(QPoint(0, b.height()));
+        Layer_Menu_Module::PopUpSync(corner.x(), corner.y());
+        b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
+    };
+    ButSync->onExit = [](LayerBarButton& b) { b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle); };
 
     LCD = new QLabel(LRC_BAR);
     LCD->setObjectName("LCD");
@@ -391,7 +398,7 @@ void LAYR::Event_Activate()
     MuteL->SetValue(static_cast<int>(Layer_Module::MuteL_ON[ch][layer]));
     if (App::exists())
         App::instance().FRM_FunctionSet(101);
-    ButSync->setTextColor(kIdle);
+    ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
 }
 
 void LAYR::changeEvent(QEvent* e)

@@ -3,10 +3,13 @@
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LayerLabels.h"
 #include "model/MtnProgClass.h"
 #include "tables/Modul_Module.h"
 #include "tables/NumberTexts.h"
+
+#include <QCursor>
 
 #include <array>
 #include <string_view>
@@ -184,6 +187,15 @@ Choice PopMenuLayerPar(Int layer, Int parameter, Int minimum, Int maximum, Int x
     case LayerMenu::ValueList: break;
     }
     return PopupMenu::choose(ValueListMenu(layer, parameter, minimum, maximum), x, y);
+}
+
+Choice ShowLayerValueMenu(QvrVirPRGCont& control, Int channel, Int layer, Int parameter, Int dx, Int dy)
+{
+    const QPoint at = QCursor::pos();
+    const Choice choice = PopMenuLayerPar(layer, parameter, control.Min, control.Max, at.x() + dx, at.y() + dy);
+    if (choice)
+        control.PutValue(channel, layer, *choice);
+    return choice;
 }
 
 } // namespace Layer_Module

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+class QvrVirPRGCont;
+
 namespace Layer_Module {
 
 using Int = int64_t;
@@ -41,5 +43,10 @@ Choice PopMenuFunContol(Int x, Int y);
 Choice PopMenuLFOShape(Int layer, Int x, Int y);
 Choice PopMenuUseFX(Int layer, Int x, Int y);
 Choice PopMenuAltInp(Int layer, Int x, Int y);
+
+// What the layer controls' value menu does (the LAYR_ShowMenu route of a layer control): the
+// parameter's menu at the mouse position plus (dx, dy), within the control's range; a choice is
+// put into the control (PutValue, hence the layer edit path); no choice changes nothing.
+Choice ShowLayerValueMenu(QvrVirPRGCont& control, Int channel, Int layer, Int parameter, Int dx, Int dy);
 
 } // namespace Layer_Module

@@ -10,6 +10,8 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "editors/layer/LayerLed.h"
+#include "editors/layer/LayerMenus.h"
+#include "controls/PopupMenu.h"
 #include "editors/layer/RenWin.h"
 #include "midi/MIDI_Module.h"
 
@@ -280,4 +282,26 @@ TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)
     w.NoDump = true;
     w.Event_Activate();
     EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(LayerWindow, AValueMenuChoiceIsALayerEditAndNoChoiceChangesNothing)
+{
+    load(2, Kind::FM, 2);
+    QvrVirPRGCont& shape = New_ProgramModule::layerControl(99);
+    const Int before = dat(2, 1, 99);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::nullopt; });
+    EXPECT_EQ(Layer_Module::ShowLayerValueMenu(shape, 2, 1, 99, 0, 0), std::nullopt);
+    EXPECT_EQ(dat(2, 1, 99), before);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    MenuTree::Node shown;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown = root;
+        return std::optional<int64_t>(20); // "Triangle"
+    });
+    EXPECT_EQ(Layer_Module::ShowLayerValueMenu(shape, 2, 1, 99, 0, 0), Layer_Module::Choice(20));
+    PopupMenu::setChooser({});
+    EXPECT_EQ(shown.children.size(), 46u); // the LFO shape menu
+    EXPECT_EQ(dat(2, 1, 99), 20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 99}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 99}]), 20);
 }

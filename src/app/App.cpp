@@ -36,6 +36,7 @@
 #include "platform/Files.h"
 #include "tables/FXALGModule.h"
 #include "app/ValueTextWiring.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -146,7 +147,11 @@ void App::Open_Editor()
     sharedPicture("Knob_Shadow", ModuleGraph::Knob_Shadow, "Knob_Trundle_x4-32px-Shadow.bmp",
                   "Knob_Trundle_x4-32px-Shadow_Mask.bmp");
     sharedPicture("LCD_IMG", ModuleGraph::LCD_IMG, "LCD_frame.png", "LCD_frame_mask.png");
-    step("ValueTextWiring", [] { ValueTextWiring::install(); });
+    step("ValueTextWiring", [] {
+        ValueTextWiring::install();
+        // The layer window's menus and the layer file loader's sender.
+        Layer_Menu_Module::install();
+    });
     step("MakeLayerBounds", [] {
         LayerBoundsModule::MakeLayerBounds();
         Zv_BoundsModule::MakeZvbounds();

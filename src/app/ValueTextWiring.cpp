@@ -1,5 +1,7 @@
 #include "app/ValueTextWiring.h"
 
+#include "app/EditorLabels.h"
+
 #include "tables/FXALGModule.h"
 #include "tables/FXBoxValueTexts.h"
 #include "tables/FXM_Exceptions_Module.h"
@@ -8,6 +10,7 @@
 #include "tables/Modul_Module.h"
 #include "tables/VP_Module.h"
 
+#include <memory>
 #include <string>
 
 namespace ValueTextWiring {
@@ -27,6 +30,8 @@ void install()
         .noteName = {},
     });
     FXM_Exceptions_Module::setValueTexts({&FX_Module::Let_FX_VALUELAB, &FX_Fun_Module::FXF_5400ct});
+    // The parameter controls' value texts.
+    controls::setLabelProvider(std::make_shared<EditorLabels>());
 }
 
 } // namespace ValueTextWiring

@@ -39,6 +39,12 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
     }
 }
 
+Chooser& chooserHook()
+{
+    static Chooser hook;
+    return hook;
+}
+
 } // namespace
 
 std::unique_ptr<QMenu> makeMenu(const MenuTree::Node& root)
@@ -68,5 +74,30 @@ int64_t popUp(const MenuTree::Node& root, int64_t x, int64_t y)
 }
 
 void setPopper(Popper popper) { popperHook() = std::move(popper); }
+
+std::optional<int64_t> chosenLeaf(const QAction* chosen)
+{
+    if (!chosen || chosen->menu() || !chosen->data().isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong number = chosen->data().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
+std::optional<int64_t> choose(const MenuTree::Node& root, int64_t x, int64_t y)
+{
+    if (const Chooser& hook = chooserHook())
+        return hook(root, x, y);
+    if (const Popper& hook = popperHook()) {
+        const int64_t n = hook(root, x, y);
+        return n == MenuTree::kNoChoice ? std::nullopt : std::optional<int64_t>(n);
+    }
+    std::unique_ptr<QMenu> menu = makeMenu(root);
+    return chosenLeaf(menu->exec(QPoint(static_cast<int>(x), static_cast<int>(y))));
+}
+
+void setChooser(Chooser chooser) { chooserHook() = std::move(chooser); }
 
 } // namespace PopupMenu

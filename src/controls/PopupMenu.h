@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -28,5 +29,16 @@ int64_t popUp(const MenuTree::Node& root, int64_t x, int64_t y);
 // Replaces the pop-up in tests (and in headless runs); an empty function restores it.
 using Popper = std::function<int64_t(const MenuTree::Node& root, int64_t x, int64_t y)>;
 void setPopper(Popper popper);
+
+// Pops the tree up and gives the chosen leaf's number, or nothing when the user closed the menu
+// or chose no leaf. Unlike popUp, a leaf numbered 999 is told apart from no choice.
+std::optional<int64_t> choose(const MenuTree::Node& root, int64_t x, int64_t y);
+// The chosen number of an action of such a menu, or nothing.
+std::optional<int64_t> chosenLeaf(const QAction* chosen);
+
+// Replaces choose in tests; an empty function restores it. Without a chooser, an installed
+// popper answers for it (its 999 read as no choice).
+using Chooser = std::function<std::optional<int64_t>(const MenuTree::Node& root, int64_t x, int64_t y)>;
+void setChooser(Chooser chooser);
 
 } // namespace PopupMenu

@@ -1,0 +1,32 @@
+#include "app/EditorLabels.h"
+
+#include "editors/layer/LayerLabels.h"
+#include "tables/FXBoxValueTexts.h"
+#include "tables/FXModRowTexts.h"
+#include "tables/MasterValueTexts.h"
+
+std::string EditorLabels::Let_Layer_Label(Int channel, Int layer, Int param, Int value)
+{
+    return Layer_Module::Let_Layer_Label(channel, layer, param, value);
+}
+
+std::string EditorLabels::Let_PrgCommon_Label(Int channel, Int param, Int value)
+{
+    return Layer_Module::Let_PrgCommon_Label(channel, param, value);
+}
+
+std::string EditorLabels::Let_MASTER_Label(Int code, Int value)
+{
+    return Mtn_MIDI_MODE_Module::Let_MASTER_Label(code, value);
+}
+
+std::string EditorLabels::Let_FX_VALUELAB(Int displayType, Int unitType, Int value)
+{
+    return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
+}
+
+std::string EditorLabels::Let_FXMOD_VALUELAB(Int algorithm, Int column, Int displayType, Int unitType, Int value,
+                                             Int exceptionCode)
+{
+    return FX_Fun_Module::Let_FXMOD_VALUELAB(algorithm, column, displayType, unitType, value, exceptionCode);
+}

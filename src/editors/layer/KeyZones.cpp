@@ -1,0 +1,179 @@
+#include "editors/layer/KeyZones.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/program/New_ProgramModule.h"
+#include "model/MtnProgClass.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace D = Declaration_Module;
+
+namespace {
+QPointer<KeyZones> g_keys;
+QPointer<VelZones> g_vel;
+const QColor kBackground(0x19, 0x1A, 0x1C);
+
+MtnProgClass* currentProgram()
+{
+    const auto ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch > 16)
+        return nullptr;
+    auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
+    return ref ? ref.get() : nullptr;
+}
+} // namespace
+
+KeyZones& KeyZones::instance()
+{
+    if (!g_keys) {
+        g_keys = new KeyZones();
+        D::KeyZones_Win = 1;
+        g_keys->show();
+    }
+    return *g_keys;
+}
+
+bool KeyZones::exists() { return !g_keys.isNull(); }
+
+KeyZones::~KeyZones() { D::KeyZones_Win = 0; }
+
+KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Key Zones");
+    setFixedSize(837, 483);
+    setFocusPolicy(Qt::StrongFocus);
+    ExitC = new LayerBarButton(this, 0, "OK");
+    ExitC->setGeometry(515, 401, 52, 20);
+    ExitC->setTextColor(QColor(0xFF, 0xFF, 0xFF));
+    ExitC->onClick = [this](LayerBarButton&) { close(); };
+}
+
+void KeyZones::ShowMe(const std::string& kind)
+{
+    Typex = kind;
+    int stripHeight = 338;
+    if (QString::fromStdString(kind).compare("L", Qt::CaseInsensitive) == 0) {
+        MtnProgClass* p = currentProgram();
+        CCount = p ? std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers) : 0;
+        for (KeyZoneStrip* r : rows)
+            delete r;
+        rows.clear();
+        for (Int i = 0; i < CCount; ++i) {
+            auto* row = new KeyZoneStrip(this);
+            row->setCompact(true);
+            row->setGeometry(kStripLeft, kRowsTop + static_cast<int>(i) * kRowHeight, kStripWidth, kRowHeight - 1);
+            row->onLowChanged = [this, i](Int key) { applyKey(i, 106, key); };
+            row->onHighChanged = [this, i](Int key) { applyKey(i, 107, key); };
+            row->show();
+            rows.push_back(row);
+        }
+        refreshRows();
+        stripHeight = static_cast<int>(CCount) * kRowHeight + 42;
+    }
+    const int width = kStripWidth + kStripLeft;
+    setFixedSize(width, stripHeight + 46);
+    ExitC->move(515, stripHeight + 14);
+    update();
+    show();
+    raise();
+}
+
+void KeyZones::refreshRows()
+{
+    MtnProgClass* p = currentProgram();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!p)
+            break;
+        const auto& l = p->LAY_X[i];
+        rows[i]->setRange(l.DAT_L[106], l.DAT_L[107]);
+    }
+}
+
+void KeyZones::applyKey(Int row, Int parameter, Int key)
+{
+    if (QString::fromStdString(Typex).compare("L", Qt::CaseInsensitive) != 0)
+        return;
+    // Through the layer control: stored, shown and sent like any layer edit.
+    if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(parameter))
+        c->PutValue(D::CUR_CHANNEL, row, key);
+}
+
+void KeyZones::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0xB6, 0xB6, 0xB6));
+    for (Int i = 0; i < CCount; ++i)
+        p.drawText(7, static_cast<int>(i) * kRowHeight + 52, QString("%1.").arg(i + 1));
+    if (rows.empty())
+        return;
+    // Octave marks above the rows.
+    for (int octave = 0; octave <= 10; ++octave) {
+        const int x = kStripLeft + rows.front()->keyX(octave * 12);
+        p.drawText(x, kRowsTop - 6, QString("C%1").arg(octave - 2));
+        p.setPen(QColor(60, 62, 70));
+        p.drawLine(x, kRowsTop - 3, x, kRowsTop - 1);
+        p.setPen(QColor(0xB6, 0xB6, 0xB6));
+    }
+}
+
+void KeyZones::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void KeyZones::closeEvent(QCloseEvent* e)
+{
+    D::KeyZones_Win = 0;
+    QWidget::closeEvent(e);
+}
+
+VelZones& VelZones::instance()
+{
+    if (!g_vel) {
+        g_vel = new VelZones();
+        D::VelZones_Win = 1;
+        g_vel->show();
+    }
+    return *g_vel;
+}
+
+bool VelZones::exists() { return !g_vel.isNull(); }
+
+VelZones::~VelZones() { D::VelZones_Win = 0; }
+
+VelZones::VelZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Velocity Zones");
+    setFixedSize(499, 373);
+}
+
+void VelZones::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+}
+
+void VelZones::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

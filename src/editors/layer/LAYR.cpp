@@ -1,0 +1,465 @@
+#include "editors/layer/LAYR.h"
+
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/LayerChooser.h"
+#include "editors/layer/LayerLed.h"
+#include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/layer/RenWin.h"
+#include "editors/program/New_ProgramModule.h"
+#include "controls/QvrVirPRGCont.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/MtnProgClass.h"
+#include "platform/Exceptions.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+QPointer<LAYR> g_window;
+
+const QColor kIdle(0xDD, 0xDD, 0xDD);
+const QColor kHover(0xFF, 0xFF, 0xFF);
+const QColor kSyncOn(0x9F, 0xFF, 0xFF);
+
+// Page buttons: standard caption, FM caption, page position standard, page position FM.
+struct PageButton {
+    const char* standard;
+    const char* fm;
+    int positionStandard, positionFM;
+};
+constexpr PageButton kPages[] = {
+    {"KEYMAPS", "KEYMAPS", 0, 0},   {"OUTPUT", "OUTPUT", 1, 1},       {"AMP ENV", "AMP ENV", 2, 2},
+    {"ENV 2-3", "ENV 2", 4, 4},     {"ASR - LFO", "ASR - LFO", 6, 5}, {"DSP CNTR", "FUNCTIONS", 8, 6},
+};
+// Design rectangles of the page buttons (window coordinates).
+constexpr int kPageLeft[] = {183, 263, 343, 423, 503, 583};
+constexpr int kFunctionLeft[] = {663, 743, 823};
+constexpr int kMenuLeft[] = {15, 69, 123, 177};
+constexpr int kMenuWidth[] = {54, 54, 54, 53};
+const char* kMenuCaptions[] = {"File", "Edit", "MIDI", "Write"};
+
+// Function buttons act by caption: container (true FM), page position.
+struct FunctionTarget {
+    const char* caption;
+    bool fm;
+    int position;
+};
+constexpr FunctionTarget kFunctions[] = {
+    {"FM OPER", true, 0}, {"FM LAYER", true, 6}, {"FM INPUT", true, 7}, {"ALG", false, 9}, {"FUNCTIONS", false, 11},
+};
+
+MtnProgClass* currentProgram()
+{
+    const auto ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch > 16)
+        return nullptr;
+    auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
+    return ref ? ref.get() : nullptr;
+}
+
+QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The bar's controls lie on the bar but are placed in window coordinates.
+QPoint onBar(int left, int top) { return {left - 2, top - 6}; }
+
+// A placeholder page container: a framed area naming the page position it shows.
+QWidget* makeContainer(QWidget* parent, QLabel*& caption, const char* name)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(30, 33, 44));
+    w->setPalette(pal);
+    caption = new QLabel(w);
+    caption->setGeometry(16, 12, 600, 20);
+    caption->setStyleSheet("color: #8088b0; font-family: 'Liberation Sans'; font-size: 12px;");
+    return w;
+}
+
+} // namespace
+
+LAYR::Hooks& LAYR::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+LAYR& LAYR::instance()
+{
+    if (!g_window) {
+        g_window = new LAYR();
+        g_window->Event_Open();
+    }
+    return *g_window;
+}
+
+bool LAYR::exists() { return !g_window.isNull(); }
+
+LAYR::~LAYR() { D::LAYR_Win = false; }
+
+LAYR::LAYR() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(1024, 740);
+    setMinimumSize(500, 100);
+    setMaximumSize(1024, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // 1. The bar.
+    LRC_BAR = new QWidget(this);
+    LRC_BAR->setObjectName("LRC_BAR");
+    LRC_BAR->setGeometry(2, 6, 1004, 103);
+
+    auto makeButton = [this](int index, const char* caption, int left, int top, int width) {
+        auto* b = new LayerBarButton(LRC_BAR, index, caption);
+        b->move(onBar(left, top));
+        b->resize(width, 20);
+        b->setTextColor(QColor(0xEE, 0xEE, 0xEE));
+        b->onEnter = [](LayerBarButton& self) { self.setTextColor(kHover); };
+        b->onExit = [](LayerBarButton& self) { self.setTextColor(kIdle); };
+        return b;
+    };
+    // In creation order (also the stacking order).
+    butCT_[0] = makeButton(0, "Keymaps", kPageLeft[0], 85, 80);
+    for (int i = 0; i < 4; ++i) {
+        butL_[i] = makeButton(i, kMenuCaptions[i], kMenuLeft[i], 15, kMenuWidth[i]);
+        butL_[i]->onClick = [this](LayerBarButton& b) { ButL_Click(b); };
+    }
+    butCT_[1] = makeButton(1, "Output", kPageLeft[1], 85, 80);
+    butCT_[2] = makeButton(2, "Amp Envelope", kPageLeft[2], 85, 80);
+    butCT_[3] = makeButton(3, "Envelope 2-3", kPageLeft[3], 85, 80);
+
+    KeyZone = new KeyZoneStrip(LRC_BAR);
+    KeyZone->setObjectName("KeyZone");
+    KeyZone->move(onBar(258, 15));
+    KeyZone->resize(602, 59);
+    // The key range goes through the layer controls 106 and 107, the path of any layer edit.
+    KeyZone->onLowChanged = [](Int low) {
+        if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(106))
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, low);
+    };
+    KeyZone->onHighChanged = [](Int high) {
+        if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high);
+    };
+    auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
+    capture->setFontSize(8);
+    capture->move(829 - 258, 3);
+    capture->resize(26, 13);
+    capture->onClick = [this](LayerBarButton&) {
+        if (hooks().captureKeys)
+            hooks().captureKeys(D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
+    };
+    ButK = capture;
+
+    butCT_[5] = makeButton(5, "DSP Cntr/Mod", kPageLeft[5], 85, 80);
+
+    MuteL = new LayerLed(LRC_BAR, QColor(230, 40, 40));
+    MuteL->setObjectName("MuteL");
+    MuteL->move(onBar(16, 88));
+    MuteL->resize(14, 10);
+    MuteL->setToolTip("Mute");
+    MuteL->onClick = [](int v) { Layer_Module::MuteLayer(D::CUR_CHANNEL, D::CUR_LAYER, v + 1); };
+    SoloL = new LayerLed(LRC_BAR, QColor(250, 210, 40));
+    SoloL->setObjectName("SoloL");
+    SoloL->move(onBar(39, 88));
+    SoloL->resize(14, 10);
+    SoloL->setToolTip("Solo");
+    SoloL->onClick = [](int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v); };
+
+    SwLayer = new LayerChooser(LRC_BAR);
+    SwLayer->setObjectName("SwLayer");
+    SwLayer->move(onBar(69, 85));
+    SwLayer->resize(90, 20);
+    SwLayer->onValueChanged = [](Int v) {
+        if (hooks().editLayer)
+            hooks().editLayer(D::CUR_CHANNEL, v);
+    };
+
+    ButSync = makeButton(0, "SYNC", 970, 15, 42);
+    ButSync->resize(42, 15);
+    ButSync->setFontSize(8);
+    ButSync->hide(); // nothing shows it
+    ButSync->onClick = [this](LayerBarButton& b) {
+        const QPoint corner = b.mapToGlobal(QPoint(0, b.height()));
+        Layer_Menu_Module::PopUpSync(corner.x(), corner.y());
+        b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
+    };
+    ButSync->onExit = [](LayerBarButton& b) { b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle); };
+
+    LCD = new QLabel(LRC_BAR);
+    LCD->setObjectName("LCD");
+    LCD->move(onBar(15, 39));
+    LCD->resize(214, 28);
+    LCD->setContentsMargins(3, 0, 0, 0);
+    LCD->setStyleSheet("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a3566, stop:1 #141a3a);"
+                       " border: 1px solid #0a0d1e; border-radius: 3px; color: #ffffff;"
+                       " font-family: 'Liberation Sans'; font-size: 14px; font-weight: bold; }");
+    LCD->setCursor(Qt::IBeamCursor);
+    LCD->installEventFilter(this);
+
+    butCT_[4] = makeButton(4, "ASR and LFO", kPageLeft[4], 85, 80);
+    for (int i = 0; i < 3; ++i) {
+        butF_[i] = makeButton(i, "FM Oper", kFunctionLeft[i], 85, 80);
+        butF_[i]->onClick = [this](LayerBarButton& b) { ButF_Click(b); };
+    }
+    butF_[2]->hide();
+    for (auto* b : butCT_)
+        b->onClick = [this](LayerBarButton& self) { ButCT_Click(self); };
+
+    quiron_L = makeContainer(this, quironCaption_, "quiron_L");
+    quiron_L->setGeometry(2, 112, 1020, 497);
+    FMLR = makeContainer(this, fmCaption_, "FMLR");
+    FMLR->setGeometry(1042, 15, 1020, 1511);
+}
+
+void LAYR::Event_Open()
+{
+    D::LAYR_Win = true;
+    // The opening captions of the page and function buttons.
+    for (int i = 0; i < 6; ++i)
+        butCT_[i]->SetCaption(kPages[i].standard);
+    butF_[0]->SetCaption("ALG");
+    butF_[1]->SetCaption("FUNCTIONS");
+    butF_[2]->SetCaption("FM INPUT");
+    for (auto* b : butCT_)
+        b->setTextColor(kIdle);
+    for (auto* b : butL_)
+        b->setTextColor(kIdle);
+    for (auto* b : butF_)
+        b->setTextColor(kIdle);
+    resize(1024, height());
+    ResizeMe();
+    ShowQuiron();
+    quironCaption_->setText("Layer pages: KEYMAPS");
+}
+
+LayerBarButton* LAYR::ButCT(Int i) const { return i >= 0 && i < 6 ? butCT_[static_cast<std::size_t>(i)] : nullptr; }
+LayerBarButton* LAYR::ButL(Int i) const { return i >= 0 && i < 4 ? butL_[static_cast<std::size_t>(i)] : nullptr; }
+LayerBarButton* LAYR::ButF(Int i) const { return i >= 0 && i < 3 ? butF_[static_cast<std::size_t>(i)] : nullptr; }
+
+std::string LAYR::lcdCaption() const
+{
+    const Int n = D::CUR_LAYER + 1;
+    std::string caption = (n < 10 ? "0" : "") + std::to_string(n) + "   ";
+    if (MtnProgClass* p = currentProgram(); p && D::CUR_LAYER >= 0 && D::CUR_LAYER < MtnProgClass::kLayerSlots)
+        caption += p->LAY_X[static_cast<std::size_t>(D::CUR_LAYER)].Layer_Name();
+    return caption;
+}
+
+void LAYR::setLook(bool fm)
+{
+    FM = fm;
+    if (fm) {
+        butF_[0]->SetCaption("FM OPER");
+        butF_[1]->SetCaption("FM LAYER");
+        butCT_[5]->SetCaption("FUNCTIONS");
+        butCT_[3]->SetCaption("ENV 2");
+        butF_[2]->show();
+    } else {
+        butCT_[5]->SetCaption("DSP CNTR");
+        butF_[0]->SetCaption("ALG");
+        butF_[1]->SetCaption("FUNCTIONS");
+        butCT_[3]->SetCaption("ENV 2-3");
+        butF_[2]->hide();
+    }
+    ShowQuiron();
+}
+
+void LAYR::UpdateLR()
+{
+    MtnProgClass* p = currentProgram();
+    const bool fm = p && p->is_FML(D::CUR_LAYER);
+    LCD->setText(bytesText(lcdCaption()));
+    if (fm)
+        DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
+    if (fm != FM)
+        setLook(fm);
+    // The key strip shows the layer's range from the edit buffer.
+    if (p && D::CUR_LAYER >= 0 && D::CUR_LAYER < MtnProgClass::kLayerSlots) {
+        const auto& l = p->LAY_X[static_cast<std::size_t>(D::CUR_LAYER)];
+        KeyZone->setRange(l.DAT_L[106], l.DAT_L[107]);
+    }
+    if (hooks().displayPages)
+        hooks().displayPages();
+}
+
+void LAYR::ButCT_Click(LayerBarButton& b)
+{
+    ShowQuiron();
+    const PageButton& page = kPages[b.index()];
+    quironPosition = FM ? page.positionFM : page.positionStandard;
+    quironCaption_->setText(QString("Layer pages: %1 (page position %2)").arg(b.caption()).arg(quironPosition));
+    if (hooks().scrollPages)
+        hooks().scrollPages(quironPosition, false);
+}
+
+void LAYR::ButF_Click(LayerBarButton& b)
+{
+    for (const FunctionTarget& t : kFunctions) {
+        if (b.caption().compare(t.caption, Qt::CaseInsensitive) != 0)
+            continue;
+        if (t.fm) {
+            ShowFM();
+            fmPosition = t.position;
+            fmCaption_->setText(QString("FM pages: %1 (page position %2)").arg(t.caption).arg(t.position));
+        } else {
+            ShowQuiron();
+            quironPosition = t.position;
+            quironCaption_->setText(QString("Layer pages: %1 (page position %2)").arg(t.caption).arg(t.position));
+        }
+        if (hooks().scrollPages)
+            hooks().scrollPages(t.position, t.fm);
+        return;
+    }
+}
+
+void LAYR::ButL_Click(LayerBarButton& b)
+{
+    const QPoint corner = b.mapToGlobal(QPoint(0, b.height()));
+    const Int x = corner.x(), y = corner.y();
+    switch (b.index()) {
+    case 0: if (hooks().popUpFile) hooks().popUpFile(D::CUR_CHANNEL, D::CUR_LAYER, x, y); break;
+    case 1: if (hooks().popUpEdit) hooks().popUpEdit(D::CUR_CHANNEL, D::CUR_LAYER, x, y); break;
+    case 2: if (hooks().popUpMIDI) hooks().popUpMIDI(D::CUR_CHANNEL, D::CUR_LAYER, x, y); break;
+    case 3: if (hooks().writeProgram) hooks().writeProgram(); break;
+    default: break;
+    }
+}
+
+void LAYR::RenameMe()
+{
+    const std::string caption = lcdCaption();
+    std::string name = caption.size() > 5 ? caption.substr(5) : std::string();
+    const QPoint at = LCD->mapToGlobal(QPoint(0, 0));
+    RenWin::instance().ShowMe("LayerEdit", D::CUR_LAYER, name, 14, 0x848ADD, 0xFFFFFF, at.x(), at.y(), LCD->width(),
+                              LCD->height());
+}
+
+void LAYR::ResizeMe()
+{
+    const int h = std::max(0, height() - quiron_L->y());
+    quiron_L->resize(quiron_L->width(), h);
+    FMLR->resize(FMLR->width(), h);
+}
+
+void LAYR::ShowQuiron()
+{
+    FMLR->hide();
+    FMLR->move(-2000, FMLR->y());
+    quiron_L->move(2, 112);
+    quiron_L->show();
+}
+
+void LAYR::ShowFM()
+{
+    quiron_L->hide();
+    quiron_L->move(-2000, quiron_L->y());
+    FMLR->move(2, 112);
+    FMLR->show();
+}
+
+void LAYR::Event_Activate()
+{
+    if (D::ALG_Win == 1)
+        return;
+    if (D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL < 16 && D::Zuv_MODE[static_cast<std::size_t>(D::CUR_CHANNEL)]) {
+        hide();
+        return;
+    }
+    setWindowTitle(QString("Layer %1").arg(D::CUR_LAYER + 1));
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    MtnProgClass* p = currentProgram();
+    SwLayer->SetMinMax(0, p ? p->ProgramLayerNo - 1 : 0);
+    SwLayer->SetValue(D::CUR_LAYER);
+    if (!NoDump) {
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
+        DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);
+    }
+    const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));
+    const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
+    SoloL->SetValue(static_cast<int>(Layer_Module::SoloL_ON[ch][layer]));
+    MuteL->SetValue(static_cast<int>(Layer_Module::MuteL_ON[ch][layer]));
+    if (App::exists())
+        App::instance().FRM_FunctionSet(101);
+    ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
+}
+
+void LAYR::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::guardEvent("LAYR activate", [this] { Event_Activate(); });
+    QWidget::changeEvent(e);
+}
+
+void LAYR::closeEvent(QCloseEvent* e)
+{
+    D::LAYR_Win = false;
+    QWidget::closeEvent(e);
+}
+
+void LAYR::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (quiron_L)
+        ResizeMe();
+}
+
+void LAYR::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(46, 50, 64));
+    g.setColorAt(1, QColor(24, 26, 34));
+    p.fillRect(rect(), g);
+    // The bar's glass.
+    const QRect bar = LRC_BAR->geometry();
+    QLinearGradient gb(bar.topLeft(), bar.bottomLeft());
+    gb.setColorAt(0, QColor(70, 76, 98));
+    gb.setColorAt(1, QColor(38, 41, 54));
+    p.setPen(QColor(12, 13, 18));
+    p.setBrush(gb);
+    p.drawRoundedRect(bar.adjusted(0, 0, -1, -1), 5, 5);
+    QFont f("Liberation Sans");
+    f.setPixelSize(9);
+    p.setFont(f);
+    p.setPen(QColor(0xAA, 0xAA, 0xB8));
+    p.drawText(QRect(13, 76, 20, 11), Qt::AlignCenter, "M");
+    p.drawText(QRect(36, 76, 20, 11), Qt::AlignCenter, "S");
+}
+
+void LAYR::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool LAYR::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == LCD && e->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::LeftButton && LCD->rect().contains(me->position().toPoint()))
+            platform::guardEvent("LCD", [this] { RenameMe(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}

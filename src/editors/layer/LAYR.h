@@ -1,0 +1,96 @@
+#pragma once
+// The layer editor window: one layer (the current layer of the current channel's program) with
+// its bar of menu buttons, name display, key strip, mute and solo lamps, layer chooser and page
+// buttons, and under it the layer pages or the FM pages, one at a time. Two looks: standard and
+// FM layer. The page containers are placeholders here that the layer pages fill.
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class KeyZoneStrip;
+class LayerBarButton;
+class LayerChooser;
+class LayerLed;
+class QLabel;
+
+class LAYR : public QWidget {
+public:
+    using Int = int64_t;
+
+    // The single window; made hidden on first use (which opens it: LAYR_Win is set), anew after
+    // it was closed. Code that only refreshes tests LAYR_Win or exists() first.
+    static LAYR& instance();
+    static bool exists();
+    ~LAYR() override;
+
+    // What the window asks of the rest of the editor; unset members do nothing. The menus get
+    // (channel, layer, screen x, screen y) of the button's lower left corner.
+    struct Hooks {
+        std::function<void(Int, Int, Int, Int)> popUpFile, popUpEdit, popUpMIDI;
+        std::function<void()> writeProgram;
+        std::function<void(Int channel, Int layer)> editLayer;        // the chooser picked a layer
+        std::function<void(Int channel, Int layer, Int low, Int high)> captureKeys; // key-capture button
+        std::function<void(int page, bool fm)> scrollPages;           // page position of a container
+        std::function<void()> displayPages;                           // repaint the shown pages
+    };
+    static Hooks& hooks();
+
+    bool FM = false;
+    bool NoDump = false;
+
+    // Members of the button sets, or nullptr for an index the set does not have.
+    LayerBarButton* ButCT(Int index) const;
+    LayerBarButton* ButL(Int index) const;
+    LayerBarButton* ButF(Int index) const;
+
+    QWidget* LRC_BAR = nullptr;
+    KeyZoneStrip* KeyZone = nullptr;
+    QWidget* ButK = nullptr;
+    LayerLed* MuteL = nullptr;
+    LayerLed* SoloL = nullptr;
+    LayerChooser* SwLayer = nullptr;
+    LayerBarButton* ButSync = nullptr;
+    QLabel* LCD = nullptr;
+    QWidget* quiron_L = nullptr;
+    QWidget* FMLR = nullptr;
+
+    // The page positions last given to the two containers' scrollers.
+    int quironPosition = 0;
+    int fmPosition = 0;
+
+    void UpdateLR();
+    void RenameMe();
+    void ResizeMe();
+    void ShowQuiron();
+    void ShowFM();
+    // The work of an activation (also run by a layer switch while the window is open).
+    void Event_Activate();
+    // The name display's caption: "01   name".
+    std::string lcdCaption() const;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    LAYR();
+    void Event_Open();
+    void ButCT_Click(LayerBarButton& b);
+    void ButF_Click(LayerBarButton& b);
+    void ButL_Click(LayerBarButton& b);
+    void setLook(bool fm);
+
+    std::array<LayerBarButton*, 6> butCT_{};
+    std::array<LayerBarButton*, 4> butL_{};
+    std::array<LayerBarButton*, 3> butF_{};
+    QLabel* quironCaption_ = nullptr;
+    QLabel* fmCaption_ = nullptr;
+};

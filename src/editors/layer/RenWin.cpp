@@ -1,0 +1,135 @@
+#include "editors/layer/RenWin.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/Write_Module.h"
+#include "platform/Exceptions.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QPointer<RenWin> g_box;
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool isKind(const std::string& a, const char* b) { return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0; }
+
+QString colour(uint32_t rgb) { return QString("#%1").arg(rgb & 0xFFFFFF, 6, 16, QChar('0')); }
+
+} // namespace
+
+RenWin& RenWin::instance()
+{
+    if (!g_box)
+        g_box = new RenWin();
+    return *g_box;
+}
+
+bool RenWin::exists() { return !g_box.isNull(); }
+
+RenWin::RenWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(397, 64);
+    setMinimumSize(30, 64);
+    RenText = new QLineEdit(this);
+    RenText->setGeometry(0, 0, 353, 38);
+    QFont f = RenText->font();
+    f.setBold(true);
+    f.setPixelSize(12);
+    RenText->setFont(f);
+    RenText->setMaxLength(16);
+    BevelB = new QPushButton("OK", this);
+    BevelB->setGeometry(357, 0, 30, 20);
+    BevelB->setFocusPolicy(Qt::NoFocus);
+    QFont bf = BevelB->font();
+    bf.setPixelSize(11);
+    BevelB->setFont(bf);
+    connect(RenText, &QLineEdit::returnPressed, this, [this] { platform::guardEvent("RenText", [this] { CloseMe(); }); });
+    connect(BevelB, &QPushButton::clicked, this, [this] { platform::guardEvent("BevelB", [this] { CloseMe(); }); });
+}
+
+void RenWin::ShowMe(const std::string& kind, Int number, const std::string& name, Int textSize, uint32_t background,
+                    uint32_t textColour, Int left, Int top, Int width, Int height)
+{
+    PrNo = number;
+    FunctionX = kind;
+    NameX = trimmed(name);
+    Channel = Declaration_Module::CUR_CHANNEL;
+    const int w = static_cast<int>(std::max<Int>(width, 30));
+    const int h = static_cast<int>(std::max<Int>(height, 1));
+    BevelB->setGeometry(w - 30, 0, 30, h);
+    RenText->setGeometry(0, 0, w - 30, h);
+    RenText->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }").arg(colour(background), colour(textColour)));
+    QFont f = RenText->font();
+    f.setPixelSize(static_cast<int>(std::max<Int>(textSize, 1)));
+    RenText->setFont(f);
+    RenText->setText(QString::fromLatin1(NameX.data(), static_cast<qsizetype>(NameX.size())));
+    setMinimumSize(30, std::min(h, 64));
+    setGeometry(static_cast<int>(left), static_cast<int>(top), w, h);
+    show();
+    raise();
+    activateWindow();
+    RenText->setFocus();
+    RenText->selectAll();
+}
+
+std::string RenWin::NameBytes(const QString& typed)
+{
+    std::string out;
+    // Decomposed, accents are their own characters and can be dropped whole.
+    for (const QChar c : typed.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (out.size() == 16)
+            break;
+        const char16_t u = c.unicode();
+        out.push_back(u >= 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
+    }
+    out.resize(20, '\0');
+    return out;
+}
+
+void RenWin::CloseMe()
+{
+    const std::string name = NameBytes(RenText->text());
+    if (isKind(FunctionX, "ProgComEdit"))
+        Write_Module::Change_ProgNameEdit(PrNo, name);
+    else if (isKind(FunctionX, "ProgComRom")) {
+        if (PrNo > 0)
+            Write_Module::Change_ProgNameRom(PrNo, name);
+    } else if (isKind(FunctionX, "SetupEdit"))
+        Write_Module::Change_SetupNameEdit(name);
+    else if (isKind(FunctionX, "SetupRom")) {
+        if (PrNo > 0)
+            Write_Module::Change_SetupNameRom(PrNo, name);
+    } else if (isKind(FunctionX, "LayerEdit"))
+        // The program of the channel the box was opened on, whatever is current now.
+        Write_Module::Change_ProgLayerNameEdit(Channel, PrNo, name);
+    close();
+}
+
+void RenWin::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        hide();
+    QWidget::changeEvent(e);
+}
+
+void RenWin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        platform::guardEvent("RenWin", [this] { CloseMe(); });
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

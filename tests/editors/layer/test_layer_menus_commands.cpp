@@ -1,0 +1,185 @@
+// The layer command menus: their entries (positions kept, separators, a disabled paste), their
+// handlers on the simulated instrument, the clipboard checked before anything is sent, and the
+// sync flags.
+#include "editors/layer/LayerTestBench.h"
+
+#include "editors/layer/Copy_Module.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/Layer_Menu_Module.h"
+#include "files/SingleObjectFiles.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace layertest;
+using namespace Layer_Menu_Module;
+
+namespace {
+
+class LayerCommandMenus : public LayerBench {
+protected:
+    void SetUp() override
+    {
+        LayerBench::SetUp();
+        Copy_Module::Copy_Layer.clear();
+        testsupport::shownMessages().clear();
+        for (bool& f : SyncLayON)
+            f = false;
+        SyncLayer = false;
+    }
+    void TearDown() override
+    {
+        setChooser({});
+        commands() = {};
+        Copy_Module::Copy_Layer.clear();
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        LAYR::hooks() = {};
+        Mtn_File_Module::editSendHooks = {};
+        LayerBench::TearDown();
+    }
+    std::vector<std::string> texts(const Menu& m)
+    {
+        std::vector<std::string> out;
+        for (const auto& e : m)
+            out.push_back(e.text);
+        return out;
+    }
+    std::vector<std::string> layerDumps(int channel, int layer)
+    {
+        std::vector<std::string> out;
+        for (const auto& m : sim.transport().sent())
+            if (m.size() > 100 && uint8_t(m[8]) == channel && uint8_t(m[9]) == 1 && uint8_t(m[10]) == layer)
+                out.push_back(m);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
+{
+    EXPECT_EQ(texts(FileMenu(0)), (std::vector<std::string>{"Save Layer 1 As...", "Load Layer from file"}));
+    EXPECT_EQ(texts(MIDIMenu(2)), (std::vector<std::string>{"Receive Layer 3", "Send Layer 3"}));
+    const Menu empty = EditMenu(0);
+    EXPECT_EQ(texts(empty), (std::vector<std::string>{"Copy Layer 1", "Paste", "Paste Layer From..."}));
+    EXPECT_FALSE(empty[1].enabled);
+    EXPECT_EQ(texts(OneLayerMenu(0)),
+              (std::vector<std::string>{"Copy Layer 1", "", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
+                                        "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
+    Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
+    const std::string name = std::string("Pad") + std::string(17, '\0');
+    EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
+    const Menu tile = OneLayerMenu(4);
+    EXPECT_EQ(tile[1].value, 2);
+    EXPECT_EQ(tile[2], (Entry{"Paste-add Layer " + name, 7}));
+    EXPECT_EQ(tile.back().text, "Initialize Layer 5");
+    EXPECT_EQ(texts(AddMenu()), (std::vector<std::string>{"Standard Layer", "FM Layer"}));
+}
+
+TEST_F(LayerCommandMenus, CopyAndPasteAnotherLayerReachTheInstrument)
+{
+    load(2, Kind::Standard);
+    program(2).LAY_X[0].RenameLayer("Source Layer");
+    program(2).LAY_X[0].SetParameter(76, 111);
+    HandlerPopUpLayerEdit(2, 0, 1);
+    EXPECT_EQ(Copy_Module::Copy_Layer.substr(0, 12), "Source Layer");
+    EXPECT_TRUE(PasteLayer(2, 2));
+    EXPECT_EQ(program(2).LAY_X[2].MLbL, program(2).LAY_X[0].MLbL);
+    ASSERT_EQ(layerDumps(2, 2).size(), 1u);
+}
+
+TEST_F(LayerCommandMenus, MalformedClipboardDataIsRefusedWithNothingSent)
+{
+    load(2, Kind::Standard);
+    const auto before = program(2).LAY_X[1].MLbL;
+    for (const std::string& bad : {ClipboardEntry("short", std::string(60, '\1')),
+                                   ClipboardEntry("long", std::string(319, '\1')),
+                                   std::string("no markers at all, just text of some length") + std::string(300, 'x')}) {
+        Copy_Module::Copy_Layer = bad;
+        EXPECT_FALSE(PasteLayer(2, 1));
+        HandlerPopUpOne(2, 1, 7);
+    }
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_EQ(program(2).LAY_X[1].MLbL, before);
+    EXPECT_EQ(testsupport::shownMessages().size(), 6u);
+}
+
+TEST_F(LayerCommandMenus, MIDIMenuReceivesAndSendsTheLayer)
+{
+    load(2, Kind::Standard);
+    setChooser([](const Menu&, Int, Int) { return std::optional<Int>(2); });
+    PopUpMIDI(2, 1, 0, 0);
+    ASSERT_EQ(layerDumps(2, 1).size(), 1u);
+    setChooser([](const Menu&, Int, Int) { return std::optional<Int>(1); });
+    sim.transport().clearSent();
+    PopUpMIDI(2, 1, 0, 0);
+    ASSERT_EQ(sim.transport().sent().size(), 1u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][9]), 1); // a layer request
+    // Dismissed: nothing.
+    setChooser([](const Menu&, Int, Int) { return std::nullopt; });
+    sim.transport().clearSent();
+    PopUpMIDI(2, 1, 0, 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(LayerCommandMenus, TheWindowsMenuButtonOpensItsMenuAtTheButton)
+{
+    load(2, Kind::Standard);
+    install();
+    LAYR& w = LAYR::instance();
+    w.NoDump = true;
+    w.show();
+    QApplication::processEvents();
+    Menu shown;
+    QPoint at;
+    setChooser([&](const Menu& m, Int x, Int y) {
+        shown = m;
+        at = QPoint(int(x), int(y));
+        return std::optional<Int>(2);
+    });
+    LayerBarButton* midi = w.ButL(2);
+    const QPoint c = midi->rect().center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(c), midi->mapToGlobal(QPointF(c)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(midi, &e);
+    }
+    EXPECT_EQ(texts(shown), texts(MIDIMenu(0)));
+    EXPECT_EQ(at, midi->mapToGlobal(QPoint(0, midi->height())));
+    EXPECT_EQ(layerDumps(2, 0).size(), 1u);
+    // The file loader now reaches the layer sender.
+    EXPECT_TRUE(static_cast<bool>(Mtn_File_Module::editSendHooks.sendEditLayer));
+}
+
+TEST_F(LayerCommandMenus, SyncFlags)
+{
+    load(2, Kind::Standard, 3);
+    const Menu m = SyncMenu();
+    EXPECT_EQ(texts(m), (std::vector<std::string>{"Sync OFF - All Layers 1", "Sync All Layers 1", "-", "Sync Layer 1",
+                                                  "Sync Layer 2", "Sync Layer 3"}));
+    HandlerPopUpSync(101);
+    EXPECT_TRUE(SyncLayON[1]);
+    EXPECT_TRUE(SyncLayer);
+    EXPECT_TRUE(SyncMenu()[4].checked);
+    HandlerPopUpSync(101);
+    EXPECT_FALSE(SyncLayON[1]);
+    EXPECT_TRUE(SyncLayer); // as the sync state was
+    HandlerPopUpSync(1000);
+    EXPECT_FALSE(SyncLayer);
+    HandlerPopUpSync(2000);
+    EXPECT_TRUE(SyncLayON[31]);
+    EXPECT_TRUE(sim.transport().sent().empty()); // syncing sends nothing
+}
+
+TEST_F(LayerCommandMenus, AddingActsOnTheChannelGiven)
+{
+    std::vector<Int> channels;
+    commands().addFMLayer = [&](Int ch) { channels.push_back(ch); };
+    commands().addStandardLayer = [&](Int ch) { channels.push_back(100 + ch); };
+    HandlerPopUpAdd(7, 2);
+    HandlerPopUpAdd(7, 1);
+    HandlerPopUpOne(5, 0, 8);
+    EXPECT_EQ(channels, (std::vector<Int>{7, 107, 105}));
+}

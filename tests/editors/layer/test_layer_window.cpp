@@ -1,0 +1,307 @@
+// The layer editor window driven with real mouse and key events: the key strip, the lamps, the
+// page and function buttons, the layer chooser and the rename box; the edit buffer, the
+// simulated instrument's copy and the window agree.
+#include "editors/layer/LayerTestBench.h"
+
+#include "controls/ControlDomains.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/LayerChooser.h"
+#include "editors/layer/LayerLed.h"
+#include "editors/layer/LayerMenus.h"
+#include "controls/PopupMenu.h"
+#include "editors/layer/RenWin.h"
+#include "midi/MIDI_Module.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace layertest;
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, QPoint p = {-1, -1})
+{
+    if (p.x() < 0)
+        p = w->rect().center();
+    mouse(w, QEvent::MouseButtonPress, p);
+    mouse(w, QEvent::MouseButtonRelease, p);
+}
+
+void key(QWidget* w, int k, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+class LayerWindow : public LayerBench {
+protected:
+    void SetUp() override
+    {
+        LayerBench::SetUp();
+        New_ProgramModule::resetAll();
+        New_ProgramModule::Initialize_QVRLAY();
+        controls::setDomain(controls::kLayer, std::make_shared<LayerDispatch>());
+        LAYR::hooks() = {};
+    }
+    void TearDown() override
+    {
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (RenWin::exists())
+            delete &RenWin::instance();
+        LAYR::hooks() = {};
+        controls::clearDomains();
+        New_ProgramModule::resetAll();
+        LayerBench::TearDown();
+    }
+    LAYR& open(int layer)
+    {
+        D::CUR_LAYER = layer;
+        LAYR& w = LAYR::instance();
+        w.NoDump = true;
+        w.resize(1024, 500);
+        w.show();
+        QApplication::processEvents();
+        w.UpdateLR();
+        w.Event_Activate();
+        sim.transport().clearSent();
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    EXPECT_TRUE(D::LAYR_Win);
+    EXPECT_FALSE(w.FM);
+    EXPECT_EQ(w.ButCT(5)->caption(), "DSP CNTR");
+    EXPECT_EQ(w.ButF(0)->caption(), "ALG");
+    EXPECT_FALSE(w.ButF(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.ButSync->isVisibleTo(&w));
+    EXPECT_EQ(w.ButCT(6), nullptr);
+    EXPECT_EQ(w.ButL(4), nullptr);
+    EXPECT_EQ(w.ButF(3), nullptr);
+    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_EQ(w.SwLayer->maximum(), 2);
+    EXPECT_TRUE(w.LCD->text().startsWith("01   "));
+    // The host panel under the bar fills the rest of the window.
+    EXPECT_EQ(w.quiron_L->y(), 112);
+    EXPECT_EQ(w.quiron_L->height(), 500 - 112);
+    w.close();
+    EXPECT_FALSE(D::LAYR_Win);
+}
+
+TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    program(2).LAY_X[1].SetParameter(106, 0);
+    program(2).LAY_X[1].SetParameter(107, 127);
+    w.UpdateLR();
+    KeyZoneStrip* strip = w.KeyZone;
+    const int x60 = strip->keyX(60) + 2;
+    mouse(strip, QEvent::MouseButtonPress, {strip->keyX(0) + 1, 50});
+    mouse(strip, QEvent::MouseMove, {x60, 50});
+    mouse(strip, QEvent::MouseButtonRelease, {x60, 50});
+    const Int low = strip->low();
+    EXPECT_EQ(low, strip->keyAt(x60));
+    EXPECT_EQ(dat(2, 1, 106), low);
+    EXPECT_EQ(program(2).LAY_X[1].lprm(106), low);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 106}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 106}]), low);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][106], low);
+}
+
+TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    click(w.MuteL);
+    click(w.SoloL);
+    click(w.MuteL);
+    std::vector<std::string> expected;
+    for (auto [command, value] : {std::pair{0x21, 2}, {0x22, 1}, {0x21, 1}}) {
+        std::string m = MIDI_Module::SYSEX_HEADER();
+        for (int b : {command, 2, 1, value, 0xF7})
+            m.push_back(static_cast<char>(b));
+        expected.push_back(m);
+    }
+    EXPECT_EQ(sim.transport().sent(), expected);
+    EXPECT_EQ(Layer_Module::SoloL_ON[2][1], 1);
+    EXPECT_EQ(Layer_Module::MuteL_ON[2][1], 0);
+    // A fresh activation shows the kept states.
+    Layer_Module::MuteL_ON[2][1] = 1;
+    w.Event_Activate();
+    EXPECT_EQ(w.MuteL->value(), 1);
+    EXPECT_EQ(w.SoloL->value(), 1);
+}
+
+TEST_F(LayerWindow, FMLayerLookAndItsPages)
+{
+    load(2, Kind::FM, 2);
+    LAYR& w = open(0);
+    EXPECT_TRUE(w.FM);
+    EXPECT_EQ(w.ButCT(5)->caption(), "FUNCTIONS");
+    EXPECT_EQ(w.ButCT(3)->caption(), "ENV 2");
+    EXPECT_EQ(w.ButF(1)->caption(), "FM LAYER");
+    EXPECT_TRUE(w.ButF(2)->isVisibleTo(&w));
+    // Every refresh of an FM layer asks for its FM part.
+    w.UpdateLR();
+    ASSERT_FALSE(sim.transport().sent().empty());
+    const std::string& request = sim.transport().sent().back();
+    EXPECT_EQ(uint8_t(request[9]), 9); // part 9: the FM part
+    std::vector<std::pair<int, bool>> scrolled;
+    LAYR::hooks().scrollPages = [&](int page, bool fm) { scrolled.push_back({page, fm}); };
+    click(w.ButF(2));
+    EXPECT_TRUE(w.FMLR->isVisibleTo(&w));
+    EXPECT_FALSE(w.quiron_L->isVisibleTo(&w));
+    EXPECT_EQ(w.FMLR->pos(), QPoint(2, 112));
+    click(w.ButCT(4));
+    click(w.ButCT(5));
+    EXPECT_TRUE(w.quiron_L->isVisibleTo(&w));
+    EXPECT_EQ(scrolled, (std::vector<std::pair<int, bool>>{{7, true}, {5, false}, {6, false}}));
+}
+
+TEST_F(LayerWindow, PageButtonsOfTheStandardLook)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    std::vector<std::pair<int, bool>> scrolled;
+    LAYR::hooks().scrollPages = [&](int page, bool fm) { scrolled.push_back({page, fm}); };
+    for (int i = 0; i < 6; ++i)
+        click(w.ButCT(i));
+    click(w.ButF(0));
+    click(w.ButF(1));
+    EXPECT_EQ(scrolled, (std::vector<std::pair<int, bool>>{
+                            {0, false}, {1, false}, {2, false}, {4, false}, {6, false}, {8, false}, {9, false}, {11, false}}));
+    // Leaving a button leaves its caption light grey.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.ButCT(0), &leave);
+    EXPECT_EQ(w.ButCT(0)->textColor(), QColor(0xDD, 0xDD, 0xDD));
+}
+
+TEST_F(LayerWindow, TheMenuButtonsOpenTheirMenusAndTheChooserSwitchesLayers)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    std::vector<std::string> calls;
+    LAYR::hooks().popUpFile = [&](Int ch, Int l, Int, Int) { calls.push_back("file " + std::to_string(ch) + "/" + std::to_string(l)); };
+    LAYR::hooks().popUpMIDI = [&](Int, Int, Int, Int) { calls.push_back("midi"); };
+    LAYR::hooks().writeProgram = [&] { calls.push_back("write"); };
+    LAYR::hooks().editLayer = [&](Int ch, Int l) { calls.push_back("edit " + std::to_string(ch) + "/" + std::to_string(l)); };
+    click(w.ButL(0));
+    click(w.ButL(2));
+    click(w.ButL(3));
+    click(w.SwLayer, {w.SwLayer->width() - 4, 10}); // the right arrow
+    click(w.SwLayer, {w.SwLayer->width() - 4, 10});
+    click(w.SwLayer, {w.SwLayer->width() - 4, 10}); // beyond the last layer: nothing
+    EXPECT_EQ(calls, (std::vector<std::string>{"file 2/0", "midi", "write", "edit 2/1", "edit 2/2"}));
+}
+
+TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)
+{
+    load(2, Kind::Standard);
+    load(4, Kind::Standard);
+    LAYR& w = open(1);
+    program(2).LAY_X[1].RenameLayer("Old Name");
+    w.UpdateLR();
+    click(w.LCD);
+    ASSERT_TRUE(RenWin::exists());
+    RenWin& box = RenWin::instance();
+    EXPECT_EQ(box.RenText->text(), "Old Name");
+    EXPECT_EQ(box.width(), w.LCD->width());
+    EXPECT_EQ(box.RenText->width(), w.LCD->width() - 30);
+    box.RenText->clear();
+    box.RenText->setFocus();
+    for (QChar c : QString("Brass Section 2000 XL"))
+        key(box.RenText, 0, c);
+    EXPECT_EQ(box.RenText->text(), "Brass Section 20"); // the field takes 16 characters
+    D::CUR_CHANNEL = 4; // another channel became current meanwhile
+    key(box.RenText, Qt::Key_Return, "\r");
+    EXPECT_EQ(program(2).LAY_X[1].Layer_Name(), "Brass Section 20");
+    EXPECT_NE(program(4).LAY_X[1].Layer_Name(), "Brass Section 20");
+    // The renamed layer went to the instrument's edit buffer of channel 2.
+    bool dumped = false;
+    for (const auto& m : sim.transport().sent())
+        dumped = dumped || (m.size() > 100 && uint8_t(m[8]) == 2 && uint8_t(m[9]) == 1 && uint8_t(m[10]) == 1);
+    EXPECT_TRUE(dumped);
+}
+
+TEST_F(LayerWindow, NameBytesKeepWholeSevenBitCharacters)
+{
+    const std::string sixteen = RenWin::NameBytes(QString::fromUtf8("Crème Brûlée Pad"));
+    EXPECT_EQ(sixteen, std::string("Creme Brulee Pad") + std::string(4, '\0'));
+    EXPECT_EQ(RenWin::NameBytes(QString::fromUtf8("Flûte ♪ 日本語")), std::string("Flute ? ???") + std::string(9, '\0'));
+    EXPECT_EQ(RenWin::NameBytes(""), std::string(20, '\0'));
+    EXPECT_EQ(RenWin::NameBytes("12345678901234567890").size(), 20u);
+    EXPECT_EQ(RenWin::NameBytes("12345678901234567890").substr(0, 17), std::string("1234567890123456") + '\0');
+}
+
+TEST_F(LayerWindow, ActivationOnAnOrganProgramHidesTheWindow)
+{
+    load(2, Kind::Organ);
+    D::CUR_LAYER = 0;
+    LAYR& w = LAYR::instance();
+    w.show();
+    w.Event_Activate();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_TRUE(D::LAYR_Win);
+}
+
+TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    w.NoDump = false;
+    w.Event_Activate();
+    ASSERT_EQ(sim.transport().sent().size(), 2u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 2); // the layer
+    EXPECT_EQ(uint8_t(sim.transport().sent()[1][5]), 5); // its algorithm
+    sim.transport().clearSent();
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(LayerWindow, AValueMenuChoiceIsALayerEditAndNoChoiceChangesNothing)
+{
+    load(2, Kind::FM, 2);
+    QvrVirPRGCont& shape = New_ProgramModule::layerControl(99);
+    const Int before = dat(2, 1, 99);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::nullopt; });
+    EXPECT_EQ(Layer_Module::ShowLayerValueMenu(shape, 2, 1, 99, 0, 0), std::nullopt);
+    EXPECT_EQ(dat(2, 1, 99), before);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    MenuTree::Node shown;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown = root;
+        return std::optional<int64_t>(20); // "Triangle"
+    });
+    EXPECT_EQ(Layer_Module::ShowLayerValueMenu(shape, 2, 1, 99, 0, 0), Layer_Module::Choice(20));
+    PopupMenu::setChooser({});
+    EXPECT_EQ(shown.children.size(), 46u); // the LFO shape menu
+    EXPECT_EQ(dat(2, 1, 99), 20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 99}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 99}]), 20);
+}

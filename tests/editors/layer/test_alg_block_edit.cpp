@@ -65,7 +65,7 @@ TEST_F(AlgBlockEditTest, CurrentLayerWithTheWindowOpenTakesEverything)
     EXPECT_EQ(M::Mod_B_Box[2][14], 12);
     EXPECT_EQ(PRG_LAY[5][2][505], 40);
     EXPECT_EQ(program(5).LAY_X[2].DAT_L[191], 40);
-    EXPECT_EQ((sim.layerParameters[{5, 2, 191}]), 40);
+    EXPECT_EQ((sim.layerParameters[{5, 2, 11, 2, 6}]), 40);
     EXPECT_EQ(sim.parameterMessages.size(), 1u);
 }
 
@@ -78,7 +78,7 @@ TEST_F(AlgBlockEditTest, AnotherLayerOrAClosedWindowLeavesTheCache)
         AlgBlockEdit::LAY_Mod_Parameter(3, 13, 5, layer, 30);
         EXPECT_EQ(M::Mod_D_Box[static_cast<std::size_t>(layer)][13], 30);
         EXPECT_EQ(PRG_LAY[5][layer][713], -3);
-        EXPECT_EQ((sim.layerParameters[{5, int(layer), 265}]), 30);
+        EXPECT_EQ((sim.layerParameters[{5, int(layer), 11, 4, 12}]), 30);
     }
 }
 

@@ -291,7 +291,7 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     EXPECT_EQ(M::Mod_B_Box[1][5], v);
     EXPECT_EQ(M::Mod_B_Box[1][14], 12); // the function stays
     EXPECT_EQ(program(2).LAY_X[1].DAT_L[191], v);
-    EXPECT_EQ((sim.layerParameters[{2, 1, 191}]), v);
+    EXPECT_EQ((sim.layerParameters[{2, 1, 11, 2, 6}]), v);
     EXPECT_EQ(sim.parameterMessages.size(), 1u);
 
     // A drag up the knob keeps driving it when the pointer leaves it.
@@ -304,7 +304,7 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     drive.releaseAt(start - QPoint(0, 60));
     EXPECT_NE(knob.mValue, v);
     EXPECT_EQ(PRG_LAY[2][1][505], knob.mValue);
-    EXPECT_EQ((sim.layerParameters[{2, 1, 191}]), knob.mValue);
+    EXPECT_EQ((sim.layerParameters[{2, 1, 11, 2, 6}]), knob.mValue);
     EXPECT_FALSE(sim.parameterMessages.empty());
 }
 

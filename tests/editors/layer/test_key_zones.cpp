@@ -80,8 +80,8 @@ TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersLowKeyEverywhere)
     EXPECT_EQ(dat(2, 2, 106), 48);
     EXPECT_EQ(dat(2, 1, 106), otherLow); // other layers untouched
     EXPECT_EQ(views.calls.back(), "tile 2 keys 48-100");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 2, 106}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 2, 106}]), 48);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 2, 1, 0, 3}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 2, 1, 0, 3}]), 48);
 }
 
 TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)

@@ -52,8 +52,8 @@ TEST_F(LayerParameter, StandardEditReachesBufferInstrumentAndTileInThatOrder)
 
     EXPECT_EQ(dat(2, 1, 76), 100);
     EXPECT_EQ(program(2).LAY_X[1].lprm(76), 100); // the image that is saved holds it too
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 76}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 1, 76}]), 100);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 11, 0, 1}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 11, 0, 1}]), 100);
     ASSERT_EQ(views.calls, (std::vector<std::string>{"tile 1 gain 100 dB"}));
     EXPECT_GT(views.sentAtCall[0], 0u); // the message was out before the tile was touched
 }
@@ -70,8 +70,8 @@ TEST_F(LayerParameter, AFailingViewStopsNeitherTheSendNorTheOtherViews)
     LayerViews::remove(&broken);
     EXPECT_EQ(broken.calls, 1);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"tile 0 gain 90 dB"}));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 0, 76}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 0, 76}]), 90);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 0, 11, 0, 1}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 0, 11, 0, 1}]), 90);
 }
 
 TEST_F(LayerParameter, TileUpdatesFollowTheParameter)
@@ -139,8 +139,8 @@ TEST_F(LayerParameter, AnotherChannelRefreshesNoViewButIsSent)
     D::LayMix_Win = 1;
     EXPECT_EQ(LAY_Parameter(5, 0, 76, 70), Sent::Parameter);
     EXPECT_TRUE(views.calls.empty());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({5, 0, 76}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{5, 0, 76}]), 70);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({5, 0, 11, 0, 1}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{5, 0, 11, 0, 1}]), 70);
     for (const auto& p : sim.parameterMessages)
         EXPECT_EQ(p.channel, 5);
 }
@@ -232,8 +232,8 @@ TEST_F(LayerParameter, FMLayerEditsAreStoredAndSent)
     EXPECT_EQ(LAY_Parameter(2, 0, 99, 12), Sent::Parameter);
     EXPECT_EQ(dat(2, 0, 99), 12);
     EXPECT_TRUE(program(2).is_FML(0)); // still an FM layer
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 0, 99}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 0, 99}]), 12);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 0, 5, 0, 4}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 0, 5, 0, 4}]), 12);
 }
 
 TEST_F(LayerParameter, BadChannelLayerOrParameterIsRefusedBeforeAnything)

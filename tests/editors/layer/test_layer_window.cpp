@@ -127,8 +127,8 @@ TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
     EXPECT_EQ(low, strip->keyAt(x60));
     EXPECT_EQ(dat(2, 1, 106), low);
     EXPECT_EQ(program(2).LAY_X[1].lprm(106), low);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 106}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 1, 106}]), low);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 1, 0, 3}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 1, 0, 3}]), low);
     EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][106], low);
 }
 
@@ -302,6 +302,6 @@ TEST_F(LayerWindow, AValueMenuChoiceIsALayerEditAndNoChoiceChangesNothing)
     PopupMenu::setChooser({});
     EXPECT_EQ(shown.children.size(), 46u); // the LFO shape menu
     EXPECT_EQ(dat(2, 1, 99), 20);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 99}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 1, 99}]), 20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 5, 0, 4}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 5, 0, 4}]), 20);
 }

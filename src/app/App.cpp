@@ -35,6 +35,7 @@
 #include "platform/Paths.h"
 #include "platform/Files.h"
 #include "tables/FXALGModule.h"
+#include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "tables/LayerBoundsModule.h"
@@ -217,6 +218,7 @@ void App::Open_Editor()
         New_ProgramModule::Initialize_QVRZuv();
         New_ProgramModule::installDomains();
         New_ProgramModule::installProgramViews();
+        ProgramPageWiring::install();
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();

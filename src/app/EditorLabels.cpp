@@ -1,6 +1,10 @@
 #include "app/EditorLabels.h"
 
+#include "app/Declaration_Module.h"
+#include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/LayerLabels.h"
+#include "tables/LayerValueTexts.h"
+#include "tables/ObjectNameTexts.h"
 #include "tables/FXBoxValueTexts.h"
 #include "tables/FXModRowTexts.h"
 #include "tables/MasterValueTexts.h"
@@ -14,6 +18,15 @@ std::string EditorLabels::Let_PrgCommon_Label(Int channel, Int param, Int value)
 {
     return Layer_Module::Let_PrgCommon_Label(channel, param, value);
 }
+
+std::string EditorLabels::Let_AlgMod_Label(Int block, Int field, Int value)
+{
+    return AlgFunctionTexts::blockFieldText(Declaration_Module::CUR_CHANNEL, block, field, value);
+}
+
+std::string EditorLabels::PEPASR(Int value) { return Mtn_Labels_Module::PEPASR(value); }
+std::string EditorLabels::PEPPERCENT(Int value) { return Mtn_Labels_Module::PEPPERCENT(value); }
+std::string EditorLabels::PEPSONGNAMEclean(Int songId) { return Mtn_Labels_Module::PEPSONGNAMEclean(songId); }
 
 std::string EditorLabels::Let_MASTER_Label(Int code, Int value)
 {

@@ -9,6 +9,10 @@ public:
     using Int = controls::Int;
     std::string Let_Layer_Label(Int channel, Int layer, Int param, Int value) override;
     std::string Let_PrgCommon_Label(Int channel, Int param, Int value) override;
+    std::string Let_AlgMod_Label(Int block, Int field, Int value) override;
+    std::string PEPASR(Int value) override;
+    std::string PEPPERCENT(Int value) override;
+    std::string PEPSONGNAMEclean(Int songId) override;
     std::string Let_MASTER_Label(Int code, Int value) override;
     std::string Let_FX_VALUELAB(Int displayType, Int unitType, Int value) override;
     std::string Let_FXMOD_VALUELAB(Int algorithm, Int column, Int displayType, Int unitType, Int value,

@@ -28,6 +28,8 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "support/SimulatedInstrument.h"
+#include "controls/ControlDomains.h"
+#include "editors/program/ProgramPageHooks.h"
 #include "tables/FXALGModule.h"
 #include "tables/FXBoxValueTexts.h"
 #include "tables/FXM_Exceptions_Module.h"
@@ -649,5 +651,17 @@ TEST_F(Startup, ValueTextsReachTheCatalogueAndExceptionTables)
     EXPECT_EQ(FXTextSources::depthText(1020, 90, 26, 24), FXM_Exceptions_Module::Let_FX_VALUELAB_X(1020, 90, 26, 24));
     EXPECT_EQ(FXTextSources::fxModSourceName(0), Modul_Module::get_FXModControl(0));
     FXTextSources::reset();
+    FXALGModule::FX_Alg_Obj.reset();
+}
+
+TEST_F(Startup, ProgramPagesReachTheLayerApplicationAndShowValueTexts)
+{
+    App::instance().Open_Editor();
+    const auto& h = ProgramPageHooks::hooks();
+    EXPECT_TRUE(h.LAY_Parameter);
+    EXPECT_TRUE(h.PopMenuLayerPar);
+    EXPECT_TRUE(h.LAY_Mod_Parameter);
+    // A layer control shows the layer's value text, not a bare number: "PB Mode" 2 is "Key".
+    EXPECT_EQ(controls::labels().Let_Layer_Label(0, 0, 12, 2), "Key");
     FXALGModule::FX_Alg_Obj.reset();
 }

@@ -4,6 +4,7 @@
 #include "LayerPagesBench.h"
 
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/host/BadgeControllers.h"
 #include "support/HostDriver.h"
 
 #include <QApplication>
@@ -305,4 +306,51 @@ TEST_F(LayerPages, AnFmLayerLeavesTheAlgorithmPagesAloneWhenShown)
     PRG_LAY[0][0][300] = 9;
     panel->DisplayLayer();
     EXPECT_EQ(panel->LRC_ALGP->backBuffer(), before);
+}
+
+TEST_F(LayerPages, TheHeaderBarShowsAndEditsTheVelocityRange)
+{
+    LRC_BARcon bar;
+    bar.open();
+    EXPECT_EQ(bar.geometry(), QRect(2, 6, 1004, 103));
+    QvrVirPRGCont& hi = *QVRLAY(10);
+    EXPECT_EQ(bar.FindControl(int(hi.Left) + 1, int(hi.Top) + 1), 10);
+    bar.repaintAll();
+    EXPECT_EQ(hi.mValue, PRG_LAY[0][0][10]);
+    std::vector<Int> routed;
+    panel->headerBarValue = [&](Int n) {
+        routed.push_back(n);
+        bar.Par_SetValueL(n);
+    };
+    testsupport::HostDriver drive(bar);
+    drive.hover(hi, int(hi.width / 2), int(hi.Height / 2));
+    drive.wheel(hi, int(hi.width / 2), int(hi.Height / 2), 1);
+    EXPECT_EQ(routed, std::vector<Int>{10});
+    EXPECT_EQ(hi.mValue, PRG_LAY[0][0][10]);
+    EXPECT_EQ(starting("LAY 0/0/10=").size(), 1u);
+}
+
+TEST_F(LayerPages, TheSeventhAmpLevelIsOnItsPageAndEditable)
+{
+    QvrVirPRGCont& l7 = *QVRLAY(144);
+    EXPECT_EQ(l7.Left, LRC_ENV1P::kLevel7Left);
+    EXPECT_EQ(l7.Top, LRC_ENV1P::kLevel7Top);
+    EXPECT_EQ(panel->LRC_ENV1->FindControl(int(l7.Left) + 2, int(l7.Top) + 2), 144);
+    // Under the Release 3 time knob, overlapping no other control of the page.
+    for (const PageEntry& e : panel->LRC_ENV1->entries()) {
+        if (e.number == 144)
+            continue;
+        const QvrVirPRGCont& c = *QVRLAY(e.number);
+        EXPECT_FALSE(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height))
+                         .intersects(QRect(int(l7.Left), int(l7.Top), int(l7.width), int(l7.Height))))
+            << e.number;
+    }
+}
+
+TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
+{
+    for (Int s : {1, 7, 31, 64, 95})
+        EXPECT_TRUE(layerhost::isTrueMidiController(s)) << s;
+    for (Int s : {0, 32, 45, 63, 96, 100, 132, -1})
+        EXPECT_FALSE(layerhost::isTrueMidiController(s)) << s;
 }

@@ -354,3 +354,31 @@ TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
     for (Int s : {0, 32, 45, 63, 96, 100, 132, -1})
         EXPECT_FALSE(layerhost::isTrueMidiController(s)) << s;
 }
+
+TEST_F(LayerPages, ButtonsShowTheirFaces)
+{
+    for (auto [page, n] : {std::pair<LayerPage*, Int>{panel->LRC_Out, 275}, {panel->LRC_FX, 292}, {panel->LRC_FX, 293}}) {
+        QvrVirPRGCont& b = *QVRLAY(n);
+        ASSERT_TRUE(b.Visible) << n;
+        page->repaintAll();
+        const QImage& buf = page->backBuffer();
+        int differing = 0;
+        for (int x = int(b.Left) + 1; x < b.Left + b.width - 1; ++x)
+            differing += buf.pixel(x, int(b.Top + b.Height / 2)) != page->skin().pixel(x, int(b.Top + b.Height / 2));
+        EXPECT_GT(differing, int(b.width / 2)) << n << " image " << b.ImageQ.width() << "x" << b.ImageQ.height();
+    }
+}
+
+TEST_F(LayerPages, AClickOnAButtonTogglesItAndItShowsItsNewFace)
+{
+    QvrVirPRGCont& b = *QVRLAY(275);
+    const Int before = PRG_LAY[0][0][275];
+    testsupport::HostDriver drive(*panel->LRC_Out);
+    drive.press(b, 10, 5);
+    EXPECT_TRUE(b.ButtonHeld); // pressed face while held
+    drive.release(b, 10, 5);
+    EXPECT_FALSE(b.ButtonHeld);
+    EXPECT_EQ(PRG_LAY[0][0][275], before == 0 ? 1 : 0);
+    EXPECT_EQ(starting("LAY 0/0/275=").size(), 1u);
+    EXPECT_EQ(b.ValueLabel, before == 0 ? "Sub" : "Main");
+}

@@ -5,6 +5,7 @@
 
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/BadgeControllers.h"
+#include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
 #include <QApplication>
@@ -381,4 +382,42 @@ TEST_F(LayerPages, AClickOnAButtonTogglesItAndItShowsItsNewFace)
     EXPECT_EQ(PRG_LAY[0][0][275], before == 0 ? 1 : 0);
     EXPECT_EQ(starting("LAY 0/0/275=").size(), 1u);
     EXPECT_EQ(b.ValueLabel, before == 0 ? "Sub" : "Main");
+}
+
+TEST_F(LayerPages, TheScrollerMovesThePagesBandByBand)
+{
+    LscrollClass& s = *panel->ScrollMe;
+    ctl::wheel(s, 8, 100, true);
+    EXPECT_EQ(panel->position(), 1);
+    EXPECT_EQ(panel->LRC_Out->y(), 0);
+    EXPECT_EQ(panel->LRC_Key->y(), layerhost::LayerContainer::kAbove);
+    ctl::click(s, 8, s.height() - 4); // the lower end square steps once more
+    EXPECT_EQ(panel->position(), 2);
+    EXPECT_EQ(panel->LRC_ENV1->y(), 0);
+    ctl::wheel(s, 8, 100, false);
+    ctl::wheel(s, 8, 100, false);
+    ctl::wheel(s, 8, 100, false); // stops at the top band
+    EXPECT_EQ(panel->position(), 0);
+    EXPECT_EQ(panel->LRC_Key->y(), 0);
+}
+
+TEST_F(LayerPages, TheProgramLevelSwitchReachesTheFunctionsPageAndTheBadges)
+{
+    std::vector<std::string> seen;
+    panel->functionsSelectSet = [&](bool program) { seen.push_back(program ? "program set" : "layer set"); };
+    panel->functionsRowLabel = [&](int row, const std::string& caption, uint32_t) {
+        seen.push_back("row " + std::to_string(row) + " " + caption);
+    };
+    panel->functionsCommonValue = [&](Int n) { seen.push_back("C" + std::to_string(n)); };
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_TRUE(panel->GLLFO->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->EnvASR[1]->AltCol);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "program set");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "C67"), seen.end());
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_FALSE(panel->GLLFO->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->EnvASR[1]->AltCol);
 }

@@ -98,7 +98,16 @@ public:
         if (c_.functionsSelectSet)
             c_.functionsSelectSet(program);
     }
-    void setFunctionRowLabel(int, const std::string&, uint32_t) override {}
+    void setFunctionRowLabel(int row, const std::string& caption, uint32_t rgb) override
+    {
+        if (c_.functionsRowLabel)
+            c_.functionsRowLabel(row, caption, rgb);
+    }
+    void redrawFunctionsPage() override
+    {
+        if (c_.functionsRedraw)
+            c_.functionsRedraw();
+    }
     void repaintCommon(Int n) override { c_.Par_SetValueC(n); }
     void repaintLayer(Int n) override { c_.Par_SetValue_L(n); }
 

@@ -46,6 +46,8 @@ public:
     std::function<void(Int parameter)> functionsLayerValue;
     std::function<void(Int parameter)> functionsCommonValue;
     std::function<void(bool program)> functionsSelectSet;
+    std::function<void(int row, const std::string& caption, uint32_t rgb)> functionsRowLabel;
+    std::function<void()> functionsRedraw;
 
     // Installs the panel as the layer window's redraw target and program-global part.
     void installHooks();

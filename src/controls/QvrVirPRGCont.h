@@ -88,6 +88,7 @@ public:
     std::string HelpTag;
     bool Visible = false;
     Int Group = 0;
+    bool ButtonHeld = false; // a button between its press and its release (pressed face)
     Int DomainType = 0;
     Int BackStyle = 0;
     bool FXMoD = false;

@@ -194,6 +194,7 @@ void QvrVirPRGCont::EH_MouseUp(Int channel, Int layer, Int x, Int y)
             PaintDrawBar();
         return;
     case 11:
+        ButtonHeld = false; // the release ends the pressed face, whatever it does
         if (x < 0 || x > width || y < 0 || y > Height) {
             PicUp();
             return;

@@ -72,6 +72,13 @@ void QvrVirPRGCont::Repaint()
         PaintDrawBar();
         ValueLab(ValueLabel);
         break;
+    case 11:
+        // A button shows its value's face; while it is held it keeps its pressed face.
+        if (ButtonHeld)
+            PicDn();
+        else
+            PicUp();
+        break;
     default: break;
     }
 }
@@ -283,6 +290,7 @@ void QvrVirPRGCont::PicUp()
     QPainter p(&ImageQ);
     p.drawImage(QPointF(0, 0), face);
     ValueLabel = word;
+    ButtonHeld = false;
 }
 
 void QvrVirPRGCont::PicDn()
@@ -299,4 +307,5 @@ void QvrVirPRGCont::PicDn()
     }
     QPainter p(&ImageQ);
     p.drawImage(QPointF(0, 0), face);
+    ButtonHeld = true;
 }

@@ -1,0 +1,628 @@
+#include "editors/layer/host/LayerContainer.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageAccess.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace layerhost {
+
+namespace NP = New_ProgramModule;
+namespace D = Declaration_Module;
+namespace LB = LayerBoundsModule;
+
+namespace {
+
+Int P(Int n)
+{
+    const auto ch = static_cast<size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, NP::kChannels - 1));
+    const auto l = static_cast<size_t>(std::clamp<Int>(D::CUR_LAYER, 0, NP::kCacheLayers - 1));
+    if (n < 0 || n >= NP::kLayerSlots)
+        return 0;
+    return NP::PRG_LAY[ch][l][static_cast<size_t>(n)];
+}
+
+Int C(Int n)
+{
+    const auto ch = static_cast<size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, NP::kChannels - 1));
+    if (n < 0 || n >= NP::kCommonSlots)
+        return 0;
+    return NP::PRG_COM[ch][static_cast<size_t>(n)];
+}
+
+bool globalsOn()
+{
+    try {
+        return NP::access::editBuffer(D::CUR_CHANNEL).GlobalsON;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+Int groupOf(QvrVirPRGCont* c) { return c ? c->Group : 0; }
+
+// A small caption canvas ("GLOBAL" badges).
+class Badge : public QWidget {
+public:
+    Badge(QWidget* parent, QString text, QColor colour, int size, bool bold)
+        : QWidget(parent), text_(std::move(text)), colour_(colour), size_(size), bold_(bold)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(size_);
+        f.setBold(bold_);
+        p.setFont(f);
+        p.setPen(colour_);
+        p.drawText(0, 12, text_);
+    }
+
+private:
+    QString text_;
+    QColor colour_;
+    int size_;
+    bool bold_;
+};
+
+// Rows of the group sliders: first parameter and count.
+struct Row {
+    Int first, count;
+};
+constexpr Row kTimeRows[3] = {{28, 7}, {44, 7}, {60, 7}};
+constexpr Row kLevelRows[3] = {{35, 6}, {51, 7}, {67, 7}};
+
+} // namespace
+
+// The panel's program-global part, as the program pages' global switch sees it.
+class LayerContainer::Globals : public ProgramPageHooks::GlobalsPanel {
+public:
+    explicit Globals(LayerContainer& c) : c_(c) {}
+    void setAsr2AlternativeColours(bool on) override { c_.EnvASR[1]->AltCol = on; }
+    void paintAsr2() override { c_.EnvASR[1]->Paint_Me(true); }
+    void setAsrBadgeVisible(bool v) override { c_.GLASR->setVisible(v); }
+    void setLfoBadgeVisible(bool v) override { c_.GLLFO->setVisible(v); }
+    void selectProgramSet(bool program) override
+    {
+        c_.LRC_ASRP->selectProgramSet(program);
+        c_.LRC_LFO2->selectProgramSet(program);
+        if (c_.functionsSelectSet)
+            c_.functionsSelectSet(program);
+    }
+    void setFunctionRowLabel(int row, const std::string& caption, uint32_t rgb) override
+    {
+        if (c_.functionsRowLabel)
+            c_.functionsRowLabel(row, caption, rgb);
+    }
+    void redrawFunctionsPage() override
+    {
+        if (c_.functionsRedraw)
+            c_.functionsRedraw();
+    }
+    void repaintCommon(Int n) override { c_.Par_SetValueC(n); }
+    void repaintLayer(Int n) override { c_.Par_SetValue_L(n); }
+
+private:
+    LayerContainer& c_;
+};
+
+LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LayerContainer"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
+    setPalette(pal);
+    resize(1024, 497);
+
+    LRC_ENV3 = new LRC_ENV3P(this);
+    LRC_ENV2 = new LRC_ENV2P(this);
+    LRC_ENV1 = new LRC_ENV1P(this);
+    LRC_ALGP = new LRC_ALGPCon(this);
+    LRC_LFO2 = new LRC_LFO2P(this);
+    LRC_ASRP = new LRC_ASRPCon(this);
+    LRC_Key = new LRC_KeyMap(this);
+    LRC_Com = new LRC_LayerCom(this);
+    LRC_Out = new LRC_OutPutCon(this);
+    LRC_ECNT = new LRC_ENVCNTcon(this);
+    LRC_FX = new LRC_FXcon(this);
+    LRC_DSP = new LRC_DSPCon(this);
+    LRC_LFO1 = new LRC_LFO1P(this);
+    for (LayerPage* p : pages())
+        p->open();
+    LRC_ASRP->selectProgramSet(globalsOn());
+    LRC_LFO2->selectProgramSet(globalsOn());
+
+    // Envelope graphics and their group sliders.
+    LayerPage* envPages[3] = {LRC_ENV1, LRC_ENV2, LRC_ENV3};
+    const int envTop[3] = {47, 49, 47};
+    for (int i = 0; i < 3; ++i) {
+        EnvClass* e = new EnvClass(envPages[i]);
+        e->MaxX = 255;
+        e->MaxY = i == 0 ? 100 : 200;
+        e->setGeometry(526, envTop[i], 446, 100);
+        e->Initialize(526, envTop[i], 446, 100);
+        e->ValueChangedX = [this, i](Int seg, Int v) { graphicChangedX(i, seg, v); };
+        e->ValueChangedY = [this, i](Int pt, Int v) { graphicChangedY(i, pt, v); };
+        Env[static_cast<size_t>(i)] = e;
+
+        SMSlidVClass* h = new SMSlidVClass(envPages[i]);
+        h->CntType = 1;
+        h->SetMinMax(0, 103);
+        h->GroupON = true;
+        h->setGeometry(540, envTop[i] + 103, 424, 10);
+        h->SetGroups = [this, i] { groupStart(i, false); };
+        h->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, false); };
+        EnvSlid[static_cast<size_t>(i)] = h;
+
+        SMSlidVClass* v = new SMSlidVClass(envPages[i]);
+        v->CntType = 0;
+        v->SetMinMax(i == 0 ? 0 : -100, 100);
+        v->GroupON = true;
+        v->setGeometry(i == 2 ? 976 : 975, envTop[i], i == 0 ? 10 : 9, 100);
+        v->SetGroups = [this, i] { groupStart(i, true); };
+        v->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, true); };
+        EnvSlidV[static_cast<size_t>(i)] = v;
+    }
+    for (int i = 0; i < 2; ++i) {
+        EnvASRClass* a = new EnvASRClass(LRC_ASRP);
+        a->MaxX = 249;
+        a->MaxY = 100;
+        a->setGeometry(i == 0 ? 269 : 769, 61, 205, 48);
+        a->Initialize(i == 0 ? 269 : 769, 61, 205, 48);
+        a->ValueChangedX = [this, i](Int seg, Int v) { asrChanged(i, seg, v); };
+        EnvASR[static_cast<size_t>(i)] = a;
+        auto* cap = new Badge(LRC_ASRP, QStringLiteral("ASR %1").arg(i + 1), QColor(0xE5, 0xE5, 0xE5), 12, true);
+        cap->setGeometry(i == 0 ? 22 : 522, 10, 44, 15);
+    }
+    GLASR = new Badge(LRC_ASRP, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
+    GLASR->setGeometry(515, 40, 55, 15);
+    GLASR->hide();
+    GLLFO = new Badge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
+    GLLFO->setGeometry(10, 40, 55, 15);
+    GLLFO->hide();
+
+    ScrollMe = new LscrollClass(this);
+    ScrollMe->Orient = 0;
+    ScrollMe->Max = kPositions - 1;
+    ScrollMe->LargeChange = 1;
+    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
+    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ScrollMe->raise();
+    globals_ = std::make_unique<Globals>(*this);
+}
+
+LayerContainer::~LayerContainer()
+{
+    auto& h = ProgramPageHooks::hooks();
+    // Only hooks that still lead here are taken away; the layer window may have replaced them.
+    if (installed_) {
+        h.layerWindowLayer = nullptr;
+        h.layerWindowCommon = nullptr;
+        h.layerWindowGlobals = nullptr;
+        h.envelopeSetValueX = nullptr;
+        h.envelopeSetValueY = nullptr;
+        h.envelopePaint = nullptr;
+    }
+}
+
+std::vector<LayerPage*> LayerContainer::pages() const
+{
+    return {LRC_Key, LRC_Com, LRC_Out, LRC_FX, LRC_ENV1, LRC_ECNT, LRC_ENV2,
+            LRC_ENV3, LRC_ASRP, LRC_LFO1, LRC_LFO2, LRC_DSP, LRC_ALGP};
+}
+
+void LayerContainer::installHooks()
+{
+    auto& h = ProgramPageHooks::hooks();
+    h.layerWindowLayer = [this](Int n) { Par_SetValue_L(n); };
+    h.layerWindowCommon = [this](Int n) { Par_SetValueC(n); };
+    h.layerWindowGlobals = [this]() -> ProgramPageHooks::GlobalsPanel* { return globals_.get(); };
+    auto env = [this](int g) -> EnvClass* { return g >= 0 && g < 3 ? Env[static_cast<size_t>(g)] : nullptr; };
+    h.envelopeSetValueX = [env](int g, Int i, Int v) {
+        if (EnvClass* e = env(g))
+            e->SetValueX(i, v);
+    };
+    h.envelopeSetValueY = [env](int g, Int i, Int v) {
+        if (EnvClass* e = env(g))
+            e->SetValueY(i, v);
+    };
+    h.envelopePaint = [env](int g) {
+        if (EnvClass* e = env(g))
+            e->Paint_Me(true);
+    };
+    installed_ = true;
+}
+
+void LayerContainer::setAlgorithmBlockPage(QWidget* page)
+{
+    quiron_ = page;
+    if (page) {
+        page->setParent(this);
+        page->setGeometry(LB::LC_L[13], LB::LC_T[13], LB::LC_W[13], LB::LC_H[13]);
+        ScrollMe->raise();
+    }
+}
+
+void LayerContainer::setFunctionsPage(QWidget* page)
+{
+    fun_ = page;
+    if (page) {
+        page->setParent(this);
+        page->setGeometry(LB::LC_L[15], LB::LC_T[15], LB::LC_W[15], LB::LC_H[15]);
+        ScrollMe->raise();
+    }
+}
+
+void LayerContainer::resizeEvent(QResizeEvent*)
+{
+    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
+}
+
+// ---- Arrangement ----
+
+Int LayerContainer::position() const { return ScrollMe->Value; }
+
+void LayerContainer::scrollTo(Int position)
+{
+    ScrollMe->SetPosition(std::clamp<Int>(position, 0, kPositions - 1), true);
+}
+
+void LayerContainer::place(QWidget* page, Int offset, Int shift)
+{
+    if (!page)
+        return;
+    page->move(page->x(), int(offset < 0 ? kAbove : offset - shift));
+}
+
+void LayerContainer::ArrControls(Int position)
+{
+    position = std::clamp<Int>(position, 0, kPositions - 1);
+    if (FM) {
+        ArrControls_FM(position);
+        return;
+    }
+    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
+    place(LRC_Key, off(0));
+    place(LRC_Com, off(0));
+    place(LRC_Out, off(1));
+    place(LRC_FX, off(1));
+    place(LRC_ENV1, off(2));
+    place(LRC_ECNT, off(3));
+    place(LRC_ENV2, off(4));
+    place(LRC_ENV3, off(5));
+    place(LRC_ASRP, off(6));
+    place(LRC_LFO1, off(7));
+    place(LRC_LFO2, off(7));
+    place(LRC_DSP, off(8));
+    for (QWidget* w : {static_cast<QWidget*>(LRC_DSP), static_cast<QWidget*>(LRC_ALGP), quiron_.data()})
+        if (w)
+            w->move(LB::LC_L[11], w->y());
+    place(LRC_ALGP, off(9));
+    place(LRC_Quiron(), off(10));
+    place(fun_.data(), off(11));
+}
+
+void LayerContainer::ArrControls_FM(Int position)
+{
+    position = std::clamp<Int>(position, 0, kPositions - 1);
+    // The FM column: bands 0-4, then ASR, LFOs and FUNCTIONS moved up by the ENVELOPE 3 band.
+    // Positions are taken on that column, so the band chosen stands at the top edge and no page
+    // is left partly above it (positions 5 and 6 name the ASR and LFO bands, 7-11 FUNCTIONS).
+    const Int shift = LRC_ENV3->height() + 4;
+    auto fmTop = [shift](int band) -> Int {
+        if (band <= 4)
+            return LB::LC_Y[static_cast<size_t>(band)];
+        if (band >= 8)
+            return Int(LB::LC_Y[8]) - shift;
+        return Int(LB::LC_Y[static_cast<size_t>(band)]) - shift;
+    };
+    const int chosen = position <= 4 ? int(position) : int(std::min<Int>(position + 1, 8));
+    const Int base = fmTop(chosen);
+    auto off = [&](int band) { return fmTop(band) - base; };
+    place(LRC_Key, off(0));
+    place(LRC_Com, off(0));
+    place(LRC_Out, off(1));
+    place(LRC_FX, off(1));
+    place(LRC_ENV1, off(2));
+    place(LRC_ECNT, off(3));
+    place(LRC_ENV2, off(4));
+    LRC_ENV3->move(LRC_ENV3->x(), kAside);
+    place(LRC_ASRP, off(6));
+    place(LRC_LFO1, off(7));
+    place(LRC_LFO2, off(7));
+    for (QWidget* w : {static_cast<QWidget*>(LRC_ALGP), quiron_.data(), static_cast<QWidget*>(LRC_DSP)})
+        if (w)
+            w->move(kAside, w->y());
+    place(LRC_DSP, off(8));
+    place(LRC_ALGP, off(8) + LB::LC_Y[9] - LB::LC_Y[8]);
+    place(LRC_Quiron(), off(8) + LB::LC_Y[10] - LB::LC_Y[8]);
+    place(fun_.data(), off(8));
+}
+
+// ---- Showing a layer ----
+
+void LayerContainer::stereoPair()
+{
+    // One rule for both places that state it: a stereo layer is one whose "Stereo" is not 0.
+    const bool v = P(6) != 0;
+    Par_SetVisibleL(1, v);
+    Par_SetVisibleL(80, v);
+}
+
+void LayerContainer::amplitudeShown(bool shown)
+{
+    for (Int n = 28; n <= 40; ++n)
+        Par_SetVisibleL(n, shown);
+    Env[0]->setVisible(shown);
+    for (Int n : {42, 43, 144})
+        Par_SetVisibleL(n, shown);
+    EnvSlid[0]->setVisible(shown);
+    EnvSlidV[0]->setVisible(shown);
+}
+
+void LayerContainer::layerFxMode(Int mode)
+{
+    Par_SetVisibleL(281, mode == 2);
+    for (Int n : {277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325})
+        Par_SetVisibleL(n, mode == 1);
+}
+
+void LayerContainer::envelopeValues()
+{
+    auto y = [](EnvClass* e, Int i, Int v, Int max) {
+        if (v >= 0 && v <= max) // a level the graphic cannot show leaves its breakpoint
+            e->SetValueY(i, v);
+    };
+    for (Int i = 1; i <= 7; ++i) {
+        Env[0]->SetValueX(i, P(27 + i));
+        Env[1]->SetValueX(i, P(43 + i));
+        Env[2]->SetValueX(i, P(59 + i));
+        if (i <= 6)
+            y(Env[0], i, P(34 + i), 100);
+        y(Env[1], i, P(50 + i) + 100, 200);
+        y(Env[2], i, P(66 + i) + 100, 200);
+    }
+    y(Env[0], 7, P(144), 100);
+    for (Int i = 1; i <= 3; ++i)
+        EnvASR[0]->SetValueX(i, P(87 + i));
+    for (Int i = 1; i <= 3; ++i)
+        EnvASR[1]->SetValueX(i, globalsOn() ? C(62 + i) : P(92 + i));
+}
+
+void LayerContainer::DisplayLayer()
+{
+    NP::PRGGLB_SET_L();
+    // The pages follow the switch even when no program-global part was installed.
+    LRC_ASRP->selectProgramSet(globalsOn());
+    LRC_LFO2->selectProgramSet(globalsOn());
+    stereoPair();
+    if (P(41) == 1)
+        amplitudeShown(false);
+    else if (P(41) == 0)
+        amplitudeShown(true);
+    if (keyRangeChanged)
+        keyRangeChanged(P(106), P(107));
+    layerFxMode(P(280));
+    envelopeValues();
+    for (EnvClass* e : Env)
+        e->Paint_Me(true);
+    for (EnvASRClass* a : EnvASR)
+        a->Paint_Me(true);
+    for (LayerPage* p : pages()) {
+        if (FM && (p == LRC_DSP || p == LRC_ALGP))
+            continue;
+        p->update_Group();
+    }
+}
+
+// ---- Routing ----
+
+void LayerContainer::Par_SetVisibleL(Int n, bool visible)
+{
+    switch (groupOf(NP::QVRLAY(n))) {
+    case 355: LRC_Key->Par_SetVisibleL(n, visible); break;
+    case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
+    case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
+    case 325: case 327: case 329: case 331: LRC_ENV1->Par_SetVisibleL(n, visible); break;
+    default: break;
+    }
+}
+
+void LayerContainer::Par_SetValue_L(Int n)
+{
+    const Int g = groupOf(NP::QVRLAY(n));
+    switch (g) {
+    case 355: LRC_Key->Par_SetValueL(n); break;
+    case 369:
+        LRC_Key->Par_SetValueL(n);
+        stereoPair();
+        break;
+    case 377:
+        if (headerBarValue)
+            headerBarValue(n);
+        break;
+    case 323: LRC_Com->Par_SetValueL(n); break;
+    case 327:
+        LRC_ENV1->Par_SetValueL(n);
+        Env[0]->SetValueX(n - 27, P(n));
+        Env[0]->Paint_Me(true);
+        break;
+    case 329:
+    case 331: {
+        LRC_ENV1->Par_SetValueL(n);
+        const Int v = P(n);
+        if (v >= 0 && v <= 100)
+            Env[0]->SetValueY(g == 331 ? 7 : n - 34, v);
+        Env[0]->Paint_Me(true);
+        break;
+    }
+    case 333:
+        LRC_ENV1->Par_SetValueL(n);
+        if (P(41) == 1)
+            amplitudeShown(false);
+        else if (P(41) == 0)
+            amplitudeShown(true);
+        break;
+    case 325: LRC_ENV1->Par_SetValueL(n); break;
+    case 337: case 343: {
+        const int e = g == 337 ? 1 : 2;
+        (e == 1 ? static_cast<LayerPage*>(LRC_ENV2) : LRC_ENV3)->Par_SetValueL(n);
+        Env[static_cast<size_t>(e)]->SetValueX(n - (e == 1 ? 43 : 59), P(n));
+        Env[static_cast<size_t>(e)]->Paint_Me(true);
+        break;
+    }
+    case 339: case 345: {
+        const int e = g == 339 ? 1 : 2;
+        (e == 1 ? static_cast<LayerPage*>(LRC_ENV2) : LRC_ENV3)->Par_SetValueL(n);
+        const Int v = P(n) + 100;
+        if (v >= 0 && v <= 200)
+            Env[static_cast<size_t>(e)]->SetValueY(n - (e == 1 ? 50 : 66), v);
+        Env[static_cast<size_t>(e)]->Paint_Me(true);
+        break;
+    }
+    case 335: LRC_ENV2->Par_SetValueL(n); break;
+    case 341: LRC_ENV3->Par_SetValueL(n); break;
+    case 347: LRC_ECNT->Par_SetValueL(n); break;
+    case 367: LRC_Out->Par_SetValueL(n); break;
+    case 363: LRC_FX->Par_SetValueL(n); break;
+    case 353:
+        LRC_FX->Par_SetValueL(280);
+        layerFxMode(P(280));
+        break;
+    case 317: LRC_ASRP->Par_SetValueL(n); break;
+    case 319:
+        LRC_ASRP->Par_SetValueL(n);
+        EnvASR[0]->SetValueX(n - 87, P(n));
+        EnvASR[0]->Paint_Me(true);
+        break;
+    case 321:
+        LRC_ASRP->Par_SetValueL(n);
+        // While the program-level ASR is shown, the graphic keeps showing it.
+        if (!LRC_ASRP->showsProgramSet()) {
+            EnvASR[1]->SetValueX(n - 92, P(n));
+            EnvASR[1]->Paint_Me(true);
+        }
+        break;
+    case 359: LRC_LFO1->Par_SetValueL(n); break;
+    case 362: LRC_LFO2->Par_SetValueL(n); break;
+    case 375:
+        if (keyRangeChanged)
+            keyRangeChanged(P(106), P(107));
+        break;
+    case 351:
+        if (functionsLayerValue)
+            functionsLayerValue(n);
+        break;
+    case 365:
+        if (n == 76) {
+            LRC_Out->Par_SetValueL(302);
+            LRC_DSP->Par_SetValueDSP(LRC_DSPCon::kLevel);
+        } else {
+            LRC_DSP->Par_SetValueDSP(n);
+        }
+        break;
+    case 301: LRC_ALGP->Par_SetValueL(n); break;
+    default: break;
+    }
+}
+
+void LayerContainer::Par_SetValueC(Int n)
+{
+    switch (groupOf(NP::QVRCOM(n))) {
+    case 117: LRC_ASRP->Par_SetValueC(n); break;
+    case 118:
+        LRC_ASRP->Par_SetValueC(n);
+        if (LRC_ASRP->showsProgramSet()) {
+            EnvASR[1]->SetValueX(n - 62, C(n));
+            EnvASR[1]->Paint_Me(true);
+        }
+        break;
+    case 120:
+        if (functionsCommonValue)
+            functionsCommonValue(n);
+        break;
+    case 124: LRC_LFO2->Par_SetValueC(n); break;
+    default: break;
+    }
+}
+
+// ---- Graphics and group sliders ----
+
+namespace {
+
+void putLayer(Int n, Int v)
+{
+    if (QvrVirPRGCont* c = NP::QVRLAY(n))
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+}
+
+} // namespace
+
+void LayerContainer::graphicChangedX(int graphic, Int p, Int v)
+{
+    const Int first[3] = {27, 43, 59};
+    if (p >= 1 && p <= 7)
+        putLayer(first[graphic] + p, v);
+}
+
+void LayerContainer::graphicChangedY(int graphic, Int p, Int v)
+{
+    if (p < 1 || p > 7)
+        return;
+    if (graphic == 0)
+        putLayer(p == 7 ? 144 : 34 + p, v);
+    else
+        putLayer((graphic == 1 ? 50 : 66) + p, v - 100);
+}
+
+void LayerContainer::asrChanged(int graphic, Int p, Int v)
+{
+    if (p < 1 || p > 3)
+        return;
+    if (graphic == 0) {
+        putLayer(87 + p, v);
+    } else if (LRC_ASRP->showsProgramSet()) {
+        if (QvrVirPRGCont* c = NP::QVRCOM(62 + p))
+            c->PutValue(D::CUR_CHANNEL, 0, v);
+    } else {
+        putLayer(92 + p, v);
+    }
+}
+
+void LayerContainer::groupStart(int envelope, bool levels)
+{
+    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
+    for (Int i = 0; i < r.count; ++i)
+        groupBase_[static_cast<size_t>(i)] = P(r.first + i);
+    groupStartValue_ = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value();
+}
+
+void LayerContainer::groupMove(int envelope, bool levels)
+{
+    // Every value moves by the slider's step within its own parameter's range (a time above the
+    // slider's range keeps its length plus the step), and only values that change are written,
+    // all of them before the next event is taken.
+    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
+    const Int delta = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value() - groupStartValue_;
+    for (Int i = 0; i < r.count; ++i) {
+        QvrVirPRGCont* c = NP::QVRLAY(r.first + i);
+        if (!c)
+            continue;
+        const Int v = std::clamp(groupBase_[static_cast<size_t>(i)] + delta, c->Min, c->Max);
+        if (v != P(r.first + i))
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+    }
+}
+
+} // namespace layerhost

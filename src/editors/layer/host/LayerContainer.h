@@ -1,0 +1,118 @@
+#pragma once
+// The layer editor's scrolling host panel: the layer pages stacked in twelve bands, the envelope
+// and ASR graphics with their group sliders, and the scroller that picks the band standing at the
+// top. It routes every changed layer (or program-level) value to the page and graphic that show
+// it, applies the show/hide rules when a layer is shown, and arranges the pages for a standard or
+// an FM layer. The layer window embeds it and sets FM; the algorithm-block and FUNCTIONS pages
+// are given to it (setAlgorithmBlockPage, setFunctionsPage) and only placed here.
+#include "controls/EnvASRClass.h"
+#include "controls/EnvClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/SMSlidVClass.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/program/ProgramPageHooks.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace layerhost {
+
+using Int = int64_t;
+using namespace layerpages;
+
+class LayerContainer : public QWidget {
+public:
+    static constexpr int kPositions = 12; // scroller positions 0..11, one per band
+    static constexpr int kAbove = -1000;  // top of a page whose band lies above the view
+    static constexpr int kAside = -2000;  // left (or ENVELOPE 3's top) of a page an FM layer hides
+
+    explicit LayerContainer(QWidget* parent = nullptr);
+    ~LayerContainer() override;
+
+    // True while the current layer is an FM layer (set by the layer window when it shows a layer).
+    bool FM = false;
+
+    // Pages of other editors that the panel places in their bands.
+    void setAlgorithmBlockPage(QWidget* page);
+    void setFunctionsPage(QWidget* page);
+    // What reaches the layer window: the header bar's values and the key range.
+    std::function<void(Int parameter)> headerBarValue;
+    std::function<void(Int low, Int high)> keyRangeChanged;
+    // The FUNCTIONS page's share of the program-level switch and of value routing.
+    std::function<void(Int parameter)> functionsLayerValue;
+    std::function<void(Int parameter)> functionsCommonValue;
+    std::function<void(bool program)> functionsSelectSet;
+    std::function<void(int row, const std::string& caption, uint32_t rgb)> functionsRowLabel;
+    std::function<void()> functionsRedraw;
+
+    // Installs the panel as the layer window's redraw target and program-global part.
+    void installHooks();
+
+    // ---- Routing ----
+    void Par_SetValue_L(Int parameter);
+    void Par_SetValueC(Int parameter);
+    void Par_SetVisibleL(Int parameter, bool visible);
+    // Shows the current layer: visibility rules, graphics, then every page again.
+    void DisplayLayer();
+
+    // ---- Arrangement ----
+    void ArrControls(Int position);
+    void ArrControls_FM(Int position);
+    // The scroller's position, clamped to 0..11; arranges when it changes.
+    void scrollTo(Int position);
+    Int position() const;
+
+    // ---- Parts (tests, screenshots, the layer window) ----
+    LRC_KeyMap* LRC_Key;
+    LRC_LayerCom* LRC_Com;
+    LRC_OutPutCon* LRC_Out;
+    LRC_FXcon* LRC_FX;
+    LRC_ENV1P* LRC_ENV1;
+    LRC_ENVCNTcon* LRC_ECNT;
+    LRC_ENV2P* LRC_ENV2;
+    LRC_ENV3P* LRC_ENV3;
+    LRC_ASRPCon* LRC_ASRP;
+    LRC_LFO1P* LRC_LFO1;
+    LRC_LFO2P* LRC_LFO2;
+    LRC_DSPCon* LRC_DSP;
+    LRC_ALGPCon* LRC_ALGP;
+    std::array<EnvClass*, 3> Env{};      // 0 amplitude, 1 envelope 2, 2 envelope 3
+    std::array<SMSlidVClass*, 3> EnvSlid{};  // group time sliders
+    std::array<SMSlidVClass*, 3> EnvSlidV{}; // group level sliders
+    std::array<EnvASRClass*, 2> EnvASR{};
+    LscrollClass* ScrollMe;
+    QWidget* GLASR;
+    QWidget* GLLFO;
+    std::vector<LayerPage*> pages() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Globals;
+    void amplitudeShown(bool shown);
+    void layerFxMode(Int mode);
+    void stereoPair();
+    void envelopeValues();
+    void graphicChangedX(int graphic, Int segment, Int value);
+    void graphicChangedY(int graphic, Int point, Int value);
+    void asrChanged(int graphic, Int segment, Int value);
+    void groupStart(int envelope, bool levels);
+    void groupMove(int envelope, bool levels);
+    void place(QWidget* page, Int offset, Int shift = 0);
+
+    QWidget* LRC_Quiron() const { return quiron_.data(); }
+    bool installed_ = false;
+    QPointer<QWidget> quiron_;
+    QPointer<QWidget> fun_;
+    std::unique_ptr<Globals> globals_;
+    // A group slider's gesture: the row's values and the slider's value when it was taken.
+    std::array<Int, 7> groupBase_{};
+    Int groupStartValue_ = 0;
+};
+
+} // namespace layerhost

@@ -1,0 +1,140 @@
+#include "editors/layer/pages/LayerPage.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ColourScheme.h"
+#include "controls/Graphics_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace layerpages {
+
+namespace NP = New_ProgramModule;
+
+LayerPage::LayerPage(int rectEntry, QString caption, QWidget* parent)
+    : ControlHost(parent), rectEntry_(rectEntry), caption_(std::move(caption))
+{
+    setMouseTracking(true);
+}
+
+Int LayerPage::channel() const { return Declaration_Module::CUR_CHANNEL; }
+Int LayerPage::layer() const { return Declaration_Module::CUR_LAYER; }
+
+QvrVirPRGCont* LayerPage::controlOf(const PageEntry& e) const
+{
+    return e.set == ControlSet::Layer ? NP::QVRLAY(e.number) : NP::QVRCOM(e.number);
+}
+
+void LayerPage::setEntries(std::vector<PageEntry> entries)
+{
+    entries_ = std::move(entries);
+    std::vector<QvrVirPRGCont*> list;
+    list.reserve(entries_.size());
+    for (const PageEntry& e : entries_)
+        if (QvrVirPRGCont* c = controlOf(e))
+            list.push_back(c);
+    // The host canvas puts the last listed on top; the page's rule is that the first listed wins.
+    std::reverse(list.begin(), list.end());
+    setControls(std::move(list));
+}
+
+bool LayerPage::lists(ControlSet set, Int number) const
+{
+    for (const PageEntry& e : entries_)
+        if (e.set == set && e.number == number)
+            return true;
+    return false;
+}
+
+void LayerPage::open()
+{
+    if (rectEntry_ >= 0 && rectEntry_ < LayerBoundsModule::kPageCount) {
+        const auto i = static_cast<size_t>(rectEntry_);
+        setGeometry(LayerBoundsModule::LC_L[i], LayerBoundsModule::LC_T[i], LayerBoundsModule::LC_W[i],
+                    LayerBoundsModule::LC_H[i]);
+    }
+    QImage skin = makeSkin(width(), height());
+    setSkin(skin);
+    // The glass is taken before the caption and labels are written, so no control carries them.
+    applyGlass();
+    decorateSkin(skin);
+    setSkin(skin);
+    repaintAll();
+}
+
+QImage LayerPage::makeSkin(int w, int h) const
+{
+    QImage pic(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchGroupSkin(pic);
+    return pic;
+}
+
+void LayerPage::drawCaption(QImage& skin) const
+{
+    if (caption_.isEmpty())
+        return;
+    QPainter p(&skin);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(textSize_);
+    p.setFont(f);
+    const auto rgb = Global_Module::GetGrpCaptionColor();
+    p.setPen(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    p.drawText(capLeft_, capTop_, caption_);
+}
+
+Int LayerPage::FindControl(int x, int y) const
+{
+    for (const PageEntry& e : entries_) {
+        const QvrVirPRGCont* c = controlOf(e);
+        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+            return e.number;
+    }
+    return -1;
+}
+
+void LayerPage::repaintListed(ControlSet set, Int number)
+{
+    // Only a control of this page is drawn here: another page's control has its own place.
+    if (!lists(set, number))
+        return;
+    repaintControl(controlOf({set, number}));
+}
+
+void LayerPage::Par_SetValueL(Int parameter) { repaintListed(ControlSet::Layer, parameter); }
+void LayerPage::Par_SetValueC(Int parameter) { repaintListed(ControlSet::Common, parameter); }
+
+void LayerPage::Par_SetVisibleL(Int parameter, bool visible)
+{
+    if (!lists(ControlSet::Layer, parameter))
+        return;
+    QvrVirPRGCont* c = NP::QVRLAY(parameter);
+    if (!c)
+        return;
+    c->Visible = visible;
+    repaintControl(c);
+}
+
+void LayerPage::update_Group() { repaintAll(); }
+
+std::vector<PageEntry> layerRange(Int first, Int last)
+{
+    std::vector<PageEntry> out;
+    for (Int n = first; n <= last; ++n)
+        out.push_back({ControlSet::Layer, n});
+    return out;
+}
+
+std::vector<PageEntry> layerList(std::initializer_list<Int> numbers)
+{
+    std::vector<PageEntry> out;
+    for (Int n : numbers)
+        out.push_back({ControlSet::Layer, n});
+    return out;
+}
+
+} // namespace layerpages

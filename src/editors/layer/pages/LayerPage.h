@@ -1,0 +1,84 @@
+#pragma once
+// The frame every layer editor page shares: one titled panel on the group skin that shows a fixed
+// list of parameter controls of the layer (or program-common) control set for the current MIDI
+// channel and layer. The host canvas does the drawing, hit test and forwarding; a page adds its
+// rectangle, caption, control list and anything it draws on its skin.
+//
+// The page holds the controls it shows (not bare numbers), so what it draws, what it hit-tests
+// and where it forwards input are always the same control. A hidden control is neither drawn nor
+// hit.
+#include "controls/ControlHost.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace layerpages {
+
+using Int = int64_t;
+
+// Which control set a listed number names.
+enum class ControlSet { Layer, Common };
+
+struct PageEntry {
+    ControlSet set = ControlSet::Layer;
+    Int number = 0;
+};
+
+class LayerPage : public ControlHost {
+public:
+    // rectEntry < 0: the host places the page itself (the header bar).
+    LayerPage(int rectEntry, QString caption, QWidget* parent = nullptr);
+
+    // Takes the page's rectangle, builds the skin and gives each visible control its glass.
+    // The control sets must exist (start-up builds them before any window).
+    void open();
+
+    // One control changed: redraw it (nothing when it is hidden or not on this page).
+    void Par_SetValueL(Int parameter);
+    void Par_SetValueC(Int parameter);
+    // Shows or hides one layer control of the page; hidden, the skin shows in its place.
+    void Par_SetVisibleL(Int parameter, bool visible);
+    // The whole page again at its next paint.
+    void update_Group();
+
+    // The number of the visible control strictly containing the point, or -1.
+    Int FindControl(int x, int y) const;
+
+    const std::vector<PageEntry>& entries() const { return entries_; }
+    bool lists(ControlSet set, Int number) const;
+    int rectEntry() const { return rectEntry_; }
+    const QString& caption() const { return caption_; }
+
+    Int channel() const override;
+    Int layer() const override;
+
+protected:
+    void setEntries(std::vector<PageEntry> entries);
+    // The skin picture of the page's size; default: group skin, then the caption.
+    virtual QImage makeSkin(int width, int height) const;
+    // Writing on the skin after the glass is taken (labels); default: nothing.
+    virtual void decorateSkin(QImage& skin) const { drawCaption(skin); }
+    void drawCaption(QImage& skin) const;
+
+    int capLeft_ = 26;
+    int capTop_ = 21;
+    int textSize_ = 12;
+
+    // The control an entry names; a page with a control of its own answers for it.
+    virtual QvrVirPRGCont* controlOf(const PageEntry& e) const;
+
+private:
+    void repaintListed(ControlSet set, Int number);
+
+    int rectEntry_;
+    QString caption_;
+    std::vector<PageEntry> entries_;
+};
+
+// Helper for the pages' lists.
+std::vector<PageEntry> layerRange(Int first, Int last);
+std::vector<PageEntry> layerList(std::initializer_list<Int> numbers);
+
+} // namespace layerpages

@@ -1,0 +1,423 @@
+// The layer editor's pages in the layer host panel: places from the tables, received values shown,
+// edits through each page reaching the dispatch, the layer apply routine and the graphic that
+// shows them, visibility rules, the two-set pages, group sliders and the scroller's arrangement.
+#include "LayerPagesBench.h"
+
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/host/BadgeControllers.h"
+#include "controls/ControlEvents.h"
+#include "support/HostDriver.h"
+
+#include <QApplication>
+
+using namespace layerbench;
+using namespace layerpages;
+using New_ProgramModule::PRG_LAY;
+using New_ProgramModule::PRG_COM;
+using New_ProgramModule::QVRCOM;
+using New_ProgramModule::QVRLAY;
+namespace LB = LayerBoundsModule;
+namespace D = Declaration_Module;
+
+namespace {
+
+class LayerPages : public LayerPanelBench {
+protected:
+    QvrVirPRGCont* controlOf(LayerPage& page, const PageEntry& e)
+    {
+        if (auto* dsp = dynamic_cast<LRC_DSPCon*>(&page); dsp && e.number == LRC_DSPCon::kLevel)
+            return &dsp->levelKnob();
+        return e.set == ControlSet::Layer ? QVRLAY(e.number) : QVRCOM(e.number);
+    }
+    Int shownValue(const QvrVirPRGCont& c) const
+    {
+        return c.DomainType == 701 ? PRG_COM[0][size_t(c.xIndex)] : PRG_LAY[0][0][size_t(c.xIndex)];
+    }
+};
+
+// The page that lists a parameter and the row a fixed top control of it gives.
+struct EditCase {
+    const char* page;
+    Int parameter;
+    Int layerParameter; // what the edit writes
+};
+
+LayerPage* pageNamed(layerhost::LayerContainer& p, const std::string& name)
+{
+    for (LayerPage* page : p.pages()) {
+        const std::string caption = page->caption().toStdString();
+        if (caption == name)
+            return page;
+    }
+    if (name == "ASR")
+        return p.LRC_ASRP;
+    if (name == "DSP")
+        return p.LRC_DSP;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(LayerPages, EveryPageStandsAtItsTableRectangleAndItsControlsWhereTheDescriptorsPutThem)
+{
+    for (LayerPage* page : panel->pages()) {
+        const auto e = static_cast<size_t>(page->rectEntry());
+        EXPECT_EQ(page->geometry(), QRect(LB::LC_L[e], LB::LC_T[e], LB::LC_W[e], LB::LC_H[e])) << e;
+        for (const PageEntry& entry : page->entries()) {
+            QvrVirPRGCont* c = controlOf(*page, entry);
+            ASSERT_NE(c, nullptr) << entry.number;
+            EXPECT_TRUE(QRect(0, 0, page->width(), page->height())
+                            .contains(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+                << page->caption().toStdString() << " " << entry.number;
+            if (c->Visible) {
+                // Strict hit test: the left column misses, one pixel in hits this control.
+                EXPECT_NE(page->FindControl(int(c->Left), int(c->Top) + 2), entry.number) << entry.number;
+                EXPECT_NE(page->FindControl(int(c->Left) + 2, int(c->Top)), entry.number) << entry.number;
+                EXPECT_EQ(page->FindControl(int(c->Left) + 1, int(c->Top) + 1), entry.number)
+                    << page->caption().toStdString() << " " << entry.number;
+            }
+        }
+    }
+    // A few places from the tables themselves.
+    EXPECT_EQ(QRect(int(QVRLAY(15)->Left), int(QVRLAY(15)->Top), int(QVRLAY(15)->width), int(QVRLAY(15)->Height)),
+              QRect(70, 60, 286, 24));
+    EXPECT_EQ(panel->LRC_Com->FindControl(70, 61), -1);
+    EXPECT_EQ(panel->LRC_Com->FindControl(71, 61), 15);
+    EXPECT_EQ(panel->LRC_Key->FindControl(100, 49), -1);
+    EXPECT_EQ(panel->LRC_ENV1->FindControl(155, 20), -1);
+    EXPECT_EQ(panel->LRC_ASRP->FindControl(777, 28), 91);
+}
+
+TEST_F(LayerPages, EveryShownControlShowsTheReceivedValue)
+{
+    for (LayerPage* page : panel->pages()) {
+        page->repaintAll();
+        for (const PageEntry& entry : page->entries()) {
+            QvrVirPRGCont* c = controlOf(*page, entry);
+            // The pedal switches show the program's pedal table (the dispatch tests cover it).
+            if (!c->Visible || (entry.number >= 22 && entry.number <= 27))
+                continue;
+            EXPECT_EQ(c->mValue, shownValue(*c)) << page->caption().toStdString() << " " << entry.number;
+        }
+    }
+    EXPECT_EQ(QVRLAY(302)->mValue, values[76]); // the OUTPUT page's level shows parameter 76
+    EXPECT_EQ(panel->LRC_DSP->levelKnob().mValue, values[76]);
+    EXPECT_EQ(panel->Env[0]->ValueX[1], values[28]);
+    EXPECT_EQ(panel->Env[1]->ValueY[3], values[53] + 100);
+    EXPECT_EQ(panel->EnvASR[0]->ValueX[2], values[89]);
+}
+
+TEST_F(LayerPages, AWheelTurnOnEachPageReachesTheDispatchTheApplyRoutineAndThePage)
+{
+    const EditCase cases[] = {
+        {"KEYMAP", 2, 2},          {"LAYER", 15, 15},       {"OUTPUT", 302, 76},
+        {"OUTPUT", 79, 79},        {"LAYER FX", 278, 278},  {"AMP ENVELOPE", 28, 28},
+        {"AMP ENVELOPE", 144, 144}, {"AMP ENVELOPE CONTROLS", 124, 124}, {"ENVELOPE 2", 51, 51},
+        {"ENVELOPE 3", 66, 66},    {"ASR", 89, 89},         {"LFO 1", 96, 96},
+        {"LFO 2", 101, 101},       {"DSP", 218, 218},       {"DSP", LRC_DSPCon::kLevel, 76},
+    };
+    for (const EditCase& ec : cases) {
+        LayerPage* page = pageNamed(*panel, ec.page);
+        ASSERT_NE(page, nullptr) << ec.page;
+        QvrVirPRGCont* c = controlOf(*page, {ControlSet::Layer, ec.parameter});
+        ASSERT_TRUE(c && c->Visible) << ec.parameter;
+        const Int before = PRG_LAY[0][0][size_t(ec.layerParameter)];
+        calls.clear();
+        testsupport::HostDriver drive(*page);
+        drive.hover(*c, int(c->width / 2), int(c->Height / 2));
+        drive.wheel(*c, int(c->width / 2), int(c->Height / 2), -1);
+        const Int after = PRG_LAY[0][0][size_t(ec.layerParameter)];
+        EXPECT_NE(after, before) << ec.page << " " << ec.parameter;
+        EXPECT_EQ(count("LAY 0/0/" + str(ec.layerParameter) + "=" + str(after)), 1) << ec.page << " " << ec.parameter;
+        EXPECT_GE(count("layer window L" + str(ec.layerParameter)), 1) << ec.parameter;
+        EXPECT_EQ(c->mValue, after) << ec.parameter; // the page drew the new value
+    }
+    EXPECT_EQ(panel->Env[0]->ValueX[1], PRG_LAY[0][0][28]);
+    EXPECT_EQ(panel->Env[0]->ValueY[7], PRG_LAY[0][0][144]);
+    EXPECT_EQ(panel->Env[1]->ValueY[1], PRG_LAY[0][0][51] + 100);
+    EXPECT_EQ(panel->Env[2]->ValueX[7], PRG_LAY[0][0][66]);
+    EXPECT_EQ(panel->EnvASR[0]->ValueX[2], PRG_LAY[0][0][89]);
+    EXPECT_EQ(panel->LRC_DSP->levelKnob().mValue, PRG_LAY[0][0][76]);
+    EXPECT_EQ(QVRLAY(302)->mValue, PRG_LAY[0][0][76]);
+}
+
+TEST_F(LayerPages, APressAndDragOnASliderEditsItAndARefusedPressMovesNothing)
+{
+    QvrVirPRGCont& c = *QVRLAY(15);
+    testsupport::HostDriver drive(*panel->LRC_Com);
+    calls.clear();
+    drive.dragFromTo(c, int(c.KnLeft) + 20, int(c.KnTop) + 4, int(c.KnLeft) + 160, int(c.KnTop) + 4);
+    const Int v = PRG_LAY[0][0][15];
+    EXPECT_NE(v, values[15]);
+    EXPECT_FALSE(starting("LAY 0/0/15=").empty());
+    EXPECT_EQ(starting("LAY 0/0/15=").back(), "LAY 0/0/15=" + str(v));
+    EXPECT_EQ(c.mValue, v);
+    // A press on bare skin takes no gesture: the drag that follows edits nothing.
+    calls.clear();
+    drive.pressAt({5, 100});
+    drive.dragAt({200, 72});
+    drive.releaseAt({200, 72});
+    EXPECT_TRUE(starting("LAY ").empty());
+}
+
+TEST_F(LayerPages, AHiddenControlIsNeitherDrawnNorHitAndShowingPutsItBack)
+{
+    PRG_LAY[0][0][6] = 0;
+    panel->Par_SetValue_L(6);
+    QvrVirPRGCont& km2 = *QVRLAY(1);
+    EXPECT_FALSE(km2.Visible);
+    EXPECT_FALSE(QVRLAY(80)->Visible);
+    EXPECT_EQ(panel->LRC_Key->FindControl(int(km2.Left) + 5, int(km2.Top) + 5), -1);
+    // The skin shows where the control was.
+    const QPoint inside(int(km2.Left) + 100, int(km2.Top) + 11);
+    EXPECT_EQ(panel->LRC_Key->backBuffer().pixel(inside), panel->LRC_Key->skin().pixel(inside));
+    calls.clear();
+    testsupport::HostDriver(*panel->LRC_Key).pressAt(inside);
+    EXPECT_TRUE(calls.empty());
+    PRG_LAY[0][0][6] = 1;
+    panel->Par_SetValue_L(6);
+    EXPECT_TRUE(km2.Visible);
+    EXPECT_EQ(panel->LRC_Key->FindControl(int(km2.Left) + 5, int(km2.Top) + 5), 1);
+}
+
+TEST_F(LayerPages, LayerFxModeAndNaturalEnvelopeShowTheirControls)
+{
+    struct Case {
+        Int mode;
+        bool from, insert;
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+    for (const Case& k : cases) {
+        PRG_LAY[0][0][280] = k.mode;
+        panel->Par_SetValue_L(280);
+        EXPECT_EQ(QVRLAY(281)->Visible, k.from) << k.mode;
+        for (Int n : {277, 278, 279, 282, 283, 290, 291, 292, 293, 275, 323, 325, 326})
+            EXPECT_EQ(QVRLAY(n)->Visible, k.insert) << k.mode << " " << n;
+    }
+    PRG_LAY[0][0][41] = 1;
+    panel->Par_SetValue_L(41);
+    for (Int n : {28, 34, 35, 40, 42, 43, 144})
+        EXPECT_FALSE(QVRLAY(n)->Visible) << n;
+    EXPECT_TRUE(QVRLAY(41)->Visible);
+    EXPECT_FALSE(panel->Env[0]->isVisibleTo(panel.get()));
+    PRG_LAY[0][0][41] = 0;
+    panel->Par_SetValue_L(41);
+    EXPECT_TRUE(QVRLAY(144)->Visible);
+    EXPECT_TRUE(panel->Env[0]->isVisibleTo(panel.get()));
+}
+
+TEST_F(LayerPages, TheAsrAndLfo2PagesDrawHitAndEditTheSetTheyShow)
+{
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    panel->DisplayLayer();
+    EXPECT_TRUE(panel->LRC_ASRP->showsProgramSet());
+    EXPECT_TRUE(panel->GLASR->isVisibleTo(panel.get()));
+    EXPECT_EQ(panel->LRC_ASRP->FindControl(777, 28), 61);
+    EXPECT_EQ(panel->LRC_ASRP->FindControl(271, 28), 86); // ASR 1 stays the layer's
+    EXPECT_EQ(panel->LRC_LFO2->FindControl(71, 28), 72);
+    QvrVirPRGCont& delay = *QVRCOM(63);
+    calls.clear();
+    testsupport::HostDriver drive(*panel->LRC_ASRP);
+    drive.hover(delay, 30, 40);
+    drive.wheel(delay, 30, 40, -1);
+    EXPECT_EQ(starting("COM 0/63=").size(), 1u);
+    EXPECT_TRUE(starting("LAY 0/0/93=").empty());
+    EXPECT_EQ(panel->EnvASR[1]->ValueX[1], PRG_COM[0][63]);
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    panel->DisplayLayer();
+    EXPECT_FALSE(panel->LRC_ASRP->showsProgramSet());
+    EXPECT_EQ(panel->LRC_ASRP->FindControl(777, 28), 91);
+    EXPECT_EQ(panel->LRC_LFO2->FindControl(71, 28), 101);
+}
+
+TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
+{
+    for (Int p = 28; p <= 34; ++p)
+        PRG_LAY[0][0][size_t(p)] = p == 30 ? 200 : p == 31 ? 255 : 10;
+    SMSlidVClass& s = *panel->EnvSlid[0];
+    s.SetGroups();
+    s.SetValue(s.Value() + 1);
+    calls.clear();
+    s.GroupChanged({});
+    EXPECT_EQ(PRG_LAY[0][0][30], 201);
+    EXPECT_EQ(PRG_LAY[0][0][31], 255); // at its end: not moved, not sent
+    EXPECT_EQ(PRG_LAY[0][0][28], 11);
+    EXPECT_EQ(starting("LAY ").size(), 6u);
+    EXPECT_TRUE(starting("LAY 0/0/31=").empty());
+    EXPECT_EQ(panel->Env[0]->ValueX[3], 201);
+}
+
+TEST_F(LayerPages, DraggingAnEnvelopeBreakpointWritesItsParameter)
+{
+    calls.clear();
+    panel->Env[0]->ValueChangedY(7, 55);
+    EXPECT_EQ(count("LAY 0/0/144=55"), 1);
+    panel->Env[1]->ValueChangedY(2, 0);
+    EXPECT_EQ(count("LAY 0/0/52=-100"), 1);
+    panel->Env[2]->ValueChangedX(1, 40);
+    EXPECT_EQ(count("LAY 0/0/60=40"), 1);
+}
+
+TEST_F(LayerPages, ScrollingMovesThePagesAsTheArrangementSays)
+{
+    struct Case {
+        bool fm;
+        Int position;
+        int key, env1, env3, asr, lfo, dsp, algp;
+        int dspLeft;
+    } cases[] = {
+        {false, 0, 0, 420, 1214, 1424, 1558, 1692, 1966, 0},
+        {false, 1, -1000, 210, 1004, 1214, 1348, 1482, 1756, 0},
+        {false, 11, -1000, -1000, -1000, -1000, -1000, -1000, -1000, 0},
+        {true, 0, 0, 420, -2000, 1214, 1348, 1482, 1756, -2000},
+        {true, 5, -1000, -1000, -2000, 0, 134, 268, 542, -2000},
+        {true, 6, -1000, -1000, -2000, -1000, 0, 134, 408, -2000},
+        {false, 0, 0, 420, 1214, 1424, 1558, 1692, 1966, 0},
+    };
+    for (const Case& k : cases) {
+        panel->FM = k.fm;
+        panel->ArrControls(k.position);
+        EXPECT_EQ(panel->LRC_Key->y(), k.key) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_Com->y(), k.key);
+        EXPECT_EQ(panel->LRC_ENV1->y(), k.env1) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_ENV3->y(), k.env3) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_ASRP->y(), k.asr) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_LFO1->y(), k.lfo) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_LFO2->y(), k.lfo);
+        EXPECT_EQ(panel->LRC_DSP->y(), k.dsp) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_ALGP->y(), k.algp) << k.fm << k.position;
+        EXPECT_EQ(panel->LRC_DSP->x(), k.dspLeft);
+        EXPECT_EQ(panel->LRC_ALGP->x(), k.dspLeft);
+    }
+    // The scroller drives it and clamps what it is given.
+    panel->FM = false;
+    panel->scrollTo(2);
+    EXPECT_EQ(panel->LRC_ENV1->y(), 0);
+    panel->scrollTo(40);
+    EXPECT_EQ(panel->position(), 11);
+    panel->scrollTo(-3);
+    EXPECT_EQ(panel->position(), 0);
+    EXPECT_EQ(panel->LRC_Key->y(), 0);
+}
+
+TEST_F(LayerPages, AnFmLayerLeavesTheAlgorithmPagesAloneWhenShown)
+{
+    panel->FM = true;
+    panel->LRC_ALGP->repaintAll();
+    const QImage before = panel->LRC_ALGP->backBuffer();
+    PRG_LAY[0][0][300] = 9;
+    panel->DisplayLayer();
+    EXPECT_EQ(panel->LRC_ALGP->backBuffer(), before);
+}
+
+TEST_F(LayerPages, TheHeaderBarShowsAndEditsTheVelocityRange)
+{
+    LRC_BARcon bar;
+    bar.open();
+    EXPECT_EQ(bar.geometry(), QRect(2, 6, 1004, 103));
+    QvrVirPRGCont& hi = *QVRLAY(10);
+    EXPECT_EQ(bar.FindControl(int(hi.Left) + 1, int(hi.Top) + 1), 10);
+    bar.repaintAll();
+    EXPECT_EQ(hi.mValue, PRG_LAY[0][0][10]);
+    std::vector<Int> routed;
+    panel->headerBarValue = [&](Int n) {
+        routed.push_back(n);
+        bar.Par_SetValueL(n);
+    };
+    testsupport::HostDriver drive(bar);
+    drive.hover(hi, int(hi.width / 2), int(hi.Height / 2));
+    drive.wheel(hi, int(hi.width / 2), int(hi.Height / 2), 1);
+    EXPECT_EQ(routed, std::vector<Int>{10});
+    EXPECT_EQ(hi.mValue, PRG_LAY[0][0][10]);
+    EXPECT_EQ(starting("LAY 0/0/10=").size(), 1u);
+}
+
+TEST_F(LayerPages, TheSeventhAmpLevelIsOnItsPageAndEditable)
+{
+    QvrVirPRGCont& l7 = *QVRLAY(144);
+    EXPECT_EQ(l7.Left, LRC_ENV1P::kLevel7Left);
+    EXPECT_EQ(l7.Top, LRC_ENV1P::kLevel7Top);
+    EXPECT_EQ(panel->LRC_ENV1->FindControl(int(l7.Left) + 2, int(l7.Top) + 2), 144);
+    // Under the Release 3 time knob, overlapping no other control of the page.
+    for (const PageEntry& e : panel->LRC_ENV1->entries()) {
+        if (e.number == 144)
+            continue;
+        const QvrVirPRGCont& c = *QVRLAY(e.number);
+        EXPECT_FALSE(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height))
+                         .intersects(QRect(int(l7.Left), int(l7.Top), int(l7.width), int(l7.Height))))
+            << e.number;
+    }
+}
+
+TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
+{
+    for (Int s : {1, 7, 31, 64, 95})
+        EXPECT_TRUE(layerhost::isTrueMidiController(s)) << s;
+    for (Int s : {0, 32, 45, 63, 96, 100, 132, -1})
+        EXPECT_FALSE(layerhost::isTrueMidiController(s)) << s;
+}
+
+TEST_F(LayerPages, ButtonsShowTheirFaces)
+{
+    for (auto [page, n] : {std::pair<LayerPage*, Int>{panel->LRC_Out, 275}, {panel->LRC_FX, 292}, {panel->LRC_FX, 293}}) {
+        QvrVirPRGCont& b = *QVRLAY(n);
+        ASSERT_TRUE(b.Visible) << n;
+        page->repaintAll();
+        const QImage& buf = page->backBuffer();
+        int differing = 0;
+        for (int x = int(b.Left) + 1; x < b.Left + b.width - 1; ++x)
+            differing += buf.pixel(x, int(b.Top + b.Height / 2)) != page->skin().pixel(x, int(b.Top + b.Height / 2));
+        EXPECT_GT(differing, int(b.width / 2)) << n << " image " << b.ImageQ.width() << "x" << b.ImageQ.height();
+    }
+}
+
+TEST_F(LayerPages, AClickOnAButtonTogglesItAndItShowsItsNewFace)
+{
+    QvrVirPRGCont& b = *QVRLAY(275);
+    const Int before = PRG_LAY[0][0][275];
+    testsupport::HostDriver drive(*panel->LRC_Out);
+    drive.press(b, 10, 5);
+    EXPECT_TRUE(b.ButtonHeld); // pressed face while held
+    drive.release(b, 10, 5);
+    EXPECT_FALSE(b.ButtonHeld);
+    EXPECT_EQ(PRG_LAY[0][0][275], before == 0 ? 1 : 0);
+    EXPECT_EQ(starting("LAY 0/0/275=").size(), 1u);
+    EXPECT_EQ(b.ValueLabel, before == 0 ? "Sub" : "Main");
+}
+
+TEST_F(LayerPages, TheScrollerMovesThePagesBandByBand)
+{
+    LscrollClass& s = *panel->ScrollMe;
+    ctl::wheel(s, 8, 100, true);
+    EXPECT_EQ(panel->position(), 1);
+    EXPECT_EQ(panel->LRC_Out->y(), 0);
+    EXPECT_EQ(panel->LRC_Key->y(), layerhost::LayerContainer::kAbove);
+    ctl::click(s, 8, s.height() - 4); // the lower end square steps once more
+    EXPECT_EQ(panel->position(), 2);
+    EXPECT_EQ(panel->LRC_ENV1->y(), 0);
+    ctl::wheel(s, 8, 100, false);
+    ctl::wheel(s, 8, 100, false);
+    ctl::wheel(s, 8, 100, false); // stops at the top band
+    EXPECT_EQ(panel->position(), 0);
+    EXPECT_EQ(panel->LRC_Key->y(), 0);
+}
+
+TEST_F(LayerPages, TheProgramLevelSwitchReachesTheFunctionsPageAndTheBadges)
+{
+    std::vector<std::string> seen;
+    panel->functionsSelectSet = [&](bool program) { seen.push_back(program ? "program set" : "layer set"); };
+    panel->functionsRowLabel = [&](int row, const std::string& caption, uint32_t) {
+        seen.push_back("row " + std::to_string(row) + " " + caption);
+    };
+    panel->functionsCommonValue = [&](Int n) { seen.push_back("C" + std::to_string(n)); };
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_TRUE(panel->GLLFO->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->EnvASR[1]->AltCol);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "program set");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "C67"), seen.end());
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    New_ProgramModule::PRGGLB_SET_L();
+    EXPECT_FALSE(panel->GLLFO->isVisibleTo(panel.get()));
+    EXPECT_FALSE(panel->EnvASR[1]->AltCol);
+}

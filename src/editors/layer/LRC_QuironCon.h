@@ -68,7 +68,7 @@ private:
 
     QImage Pic;
     std::array<Int, 48> CntP{};
-    std::array<QvrCCont, 12> CC_Cnt{};
+    std::array<QvrCCont, 12> CC_Cnt;
     std::array<std::string, 4> mainCaption_{};
     std::array<std::array<bool, 16>, 4> fieldOn_{};
     bool gesture_ = false; // a press was taken: drags and the release follow

@@ -3,7 +3,11 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "editors/layer/FunWinCon.h"
 #include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LRC_QuironCon.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/program/ProgramPageHooks.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "editors/layer/LayerLed.h"
@@ -109,7 +113,13 @@ LAYR& LAYR::instance()
 
 bool LAYR::exists() { return !g_window.isNull(); }
 
-LAYR::~LAYR() { D::LAYR_Win = false; }
+LAYR::~LAYR()
+{
+    D::LAYR_Win = false;
+    // The page hooks lead into this window's pages.
+    hooks().scrollPages = nullptr;
+    hooks().displayPages = nullptr;
+}
 
 LAYR::LAYR() : QWidget(nullptr)
 {
@@ -226,6 +236,50 @@ LAYR::LAYR() : QWidget(nullptr)
     quiron_L->setGeometry(2, 112, 1020, 497);
     FMLR = makeContainer(this, fmCaption_, "FMLR");
     FMLR->setGeometry(1042, 15, 1020, 1511);
+    attachPages();
+}
+
+void LAYR::attachPages()
+{
+    pages = new layerhost::LayerContainer(quiron_L);
+    pages->setGeometry(0, 0, quiron_L->width(), quiron_L->height());
+    algorithmPage = new LRC_QuironCon();
+    functionsPage = new FunWinCon();
+    pages->setAlgorithmBlockPage(algorithmPage);
+    pages->setFunctionsPage(functionsPage);
+    algorithmPage->Event_Open();
+    functionsPage->Event_Open();
+    pages->functionsLayerValue = [this](Int n) { functionsPage->Par_SetValueL(n); };
+    pages->functionsCommonValue = [this](Int n) { functionsPage->Par_SetValueC(n); };
+    pages->functionsSelectSet = [this](bool program) {
+        if (program)
+            functionsPage->InitializeC();
+        else
+            functionsPage->InitializeL();
+    };
+    pages->functionsRowLabel = [this](int row, const std::string& caption, uint32_t rgb) {
+        functionsPage->setRowLabel(row, caption, rgb);
+    };
+    pages->functionsRedraw = [this] { functionsPage->update_Group(); };
+    pages->installHooks();
+    // Algorithm-block values are redrawn on the algorithm page; every other layer value by the
+    // pages' own routing.
+    ProgramPageHooks::hooks().layerWindowLayer = [this](Int n) {
+        const QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
+        if (c && c->Group == 379)
+            algorithmPage->Par_SetValueALG(n);
+        else
+            pages->Par_SetValue_L(n);
+    };
+    hooks().scrollPages = [this](int page, bool fm) {
+        if (!fm)
+            pages->scrollTo(page);
+    };
+    hooks().displayPages = [this] {
+        pages->FM = FM;
+        pages->DisplayLayer();
+        algorithmPage->DisplayFunction(D::CUR_CHANNEL, D::CUR_LAYER);
+    };
 }
 
 void LAYR::Event_Open()
@@ -356,6 +410,8 @@ void LAYR::ResizeMe()
     const int h = std::max(0, height() - quiron_L->y());
     quiron_L->resize(quiron_L->width(), h);
     FMLR->resize(FMLR->width(), h);
+    if (pages)
+        pages->resize(quiron_L->size());
 }
 
 void LAYR::ShowQuiron()

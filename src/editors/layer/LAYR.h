@@ -11,7 +11,12 @@
 #include <functional>
 #include <string>
 
+class FunWinCon;
 class KeyZoneStrip;
+class LRC_QuironCon;
+namespace layerhost {
+class LayerContainer;
+}
 class LayerBarButton;
 class LayerChooser;
 class LayerLed;
@@ -57,6 +62,10 @@ public:
     QLabel* LCD = nullptr;
     QWidget* quiron_L = nullptr;
     QWidget* FMLR = nullptr;
+    // The layer pages inside quiron_L, with the algorithm-block and FUNCTIONS pages they place.
+    layerhost::LayerContainer* pages = nullptr;
+    LRC_QuironCon* algorithmPage = nullptr;
+    FunWinCon* functionsPage = nullptr;
 
     // The page positions last given to the two containers' scrollers.
     int quironPosition = 0;
@@ -67,6 +76,8 @@ public:
     void ResizeMe();
     void ShowQuiron();
     void ShowFM();
+    // Puts the layer pages, the algorithm-block page and the FUNCTIONS page into quiron_L.
+    void attachPages();
     // The work of an activation (also run by a layer switch while the window is open).
     void Event_Activate();
     // The name display's caption: "01   name".

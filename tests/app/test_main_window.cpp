@@ -22,6 +22,7 @@
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/SampleLibrary.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -58,36 +59,6 @@ bool sentSince(testsupport::SimulatedInstrument& sim, std::size_t from, const st
     return false;
 }
 
-// The factory set holds few programs and no multi: the library a musician has built is added
-// around it, with names and categories of its own.
-void addLibrary()
-{
-    static const char* const kNames[] = {"Warm Pad", "grand piano", "Bright Keys", "Analog Bass", "Choir",
-                                         "Deep Strings", "bells", "Organ B3", "Solo Lead", "Brass Stab"};
-    MtnClass& store = *D::MtnOBJ;
-    const platform::ByteBuffer program = store.Program[1].DATA;
-    for (int i = 0; i < 30; ++i) {
-        const int id = 10 + 7 * i;
-        store.Program[std::size_t(id)].CopyFrom(program);
-        std::string name = std::string(kNames[i % 10]) + " " + std::to_string(i);
-        store.Program[std::size_t(id)].ReName(platform::ByteBuffer::fromString(name));
-        store.Program[std::size_t(id)].ReCatM(1 + i % 13);
-    }
-    for (int id : {1, 2, 5, 300}) {
-        platform::ByteBuffer image(1600);
-        image.setStringValue(0, "Split Stage " + std::to_string(id));
-        image.setByte(23, 3);
-        image.setByte(24, 12);
-        image.setByte(67, 3);
-        for (std::size_t zone = 0; zone < 3; ++zone) {
-            image.setByte(462 + 261 * zone + 3, int(zone + 1));
-            image.setByte(462 + 261 * zone + 18, int(24 + 12 * zone));
-            image.setByte(462 + 261 * zone + 19, int(60 + 12 * zone));
-        }
-        store.Multi[std::size_t(id)].CopyFrom(image);
-    }
-}
-
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
 class MainWindow : public ::testing::Test {
@@ -96,7 +67,7 @@ protected:
     {
         editor.start();
         ASSERT_TRUE(editor.identify());
-        addLibrary();
+        testsupport::addSampleLibrary();
         D::CUR_CHANNEL = 0;
         main = &TMAIN::instance();
         main->showMe();
@@ -133,8 +104,8 @@ TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
         const Int64 id = stored[r].first;
         EXPECT_EQ(grid.rowValue(Int64(r)), id);
         EXPECT_EQ(grid.GetCaption(id, 0), std::to_string(id));
-        EXPECT_EQ(grid.GetCaption(id, 2), D::MtnOBJ->Program[std::size_t(id)].Name());
-        EXPECT_EQ(grid.GetCaption(id, 3), Program_Banks_Module::categoryMain(D::MtnOBJ->Program[std::size_t(id)].CatM()));
+        EXPECT_EQ(grid.GetCaption(id, 1), D::MtnOBJ->Program[std::size_t(id)].Name());
+        EXPECT_EQ(grid.GetCaption(id, 2), Program_Banks_Module::categoryMain(D::MtnOBJ->Program[std::size_t(id)].CatM()));
     }
     // Some listed program carries a category with an icon, and the painted grid is not blank.
     bool icon = false;
@@ -168,9 +139,13 @@ TEST_F(MainWindow, ClickOnAProgramRowSendsTheProgramChangeOnTheCurrentChannel)
 TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
 {
     auto& sim = editor.sim();
+    const QColor undimmed = bank->grab().toImage().pixelColor(200, 60);
     clickButton(*bank->ButCHN);
     ChannelCon& bar = *bank->SETCHANNEL;
     ASSERT_TRUE(bar.isVisible());
+    // The veil darkens what lies behind the bar.
+    const QColor dimmed = bank->grab().toImage().pixelColor(200, 60);
+    EXPECT_LT(dimmed.lightness(), undimmed.lightness() * 3 / 4) << undimmed.lightness() << " " << dimmed.lightness();
     EXPECT_FALSE(bank->FrameCats->isEnabled());
     EXPECT_GE(bar.BarCan4()->x(), 320);
     const std::size_t before = sim.received().size();

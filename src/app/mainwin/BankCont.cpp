@@ -117,9 +117,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
             return {};
         const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
         switch (column) {
+        // The grid asks 0 for the number, 1 for the name and 2 for the category's name.
         case 0: return std::to_string(id);
-        case 2: return p.Name();
-        case 3: return p.OK() ? Program_Banks_Module::categoryMain(p.CatM()) : std::string();
+        case 1: return p.Name();
+        case 2: return p.OK() ? Program_Banks_Module::categoryMain(p.CatM()) : std::string();
         default: return {};
         }
     };
@@ -331,6 +332,7 @@ void BankCont::showMulti(Int id)
                           "Zones: " + std::to_string(std::clamp<Int>(zones, 0, 16))},
                          0, 0);
     ZoneArr->ArrZones(zones, [&m](Int zone) { return m.ZoneSumValues(zone); });
+    SpGrid->SetValue(id, false);
 }
 
 void BankCont::RenameProgramHere_prg()

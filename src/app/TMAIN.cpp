@@ -80,11 +80,28 @@ TMAIN::TMAIN()
     setMinimumSize(560, 590);
     resize(1009, 640);
     setFocusPolicy(Qt::StrongFocus);
+    // The Edit menu while the main window is in front: the current program in program mode, the
+    // current multi in multi mode, nothing in song mode.
+    Win_Manage_Module::setEditCommandHandler(1, [this](const std::string& command) {
+        const auto mode = Win_Manage_Module::Mtn_Mode;
+        if (mode != 0 && mode != 1)
+            return;
+        const bool prg = mode == 0;
+        if (command == "r")
+            prg ? BankCnt->RenameProgramHere_prg() : BankCnt->RenameSetupHere_mlt();
+        else if (command == "c")
+            TMAIN_Module::open(prg ? "copy-program" : "copy-multi");
+        else if (command == "p")
+            TMAIN_Module::open(prg ? "paste-program" : "paste-multi");
+        else if (command == "w")
+            prg ? TMAIN_Module::BarButClick(3) : void(TMAIN_Module::open("write-multi"));
+    });
     Event_Open();
 }
 
 TMAIN::~TMAIN()
 {
+    Win_Manage_Module::setEditCommandHandler(1, nullptr);
     // The application's menu bar outlives the window that showed it.
     if (QMenuBar* bar = App::instance().menuBar(); bar && bar->parent() == this)
         bar->setParent(nullptr);

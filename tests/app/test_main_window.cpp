@@ -320,6 +320,24 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     EXPECT_FALSE(ren.isVisible());
 }
 
+TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
+{
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 17));
+    W::FRMcur = 1;
+    W::FRM_Function("r");
+    ASSERT_TRUE(bank->RenWin->isVisible());
+    EXPECT_EQ(bank->RenWin->TypeX, "ProgComRom");
+    EXPECT_EQ(bank->RenWin->PatchNum, 17);
+    EXPECT_EQ(bank->RenWin->field()->text().toStdString(), D::MtnOBJ->Program[17].Name());
+    ctl::key(*bank->RenWin->field(), Qt::Key_Escape);
+    bank->RenWin->HideMe();
+    clickButton(*bank->ButMLT);
+    W::FRMcur = 1;
+    W::FRM_Function("r");
+    EXPECT_EQ(bank->RenWin->TypeX, "SetupRom");
+    EXPECT_EQ(bank->RenWin->PatchNum, D::CUR_SetNo);
+}
+
 TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)
 {
     auto& sim = editor.sim();

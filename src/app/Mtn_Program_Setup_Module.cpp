@@ -130,9 +130,11 @@ void Select_Prg_Program(Int channel, Int id)
 {
     namespace D = Declaration_Module;
     // A received program change may name bank x 128 + program beyond the store.
-    if (channel < 0 || channel > 15 || id < 0 || id >= MtnClass::kSlots || !D::MtnOBJ)
+    if (channel < 0 || channel > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
     D::CUR_Prg[std::size_t(channel)] = id;
+    if (!D::MtnOBJ)
+        return;
     const auto captions = programCaptions(id);
     const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });

@@ -19,6 +19,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
+#include "controls/ZoneSumClass.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
@@ -261,6 +262,11 @@ TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
     EXPECT_EQ(D::CUR_SetNo, multi);
     EXPECT_LE(bank->ZoneArr->shownRows(), 16);
 
+    // A click on the second zone makes it current; program mode later gives back its channel.
+    ASSERT_GE(bank->ZoneArr->shownRows(), 2);
+    clickButton(*bank->ZoneArr->ZoneSum(1));
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+
     before = sim.received().size();
     clickButton(*bank->ButPRG);
     EXPECT_EQ(W::Mtn_Mode, 0);
@@ -318,6 +324,30 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 1));
     ctl::click(*bank->LCD_prg, 20, 28);
     EXPECT_FALSE(ren.isVisible());
+}
+
+TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
+{
+    auto& sim = editor.sim();
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    const Int64 id = grid.rowValue(1);
+    ASSERT_NE(D::MtnOBJ->Program[std::size_t(id)].CatM(), 7);
+    Program_Banks_Module::MenuItems offered;
+    Program_Banks_Module::setMenuRunner([&](const Program_Banks_Module::MenuItems& items, int64_t, int64_t) {
+        offered = items;
+        return int64_t(7);
+    });
+    const std::size_t before = sim.received().size();
+    const int categoryX = int(grid.ColWidth[0] + grid.ColWidth[1] + grid.ColWidth[2] + 20);
+    ctl::click(grid, categoryX, int(grid.HeadHeight + grid.RowHeight + grid.RowHeight / 2), Qt::RightButton);
+    ASSERT_EQ(offered.size(), 14u);
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].CatM(), 7);
+    EXPECT_EQ(grid.GetCaption(id, 2), "SYNTH");
+    EXPECT_GT(sim.received().size(), before); // the program goes to the instrument again
+    // The name column offers no category menu.
+    offered.clear();
+    ctl::click(grid, int(grid.ColWidth[0] + grid.ColWidth[1] + 20), int(grid.HeadHeight + grid.RowHeight / 2), Qt::RightButton);
+    EXPECT_TRUE(offered.empty());
 }
 
 TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)

@@ -196,6 +196,11 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 
     ZoneArr = new ZoneArrayCont(this);
     ZoneArr->setGeometry(kFrameLeftMlt, 306, 360, 199);
+    // A click on a zone's row makes that zone current (the channel multi mode keeps).
+    ZoneArr->ZoneClicked = [](Int zone) {
+        D::CUR_CHANNEL = zone;
+        Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
+    };
 
     SETCHANNEL = new ChannelCon(this);
     SETCHANNEL->ChannelChosen = [](Int channel) { T::Select_ProgramChannel(channel); };

@@ -54,7 +54,7 @@ void listPrograms(BankCont& bank, const IdNames& rows, const std::string& headin
 
 void listMultis(BankCont& bank, const IdNames& rows)
 {
-    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
+    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "Multis");
     bank.SpGrid->SetValue(D::CUR_SetNo, false);
 }
 
@@ -155,7 +155,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     QvrGridControl& grid = *bank.SpGrid;
     switch (code) {
     case 0:
-        grid.ChangeMode(0, {}, kLastId, "");
+        grid.ChangeMode(0, {}, kLastId, "Multis");
         break;
     case 1: {
         IdNames rows = storedMultis(1, kLastId);
@@ -169,7 +169,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     case 3:
     case 4:
         if (grid.ModeX == 1)
-            grid.ChangeMode(0, {}, kLastId, "");
+            grid.ChangeMode(0, {}, kLastId, "Multis");
         bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4));
         break;
     default:

@@ -3,19 +3,27 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "app/Speech_Module.h"
+#include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ProgramCategoryNames.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
-#include "model/FXChainClass.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 
+#include <cstdio>
+
 namespace Mtn_Program_Setup_Module {
 
-Int ProgramModeChannel = 0;
-Int MultiModeChannel = 0;
+Int pCUR_CHANNEL = 0;
+Int zCUR_CHANNEL = 0;
 
 void InitializeMtnClass()
 {
@@ -36,35 +44,101 @@ void InitializeMtnClass()
 
 void Category_Vor_Load()
 {
-    // The category names come with the program library.
+    Program_Banks_Module::loadCategories();
+    ProgramCategoryNames::install([](int64_t n) { return Program_Banks_Module::categoryMain(n); });
 }
 
-void Change_Mode(Int mode)
+bool Change_Mode(Int mode)
 {
     namespace D = Declaration_Module;
-    // Remember the channel of the mode being left.
-    if (Win_Manage_Module::Mtn_Mode == 0)
-        ProgramModeChannel = D::CUR_CHANNEL;
-    else if (Win_Manage_Module::Mtn_Mode == 1)
-        MultiModeChannel = D::CUR_CHANNEL;
-    Win_Manage_Module::CleanUp();
-    Win_Manage_Module::Mtn_Mode = mode;
-    if (mode == 1)
-        D::CUR_CHANNEL = MultiModeChannel;
-    else if (mode == 0)
-        D::CUR_CHANNEL = ProgramModeChannel;
+    namespace W = Win_Manage_Module;
+    // Asked before any window closes, so a musician who stays keeps the open multi editor.
+    if (W::Mtn_Mode == 1 && mode != 1 && !W::AskToSaveSetup())
+        return false;
+    W::CleanUp();
+    W::Mtn_Mode = mode;
     Mtn_MIDI_Module::Accept_Note = 0;
-    if (mode == 1)
+    if (mode == 1) {
+        D::CUR_CHANNEL = zCUR_CHANNEL;
+        TMAIN::ifOpen([](TMAIN& w) {
+            w.BankCnt->SETCHANNEL->hide();
+            w.BankCnt->CleanLogo();
+        });
         Mtn_MIDI_Module::Accept_Note = 3;
+    } else if (mode == 0) {
+        D::CUR_CHANNEL = pCUR_CHANNEL;
+    }
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
+    Master_Module::COM_Mode(W::Mtn_Mode);
+    if (W::Mtn_Mode == 0)
+        Master_Module::COM_GetChannel();
+    DumpReq_Module::ASK_MASTER_VOLP();
+    return true;
+}
+
+std::string BANKNOPROGNO(Int number) { return std::to_string(number) + "   "; }
+
+std::array<std::string, 5> programCaptions(Int id)
+{
+    std::array<std::string, 5> c;
+    if (id < 0 || id >= MtnClass::kSlots || !Declaration_Module::MtnOBJ)
+        return c;
+    const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
+    const Int m = p.CatM(), s = p.CatS();
+    c[0] = BANKNOPROGNO(id) + p.Name();
+    c[1] = Program_Banks_Module::categoryMain(m);
+    c[2] = Program_Banks_Module::categorySub(m, s);
+    if (p.Zuvon()) {
+        c[3] = "-Zuv-";
+    } else {
+        c[3] = "Layers: " + std::to_string(p.FUN_Layer_Count());
+        if (p.FUN_Layer_Count() > 0 && p.is_FM(0))
+            c[4] = "FM";
+    }
+    return c;
+}
+
+std::string channelCaption(Int channel, Int id)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
+    const auto c = programCaptions(id);
+    std::string text = std::string(number) + ":  " + c[0];
+    if (c[3] == "-Zuv-")
+        text += "     -Zuv-";
+    return text;
+}
+
+void Select_Prg_Channel(Int channel)
+{
+    namespace D = Declaration_Module;
+    if (channel < 0 || channel > 15)
+        return;
+    const Int previous = D::CUR_CHANNEL;
+    D::CUR_CHANNEL = channel;
+    pCUR_CHANNEL = channel;
+    if (Win_Manage_Module::Mtn_Mode == 0)
+        Master_Module::COM_ChangeChannel(channel);
+    if (previous == channel)
+        return;
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(previous, channel); });
+    Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
 }
 
 void Select_Prg_Program(Int channel, Int id)
 {
-    if (channel < 0 || channel > 15 || id < 0 || id > 8191)
+    namespace D = Declaration_Module;
+    // A received program change may name bank x 128 + program beyond the store.
+    if (channel < 0 || channel > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
-    Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)] = id;
+    D::CUR_Prg[std::size_t(channel)] = id;
+    if (!D::MtnOBJ)
+        return;
+    const auto captions = programCaptions(id);
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
+    Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 
 } // namespace Mtn_Program_Setup_Module

@@ -1,29 +1,42 @@
 #pragma once
-// Creation of the object model at start-up and the editor's mode change.
+// Creation of the object model at start-up, the editor's mode change, and the channel and
+// program selection that keep the main window in step with what the user plays.
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace Mtn_Program_Setup_Module {
 
 using Int = int64_t;
 
-// The current channel kept for program mode and for multi mode; a mode change restores the
-// one of the mode it enters.
-extern Int ProgramModeChannel;
-extern Int MultiModeChannel;
+// The current channel kept for program mode and for multi mode (the current zone); a mode
+// change restores the one of the mode it enters.
+extern Int pCUR_CHANNEL;
+extern Int zCUR_CHANNEL;
 
 // Makes the object model anew, in this order: the 501 FX-chain edit objects, the object store,
 // the 16 program edit buffers (each channel's program set to 1), current setup 1, the master
 // object, the setup edit object; then loads stored multi 1 into the setup edit object and the
 // program category names. Raises on the first failure.
 void InitializeMtnClass();
-// Loads the program category names.
+// Loads the program category names and hands them to the widgets.
 void Category_Vor_Load();
 // Switches the editor mode (0 program, 1 multi, 2 song): closes the mode's editor windows,
-// stores the mode, restores the channel kept for it, sets where received notes are shown and
-// reports the main window as the front editor.
-void Change_Mode(Int mode);
-// Shows a newly selected program of a channel in the editor; sends nothing. IDs outside 0-8191
-// do nothing.
+// stores the mode, restores the channel kept for it, tells the instrument and asks it for the
+// state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
+// user stays, nothing changes and the result is false.
+bool Change_Mode(Int mode);
+// Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
+void Select_Prg_Channel(Int channel);
+// Shows that a channel plays a program: name display, channel button, list row. IDs outside
+// 0-8191 and channels outside 0-15 are refused before anything is read or changed.
 void Select_Prg_Program(Int channel, Int id);
+// The number followed by three blanks.
+std::string BANKNOPROGNO(Int number);
+// The five name-display captions of a stored program (number and name, main and sub category,
+// layers or "-Zuv-", "FM").
+std::array<std::string, 5> programCaptions(Int id);
+// The channel button's caption for a channel and program, as the selection writes it.
+std::string channelCaption(Int channel, Int id);
 
 } // namespace Mtn_Program_Setup_Module

@@ -1,8 +1,113 @@
 #include "app/Program_Banks_Module.h"
 
+#include <QCursor>
+#include <QMenu>
+
 namespace Program_Banks_Module {
 
 std::array<ObjectRef<MtnProgClass>, 17> MtnEDIT;
 ObjectRef<MultiClass> MtnSET;
+std::array<std::string, kMainCategories> CategoryPrg_M;
+std::array<std::array<std::string, kSubCategories>, kSubMains> CategoryPrg_S;
+
+namespace {
+
+struct CategoryRow {
+    const char* main;
+    std::array<const char*, 5> subs; // sub-categories 1.., null ends
+};
+
+// One row per main category 0-13, in table order.
+constexpr std::array<CategoryRow, 14> kCategories{{
+    {"-----------", {}},
+    {"PIANO", {"German", "Japanese", "Triple"}},
+    {"E. PIANO", {"77 Tavish", "73 Tavish", "Pimbly"}},
+    {"CLAV", {"Clavier", "Harpsichord", "Celeste"}},
+    {"ORGAN", {"B3", "British Combo", "Italian Combo", "Pipe"}},
+    {"STRINGS", {"Mellotron"}},
+    {"PAD", {}},
+    {"SYNTH", {"Poly", "Lead", "Bass"}},
+    {"BRASS / WIND", {}},
+    {"ENSEMBLE", {"Mellotron"}},
+    {"HYBRID", {}},
+    {"GUITAR / BASS", {"Bass", "Guitar"}},
+    {"DRUM / PERC", {"Drums", "Perc"}},
+    {"MISC", {}},
+}};
+
+MenuRunner& menuRunner()
+{
+    static MenuRunner runner;
+    return runner;
+}
+
+} // namespace
+
+std::string categoryMain(Int main)
+{
+    return main >= 0 && main < kMainCategories ? CategoryPrg_M[std::size_t(main)] : std::string();
+}
+
+std::string categorySub(Int main, Int sub)
+{
+    if (main < 0 || main >= kSubMains || sub < 0 || sub >= kSubCategories)
+        return {};
+    return CategoryPrg_S[std::size_t(main)][std::size_t(sub)];
+}
+
+void loadCategories()
+{
+    for (std::size_t m = 0; m < kCategories.size(); ++m) {
+        CategoryPrg_M[m] = kCategories[m].main;
+        for (std::size_t s = 0; s < kCategories[m].subs.size() && kCategories[m].subs[s]; ++s)
+            CategoryPrg_S[m][s + 1] = kCategories[m].subs[s];
+    }
+}
+
+std::string BankNameLG(Int bank)
+{
+    if (bank >= 0 && bank <= 7)
+        return "ROM Bank " + std::to_string(bank + 1);
+    if (bank >= 8 && bank <= 15)
+        return "USER Bank " + std::to_string(bank - 7);
+    return {};
+}
+
+std::string BankNameLGx(Int kind) { return kind == 0 ? "ROM Bank" : "USER Bank"; }
+
+void setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
+
+Int runMenu(const MenuItems& items, Int x, Int y)
+{
+    if (items.empty())
+        return -1;
+    if (menuRunner())
+        return menuRunner()(items, x, y);
+    QMenu menu;
+    for (const auto& [text, tag] : items)
+        menu.addAction(QString::fromStdString(text))->setData(QVariant::fromValue<qlonglong>(tag));
+    QAction* chosen = menu.exec(QPoint(int(x), int(y)));
+    return chosen ? Int(chosen->data().toLongLong()) : -1;
+}
+
+MenuItems catMainItems()
+{
+    MenuItems items;
+    for (Int i = 0; i <= 127 && !CategoryPrg_M[std::size_t(i)].empty(); ++i)
+        items.emplace_back(CategoryPrg_M[std::size_t(i)], i);
+    return items;
+}
+
+MenuItems countedItems(const std::string& word, Int count)
+{
+    MenuItems items;
+    for (Int i = 0; i < count; ++i)
+        items.emplace_back(word + std::to_string(i + 1), i);
+    return items;
+}
+
+Int PopProgramCatMain(Int x, Int y) { return runMenu(catMainItems(), x, y); }
+Int PopProgramLayers(Int count, Int x, Int y) { return runMenu(countedItems("Layer ", count), x, y); }
+Int PopSetupZones(Int count, Int x, Int y) { return runMenu(countedItems("Zone ", count), x, y); }
 
 } // namespace Program_Banks_Module

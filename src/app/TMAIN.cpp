@@ -3,38 +3,105 @@
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/StatClass.h"
 #include "midi/ClockWin.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/NRPN_Module.h"
 #include "platform/Dialogs.h"
-#include "platform/Exceptions.h"
 #include "platform/Timer.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QPainter>
+
+namespace {
+
+// The bottom bar's 40-pixel tile, drawn once.
+const QImage& barTile()
+{
+    static const QImage tile = [] {
+        QImage img(40, 20, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 0, 20);
+        g.setColorAt(0, QColor(62, 64, 68));
+        g.setColorAt(0.15, QColor(48, 50, 54));
+        g.setColorAt(1, QColor(26, 27, 30));
+        p.fillRect(img.rect(), g);
+        p.setPen(QColor(84, 86, 90));
+        p.drawLine(0, 0, 39, 0);
+        return img;
+    }();
+    return tile;
+}
+
+class BottomBarCanvas : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int x = 0; x <= width(); x += 40)
+            p.drawImage(x, 0, barTile());
+    }
+};
+
+StatClass* makeStat(QWidget* bar, int left, int width)
+{
+    auto* s = new StatClass(bar);
+    s->setGeometry(left, 3, width, 15);
+    return s;
+}
+
+} // namespace
 
 TMAIN::TMAIN()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this, {.frontEditorCode = 1});
-    resize(900, 600);
-    auto* central = new QWidget(this);
-    central->setStyleSheet("background-color: #414141; color: white;");
-    auto* layout = new QVBoxLayout(central);
-    ModeLab = new QLabel(central);
-    ModeLab->setStyleSheet("font-size: 20px; font-weight: bold;");
-    ChannelLab = new QLabel(central);
-    ChannelLab->setStyleSheet("font-size: 14px;");
-    layout->addWidget(ModeLab);
-    layout->addWidget(ChannelLab);
-    layout->addStretch();
-    setCentralWidget(central);
+    central_ = new QWidget(this);
+    central_->installEventFilter(this);
+    setCentralWidget(central_);
+    BankCnt = new BankCont(central_);
+    BottomBar = new BottomBarCanvas(central_);
+    StatC = makeStat(BottomBar, 160, 56);
+    Stat = makeStat(BottomBar, 12, 136);
+    StatP = makeStat(BottomBar, 222, 55);
+    StatO = makeStat(BottomBar, 289, 604);
+    setMinimumSize(560, 590);
+    resize(1009, 640);
+    setFocusPolicy(Qt::StrongFocus);
+    // The Edit menu while the main window is in front: the current program in program mode, the
+    // current multi in multi mode, nothing in song mode.
+    Win_Manage_Module::setEditCommandHandler(1, [this](const std::string& command) {
+        const auto mode = Win_Manage_Module::Mtn_Mode;
+        if (mode != 0 && mode != 1)
+            return;
+        const bool prg = mode == 0;
+        if (command == "r")
+            prg ? BankCnt->RenameProgramHere_prg() : BankCnt->RenameSetupHere_mlt();
+        else if (command == "c")
+            TMAIN_Module::open(prg ? "copy-program" : "copy-multi");
+        else if (command == "p")
+            TMAIN_Module::open(prg ? "paste-program" : "paste-multi");
+        else if (command == "w")
+            prg ? TMAIN_Module::BarButClick(3) : void(TMAIN_Module::open("write-multi"));
+    });
     Event_Open();
 }
 
 TMAIN::~TMAIN()
 {
+    Win_Manage_Module::setEditCommandHandler(1, nullptr);
     // The application's menu bar outlives the window that showed it.
     if (QMenuBar* bar = App::instance().menuBar(); bar && bar->parent() == this)
         bar->setParent(nullptr);
@@ -45,9 +112,39 @@ void TMAIN::Event_Open()
     setWindowTitle("Vorlan Editor");
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);
-    refresh();
+    BankCnt->Arrange_Me(0);
+    // Both lists start with the "Found" view.
+    TMAIN_Module::BOrgClick_prg(*BankCnt, 2);
+    TMAIN_Module::BOrgClick_mlt(*BankCnt, 2);
+    const auto channel = Declaration_Module::CUR_CHANNEL;
+    BankCnt->showChannel(-1, channel);
+    for (int ch = 0; ch < 16; ++ch)
+        if (auto* b = BankCnt->SETCHANNEL->ChanBut(ch))
+            b->setCaption(Mtn_Program_Setup_Module::channelCaption(ch, Declaration_Module::CUR_Prg[std::size_t(ch)]));
+    const auto captions = Mtn_Program_Setup_Module::programCaptions(Declaration_Module::CUR_Prg[std::size_t(channel)]);
+    BankCnt->showProgram(channel, Declaration_Module::CUR_Prg[std::size_t(channel)], captions, 0, 0);
+    ResizeMe();
     MIDI_Module::POLL();
     ClockWin::instance().SearchForIF->setMode(platform::Timer::Mode::Single);
+}
+
+void TMAIN::Event_Activate()
+{
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    if (NoDump) {
+        NoDump = false;
+        return;
+    }
+    Master_Module::COM_Mode(Win_Manage_Module::Mtn_Mode);
+    App::instance().FRM_FunctionSet(1);
+}
+
+void TMAIN::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
 }
 
 void TMAIN::showMe()
@@ -58,10 +155,41 @@ void TMAIN::showMe()
 
 void TMAIN::refresh()
 {
-    static const char* const kModes[] = {"Program mode", "Multi mode", "Song mode"};
     const auto mode = Win_Manage_Module::Mtn_Mode;
-    ModeLab->setText(mode >= 0 && mode <= 2 ? kModes[mode] : "Program mode");
-    ChannelLab->setText(QString(mode == 1 ? "Zone %1" : "Channel %1").arg(Declaration_Module::CUR_CHANNEL + 1));
+    if (mode == 0 || mode == 1)
+        BankCnt->Arrange_Me(mode);
+}
+
+void TMAIN::ResizeMe()
+{
+    const int W = central_->width(), H = central_->height();
+    BottomBar->setGeometry(0, H - 20, W, 20);
+    BankCnt->setGeometry(0, 0, W, std::max(0, H - 20));
+    BankCnt->ResizeMe();
+}
+
+bool TMAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == central_) {
+        if (event->type() == QEvent::Resize) {
+            ResizeMe();
+        } else if (event->type() == QEvent::Paint) {
+            QPainter p(central_);
+            p.fillRect(central_->rect(), QColor(35, 35, 35));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMAIN::keyPressEvent(QKeyEvent* event)
+{
+    const std::string text = event->text().toStdString();
+    if (event->key() == Qt::Key_Escape && isFullScreen())
+        showNormal();
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(text);
+    event->ignore();
 }
 
 bool TMAIN::handlesMenuCommand(const std::string& itemName) const { return itemName == "ViewFullScreen"; }
@@ -84,13 +212,13 @@ void TMAIN::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!confirmed_) {
+    if (!JustQuit) {
         const int answer = platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1);
         if (answer != 0) {
             event->ignore();
             return;
         }
-        confirmed_ = true;
+        JustQuit = true;
     }
     event->accept();
     App::instance().quit();
@@ -98,26 +226,6 @@ void TMAIN::closeEvent(QCloseEvent* event)
 
 namespace TMAIN_Module {
 
-void Belmar_SelectMode(int64_t mode)
-{
-    switch (mode) {
-    case 0:
-        if (Declaration_Module::CUR_MULTI <= 0)
-            Declaration_Module::CUR_MULTI = 1;
-        Mtn_Program_Setup_Module::Change_Mode(1);
-        break;
-    case 1:
-        Mtn_Program_Setup_Module::Change_Mode(0);
-        break;
-    case 2:
-        Mtn_Program_Setup_Module::Change_Mode(2);
-        break;
-    default:
-        // The global-settings and auxiliary-FX windows open here once they exist.
-        qInfo("mode %lld: window not available yet", static_cast<long long>(mode));
-        return;
-    }
-    TMAIN::ifOpen([](TMAIN& w) { w.refresh(); });
-}
+void Vor_Frame_It(QPainter& g, int width, int, const std::string& caption) { ButtonFrame::paintBand(g, width, caption); }
 
 } // namespace TMAIN_Module

@@ -1,15 +1,19 @@
 #pragma once
-// The main window: title "Vorlan Editor", the application's menu bar and the editor's current
-// mode and channel. Closing it asks whether to exit and then quits the application, except
-// inside a restart, where it closes quietly and the editor goes on.
+// The main window: title "Vorlan Editor", the application's menu bar, the bank browser (program
+// or multi arrangement) above a thin bottom bar with four status fields. Each activation tells
+// the instrument the editor's mode and makes it the front editor. Closing it asks whether to
+// exit and then quits the application, except inside a restart, where it closes quietly and
+// the editor goes on.
 #include "app/App.h"
 #include "app/SingleWindow.h"
+#include "app/mainwin/MainFunctions.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 
-class QLabel;
+class BankCont;
+class StatClass;
 
 class TMAIN : public QMainWindow, public MenuCommandWindow, public SingleWindow<TMAIN> {
     friend class SingleWindow<TMAIN>;
@@ -20,28 +24,35 @@ public:
     ~TMAIN() override;
 
     void showMe();
-    // Shows the current mode and channel.
+    // Shows the current mode: the bank browser's arrangement and the mode buttons.
     void refresh();
+    // Lays the browser and the bottom bar out for the window's size.
+    void ResizeMe();
 
     bool handlesMenuCommand(const std::string& itemName) const override;
     bool runMenuCommand(const std::string& itemName) override;
 
-    QLabel* ModeLab = nullptr;
-    QLabel* ChannelLab = nullptr;
+    BankCont* BankCnt = nullptr;
+    QWidget* BottomBar = nullptr;
+    StatClass *Stat = nullptr, *StatC = nullptr, *StatP = nullptr, *StatO = nullptr;
+    // Set just before a pop-up of the program bank: the activation it causes sends nothing.
+    bool NoDump = false;
+    bool JustQuit = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TMAIN();
     void Event_Open();
-    bool confirmed_ = false;
+    void Event_Activate();
+    QWidget* central_ = nullptr;
 };
 
 namespace TMAIN_Module {
-
-// The main window's mode switch: 0 multi, 1 program, 2 song mode; 3 and 4 the global-settings
-// window, 5 the master auxiliary-FX window.
-void Belmar_SelectMode(int64_t mode);
-
+// The titled band of a frame ("VIEW" red, otherwise green), drawn across width.
+void Vor_Frame_It(class QPainter& g, int width, int height, const std::string& caption);
 } // namespace TMAIN_Module

@@ -1,11 +1,14 @@
 #include "app/Win_Manage_Module.h"
 
+#include "platform/Dialogs.h"
+
 #include <map>
 #include <vector>
 
 namespace Win_Manage_Module {
 
 Int Mtn_Mode = 0;
+bool SetupHasChanged = false;
 std::array<Int, 11> Pref_Control{};
 std::array<Int, 11> Pref_StartUp{};
 Int LEdiType = 0;
@@ -38,6 +41,19 @@ void FRM_Function(const std::string& command)
     auto it = editHandlers().find(FRMcur);
     if (it != editHandlers().end() && it->second)
         it->second(command);
+}
+
+bool AskToSaveSetup()
+{
+    if (!SetupHasChanged)
+        return true;
+    // Multi edits live only in the instrument's edit buffer; leaving multi mode loses them.
+    const int answer = platform::askBox("The current multi has unsaved changes. Leave multi mode and discard them?",
+                                        {"Discard", "Stay in Multi Mode"}, 1);
+    if (answer != 0)
+        return false;
+    SetupHasChanged = false;
+    return true;
 }
 
 void registerModeWindow(std::function<void()> closeIfOpen) { modeWindows().push_back(std::move(closeIfOpen)); }

@@ -5,12 +5,19 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace Win_Manage_Module {
 
 using Int = int64_t;
 
 // Editor mode: 0 program, 1 multi, 2 song.
 extern Int Mtn_Mode;
+// Set by the multi editors when the edit multi differs from the stored one.
+extern bool SetupHasChanged;
+// Asked before multi mode is left: with unsaved multi edits the user chooses whether to leave
+// them (true; the flag is cleared) or to stay in multi mode (false). True when nothing changed.
+bool AskToSaveSetup();
 // Control-handling options of the preferences window; element 0 is the mouse-wheel step,
 // 1 ("Scroll Down to Increase values") or -1 ("Scroll Up to Increase values").
 extern std::array<Int, 11> Pref_Control;
@@ -40,5 +47,17 @@ void FRM_Function(const std::string& command);
 // such window registers how it is closed (the closer tests the window's open flag itself).
 void registerModeWindow(std::function<void()> closeIfOpen);
 void CleanUp();
+
+// The key behaviour every editor window shares, by the key's code (the first byte of its
+// text; Qt's arrow, Return, Enter and Escape keys mapped to 28-31, 13, 3 and 27): Escape, and
+// Command-W on macOS, close the window; Return, Enter and the arrows go to the parameter control
+// the mouse last pointed at (a and b are its channel and layer); every other key goes to the
+// computer-keyboard note player. The close is deferred to the event loop, so the key event
+// that asked for it never touches a window that is gone. True when the key was handled.
+bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command);
+// The code of a Qt key as Win_Key_Down takes it.
+int keyCode(int qtKey, const std::string& text);
+// The computer-keyboard note player (installed by the on-screen keyboard).
+extern std::function<void(const std::string& key)> PlayNoteON;
 
 } // namespace Win_Manage_Module

@@ -10,6 +10,7 @@
 #include "app/MenuBars.h"
 #include "app/Program_Banks_Module.h"
 #include "app/Speech_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ControlDomains.h"
@@ -448,10 +449,12 @@ TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
 TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)
 {
     App& app = App::instance();
-    D::CUR_CHANNEL = 4;
+    Mtn_Program_Setup_Module::Select_Prg_Channel(4);
     app.menuItemChosen("ModeSETUP");
     EXPECT_EQ(W::Mtn_Mode, 1);
-    D::CUR_CHANNEL = 9; // zone chosen in multi mode
+    // A zone made current in multi mode (the zone command writes both).
+    D::CUR_CHANNEL = 9;
+    Mtn_Program_Setup_Module::zCUR_CHANNEL = 9;
     app.menuItemChosen("ModePROGRAM");
     EXPECT_EQ(W::Mtn_Mode, 0);
     EXPECT_EQ(D::CUR_CHANNEL, 4);

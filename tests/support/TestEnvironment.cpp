@@ -1,7 +1,10 @@
 #include "support/TestEnvironment.h"
 
 #include "app/Intr.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
@@ -71,6 +74,12 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    Win_Manage_Module::Mtn_Mode = 0;
+    Win_Manage_Module::SetupHasChanged = false;
+    Win_Manage_Module::PlayNoteON = nullptr;
+    Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
+    Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
+    Program_Banks_Module::setMenuRunner(nullptr);
 }
 
 void TestEnvironment::SetUp()

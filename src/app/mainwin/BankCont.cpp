@@ -1,0 +1,425 @@
+#include "app/mainwin/BankCont.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/RenameContainer.h"
+#include "controls/ZoneSumClass.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace D = Declaration_Module;
+namespace T = TMAIN_Module;
+
+namespace {
+
+constexpr int kPanelBottom = 146; // the brushed band behind the displays and the mode buttons
+constexpr int kFrameLeftPrg = 440;
+constexpr int kFrameLeftMlt = 398;
+constexpr int kFrameWidth = 416;
+
+void setupDisplay(LCDClass& lcd)
+{
+    lcd.style = 1;
+    lcd.Add_Label(4, 21, 280, 20, false, 12, true, Qt::white);                 // number and name
+    lcd.Add_Label(4, -1, 87, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9));  // main category
+    lcd.Add_Label(1, 70, 107, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // sub category
+    lcd.Add_Label(80, 70, 81, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // layers / -Zuv-
+    lcd.Add_Label(120, -1, 30, 15, false, 9, true, QColor(0xFF, 0xD2, 0x4A)); // FM
+}
+
+// Whole characters only, printable 7-bit, at most 16 bytes: what a name in SysEx may hold.
+std::string sysExName(const std::string& typed)
+{
+    std::string out;
+    for (unsigned char c : typed) {
+        if (out.size() == 16)
+            break;
+        if (c >= 0x20 && c < 0x7F)
+            out.push_back(char(c));
+        else if (c >= 0xC0) // the lead byte of a character outside 7-bit: one stand-in per character
+            out.push_back('?');
+    }
+    return out;
+}
+
+} // namespace
+
+BankCont::BankCont(QWidget* parent) : QWidget(parent)
+{
+    resize(1202, 528);
+
+    LCD_prg = new LCDClass(this);
+    LCD_prg->setGeometry(134, 34, 150, 82);
+    LCD_prg->Cat_Type = 0;
+    setupDisplay(*LCD_prg);
+    LCD_mlt = new LCDClass(this);
+    LCD_mlt->setGeometry(134, 34, 150, 82);
+    LCD_mlt->Cat_Type = 1;
+    setupDisplay(*LCD_mlt);
+    LCD_prg->Click = [this](Int slot) {
+        if (slot == 0 && D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] > 4095)
+            RenameProgramHere_prg();
+    };
+    LCD_mlt->Click = [this](Int slot) {
+        if (slot == 0 && D::CUR_SetNo > 4095)
+            RenameSetupHere_mlt();
+    };
+
+    ButPRG = makeButton("PROGRAM", "Program Mode", 330, 33);
+    ButMLT = makeButton("MULTI", "Multi Mode", 330, 64);
+    ButGLB = makeButton("GLOBAL", "Master and MIDI settings", 420, 33);
+    ButMix = makeButton("MIXER", "", 510, 33);
+    ButCC = makeButton("CONTROLS", "", 510, 64);
+    ButCHN = makeButton("CHANNEL", "Select Program Channel", 16, 34);
+    ButINFO = makeButton("PARAMS", "", 16, 64);
+    ButEDIT = makeButton("EDIT", "Edit Current Program", 16, 96);
+    mButFILE = makeButton("FILE", "", 452, 160, 92);
+    mButMIDI = makeButton("MIDI", "", 552, 160, 92);
+    mButWRITE = makeButton("WRITE", "Save/Write Current Program", 652, 160, 92);
+    mButLIB = makeButton("LIBRARIAN", "", 752, 160, 92);
+    ButCHN->FunctionType = 0;
+    ButEDIT->FunctionType = 1;
+    mButFILE->FunctionType = 2;
+    mButMIDI->FunctionType = 3;
+    mButWRITE->FunctionType = 4;
+    ButPRG->Click = [] { T::Belmar_SelectMode(1); };
+    ButMLT->Click = [] { T::Belmar_SelectMode(0); };
+    ButGLB->Click = [] { T::Belmar_SelectMode(3); };
+    ButMix->Click = [] { T::BarButClick(0); };
+    ButCC->Click = [] { T::BarButClick(6); };
+    ButINFO->Click = [] { T::BarButClick(7); };
+    mButLIB->Click = [] { T::BarButClick(8); };
+    for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
+        b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
+
+    PRGGrid = new QvrPrgGridControl(this);
+    PRGGrid->setGeometry(16, 155, 362, 424);
+    PRGGrid->Initialize(40, 46, 144, 120, 4, QColor(0x0F, 0x0F, 0x0F));
+    PRGGrid->GetCaption = [](Int id, Int column) -> std::string {
+        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+            return {};
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        switch (column) {
+        // The grid asks 0 for the number, 1 for the name and 2 for the category's name.
+        case 0: return std::to_string(id);
+        case 1: return p.Name();
+        case 2: return p.OK() ? Program_Banks_Module::categoryMain(p.CatM()) : std::string();
+        default: return {};
+        }
+    };
+    PRGGrid->GetCatM = [](Int id) -> Int {
+        return id >= 1 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatM() : 0;
+    };
+    PRGGrid->GetCatS = [](Int id) -> Int {
+        return id >= 1 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatS() : 0;
+    };
+    PRGGrid->ValueChanged = [](Int id, Int) { T::Select_Program(D::CUR_CHANNEL, id); };
+    PRGGrid->PopHeader = [this](Int) { SETCHANNEL->ShowMe(); };
+    PRGGrid->Pop = [this](Int id, Int column, Int x, Int y) {
+        const QPoint g = PRGGrid->mapToGlobal(QPoint(int(x), int(y)));
+        T::PRGGridPop_prg(*this, id, column, g.x(), g.y());
+    };
+    PRGGrid->setFocusPolicy(Qt::StrongFocus);
+
+    SpGrid = new QvrGridControl(this);
+    SpGrid->setGeometry(16, 155, 227, 404);
+    SpGrid->Initialize(44, 183, 0, 2, QColor(0x0F, 0x0F, 0x0F));
+    SpGrid->GetCaption = [](Int id, Int column) -> std::string {
+        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+            return {};
+        return column == 0 ? std::to_string(id) : D::MtnOBJ->Multi[std::size_t(id)].Name();
+    };
+    SpGrid->ValueChanged = [this](Int id, Int) {
+        if (T::Select_Setup(id))
+            showMulti(id);
+    };
+    SpGrid->setFocusPolicy(Qt::StrongFocus);
+
+    FrameView_prg = new ButtonFrame("VIEW", this);
+    FrameView_prg->setGeometry(kFrameLeftPrg, 196, kFrameWidth, 96);
+    FrameView_prg->addButton("USER", "", 12, 24, 92, [this] { T::Org_User_Prg(*this); });
+    FrameView_prg->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_prg(*this, 1); });
+    FrameView_prg->addButton("By Name", "Search by Name", 212, 24, 92, [this] { T::BOrgClick_prg(*this, 3); });
+    FrameView_prg->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_prg(*this, 4); });
+    FrameView_prg->addButton("All Programs", "", 12, 60, 92, [this] { T::AllPrograms(*this); });
+    FrameView_prg->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_prg(*this, 2); });
+    FrameView_prg->searchBox(212, 61, 192);
+    FrameView_prg->SearchResult = [this](Int id) {
+        T::Select_Program(D::CUR_CHANNEL, id);
+        PRGGrid->SetValue(id, true);
+    };
+
+    FrameCats = new ButtonFrame("CATEGORY", this);
+    FrameCats->setGeometry(kFrameLeftPrg, 306, kFrameWidth, 168);
+    for (Int n = 1; n <= 13; ++n) {
+        const int col = int((n - 1) % 4), row = int((n - 1) / 4);
+        int left = 12 + 100 * col, top = 24 + 36 * row;
+        if (n == 13)
+            left = 112; // the last row: FM at column 1, MISC at column 2
+        FrameCats->addButton(Program_Banks_Module::categoryMain(n), "", left, top, 92,
+                             [this, n] { T::FillList_Category(*this, n); });
+    }
+    FrameCats->addButton("FM", "", 12, 132, 88, [this] { T::FillList_Category(*this, 14); });
+
+    FrameView_mlt = new ButtonFrame("VIEW", this);
+    FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);
+    FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] { T::Org_User_Mlt(*this); });
+    FrameView_mlt->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_mlt(*this, 1); });
+    FrameView_mlt->addButton("By Name", "Search by Name", 212, 24, 92, [this] { T::BOrgClick_mlt(*this, 3); });
+    FrameView_mlt->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_mlt(*this, 4); });
+    FrameView_mlt->addButton("All Multis", "", 12, 60, 92, [this] { T::BOrgClick_mlt(*this, 0); });
+    FrameView_mlt->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_mlt(*this, 2); });
+    FrameView_mlt->searchBox(212, 61, 192);
+    FrameView_mlt->SearchResult = [this](Int id) {
+        if (T::Select_Setup(id)) {
+            showMulti(id);
+            SpGrid->SetValue(id, true);
+        }
+    };
+
+    ZoneArr = new ZoneArrayCont(this);
+    ZoneArr->setGeometry(kFrameLeftMlt, 306, 360, 199);
+    // A click on a zone's row makes that zone current (the channel multi mode keeps).
+    ZoneArr->ZoneClicked = [](Int zone) {
+        D::CUR_CHANNEL = zone;
+        Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
+    };
+
+    SETCHANNEL = new ChannelCon(this);
+    SETCHANNEL->ChannelChosen = [](Int channel) { T::Select_ProgramChannel(channel); };
+    SETCHANNEL->ShownChanged = [this](bool shown) {
+        FrameCats->setEnabled(!shown);
+        FrameView_prg->setEnabled(!shown);
+    };
+
+    RenWin = new RenameContainer(this);
+    RenWin->hide();
+    RenWin->RenameObj = [this](const std::string& kind, Int number, const std::string& text) {
+        const std::string name = sysExName(text);
+        if (number < 1 || number >= MtnClass::kSlots || !D::MtnOBJ)
+            return;
+        if (kind == "ProgComRom" && D::MtnOBJ->Program[std::size_t(number)].OK()) {
+            Write_Module::Change_ProgNameRom(number, name);
+            Mtn_Program_Setup_Module::Select_Prg_Program(D::CUR_CHANNEL, number);
+            PRGGrid->reDraw(false);
+        } else if (kind == "SetupRom" && D::MtnOBJ->Multi[std::size_t(number)].OK()) {
+            Write_Module::Change_SetupNameRom(number, name);
+            showMulti(number);
+            SpGrid->reDraw(false);
+        }
+    };
+}
+
+Button_Class* BankCont::makeButton(const std::string& caption, const std::string& tooltip, int left, int top,
+                                   int width)
+{
+    auto* b = new Button_Class(this);
+    b->Caption = caption;
+    b->FontSize = 10;
+    b->Style = 102;
+    b->setGeometry(left, top, width, 25);
+    if (!tooltip.empty())
+        b->setToolTip(QString::fromStdString(tooltip));
+    return b;
+}
+
+void BankCont::Arrange_Me(Int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    mode_ = mode;
+    const bool prg = mode == 0;
+    LCD_prg->setVisible(prg);
+    LCD_mlt->setVisible(!prg);
+    ButCHN->setVisible(prg);
+    ButINFO->setVisible(prg);
+    PRGGrid->setVisible(prg);
+    SpGrid->setVisible(!prg);
+    mButMIDI->setVisible(prg);
+    mButLIB->setVisible(prg);
+    FrameView_prg->setVisible(prg);
+    FrameCats->setVisible(prg);
+    FrameView_mlt->setVisible(!prg);
+    ZoneArr->setVisible(!prg);
+    if (!prg)
+        SETCHANNEL->hide();
+    ButPRG->SetValue(prg);
+    ButMLT->SetValue(!prg);
+    placeFunctionButtons();
+    update();
+}
+
+void BankCont::placeFunctionButtons()
+{
+    // The multi arrangement closes the gap the hidden MIDI button leaves.
+    mButFILE->move(452, 160);
+    mButMIDI->move(552, 160);
+    mButWRITE->move(mode_ == 0 ? 652 : 552, 160);
+    mButLIB->move(752, 160);
+}
+
+void BankCont::ResizeMe()
+{
+    T::ResizeGrids_mlt(*this);
+    T::ResizeGrids_prg(*this);
+    if (Win_Manage_Module::Mtn_Mode == 0 && SETCHANNEL->isVisible())
+        SETCHANNEL->setGeometry(0, 0, width(), height());
+    if (RenWin->isVisible())
+        RenWin->setGeometry(0, 0, width(), height());
+}
+
+void BankCont::resizeEvent(QResizeEvent*) { ResizeMe(); }
+
+QRect BankCont::frontPanelRect() const
+{
+    const int left = kFrameLeftPrg;
+    const int top = 306 + 168 + 14;
+    return QRect(left, top, kFrameWidth, std::max(0, std::min(120, height() - top - 10)));
+}
+
+void BankCont::CleanLogo() { update(frontPanelRect()); }
+
+void BankCont::showChannel(Int previous, Int channel)
+{
+    if (ButtonChanClass* old = SETCHANNEL->ChanBut(previous)) {
+        old->RC = 21, old->GC = 21, old->BC = 30;
+        old->Selected = false;
+        old->Bold = false;
+        old->reDraw(false);
+    }
+    if (ButtonChanClass* now = SETCHANNEL->ChanBut(channel)) {
+        now->RC = 31, now->GC = 31, now->BC = 40;
+        now->Selected = true;
+        now->Bold = true;
+        now->reDraw(false);
+    }
+    PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
+    PRGGrid->reDraw(false);
+}
+
+void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)
+{
+    if (channel == D::CUR_CHANNEL)
+        LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), catM, catS);
+    if (ButtonChanClass* b = SETCHANNEL->ChanBut(channel)) {
+        b->setCaption(Mtn_Program_Setup_Module::channelCaption(channel, id));
+        b->reDraw(false);
+    }
+    if (channel == D::CUR_CHANNEL)
+        PRGGrid->SetValue(id, false);
+}
+
+void BankCont::showMulti(Int id)
+{
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+        return;
+    D::CUR_SetNo = id;
+    const ObjMultiClass& m = D::MtnOBJ->Multi[std::size_t(id)];
+    const Int zones = m.OK() ? m.FUN_Zone_Count() : 0;
+    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(id) + m.Name(), "MULTI", "",
+                          "Zones: " + std::to_string(std::clamp<Int>(zones, 0, 16))},
+                         0, 0);
+    ZoneArr->ArrZones(zones, [&m](Int zone) { return m.ZoneSumValues(zone); });
+    SpGrid->SetValue(id, false);
+}
+
+void BankCont::RenameProgramHere_prg()
+{
+    const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+        return;
+    // The name comes from the store, not from the display line, so numbers of any length work.
+    RenWin->ShowMe("ProgComRom", D::MtnOBJ->Program[std::size_t(id)].Name(), 0, 0, width(), height(), id, 300);
+    RenWin->field()->setMaxLength(16);
+}
+
+void BankCont::RenameSetupHere_mlt()
+{
+    const Int id = D::CUR_SetNo;
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+        return;
+    RenWin->ShowMe("SetupRom", D::MtnOBJ->Multi[std::size_t(id)].Name(), 0, 0, width(), height(), id, 300);
+    RenWin->field()->setMaxLength(16);
+}
+
+void BankCont::mousePressEvent(QMouseEvent* e)
+{
+    FrameView_prg->hideSearch();
+    FrameView_mlt->hideSearch();
+    e->accept();
+}
+
+void BankCont::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Brushed band behind the displays and the mode buttons.
+    QLinearGradient band(0, 0, 0, kPanelBottom);
+    band.setColorAt(0, QColor(78, 80, 84));
+    band.setColorAt(0.5, QColor(58, 60, 64));
+    band.setColorAt(1, QColor(44, 46, 50));
+    p.fillRect(0, 0, width(), kPanelBottom, band);
+    p.setPen(QColor(98, 100, 106, 70));
+    for (int y = 1; y < kPanelBottom; y += 3)
+        p.drawLine(0, y, width(), y);
+    p.fillRect(0, kPanelBottom, width(), 2, QColor(20, 20, 22));
+    // Display bezel.
+    p.setPen(QColor(18, 18, 20));
+    p.setBrush(QColor(10, 10, 12));
+    p.drawRoundedRect(QRect(128, 28, 162, 94), 5, 5);
+    // Model name on the band's right.
+    const int logoLeft = std::max(620, width() - 300);
+    QFont logo("Liberation Sans");
+    logo.setBold(true);
+    logo.setPixelSize(30);
+    logo.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    p.setFont(logo);
+    p.setPen(QColor(210, 212, 216));
+    p.drawText(QRect(logoLeft, 30, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, "VORLAN");
+    QFont sub("Liberation Sans");
+    sub.setPixelSize(11);
+    p.setFont(sub);
+    p.setPen(QColor(160, 164, 170));
+    p.drawText(QRect(logoLeft + 2, 72, 280, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               mode_ == 0 ? "PROGRAM MODE" : "MULTI MODE");
+    // The instrument's front, drawn below the category frame in program mode.
+    const QRect front = frontPanelRect();
+    if (mode_ == 0 && front.height() >= 50) {
+        p.setPen(QColor(14, 14, 16));
+        p.setBrush(QColor(52, 54, 58));
+        p.drawRoundedRect(front, 6, 6);
+        const QRect keys = front.adjusted(12, front.height() / 2, -12, -8);
+        const int whites = 29;
+        const double kw = double(keys.width()) / whites;
+        p.setPen(QColor(90, 90, 90));
+        p.setBrush(QColor(236, 236, 232));
+        for (int k = 0; k < whites; ++k)
+            p.drawRect(QRectF(keys.left() + k * kw, keys.top(), kw, keys.height()));
+        p.setBrush(QColor(20, 20, 22));
+        for (int k = 0; k < whites - 1; ++k)
+            if (k % 7 != 2 && k % 7 != 6)
+                p.drawRect(QRectF(keys.left() + (k + 0.65) * kw, keys.top(), kw * 0.7, keys.height() * 0.6));
+        p.setBrush(QColor(18, 60, 70));
+        p.drawRect(QRect(front.left() + 12, front.top() + 10, 90, std::max(10, front.height() / 2 - 18)));
+        p.setPen(QColor(190, 192, 196));
+        p.setFont(sub);
+        p.drawText(QRect(front.left() + 110, front.top() + 6, front.width() - 120, 18), Qt::AlignRight, "VORLAN");
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main window's bank browser: the program list (number, category icon, name, category) or
+// the multi list with the zone strip, the name displays with in-place rename, the category and
+// view frames with their search boxes, the mode and function buttons, the channel bar and the
+// painted front panel. It shows the program or the multi arrangement of the same controls.
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Button_Class;
+class ButtonFrame;
+class ChannelCon;
+class LCDClass;
+class QvrGridControl;
+class QvrPrgGridControl;
+class RenameContainer;
+class ZoneArrayCont;
+
+class BankCont : public QWidget {
+public:
+    using Int = int64_t;
+    explicit BankCont(QWidget* parent = nullptr);
+
+    QvrPrgGridControl* PRGGrid;
+    QvrGridControl* SpGrid;
+    LCDClass* LCD_prg;
+    LCDClass* LCD_mlt;
+    Button_Class *ButPRG, *ButMLT, *ButGLB, *ButMix, *ButCC, *ButCHN, *ButINFO, *ButEDIT;
+    Button_Class *mButFILE, *mButMIDI, *mButWRITE, *mButLIB;
+    ButtonFrame* FrameCats;
+    ButtonFrame* FrameView_prg;
+    ButtonFrame* FrameView_mlt;
+    ZoneArrayCont* ZoneArr;
+    ChannelCon* SETCHANNEL;
+    RenameContainer* RenWin;
+
+    // 0 program arrangement, 1 multi arrangement; any other value changes nothing.
+    void Arrange_Me(Int mode);
+    // Fits both lists and the zone strip to the height; an open channel bar covers the browser.
+    void ResizeMe();
+    // Repaints the place of the front-panel picture.
+    void CleanLogo();
+
+    // Views of the channel and program selection.
+    void showChannel(Int previous, Int channel);
+    void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
+    // The multi display and the zone strip for the current multi.
+    void showMulti(Int id);
+
+    // In-place rename over the name display (user objects only: numbers above 4095 from a
+    // click; any stored number from the Edit menu).
+    void RenameProgramHere_prg();
+    void RenameSetupHere_mlt();
+
+    // The rectangle of the painted front panel (right of the frames).
+    QRect frontPanelRect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+private:
+    Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
+    void placeFunctionButtons();
+    Int mode_ = 0;
+};

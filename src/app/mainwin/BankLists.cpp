@@ -1,0 +1,236 @@
+#include "app/mainwin/BankLists.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "midi/Master_Module.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+namespace TMAIN_Module {
+
+namespace D = Declaration_Module;
+
+namespace {
+
+constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
+
+template <typename Array>
+IdNames stored(const Array& objects, Int first, Int last)
+{
+    IdNames rows;
+    first = std::max<Int>(first, 1);
+    last = std::min<Int>(last, kLastId);
+    for (Int id = first; id <= last; ++id)
+        if (objects[std::size_t(id)].OK())
+            rows.emplace_back(id, objects[std::size_t(id)].Name());
+    return rows;
+}
+
+std::vector<Int> idsOf(const IdNames& rows)
+{
+    std::vector<Int> ids{0}; // the grid skips entry 0
+    for (const auto& row : rows)
+        ids.push_back(row.first);
+    return ids;
+}
+
+std::string channelHeading() { return "Channel: " + std::to_string(D::CUR_CHANNEL + 1); }
+
+void listPrograms(BankCont& bank, const IdNames& rows, const std::string& heading)
+{
+    bank.PRGGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), heading);
+    bank.PRGGrid->SetValue(D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))], false);
+}
+
+void listMultis(BankCont& bank, const IdNames& rows)
+{
+    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "Multis");
+    bank.SpGrid->SetValue(D::CUR_SetNo, false);
+}
+
+std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool withNumber)
+{
+    std::vector<std::pair<std::string, Int>> out;
+    out.reserve(rows.size());
+    for (const auto& [id, name] : rows)
+        out.emplace_back(withNumber ? std::to_string(id) + " " + name : name, id);
+    return out;
+}
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+IdNames storedPrograms(Int first, Int last)
+{
+    return D::MtnOBJ ? stored(D::MtnOBJ->Program, first, last) : IdNames{};
+}
+
+IdNames storedMultis(Int first, Int last) { return D::MtnOBJ ? stored(D::MtnOBJ->Multi, first, last) : IdNames{}; }
+
+void sortByName(IdNames& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return lower(a.second) < lower(b.second); });
+}
+
+void BOrgClick_prg(BankCont& bank, Int code)
+{
+    bank.FrameView_prg->hideSearch();
+    QvrPrgGridControl& grid = *bank.PRGGrid;
+    switch (code) {
+    case 1: {
+        IdNames rows;
+        if (grid.ModeX == 1) {
+            for (Int r = 0; r < grid.getRows() && r < Int(grid.UAU.size()); ++r) {
+                const Int id = grid.UAU[std::size_t(r)];
+                if (id >= 1 && id <= kLastId && D::MtnOBJ->Program[std::size_t(id)].OK())
+                    rows.emplace_back(id, D::MtnOBJ->Program[std::size_t(id)].Name());
+            }
+        } else if (grid.ModeX == 0) {
+            rows = storedPrograms(1, kLastId);
+        } else {
+            return;
+        }
+        sortByName(rows);
+        listPrograms(bank, rows, grid.Heading.empty() ? channelHeading() : grid.Heading);
+        break;
+    }
+    case 2:
+        listPrograms(bank, storedPrograms(1, kLastId), channelHeading());
+        break;
+    case 3:
+    case 4:
+        if (grid.ModeX != 0)
+            grid.ChangeMode(0, {}, kLastId, channelHeading());
+        bank.FrameView_prg->prepareSearch(searchRows(storedPrograms(1, kLastId), code == 4));
+        break;
+    default:
+        break;
+    }
+}
+
+void Org_User_Prg(BankCont& bank)
+{
+    bank.FrameView_prg->hideSearch();
+    listPrograms(bank, storedPrograms(4096, kLastId), channelHeading());
+}
+
+void AllPrograms(BankCont& bank)
+{
+    bank.FrameView_prg->hideSearch();
+    bank.PRGGrid->ChangeMode(0, {}, kLastId, channelHeading());
+}
+
+void FillList_Category(BankCont& bank, Int category)
+{
+    bank.FrameView_prg->hideSearch();
+    IdNames rows;
+    for (const auto& row : storedPrograms(1, kLastId)) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(row.first)];
+        const bool take = category == 14 ? (!p.Zuvon() && p.FUN_Layer_Count() > 0 && p.is_FM(0)) : p.CatM() == category;
+        if (take)
+            rows.push_back(row);
+    }
+    listPrograms(bank, rows, category == 14 ? "FM Programs" : Program_Banks_Module::categoryMain(category));
+}
+
+void BOrgClick_mlt(BankCont& bank, Int code)
+{
+    bank.FrameView_mlt->hideSearch();
+    QvrGridControl& grid = *bank.SpGrid;
+    switch (code) {
+    case 0:
+        grid.ChangeMode(0, {}, kLastId, "Multis");
+        break;
+    case 1: {
+        IdNames rows = storedMultis(1, kLastId);
+        sortByName(rows);
+        listMultis(bank, rows);
+        break;
+    }
+    case 2:
+        listMultis(bank, storedMultis(1, kLastId));
+        break;
+    case 3:
+    case 4:
+        if (grid.ModeX == 1)
+            grid.ChangeMode(0, {}, kLastId, "Multis");
+        bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4));
+        break;
+    default:
+        break;
+    }
+}
+
+void Org_User_Mlt(BankCont& bank)
+{
+    bank.FrameView_mlt->hideSearch();
+    listMultis(bank, storedMultis(4096, kLastId));
+}
+
+bool Select_Program(Int channel, Int id)
+{
+    if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
+        return false;
+    Master_Module::COM_ChangeProgram(channel, id);
+    if (channel != D::CUR_CHANNEL)
+        Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
+    return true;
+}
+
+bool Select_Setup(Int id)
+{
+    if (id < 1 || id > kLastId)
+        return false;
+    D::CUR_MULTI = id;
+    Master_Module::COM_ChangeSetup(id);
+    return true;
+}
+
+bool Select_ProgramChannel(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return false;
+    Mtn_Program_Setup_Module::Select_Prg_Channel(channel);
+    return true;
+}
+
+void PRGGridPop_prg(BankCont& bank, Int id, Int column, Int x, Int y)
+{
+    if (id < 1 || id > kLastId || column != 3)
+        return;
+    const Int category = Program_Banks_Module::PopProgramCatMain(x, y);
+    if (category < 0)
+        return;
+    Write_Module::Change_ProgCatMRom(id, category);
+    bank.PRGGrid->reDraw(false);
+}
+
+void ResizeGrids_mlt(BankCont& bank)
+{
+    bank.SpGrid->ResizeMe(bank.height() - bank.SpGrid->y() - 5, bank.SpGrid->width());
+    const int h = bank.SpGrid->y() + bank.SpGrid->height() - bank.ZoneArr->y() + 10;
+    bank.ZoneArr->resize(bank.ZoneArr->width(), std::max(0, h));
+}
+
+void ResizeGrids_prg(BankCont& bank)
+{
+    bank.PRGGrid->ResizeMe(bank.height() - bank.PRGGrid->y() - 5, bank.PRGGrid->width());
+}
+
+} // namespace TMAIN_Module

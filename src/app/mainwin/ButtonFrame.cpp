@@ -1,0 +1,107 @@
+#include "app/mainwin/ButtonFrame.h"
+
+#include "controls/Button_Class.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPainter>
+
+ButtonFrame::ButtonFrame(const std::string& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+
+Button_Class* ButtonFrame::addButton(const std::string& caption, const std::string& tooltip, int left, int top,
+                                     int width, std::function<void()> click)
+{
+    auto* b = new Button_Class(this);
+    b->Caption = caption;
+    b->FontSize = 10;
+    b->Style = 102;
+    b->RC = 21;
+    b->GC = 36;
+    b->BC = 42;
+    b->setGeometry(left, top, width, 25);
+    if (!tooltip.empty())
+        b->setToolTip(QString::fromStdString(tooltip));
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->Click = std::move(click);
+    buttons_.push_back(b);
+    return b;
+}
+
+Button_Class* ButtonFrame::button(const std::string& caption) const
+{
+    for (auto* b : buttons_)
+        if (b->Caption == caption)
+            return b;
+    return nullptr;
+}
+
+QComboBox* ButtonFrame::searchBox(int left, int top, int width)
+{
+    if (search_)
+        return search_;
+    search_ = new QComboBox(this);
+    search_->setEditable(true);
+    search_->setInsertPolicy(QComboBox::NoInsert);
+    search_->setGeometry(left, top, width, 22);
+    search_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    search_->completer()->setFilterMode(Qt::MatchContains);
+    search_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    search_->setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
+                           "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
+                           "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
+    auto report = [this](int index) {
+        if (index < 0 || !SearchResult)
+            return;
+        const QVariant id = search_->itemData(index);
+        if (id.isValid())
+            SearchResult(Int(id.toLongLong()));
+    };
+    connect(search_, &QComboBox::activated, this, report);
+    search_->hide();
+    return search_;
+}
+
+void ButtonFrame::prepareSearch(const std::vector<std::pair<std::string, Int>>& rows)
+{
+    if (!search_)
+        return;
+    search_->blockSignals(true);
+    search_->clear();
+    for (const auto& [text, id] : rows)
+        search_->addItem(QString::fromStdString(text), QVariant::fromValue<qlonglong>(id));
+    search_->setCurrentIndex(-1);
+    search_->clearEditText();
+    search_->blockSignals(false);
+    search_->show();
+    search_->setFocus();
+}
+
+void ButtonFrame::hideSearch()
+{
+    if (search_)
+        search_->hide();
+}
+
+void ButtonFrame::paintBand(QPainter& g, int width, const std::string& caption)
+{
+    g.fillRect(0, 0, width, 16, caption == "VIEW" ? QColor(130, 0, 0) : QColor(0, 98, 49));
+    QFont f("Arial");
+    f.setBold(true);
+    f.setPixelSize(12);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    const QString text = QString::fromStdString(caption);
+    const int w = int(QFontMetricsF(f).horizontalAdvance(text));
+    g.drawText((width - w) / 2, 13, text);
+}
+
+void ButtonFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(28, 30, 32));
+    p.setPen(QColor(60, 62, 66));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintBand(p, width(), caption_);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A titled frame of the bank browser: a coloured band with its caption ("CATEGORY", "VIEW") and
+// key-face buttons below it, and optionally a search box (an editable list with completion
+// over the entries it was given) that reports the chosen entry's object ID.
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Button_Class;
+class QComboBox;
+
+class ButtonFrame : public QWidget {
+public:
+    using Int = int64_t;
+    ButtonFrame(const std::string& caption, QWidget* parent = nullptr);
+
+    Button_Class* addButton(const std::string& caption, const std::string& tooltip, int left, int top, int width,
+                            std::function<void()> click);
+    const std::vector<Button_Class*>& buttons() const { return buttons_; }
+    Button_Class* button(const std::string& caption) const;
+
+    // The search box, made on first use at its place in the frame, hidden.
+    QComboBox* searchBox(int left, int top, int width);
+    QComboBox* searchBox() const { return search_; }
+    // Fills the box with (text, ID) rows, empties its text, shows it and gives it the focus.
+    void prepareSearch(const std::vector<std::pair<std::string, Int>>& rows);
+    void hideSearch();
+    // Raised with the ID of the row chosen in the search box.
+    std::function<void(Int id)> SearchResult;
+
+    // The band painter (red for "VIEW", green otherwise).
+    static void paintBand(QPainter& g, int width, const std::string& caption);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::string caption_;
+    std::vector<Button_Class*> buttons_;
+    QComboBox* search_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "app/mainwin/ChannelCon.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/GlassDimmer.h"
+#include "controls/Graphics_Module.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kBarTop = 115, kBarW = 267, kBarH = 454;
+}
+
+ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
+{
+    bar_ = new QWidget(this);
+    bar_->setGeometry(8, kBarTop, kBarW, kBarH);
+    skin_ = QImage(kBarW, kBarH, QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchGroupSkin(skin_);
+    bar_->setAutoFillBackground(true);
+    QPalette pal = bar_->palette();
+    pal.setBrush(QPalette::Window, QBrush(skin_));
+    bar_->setPalette(pal);
+    label_ = new QLabel("Select Channel:", bar_);
+    label_->setGeometry(21, 7, 183, 18);
+    label_->setStyleSheet("color: rgb(209,209,209); font-family: Arial; font-size: 11px; background: transparent;");
+    for (int n = 0; n < 16; ++n) {
+        auto* b = new ButtonChanClass(bar_);
+        b->Index = n;
+        b->setGeometry(15, 30 + 25 * n + 3 * (n / 4), 237, 20);
+        b->Click = [this, n] {
+            if (ChannelChosen)
+                ChannelChosen(n);
+        };
+        buttons_[std::size_t(n)] = b;
+    }
+    exit_ = new Button_Class(this);
+    exit_->Caption = "OK";
+    exit_->FontSize = 11;
+    exit_->RC = exit_->GC = exit_->BC = 35;
+    exit_->Style = 100;
+    exit_->TextColor = Qt::white;
+    exit_->setGeometry(302, 517, 52, 20);
+    exit_->Click = [this] { HideMe(); };
+    hide();
+}
+
+ButtonChanClass* ChannelCon::ChanBut(Int index) const
+{
+    return index >= 0 && index < 16 ? buttons_[std::size_t(index)] : nullptr;
+}
+
+void ChannelCon::ShowMe()
+{
+    QWidget* host = parentWidget();
+    if (host)
+        setGeometry(0, 0, host->width(), host->height());
+    const int L = std::max(320, (width() - kBarW) / 2);
+    bar_->move(L, kBarTop);
+    exit_->move(L + kBarW + 12, 517);
+    show();
+    raise();
+    if (ShownChanged)
+        ShownChanged(true);
+}
+
+void ChannelCon::HideMe()
+{
+    const bool was = isVisible();
+    hide();
+    if (ShownChanged && was)
+        ShownChanged(false);
+}
+
+void ChannelCon::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, Global_Module::f_MakeDimmer(width(), height(), 127));
+}
+
+void ChannelCon::mousePressEvent(QMouseEvent* e)
+{
+    const int x = int(e->position().x()), y = int(e->position().y());
+    const QRect r = bar_->geometry();
+    const bool inside = x > r.left() && x < r.left() + r.width() && y > r.top() && y < r.top() + r.height();
+    if (!inside)
+        HideMe();
+    e->accept();
+}

@@ -1,0 +1,111 @@
+#include "app/mainwin/MainFunctions.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ChannelCon.h"
+
+#include <QDebug>
+#include <QPoint>
+
+#include <map>
+
+namespace TMAIN_Module {
+
+namespace D = Declaration_Module;
+
+namespace {
+std::map<std::string, Opener>& openers()
+{
+    static std::map<std::string, Opener> table;
+    return table;
+}
+} // namespace
+
+void setOpener(const std::string& name, Opener opener) { openers()[name] = std::move(opener); }
+
+bool open(const std::string& name, Int x, Int y)
+{
+    auto it = openers().find(name);
+    if (it == openers().end() || !it->second) {
+        qInfo("main window: %s is not available yet", name.c_str());
+        return false;
+    }
+    it->second(x, y);
+    return true;
+}
+
+void Belmar_SelectMode(Int mode)
+{
+    switch (mode) {
+    case 0:
+        if (!Mtn_Program_Setup_Module::Change_Mode(1))
+            return;
+        TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->Arrange_Me(1); });
+        if (D::CUR_MULTI < 1)
+            D::CUR_MULTI = 1;
+        Select_Setup(D::CUR_MULTI);
+        TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->showMulti(D::CUR_MULTI); });
+        break;
+    case 1:
+        if (!Mtn_Program_Setup_Module::Change_Mode(0))
+            return;
+        TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->Arrange_Me(0); });
+        break;
+    case 2:
+        Mtn_Program_Setup_Module::Change_Mode(2);
+        break;
+    case 3:
+    case 4:
+        open("global");
+        break;
+    case 5:
+        open("aux-fx");
+        break;
+    default:
+        break;
+    }
+    TMAIN::ifOpen([](TMAIN& w) { w.refresh(); });
+}
+
+void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int height)
+{
+    const QPoint below = bank.mapToGlobal(QPoint(int(left), int(top + height)));
+    const Int mode = Win_Manage_Module::Mtn_Mode;
+    if (functionType == 0) {
+        bank.SETCHANNEL->ShowMe();
+        return;
+    }
+    if (mode != 0 && mode != 1)
+        return;
+    const bool prg = mode == 0;
+    switch (functionType) {
+    case 1: open(prg ? "edit-program" : "edit-multi"); break;
+    case 2: open(prg ? "file-program" : "file-multi", below.x(), below.y()); break;
+    case 3:
+        if (prg)
+            open("midi-program", below.x(), below.y());
+        break;
+    case 4: prg ? BarButClick(3) : void(open("write-multi")); break;
+    default: break;
+    }
+}
+
+void BarButClick(Int code)
+{
+    switch (code) {
+    case 0: open("mixer"); break;
+    case 1: open("mixer-receive"); break;
+    case 3: open("write-program"); break;
+    case 5: TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->SETCHANNEL->ShowMe(); }); break;
+    case 6: open("controls"); break;
+    case 7: open("info"); break;
+    case 8: open("librarian"); break;
+    default: break;
+    }
+}
+
+} // namespace TMAIN_Module

@@ -1,0 +1,440 @@
+// The main window on the factory set and the simulated instrument: the program list filled from
+// the store, the view and category buttons, the search box, the channel bar, the mode buttons and
+// the in-place rename, each by real mouse and key events; the commands they send reach the
+// simulated instrument byte for byte.
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/RenameContainer.h"
+#include "controls/ZoneSumClass.h"
+#include "model/MtnClass.h"
+#include "platform/ByteBuffer.h"
+#include "support/EditorOnSimulator.h"
+#include "support/SampleLibrary.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+
+namespace {
+
+using Int64 = int64_t;
+
+std::string cmd(testsupport::SimulatedInstrument& sim, std::initializer_list<int> bytes)
+{
+    std::string m = sim.header();
+    for (int b : bytes)
+        m.push_back(char(b));
+    m.push_back(char(0xF7));
+    return m;
+}
+
+bool sentSince(testsupport::SimulatedInstrument& sim, std::size_t from, const std::string& message)
+{
+    const auto& all = sim.received();
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (all[i] == message)
+            return true;
+    return false;
+}
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        testsupport::addSampleLibrary();
+        D::CUR_CHANNEL = 0;
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+    }
+    void TearDown() override
+    {
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+    }
+    std::vector<Int64> listed() const
+    {
+        std::vector<Int64> ids;
+        for (Int64 r = 0; r < bank->PRGGrid->getRows(); ++r)
+            ids.push_back(bank->PRGGrid->rowValue(r));
+        return ids;
+    }
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
+{
+    const auto stored = TMAIN_Module::storedPrograms(1, 8191);
+    ASSERT_GT(stored.size(), 10u);
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(grid.ModeX, 1);
+    ASSERT_EQ(grid.getRows(), Int64(stored.size()));
+    for (std::size_t r : {std::size_t(0), stored.size() / 2, stored.size() - 1}) {
+        const Int64 id = stored[r].first;
+        EXPECT_EQ(grid.rowValue(Int64(r)), id);
+        EXPECT_EQ(grid.GetCaption(id, 0), std::to_string(id));
+        EXPECT_EQ(grid.GetCaption(id, 1), D::MtnOBJ->Program[std::size_t(id)].Name());
+        EXPECT_EQ(grid.GetCaption(id, 2), Program_Banks_Module::categoryMain(D::MtnOBJ->Program[std::size_t(id)].CatM()));
+    }
+    // Some listed program carries a category with an icon, and the painted grid is not blank.
+    bool icon = false;
+    for (const auto& [id, name] : stored)
+        icon = icon || QvrPrgGridControl::iconFor(grid.GetCatM(id), grid.GetCatS(id)).picture != nullptr;
+    EXPECT_TRUE(icon);
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NE(img.pixelColor(60, 24 + 10), img.pixelColor(img.width() - 30, img.height() - 3));
+    // The category table is loaded and the name display shows the current program.
+    EXPECT_EQ(Program_Banks_Module::CategoryPrg_M[0], "-----------");
+    EXPECT_TRUE(bank->LCD_prg->isVisible());
+    EXPECT_FALSE(bank->SpGrid->isVisible());
+}
+
+TEST_F(MainWindow, ClickOnAProgramRowSendsTheProgramChangeOnTheCurrentChannel)
+{
+    auto& sim = editor.sim();
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    ASSERT_GT(grid.getRows(), 3);
+    const Int64 id = grid.rowValue(2);
+    const std::size_t before = sim.received().size();
+    ctl::click(grid, 100, int(grid.HeadHeight + 2 * grid.RowHeight + grid.RowHeight / 2));
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x20, 0, int(id / 128), int(id % 128)})));
+    EXPECT_EQ(D::CUR_Prg[0], id);
+    EXPECT_EQ(bank->LCD_prg->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(id) + D::MtnOBJ->Program[std::size_t(id)].Name());
+    EXPECT_EQ(grid.GetValue(), id);
+}
+
+TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
+{
+    auto& sim = editor.sim();
+    const QColor undimmed = bank->grab().toImage().pixelColor(200, 60);
+    clickButton(*bank->ButCHN);
+    ChannelCon& bar = *bank->SETCHANNEL;
+    ASSERT_TRUE(bar.isVisible());
+    // The veil darkens what lies behind the bar.
+    const QColor dimmed = bank->grab().toImage().pixelColor(200, 60);
+    EXPECT_LT(dimmed.lightness(), undimmed.lightness() * 3 / 4) << undimmed.lightness() << " " << dimmed.lightness();
+    EXPECT_FALSE(bank->FrameCats->isEnabled());
+    EXPECT_GE(bar.BarCan4()->x(), 320);
+    const std::size_t before = sim.received().size();
+    clickButton(*bar.ChanBut(4));
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x40, 4})));
+    EXPECT_EQ(D::CUR_CHANNEL, 4);
+    EXPECT_EQ(Mtn_Program_Setup_Module::pCUR_CHANNEL, 4);
+    EXPECT_TRUE(bar.ChanBut(4)->Bold);
+    EXPECT_FALSE(bar.ChanBut(0)->Bold);
+    EXPECT_EQ(bar.ChanBut(4)->Caption().substr(0, 4), "05: ");
+    EXPECT_EQ(bank->PRGGrid->Heading, "Channel: 5");
+    EXPECT_TRUE(bar.isVisible()); // the bar stays for a further choice
+    // A press on the bar's own edge closes it; one inside does not.
+    const QRect r = bar.BarCan4()->geometry();
+    ctl::press(bar, r.left() + 1, r.top() + 1);
+    EXPECT_TRUE(bar.isVisible());
+    ctl::press(bar, r.left(), r.top() + 5);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_TRUE(bank->FrameCats->isEnabled());
+}
+
+TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
+{
+    ButtonFrame& view = *bank->FrameView_prg;
+    clickButton(*view.button("All Programs"));
+    EXPECT_EQ(bank->PRGGrid->ModeX, 0);
+    EXPECT_EQ(bank->PRGGrid->getRows(), 8191);
+
+    clickButton(*view.button("A...Z"));
+    const auto az = listed();
+    ASSERT_EQ(az.size(), TMAIN_Module::storedPrograms(1, 8191).size());
+    for (std::size_t i = 1; i < az.size(); ++i) {
+        QString a = QString::fromStdString(D::MtnOBJ->Program[std::size_t(az[i - 1])].Name()).toLower();
+        QString b = QString::fromStdString(D::MtnOBJ->Program[std::size_t(az[i])].Name()).toLower();
+        EXPECT_LE(a.toStdString(), b.toStdString()) << i;
+    }
+
+    // A user program appears under USER; factory programs do not.
+    D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    clickButton(*view.button("USER"));
+    EXPECT_EQ(listed(), std::vector<Int64>{4100});
+
+    clickButton(*bank->FrameCats->button("PIANO"));
+    EXPECT_EQ(bank->PRGGrid->Heading, "PIANO");
+    for (Int64 id : listed())
+        EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].CatM(), 1);
+    clickButton(*bank->FrameCats->button("FM"));
+    EXPECT_EQ(bank->PRGGrid->Heading, "FM Programs");
+
+    clickButton(*view.button("Found"));
+    const auto found = listed();
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    EXPECT_EQ(found.back(), 4100);
+}
+
+TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(1, 8191);
+    const auto [id, name] = stored[stored.size() / 3];
+    ASSERT_FALSE(name.empty());
+    clickButton(*bank->FrameView_prg->button("By Name"));
+    QComboBox& box = *bank->FrameView_prg->searchBox();
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(bank->PRGGrid->ModeX, 0);
+    EXPECT_EQ(box.count(), int(stored.size()));
+    for (QChar c : QString::fromStdString(name))
+        ctl::key(*box.lineEdit(), 0, QString(c));
+    EXPECT_EQ(box.currentText().toStdString(), name);
+    const std::size_t before = sim.received().size();
+    // The suggestion list offers the typed name; the musician takes the first suggestion.
+    QAbstractItemView* popup = box.completer()->popup();
+    if (popup->isVisible()) {
+        ctl::key(*popup, Qt::Key_Down);
+        ctl::key(*popup, Qt::Key_Return, "\r");
+    } else {
+        ctl::key(*box.lineEdit(), Qt::Key_Return, "\r");
+    }
+    // Equal names resolve to the first of them.
+    const Int64 chosen = box.itemData(box.findText(QString::fromStdString(name))).toLongLong();
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(chosen)].Name(), name);
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x20, 0, int(chosen / 128), int(chosen % 128)})));
+    EXPECT_EQ(bank->PRGGrid->GetValue(), chosen);
+    (void)id;
+}
+
+TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
+{
+    auto& sim = editor.sim();
+    Mtn_Program_Setup_Module::Select_Prg_Channel(5);
+    std::size_t before = sim.received().size();
+    const std::size_t paramsBefore = sim.parameterMessages.size();
+    clickButton(*bank->ButMLT);
+    EXPECT_EQ(W::Mtn_Mode, 1);
+    EXPECT_TRUE(bank->SpGrid->isVisible());
+    EXPECT_TRUE(bank->ZoneArr->isVisible());
+    EXPECT_TRUE(bank->LCD_mlt->isVisible());
+    EXPECT_FALSE(bank->PRGGrid->isVisible());
+    EXPECT_FALSE(bank->mButMIDI->isVisible());
+    EXPECT_EQ(D::CUR_CHANNEL, 0); // no zone chosen yet
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x11, 0, 1}))); // multi 1 made current
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.parameterMessages.size() > paramsBefore; }));
+    EXPECT_EQ(sim.parameterMessages.back().value, 2);
+    EXPECT_EQ(bank->LCD_mlt->Caption[0].substr(0, 4), "1   ");
+
+    // A click on a multi row makes it current; the strip shows at most 16 zones.
+    QvrGridControl& list = *bank->SpGrid;
+    ASSERT_GT(list.getRows(), 1);
+    const Int64 multi = list.rowValue(1);
+    before = sim.received().size();
+    ctl::click(list, 60, int(list.HeadHeight + list.RowHeight + list.RowHeight / 2));
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x11, int(multi / 128), int(multi % 128)})));
+    EXPECT_EQ(D::CUR_SetNo, multi);
+    EXPECT_LE(bank->ZoneArr->shownRows(), 16);
+
+    // A click on the second zone makes it current; program mode later gives back its channel.
+    ASSERT_GE(bank->ZoneArr->shownRows(), 2);
+    clickButton(*bank->ZoneArr->ZoneSum(1));
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+
+    before = sim.received().size();
+    clickButton(*bank->ButPRG);
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_CHANNEL, 5); // the program-mode channel comes back
+    EXPECT_TRUE(bank->PRGGrid->isVisible());
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x33})));
+    EXPECT_EQ(sim.parameterMessages.back().value, 1);
+}
+
+TEST_F(MainWindow, LeavingMultiModeWithUnsavedEditsAsksAndStayKeepsEverything)
+{
+    clickButton(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    W::SetupHasChanged = true;
+    testsupport::setMessageAnswer(1); // stay
+    const std::size_t before = editor.sim().received().size();
+    clickButton(*bank->ButPRG);
+    EXPECT_EQ(W::Mtn_Mode, 1);
+    EXPECT_TRUE(W::SetupHasChanged);
+    EXPECT_EQ(editor.sim().received().size(), before);
+    EXPECT_TRUE(bank->SpGrid->isVisible());
+    testsupport::setMessageAnswer(0); // discard
+    clickButton(*bank->ButPRG);
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_FALSE(W::SetupHasChanged);
+}
+
+TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
+{
+    auto& sim = editor.sim();
+    D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
+    ctl::click(*bank->LCD_prg, 20, 28); // the name line
+    RenameContainer& ren = *bank->RenWin;
+    ASSERT_TRUE(ren.isVisible());
+    EXPECT_EQ(ren.field()->text().toStdString(), D::MtnOBJ->Program[1].Name());
+    ren.field()->clear();
+    for (QChar c : QString::fromUtf8("Wärm Pad and more text"))
+        ctl::key(*ren.field(), 0, QString(c));
+    const std::size_t before = sim.received().size();
+    ctl::key(*ren.field(), Qt::Key_Return, "\r");
+    EXPECT_FALSE(ren.isVisible());
+    EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "W?rm Pad and mor");
+    // What went out is 7-bit and carries the new name.
+    ASSERT_GT(sim.received().size(), before);
+    bool carried = false;
+    for (std::size_t i = before; i < sim.received().size(); ++i) {
+        const std::string& m = sim.received()[i];
+        for (std::size_t k = 1; k + 1 < m.size(); ++k)
+            EXPECT_LT(static_cast<unsigned char>(m[k]), 0x80u);
+        carried = carried || m.find("W?rm Pad and mor") != std::string::npos;
+    }
+    EXPECT_TRUE(carried);
+    // Factory programs (IDs up to 4095) are not offered for rename from the display.
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 1));
+    ctl::click(*bank->LCD_prg, 20, 28);
+    EXPECT_FALSE(ren.isVisible());
+}
+
+TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
+{
+    auto& sim = editor.sim();
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    const Int64 id = grid.rowValue(1);
+    ASSERT_NE(D::MtnOBJ->Program[std::size_t(id)].CatM(), 7);
+    Program_Banks_Module::MenuItems offered;
+    Program_Banks_Module::setMenuRunner([&](const Program_Banks_Module::MenuItems& items, int64_t, int64_t) {
+        offered = items;
+        return int64_t(7);
+    });
+    const std::size_t before = sim.received().size();
+    const int categoryX = int(grid.ColWidth[0] + grid.ColWidth[1] + grid.ColWidth[2] + 20);
+    ctl::click(grid, categoryX, int(grid.HeadHeight + grid.RowHeight + grid.RowHeight / 2), Qt::RightButton);
+    ASSERT_EQ(offered.size(), 14u);
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].CatM(), 7);
+    EXPECT_EQ(grid.GetCaption(id, 2), "SYNTH");
+    EXPECT_GT(sim.received().size(), before); // the program goes to the instrument again
+    // The name column offers no category menu.
+    offered.clear();
+    ctl::click(grid, int(grid.ColWidth[0] + grid.ColWidth[1] + 20), int(grid.HeadHeight + grid.RowHeight / 2), Qt::RightButton);
+    EXPECT_TRUE(offered.empty());
+}
+
+TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
+{
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 17));
+    W::FRMcur = 1;
+    W::FRM_Function("r");
+    ASSERT_TRUE(bank->RenWin->isVisible());
+    EXPECT_EQ(bank->RenWin->TypeX, "ProgComRom");
+    EXPECT_EQ(bank->RenWin->PatchNum, 17);
+    EXPECT_EQ(bank->RenWin->field()->text().toStdString(), D::MtnOBJ->Program[17].Name());
+    ctl::key(*bank->RenWin->field(), Qt::Key_Escape);
+    bank->RenWin->HideMe();
+    clickButton(*bank->ButMLT);
+    W::FRMcur = 1;
+    W::FRM_Function("r");
+    EXPECT_EQ(bank->RenWin->TypeX, "SetupRom");
+    EXPECT_EQ(bank->RenWin->PatchNum, D::CUR_SetNo);
+}
+
+TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)
+{
+    auto& sim = editor.sim();
+    const std::size_t before = sim.received().size();
+    const auto prg = D::CUR_Prg;
+    Mtn_Program_Setup_Module::Select_Prg_Program(0, 9000); // bank 70 x 128 + 40 from a program change
+    Mtn_Program_Setup_Module::Select_Prg_Program(16, 1);
+    EXPECT_EQ(D::CUR_Prg, prg);
+    EXPECT_FALSE(TMAIN_Module::Select_Program(0, 8192));
+    EXPECT_FALSE(TMAIN_Module::Select_Setup(0));
+    EXPECT_FALSE(TMAIN_Module::Select_ProgramChannel(16));
+    EXPECT_EQ(sim.received().size(), before);
+    EXPECT_EQ(Program_Banks_Module::categoryMain(300), "");
+    EXPECT_EQ(Program_Banks_Module::categorySub(31, 1), "");
+    EXPECT_EQ(Program_Banks_Module::categorySub(7, 3), "Bass");
+    bank->ZoneArr->ArrZones(40, [](int64_t) { return std::array<int64_t, 5>{0, 1, 0, 127, 1}; });
+    EXPECT_EQ(bank->ZoneArr->shownRows(), 16);
+}
+
+TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
+{
+    main->resize(1009, 640);
+    testsupport::pumpFor(20);
+    const int H = bank->height();
+    EXPECT_EQ(bank->PRGGrid->height(), 24 + 20 * ((H - 155 - 5 - 24 - 5) / 20));
+    EXPECT_EQ(main->BottomBar->y(), bank->height());
+    testsupport::setMessageAnswer(1); // No
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(TMAIN::exists());
+}
+
+TEST(MainWindowTables, BankNamesAndPickMenus)
+{
+    using namespace Program_Banks_Module;
+    EXPECT_EQ(BankNameLG(7), "ROM Bank 8");
+    EXPECT_EQ(BankNameLG(8), "USER Bank 1");
+    EXPECT_EQ(BankNameLG(16), "");
+    EXPECT_EQ(BankNameLGx(5), "USER Bank");
+    loadCategories();
+    const auto cats = catMainItems();
+    ASSERT_EQ(cats.size(), 14u);
+    EXPECT_EQ(cats.front(), (std::pair<std::string, int64_t>{"-----------", 0}));
+    EXPECT_EQ(cats.back().first, "MISC");
+    MenuItems offered;
+    setMenuRunner([&](const MenuItems& items, int64_t, int64_t) {
+        offered = items;
+        return items.size() > 2 ? items[2].second : -1;
+    });
+    EXPECT_EQ(PopProgramLayers(3, 0, 0), 2);
+    EXPECT_EQ(offered.back().first, "Layer 3");
+    EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
+    EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
+}
+
+TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
+{
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QPointer<QWidget> watch(w);
+    EXPECT_TRUE(W::Win_Key_Down(w, 0, 0, W::keyCode(Qt::Key_Escape, "\x1b"), "\x1b", false));
+    EXPECT_TRUE(watch); // still there while its key event runs
+    delete w;           // gone before the deferred close
+    testsupport::pumpFor(10);
+    std::string played;
+    W::PlayNoteON = [&](const std::string& k) { played = k; };
+    EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));
+    EXPECT_EQ(played, "w");
+    EXPECT_EQ(W::keyCode(Qt::Key_Up, ""), 30);
+}

@@ -15,6 +15,8 @@
 #include "controls/ModuleGraph.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgComm_Module.h"
 #include "editors/setup/New_SetupModule.h"
 #include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -210,6 +212,8 @@ void App::Open_Editor()
         New_ProgramModule::Initialize_QVRZuv();
         New_ProgramModule::installDomains();
         New_ProgramModule::installProgramViews();
+        ProgComm_Module::install();
+        PrgCOMM::installHooks();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
     });

@@ -19,6 +19,10 @@
 #include "editors/program/SlidWin.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "controls/Global_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "platform/Dialogs.h"
@@ -383,4 +387,48 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
     EXPECT_EQ(mod.mValue, after);
     ctl::key(w, Qt::Key_Escape);
     EXPECT_EQ(D::Slid_Win, 0);
+}
+
+TEST_F(CommonWindow, TheActivationsReplyIsShownThroughTheEditBuffer)
+{
+    using namespace editbuftest;
+    // The instrument as the editor has identified it.
+    Global_Module::offline = false;
+    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+        if (role == platform::MidiInputRole::Instrument)
+            Mtn_MIDI_Module::SysexFilter(bytes);
+    });
+    const std::string common = commonPart("Glass Bells", commonImage(1, 7));
+    sim.dumps[{2, 0, 3, 0, 0}] = common.substr(0, common.size() - 1);
+    window().hide();
+    window().show();
+    const bool shown = testsupport::pumpUntil(
+        [&] { return window().LCD().Caption[0].find("Glass Bells") != std::string::npos; });
+    sim.transport().setInputHandler(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(program(3).ProgramName().substr(0, 11), "Glass Bells");
+    EXPECT_EQ(window().L_Count(), 0);
+    EXPECT_EQ(commonControl(55).mValue, PRG_COM[3][55]);
+    EXPECT_EQ(PRG_COM[3][55], program(3).CMN_E[55]);
+}
+
+TEST_F(CommonWindow, TheOrganFxPanelKeepsItsOwnLayoutAcrossRepaints)
+{
+    CMN_FXCon organ(1);
+    organ.resize(1004, 107);
+    organ.Initialize();
+    ASSERT_EQ(commonControl(84).Group, 121);
+    for (int i = 0; i < 3; ++i) {
+        organ.repaintAll();
+        organ.Par_SetValue(86);
+    }
+    EXPECT_EQ(commonControl(84).Group, 121);
+    EXPECT_EQ(commonControl(86).Group, 121);
+    // The program-common window's page lays them out for itself when it is shown.
+    window().ArrangeComm(2);
+    EXPECT_EQ(commonControl(84).Group, 122);
 }

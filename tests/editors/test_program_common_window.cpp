@@ -14,6 +14,7 @@
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/CMN_Sliders.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgCommExtraModule.h"
 #include "editors/program/ProgComm_Module.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
@@ -431,4 +432,23 @@ TEST_F(CommonWindow, TheOrganFxPanelKeepsItsOwnLayoutAcrossRepaints)
     // The program-common window's page lays them out for itself when it is shown.
     window().ArrangeComm(2);
     EXPECT_EQ(commonControl(84).Group, 122);
+}
+
+TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
+{
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(400, 0), "NONE");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(400, 5).rfind("5", 0), 0u);
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(401, 11), "B");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(401, 12), "");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(402, 17), "17");
+    const auto menu = ProgCommExtraModule::ExtraMenu(401, 0, 11);
+    ASSERT_EQ(menu.children.size(), 12u);
+    EXPECT_EQ(*menu.children[11].tag, 11);
+    PRG_COM_SET(3, 401, 4);
+    window().Par_SetValueC(401);
+    EXPECT_EQ(controls::labels().Let_PrgCommon_Label(3, 401, commonControl(401).mValue), "E");
+    // A key outside 0..11 is not taken.
+    commonControl(401).PutValue(3, 0, 12);
+    EXPECT_EQ(PRG_COM[3][401], 4);
+    EXPECT_TRUE(sent().empty());
 }

@@ -7,7 +7,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "tables/ControlDescriptor.h"
-#include "tables/ObjectNameTexts.h"
+#include "tables/ExtraCommonTexts.h"
 
 #include <array>
 
@@ -36,8 +36,6 @@ constexpr ExtraRow kExtraRows[] = {
     {extraRow(402, "Arp Preset", 680, 50, 120, 1, 8191, 224, 100), 10, 0, 2},
 };
 
-constexpr std::array<const char*, 12> kKeys = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-
 } // namespace
 
 void Initialize_commonEXTRA()
@@ -53,19 +51,7 @@ void Initialize_commonEXTRA()
     }
 }
 
-std::string ExtraLabel(Int parameter, Int value)
-{
-    switch (parameter) {
-    case 400:
-        if (value == 0)
-            return "NONE";
-        return value > 0 && value <= 8191 ? std::to_string(value) + "  " + Mtn_Labels_Module::MSF_Inton(value)
-                                          : std::string();
-    case 401: return value >= 0 && value < 12 ? kKeys[static_cast<size_t>(value)] : std::string();
-    case 402: return std::to_string(value);
-    default: return {};
-    }
-}
+std::string ExtraLabel(Int parameter, Int value) { return ExtraCommonTexts::label(parameter, value); }
 
 MenuTree::Node ExtraMenu(Int parameter, Int min, Int max)
 {

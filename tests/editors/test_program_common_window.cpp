@@ -96,6 +96,13 @@ protected:
     {
         return host.backBuffer().pixel(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
     }
+    // The pointer moves over the middle of a control, then the wheel turns there.
+    static void wheelOn(ControlHost& host, const QvrVirPRGCont& c, int notches)
+    {
+        testsupport::HostDriver d(host);
+        d.hover(c, int(c.width / 2), int(c.Height / 2));
+        d.wheel(c, int(c.width / 2), int(c.Height / 2), notches);
+    }
     // The lamp of an LED control.
     static QRgb lampOf(ControlHost& host, const QvrVirPRGCont& c)
     {
@@ -154,8 +161,7 @@ TEST_F(CommonWindow, WheelOnTheCommonPanelReachesBufferInstrumentAndView)
     CMN_ComCon& panel = window().CMN_Com();
     QvrVirPRGCont& bend = commonControl(37);
     const Int before = PRG_COM[3][37];
-    testsupport::HostDriver(panel).hover(bend, int(bend.width / 2), int(bend.Height / 2));
-    testsupport::HostDriver(panel).wheel(bend, int(bend.width / 2), int(bend.Height / 2), -1);
+    wheelOn(panel, bend, -1);
     const Int after = PRG_COM[3][37];
     ASSERT_NE(after, before);
     expectAgree(3, 37, after, after);
@@ -211,8 +217,7 @@ TEST_F(CommonWindow, ProgFxButtonShowsTheFxPageWhoseSendReachesTheInstrument)
     QvrVirPRGCont& send = commonControl(86);
     ASSERT_TRUE(send.Visible);
     const Int before = PRG_COM[3][86];
-    testsupport::HostDriver(panel).hover(send, int(send.width / 2), int(send.Height / 2));
-    testsupport::HostDriver(panel).wheel(send, int(send.width / 2), int(send.Height / 2), before > 0 ? 1 : -1);
+    wheelOn(panel, send, before > 0 ? 1 : -1);
     const Int after = PRG_COM[3][86];
     ASSERT_NE(after, before);
     EXPECT_EQ(program(3).CMN_E[86], after);
@@ -380,8 +385,7 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
     CMN_Sliders& panel = w.sliders();
     QvrVirPRGCont& mod = commonControl(50);
     const Int before = PRG_COM[3][50];
-    testsupport::HostDriver(panel).hover(mod, int(mod.width / 2), int(mod.Height / 2));
-    testsupport::HostDriver(panel).wheel(mod, int(mod.width / 2), int(mod.Height / 2), before > 0 ? 1 : -1);
+    wheelOn(panel, mod, before > 0 ? 1 : -1);
     const Int after = PRG_COM[3][50];
     ASSERT_NE(after, before);
     EXPECT_EQ(program(3).CMN_E[50], after);

@@ -25,6 +25,7 @@
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/Write_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
@@ -64,6 +65,7 @@ protected:
             delete &PrgCOMM::instance();
         if (SlidWin::exists())
             delete &SlidWin::instance();
+        sim.transport().setInputHandler(nullptr);
         ClockWin::instance().stopAll();
         D::GONOT = false;
         Bench::TearDown();
@@ -95,6 +97,19 @@ protected:
     static QRgb pixelOf(ControlHost& host, const QvrVirPRGCont& c)
     {
         return host.backBuffer().pixel(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    }
+    // The instrument, as the editor has identified it, answers through the editor's input path.
+    void connectInput()
+    {
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
     }
     // The pointer moves over the middle of a control, then the wheel turns there.
     static void wheelOn(ControlHost& host, const QvrVirPRGCont& c, int notches)
@@ -322,6 +337,8 @@ TEST_F(CommonWindow, AMalformedClipboardIsRefusedBeforeAnythingIsSent)
 
 TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
 {
+    connectInput(); // the instrument acknowledges each part of the program
+    sim.addHandler(testsupport::makeProgramDumpHandler());
     Program_Menu_Module::RunProgComEdit(3, 3); // copy
     const auto menu = Program_Menu_Module::ProgComEditMenu(5);
     EXPECT_EQ(menu.children[1].caption, "Paste Warm Pad            ");
@@ -331,6 +348,8 @@ TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
     EXPECT_EQ(program(5).CMN_E[55], program(3).CMN_E[55]);
     EXPECT_EQ(PRG_COM[5][55], program(3).CMN_E[55]);
     EXPECT_FALSE(sent().empty());
+    // Every part went out and was acknowledged.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !Write_Module::SendSpoolON; }));
     // The organ window offers only organ programs.
     EXPECT_EQ(Program_Menu_Module::ProgComZuvEditMenu(5).children[1].caption, "");
 }
@@ -397,23 +416,13 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
 TEST_F(CommonWindow, TheActivationsReplyIsShownThroughTheEditBuffer)
 {
     using namespace editbuftest;
-    // The instrument as the editor has identified it.
-    Global_Module::offline = false;
-    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-        if (role == platform::MidiInputRole::Instrument)
-            Mtn_MIDI_Module::SysexFilter(bytes);
-    });
+    connectInput();
     const std::string common = commonPart("Glass Bells", commonImage(1, 7));
     sim.dumps[{2, 0, 3, 0, 0}] = common.substr(0, common.size() - 1);
     window().hide();
     window().show();
     const bool shown = testsupport::pumpUntil(
         [&] { return window().LCD().Caption[0].find("Glass Bells") != std::string::npos; });
-    sim.transport().setInputHandler(nullptr);
     ASSERT_TRUE(shown);
     EXPECT_EQ(program(3).ProgramName().substr(0, 11), "Glass Bells");
     EXPECT_EQ(window().L_Count(), 0);

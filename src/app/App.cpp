@@ -16,6 +16,8 @@
 #include "controls/ValuePopups.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgComm_Module.h"
 #include "editors/setup/New_SetupModule.h"
 #include "files/DocumentTypes.h"
 #include "files/ObjectDataFiles.h"
@@ -219,6 +221,8 @@ void App::Open_Editor()
         New_ProgramModule::installDomains();
         New_ProgramModule::installProgramViews();
         ProgramPageWiring::install();
+        ProgComm_Module::install();
+        PrgCOMM::installHooks();
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();

@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "controls/ControlLog.h"
+#include "tables/ExtraCommonTexts.h"
 
 #include <map>
 
@@ -90,7 +91,16 @@ ParameterDomain* domain(Int domainType)
 void clearDomains() { registry().clear(); }
 
 std::string LabelProvider::Let_Layer_Label(Int, Int, Int, Int value) { return std::to_string(value); }
-std::string LabelProvider::Let_PrgCommon_Label(Int, Int, Int value) { return std::to_string(value); }
+std::string LabelProvider::Let_PrgCommon_Label(Int, Int param, Int value)
+{
+    // The extra common parameters' texts need no table of the instrument's.
+    if (ExtraCommonTexts::isExtraParameter(param)) {
+        std::string text = ExtraCommonTexts::label(param, value);
+        if (!text.empty())
+            return text;
+    }
+    return std::to_string(value);
+}
 std::string LabelProvider::Let_AlgMod_Label(Int, Int, Int value) { return std::to_string(value); }
 std::string LabelProvider::Let_Zuv_Label(Int, Int, Int value) { return std::to_string(value); }
 std::string LabelProvider::Let_MASTER_Label(Int, Int value) { return std::to_string(value); }

@@ -52,19 +52,46 @@ ClockWin::ClockWin()
     SpeakTmr = shared(10, &MIDI_IO::SpeakTmr_Action);
     SearchForIF = shared(1000, &MIDI_IO::SearchForIF_Action);
     WinMIDITimer = shared(100, &MIDI_IO::WinMIDITimer_Action);
-    PrgCOMM_Dreq = new platform::Timer(this, 100, platform::Timer::Mode::Off);
-    PrgCOMM_Dreq->setAction([] { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); });
+    PrgCOMM_Dreq = make(50, &ClockWin::PrgCOMM_Dreq_Action);
 }
 
 void ClockWin::stopAll()
 {
     for (platform::Timer* t : findChildren<platform::Timer*>(Qt::FindDirectChildrenOnly))
         t->setMode(platform::Timer::Mode::Off);
+    PrgCOMM_snd_channels.fill(false);
+    PrgCOMM_Dreq_channels.fill(false);
 }
 
 void ClockWin::Setup_AFX_tm_Action() { Sent_Module::Send_Edit_SetupFX("", 1, false); }
 void ClockWin::Master_AFX_tm_Action() { Sent_Module::Send_Edit_MasterFX("", 1, false); }
-void ClockWin::PrgCOMM_snd_Action() { Sent_Module::Send_Edit_ProgCom(Declaration_Module::CUR_CHANNEL, "", 1, false); }
+void ClockWin::PrgCOMM_snd_Action()
+{
+    const auto channels = PrgCOMM_snd_channels;
+    PrgCOMM_snd_channels.fill(false);
+    for (Int ch = 0; ch < 16; ++ch)
+        if (channels[static_cast<size_t>(ch)])
+            Sent_Module::Send_Edit_ProgCom(ch, "", 1, false);
+}
+
+void ClockWin::PrgCOMM_Dreq_Action()
+{
+    const auto channels = PrgCOMM_Dreq_channels;
+    PrgCOMM_Dreq_channels.fill(false);
+    for (Int ch = 0; ch < 16; ++ch)
+        if (channels[static_cast<size_t>(ch)]) {
+            DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+            DumpReq_Module::ASK_SUMMARY_PROGRAM(0, ch);
+        }
+}
+
+void ClockWin::RequestPrgCOMM(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    PrgCOMM_Dreq_channels[static_cast<size_t>(channel)] = true;
+    PrgCOMM_Dreq->setMode(platform::Timer::Mode::Single);
+}
 
 void ClockWin::A_ALG_Action()
 {
@@ -86,10 +113,12 @@ void ClockWin::A_CSZ_Action()
 
 void ClockWin::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
 
-void ClockWin::StartPrgCOMM_snd()
+void ClockWin::StartPrgCOMM_snd(Int channel)
 {
-    if (!Declaration_Module::GONOT)
-        PrgCOMM_snd->setMode(platform::Timer::Mode::Single);
+    if (Declaration_Module::GONOT || channel < 0 || channel > 15)
+        return;
+    PrgCOMM_snd_channels[static_cast<size_t>(channel)] = true;
+    PrgCOMM_snd->setMode(platform::Timer::Mode::Single);
 }
 
 void ClockWin::StartA_ALG()

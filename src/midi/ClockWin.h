@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 
 class ClockWin : public QObject {
@@ -41,9 +42,13 @@ public:
     platform::Timer* SpeakTmr = nullptr;     // 10 ms: speaks the pending text
     platform::Timer* SearchForIF = nullptr;  // 1000 ms: the port search by name
     platform::Timer* WinMIDITimer = nullptr; // 100 ms: the Windows-shaped port layer's idle step
-    // 100 ms: asks again for the current channel's program common part (the program-common
-    // window's Dreq).
+    // 50 ms: asks again for the program common part and summary of the channels marked (the
+    // program-common window's Dreq).
     platform::Timer* PrgCOMM_Dreq = nullptr;
+    // The channels whose deferred common dump (PrgCOMM_snd) or common request (PrgCOMM_Dreq) is
+    // pending: each goes to the channel it was armed for, not the one current when it fires.
+    std::array<bool, 16> PrgCOMM_snd_channels{};
+    std::array<bool, 16> PrgCOMM_Dreq_channels{};
 
     // Turns every timer off (tests; a restart).
     void stopAll();
@@ -58,7 +63,10 @@ public:
     void TimerRR_Action();
 
     // Starters that respect the send switch (nothing starts while Declaration_Module::GONOT).
-    void StartPrgCOMM_snd();
+    void StartPrgCOMM_snd(Int channel);
+    // Arms the program-common request for a channel; several before it fires give one each.
+    void RequestPrgCOMM(Int channel);
+    void PrgCOMM_Dreq_Action();
     void StartA_ALG();
     // A layer or zone was made current: the first of a burst is requested at once, the rest
     // folded into one request by the timer.

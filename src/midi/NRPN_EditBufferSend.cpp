@@ -3,7 +3,7 @@
 #include "midi/NRPN_Module.h"
 
 #include "app/Program_Banks_Module.h"
-#include "editors/program/PrgCOMM.h"
+#include "midi/ClockWin.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
@@ -63,7 +63,7 @@ bool Send_NRPN_Prg(Int channel, Int address1, Int number, Int value)
     bool askCommon = false;
     bool sent = Send_NRPN_Prg_Data(channel, address1, number, value, program.CMN_E, program.DAT_C, &askCommon);
     if (askCommon)
-        PrgCOMM::Dreq().setMode(platform::Timer::Mode::Single);
+        ClockWin::instance().RequestPrgCOMM(channel);
     return sent;
 }
 

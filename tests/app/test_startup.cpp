@@ -664,6 +664,7 @@ TEST_F(Startup, ProgramPagesReachTheLayerApplicationAndShowValueTexts)
     EXPECT_TRUE(h.LAY_Parameter);
     EXPECT_TRUE(h.PopMenuLayerPar);
     EXPECT_TRUE(h.LAY_Mod_Parameter);
+    EXPECT_TRUE(h.COM_Parameter);
     // A layer control shows the layer's value text, not a bare number: "PB Mode" 2 is "Key".
     EXPECT_EQ(controls::labels().Let_Layer_Label(0, 0, 12, 2), "Key");
     FXALGModule::FX_Alg_Obj.reset();

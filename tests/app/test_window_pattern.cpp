@@ -174,7 +174,7 @@ TEST(NoUpdateMakesAWindow, PollIdentityNotesSpeechAndCommonRequestsLeaveTheWindo
     MIDI_Module::POLL();
     MIDI_IO::reportOnLine("Connected");
     Mtn_MIDI_Module::Accept_NT(0, 60, 100);
-    PrgCOMM::Dreq().setMode(platform::Timer::Mode::Single);
+    PrgCOMM::requestCommon(0);
     EXPECT_FALSE(MIDI_IO::exists());
     EXPECT_FALSE(PrgCOMM::exists());
     EXPECT_EQ(ClockWin::instance().TimerNTO->mode(), platform::Timer::Mode::Single);

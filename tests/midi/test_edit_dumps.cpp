@@ -86,10 +86,11 @@ TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)
 
 TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)
 {
-    Declaration_Module::CUR_CHANNEL = 3;
+    // Armed for channel 3 while another channel is current: the dump still goes to channel 3.
+    Declaration_Module::CUR_CHANNEL = 5;
     ClockWin& clock = ClockWin::instance();
     for (int i = 0; i < 3; ++i)
-        clock.StartPrgCOMM_snd();
+        clock.StartPrgCOMM_snd(3);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
     testsupport::pumpFor(350);
     ASSERT_EQ(sent().size(), 1u);

@@ -3,7 +3,7 @@
 // command messages, checked byte for byte on what reaches the MIDI output.
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
-#include "editors/program/PrgCOMM.h"
+#include "midi/ClockWin.h"
 #include "model/MtnProgClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -368,8 +368,9 @@ TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)
     program.CMN_E[102] = 1;
     EXPECT_TRUE(Send_NRPN_Prg(3, 0, 102, 1));
     EXPECT_EQ(sent(), ccs(3, {{110, 1}, {111, 0}, {112, 1}, {113, 0}, {114, 24}, {118, 64}, {119, 1}}));
-    EXPECT_EQ(PrgCOMM::Dreq().mode(), platform::Timer::Mode::Single);
-    PrgCOMM::Dreq().setMode(platform::Timer::Mode::Off);
+    EXPECT_EQ(ClockWin::instance().PrgCOMM_Dreq->mode(), platform::Timer::Mode::Single);
+    EXPECT_TRUE(ClockWin::instance().PrgCOMM_Dreq_channels[3]); // for the channel edited
+    ClockWin::instance().stopAll();
     EXPECT_FALSE(Send_NRPN_Prg(3, 0, 69, 1));
     Program_Banks_Module::MtnEDIT[3].clear();
 }

@@ -14,6 +14,9 @@ extern std::array<std::string, 1001> Copy_Setup;
 extern std::string Copy_Layer;
 // The same for a multi zone.
 extern std::string Copy_Zone;
+// The copied program-common part: the 20-byte name field and the 7-bit packed common image, as
+// MtnProgClass::PackCommon gives it; empty when none.
+extern std::string Copy_ProgCom;
 // The copied algorithm; empty when none.
 extern std::string Copy_Alg;
 

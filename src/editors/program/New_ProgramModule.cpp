@@ -1,4 +1,5 @@
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgCommExtraModule.h"
 
 #include "model/ViewHub.h"
 
@@ -170,8 +171,10 @@ public:
         case Route::Send_NRPN_VPT:
             ProgramPageHooks::call(ProgramPageHooks::hooks().Send_NRPN_VPT, "the info page's sender", ch, p, v);
             return;
+        case Route::EXTRA_ValueChanged: ProgCommExtraModule::EXTRA_ValueChanged(control, ch, l, p, v); return;
+        case Route::EXTRA_ShowMenu: ProgCommExtraModule::EXTRA_ShowMenu(control, l, p, call.dx, call.dy); return;
         default:
-            // The arpeggiator and extra parameters (Groups 470, 480) have page modules of their own.
+            // The arpeggiator (Group 470) has a page module of its own.
             controls::logLine(std::string("program pages: ") + controls::routeName(call.route) + " of control " +
                               std::to_string(control.xIndex) + " belongs to another page");
             return;
@@ -240,6 +243,14 @@ private:
 
 } // namespace
 
+void makeCommonControls(Int first, Int last)
+{
+    if (first < 0 || last >= kCommonSlots || first > last)
+        throw platform::OutOfBoundsException("program-common slots " + std::to_string(first) + ".." +
+                                             std::to_string(last));
+    g_common.makeRange(first, last);
+}
+
 QvrVirPRGCont* QVRLAY(Int slot) { return g_layer.at(slot); }
 QvrVirPRGCont* QVRCOM(Int slot) { return g_common.at(slot); }
 QvrVirPRGCont* QVRZuv(Int slot) { return g_organ.at(slot); }
@@ -267,6 +278,8 @@ void Initialize_QVRCOM()
     // Every channel's info-page object, which the modulation names and menus read.
     VP_Module::Initialize_INFOVP();
     descriptors::applyRows(descriptors::infoPageRows(), commonAt);
+    // The intonation map, key and arpeggiator preset (400-402).
+    ProgCommExtraModule::Initialize_commonEXTRA();
 }
 
 void Initialize_QVRLAY()

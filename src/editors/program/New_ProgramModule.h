@@ -27,6 +27,9 @@ inline constexpr int kCacheLayers = 33;    // PRG_LAY layers 0..32
 inline constexpr int kOrganCacheSlots = 1001;
 
 // ---- Control sets ----
+// Makes the program-common controls of slots first..last anew (in place where they exist), for
+// the builders of the sets' later ranges (the extra common parameters 400-402).
+void makeCommonControls(Int first, Int last);
 // The control of a slot, or nullptr for an empty slot or an index outside the set.
 QvrVirPRGCont* QVRLAY(Int slot);
 QvrVirPRGCont* QVRCOM(Int slot);

@@ -1,21 +1,127 @@
 #pragma once
-// The program-common editor window. For now it carries what other parts of the editor use of it:
-// its single instance and open flag (Declaration_Module::PrgCOMM_Win), and its request timer
-// Dreq, which asks the instrument again for the current channel's program common part (armed
-// after edits whose effect the instrument computes). The timer is a shared one of ClockWin, so
-// arming it never makes the window.
+// The program-common editor window of the current channel's program: a header with the File,
+// Edit and Write buttons, the program-name display and the page and command buttons; the page
+// area (common parameters or program FX); and the layer strip, one tile per layer. It shows
+// what the channel's edit buffer displays (through ProgramViews) and asks the instrument again
+// for the channel's common part and summary 50 ms after each activation.
+//
+// Other code reaches it with ifOpen/isOpen only (no lookup makes it); installHooks, run at
+// start-up, lets the program pages' dispatch repaint its controls while it is open.
 #include "app/SingleWindow.h"
-#include "platform/Timer.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
 
 #include <QWidget>
 
-class PrgCOMM : public QWidget, public SingleWindow<PrgCOMM> {
-    Q_OBJECT
+#include "tables/MenuTree.h"
+
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <string>
+
+class Button_Class;
+class ButtonLayerClass;
+class CMN_ComCon;
+class CMN_FXCon;
+class LCDClass;
+class MoonPanelClass;
+
+class PrgCOMM : public QWidget, public SingleWindow<PrgCOMM>, private ProgramViews {
     friend class SingleWindow<PrgCOMM>;
 
 public:
-    static platform::Timer& Dreq();
+    using Int = int64_t;
+    static constexpr int kButtons = 14;
+    static constexpr int kTiles = 32;
+
+    // Asks the instrument for the channel's program common part and summary 50 ms from now.
+    static void requestCommon(Int channel);
+    // Installs the program-common and sliders repaint targets into the program pages' hooks.
+    static void installHooks();
+
+    // ---- The form ----
+    Button_Class* ButC(Int index) const;
+    Button_Class& ButMod() const { return *ButMod_; }
+    Button_Class& ButVPT() const { return *ButVPT_; }
+    Button_Class& ButCCseq() const { return *ButCCseq_; }
+    LCDClass& LCD() const { return *LCD_; }
+    MoonPanelClass& MoonC() const { return *MoonC_; }
+    CMN_ComCon& CMN_Com() const { return *CMN_Com_; }
+    CMN_FXCon& CMN_FX() const { return *CMN_FX_; }
+    QWidget& LSUM() const { return *LSUM_; }
+    QWidget& PAD() const { return *PAD_; }
+    ButtonLayerClass& tile(Int layer) const { return *tiles_.at(static_cast<size_t>(layer)); }
+    // Layers shown in the strip, less one (-1: none).
+    Int L_Count() const { return lCount_; }
+
+    // ---- Pages ----
+    // 1 common parameters, 2 program FX; any other value shows neither page.
+    void ArrangeComm(Int page);
+    Int ArrType() const { return arrType_; }
+    // Repaints the program's common controls for the current channel.
+    void DisplayProg(Int channel);
+    // Repaints one program-common control on its page; the mono and portamento switches show and
+    // hide their dependants.
+    void Par_SetValueC(Int parameter);
+    void Par_SetVisibleC(Int parameter, bool visible);
+    // The pads page over the page area and the strip, or back.
+    void ShowPads();
+    bool padsOn() const { return padsOn_; }
+
+    // ---- Commands ----
+    void ButC_Click(Int index);
+    // The layer menus: "Remove n name" / "Duplicate n name", tag 100 + layer index.
+    MenuTree::Node layerMenu(bool remove) const;
+    void PopRemLayers(Int x, Int y);
+    void PopDuplLayers(Int x, Int y);
+    // The layer commands of those menus (action 5 remove, 9 duplicate), run by the layer menu
+    // module when it installs itself; logged until then.
+    static std::function<void(Int channel, Int layer, Int action)>& layerAction();
+    // The window commands that open other editors (controller panel, key zones, layer mixer,
+    // arpeggiator, note monitor, virtual parameters, CC sequencer, modulation, write): each runs
+    // the function installed under its caption, logged until that editor exists.
+    static std::function<void(const std::string& command)>& openEditor();
+
+    bool NoDump = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     PrgCOMM();
+    void activated();
+    void fitStrip();
+    void setTileCount(Int lastTile);
+    // The screen point under a header button, where its menu opens.
+    QPoint menuPoint(const QWidget& button) const;
+
+    // ProgramViews, while the window lives.
+    void closeProgramCommon() override;
+    void showProgramCommon(Int channel, const std::vector<std::string>& captions, Int main, Int sub,
+                           Int lastTile) override;
+    void showLayerTile(Int layer, const LayerTile& tile) override;
+    void showExtra(const platform::ByteBuffer& extra) override;
+    void showPads(const platform::ByteBuffer& pads) override;
+
+    MoonPanelClass* MoonC_ = nullptr;
+    std::array<Button_Class*, kButtons> butC_{};
+    Button_Class* ButMod_ = nullptr;
+    Button_Class* ButVPT_ = nullptr;
+    Button_Class* ButCCseq_ = nullptr;
+    LCDClass* LCD_ = nullptr;
+    QWidget* LSUM_ = nullptr;
+    std::array<ButtonLayerClass*, kTiles> tiles_{};
+    CMN_FXCon* CMN_FX_ = nullptr;
+    CMN_ComCon* CMN_Com_ = nullptr;
+    QWidget* PAD_ = nullptr;
+    Int arrType_ = 0;
+    Int lCount_ = -1;
+    bool padsOn_ = false;
+    ViewRegistration<ProgramViews> views_{this};
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The program-common window's page of general common parameters: "Globals", the mono and
+// portamento switches, portamento rate, bend ranges, output gain and pan, drum remap, intonation
+// map and key. A host of the shared program-common controls, always for the current channel.
+#include "controls/ControlHost.h"
+
+class CMN_ComCon : public ControlHost {
+public:
+    explicit CMN_ComCon(QWidget* parent = nullptr);
+
+    // The hosted parameter numbers, in painting order.
+    static const std::vector<Int>& hostedParameters();
+    // Rebuilds the control list (the shared controls can be made anew by a restart).
+    void Event_Open();
+    // Repaints one control of the set at its place (any visible program-common control).
+    void Par_SetValue(Int parameter);
+    // After the caller set the control's Visible: draws it, or clears its place.
+    void Par_SetVisible(Int parameter, bool show);
+
+    Int channel() const override;
+    Int layer() const override { return 0; }
+
+protected:
+    void paintBackground(QPainter& painter) override;
+};

@@ -1,0 +1,242 @@
+#include "editors/program/Program_Menu_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "controls/ControlLog.h"
+#include "controls/PopupMenu.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/Sent_Module.h"
+#include "model/MtnProgClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <memory>
+
+namespace Program_Menu_Module {
+
+namespace {
+
+using MenuTree::Node;
+namespace D = Declaration_Module;
+
+MtnProgClass& editBuffer(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[static_cast<size_t>(channel)]();
+}
+
+// A name field without its zero padding and outer blanks.
+std::string trimmed(std::string s)
+{
+    if (const auto zero = s.find('\0'); zero != std::string::npos)
+        s.resize(zero);
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+Node placeholder() { return Node::leaf("", 0); }
+Node separator() { return Node::leaf("-", 0); }
+
+void other(const std::string& command, Int channel)
+{
+    auto& f = otherCommand();
+    if (f)
+        f(command, channel);
+    else
+        controls::logLine("program menu: \"" + command + "\" belongs to an editor that is not there yet");
+}
+
+// The program clipboard's first entry read into a scratch program; nullptr (with the reason) when
+// it does not hold a whole program.
+std::unique_ptr<MtnProgClass> clipboardProgram(std::string* why)
+{
+    const std::string& entry = Copy_Module::Copy_Program[0];
+    if (entry.size() <= 20) {
+        *why = "The program clipboard holds no program.";
+        return nullptr;
+    }
+    auto p = std::make_unique<MtnProgClass>();
+    try {
+        p->U_Format_PRG(entry.substr(20));
+    } catch (const std::exception& e) {
+        *why = std::string("The copied program cannot be read: ") + e.what();
+        return nullptr;
+    }
+    if (p->DAT_C.size() != MtnProgClass::kCommonSize || p->ProgramLayerNo < 1 ||
+        p->ProgramLayerNo > MtnProgClass::kMaxLayers) {
+        *why = "The copied program is not whole.";
+        return nullptr;
+    }
+    return p;
+}
+
+void copyProgram(Int channel)
+{
+    MtnProgClass& p = editBuffer(channel);
+    std::string name = p.ProgramName().substr(0, 20);
+    name.resize(20, ' ');
+    Copy_Module::Copy_Program.fill({});
+    Copy_Module::Copy_Program[0] = name + p.Format_PRG(D::CUR_Prg[static_cast<size_t>(channel)]);
+}
+
+Int popUp(const Node& menu, Int x, Int y) { return PopupMenu::popUp(menu, x, y); }
+
+} // namespace
+
+std::function<void(const std::string&, Int)>& otherCommand()
+{
+    static std::function<void(const std::string&, Int)> f;
+    return f;
+}
+
+// ---- Program-common window ----
+
+Node ProgComFileMenu(Int channel)
+{
+    Node m;
+    m.add(Node::leaf("Save Program : " + trimmed(editBuffer(channel).ProgramName()) + " As...", 1));
+    m.add(Node::leaf("Load Program ", 2));
+    m.add(separator());
+    m.add(Node::leaf("Initial Program ", 3));
+    return m;
+}
+
+Node ProgComEditMenu(Int /*channel*/)
+{
+    Node m;
+    m.add(Node::leaf("Copy Program", 3));
+    const std::string& entry = Copy_Module::Copy_Program[0];
+    m.add(entry.empty() ? placeholder() : Node::leaf("Paste " + entry.substr(0, 20), 4));
+    m.add(separator());
+    m.add(Node::leaf("Copy Program Common", 1));
+    const std::string& common = Copy_Module::Copy_ProgCom;
+    m.add(common.empty() ? placeholder() : Node::leaf("Paste '" + trimmed(common.substr(0, 20)) + "' Common", 2));
+    m.add(Node::leaf("Add to Program Library", 10));
+    return m;
+}
+
+void RunProgComFile(Int channel, Int tag)
+{
+    switch (tag) {
+    case 1: other("Save", channel); return;
+    case 2: other("Load", channel); return;
+    case 3: other("Initial", channel); return;
+    default: return;
+    }
+}
+
+void RunProgComEdit(Int channel, Int tag)
+{
+    switch (tag) {
+    case 3: copyProgram(channel); return;
+    case 4: PasteProgram(channel); return;
+    case 1: {
+        MtnProgClass& p = editBuffer(channel);
+        if (p.DAT_C.size() != MtnProgClass::kCommonSize) {
+            platform::messageBox("The program's common part has not arrived yet.");
+            return;
+        }
+        p.CollectCommon();
+        Copy_Module::Copy_ProgCom = p.PackCommon();
+        return;
+    }
+    case 2: PasteEditProg(channel); return;
+    case 10: other("AddLib", channel); return;
+    default: return;
+    }
+}
+
+void PopProgComFile(Int channel, Int x, Int y)
+{
+    const Node menu = ProgComFileMenu(channel);
+    const Int tag = popUp(menu, x, y);
+    // The flag keeps the activation after a chosen command from fetching the program over it;
+    // a dismissed menu leaves the next refresh alone.
+    if (tag == MenuTree::kNoChoice)
+        PrgCOMM::ifOpen([](PrgCOMM& w) { w.NoDump = false; });
+    RunProgComFile(channel, tag);
+}
+
+void PopProgComEdit(Int channel, Int x, Int y) { RunProgComEdit(channel, popUp(ProgComEditMenu(channel), x, y)); }
+
+// ---- Organ program window ----
+
+Node ProgComZuvFileMenu(Int channel)
+{
+    Node m;
+    m.add(Node::leaf("Save Zuv Program: " + trimmed(editBuffer(channel).ProgramName()), 1));
+    m.add(Node::leaf("Load Zuv Program ", 2));
+    return m;
+}
+
+Node ProgComZuvEditMenu(Int /*channel*/)
+{
+    Node m;
+    m.add(Node::leaf("Copy Zuv Program", 3));
+    std::string why;
+    auto p = clipboardProgram(&why);
+    m.add(p && p->Zuvon ? Node::leaf("Paste " + Copy_Module::Copy_Program[0].substr(0, 20), 4) : placeholder());
+    m.add(Node::leaf("Add to Program Library", 10));
+    return m;
+}
+
+void RunProgComZuvFile(Int channel, Int tag) { RunProgComFile(channel, tag == 3 ? 0 : tag); }
+
+void RunProgComZuvEdit(Int channel, Int tag)
+{
+    if (tag == 3 || tag == 4 || tag == 10)
+        RunProgComEdit(channel, tag);
+}
+
+void PopProgComZuvFile(Int channel, Int x, Int y)
+{
+    RunProgComZuvFile(channel, popUp(ProgComZuvFileMenu(channel), x, y));
+}
+
+void PopProgComZuvEdit(Int channel, Int x, Int y)
+{
+    RunProgComZuvEdit(channel, popUp(ProgComZuvEditMenu(channel), x, y));
+}
+
+// ---- Pastes ----
+
+void PasteProgram(Int channel)
+{
+    std::string why;
+    auto p = clipboardProgram(&why);
+    if (!p) {
+        if (!Copy_Module::Copy_Program[0].empty())
+            platform::messageBox(why);
+        return;
+    }
+    MtnProgClass& target = editBuffer(channel);
+    // The editor's copy first, so what the instrument is sent is what the editor shows.
+    target.U_Format_PRG(Copy_Module::Copy_Program[0].substr(20));
+    target.Bring_Program(channel);
+    p->Send(channel, 0, true);
+}
+
+void PasteEditProg(Int channel)
+{
+    const std::string& clip = Copy_Module::Copy_ProgCom;
+    if (clip.empty())
+        return;
+    MtnProgClass& target = editBuffer(channel);
+    auto p = std::make_unique<MtnProgClass>();
+    try {
+        p->Unpack_Common(clip);
+    } catch (const std::exception& e) {
+        platform::messageBox(std::string("The copied common part cannot be pasted: ") + e.what());
+        return;
+    }
+    p->Rename(target.ProgramName());
+    p->ProgramLayerNo = target.ProgramLayerNo;
+    p->CollectCommon();
+    Sent_Module::Send_Edit_ProgCom(channel, p->PackCommon(), 1, true);
+}
+
+} // namespace Program_Menu_Module

@@ -1,0 +1,63 @@
+#include "editors/program/SlidWin.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/CMN_Sliders.h"
+#include "editors/program/New_ProgramModule.h"
+#include "midi/NRPN_Module.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+SlidWin::SlidWin()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Controls");
+    setFixedSize(702, 231);
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    attachWindow(this, {.openCount = &Declaration_Module::Slid_Win});
+    CMN_Slid = new CMN_Sliders(this);
+    CMN_Slid->setGeometry(0, 0, 702, 231);
+    CMN_Slid->Event_Open();
+    ExitC = new Button_Class(CMN_Slid);
+    ExitC->setGeometry(634, 193, 52, 20);
+    ExitC->Caption = "OK";
+    ExitC->Bold = true;
+    ExitC->FontSize = 10;
+    ExitC->RC = ExitC->GC = ExitC->BC = 35;
+    ExitC->Style = 100;
+    ExitC->Click = [this] { close(); };
+}
+
+void SlidWin::Par_SetValueC(Int parameter)
+{
+    const QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
+    if (c && c->Group == 114)
+        CMN_Slid->Par_SetValueC(parameter);
+}
+
+void SlidWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(25, 26, 28));
+}
+
+void SlidWin::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The next parameter message carries its whole address again.
+    NRPN_Module::NRPN_1 = 0;
+    CMN_Slid->repaintAll();
+}
+
+void SlidWin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    // The host canvas passes Return, Enter and the arrows to the control under the mouse.
+    CMN_Slid->setFocus();
+    QWidget::keyPressEvent(e);
+}

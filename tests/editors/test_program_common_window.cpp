@@ -1,0 +1,467 @@
+// The program-common window on a received program, driven with real events: its panels, header
+// buttons, layer menus, File and Edit menus and the sliders window. After each edit the channel's
+// value cache, its edit buffer, the simulated instrument's copy and the control that shows the
+// value agree, on the current channel and on another one.
+#include "ProgramPagesBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/program/CMN_Sliders.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgCommExtraModule.h"
+#include "editors/program/ProgComm_Module.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "editors/program/SlidWin.h"
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "controls/Global_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/Write_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "platform/Dialogs.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+#include "../controls/ControlEvents.h"
+
+using namespace New_ProgramModule;
+using namespace programbench;
+namespace D = Declaration_Module;
+
+namespace {
+
+class CommonWindow : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        ProgComm_Module::install();
+        PrgCOMM::installHooks();
+        ProgramViews::install(nullptr);
+        installProgramViews();
+        NRPN_Module::Reset_NRPNs();
+        Copy_Module::Copy_Program.fill({});
+        Copy_Module::Copy_ProgCom.clear();
+        D::CUR_CHANNEL = 3;
+        window().show();
+        testsupport::pumpFor(80); // the activation's request goes out
+        receive(3, "Warm Pad", 2);
+        receive(5, "Deep Bass", 1);
+        sim.transport().clearSent();
+        sim.parameterMessages.clear();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setPopper(nullptr);
+        if (PrgCOMM::exists())
+            delete &PrgCOMM::instance();
+        if (SlidWin::exists())
+            delete &SlidWin::instance();
+        sim.transport().setInputHandler(nullptr);
+        ClockWin::instance().stopAll();
+        D::GONOT = false;
+        Bench::TearDown();
+    }
+    // A program as it arrives: its common part and layers unpacked, then shown.
+    void receive(int ch, const std::string& name, int layers)
+    {
+        using namespace editbuftest;
+        program(ch).Unpack_Common(commonPart(name, commonImage(layers)));
+        for (int l = 0; l < layers; ++l)
+            program(ch).Set_Layer(l, layerImage(l));
+        program(ch).Display_Common(ch);
+        for (int l = 0; l < layers; ++l)
+            program(ch).Set_Summary(ch, l);
+    }
+    PrgCOMM& window() { return PrgCOMM::instance(); }
+    std::array<int, 6> commonAddress(Int ch, Int p)
+    {
+        const auto a = NRPN_Module::Get_Prog_NRPN(p);
+        return {int(ch), 1, 0, int(a[0]), int(a[1]), int(a[2])};
+    }
+    // The control's value, the cache, the edit buffer and the instrument agree on v.
+    void expectAgree(Int ch, Int p, Int v, Int sentValue)
+    {
+        EXPECT_EQ(PRG_COM[ch][p], v) << p;
+        EXPECT_EQ(program(int(ch)).CMN_E[p], v) << p;
+        EXPECT_EQ(sim.parameterMemory[commonAddress(ch, p)], sentValue) << p;
+    }
+    static QRgb pixelOf(ControlHost& host, const QvrVirPRGCont& c)
+    {
+        return host.backBuffer().pixel(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    }
+    // The instrument, as the editor has identified it, answers through the editor's input path.
+    void connectInput()
+    {
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+    }
+    // The pointer moves over the middle of a control, then the wheel turns there.
+    static void wheelOn(ControlHost& host, const QvrVirPRGCont& c, int notches)
+    {
+        testsupport::HostDriver d(host);
+        d.hover(c, int(c.width / 2), int(c.Height / 2));
+        d.wheel(c, int(c.width / 2), int(c.Height / 2), notches);
+    }
+    // The lamp of an LED control.
+    static QRgb lampOf(ControlHost& host, const QvrVirPRGCont& c)
+    {
+        return host.backBuffer().pixel(int(c.Left + c.KnLeft + 8), int(c.Top + c.KnTop + 6));
+    }
+    static constexpr QRgb kGround = 0xFF141618;
+};
+
+} // namespace
+
+TEST_F(CommonWindow, ShowsTheReceivedProgramsNameLayersAndCommonPage)
+{
+    ASSERT_TRUE(D::PrgCOMM_Win);
+    EXPECT_NE(window().LCD().Caption[0].find("Warm Pad"), std::string::npos);
+    EXPECT_EQ(window().LCD().Caption[3], "Layers:2");
+    EXPECT_EQ(window().L_Count(), 1);
+    EXPECT_TRUE(window().tile(0).isVisibleTo(&window()));
+    EXPECT_TRUE(window().tile(1).isVisibleTo(&window()));
+    EXPECT_FALSE(window().tile(2).isVisibleTo(&window()));
+    EXPECT_EQ(window().tile(1).CapName, program(3).LAY_X[1].Layer_Name());
+    EXPECT_EQ(window().ArrType(), 1);
+    EXPECT_TRUE(window().CMN_Com().isVisible());
+    EXPECT_FALSE(window().CMN_FX().isVisible());
+    // The gain knob and the bend range are drawn over the panel's ground, the hidden
+    // portamento rate is not.
+    EXPECT_NE(pixelOf(window().CMN_Com(), commonControl(55)), kGround);
+    EXPECT_EQ(commonControl(37).mValue, PRG_COM[3][37]);
+}
+
+TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)
+{
+    window().hide();
+    const auto expected = sentBy([] {
+        DumpReq_Module::ASK_PROGRAM_COMM(0, 3);
+        DumpReq_Module::ASK_SUMMARY_PROGRAM(0, 3);
+    });
+    window().show();
+    D::CUR_CHANNEL = 7; // the request keeps the channel it was made for
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sent().size() >= 2; }));
+    EXPECT_EQ(sent(), expected);
+    D::CUR_CHANNEL = 3;
+}
+
+TEST_F(CommonWindow, AnOrganProgramClosesTheWindowWithoutARequest)
+{
+    window().hide();
+    D::Zuv_MODE[3] = true;
+    window().show();
+    testsupport::pumpFor(80);
+    EXPECT_FALSE(D::PrgCOMM_Win);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(CommonWindow, WheelOnTheCommonPanelReachesBufferInstrumentAndView)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    QvrVirPRGCont& bend = commonControl(37);
+    const Int before = PRG_COM[3][37];
+    wheelOn(panel, bend, -1);
+    const Int after = PRG_COM[3][37];
+    ASSERT_NE(after, before);
+    expectAgree(3, 37, after, after);
+    EXPECT_EQ(bend.mValue, after);
+    EXPECT_EQ(sim.parameterMessages.size(), 1u);
+    // The other channel is left as it was.
+    EXPECT_EQ(program(5).CMN_E[37], PRG_COM[5][37]);
+}
+
+TEST_F(CommonWindow, AnEditOnAnotherChannelGoesToThatChannel)
+{
+    const Int old3 = program(3).CMN_E[55];
+    commonControl(55).PutValue(5, 0, 12); // as the channel mixer edits channel 5
+    expectAgree(5, 55, 12, 12);
+    EXPECT_EQ(program(3).CMN_E[55], old3);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].channel, 5);
+    // The window still shows channel 3's value.
+    EXPECT_EQ(commonControl(55).f_ImageX(3, 0).isNull(), false);
+    EXPECT_EQ(commonControl(55).mValue, PRG_COM[3][55]);
+}
+
+TEST_F(CommonWindow, MonophonicClickShowsAndHidesItsDependants)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    PRG_COM_SET(3, 102, 0);
+    PRG_COM_SET(3, 104, 1);
+    window().Par_SetValueC(102);
+    ASSERT_FALSE(commonControl(103).Visible);
+    QvrVirPRGCont& mono = commonControl(102);
+    testsupport::HostDriver(panel).click(mono, int(mono.KnLeft + 8), int(mono.KnTop + 6));
+    EXPECT_EQ(PRG_COM[3][102], 1);
+    EXPECT_EQ(program(3).CMN_E[102], 1);
+    for (Int p : {103, 104, 199, 105, 38})
+        EXPECT_TRUE(commonControl(p).Visible) << p;
+    EXPECT_NE(lampOf(panel, commonControl(103)), kGround);
+    testsupport::pumpFor(600); // a second click, not a double click
+    testsupport::HostDriver(panel).click(mono, int(mono.KnLeft + 8), int(mono.KnTop + 6));
+    EXPECT_EQ(program(3).CMN_E[102], 0);
+    for (Int p : {103, 104, 199, 105, 38})
+        EXPECT_FALSE(commonControl(p).Visible) << p;
+    EXPECT_EQ(lampOf(panel, commonControl(103)), kGround);
+}
+
+TEST_F(CommonWindow, ProgFxButtonShowsTheFxPageWhoseSendReachesTheInstrument)
+{
+    Button_Class& fx = *window().ButC(2);
+    ctl::click(fx, 10, 10);
+    EXPECT_EQ(window().ArrType(), 2);
+    EXPECT_TRUE(window().CMN_FX().isVisible());
+    EXPECT_FALSE(window().CMN_Com().isVisible());
+    CMN_FXCon& panel = window().CMN_FX();
+    QvrVirPRGCont& send = commonControl(86);
+    ASSERT_TRUE(send.Visible);
+    const Int before = PRG_COM[3][86];
+    wheelOn(panel, send, before > 0 ? 1 : -1);
+    const Int after = PRG_COM[3][86];
+    ASSERT_NE(after, before);
+    EXPECT_EQ(program(3).CMN_E[86], after);
+    EXPECT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(send.mValue, after);
+    ctl::click(*window().ButC(3), 10, 10);
+    EXPECT_EQ(window().ArrType(), 1);
+    EXPECT_TRUE(window().CMN_Com().isVisible());
+}
+
+TEST_F(CommonWindow, AuxOneSendRangeFollowsTheTypeJustReceived)
+{
+    for (Int type : {0, 1, 0}) {
+        PRG_COM_SET(3, 176, type);
+        window().CMN_FX().Par_SetValue(176);
+        EXPECT_EQ(commonControl(86).Max, type == 0 ? 120 : 100) << type;
+    }
+}
+
+TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)
+{
+    ASSERT_FALSE(NRPN_Module::Send_NRPN_Prg(5, 0, 69, 1));
+    sim.transport().clearSent();
+    ProgComm_Module::COM_Parameter(5, 69, 2);
+    ProgComm_Module::COM_Parameter(5, 69, 3);
+    EXPECT_EQ(program(5).CMN_E[69], 3);
+    EXPECT_TRUE(sent().empty());
+    D::CUR_CHANNEL = 3;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
+    testsupport::pumpFor(350);
+    ASSERT_EQ(sent().size(), 1u);
+    const std::string h = sim.header();
+    ASSERT_GT(sent()[0].size(), h.size() + 6);
+    EXPECT_EQ(uint8_t(sent()[0][h.size() + 3]), 5); // slot: channel 5, not the current one
+}
+
+TEST_F(CommonWindow, WhileThePortsAreSetUpAnEditIsKeptAndSaidToBeUnsent)
+{
+    D::GONOT = true;
+    ProgComm_Module::COM_Parameter(3, 55, 9);
+    EXPECT_EQ(program(3).CMN_E[55], 9);
+    EXPECT_TRUE(sent().empty());
+    bool logged = false;
+    for (const auto& line : controls::loggedLines())
+        logged |= line.find("not sent") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(CommonWindow, KeyMenuSendsTheKeyAsAClassOneMessage)
+{
+    ASSERT_EQ(commonControl(401).Group, 480);
+    MenuTree::Node shown;
+    PopupMenu::setPopper([&](const MenuTree::Node& m, int64_t, int64_t) {
+        shown = m;
+        return int64_t(6);
+    });
+    CMN_ComCon& panel = window().CMN_Com();
+    QvrVirPRGCont& key = commonControl(401);
+    // A click on a value panel asks for its value menu.
+    testsupport::HostDriver(panel).click(key, int(key.width / 2), int(key.Height / 2));
+    ASSERT_EQ(shown.children.size(), 12u);
+    EXPECT_EQ(shown.children[6].caption, "F#");
+    EXPECT_EQ(PRG_COM[3][401], 6);
+    EXPECT_EQ(program(3).CMN_E[401], 6);
+    EXPECT_EQ((sim.parameterMemory[{3, 1, 0, 10, 0, 1}]), 6);
+    EXPECT_EQ(key.mValue, 6);
+}
+
+TEST_F(CommonWindow, EditMenuCopiesAndPastesTheCommonPartKeepingNameAndLayers)
+{
+    using Program_Menu_Module::ProgComEditMenu;
+    const auto fresh = ProgComEditMenu(3);
+    ASSERT_EQ(fresh.children.size(), 6u);
+    EXPECT_EQ(fresh.children[1].caption, "");
+    EXPECT_EQ(fresh.children[4].caption, "");
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+    ctl::click(*window().ButC(1), 10, 10);
+    ASSERT_FALSE(Copy_Module::Copy_ProgCom.empty());
+    EXPECT_EQ(ProgComEditMenu(3).children[4].caption, "Paste 'Warm Pad' Common");
+
+    const Int gain3 = program(3).CMN_E[55];
+    program(5).Store_CommonParameter(55, gain3 + 1);
+    Program_Menu_Module::PasteEditProg(5);
+    EXPECT_EQ(program(5).CMN_E[55], gain3);
+    EXPECT_EQ(program(5).ProgramName().substr(0, 9), "Deep Bass");
+    EXPECT_EQ(program(5).ProgramLayerNo, 1);
+    ASSERT_EQ(sent().size(), 1u); // one common dump for channel 5
+    EXPECT_EQ(uint8_t(sent()[0][sim.header().size() + 3]), 5);
+}
+
+TEST_F(CommonWindow, AMalformedClipboardIsRefusedBeforeAnythingIsSent)
+{
+    testsupport::shownMessages().clear();
+    Copy_Module::Copy_ProgCom = "Short               xx";
+    Program_Menu_Module::PasteEditProg(5);
+    Copy_Module::Copy_Program[0] = std::string(20, ' ') + "no program here";
+    Program_Menu_Module::PasteProgram(5);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_EQ(program(5).ProgramName().substr(0, 9), "Deep Bass");
+}
+
+TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
+{
+    connectInput(); // the instrument acknowledges each part of the program
+    sim.addHandler(testsupport::makeProgramDumpHandler());
+    Program_Menu_Module::RunProgComEdit(3, 3); // copy
+    const auto menu = Program_Menu_Module::ProgComEditMenu(5);
+    EXPECT_EQ(menu.children[1].caption, "Paste Warm Pad            ");
+    Program_Menu_Module::RunProgComEdit(5, 4);
+    EXPECT_EQ(program(5).ProgramName().substr(0, 8), "Warm Pad");
+    EXPECT_EQ(program(5).ProgramLayerNo, 2);
+    EXPECT_EQ(program(5).CMN_E[55], program(3).CMN_E[55]);
+    EXPECT_EQ(PRG_COM[5][55], program(3).CMN_E[55]);
+    EXPECT_FALSE(sent().empty());
+    // Every part went out and was acknowledged.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !Write_Module::SendSpoolON; }));
+    // The organ window offers only organ programs.
+    EXPECT_EQ(Program_Menu_Module::ProgComZuvEditMenu(5).children[1].caption, "");
+}
+
+TEST_F(CommonWindow, FileMenuNamesTheProgramAndADismissedMenuKeepsTheNextRefresh)
+{
+    const auto file = Program_Menu_Module::ProgComFileMenu(3);
+    ASSERT_EQ(file.children.size(), 4u);
+    EXPECT_EQ(file.children[0].caption, "Save Program : Warm Pad As...");
+    EXPECT_EQ(Program_Menu_Module::ProgComZuvFileMenu(3).children[0].caption, "Save Zuv Program: Warm Pad");
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return MenuTree::kNoChoice; });
+    ctl::click(*window().ButC(0), 10, 10);
+    EXPECT_FALSE(window().NoDump);
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(2); });
+    ctl::click(*window().ButC(0), 10, 10);
+    EXPECT_TRUE(window().NoDump);
+}
+
+TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
+{
+    const auto menu = window().layerMenu(true);
+    ASSERT_EQ(menu.children.size(), 2u);
+    EXPECT_EQ(menu.children[1].caption, "Remove 2 " + window().tile(1).CapName);
+    EXPECT_EQ(*menu.children[1].tag, 101);
+    EXPECT_EQ(window().layerMenu(false).children[0].caption, "Duplicate 1 " + window().tile(0).CapName);
+    program(3).ProgramLayerNo = 1;
+    testsupport::shownMessages().clear();
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(100); });
+    ctl::click(*window().ButC(10), 10, 10);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Layer 1 cannot be removed!");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(CommonWindow, PadsButtonCoversThePagesAndAnyButtonBringsThemBack)
+{
+    const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_PAD(0, 3); });
+    ctl::click(*window().ButC(12), 10, 10);
+    EXPECT_TRUE(window().padsOn());
+    EXPECT_TRUE(window().PAD().isVisible());
+    EXPECT_EQ(sent(), expected);
+    ctl::click(*window().ButC(2), 10, 10); // only closes the pads page
+    EXPECT_FALSE(window().padsOn());
+    EXPECT_EQ(window().ArrType(), 1);
+}
+
+TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    ASSERT_EQ(D::Slid_Win, 1);
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& mod = commonControl(50);
+    const Int before = PRG_COM[3][50];
+    wheelOn(panel, mod, before > 0 ? 1 : -1);
+    const Int after = PRG_COM[3][50];
+    ASSERT_NE(after, before);
+    EXPECT_EQ(program(3).CMN_E[50], after);
+    EXPECT_EQ(mod.mValue, after);
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_EQ(D::Slid_Win, 0);
+}
+
+TEST_F(CommonWindow, TheActivationsReplyIsShownThroughTheEditBuffer)
+{
+    using namespace editbuftest;
+    connectInput();
+    const std::string common = commonPart("Glass Bells", commonImage(1, 7));
+    sim.dumps[{2, 0, 3, 0, 0}] = common.substr(0, common.size() - 1);
+    window().hide();
+    window().show();
+    const bool shown = testsupport::pumpUntil(
+        [&] { return window().LCD().Caption[0].find("Glass Bells") != std::string::npos; });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(program(3).ProgramName().substr(0, 11), "Glass Bells");
+    EXPECT_EQ(window().L_Count(), 0);
+    EXPECT_EQ(commonControl(55).mValue, PRG_COM[3][55]);
+    EXPECT_EQ(PRG_COM[3][55], program(3).CMN_E[55]);
+}
+
+TEST_F(CommonWindow, TheOrganFxPanelKeepsItsOwnLayoutAcrossRepaints)
+{
+    CMN_FXCon organ(1);
+    organ.resize(1004, 107);
+    organ.Initialize();
+    ASSERT_EQ(commonControl(84).Group, 121);
+    for (int i = 0; i < 3; ++i) {
+        organ.repaintAll();
+        organ.Par_SetValue(86);
+    }
+    EXPECT_EQ(commonControl(84).Group, 121);
+    EXPECT_EQ(commonControl(86).Group, 121);
+    // The program-common window's page lays them out for itself when it is shown.
+    window().ArrangeComm(2);
+    EXPECT_EQ(commonControl(84).Group, 122);
+}
+
+TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
+{
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(400, 0), "NONE");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(400, 5).rfind("5", 0), 0u);
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(401, 11), "B");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(401, 12), "");
+    EXPECT_EQ(ProgCommExtraModule::ExtraLabel(402, 17), "17");
+    const auto menu = ProgCommExtraModule::ExtraMenu(401, 0, 11);
+    ASSERT_EQ(menu.children.size(), 12u);
+    EXPECT_EQ(*menu.children[11].tag, 11);
+    PRG_COM_SET(3, 401, 4);
+    window().Par_SetValueC(401);
+    EXPECT_EQ(controls::labels().Let_PrgCommon_Label(3, 401, commonControl(401).mValue), "E");
+    // A key outside 0..11 is not taken.
+    commonControl(401).PutValue(3, 0, 12);
+    EXPECT_EQ(PRG_COM[3][401], 4);
+    EXPECT_TRUE(sent().empty());
+}

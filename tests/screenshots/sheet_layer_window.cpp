@@ -15,12 +15,25 @@
 
 #include <QLineEdit>
 
+#include "app/ProgramPageWiring.h"
+#include "tables/LayerBoundsModule.h"
+#include "app/ValueTextWiring.h"
+#include "editors/program/New_ProgramModule.h"
+
 namespace {
 
 namespace D = Declaration_Module;
 
 void loadProgram()
 {
+    // The control sets, their value texts and the pages' routing, as the opening routine makes them.
+    LayerBoundsModule::MakeLayerBounds();
+    New_ProgramModule::Initialize_QVRCOM();
+    New_ProgramModule::Initialize_QVRLAY();
+    New_ProgramModule::Initialize_QVRZuv();
+    New_ProgramModule::installDomains();
+    ValueTextWiring::install();
+    ProgramPageWiring::install();
     Program_Banks_Module::configLayerMap();
     auto& ref = Program_Banks_Module::MtnEDIT[0];
     if (!ref)
@@ -36,6 +49,8 @@ void loadProgram()
         p.LAY_X[n].RenameLayer(names[n]);
         p.LAY_X[n].SetParameter(106, 36 + 12 * n);
         p.LAY_X[n].SetParameter(107, 84 + 6 * n);
+        p.LAY_X[n].SetParameter(76, -6 * n);
+        New_ProgramModule::APL_StdLayer(0, n, p.LAY_X[n].DAT_L);
     }
 }
 
@@ -50,7 +65,7 @@ void shoot(const screenshots::Output& out, int layer, const QString& file)
     Layer_Module::SoloL_ON[0][layer] = layer == 1;
     w.SoloL->SetValue(layer == 1);
     w.ButCT(0)->setTextColor(QColor(0xFF, 0xFF, 0xFF)); // the mouse over the first page button
-    w.resize(1024, 420);
+    w.resize(1024, 740);
     out.saveWidget(file, w);
 }
 

@@ -262,6 +262,7 @@ void LAYR::attachPages()
     };
     pages->functionsRedraw = [this] { functionsPage->update_Group(); };
     pages->installHooks();
+    pages->ArrControls(0);
     // Algorithm-block values are redrawn on the algorithm page; every other layer value by the
     // pages' own routing.
     ProgramPageHooks::hooks().layerWindowLayer = [this](Int n) {
@@ -278,6 +279,7 @@ void LAYR::attachPages()
     hooks().displayPages = [this] {
         pages->FM = FM;
         pages->DisplayLayer();
+        pages->ArrControls(pages->ScrollMe->Value);
         algorithmPage->DisplayFunction(D::CUR_CHANNEL, D::CUR_LAYER);
     };
 }

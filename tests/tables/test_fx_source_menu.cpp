@@ -76,7 +76,8 @@ TEST(FXSourceMenu, EntriesAndTheirNumbers)
 // switch that was picked: the caption and the name tables agree.
 TEST(FXSourceMenu, SwitchesReturnTheNumbersTheirNamesGive)
 {
-    const Node& switches = sub(Modul_Module::ModFXMenu_Vor(), "Vorlan SWITCHES");
+    const Node menu = Modul_Module::ModFXMenu_Vor();
+    const Node& switches = sub(menu, "Vorlan SWITCHES");
     EXPECT_EQ(numbers(switches), (std::vector<int64_t>{29, 80, 81, 82, 83, 85, 86, 87, 89, 90}));
     EXPECT_EQ(numberOf(switches, "Switch 5"), 85);
     EXPECT_EQ(numberOf(switches, "Switch 8"), 89);

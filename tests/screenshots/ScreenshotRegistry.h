@@ -52,4 +52,8 @@ struct SheetCell {
 };
 QImage contactSheet(const QString& title, const std::vector<SheetCell>& cells, int columns);
 
+// What the opening routine sets up for the program pages, so a sheet shows them as the editor
+// does: page rectangles, control sets, domains, value texts and the pages' routing.
+void buildProgramPages();
+
 } // namespace screenshots

@@ -2,7 +2,11 @@
 // command line. An optional second argument keeps only the sheets whose name contains it.
 #include "ScreenshotRegistry.h"
 
+#include "app/ProgramPageWiring.h"
+#include "app/ValueTextWiring.h"
+#include "editors/program/New_ProgramModule.h"
 #include "support/TestEnvironment.h"
+#include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +73,18 @@ QImage contactSheet(const QString& title, const std::vector<SheetCell>& cells, i
         p.drawImage(x, y + captionHeight, cells[i].image);
     }
     return sheet;
+}
+
+void buildProgramPages()
+{
+    LayerBoundsModule::MakeLayerBounds();
+    New_ProgramModule::resetAll();
+    New_ProgramModule::Initialize_QVRCOM();
+    New_ProgramModule::Initialize_QVRLAY();
+    New_ProgramModule::Initialize_QVRZuv();
+    New_ProgramModule::installDomains();
+    ValueTextWiring::install();
+    ProgramPageWiring::install();
 }
 
 } // namespace screenshots

@@ -48,11 +48,7 @@ std::array<int64_t, 501> padLayer()
 
 void prepare()
 {
-    NP::resetAll();
-    LayerBoundsModule::MakeLayerBounds();
-    NP::Initialize_QVRCOM();
-    NP::Initialize_QVRLAY();
-    NP::installDomains();
+    screenshots::buildProgramPages();
     ProgramPageHooks::clear();
     Program_Banks_Module::configLayerMap();
     for (int ch = 0; ch < 16; ++ch)

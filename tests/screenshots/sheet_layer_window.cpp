@@ -26,14 +26,7 @@ namespace D = Declaration_Module;
 
 void loadProgram()
 {
-    // The control sets, their value texts and the pages' routing, as the opening routine makes them.
-    LayerBoundsModule::MakeLayerBounds();
-    New_ProgramModule::Initialize_QVRCOM();
-    New_ProgramModule::Initialize_QVRLAY();
-    New_ProgramModule::Initialize_QVRZuv();
-    New_ProgramModule::installDomains();
-    ValueTextWiring::install();
-    ProgramPageWiring::install();
+    screenshots::buildProgramPages();
     Program_Banks_Module::configLayerMap();
     auto& ref = Program_Banks_Module::MtnEDIT[0];
     if (!ref)

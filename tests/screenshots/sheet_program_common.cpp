@@ -25,14 +25,9 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
     using namespace editbuftest;
     testsupport::SimulatedInstrument sim;
     sim.transport().openOutput(0);
-    New_ProgramModule::resetAll();
-    New_ProgramModule::Initialize_QVRCOM();
-    New_ProgramModule::Initialize_QVRLAY();
-    New_ProgramModule::Initialize_QVRZuv();
-    New_ProgramModule::installDomains();
+    screenshots::buildProgramPages();
     ProgramViews::install(nullptr);
     New_ProgramModule::installProgramViews();
-    ProgramPageHooks::clear();
     ProgComm_Module::install();
     PrgCOMM::installHooks();
     Program_Banks_Module::configLayerMap();

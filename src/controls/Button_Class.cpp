@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-using CanvasSupport::shade;
 
 Button_Class::Button_Class(QWidget* parent) : QWidget(parent)
 {
@@ -119,13 +118,7 @@ QImage Button_Class::Draw_Normal_Dn()
     const int W = width(), H = height();
     QImage img = newPicture(W, H);
     QPainter p(&img);
-    p.fillRect(1, 1, W - 2, H - 2, shade(RC, GC, BC, 12));
-    p.setPen(shade(RC, GC, BC, 96));
-    p.drawLine(1, H - 1, W - 2, H - 1);
-    p.drawLine(W - 1, 1, W - 1, H - 2);
-    p.setPen(shade(RC, GC, BC, -96));
-    p.drawLine(0, 1, 0, H - 2);
-    p.drawLine(1, 0, W - 2, 0);
+    ListButtonFace::pressed(p, W, H, RC, GC, BC);
     if (HasPicture) {
         if (Image.isNull())
             throw platform::NilObjectException("picture button without a picture");

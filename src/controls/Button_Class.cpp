@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-
 Button_Class::Button_Class(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);

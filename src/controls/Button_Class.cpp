@@ -2,6 +2,7 @@
 
 #include "app/Speech_Module.h"
 #include "controls/CanvasSupport.h"
+#include "controls/ListButtonFace.h"
 #include "platform/Exceptions.h"
 
 #include <QKeyEvent>
@@ -9,8 +10,6 @@
 #include <QPainter>
 
 #include <cmath>
-
-using CanvasSupport::shade;
 
 Button_Class::Button_Class(QWidget* parent) : QWidget(parent)
 {
@@ -100,21 +99,7 @@ QImage Button_Class::Draw_Normal_Up()
     const int W = width(), H = height();
     QImage img = newPicture(W, H);
     QPainter p(&img);
-    const int last = HasPicture ? H : 20;
-    for (int k = 0; k <= last; ++k) {
-        p.setPen(shade(RC, GC, BC, 32 - 3 * k));
-        p.drawLine(0, k, W, k);
-    }
-    p.setPen(shade(RC, GC, BC, -64));
-    p.drawLine(0, H - 2, W - 2, H - 2);
-    p.drawLine(W - 2, 1, W - 2, H - 2);
-    p.setPen(QColor(39, 39, 39));
-    p.drawLine(1, H - 1, W - 2, H - 1);
-    p.drawLine(W - 1, 1, W - 1, H - 2);
-    p.drawLine(0, 1, 0, H - 2);
-    p.setPen(shade(RC, GC, BC, 64));
-    p.drawLine(1, 1, 1, H - 3);
-    p.drawLine(1, 1, W - 3, 1);
+    ListButtonFace::released(p, W, H, RC, GC, BC, HasPicture ? H : 20);
     if (HasPicture) {
         if (Image.isNull())
             throw platform::NilObjectException("picture button without a picture");
@@ -132,13 +117,7 @@ QImage Button_Class::Draw_Normal_Dn()
     const int W = width(), H = height();
     QImage img = newPicture(W, H);
     QPainter p(&img);
-    p.fillRect(1, 1, W - 2, H - 2, shade(RC, GC, BC, 12));
-    p.setPen(shade(RC, GC, BC, 96));
-    p.drawLine(1, H - 1, W - 2, H - 1);
-    p.drawLine(W - 1, 1, W - 1, H - 2);
-    p.setPen(shade(RC, GC, BC, -96));
-    p.drawLine(0, 1, 0, H - 2);
-    p.drawLine(1, 0, W - 2, 0);
+    ListButtonFace::pressed(p, W, H, RC, GC, BC);
     if (HasPicture) {
         if (Image.isNull())
             throw platform::NilObjectException("picture button without a picture");

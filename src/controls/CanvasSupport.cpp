@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace CanvasSupport {
 
@@ -69,6 +70,11 @@ bool isContextual(const QMouseEvent* e)
         return true;
     // On macOS Qt reports the control key as the meta modifier.
     return e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier);
+}
+
+PixelPoint pixelAt(const QMouseEvent* e)
+{
+    return {static_cast<int64_t>(std::floor(e->position().x())), static_cast<int64_t>(std::floor(e->position().y()))};
 }
 
 int wheelDown(const QWheelEvent* e) { return -e->angleDelta().y(); }

@@ -44,6 +44,13 @@ std::string keyText(const QKeyEvent* e);
 // contextual-click modifier (control on macOS).
 bool isContextual(const QMouseEvent* e);
 
+// A mouse event's place in whole pixels (rounded down, so fractional high-DPI positions fall
+// into the pixel they lie in).
+struct PixelPoint {
+    int64_t x, y;
+};
+PixelPoint pixelAt(const QMouseEvent* e);
+
 // The vertical wheel movement, positive when the wheel scrolls down (towards the user), as the
 // preferences' wheel direction counts it.
 int wheelDown(const QWheelEvent* e);

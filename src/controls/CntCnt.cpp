@@ -1,6 +1,7 @@
 #include "controls/CntCnt.h"
 
 #include "controls/CntCombo.h"
+#include "controls/PopupComboKeys.h"
 #include "platform/Exceptions.h"
 
 #include <QEvent>
@@ -96,19 +97,8 @@ void CntCnt::Show_Me(const std::string& code, Int number)
 
 bool CntCnt::Event_KeyDown(const std::string& key)
 {
-    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-    if (k == 13 || k == 3) {
-        Combo->ChangeValue();
-        hide();
-        return false;
-    }
-    if (k == 27) {
-        // Escape cancels: nothing typed is applied.
-        Combo->NewValue = Combo->OldValue;
-        hide();
-        return true;
-    }
-    return false;
+    return PopupComboKeys::keyDown(
+        key, Combo, [&] { Combo->ChangeValue(); }, [&] { hide(); });
 }
 
 void CntCnt::Event_Deactivate()

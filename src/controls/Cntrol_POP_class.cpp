@@ -1,6 +1,7 @@
 #include "controls/Cntrol_POP_class.h"
 
 #include "controls/Combo_POP_class.h"
+#include "controls/PopupComboKeys.h"
 #include "controls/QvrVirPRGCont.h"
 #include "platform/Exceptions.h"
 
@@ -64,19 +65,8 @@ Cntrol_POP_class::Placement Cntrol_POP_class::audioPagePlacement(Int pageLeft, I
 
 bool Cntrol_POP_class::Event_KeyDown(const std::string& key)
 {
-    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-    if (k == 13 || k == 3) {
-        Combo->confirm();
-        Hideme();
-        return false;
-    }
-    if (k == 27) {
-        // Escape cancels: nothing typed is applied.
-        Combo->NewValue = Combo->OldValue;
-        Hideme();
-        return true;
-    }
-    return false;
+    return PopupComboKeys::keyDown(
+        key, Combo, [&] { Combo->confirm(); }, [&] { Hideme(); });
 }
 
 bool Cntrol_POP_class::Event_MouseDown(Int, Int)

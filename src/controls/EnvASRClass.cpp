@@ -1,13 +1,11 @@
 #include "controls/EnvASRClass.h"
 
 #include "controls/EnvelopeLook.h"
-#include "platform/Exceptions.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
-EnvASRClass::EnvASRClass(QWidget* parent) : QWidget(parent)
+EnvASRClass::EnvASRClass(QWidget* parent) : EnvelopeWidget("ASR", parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(205, 48);
@@ -180,38 +178,4 @@ void EnvASRClass::Event_Open()
     opened_ = true;
     Initialize(5, 5, width() - 9, height() - 9);
     Paint_Me(false);
-}
-
-void EnvASRClass::showEvent(QShowEvent*)
-{
-    if (!opened_)
-        Event_Open();
-}
-
-void EnvASRClass::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    DrawEnv(p);
-}
-
-void EnvASRClass::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint pt = e->position().toPoint();
-    platform::guardEvent("ASR press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
-}
-
-void EnvASRClass::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!tracking_ || e->buttons() == Qt::NoButton)
-        return;
-    const QPoint pt = e->position().toPoint();
-    platform::guardEvent("ASR drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
-}
-
-void EnvASRClass::mouseReleaseEvent(QMouseEvent*)
-{
-    if (!tracking_)
-        return;
-    tracking_ = false;
-    platform::guardEvent("ASR release", [&] { Event_MouseUp(); });
 }

@@ -2,17 +2,17 @@
 // The small ASR envelope graphic: delay along the base line, attack up to the peak, release back
 // down. Dragging near the end of a segment changes its time (one unit per pixel, 0..MaxX) and
 // reports it through ValueChangedX; the levels are fixed.
+#include "controls/EnvelopeWidget.h"
+
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
-class EnvASRClass : public QWidget {
+class EnvASRClass : public EnvelopeWidget {
 public:
-    using Int = int64_t;
     explicit EnvASRClass(QWidget* parent = nullptr);
 
     std::array<bool, 11> Box{};
@@ -44,23 +44,14 @@ public:
     void SetValueY(Int index, Int level);
     void Paint_Me(bool refresh);
     void reDraw(bool erase);
-    void DrawEnv(QPainter& p);
+    void DrawEnv(QPainter& p) override;
     const QImage& picture() const { return SLF; }
 
-    void Event_Open();
-    bool Event_MouseDown(Int x, Int y);
-    void Event_MouseDrag(Int x, Int y);
-    void Event_MouseUp();
-
-protected:
-    void showEvent(QShowEvent*) override;
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void Event_Open() override;
+    bool Event_MouseDown(Int x, Int y) override;
+    void Event_MouseDrag(Int x, Int y) override;
+    void Event_MouseUp() override;
 
 private:
     QImage SLF;
-    bool opened_ = false;
-    bool tracking_ = false;
 };

@@ -1,13 +1,11 @@
 #include "controls/EnvClass.h"
 
 #include "controls/EnvelopeLook.h"
-#include "platform/Exceptions.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
-EnvClass::EnvClass(QWidget* parent) : QWidget(parent)
+EnvClass::EnvClass(QWidget* parent) : EnvelopeWidget("envelope", parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(446, 100);
@@ -213,38 +211,4 @@ void EnvClass::Event_Open()
     opened_ = true;
     Initialize(5, 5, width() - 9, height() - 9);
     Paint_Me(false);
-}
-
-void EnvClass::showEvent(QShowEvent*)
-{
-    if (!opened_)
-        Event_Open();
-}
-
-void EnvClass::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    DrawEnv(p);
-}
-
-void EnvClass::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint pt = e->position().toPoint();
-    platform::guardEvent("envelope press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
-}
-
-void EnvClass::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!tracking_ || e->buttons() == Qt::NoButton)
-        return;
-    const QPoint pt = e->position().toPoint();
-    platform::guardEvent("envelope drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
-}
-
-void EnvClass::mouseReleaseEvent(QMouseEvent*)
-{
-    if (!tracking_)
-        return;
-    tracking_ = false;
-    platform::guardEvent("envelope release", [&] { Event_MouseUp(); });
 }

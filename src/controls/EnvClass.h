@@ -4,17 +4,17 @@
 // horizontal and the level with vertical movement (one unit per pixel), within 0..MaxX and
 // 0..MaxY, and reports each change through ValueChangedX / ValueChangedY. The envelope is
 // rendered into a kept picture whenever a value changes; a paint only frames and copies it.
+#include "controls/EnvelopeWidget.h"
+
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
-class EnvClass : public QWidget {
+class EnvClass : public EnvelopeWidget {
 public:
-    using Int = int64_t;
     explicit EnvClass(QWidget* parent = nullptr);
 
     std::array<bool, 11> Box{};
@@ -51,24 +51,15 @@ public:
     void SetValueY(Int index, Int level);
     void Paint_Me(bool refresh);
     void reDraw(bool erase);
-    void DrawEnv(QPainter& p);
+    void DrawEnv(QPainter& p) override;
     const QImage& picture() const { return SLF; }
 
     // Lays the picture out for the control's size and renders it once (the first show does it).
-    void Event_Open();
-    bool Event_MouseDown(Int x, Int y);
-    void Event_MouseDrag(Int x, Int y);
-    void Event_MouseUp();
-
-protected:
-    void showEvent(QShowEvent*) override;
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void Event_Open() override;
+    bool Event_MouseDown(Int x, Int y) override;
+    void Event_MouseDrag(Int x, Int y) override;
+    void Event_MouseUp() override;
 
 private:
     QImage SLF;
-    bool opened_ = false;
-    bool tracking_ = false;
 };

@@ -10,9 +10,9 @@ using CanvasSupport::shade;
 
 namespace ListButtonFace {
 
-void released(QPainter& p, int W, int H, int64_t R, int64_t G, int64_t B)
+void released(QPainter& p, int W, int H, int64_t R, int64_t G, int64_t B, int lastShadedRow)
 {
-    for (int y = 0; y <= 20; ++y) {
+    for (int y = 0; y <= lastShadedRow; ++y) {
         p.setPen(shade(R, G, B, 32 - 3 * y));
         p.drawLine(0, y, W, y);
     }

@@ -9,8 +9,9 @@ class QPainter;
 
 namespace ListButtonFace {
 
-// The released bevel over W x H from the base colour (r, g, b).
-void released(QPainter& p, int w, int h, int64_t r, int64_t g, int64_t b);
+// The released bevel over W x H from the base colour (r, g, b); the gradient covers rows
+// 0..lastShadedRow (a picture button shades its whole height).
+void released(QPainter& p, int w, int h, int64_t r, int64_t g, int64_t b, int lastShadedRow = 20);
 // The pressed face: flat base + 12, light bottom and right edges, dark top and left ones.
 void pressed(QPainter& p, int w, int h, int64_t r, int64_t g, int64_t b);
 // Caption offset: 6 when not centred, else (W - 5.5 x bytes) truncated, halved toward zero.

@@ -362,8 +362,7 @@ void ParControlRow::release(Int x, Int y)
 
 void ParControlRow::mousePressEvent(QMouseEvent* e)
 {
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     pressTaken_ = false;
     platform::guardEvent("control row press", [&] { pressTaken_ = press(x, y, CanvasSupport::isContextual(e)); });
     if (pressTaken_)
@@ -374,8 +373,7 @@ void ParControlRow::mousePressEvent(QMouseEvent* e)
 
 void ParControlRow::mouseMoveEvent(QMouseEvent* e)
 {
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     if (e->buttons() != Qt::NoButton) {
         if (pressTaken_)
             platform::guardEvent("control row drag", [&] { drag(x, y); });
@@ -396,8 +394,7 @@ void ParControlRow::mouseReleaseEvent(QMouseEvent* e)
     if (!pressTaken_)
         return;
     pressTaken_ = false;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     platform::guardEvent("control row release", [&] { release(x, y); });
 }
 

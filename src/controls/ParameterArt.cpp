@@ -2,7 +2,7 @@
 
 #include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
-#include "platform/Exceptions.h"
+#include "controls/PictureCache.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -140,14 +140,8 @@ const std::map<std::string, std::function<QImage()>>& makers()
 
 const QImage& picture(const std::string& fileName)
 {
-    static std::map<std::string, QImage> cache;
-    auto it = cache.find(fileName);
-    if (it != cache.end())
-        return it->second;
-    auto maker = makers().find(fileName);
-    if (maker == makers().end())
-        throw platform::NilObjectException("no picture " + fileName);
-    return cache.emplace(fileName, maker->second()).first->second;
+    static PictureCache cache(makers());
+    return cache.picture(fileName);
 }
 
 const QImage& thumbH()

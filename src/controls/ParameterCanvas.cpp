@@ -465,8 +465,7 @@ void ParameterCanvas::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     Cur_X = x;
     Cur_Y = y;
     platform::guardEvent("parameter canvas press", [&] { pressTaken_ = press(x, y); });
@@ -480,8 +479,7 @@ void ParameterCanvas::mouseMoveEvent(QMouseEvent* e)
 {
     if (!pressTaken_ || e->buttons() == Qt::NoButton)
         return;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     platform::guardEvent("parameter canvas drag", [&] { drag(x, y); });
 }
 
@@ -490,8 +488,7 @@ void ParameterCanvas::mouseReleaseEvent(QMouseEvent* e)
     if (!pressTaken_)
         return;
     pressTaken_ = false;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const auto [x, y] = CanvasSupport::pixelAt(e);
     platform::guardEvent("parameter canvas release", [&] { release(x, y); });
 }
 

@@ -1,6 +1,7 @@
 #include "controls/ValuePopupWindow.h"
 
 #include "controls/Cnt_Combo.h"
+#include "controls/PopupComboKeys.h"
 #include "controls/ValuePopups.h"
 #include "platform/Exceptions.h"
 
@@ -46,19 +47,8 @@ void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, I
 
 bool ValuePopupWindow::Event_KeyDown(const std::string& key)
 {
-    const int k = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-    if (k == 13 || k == 3) {
-        Combo->confirm();
-        hide();
-        return false;
-    }
-    if (k == 27) {
-        // Escape cancels: nothing typed is applied, the value before the pop-up stands.
-        Combo->NewValue = Combo->OldValue;
-        hide();
-        return true;
-    }
-    return false;
+    return PopupComboKeys::keyDown(
+        key, Combo, [&] { Combo->confirm(); }, [&] { hide(); });
 }
 
 void ValuePopupWindow::Event_Deactivate()

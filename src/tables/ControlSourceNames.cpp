@@ -115,12 +115,8 @@ constexpr std::array<NumberNames::Row, 107> kNames{{
 
 std::string name(int64_t number)
 {
-    const std::string_view found = NumberNames::find(kNames, number);
-    if (!found.empty())
-        return std::string(found);
-    if (number < 128)
-        return NumberNames::midiTwoDigits(number);
-    return std::to_string(number);
+    std::string found = NumberNames::nameOrMidi(kNames, number);
+    return found.empty() ? std::to_string(number) : found;
 }
 
 } // namespace ControlSourceNames

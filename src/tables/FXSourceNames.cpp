@@ -112,12 +112,7 @@ constexpr std::array<NumberNames::Row, 105> kNames{{
 
 std::string name(int64_t number)
 {
-    const std::string_view found = NumberNames::find(kNames, number);
-    if (!found.empty())
-        return std::string(found);
-    if (number < 128)
-        return NumberNames::midiTwoDigits(number);
-    return {};
+    return NumberNames::nameOrMidi(kNames, number);
 }
 
 } // namespace FXSourceNames

@@ -23,4 +23,14 @@ std::string twoDigits(int64_t number)
 
 std::string midiTwoDigits(int64_t number) { return "MIDI " + twoDigits(number); }
 
+std::string nameOrMidi(std::span<const Row> rows, int64_t number)
+{
+    const std::string_view found = find(rows, number);
+    if (!found.empty())
+        return std::string(found);
+    if (number < 128)
+        return midiTwoDigits(number);
+    return {};
+}
+
 } // namespace NumberNames

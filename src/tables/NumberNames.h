@@ -23,4 +23,8 @@ std::string twoDigits(int64_t number);
 // "MIDI " and the two-digit form: the fallback name of a plain controller number.
 std::string midiTwoDigits(int64_t number);
 
+// The source name tables' lookup: the row's name, else midiTwoDigits for a number below 128,
+// else empty.
+std::string nameOrMidi(std::span<const Row> rows, int64_t number);
+
 } // namespace NumberNames

@@ -362,7 +362,8 @@ void ParControlRow::release(Int x, Int y)
 
 void ParControlRow::mousePressEvent(QMouseEvent* e)
 {
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     pressTaken_ = false;
     platform::guardEvent("control row press", [&] { pressTaken_ = press(x, y, CanvasSupport::isContextual(e)); });
     if (pressTaken_)
@@ -373,7 +374,8 @@ void ParControlRow::mousePressEvent(QMouseEvent* e)
 
 void ParControlRow::mouseMoveEvent(QMouseEvent* e)
 {
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     if (e->buttons() != Qt::NoButton) {
         if (pressTaken_)
             platform::guardEvent("control row drag", [&] { drag(x, y); });
@@ -394,7 +396,8 @@ void ParControlRow::mouseReleaseEvent(QMouseEvent* e)
     if (!pressTaken_)
         return;
     pressTaken_ = false;
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     platform::guardEvent("control row release", [&] { release(x, y); });
 }
 

@@ -465,7 +465,8 @@ void ParameterCanvas::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     Cur_X = x;
     Cur_Y = y;
     platform::guardEvent("parameter canvas press", [&] { pressTaken_ = press(x, y); });
@@ -479,7 +480,8 @@ void ParameterCanvas::mouseMoveEvent(QMouseEvent* e)
 {
     if (!pressTaken_ || e->buttons() == Qt::NoButton)
         return;
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     platform::guardEvent("parameter canvas drag", [&] { drag(x, y); });
 }
 
@@ -488,7 +490,8 @@ void ParameterCanvas::mouseReleaseEvent(QMouseEvent* e)
     if (!pressTaken_)
         return;
     pressTaken_ = false;
-    const auto [x, y] = CanvasSupport::pixelAt(e);
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const int64_t x = at.x, y = at.y;
     platform::guardEvent("parameter canvas release", [&] { release(x, y); });
 }
 

@@ -27,7 +27,7 @@ QColor rgb(int64_t r, int64_t g, int64_t b);
 // (r + n, g + n, b + n), each channel limited.
 QColor shade(int64_t r, int64_t g, int64_t b, int64_t n);
 
-// The caption font: "Arial" at the design size, used as a pixel size.
+// The caption font: "Arial" at the given point size, used as a pixel size.
 QFont arial(int64_t size, bool bold = false);
 // The default font of a drawing context at that size.
 QFont plain(int64_t size, bool bold = false);

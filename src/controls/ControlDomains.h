@@ -79,7 +79,7 @@ enum class Route {
 };
 const char* routeName(Route route);
 
-// One routed call with every argument the Parts give it; fields a route does not use stay 0.
+// One routed call with every argument its page-module call takes; fields a route does not use stay 0.
 struct RouteCall {
     Route route = Route::None;
     Int channel = 0;

@@ -5,7 +5,7 @@
 // virtual-parameter table, arpeggiator, extra and pads blocks), the values decoded from them for
 // the editor's pages, the layer objects and the FM and CC-sequencer data.
 //
-// Parts come in through the Unpack_ operations (SysEx payloads from the receive dispatcher),
+// The program's parts come in through the Unpack_ operations (SysEx payloads from the receive dispatcher),
 // from bank-file text (U_Format_PRG) or from a stored program (CopyFrom_Obj); they go out as a
 // dump (Spool / Send), as bank-file text (Format_PRG) or as a stored program image (Render_Obj).
 // Display operations refresh the value caches and the open windows through ProgramViews.

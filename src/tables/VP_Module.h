@@ -51,7 +51,7 @@ std::string SEP_ModDestVP(Int channel, Int destination);
 // The name alone; the channel is not used.
 std::string SEP_ModDestVP_Vor(Int channel, Int destination);
 
-// The name of a virtual parameter's subsystem 0-12; the empty text for any other number.
+// The name of the instrument section (0-12) a virtual parameter belongs to; the empty text for any other number.
 std::string Description_SubSystem(Int number);
 
 } // namespace VP_Module

@@ -37,7 +37,7 @@ TEST(Journey, LayerAndCommonEditsOnChannelThreeReachTheInstrument)
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(3, 0, 38, 20));
 
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.parameterMessages.size() >= 2; }));
-    // "Level" is subsystem 11, instance 0, parameter 1 of the layer.
+    // The instrument addresses "Level" as block 11, instance 0, parameter 1 of the layer.
     EXPECT_EQ((sim.layerParameters[{3, 0, 11, 0, 1}]), 100);
     EXPECT_EQ((sim.parameterMemory[{3, 1, 0, 1, 0, 4}]), 20);
     // Both went out on channel 3 only.

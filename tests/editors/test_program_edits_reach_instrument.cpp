@@ -71,7 +71,7 @@ TEST_F(EditsReachInstrument, LayerLevel)
     wheel(layerControl(76), -1); // one step up
     EXPECT_EQ(PRG_LAY[3][0][76], -9);
     EXPECT_EQ(program(3).LAY_X[0].DAT_L[76], -9);
-    // "Level" is subsystem 11, instance 0, parameter 1 of the layer.
+    // The instrument addresses "Level" as block 11, instance 0, parameter 1 of the layer.
     EXPECT_EQ((sim.layerParameters[{3, 0, 11, 0, 1}]), -9);
     EXPECT_EQ(sim.parameterMessages.size(), 1u);
     EXPECT_EQ(count("layer window L76"), 1);

@@ -66,7 +66,7 @@ public:
     void scrollTo(Int position);
     Int position() const;
 
-    // ---- Parts (tests, screenshots, the layer window) ----
+    // ---- Pieces of the panel (tests, screenshots, the layer window) ----
     LRC_KeyMap* LRC_Key;
     LRC_LayerCom* LRC_Com;
     LRC_OutPutCon* LRC_Out;

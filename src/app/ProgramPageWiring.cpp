@@ -1,9 +1,13 @@
 #include "app/ProgramPageWiring.h"
 
+#include "app/CommandModule.h"
+#include "app/mainwin/BankLists.h"
+
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "midi/M_REC.h"
 
 namespace ProgramPageWiring {
 
@@ -17,6 +21,8 @@ void install()
         return Layer_Module::PopMenuLayerPar(layer, parameter, min, max, at.x, at.y);
     };
     AlgBlockEdit::install();
+    CommandModule::install();
+    M_REC::ListRefresh() = [](ProgramPageHooks::Int kind) { TMAIN_Module::RefreshLists(kind); };
 }
 
 } // namespace ProgramPageWiring

@@ -132,6 +132,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
     PRGGrid->ValueChanged = [](Int id, Int) { T::Select_Program(D::CUR_CHANNEL, id); };
     PRGGrid->PopHeader = [this](Int) { SETCHANNEL->ShowMe(); };
+    // The first press of a double click selected the program; the second opens its editor.
+    PRGGrid->Double_Click = [] { T::open("edit-program"); };
     PRGGrid->Pop = [this](Int id, Int column, Int x, Int y) {
         const QPoint g = PRGGrid->mapToGlobal(QPoint(int(x), int(y)));
         T::PRGGridPop_prg(*this, id, column, g.x(), g.y());

@@ -3,11 +3,13 @@
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
@@ -190,6 +192,11 @@ bool Select_Program(Int channel, Int id)
     Master_Module::COM_ChangeProgram(channel, id);
     if (channel != D::CUR_CHANNEL)
         Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
+    // The instrument now plays the stored program on that channel: the channel's edit buffer
+    // takes the same program, so an edit starts from what sounds, and its summary is asked for.
+    if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK())
+        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(channel, 0);
+    DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     return true;
 }
 
@@ -208,6 +215,24 @@ bool Select_ProgramChannel(Int channel)
         return false;
     Mtn_Program_Setup_Module::Select_Prg_Channel(channel);
     return true;
+}
+
+void RefreshLists(Int kind)
+{
+    TMAIN::ifOpen([kind](TMAIN& w) {
+        BankCont& bank = *w.BankCnt;
+        if (kind == 1 || kind == 3) {
+            if (bank.PRGGrid->ModeX == 1)
+                BOrgClick_prg(bank, 2);
+            else
+                bank.PRGGrid->reDraw(false);
+        } else if (kind == 8) {
+            if (bank.SpGrid->ModeX == 1)
+                BOrgClick_mlt(bank, 2);
+            else
+                bank.SpGrid->reDraw(false);
+        }
+    });
 }
 
 void PRGGridPop_prg(BankCont& bank, Int id, Int column, Int x, Int y)

@@ -40,6 +40,11 @@ bool Select_ProgramChannel(Int channel);
 // The program list's context menu: the category menu on column 3 writes the chosen category.
 void PRGGridPop_prg(BankCont& bank, Int id, Int column, Int x, Int y);
 
+// After objects of a kind arrived from the instrument (bulk receive kinds 1 and 3 programs, 8
+// multis): the open main window lists them. A list of chosen rows is listed again with every
+// stored object; the list of all IDs is only repainted.
+void RefreshLists(Int kind);
+
 // Fits the lists to the browser's height (whole rows) and the zone strip to the multi list.
 void ResizeGrids_prg(BankCont& bank);
 void ResizeGrids_mlt(BankCont& bank);

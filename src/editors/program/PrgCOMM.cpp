@@ -117,6 +117,12 @@ std::function<void(PrgCOMM::Int, PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::layerAct
     return f;
 }
 
+std::function<void(PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::editLayer()
+{
+    static std::function<void(Int, Int)> f;
+    return f;
+}
+
 std::function<void(const std::string&)>& PrgCOMM::openEditor()
 {
     static std::function<void(const std::string&)> f;
@@ -179,6 +185,12 @@ PrgCOMM::PrgCOMM()
         t->Index = i;
         t->setGeometry(16, 4 + i * kTileHeight, 854, kTileHeight);
         t->hide();
+        t->Click = [i] {
+            if (auto& f = editLayer())
+                f(D::CUR_CHANNEL, i);
+            else
+                controls::logLine("program-common window: the layer editor is not there yet");
+        };
         tiles_[static_cast<size_t>(i)] = t;
     }
 

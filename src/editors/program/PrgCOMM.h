@@ -82,6 +82,9 @@ public:
     // arpeggiator, note monitor, virtual parameters, CC sequencer, modulation, write): each runs
     // the function installed under its caption, logged until that editor exists.
     static std::function<void(const std::string& command)>& openEditor();
+    // Opens the layer editor on a layer, run by a click on its tile (installed by the editor
+    // commands at start-up; logged until then).
+    static std::function<void(Int channel, Int layer)>& editLayer();
 
     bool NoDump = false;
 

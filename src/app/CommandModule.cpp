@@ -1,0 +1,142 @@
+#include "app/CommandModule.h"
+
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/MainFunctions.h"
+#include "editors/layer/LAYR.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+
+namespace CommandModule {
+
+namespace D = Declaration_Module;
+
+bool Loaded_PN = false;
+
+namespace {
+
+bool validChannel(Int channel) { return channel >= 0 && channel < 16; }
+
+MtnProgClass* editBuffer(Int channel)
+{
+    if (channel < 0 || channel > 16)
+        return nullptr;
+    auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    return ref ? ref.get() : nullptr;
+}
+
+bool organOn(Int channel) { return validChannel(channel) && D::Zuv_MODE[static_cast<std::size_t>(channel)]; }
+
+} // namespace
+
+void Select_ProgramChannel(Int channel)
+{
+    if (!TMAIN_Module::Select_ProgramChannel(channel))
+        return;
+    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+}
+
+bool Select_Program(Int channel, Int id)
+{
+    if (!TMAIN_Module::Select_Program(channel, id))
+        return false;
+    Loaded_PN = true;
+    return true;
+}
+
+void Request_PRG_COM(Int)
+{
+    DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
+    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, D::CUR_CHANNEL);
+}
+
+void Edit_Program(Int channel, bool show)
+{
+    if (!validChannel(channel))
+        return;
+    if (channel != D::CUR_CHANNEL)
+        Select_ProgramChannel(channel);
+    if (!Loaded_PN)
+        Select_Program(D::CUR_CHANNEL, 1);
+    const Int ch = D::CUR_CHANNEL;
+    MtnProgClass* program = editBuffer(ch);
+    if (!show) {
+        if (App::exists())
+            App::instance().FRM_FunctionSet(organOn(ch) ? 102 : 100);
+        if (organOn(ch))
+            DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+        else
+            Request_PRG_COM(ch);
+        NRPN_Module::NRPN_1 = 0;
+        if (program)
+            program->Bring_Program(ch);
+        return;
+    }
+    if (organOn(ch)) {
+        D::CUR_LAYER = 0;
+        // The standard program's windows do not show an organ program.
+        PrgCOMM::ifOpen([](PrgCOMM& w) { w.close(); });
+        if (LAYR::exists() && D::LAYR_Win)
+            LAYR::instance().hide();
+        TMAIN_Module::open("edit-organ");
+    } else {
+        PrgCOMM& w = PrgCOMM::instance();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+    if (program)
+        program->Bring_Program(ch);
+}
+
+void Edit_Layer(Int channel, Int layer, bool show)
+{
+    if (organOn(D::CUR_CHANNEL)) {
+        if (LAYR::exists() && D::LAYR_Win)
+            LAYR::instance().hide();
+        return;
+    }
+    if (D::ALG_Win == 1 || !validChannel(channel))
+        return;
+    if (channel != D::CUR_CHANNEL)
+        Select_ProgramChannel(channel);
+    MtnProgClass* program = editBuffer(D::CUR_CHANNEL);
+    if (layer < 0 || (program && layer >= std::max<Int>(program->ProgramLayerNo, 1)))
+        return;
+    D::CUR_LAYER = layer;
+    if (show) {
+        LAYR& w = LAYR::instance();
+        w.show();
+        w.raise();
+        w.activateWindow();
+        // The activation's work runs now, not only when the window system gets round to it.
+        w.Event_Activate();
+    } else {
+        if (LAYR::exists() && D::LAYR_Win)
+            LAYR::instance().Event_Activate();
+        else {
+            NRPN_Module::NRPN_1 = 0;
+            if (App::exists())
+                App::instance().FRM_FunctionSet(101);
+            ClockWin::instance().LayerSelected();
+        }
+    }
+    if (LAYR::exists() && D::LAYR_Win)
+        LAYR::instance().UpdateLR();
+}
+
+void install()
+{
+    Loaded_PN = false; // a new run has selected nothing yet
+    TMAIN_Module::setOpener("edit-program", [](Int, Int) { Edit_Program(D::CUR_CHANNEL, true); });
+    PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
+    LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };
+}
+
+} // namespace CommandModule

@@ -1,0 +1,558 @@
+// The program editor as a musician uses it, on the simulated instrument, through real mouse and
+// key events on the real windows: the instrument's bank received and listed, a program chosen on
+// channel 2, its common and layer windows opened, knobs dragged, sliders turned, values picked
+// from menus and pop-ups and buttons toggled on three layer pages and on the common page, each
+// edit agreeing in the control, the edit buffer, the caches and the instrument's own program,
+// one parameter message per change; then the program saved on the instrument under a user ID,
+// the editor quit and started again, and the program received back with every edit. Programs
+// with an FM layer and organ programs open in the windows there are.
+#include "app/Declaration_Module.h"
+#include "app/MenuBars.h"
+#include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/Button_Class.h"
+#include "controls/Cnt_Combo.h"
+#include "controls/Cnt_POP_nor.h"
+#include "controls/ControlDomains.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/M_REC.h"
+#include "midi/Write_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SimProgramChange.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+using New_ProgramModule::PRG_COM;
+using New_ProgramModule::PRG_LAY;
+
+namespace {
+
+constexpr int kChannel = 1; // the musician's channel 2
+constexpr int kPad = 4096, kBells = 4097, kTonewheel = 4098, kLead = 4099, kKeep = 4200;
+
+struct BankProgram {
+    int id;
+    const char* name;
+    int category;
+    int layers;
+    bool fmSecondLayer;
+    bool organ;
+};
+constexpr BankProgram kBank[] = {
+    {kPad, "Journey Pad", 2, 3, false, false},  {kBells, "FM Bells", 5, 2, true, false},
+    {kTonewheel, "Tonewheel", 4, 1, false, true}, {kLead, "Sync Lead", 7, 1, false, false},
+};
+
+// A stored program as the instrument holds it, made from the neutral factory program.
+platform::ByteBuffer programImage(const BankProgram& b)
+{
+    const ObjProgramClass& base = D::MtnOBJ->Program[1];
+    platform::ByteBuffer common = base.GET_Common();
+    common.setByte(35, b.layers);
+    if (b.organ)
+        common.setByte(132, 120);
+    MtnProgClass p;
+    p.Unpack_Common(editbuftest::commonPart(b.name, common));
+    for (int n = 0; n < b.layers; ++n) {
+        platform::ByteBuffer layer = base.GET_Layer(0);
+        if (b.fmSecondLayer && n == 1)
+            layer.setByte(17, layer.byte(17) | 0x20);
+        p.Set_Layer(n, layer);
+    }
+    if (b.organ)
+        p.DAT_K = base.GET_Zuv();
+    ObjProgramClass stored;
+    stored.CopyFrom(p.Render_Obj());
+    stored.ReCatM(b.category);
+    return stored.DATA;
+}
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    return s;
+}
+
+// The program the instrument plays on a channel, read as the editor's program class reads it.
+std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    auto p = std::make_unique<MtnProgClass>();
+    p->CopyFrom_Obj(stored);
+    return p;
+}
+
+// Runs `act` on the menu once it is open.
+void whenMenuOpens(std::function<void(QMenu&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QTimer::singleShot(2000, menu, &QMenu::close); // a menu left open must not hang the run
+        act(*menu);
+    });
+}
+
+void typeText(QWidget& w, const QString& text)
+{
+    for (QChar ch : text)
+        ctl::key(w, 0, QString(ch));
+}
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// One edit made on a window, and what must agree afterwards.
+struct Edit {
+    bool layer; // a layer parameter (of layer 0) or a program-common one
+    Int parameter;
+    Int value;
+};
+
+class ProgramEditorJourney : public ::testing::Test {
+protected:
+    void SetUp() override { startEditor(); }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+
+    void startEditor()
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        if (!simReady) {
+            sim().addHandler(testsupport::makeProgramChangeHandler());
+            for (const BankProgram& b : kBank) {
+                const platform::ByteBuffer image = programImage(b);
+                sim().objects[{2, b.id}] = image;
+                sim().transferObjects[{138, b.id}] = {trimmed(image.mid(0, 20).toString()), image.mid(20, image.size() - 20)};
+            }
+            simReady = true;
+        }
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+    }
+
+    // The Receive menu's program bank, the range typed into the dialog, Start pressed; returns when
+    // the dialog has closed.
+    void receiveBank(int from, int to)
+    {
+        QAction* item = MenuBars::item(MenuBarAppBlm::instance(), "ReceiveProgramBank");
+        ASSERT_NE(item, nullptr);
+        bool started = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(M_REC::exists());
+            M_REC& d = M_REC::instance();
+            for (auto [field, value] : {std::pair{d.E_From, from}, std::pair{d.E_To, to}}) {
+                ctl::key(*field, Qt::Key_A, QString(), Qt::ControlModifier);
+                typeText(*field, QString::number(value));
+            }
+            clickButton(*d.StartCom);
+            started = true;
+        });
+        item->trigger();
+        ASSERT_TRUE(started);
+        EXPECT_FALSE(M_REC::exists() && M_REC::instance().isVisible());
+    }
+
+    Int rowOf(Int id) const
+    {
+        const QvrPrgGridControl& grid = *bank->PRGGrid;
+        for (Int r = 0; r < grid.getRows(); ++r)
+            if (grid.rowValue(r) == id)
+                return r;
+        return -1;
+    }
+    QPoint rowPoint(Int row) const
+    {
+        const QvrPrgGridControl& grid = *bank->PRGGrid;
+        return {100, int(grid.HeadHeight + row * grid.RowHeight + grid.RowHeight / 2)};
+    }
+
+    // The channel bar's channel 2, then a click on the program's row.
+    void selectOnChannelTwo(int id)
+    {
+        if (D::CUR_CHANNEL != kChannel) {
+            clickButton(*bank->ButCHN);
+            ChannelCon& bar = *bank->SETCHANNEL;
+            ASSERT_TRUE(bar.isVisible());
+            clickButton(*bar.ChanBut(kChannel));
+            ASSERT_EQ(D::CUR_CHANNEL, kChannel);
+            const QRect r = bar.BarCan4()->geometry();
+            ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge closes it
+            ASSERT_FALSE(bar.isVisible());
+        }
+        const Int row = rowOf(id);
+        ASSERT_GE(row, 0) << id << " is not listed";
+        const QPoint p = rowPoint(row);
+        ctl::click(*bank->PRGGrid, p.x(), p.y());
+        ASSERT_EQ(D::CUR_Prg[kChannel], id);
+    }
+
+    // A second click on the selected row opens the program-common window; a click on a tile of
+    // its layer strip the layer window.
+    void openEditors(Int layer)
+    {
+        const QPoint p = rowPoint(rowOf(D::CUR_Prg[kChannel]));
+        ctl::click(*bank->PRGGrid, p.x(), p.y());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        testsupport::pumpFor(80); // the window's own request after its activation
+        ButtonLayerClass& tile = PrgCOMM::instance().tile(layer);
+        ASSERT_TRUE(tile.isVisibleTo(&PrgCOMM::instance()));
+        ctl::click(tile, 200, 10);
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        ASSERT_EQ(D::CUR_LAYER, layer);
+    }
+
+    void showLayerPage(int pageButton)
+    {
+        LAYR& w = LAYR::instance();
+        clickButton(*w.ButCT(pageButton));
+    }
+
+    // What every holder of a value says after an edit.
+    void expectAgreement(const QvrVirPRGCont& c, const Edit& e, std::size_t messagesBefore, std::size_t messages)
+    {
+        SCOPED_TRACE((e.layer ? "layer parameter " : "common parameter ") + std::to_string(e.parameter));
+        EXPECT_EQ(c.mValue, e.value);
+        EXPECT_EQ(c.nValue, e.value) << "the control's picture shows another value";
+        auto& labels = controls::labels();
+        const std::string text = e.layer ? labels.Let_Layer_Label(kChannel, 0, e.parameter, e.value)
+                                         : labels.Let_PrgCommon_Label(kChannel, e.parameter, e.value);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(const_cast<QvrVirPRGCont&>(c).ValueText(kChannel, 0), text);
+        const auto onInstrument = readProgram(sim().editPrograms.at(kChannel));
+        if (e.layer) {
+            EXPECT_EQ(PRG_LAY[kChannel][0][std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(editBuffer().LAY_X[0].lprm(e.parameter), e.value);
+            EXPECT_EQ(onInstrument->LAY_X[0].lprm(e.parameter), e.value);
+        } else {
+            EXPECT_EQ(PRG_COM[kChannel][std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(editBuffer().CMN_E[std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(onInstrument->CMN_E[std::size_t(e.parameter)], e.value);
+        }
+        EXPECT_EQ(sim().parameterMessages.size() - messagesBefore, messages);
+        for (std::size_t i = messagesBefore; i < sim().parameterMessages.size(); ++i)
+            EXPECT_EQ(sim().parameterMessages[i].channel, kChannel);
+    }
+
+    // ---- Gestures ----
+
+    // Press on the knob, two moves upwards, release: two steps, two messages.
+    Edit dragKnob(ControlHost& host, QvrVirPRGCont& c, bool layer)
+    {
+        EXPECT_EQ(c.CntType, 3);
+        const Int before = c.mValue;
+        const std::size_t sent = sim().parameterMessages.size();
+        testsupport::HostDriver d(host);
+        const int x = int(c.KnLeft) + 20, y = 30;
+        d.press(c, x, y);
+        d.drag(c, x, y - 3);
+        d.drag(c, x, y - 6);
+        d.release(c, x, y - 6);
+        const Edit e{layer, c.xIndex, c.mValue};
+        EXPECT_NE(e.value, before);
+        EXPECT_EQ(e.value, std::clamp<Int>(before + 6, c.Min, c.Max));
+        expectAgreement(c, e, sent, 2);
+        return e;
+    }
+
+    // One wheel notch over a slider or value box: one step, one message.
+    Edit wheel(ControlHost& host, QvrVirPRGCont& c, bool layer)
+    {
+        const Int before = c.mValue;
+        const std::size_t sent = sim().parameterMessages.size();
+        testsupport::HostDriver(host).wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+        const Edit e{layer, c.xIndex, c.mValue};
+        EXPECT_EQ(std::abs(e.value - before), 1) << before << " -> " << e.value;
+        expectAgreement(c, e, sent, 1);
+        return e;
+    }
+
+    // A click on the value text opens the value menu; the menu's `item`-th entry is taken with the
+    // keys.
+    Edit pickFromMenu(ControlHost& host, QvrVirPRGCont& c, bool layer, int item)
+    {
+        EXPECT_EQ(c.CntType, 0);
+        const std::size_t sent = sim().parameterMessages.size();
+        QString chosen;
+        whenMenuOpens([&](QMenu& menu) {
+            ASSERT_GT(menu.actions().size(), item);
+            menu.setActiveAction(menu.actions()[item]);
+            chosen = menu.actions()[item]->text();
+            ctl::key(menu, Qt::Key_Return);
+        });
+        testsupport::HostDriver(host).click(c, 8, int(c.Height) - 3);
+        EXPECT_FALSE(chosen.isEmpty()) << "no menu for " << c.xIndex;
+        const Edit e{layer, c.xIndex, c.mValue};
+        EXPECT_EQ(QString::fromLatin1(c.ValueText(kChannel, 0).c_str()).trimmed(), chosen.trimmed());
+        expectAgreement(c, e, sent, 1);
+        return e;
+    }
+
+    // A click on a value box opens the value pop-up; a value typed there and Return apply it.
+    Edit typeIntoPopup(ControlHost& host, QvrVirPRGCont& c, bool layer, Int value)
+    {
+        EXPECT_EQ(c.CntType, 5);
+        const std::size_t sent = sim().parameterMessages.size();
+        testsupport::HostDriver(host).click(c, int(c.KnLeft) + 5, int(c.Height) - 4);
+        EXPECT_TRUE(controls::Cnt_POP_nor::exists() && controls::Cnt_POP_nor::instance().isVisible());
+        if (controls::Cnt_POP_nor::exists()) {
+            QLineEdit& edit = *controls::Cnt_POP_nor::instance().Combo->lineEdit();
+            typeText(edit, QString::number(value));
+            ctl::key(edit, Qt::Key_Return, "\r");
+        }
+        testsupport::pumpFor(10);
+        const Edit e{layer, c.xIndex, c.mValue};
+        EXPECT_EQ(e.value, value);
+        expectAgreement(c, e, sent, 1);
+        return e;
+    }
+
+    // A click on an LED switch toggles it.
+    Edit toggle(ControlHost& host, QvrVirPRGCont& c, bool layer)
+    {
+        EXPECT_EQ(c.CntType, 1);
+        const Int before = c.mValue;
+        const std::size_t sent = sim().parameterMessages.size();
+        testsupport::HostDriver(host).click(c, int(c.KnLeft) + 8, int(c.KnTop) + 5);
+        const Edit e{layer, c.xIndex, c.mValue};
+        EXPECT_EQ(e.value, before == c.Min ? c.Max : c.Min);
+        expectAgreement(c, e, sent, 1);
+        return e;
+    }
+
+    QvrVirPRGCont& layerControl(Int n)
+    {
+        QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
+        EXPECT_NE(c, nullptr);
+        EXPECT_TRUE(c->Visible) << n;
+        return *c;
+    }
+    QvrVirPRGCont& commonControl(Int n)
+    {
+        QvrVirPRGCont* c = New_ProgramModule::QVRCOM(n);
+        EXPECT_NE(c, nullptr);
+        EXPECT_TRUE(c->Visible) << n;
+        return *c;
+    }
+
+    // Received, listed, chosen on channel 2 and open in both windows.
+    void reachTheLayerWindow()
+    {
+        receiveBank(4096, 4110);
+        selectOnChannelTwo(kPad);
+        openEditors(0);
+    }
+
+    // The edits of the layer and common pages, in journey order.
+    std::vector<Edit> editEverywhere()
+    {
+        std::vector<Edit> edits;
+        layerhost::LayerContainer& pages = *LAYR::instance().pages;
+        // OUTPUT: the pan knob dragged, the level slider turned.
+        showLayerPage(1);
+        edits.push_back(dragKnob(*pages.LRC_Out, layerControl(79), true));
+        edits.push_back(wheel(*pages.LRC_Out, layerControl(76), true));
+        // ASR and LFO: the LFO 1 shape from its menu, its maximum rate knob dragged.
+        showLayerPage(4);
+        edits.push_back(pickFromMenu(*pages.LRC_LFO1, layerControl(99), true, 2));
+        edits.push_back(dragKnob(*pages.LRC_LFO1, layerControl(97), true));
+        // KEYMAPS and LAYER: the sostenuto pedal switch, the key-track slider turned.
+        showLayerPage(0);
+        edits.push_back(toggle(*pages.LRC_Com, layerControl(23), true));
+        edits.push_back(wheel(*pages.LRC_Key, layerControl(3), true));
+        // The common page of the program window.
+        CMN_ComCon& common = PrgCOMM::instance().CMN_Com();
+        edits.push_back(dragKnob(common, commonControl(58), false));
+        edits.push_back(wheel(common, commonControl(53), false));
+        edits.push_back(typeIntoPopup(common, commonControl(37), false, 12));
+        edits.push_back(pickFromMenu(common, commonControl(40), false, 1));
+        edits.push_back(toggle(common, commonControl(102), false));
+        return edits;
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+    bool simReady = false;
+};
+
+} // namespace
+
+TEST_F(ProgramEditorJourney, TheReceivedBankIsListedWithNamesAndCategories)
+{
+    ASSERT_FALSE(D::MtnOBJ->Program[kPad].OK());
+    receiveBank(4096, 4110);
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    for (const BankProgram& b : kBank) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(b.id)].OK());
+        EXPECT_EQ(trimmed(D::MtnOBJ->Program[std::size_t(b.id)].Name()), b.name);
+        const Int row = rowOf(b.id);
+        ASSERT_GE(row, 0) << "the open list does not show what arrived";
+        EXPECT_EQ(trimmed(grid.GetCaption(b.id, 1)), b.name);
+        EXPECT_EQ(grid.GetCaption(b.id, 2), Program_Banks_Module::categoryMain(b.category));
+        EXPECT_FALSE(grid.GetCaption(b.id, 2).empty());
+    }
+    // The rows are painted: the name column of the pad's row carries text, the icon column the
+    // category's picture, where an empty row below the list shows neither.
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    const int y = rowPoint(rowOf(kPad)).y();
+    const int emptyY = rowPoint(grid.getRows()).y();
+    ASSERT_LT(emptyY, img.height());
+    auto inked = [&](int x0, int x1, int yy) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += img.pixelColor(x, yy) != img.pixelColor(x0, yy);
+        return n;
+    };
+    const int nameLeft = int(grid.ColWidth[0] + grid.ColWidth[1]);
+    EXPECT_GT(inked(nameLeft, nameLeft + 80, y), 0);
+    EXPECT_EQ(inked(nameLeft, nameLeft + 80, emptyY), 0);
+    EXPECT_GT(inked(int(grid.ColWidth[0]) + 2, nameLeft - 2, y) + inked(int(grid.ColWidth[0]) + 2, nameLeft - 2, y - 4), 0);
+}
+
+TEST_F(ProgramEditorJourney, ChoosingOnChannelTwoPutsTheProgramOnTheInstrumentAndInTheEditBuffer)
+{
+    receiveBank(4096, 4110);
+    selectOnChannelTwo(kPad);
+    EXPECT_EQ(bank->PRGGrid->Heading, "Channel: 2");
+    // The instrument plays it on channel 2 and the editor's edit buffer holds the same program.
+    ASSERT_TRUE(sim().editPrograms.count(kChannel));
+    EXPECT_EQ(sim().editPrograms[kChannel], D::MtnOBJ->Program[kPad].DATA);
+    EXPECT_EQ(trimmed(editBuffer().ProgramName()), "Journey Pad");
+    EXPECT_EQ(editBuffer().ProgramLayerNo, 3);
+    EXPECT_EQ(bank->LCD_prg->Caption[0].substr(0, 4), "4096");
+
+    // The EDIT button and the double click both open the program-common window on it.
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    EXPECT_EQ(common.L_Count(), 2);
+    EXPECT_NE(common.LCD().Caption[0].find("Journey Pad"), std::string::npos) << common.LCD().Caption[0];
+    common.close();
+    ASSERT_FALSE(PrgCOMM::isOpen());
+    openEditors(2);
+    LAYR& layer = LAYR::instance();
+    EXPECT_EQ(layer.windowTitle(), "Layer 3");
+    EXPECT_TRUE(layer.LCD->text().startsWith("03   "));
+    EXPECT_FALSE(layer.FM);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(ProgramEditorJourney, EditsOnThreeLayerPagesAndTheCommonPageAgreeEverywhere)
+{
+    reachTheLayerWindow();
+    if (HasFatalFailure())
+        return;
+    const auto edits = editEverywhere();
+    // Nothing was left behind in another channel or another layer.
+    for (const auto& p : sim().parameterMessages)
+        EXPECT_EQ(p.channel, kChannel);
+    // Each edit still holds after all the others.
+    const auto onInstrument = readProgram(sim().editPrograms.at(kChannel));
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.parameter);
+        if (e.layer)
+            EXPECT_EQ(onInstrument->LAY_X[0].lprm(e.parameter), e.value);
+        else
+            EXPECT_EQ(onInstrument->CMN_E[std::size_t(e.parameter)], e.value);
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(ProgramEditorJourney, TheWrittenProgramHoldsEveryEditAfterAQuitAndAStart)
+{
+    reachTheLayerWindow();
+    if (HasFatalFailure())
+        return;
+    const auto edits = editEverywhere();
+    Write_Module::Write_Prog_Obj("Journey Keep", kChannel, kKeep);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }));
+
+    editor.quit();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    startEditor();
+    ASSERT_FALSE(D::MtnOBJ->Program[kKeep].OK());
+    receiveBank(kKeep, kKeep);
+    ASSERT_TRUE(D::MtnOBJ->Program[kKeep].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[kKeep].Name()), "Journey Keep");
+    EXPECT_GE(rowOf(kKeep), 0);
+    const auto kept = readProgram(D::MtnOBJ->Program[kKeep].DATA);
+    EXPECT_EQ(kept->ProgramLayerNo, 3);
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.parameter);
+        if (e.layer)
+            EXPECT_EQ(kept->LAY_X[0].lprm(e.parameter), e.value);
+        else
+            EXPECT_EQ(kept->CMN_E[std::size_t(e.parameter)], e.value);
+    }
+}
+
+TEST_F(ProgramEditorJourney, AProgramWithAnFmLayerAndAnOrganProgramOpenInTheWindowsThereAre)
+{
+    receiveBank(4096, 4110);
+    selectOnChannelTwo(kBells);
+    openEditors(1);
+    LAYR& layer = LAYR::instance();
+    EXPECT_TRUE(layer.FM);
+    EXPECT_EQ(layer.ButF(0)->caption(), "FM OPER");
+    EXPECT_TRUE(layer.ButF(2)->isVisibleTo(&layer));
+    EXPECT_TRUE(layer.LCD->text().startsWith("02   "));
+    // Back to the standard layer: the standard look.
+    ctl::click(PrgCOMM::instance().tile(0), 200, 10);
+    EXPECT_FALSE(layer.FM);
+    EXPECT_EQ(layer.ButF(0)->caption(), "ALG");
+
+    // The organ program: the main window shows it as one, and the standard windows stand aside.
+    selectOnChannelTwo(kTonewheel);
+    EXPECT_TRUE(D::Zuv_MODE[kChannel]);
+    EXPECT_NE(bank->LCD_prg->Caption[0].find("-Zuv-"), std::string::npos) << bank->LCD_prg->Caption[0];
+    EXPECT_FALSE(PrgCOMM::isOpen());
+    EXPECT_FALSE(D::LAYR_Win);
+    clickButton(*bank->ButEDIT);
+    EXPECT_FALSE(PrgCOMM::isOpen());
+    EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_EQ(D::CUR_LAYER, 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}

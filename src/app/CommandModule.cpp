@@ -44,10 +44,7 @@ void Select_ProgramChannel(Int channel)
 
 bool Select_Program(Int channel, Int id)
 {
-    if (!TMAIN_Module::Select_Program(channel, id))
-        return false;
-    Loaded_PN = true;
-    return true;
+    return TMAIN_Module::Select_Program(channel, id);
 }
 
 void Request_PRG_COM(Int)

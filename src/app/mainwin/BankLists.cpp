@@ -1,5 +1,6 @@
 #include "app/mainwin/BankLists.h"
 
+#include "app/CommandModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Module.h"
@@ -197,6 +198,7 @@ bool Select_Program(Int channel, Int id)
     if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK())
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(channel, 0);
     DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
+    CommandModule::Loaded_PN = true;
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgCommExtraModule.h"
 
+#include "model/MtnProgClass.h"
 #include "model/ViewHub.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "editors/organ/Zv_BoundsModule.h"
@@ -199,6 +201,15 @@ public:
             if (q.index >= kOrganCacheSlots)
                 return std::nullopt;
             return PRG_Zuv[ch][static_cast<size_t>(q.index)];
+        case controls::Source::LayerPedal: {
+            // The pedal switches show the edit buffer's pedal table, which the layer cache lacks.
+            if (q.index < 22 || q.index > 27 || q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots)
+                return std::nullopt;
+            auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+            if (!buffer)
+                return std::nullopt;
+            return buffer->layerAt(q.layer).PED_VALUE[static_cast<size_t>(q.index)];
+        }
         default:
             return std::nullopt;
         }

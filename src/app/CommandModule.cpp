@@ -12,6 +12,8 @@
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
 
 namespace CommandModule {
 
@@ -32,6 +34,16 @@ MtnProgClass* editBuffer(Int channel)
 }
 
 bool organOn(Int channel) { return validChannel(channel) && D::Zuv_MODE[static_cast<std::size_t>(channel)]; }
+
+// The layer window shows no organ program: when one is shown on the channel, the window goes.
+class LayerWindowViews : public ProgramViews {
+public:
+    void closeLayerWindow() override
+    {
+        if (LAYR::exists() && D::LAYR_Win)
+            LAYR::instance().close();
+    }
+};
 
 } // namespace
 
@@ -80,7 +92,7 @@ void Edit_Program(Int channel, bool show)
         // The standard program's windows do not show an organ program.
         PrgCOMM::ifOpen([](PrgCOMM& w) { w.close(); });
         if (LAYR::exists() && D::LAYR_Win)
-            LAYR::instance().hide();
+            LAYR::instance().close();
         TMAIN_Module::open("edit-organ");
     } else {
         PrgCOMM& w = PrgCOMM::instance();
@@ -96,7 +108,7 @@ void Edit_Layer(Int channel, Int layer, bool show)
 {
     if (organOn(D::CUR_CHANNEL)) {
         if (LAYR::exists() && D::LAYR_Win)
-            LAYR::instance().hide();
+            LAYR::instance().close();
         return;
     }
     if (D::ALG_Win == 1 || !validChannel(channel))
@@ -131,6 +143,8 @@ void Edit_Layer(Int channel, Int layer, bool show)
 void install()
 {
     Loaded_PN = false; // a new run has selected nothing yet
+    static LayerWindowViews layerViews;
+    ViewHub<ProgramViews>::get().add(&layerViews);
     TMAIN_Module::setOpener("edit-program", [](Int, Int) { Edit_Program(D::CUR_CHANNEL, true); });
     PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };

@@ -475,6 +475,7 @@ TEST_F(ProgramEditorJourney, ChoosingOnChannelTwoPutsTheProgramOnTheInstrumentAn
     EXPECT_NE(common.LCD().Caption[0].find("Journey Pad"), std::string::npos) << common.LCD().Caption[0];
     common.close();
     ASSERT_FALSE(PrgCOMM::isOpen());
+    testsupport::pumpFor(20);
     openEditors(2);
     LAYR& layer = LAYR::instance();
     EXPECT_EQ(layer.windowTitle(), "Layer 3");
@@ -488,10 +489,12 @@ TEST_F(ProgramEditorJourney, EditsOnThreeLayerPagesAndTheCommonPageAgreeEverywhe
     reachTheLayerWindow();
     if (HasFatalFailure())
         return;
+    const std::size_t before = sim().parameterMessages.size();
     const auto edits = editEverywhere();
-    // Nothing was left behind in another channel or another layer.
-    for (const auto& p : sim().parameterMessages)
-        EXPECT_EQ(p.channel, kChannel);
+    // Every edit went to channel 2 alone, one message per step.
+    EXPECT_EQ(sim().parameterMessages.size() - before, 2u + 1u + 1u + 2u + 1u + 1u + 2u + 1u + 1u + 1u);
+    for (std::size_t i = before; i < sim().parameterMessages.size(); ++i)
+        EXPECT_EQ(sim().parameterMessages[i].channel, kChannel);
     // Each edit still holds after all the others.
     const auto onInstrument = readProgram(sim().editPrograms.at(kChannel));
     for (const Edit& e : edits) {
@@ -551,7 +554,7 @@ TEST_F(ProgramEditorJourney, AProgramWithAnFmLayerAndAnOrganProgramOpenInTheWind
     // The organ program: the main window shows it as one, and the standard windows stand aside.
     selectOnChannelTwo(kTonewheel);
     EXPECT_TRUE(D::Zuv_MODE[kChannel]);
-    EXPECT_NE(bank->LCD_prg->Caption[0].find("-Zuv-"), std::string::npos) << bank->LCD_prg->Caption[0];
+    EXPECT_EQ(bank->LCD_prg->Caption[3], "-Zuv-");
     EXPECT_FALSE(PrgCOMM::isOpen());
     EXPECT_FALSE(D::LAYR_Win);
     clickButton(*bank->ButEDIT);

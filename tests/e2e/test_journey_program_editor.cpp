@@ -394,6 +394,8 @@ protected:
         showLayerPage(1);
         edits.push_back(dragKnob(*pages.LRC_Out, layerControl(79), true));
         edits.push_back(wheel(*pages.LRC_Out, layerControl(302), true));
+        // The program window's tile of the layer shows the new level too.
+        EXPECT_EQ(PrgCOMM::instance().tile(0).CapGain, controls::labels().Let_Layer_Label(kChannel, 0, 76, edits.back().value));
         // ASR and LFO: the LFO 1 shape from its menu, its maximum rate knob dragged.
         showLayerPage(4);
         edits.push_back(pickFromMenu(*pages.LRC_LFO1, layerControl(99), true, 2));

@@ -12,6 +12,7 @@
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LayerViews.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -91,6 +92,49 @@ void openOther(const std::string& command)
     else
         controls::logLine("program-common window: \"" + command + "\" opens an editor that is not there yet");
 }
+
+// What a layer edit changes on the tiles of the strip, while the window lives.
+class TileViews : public LayerViews {
+public:
+    explicit TileViews(PrgCOMM& window) : window_(window) {}
+    void tileKeyMap(Int layer, Int which, Int keyMap) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_KeyMap(which, keyMap);
+    }
+    void tileGain(Int layer, const std::string& text) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_Gain(text);
+    }
+    void tileKeyZone(Int layer, Int low, Int high) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_KeyZone(low, high);
+    }
+    void tileASR(Int layer, const std::array<Int, 6>& a) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_ASR(a[0], a[1], a[2], a[3], a[4], a[5]);
+    }
+    void tileSolo(Int layer, Int value) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_Solo(value);
+    }
+    void tileMute(Int layer, Int value) override
+    {
+        if (auto* t = tile(layer))
+            t->Set_Mute(value);
+    }
+
+private:
+    ButtonLayerClass* tile(Int layer) const
+    {
+        return layer >= 0 && layer < PrgCOMM::kTiles ? &window_.tile(layer) : nullptr;
+    }
+    PrgCOMM& window_;
+};
 
 // The strip of layer tiles under the page area.
 class LayerStrip : public QWidget {
@@ -207,7 +251,11 @@ PrgCOMM::PrgCOMM()
 
     ArrangeComm(1);
     fitStrip();
+    tileViews_ = std::make_unique<TileViews>(*this);
+    LayerViews::add(tileViews_.get());
 }
+
+PrgCOMM::~PrgCOMM() { LayerViews::remove(tileViews_.get()); }
 
 Button_Class* PrgCOMM::ButC(Int index) const
 {

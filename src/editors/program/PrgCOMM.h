@@ -16,6 +16,7 @@
 #include "tables/MenuTree.h"
 
 #include <array>
+#include <memory>
 #include <functional>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ class ButtonLayerClass;
 class CMN_ComCon;
 class CMN_FXCon;
 class LCDClass;
+class LayerViews;
 class MoonPanelClass;
 
 class PrgCOMM : public QWidget, public SingleWindow<PrgCOMM>, private ProgramViews {
@@ -34,6 +36,7 @@ public:
     using Int = int64_t;
     static constexpr int kButtons = 14;
     static constexpr int kTiles = 32;
+    ~PrgCOMM() override;
 
     // Asks the instrument for the channel's program common part and summary 50 ms from now.
     static void requestCommon(Int channel);
@@ -127,4 +130,6 @@ private:
     Int lCount_ = -1;
     bool padsOn_ = false;
     ViewRegistration<ProgramViews> views_{this};
+    // The layer strip's share of a layer edit (key maps, gain, key zone, ASRs, solo, mute).
+    std::unique_ptr<LayerViews> tileViews_;
 };

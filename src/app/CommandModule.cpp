@@ -9,6 +9,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/M_REC.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -148,6 +149,16 @@ void install()
     TMAIN_Module::setOpener("edit-program", [](Int, Int) { Edit_Program(D::CUR_CHANNEL, true); });
     PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };
+    M_REC::ListRefresh() = [](Int kind) { TMAIN_Module::RefreshLists(kind); };
+}
+
+void clear()
+{
+    TMAIN_Module::setOpener("edit-program", nullptr);
+    PrgCOMM::editLayer() = nullptr;
+    LAYR::hooks().editLayer = nullptr;
+    M_REC::ListRefresh() = nullptr;
+    Loaded_PN = false;
 }
 
 } // namespace CommandModule

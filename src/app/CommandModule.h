@@ -29,7 +29,10 @@ void Request_PRG_COM(Int channel);
 void Edit_Layer(Int channel, Int layer, bool show);
 
 // Installs the commands where the windows look for them: the main window's "edit-program"
-// opener and double click, the program window's tiles and the layer window's chooser.
+// opener and double click, the program window's tiles, the layer window's chooser, and the list
+// refresh after a bulk receive.
 void install();
+// Takes them out again (tests; a restart installs them anew).
+void clear();
 
 } // namespace CommandModule

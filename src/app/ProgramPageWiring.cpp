@@ -1,13 +1,11 @@
 #include "app/ProgramPageWiring.h"
 
 #include "app/CommandModule.h"
-#include "app/mainwin/BankLists.h"
 
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/program/ProgramPageHooks.h"
-#include "midi/M_REC.h"
 
 namespace ProgramPageWiring {
 
@@ -22,7 +20,6 @@ void install()
     };
     AlgBlockEdit::install();
     CommandModule::install();
-    M_REC::ListRefresh() = [](ProgramPageHooks::Int kind) { TMAIN_Module::RefreshLists(kind); };
 }
 
 } // namespace ProgramPageWiring

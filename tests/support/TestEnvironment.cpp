@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "app/CommandModule.h"
+
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Module.h"
@@ -80,6 +82,7 @@ void resetEditorState()
     Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
     Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
     Program_Banks_Module::setMenuRunner(nullptr);
+    CommandModule::clear();
 }
 
 void TestEnvironment::SetUp()

@@ -1,0 +1,155 @@
+// The commands that bring a program or a layer up for editing, on the whole editor and the
+// simulated instrument: the first edit of a run chooses program 1, a chosen program fills the
+// channel's edit buffer, the layer window follows the layer chooser and stands aside for organ
+// programs and while the algorithm window is open, and refused numbers send nothing.
+#include "app/CommandModule.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerChooser.h"
+#include "editors/program/PrgCOMM.h"
+#include "model/EditBufferTestImages.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+class EditorCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        D::CUR_CHANNEL = 0;
+    }
+    void TearDown() override
+    {
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        D::ALG_Win = 0;
+    }
+    // A stored program of `layers` standard layers, or an organ program, at the ID.
+    void store(int id, int layers, bool organ)
+    {
+        const ObjProgramClass& base = D::MtnOBJ->Program[1];
+        platform::ByteBuffer common = base.GET_Common();
+        common.setByte(35, organ ? 1 : layers);
+        if (organ)
+            common.setByte(132, 120);
+        MtnProgClass p;
+        p.Unpack_Common(editbuftest::commonPart(organ ? "Tonewheel" : "Three Layers", common));
+        for (int n = 0; n < (organ ? 1 : layers); ++n)
+            p.Set_Layer(n, base.GET_Layer(0));
+        if (organ)
+            p.DAT_K = base.GET_Zuv();
+        D::MtnOBJ->Program[std::size_t(id)].CopyFrom(p.Render_Obj());
+    }
+    std::size_t sent() { return editor.sim().received().size(); }
+    std::string changeProgram(int channel, int id)
+    {
+        std::string m = editor.sim().header();
+        for (int b : {0x20, channel, id / 128, id % 128})
+            m.push_back(char(b));
+        m.push_back(char(0xF7));
+        return m;
+    }
+    bool sentSince(std::size_t from, const std::string& message)
+    {
+        const auto& all = editor.sim().received();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i] == message)
+                return true;
+        return false;
+    }
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(EditorCommands, TheFirstEditOfARunChoosesProgramOneAndOpensTheCommonWindow)
+{
+    ASSERT_FALSE(CommandModule::Loaded_PN);
+    const std::size_t before = sent();
+    CommandModule::Edit_Program(3, true);
+    EXPECT_EQ(D::CUR_CHANNEL, 3);
+    EXPECT_TRUE(sentSince(before, changeProgram(3, 1)));
+    EXPECT_TRUE(CommandModule::Loaded_PN);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[3]().ProgramName(), D::MtnOBJ->Program[1].Name());
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_EQ(PrgCOMM::instance().L_Count(), Program_Banks_Module::MtnEDIT[3]().ProgramLayerNo - 1);
+    // Once a program is chosen, opening the editor again chooses nothing.
+    PrgCOMM::instance().close();
+    QApplication::processEvents();
+    const std::size_t again = sent();
+    CommandModule::Edit_Program(3, true);
+    EXPECT_FALSE(sentSince(again, changeProgram(3, 1)));
+    EXPECT_TRUE(PrgCOMM::isOpen());
+}
+
+TEST_F(EditorCommands, RefusedNumbersSendAndChangeNothing)
+{
+    const std::size_t before = sent();
+    const auto buffer = Program_Banks_Module::MtnEDIT[2]().DAT_C;
+    for (auto [channel, id] : {std::pair<Int, Int>{2, -1}, {2, 0}, {2, 8192}, {16, 1}, {-1, 1}})
+        EXPECT_FALSE(CommandModule::Select_Program(channel, id)) << channel << " " << id;
+    EXPECT_EQ(sent(), before);
+    EXPECT_FALSE(CommandModule::Loaded_PN);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[2]().DAT_C, buffer);
+    CommandModule::Edit_Program(16, true);
+    CommandModule::Edit_Layer(16, 0, true);
+    EXPECT_EQ(sent(), before);
+    EXPECT_FALSE(PrgCOMM::isOpen());
+    EXPECT_FALSE(D::LAYR_Win);
+}
+
+TEST_F(EditorCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
+{
+    store(4300, 3, false);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Edit_Layer(0, 0, true);
+    ASSERT_TRUE(D::LAYR_Win);
+    LAYR& w = LAYR::instance();
+    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_EQ(w.SwLayer->maximum(), 2);
+    w.SwLayer->onValueChanged(2); // as the chooser reports a pick
+    EXPECT_EQ(D::CUR_LAYER, 2);
+    EXPECT_EQ(w.windowTitle(), "Layer 3");
+    EXPECT_TRUE(w.LCD->text().startsWith("03   "));
+    // A layer the program does not have is refused.
+    CommandModule::Edit_Layer(0, 3, false);
+    EXPECT_EQ(D::CUR_LAYER, 2);
+    // While the algorithm window is open the layer stays as it is.
+    D::ALG_Win = 1;
+    CommandModule::Edit_Layer(0, 1, false);
+    EXPECT_EQ(D::CUR_LAYER, 2);
+}
+
+TEST_F(EditorCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLayerWindowShut)
+{
+    store(4300, 3, false);
+    store(4301, 1, true);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Edit_Program(0, true);
+    CommandModule::Edit_Layer(0, 1, true);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(D::LAYR_Win);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4301));
+    EXPECT_TRUE(D::Zuv_MODE[0]);
+    EXPECT_FALSE(PrgCOMM::isOpen());
+    EXPECT_FALSE(D::LAYR_Win);
+    // Neither command opens them for an organ program; the organ window is asked for instead.
+    CommandModule::Edit_Program(0, true);
+    EXPECT_EQ(D::CUR_LAYER, 0);
+    CommandModule::Edit_Layer(0, 0, true);
+    EXPECT_FALSE(PrgCOMM::isOpen());
+    EXPECT_FALSE(D::LAYR_Win);
+}

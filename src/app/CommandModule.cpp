@@ -36,9 +36,16 @@ MtnProgClass* editBuffer(Int channel)
 
 bool organOn(Int channel) { return validChannel(channel) && D::Zuv_MODE[static_cast<std::size_t>(channel)]; }
 
-// The layer window shows no organ program: when one is shown on the channel, the window goes.
+// The layer window's share of a program shown: a layer that arrives for the layer on screen is
+// shown again (its pages, which read the edit buffer), and an organ program closes the window,
+// which shows none.
 class LayerWindowViews : public ProgramViews {
 public:
+    void updateLayerWindow() override
+    {
+        if (LAYR::exists() && D::LAYR_Win && LAYR::hooks().displayPages)
+            LAYR::hooks().displayPages();
+    }
     void closeLayerWindow() override
     {
         if (LAYR::exists() && D::LAYR_Win)

@@ -7,6 +7,8 @@
 #include "app/Program_Banks_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerChooser.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MtnClass.h"
@@ -152,4 +154,22 @@ TEST_F(EditorCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLayerWin
     CommandModule::Edit_Layer(0, 0, true);
     EXPECT_FALSE(PrgCOMM::isOpen());
     EXPECT_FALSE(D::LAYR_Win);
+}
+
+TEST_F(EditorCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
+{
+    store(4300, 3, false);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Edit_Layer(0, 0, true);
+    ASSERT_TRUE(D::LAYR_Win);
+    QvrVirPRGCont& sostenuto = *New_ProgramModule::QVRLAY(23);
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
+    const Int shown = sostenuto.mValue;
+    ASSERT_EQ(shown, program.LAY_X[0].PED_VALUE[23]);
+    // The layer as the instrument sends it back with the pedal switch changed, shown as a
+    // received layer is shown.
+    program.LAY_X[0].SetParameter(23, shown == 0 ? 1 : 0);
+    program.Display_Layer(0, 0);
+    EXPECT_EQ(sostenuto.mValue, shown == 0 ? 1 : 0);
+    EXPECT_EQ(sostenuto.nValue, sostenuto.mValue);
 }

@@ -146,6 +146,10 @@ protected:
     void SetUp() override { startEditor(); }
     void TearDown() override
     {
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
     }
@@ -159,6 +163,7 @@ protected:
         ASSERT_TRUE(editor.identify());
         if (!simReady) {
             sim().addHandler(testsupport::makeProgramChangeHandler());
+            sim().addHandler(testsupport::makeEditProgramRequestHandler());
             for (const BankProgram& b : kBank) {
                 const platform::ByteBuffer image = programImage(b);
                 sim().objects[{2, b.id}] = image;
@@ -240,6 +245,9 @@ protected:
         ctl::click(tile, 200, 10);
         ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
         ASSERT_EQ(D::CUR_LAYER, layer);
+        // The windows ask the instrument for what they show; its answers come before the musician
+        // reaches for a control.
+        testsupport::pumpFor(150);
     }
 
     void showLayerPage(int pageButton)
@@ -274,11 +282,21 @@ protected:
             EXPECT_EQ(sim().parameterMessages[i].channel, kChannel);
     }
 
+    // Before the musician touches a control it shows what the edit buffer holds.
+    void expectShowsTheProgram(const QvrVirPRGCont& c, bool layer)
+    {
+        if (layer)
+            EXPECT_EQ(c.mValue, editBuffer().LAY_X[0].lprm(c.xIndex)) << "layer control " << c.xIndex;
+        else
+            EXPECT_EQ(c.mValue, PRG_COM[kChannel][std::size_t(c.xIndex)]) << "common control " << c.xIndex;
+    }
+
     // ---- Gestures ----
 
     // Press on the knob, two moves upwards, release: two steps, two messages.
     Edit dragKnob(ControlHost& host, QvrVirPRGCont& c, bool layer)
     {
+        expectShowsTheProgram(c, layer);
         EXPECT_EQ(c.CntType, 3);
         const Int before = c.mValue;
         const std::size_t sent = sim().parameterMessages.size();
@@ -298,6 +316,7 @@ protected:
     // One wheel notch over a slider or value box: one step, one message.
     Edit wheel(ControlHost& host, QvrVirPRGCont& c, bool layer)
     {
+        expectShowsTheProgram(c, layer);
         const Int before = c.mValue;
         const std::size_t sent = sim().parameterMessages.size();
         testsupport::HostDriver(host).wheel(c, int(c.width / 2), int(c.Height / 2), 1);
@@ -311,6 +330,7 @@ protected:
     // keys.
     Edit pickFromMenu(ControlHost& host, QvrVirPRGCont& c, bool layer, int item)
     {
+        expectShowsTheProgram(c, layer);
         EXPECT_EQ(c.CntType, 0);
         const std::size_t sent = sim().parameterMessages.size();
         QString chosen;
@@ -333,6 +353,7 @@ protected:
     // A click on a value box opens the value pop-up; a value typed there and Return apply it.
     Edit typeIntoPopup(ControlHost& host, QvrVirPRGCont& c, bool layer, Int value)
     {
+        expectShowsTheProgram(c, layer);
         EXPECT_EQ(c.CntType, 5);
         const std::size_t sent = sim().parameterMessages.size();
         testsupport::HostDriver(host).click(c, int(c.KnLeft) + 5, int(c.Height) - 4);
@@ -352,12 +373,13 @@ protected:
     // A click on an LED switch toggles it.
     Edit toggle(ControlHost& host, QvrVirPRGCont& c, bool layer)
     {
+        expectShowsTheProgram(c, layer);
         EXPECT_EQ(c.CntType, 1);
         const Int before = c.mValue;
         const std::size_t sent = sim().parameterMessages.size();
         testsupport::HostDriver(host).click(c, int(c.KnLeft) + 8, int(c.KnTop) + 5);
         const Edit e{layer, c.xIndex, c.mValue};
-        EXPECT_EQ(e.value, before == c.Min ? c.Max : c.Min);
+        EXPECT_EQ(e.value, before == c.Min ? c.Max : c.Min) << "control " << c.xIndex;
         expectAgreement(c, e, sent, 1);
         return e;
     }

@@ -565,6 +565,10 @@ TEST_F(ProgramEditorJourney, AProgramWithAnFmLayerAndAnOrganProgramOpenInTheWind
     receiveBank(4096, 4110);
     selectOnChannelTwo(kBells);
     openEditors(1);
+    // The program window lists both layers; the layer window takes the FM look for the FM layer.
+    EXPECT_EQ(PrgCOMM::instance().L_Count(), 1);
+    EXPECT_TRUE(editBuffer().is_FML(1));
+    EXPECT_FALSE(editBuffer().is_FML(0));
     LAYR& layer = LAYR::instance();
     EXPECT_TRUE(layer.FM);
     EXPECT_EQ(layer.ButF(0)->caption(), "FM OPER");

@@ -152,6 +152,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         if (T::Select_Setup(id))
             showMulti(id);
     };
+    SpGrid->Double_Click = [] { T::open("edit-multi"); };
     SpGrid->setFocusPolicy(Qt::StrongFocus);
 
     FrameView_prg = new ButtonFrame("VIEW", this);

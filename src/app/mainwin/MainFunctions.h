@@ -22,7 +22,8 @@ void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int hei
 void BarButClick(Int code);
 
 // Openers the windows install by name: "global", "aux-fx", "mixer", "mixer-receive",
-// "write-program", "write-multi", "edit-program", "edit-multi", "controls", "info", "librarian",
+// "write-program", "write-multi", "edit-program" (installed by the editor commands), "edit-multi",
+// "edit-organ" (the organ window), "controls", "info", "librarian",
 // and the pop-up menus "file-program", "midi-program", "file-multi" (given the screen point).
 using Opener = std::function<void(Int x, Int y)>;
 void setOpener(const std::string& name, Opener opener);

@@ -131,9 +131,8 @@ void Edit_Layer(Int channel, Int layer, bool show)
         LAYR& w = LAYR::instance();
         w.show();
         w.raise();
+        // Its activation sets the window up for the layer and asks for it.
         w.activateWindow();
-        // The activation's work runs now, not only when the window system gets round to it.
-        w.Event_Activate();
     } else {
         if (LAYR::exists() && D::LAYR_Win)
             LAYR::instance().Event_Activate();

@@ -17,6 +17,7 @@
 #include "support/EditorOnSimulator.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -117,8 +118,18 @@ TEST_F(EditorCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
 {
     store(4300, 3, false);
     ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    const std::size_t before = sent();
     CommandModule::Edit_Layer(0, 0, true);
     ASSERT_TRUE(D::LAYR_Win);
+    testsupport::pumpFor(20);
+    // The window asks once for the layer it shows.
+    std::string layerRequest = editor.sim().header();
+    for (int b : {2, 0, 0, 0, 1, 0, 0})
+        layerRequest.push_back(char(b));
+    layerRequest.push_back(char(0xF7));
+    EXPECT_EQ(std::count(editor.sim().received().begin() + std::ptrdiff_t(before), editor.sim().received().end(),
+                         layerRequest),
+              1);
     LAYR& w = LAYR::instance();
     EXPECT_EQ(w.windowTitle(), "Layer 1");
     EXPECT_EQ(w.SwLayer->maximum(), 2);

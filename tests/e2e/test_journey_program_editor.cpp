@@ -215,16 +215,14 @@ protected:
     // The channel bar's channel 2, then a click on the program's row.
     void selectOnChannelTwo(int id)
     {
-        if (D::CUR_CHANNEL != kChannel) {
-            clickButton(*bank->ButCHN);
-            ChannelCon& bar = *bank->SETCHANNEL;
-            ASSERT_TRUE(bar.isVisible());
-            clickButton(*bar.ChanBut(kChannel));
-            ASSERT_EQ(D::CUR_CHANNEL, kChannel);
-            const QRect r = bar.BarCan4()->geometry();
-            ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge closes it
-            ASSERT_FALSE(bar.isVisible());
-        }
+        clickButton(*bank->ButCHN);
+        ChannelCon& bar = *bank->SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible());
+        clickButton(*bar.ChanBut(kChannel));
+        ASSERT_EQ(D::CUR_CHANNEL, kChannel);
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge closes it
+        ASSERT_FALSE(bar.isVisible());
         const Int row = rowOf(id);
         ASSERT_GE(row, 0) << id << " is not listed";
         const QPoint p = rowPoint(row);

@@ -26,7 +26,7 @@ using Int = int64_t;
 
 namespace {
 
-class EditorCommands : public ::testing::Test {
+class EditProgramCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -78,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(EditorCommands, TheFirstEditOfARunChoosesProgramOneAndOpensTheCommonWindow)
+TEST_F(EditProgramCommands, TheFirstEditOfARunChoosesProgramOneAndOpensTheCommonWindow)
 {
     ASSERT_FALSE(CommandModule::Loaded_PN);
     const std::size_t before = sent();
@@ -98,7 +98,7 @@ TEST_F(EditorCommands, TheFirstEditOfARunChoosesProgramOneAndOpensTheCommonWindo
     EXPECT_TRUE(PrgCOMM::isOpen());
 }
 
-TEST_F(EditorCommands, RefusedNumbersSendAndChangeNothing)
+TEST_F(EditProgramCommands, RefusedNumbersSendAndChangeNothing)
 {
     const std::size_t before = sent();
     const auto buffer = Program_Banks_Module::MtnEDIT[2]().DAT_C;
@@ -114,7 +114,7 @@ TEST_F(EditorCommands, RefusedNumbersSendAndChangeNothing)
     EXPECT_FALSE(D::LAYR_Win);
 }
 
-TEST_F(EditorCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
+TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
 {
     store(4300, 3, false);
     ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
@@ -146,7 +146,7 @@ TEST_F(EditorCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
     EXPECT_EQ(D::CUR_LAYER, 2);
 }
 
-TEST_F(EditorCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLayerWindowShut)
+TEST_F(EditProgramCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLayerWindowShut)
 {
     store(4300, 3, false);
     store(4301, 1, true);
@@ -167,7 +167,7 @@ TEST_F(EditorCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLayerWin
     EXPECT_FALSE(D::LAYR_Win);
 }
 
-TEST_F(EditorCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
+TEST_F(EditProgramCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
 {
     store(4300, 3, false);
     ASSERT_TRUE(CommandModule::Select_Program(0, 4300));

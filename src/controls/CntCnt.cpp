@@ -6,17 +6,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace controls {
 
 namespace {
 constexpr int kLineHeight = 22;
-QPointer<CntCnt>& slot()
-{
-    static QPointer<CntCnt> window;
-    return window;
-}
 } // namespace
 
 CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -33,16 +27,8 @@ CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Win
     Timer1.setSingleShot(true);
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value entry timer", [this] { Timer1_Action(); }); });
+    attachWindow(this);
 }
-
-CntCnt& CntCnt::instance()
-{
-    if (!slot() || slot()->closed_)
-        slot() = new CntCnt();
-    return *slot();
-}
-
-bool CntCnt::exists() { return slot() && !slot()->closed_; }
 
 CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
 {
@@ -131,8 +117,8 @@ void CntCnt::keyPressEvent(QKeyEvent* event)
 
 void CntCnt::closeEvent(QCloseEvent* event)
 {
-    // On its way out (deleted later): the accessor makes a fresh window from now on.
-    closed_ = true;
+    // On its way out (deleted later): the next opening makes a fresh window.
+    forgetInstance();
     QWidget::closeEvent(event);
 }
 

@@ -81,12 +81,6 @@ void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
     (void)handled;
 }
 
-void ValuePopupWindow::closeEvent(QCloseEvent* event)
-{
-    closed_ = true;
-    QWidget::closeEvent(event);
-}
-
 void ValuePopupWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

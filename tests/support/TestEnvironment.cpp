@@ -5,6 +5,9 @@
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/CntCnt.h"
+#include "controls/Cnt_POP_mod.h"
+#include "controls/Cnt_POP_nor.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
@@ -66,6 +69,9 @@ void resetEditorState()
     destroyWindow<MIDI_IO>();
     destroyWindow<PrgCOMM>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<controls::Cnt_POP_nor>();
+    destroyWindow<controls::Cnt_POP_mod>();
+    destroyWindow<controls::CntCnt>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
     MIDI_Module::resetState();

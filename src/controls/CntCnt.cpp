@@ -2,7 +2,6 @@
 
 #include "controls/CntCombo.h"
 #include "controls/PopupComboKeys.h"
-#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,7 +25,7 @@ CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Win
     Combo->Host = this;
     Timer1.setSingleShot(true);
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value entry timer", [this] { Timer1_Action(); }); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
     attachWindow(this);
 }
 
@@ -111,7 +110,7 @@ void CntCnt::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: key = std::string(1, char(27)); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    platform::guardEvent("value entry key", [&] { Event_KeyDown(key); });
+    Event_KeyDown(key);
     event->accept();
 }
 
@@ -126,7 +125,7 @@ void CntCnt::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        platform::guardEvent("value entry deactivate", [this] { Event_Deactivate(); });
+        Event_Deactivate();
 }
 
 } // namespace controls

@@ -5,7 +5,11 @@
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "editors/layer/KeyZones.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
@@ -65,6 +69,11 @@ void resetEditorState()
     destroyWindow<M_TRN>();
     destroyWindow<MIDI_IO>();
     destroyWindow<PrgCOMM>();
+    destroyWindow<LAYR>();
+    destroyWindow<RenWin>();
+    destroyWindow<KeyZones>();
+    destroyWindow<VelZones>();
+    destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();

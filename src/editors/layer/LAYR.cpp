@@ -162,6 +162,7 @@ LAYR::LAYR() : QWidget(nullptr)
     capture->setFontSize(8);
     capture->move(829 - 258, 3);
     capture->resize(26, 13);
+    capture->setClickOnAnyRelease(true);
     capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };
     ButK = capture;
 
@@ -390,10 +391,7 @@ void LAYR::openKeyCapture()
 {
     // The capture window applies the range to this layer of this channel, whatever is current
     // when it is confirmed.
-    if (hooks().captureKeys)
-        hooks().captureKeys(D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
-    else
-        NoteCatch::instance().ShowMe("Lzone", D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
+    NoteCatch::instance().ShowMe("Lzone", D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
 }
 
 void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)

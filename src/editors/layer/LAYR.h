@@ -43,7 +43,6 @@ public:
         std::function<void(Int, Int, Int, Int)> popUpFile, popUpEdit, popUpMIDI;
         std::function<void()> writeProgram;
         std::function<void(Int channel, Int layer)> editLayer;        // the chooser picked a layer
-        std::function<void(Int channel, Int layer, Int low, Int high)> captureKeys; // key-capture button
         std::function<void(int page, bool fm)> scrollPages;           // page position of a container
         std::function<void()> displayPages;                           // repaint the shown pages
     };

@@ -95,7 +95,11 @@ NoteCatch::NoteCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Timer1.setInterval(200);
     connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
 
-    incoming_.noteCatch = [this](Int note) { SetValue(note); };
+    // A closed window still waiting for its deletion hears nothing.
+    incoming_.noteCatch = [this](Int note) {
+        if (isVisible())
+            SetValue(note);
+    };
 }
 
 bool NoteCatch::rootNote() const { return folded(TypeX) == "s463"; }

@@ -19,6 +19,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
@@ -118,7 +119,9 @@ LAYR::LAYR() : QWidget(nullptr)
     setMinimumSize(500, 100);
     setMaximumSize(1024, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .frontEditorCode = 101});
+    // The front-editor code is set by the activation itself, which leaves it alone while the
+    // algorithm window is open.
+    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true});
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
 
     // 1. The bar.
@@ -452,6 +455,7 @@ void LAYR::Event_Activate()
         hide();
         return;
     }
+    controls::setCur_Form(this);
     setWindowTitle(QString("Layer %1").arg(D::CUR_LAYER + 1));
     setFocus();
     NRPN_Module::NRPN_1 = 0;

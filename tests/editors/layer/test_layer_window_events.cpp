@@ -10,9 +10,12 @@
 #include "controls/ControlDomains.h"
 #include "controls/KeyZoneClass.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ValuePopups.h"
 #include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
+#include "editors/layer/LayerChooser.h"
 #include "editors/setup/NoteCatch.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/EditBufferTestImages.h"
@@ -115,6 +118,7 @@ protected:
         delete LAYR::existing();
         controls::QVRACT = nullptr;
         Win_Manage_Module::PlayNoteON = nullptr;
+        D::ALG_Win = 0;
         LAYR::hooks() = {};
         controls::clearDomains();
         New_ProgramModule::resetAll();
@@ -377,4 +381,57 @@ TEST_F(LayerWindowEvents, CancelAndEscapeLeaveTheLayersRange)
         EXPECT_EQ(D::NoteCatch_Win, 0);
     }
     EXPECT_TRUE(sim.layerParameters.empty());
+}
+
+TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithmWindowIsOpen)
+{
+    load(2, Kind::Standard, 3);
+    LAYR& w = open(0);
+    QWidget other;
+    other.show();
+    auto activate = [](QWidget& target) {
+        target.activateWindow();
+        return testsupport::pumpUntil([&] { return target.isActiveWindow(); }, 500);
+    };
+    if (!activate(other))
+        GTEST_SKIP() << "this platform gives no window the focus";
+
+    // With the algorithm window open, activation leaves title, chooser and front editor alone.
+    D::ALG_Win = 1;
+    Win_Manage_Module::FRMcur = 1;
+    D::CUR_LAYER = 2;
+    controls::setCur_Form(nullptr);
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_EQ(w.SwLayer->value(), 0);
+    EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+    EXPECT_NE(controls::Cur_Form(), &w);
+
+    D::ALG_Win = 0;
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(w.windowTitle(), "Layer 3");
+    EXPECT_EQ(w.SwLayer->value(), 2);
+    EXPECT_EQ(controls::Cur_Form(), &w);
+    Win_Manage_Module::FRMcur = 0;
+    controls::setCur_Form(nullptr);
+}
+
+TEST_F(LayerWindowEvents, AModeChangeClosesTheLayerAndZoneWindows)
+{
+    load(2, Kind::Standard, 2);
+    open(0);
+    KeyZones& zones = KeyZones::instance();
+    zones.ShowMe("L");
+    VelZones& velocities = VelZones::instance();
+    ASSERT_TRUE(D::LAYR_Win);
+    ASSERT_EQ(D::KeyZones_Win, 1);
+    Win_Manage_Module::CleanUp();
+    EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_EQ(D::KeyZones_Win, 0);
+    EXPECT_FALSE(LAYR::isOpen());
+    EXPECT_FALSE(KeyZones::isOpen());
+    // The hidden velocity window was never open, and stays as it was.
+    EXPECT_EQ(VelZones::existing(), &velocities);
+    EXPECT_EQ(D::VelZones_Win, 0);
 }

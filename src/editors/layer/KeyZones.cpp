@@ -119,6 +119,14 @@ void KeyZones::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
+void KeyZones::changeEvent(QEvent* e)
+{
+    // The window itself takes the keys, not a row that held the focus.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QWidget::changeEvent(e);
+}
+
 void KeyZones::closeEvent(QCloseEvent* e)
 {
     forgetInstance();

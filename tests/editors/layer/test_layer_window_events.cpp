@@ -435,3 +435,37 @@ TEST_F(LayerWindowEvents, AModeChangeClosesTheLayerAndZoneWindows)
     EXPECT_EQ(VelZones::existing(), &velocities);
     EXPECT_EQ(D::VelZones_Win, 0);
 }
+
+TEST_F(LayerWindowEvents, CommandWClosesAndPlaysNoNote)
+{
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QPointer<QWidget> watch(w);
+    std::vector<std::string> played;
+    Win_Manage_Module::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    for (int code : {'w', 'W'}) {
+        EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(w, 0, 0, code, std::string(1, char(code)), true));
+        EXPECT_TRUE(played.empty());
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
+    // Without the command key, w is a note like any other.
+    EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));
+    EXPECT_EQ(played, std::vector<std::string>{"w"});
+}
+
+TEST_F(LayerWindowEvents, EscapeClosesTheZoneWindows)
+{
+    load(2, Kind::Standard, 2);
+    KeyZones& zones = KeyZones::instance();
+    zones.ShowMe("L");
+    VelZones& velocities = VelZones::instance();
+    velocities.show();
+    QPointer<KeyZones> z(&zones);
+    QPointer<VelZones> v(&velocities);
+    key(&zones, Qt::Key_Escape, "\x1b");
+    key(&velocities, Qt::Key_Escape, "\x1b");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return z.isNull() && v.isNull(); }));
+    EXPECT_EQ(D::KeyZones_Win, 0);
+    EXPECT_EQ(D::VelZones_Win, 0);
+}

@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace D = Declaration_Module;

@@ -8,7 +8,11 @@
 #include "controls/CntCnt.h"
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
+#include "editors/layer/KeyZones.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
@@ -68,6 +72,11 @@ void resetEditorState()
     destroyWindow<M_TRN>();
     destroyWindow<MIDI_IO>();
     destroyWindow<PrgCOMM>();
+    destroyWindow<LAYR>();
+    destroyWindow<RenWin>();
+    destroyWindow<KeyZones>();
+    destroyWindow<VelZones>();
+    destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();

@@ -96,6 +96,8 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
 {
     if (!control->Visible)
         return;
+    // Whole repaints also run outside event delivery (a page filled by a received program): one
+    // control whose picture fails must not leave the rest of the page unpainted.
     platform::guardEvent("control paint", [&] {
         const QImage& picture = control->f_ImageX(channel(), layer());
         if (!picture.isNull())

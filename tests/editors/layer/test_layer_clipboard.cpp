@@ -3,7 +3,13 @@
 // layers' references renumbered.
 #include "editors/layer/LayerCommandBench.h"
 
+#include "app/EditorCommands.h"
+#include "editors/algorithm/AlgControl.h"
 #include "editors/layer/Paste_Module_Layer.h"
+#include "files/FactoryPresets.h"
+#include "files/SingleObjectFiles.h"
+#include "editors/program/ModToVP_module.h"
+#include "tables/Alg_Fun_Module.h"
 #include "files/Mtn_File_Module.h"
 #include "midi/M_BAR_PN.h"
 #include "model/MtnClass.h"
@@ -189,4 +195,46 @@ TEST_F(Clipboard, RemovingALayerIsRefusedWhereItCannotBe)
     EXPECT_EQ(program(1).ProgramLayerNo, 2);
     EXPECT_EQ(editorLayer(1, 0), first);
     EXPECT_EQ(editorLayer(1, 1), second);
+}
+
+TEST_F(Clipboard, EveryFactoryLayerIsAcceptedAsALayer)
+{
+    MtnClass store;
+    FactoryPresets::fill(store);
+    int layers = 0;
+    for (Int id = 1; id <= 8191; ++id) {
+        const ObjProgramClass& p = store.Program[id];
+        if (!p.OK())
+            continue;
+        for (Int n = 0; n < std::min<Int>(p.FUN_Layer_Count(), 32); ++n, ++layers)
+            EXPECT_EQ(Paste_Module_Layer::LayerImageProblem(p.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(n)), 318).toString()), "")
+                << id << " layer " << n;
+    }
+    EXPECT_GT(layers, 0);
+    EXPECT_EQ(Paste_Module_Layer::LayerImageProblem(Paste_Module_Layer::Initial_Layer().toString()), "");
+}
+
+TEST_F(Clipboard, AnAlgorithmIsCopiedWithItsFunctionsAndPastedAlone)
+{
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    hold(0, 2);
+    EditorCommands::CopyAlgorithm(0, 0);
+    EXPECT_EQ(Copy_Module::Copy_Alg.substr(0, 10), "Alg**Data>");
+    EXPECT_TRUE(Mtn_File_Module::isAlgorithmFile(Copy_Module::Copy_Alg));
+    const Mtn_File_Module::AlgorithmFile read = Mtn_File_Module::U_Format_Mtn_AlgFun(Copy_Module::Copy_Alg);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(read.d[std::size_t(i)], ModToVP_module::Mod_D_Box[0][std::size_t(i)]) << i;
+    sim->transport().clearSent();
+    ASSERT_TRUE(EditorCommands::PasteAlgorithm(0, 1));
+    int algorithmDumps = 0;
+    for (const auto& m : sent())
+        algorithmDumps += m.size() > 13 && uint8_t(m[5]) == 5 && uint8_t(m[10]) == 1;
+    EXPECT_EQ(algorithmDumps, 1);
+    // An algorithm text without whole data is refused, nothing sent.
+    Copy_Module::Copy_Alg = "Alg**Data>0000short<Alg**Data0000";
+    sim->transport().clearSent();
+    EXPECT_FALSE(EditorCommands::PasteAlgorithm(0, 1));
+    EXPECT_EQ(shownMessages().size(), 1u);
+    EXPECT_TRUE(sent().empty());
+    Alg_Fun_Module::AlgCnt.reset();
 }

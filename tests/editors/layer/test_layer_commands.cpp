@@ -7,6 +7,11 @@
 #include "editors/layer/Paste_Module_Layer.h"
 #include "model/MtnClass.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
 using namespace layercmdtest;
 using testsupport::pumpUntil;
 using testsupport::shownMessages;
@@ -231,4 +236,28 @@ TEST_F(LayerCommands, TheLayerTilesMenuDuplicatesRemovesAndAddsOnTheInstrument)
     EXPECT_TRUE(program(0).is_FML(3));
     expectAgree(0);
     EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(LayerCommands, TheWaitEndsWithItsTimerOrAtOnceOnAClick)
+{
+    Copy_Module::setWaiter({});
+    QElapsedTimer clock;
+    clock.start();
+    Copy_Module::ShowWait("Deleting Layer 2 ...", 60);
+    EXPECT_GE(clock.elapsed(), 50);
+    std::string shown;
+    QTimer::singleShot(20, [&shown] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* label = w->findChild<QLabel*>())
+                shown = label->text().toStdString();
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+        }
+    });
+    clock.restart();
+    Copy_Module::ShowWait("Duplicating Layer 1 ...", 5000);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(shown, "Duplicating Layer 1 ...");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

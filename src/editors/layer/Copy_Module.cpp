@@ -3,10 +3,14 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
+#include "editors/fx/FX_menu_Module.h"
 #include "files/Mtn_File_Module.h"
 #include "midi/M_BAR_PN.h"
 #include "midi/M_REC_SM.h"
 #include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
+#include "model/ObjFXChainClass.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -170,6 +174,43 @@ bool Copy_Setup_Fun(Int id, bool reset)
     return storeAt(Copy_Setup, Copy_Setup_count, reset, [&] { return Format_Setup_Fun(id); });
 }
 
+std::string Format_FXChain_Fun(Int chain, Int id)
+{
+    // Every FX chain entry carries chunk number 0, stored or not.
+    if (id == 0) {
+        if (chain < 0 || chain >= D::kFXChainSlots)
+            throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+        const FXChainClass& c = D::MtnChain[std::size_t(chain)]();
+        return blankName(c.ChainName()) + c.Format_FXC(0);
+    }
+    const ObjFXChainClass& c = D::MtnOBJ->FXXChain[id];
+    return blankName(c.Name()) + c.Format_FXC(0);
+}
+
+bool Copy_FXChain_Fun(Int chain, Int id, bool reset)
+{
+    return storeAt(FX_menu_Module::Copy_FXChain, FX_menu_Module::Copy_FXChain_count, reset,
+                   [&] { return Format_FXChain_Fun(chain, id); });
+}
+
+void Copy_FXBox_Fun(Int mode, Int box)
+{
+    if (mode != 0)
+        return;
+    if (box < 0 || box >= FXChainClass::kBoxes)
+        throw platform::OutOfBoundsException("FX box " + std::to_string(box));
+    const Int chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= D::kFXChainSlots)
+        throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+    const FXChainClass& c = D::MtnChain[std::size_t(chain)]();
+    auto clip = std::make_unique<FXBoxObjClass>();
+    clip->FromBX[0] = box;
+    clip->NameX[0] = c.FXBOXNAME[std::size_t(box)];
+    clip->FID[0] = c.FXID[std::size_t(box)];
+    clip->DATAX[0] = c.DAT_X[std::size_t(box)]; // a copy: later edits of the chain leave it alone
+    FX_menu_Module::Copy_FXBox = std::move(clip);
+}
+
 void Copy_ProgCom_Fun(const std::string& text) { Copy_ProgCom = text; }
 void Copy_Layer_Fun(const std::string& name, const std::string& data) { Copy_Layer = NamedEntry(name, data); }
 void Copy_Zone_Fun(const std::string& name, const std::string& data) { Copy_Zone = NamedEntry(name, data); }
@@ -282,6 +323,9 @@ void clear()
     Copy_Zone.clear();
     Copy_ProgCom.clear();
     Copy_Alg.clear();
+    FX_menu_Module::Copy_FXChain.fill("");
+    FX_menu_Module::Copy_FXChain_count = 0;
+    FX_menu_Module::Copy_FXBox.reset();
 }
 
 void install()

@@ -44,6 +44,13 @@ std::string Format_Setup_Fun(Int id);
 // list refuses: false, list and count unchanged.
 bool Copy_Program_Fun(Int channel, Int id, bool reset);
 bool Copy_Setup_Fun(Int id, bool reset);
+// The FX chain entry (name blank-filled, then the chain's chunk numbered 0); id 0 from FX-chain
+// edit object chain (0-500), otherwise stored FX chain id. Stored in FX_menu_Module's list.
+std::string Format_FXChain_Fun(Int chain, Int id);
+bool Copy_FXChain_Fun(Int chain, Int id, bool reset);
+// Mode 0: a new FX box clipboard (FX_menu_Module::Copy_FXBox) from box `box` of the FX chain
+// being edited: the box's number, preset ID, name and a copy of its image. Other modes nothing.
+void Copy_FXBox_Fun(Int mode, Int box);
 void Copy_ProgCom_Fun(const std::string& text);
 void Copy_Layer_Fun(const std::string& name, const std::string& data);
 void Copy_Zone_Fun(const std::string& name, const std::string& data);

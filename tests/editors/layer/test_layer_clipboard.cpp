@@ -6,7 +6,11 @@
 #include "app/EditorCommands.h"
 #include "editors/algorithm/AlgControl.h"
 #include "editors/layer/Paste_Module_Layer.h"
+#include "editors/fx/FX_menu_Module.h"
 #include "files/FactoryPresets.h"
+#include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
+#include "model/ObjFXChainClass.h"
 #include "files/SingleObjectFiles.h"
 #include "editors/program/ModToVP_module.h"
 #include "tables/Alg_Fun_Module.h"
@@ -237,4 +241,34 @@ TEST_F(Clipboard, AnAlgorithmIsCopiedWithItsFunctionsAndPastedAlone)
     EXPECT_EQ(shownMessages().size(), 1u);
     EXPECT_TRUE(sent().empty());
     Alg_Fun_Module::AlgCnt.reset();
+}
+
+TEST_F(Clipboard, FXChainEntriesAreNumberedZeroAndABoxCopyIsItsOwn)
+{
+    ObjFXChainClass& stored = Declaration_Module::MtnOBJ->FXXChain[4300];
+    stored.CopyFrom(ByteBuffer::fromString("Hall" + zeros(16) + std::string(300, '\2')));
+    ASSERT_TRUE(Copy_Module::Copy_FXChain_Fun(0, 4300, true));
+    const std::string& entry = FX_menu_Module::Copy_FXChain[0];
+    EXPECT_EQ(entry.substr(0, 20), "Hall" + std::string(16, ' '));
+    EXPECT_EQ(entry.substr(20, 14), "FX***Data>0000");
+    EXPECT_EQ(FX_menu_Module::Copy_FXChain_count, 1);
+
+    Declaration_Module::MtnChain[3].create();
+    FXChainClass& chain = Declaration_Module::MtnChain[3]();
+    chain.FXID[2] = 777;
+    chain.FXBOXNAME[2] = "Plate";
+    chain.DAT_X[2] = ByteBuffer::fromString(std::string(50, '\7'));
+    ObjectModule::Cur_Chain = 3;
+    Copy_Module::Copy_FXBox_Fun(1, 2);
+    EXPECT_FALSE(FX_menu_Module::Copy_FXBox);
+    Copy_Module::Copy_FXBox_Fun(0, 2);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    const FXBoxObjClass& box = *FX_menu_Module::Copy_FXBox;
+    EXPECT_EQ(box.FromBX[0], 2);
+    EXPECT_EQ(box.FID[0], 777);
+    EXPECT_EQ(box.NameX[0], "Plate");
+    chain.DAT_X[2].setByte(0, 9);
+    EXPECT_EQ(box.DATAX[0], ByteBuffer::fromString(std::string(50, '\7')));
+    ObjectModule::Cur_Chain = 0;
+    Declaration_Module::MtnChain[3].clear();
 }

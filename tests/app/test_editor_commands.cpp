@@ -13,6 +13,8 @@
 #include "midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
 #include "model/ObjMultiClass.h"
 
 #include <QAction>
@@ -238,4 +240,35 @@ TEST_F(EditorCommandsTest, AlgorithmAndMultiWindowsWrite)
     front(200);
     W::FRM_Function("p");
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(EditorCommandsTest, MultiWindowCopiesTheInstrumentsZoneAndPastesItIntoTheCurrentZone)
+{
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {true}, {false}, 1, 0x22)}, "Two")));
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    s.Unpack_Base(instrument.PackBase());
+    s.Unpack_FX(instrument.PackFX());
+    s.Unpack_Zone(0, instrument.PackZone(0));
+    s.Unpack_Zone(1, instrument.PackZone(0));
+    const std::string zone1 = instrument.PackZone(1);
+    sim->dumps[{11, 0, 0, 2, 1}] = zone1.substr(0, zone1.size() - 1);
+    D::CUR_CHANNEL = 1; // the current zone while the multi window is in front
+    front(200);
+    EXPECT_FALSE(pasteEnabled());
+    W::FRM_Function("c");
+    EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry("Zone 2", instrument.EXPORT_ZONE(1).toString()));
+    EXPECT_EQ(W::FRM_Paste.substr(0, 17), "Paste Zone Zone 2");
+    EXPECT_TRUE(pasteEnabled());
+    // Into zone 1: its channel stays, the rest is the copied zone, and it goes to the instrument.
+    D::CUR_CHANNEL = 0;
+    sim->transport().clearSent();
+    W::FRM_Function("p");
+    EXPECT_EQ(s.EXPORT_ZONE(0).mid(4, 40), instrument.EXPORT_ZONE(1).mid(4, 40));
+    int zoneDumps = 0;
+    for (const auto& m : sent())
+        zoneDumps += m.size() > 13 && uint8_t(m[5]) == 11 && uint8_t(m[9]) == 2 && uint8_t(m[10]) == 0;
+    EXPECT_EQ(zoneDumps, 1);
+    EXPECT_TRUE(shownMessages().empty());
 }

@@ -4,6 +4,7 @@
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
 #include "editors/fx/FX_menu_Module.h"
+#include "editors/layer/LayerCommandWait.h"
 #include "files/Mtn_File_Module.h"
 #include "midi/M_BAR_PN.h"
 #include "midi/M_REC_SM.h"
@@ -20,10 +21,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QTimer>
 
 namespace Copy_Module {
 
@@ -73,31 +70,6 @@ bool storeAt(std::array<std::string, N>& list, Int& count, bool reset, const std
     count = at + 1;
     return true;
 }
-
-// The wait window of the layer commands: its text on dark grey, closed by its timer or a click.
-class CommandWait : public QDialog {
-public:
-    CommandWait(const std::string& text, int periodMs) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
-    {
-        setModal(true);
-        setFixedSize(300, 48);
-        setStyleSheet("background-color: rgb(48, 48, 48);");
-        auto* label = new QLabel(QString::fromLatin1(text.data(), qsizetype(text.size())), this);
-        label->setGeometry(12, 0, 276, 48);
-        label->setStyleSheet("color: white;");
-        QFont f = label->font();
-        f.setPixelSize(12);
-        label->setFont(f);
-        QTimer::singleShot(periodMs, this, [this] { accept(); });
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        accept();
-    }
-};
 
 Waiter& waiterHook()
 {
@@ -248,7 +220,7 @@ void ShowWait(const std::string& text, int periodMs)
         hook(text, periodMs);
         return;
     }
-    CommandWait wait(text, periodMs);
+    LayerCommandWait wait(text, periodMs);
     wait.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "app/MenuBars.h"
 #include "app/Win_Manage_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "files/SingleObjectFiles.h"
 #include "midi/ClockWin.h"
 #include "midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
@@ -35,6 +36,7 @@ protected:
         Mtn_MIDI_Declarations_Module::Reset_IOI();
         ObjectModule::Chunk_Size_IN = 2048;
         ObjectModule::Chunk_Size_OUT = 1024;
+        App::instance()._ApplicationAddMenuHandlers();
         App::instance().setMenuBar(MenuBarAppVor::instance());
         EditorCommands::install();
         W::Mtn_Mode = 0;
@@ -51,12 +53,15 @@ protected:
                                  "copy-multi", "paste-multi", "layer-paste-from"})
             TMAIN_Module::setOpener(name, {});
         Layer_Menu_Module::commands() = {};
+        Mtn_File_Module::editSendHooks = {};
         M_BAR_PN::EndActions().clear();
         W::FRMcur = 0;
         W::Mtn_Mode = 0;
         LayerCommandBench::TearDown();
     }
     void front(Int code) { App::instance().FRM_FunctionSet(code); }
+    // Chooses an item of the application's menu bar, as a click on it does.
+    void choose(const char* item) { MenuBars::item(App::instance().menuBar(), item)->trigger(); }
     bool pasteEnabled() { return MenuBars::item(App::instance().menuBar(), "EditPaste")->isEnabled(); }
 
     std::vector<std::string> opened;
@@ -143,14 +148,15 @@ TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgr
     hold(3, 4, "Source");
     D::CUR_CHANNEL = 3;
     front(100);
-    W::FRM_Function("c");
+    choose("EditCopy");
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 6), "Source");
     EXPECT_EQ(W::FRM_Paste, "Paste Source" + std::string(14, ' '));
     // Pasted into channel 5: editor and instrument both hold it afterwards.
     hold(5, 1, "Old");
     D::CUR_CHANNEL = 5;
     front(100);
-    W::FRM_Function("p");
+    ASSERT_TRUE(pasteEnabled());
+    choose("EditPaste");
     EXPECT_EQ(program(5).ProgramName(), "Source");
     EXPECT_EQ(program(5).ProgramLayerNo, 4);
     ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(5) == 4; }, 4000));
@@ -187,12 +193,12 @@ TEST_F(EditorCommandsTest, LayerWindowCopiesTheInstrumentsLayerAndPastesIntoTheC
     D::CUR_LAYER = 0;
     front(101);
     EXPECT_FALSE(pasteEnabled());
-    W::FRM_Function("c");
+    choose("EditCopy");
     EXPECT_EQ(W::FRM_Paste, "Paste Layer Brass" + std::string(15, '\0'));
     EXPECT_TRUE(pasteEnabled());
     D::CUR_LAYER = 2;
     sim->transport().clearSent();
-    W::FRM_Function("p");
+    choose("EditPaste");
     EXPECT_EQ(editorLayer(1, 2), namedLayer("Brass", 12));
     EXPECT_EQ(simLayer(1, 2), namedLayer("Brass", 12));
     // Rename without the layer window open, undo and redo: nothing.

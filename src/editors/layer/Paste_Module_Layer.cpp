@@ -5,6 +5,7 @@
 #include "editors/fm/FM_Class.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "files/SingleObjectFiles.h"
 #include "midi/Sent_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
@@ -199,6 +200,10 @@ void install()
     c.addFMLayer = [](Int channel) { Copy_Module::Fun_Add_Layer(channel, 2043, 0); };
     // The paste-from window takes a layer of any stored program into this layer.
     c.pasteFrom = [](Int channel, Int layer) { TMAIN_Module::open("layer-paste-from", channel, layer); };
+    // A layer read from a file is checked like a pasted one before it is stored or sent.
+    Mtn_File_Module::editSendHooks.sendEditLayer = [](Int channel, Int layer, const std::string& image, Int mode) {
+        Paste_Layer_Fun_One(channel, layer, mode, image);
+    };
 }
 
 } // namespace Paste_Module_Layer

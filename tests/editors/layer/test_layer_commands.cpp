@@ -5,7 +5,11 @@
 
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Paste_Module_Layer.h"
+#include "files/SingleObjectFiles.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -29,6 +33,7 @@ protected:
     {
         Layer_Menu_Module::commands() = {};
         Layer_Menu_Module::setChooser({});
+        Mtn_File_Module::editSendHooks = {};
         LayerCommandBench::TearDown();
     }
     // The dumps the editor sent to channel ch's edit buffer, as (part, sub).
@@ -260,4 +265,25 @@ TEST_F(LayerCommands, TheWaitEndsWithItsTimerOrAtOnceOnAClick)
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(shown, "Duplicating Layer 1 ...");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(LayerCommands, ALayerFromAFileIsCheckedLikeAPastedOne)
+{
+    hold(2, 2);
+    const std::string path = platform::applicationFolder() + "/checked.vorlan_lr";
+    auto write = [&](const ByteBuffer& image) {
+        ASSERT_TRUE(platform::writeWholeFile(
+            path, "Layer*Dat>000" + MIDI_codec_Module::Data_Pack(image).toString() + "<Layer*Dat000"));
+    };
+    ByteBuffer bad = namedLayer("Odd", 3);
+    bad.setByte(280, 9);
+    write(bad);
+    Mtn_File_Module::LoadTo_Single_Layer_Edit(2, 1, false, path);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_NE(editorLayer(2, 1), bad);
+    write(namedLayer("Good", 4));
+    EXPECT_TRUE(Mtn_File_Module::LoadTo_Single_Layer_Edit(2, 1, false, path));
+    EXPECT_EQ(editorLayer(2, 1), namedLayer("Good", 4));
+    EXPECT_EQ(simLayer(2, 1), namedLayer("Good", 4));
 }

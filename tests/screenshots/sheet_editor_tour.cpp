@@ -2,8 +2,8 @@
 // a three-layer program, a program with an FM layer and an organ program on channels 1-3, in
 // program mode and in multi mode. The main window, the program-common window on each of its
 // pages, the layer window on every page button for a standard and an FM layer, the rename box,
-// the key zones, the sliders, a value pop-up over a real layer control, the splash window and the
-// command-message window.
+// the key zones, the sliders, a value pop-up over a real layer control, the MIDI setup window on
+// line and the command-message window.
 #include "ScreenshotRegistry.h"
 
 #include "app/Declaration_Module.h"
@@ -14,18 +14,22 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
+#include "controls/Cnt_Combo.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/LRC_QuironCon.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "editors/layer/host/LayerContainer.h"
+#include "editors/program/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/SlidWin.h"
 #include "midi/ClockWin.h"
+#include "midi/MIDI_IO.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
@@ -34,6 +38,9 @@
 #include "support/TestEnvironment.h"
 #include "tools/TSAORAMA.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCursor>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -57,7 +64,8 @@ std::vector<std::pair<int, Int>> layerValues(int shift)
             {44, 30}, {45, 50},   {46, 70}, {47, 90},  {48, 60}, {49, 80},  {50, 100}, {60, 20},
             {61, 20}, {62, 40},   {63, 60}, {64, 30},  {76, -6 * shift}, {79, -20 + 20 * shift},
             {80, 20}, {88, 30},   {89, 80}, {90, 120}, {106, 24 + 12 * shift}, {107, 72 + 12 * shift},
-            {124, 10}, {125, -8}, {127, 30}, {210, 20}, {211, 50}, {218, 64}, {219, 12}, {220, 100}};
+            {124, 10}, {125, -8}, {127, 30}, {210, 20}, {211, 50}, {218, 64}, {219, 12}, {220, 100},
+            {300, 1}};
 }
 
 // The store's program 1 with more layers, a name and a category, under an ID of the user bank.
@@ -166,10 +174,42 @@ void shootCommonPages(const screenshots::Output& out, PrgCOMM& w, const QString&
     out.saveWidget(prefix + "-common.png", w);
     w.ArrangeComm(2);
     out.saveWidget(prefix + "-fx.png", w);
-    w.ShowPads();
-    out.saveWidget(prefix + "-pads.png", w);
-    w.ShowPads();
     w.ArrangeComm(1);
+}
+
+// The window with the pop-up windows laid over it where they stand on the screen.
+QImage withPopups(QWidget& window, std::initializer_list<QWidget*> popups)
+{
+    testsupport::pumpFor(30);
+    QImage img = window.grab().toImage();
+    QPainter p(&img);
+    for (QWidget* w : popups)
+        if (w && w->isVisible())
+            p.drawImage(window.mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->grab().toImage());
+    return img;
+}
+
+// Three blocks of the layer's algorithm with functions and one without, as the instrument's
+// algorithm reply fills them.
+void fillAlgorithmBlocks()
+{
+    namespace M = ModToVP_module;
+    auto fill = [](M::BoxTable& box, Int code, std::array<Int, 14> fields) {
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            box[0][f] = fields[f];
+        box[0][14] = code;
+    };
+    fill(M::Mod_A_Box, 12, {64, 12, 40, -30, 1, 90, 0, -50, 80, 16, 0, 0, 0, 0});
+    fill(M::Mod_B_Box, 20, {100, -5, 0, 60, 7, -40, 0, 0, 123, 0, 10, 0, 0, 0});
+    fill(M::Mod_C_Box, 33, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, -20, 0, 0, 0});
+    fill(M::Mod_D_Box, 60, {});
+}
+
+void clearAlgorithmBlocks()
+{
+    namespace M = ModToVP_module;
+    for (auto* t : {&M::Mod_A_Box, &M::Mod_B_Box, &M::Mod_C_Box, &M::Mod_D_Box})
+        *t = M::BoxTable{};
 }
 
 template <class W>
@@ -209,17 +249,27 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     selectChannel(0);
     shootCommonPages(out, commonWindow(), "tour-program-common-standard");
     LAYR& standard = layerWindow(0);
+    fillAlgorithmBlocks();
+    standard.algorithmPage->DisplayFunction(0, 0);
     shootLayerPages(out, standard, "tour-program-layer-standard");
 
-    // The rename box over the layer name, and a value pop-up over "Level" of the output page.
+    // The rename box over the layer name.
     standard.RenameMe();
     RenWin& box = RenWin::instance();
-    out.saveWidget("tour-rename-box.png", box);
+    out.save("tour-rename-box.png", withPopups(standard, {&box}));
     box.hide();
-    if (QvrVirPRGCont* level = New_ProgramModule::QVRLAY(302)) {
-        level->CEXE_PopCnt(0, 0, level->xIndex, level->mValue);
+    // A value pop-up opened over "Attack 1" of the amplitude envelope, typed into and with its
+    // list open.
+    standard.ButCT(2)->onClick(*standard.ButCT(2));
+    if (QvrVirPRGCont* attack = New_ProgramModule::QVRLAY(28)) {
+        layerpages::LayerPage& page = *standard.pages->LRC_ENV1;
+        QCursor::setPos(page.mapToGlobal(QPoint(int(attack->Left + 10), int(attack->Top + attack->Height - 8))));
+        attack->CEXE_PopCnt(0, 0, attack->xIndex, attack->mValue);
         controls::Cnt_POP_nor& pop = controls::Cnt_POP_nor::instance();
-        out.saveWidget("tour-value-popup-layer-level.png", pop);
+        out.save("tour-value-popup-layer.png", withPopups(standard, {&pop}));
+        pop.Combo->showPopup();
+        out.save("tour-value-popup-layer-list.png", withPopups(standard, {&pop, pop.Combo->view()->window()}));
+        pop.Combo->hidePopup();
         pop.close();
     }
     KeyZones& zones = KeyZones::instance();
@@ -235,6 +285,7 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     LAYR& fmLayer = layerWindow(0);
     shootLayerPages(out, fmLayer, "tour-program-layer-fm");
     fmLayer.close();
+    clearAlgorithmBlocks();
     if (PrgCOMM* c = PrgCOMM::existing())
         c->close();
     testsupport::pumpFor(20);
@@ -254,6 +305,13 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
         c->close();
     TMAIN_Module::Belmar_SelectMode(1);
     testsupport::pumpFor(20);
+
+    // ---- The MIDI setup window with the instrument on line ----
+    MIDI_IO& setup = MIDI_IO::instance();
+    setup.show();
+    setup.M_Activate(); // what its activation shows: velocity, global channel, ports
+    out.saveWidget("tour-midi-setup.png", setup);
+    destroy<MIDI_IO>();
 
     // ---- The developer's command-message window ----
     TSAORAMA& tsa = TSAORAMA::instance();

@@ -154,11 +154,12 @@ void BM_LayerWindowFullRepaint(benchmark::State& state)
     LAYR& w = openEditorWindows();
     QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
     const double fill = plainFill(w.size());
-    double total = 0;
+    double total = 0, pagesOnly = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         for (layerpages::LayerPage* page : w.pages->pages())
             page->repaintAll();
+        pagesOnly += secondsSince(start);
         w.render(&target);
         const double t = secondsSince(start);
         total += t;
@@ -167,6 +168,8 @@ void BM_LayerWindowFullRepaint(benchmark::State& state)
     }
     state.counters["plain_fill_us"] = fill * 1e6;
     state.counters["x_plain_fill"] = total / double(state.iterations()) / fill;
+    // How much of it is the pages' own back buffers (every page, also those scrolled out of view).
+    state.counters["pages_share"] = pagesOnly / total;
     state.counters["pixels"] = w.width() * w.height();
 }
 

@@ -14,6 +14,7 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Cnt_Combo.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrVirPRGCont.h"
@@ -301,8 +302,16 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     multiLayer.ButCT(2)->onClick(*multiLayer.ButCT(2));
     out.saveWidget("tour-multi-layer-amp-env.png", multiLayer);
     multiLayer.close();
+    // The second zone's program, the one with the FM layer, as a click on its zone makes it current.
+    main.BankCnt->ZoneArr->ZoneClicked(1);
+    PrgCOMM& multiFm = commonWindow();
+    out.saveWidget("tour-multi-common-fm.png", multiFm);
+    LAYR& multiFmLayer = layerWindow(0);
+    out.saveWidget("tour-multi-layer-fm-keymaps.png", multiFmLayer);
+    multiFmLayer.close();
     if (PrgCOMM* c = PrgCOMM::existing())
         c->close();
+    D::CUR_CHANNEL = 0;
     TMAIN_Module::Belmar_SelectMode(1);
     testsupport::pumpFor(20);
 

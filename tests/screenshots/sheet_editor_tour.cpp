@@ -3,7 +3,7 @@
 // program mode and in multi mode. The main window, the program-common window on each of its
 // pages, the layer window on every page button for a standard and an FM layer, the rename box,
 // the key zones, the sliders, a value pop-up over a real layer control, the MIDI setup window on
-// line and the command-message window.
+// line, the splash window and the command-message window.
 #include "ScreenshotRegistry.h"
 
 #include "app/Declaration_Module.h"
@@ -31,6 +31,7 @@
 #include "editors/program/SlidWin.h"
 #include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
+#include "platform/Timer.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
@@ -221,6 +222,13 @@ void destroy()
 }
 
 screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
+    // The splash window as the application opens with it, held before its start-up ticks.
+    {
+        Intr& splash = Intr::instance();
+        splash.Timer3->setMode(platform::Timer::Mode::Off);
+        out.saveWidget("tour-splash.png", splash);
+        delete static_cast<QWidget*>(&splash);
+    }
     testsupport::EditorOnSimulator editor;
     editor.start();
     editor.identify();

@@ -3,7 +3,7 @@
 //  - start-up to the main window shown, with data files holding every program ID and every control
 //    set built (target: under 300 ms; counter of_target = time / 300 ms);
 //  - a full repaint of the layer window and of the main window's program list, each against one
-//    plain fill of the same area (counter x_plain_fill);
+//    plain fill of the same area (counter x_plain_fill; the layer window's also against a frame);
 //  - one knob drag step on the layer window, from the mouse event to the parameter message sent
 //    (target: well under a frame, 16 ms; counter of_frame);
 //  - peak and resident memory with the full store and the program, common and layer windows open.
@@ -170,6 +170,7 @@ void BM_LayerWindowFullRepaint(benchmark::State& state)
     state.counters["x_plain_fill"] = total / double(state.iterations()) / fill;
     // How much of it is the pages' own back buffers (every page, also those scrolled out of view).
     state.counters["pages_share"] = pagesOnly / total;
+    state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
     state.counters["pixels"] = w.width() * w.height();
 }
 

@@ -107,9 +107,11 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
 
 void ControlHost::repaintAll()
 {
-    buffer_ = QImage();
+    // The back buffer is kept while the size stays (a page repaints often: every layer shown);
+    // the background is laid again under the controls, so nothing of the old state shows.
     ensureBuffer();
     QPainter p(&buffer_);
+    paintBackground(p);
     for (QvrVirPRGCont* c : controls_)
         copyControl(p, c);
     paintOverlay(p);

@@ -4,7 +4,7 @@
 // 107 through the layer controls, as on the layer window. Kind "S" (setup zones) shows nothing.
 // Its velocity twin VelZones is an empty window that nothing opens. Both keep their open flags
 // (KeyZones_Win, VelZones_Win) at 1 exactly while shown and close on a mode change.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 // Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown); the
 // edit buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
 // window key handler; a contextual click pops the window menu (full screen).
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 

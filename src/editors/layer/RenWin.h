@@ -2,7 +2,7 @@
 // The rename box: a borderless box laid over a name display, in the display's colours, in which
 // the user types a new program, setup or layer name. Return, Enter or "OK" apply it and close
 // the box; activating another window only hides it and applies nothing.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 

@@ -13,8 +13,6 @@
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
-#include "model/ProgramViews.h"
-#include "model/ViewHub.h"
 
 namespace CommandModule {
 
@@ -35,23 +33,6 @@ MtnProgClass* editBuffer(Int channel)
 }
 
 bool organOn(Int channel) { return validChannel(channel) && D::Zuv_MODE[static_cast<std::size_t>(channel)]; }
-
-// The layer window's share of a program shown: a layer that arrives for the layer on screen is
-// shown again (its pages, which read the edit buffer), and an organ program closes the window,
-// which shows none.
-class LayerWindowViews : public ProgramViews {
-public:
-    void updateLayerWindow() override
-    {
-        if (LAYR::exists() && D::LAYR_Win && LAYR::hooks().displayPages)
-            LAYR::hooks().displayPages();
-    }
-    void closeLayerWindow() override
-    {
-        if (LAYR::exists() && D::LAYR_Win)
-            LAYR::instance().close();
-    }
-};
 
 } // namespace
 
@@ -99,8 +80,7 @@ void Edit_Program(Int channel, bool show)
         D::CUR_LAYER = 0;
         // The standard program's windows do not show an organ program.
         PrgCOMM::ifOpen([](PrgCOMM& w) { w.close(); });
-        if (LAYR::exists() && D::LAYR_Win)
-            LAYR::instance().close();
+        LAYR::ifOpen([](LAYR& w) { w.close(); });
         TMAIN_Module::open("edit-organ");
     } else {
         PrgCOMM& w = PrgCOMM::instance();
@@ -115,8 +95,7 @@ void Edit_Program(Int channel, bool show)
 void Edit_Layer(Int channel, Int layer, bool show)
 {
     if (organOn(D::CUR_CHANNEL)) {
-        if (LAYR::exists() && D::LAYR_Win)
-            LAYR::instance().close();
+        LAYR::ifOpen([](LAYR& w) { w.close(); });
         return;
     }
     if (D::ALG_Win == 1 || !validChannel(channel))
@@ -134,7 +113,7 @@ void Edit_Layer(Int channel, Int layer, bool show)
         // Its activation sets the window up for the layer and asks for it.
         w.activateWindow();
     } else {
-        if (LAYR::exists() && D::LAYR_Win)
+        if (LAYR::isOpen())
             LAYR::instance().Event_Activate();
         else {
             NRPN_Module::NRPN_1 = 0;
@@ -143,15 +122,12 @@ void Edit_Layer(Int channel, Int layer, bool show)
             ClockWin::instance().LayerSelected();
         }
     }
-    if (LAYR::exists() && D::LAYR_Win)
-        LAYR::instance().UpdateLR();
+    LAYR::ifOpen([](LAYR& w) { w.UpdateLR(); });
 }
 
 void install()
 {
     Loaded_PN = false; // a new run has selected nothing yet
-    static LayerWindowViews layerViews;
-    ViewHub<ProgramViews>::get().add(&layerViews);
     TMAIN_Module::setOpener("edit-program", [](Int, Int) { Edit_Program(D::CUR_CHANNEL, true); });
     PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };

@@ -43,6 +43,11 @@ void setEditCommandHandler(Int frontEditorCode, EditCommandHandler handler);
 // editor has registered no handler.
 void FRM_Function(const std::string& command);
 
+// A copy, paste or write of a program (kind 138) or multi (155) stored in the instrument under
+// number: action 1 fetches it with progress and puts it in the clipboard, action 2 writes the
+// clipboard's entry into it, action 3 opens the write dialog. Numbers outside 1-8191 do nothing.
+void Editor_ROM_Functions(Int kind, Int action, Int number);
+
 // Closes, in one pass, every editor window that a mode change closes and that is open. Each
 // such window registers how it is closed (the closer tests the window's open flag itself).
 void registerModeWindow(std::function<void()> closeIfOpen);

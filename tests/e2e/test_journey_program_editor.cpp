@@ -163,7 +163,6 @@ protected:
         ASSERT_TRUE(editor.identify());
         if (!simReady) {
             sim().addHandler(testsupport::makeProgramChangeHandler());
-            sim().addHandler(testsupport::makeEditProgramRequestHandler());
             for (const BankProgram& b : kBank) {
                 const platform::ByteBuffer image = programImage(b);
                 sim().objects[{2, b.id}] = image;

@@ -154,6 +154,12 @@ std::unique_ptr<SimHandler> makeEditProgramHandler();
 // Applies a layer (class 2) or program-common (class 1) parameter message to the channel's edit
 // program; false when the instrument holds no program there or the address is no single setting.
 bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
+// nothing for them (SimLayerCommands.cpp).
+std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
+// A completed command message (domain 115, sub-domain 111, action 112, x from 113/114, y from
+// 116/117): the layer commands change the channel's program in `editPrograms`.
+void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -7,7 +7,14 @@
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/CntCnt.h"
+#include "controls/Cnt_POP_mod.h"
+#include "controls/Cnt_POP_nor.h"
+#include "editors/layer/KeyZones.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
@@ -67,7 +74,15 @@ void resetEditorState()
     destroyWindow<M_TRN>();
     destroyWindow<MIDI_IO>();
     destroyWindow<PrgCOMM>();
+    destroyWindow<LAYR>();
+    destroyWindow<RenWin>();
+    destroyWindow<KeyZones>();
+    destroyWindow<VelZones>();
+    destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<controls::Cnt_POP_nor>();
+    destroyWindow<controls::Cnt_POP_mod>();
+    destroyWindow<controls::CntCnt>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
     MIDI_Module::resetState();

@@ -1,7 +1,6 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgCommExtraModule.h"
 
-#include "model/MtnProgClass.h"
 #include "model/ViewHub.h"
 
 #include "app/Declaration_Module.h"
@@ -10,6 +9,7 @@
 #include "controls/ControlLog.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/VP_Module.h"
@@ -202,13 +202,11 @@ public:
                 return std::nullopt;
             return PRG_Zuv[ch][static_cast<size_t>(q.index)];
         case controls::Source::LayerPedal: {
-            // The pedal switches show the edit buffer's pedal table, which the layer cache lacks.
-            if (q.index < 22 || q.index > 27 || q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots)
+            // The pedal controls show the edit buffer's pedal table, which the dispatch writes.
+            const auto& program = Program_Banks_Module::MtnEDIT[ch];
+            if (!program || q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots || q.index < 22 || q.index > 27)
                 return std::nullopt;
-            auto& buffer = Program_Banks_Module::MtnEDIT[ch];
-            if (!buffer)
-                return std::nullopt;
-            return buffer->layerAt(q.layer).PED_VALUE[static_cast<size_t>(q.index)];
+            return program->LAY_X[static_cast<size_t>(q.layer)].PED_VALUE[static_cast<size_t>(q.index)];
         }
         default:
             return std::nullopt;

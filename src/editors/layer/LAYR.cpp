@@ -365,7 +365,8 @@ void LAYR::ButF_Click(LayerBarButton& b)
         if (t.fm) {
             ShowFM();
             fmPosition = t.position;
-            fmCaption_->setText(QString("FM pages: %1 (page position %2)").arg(t.caption).arg(t.position));
+            // The FM page editors are not in this build; say so plainly on the empty panel.
+            fmCaption_->setText(QString("The %1 page of FM layers is not in this version of the editor.").arg(t.caption));
         } else {
             ShowQuiron();
             quironPosition = t.position;

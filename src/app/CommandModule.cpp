@@ -113,14 +113,20 @@ void Edit_Layer(Int channel, Int layer, bool show)
         // Its activation sets the window up for the layer and asks for it.
         w.activateWindow();
     } else {
-        if (LAYR::isOpen())
-            LAYR::instance().Event_Activate();
-        else {
+        if (LAYR::isOpen()) {
+            // The window takes the layer as an activation would, but the request waits for the
+            // timer, so stepping through the layers asks for the last of them once.
+            LAYR& w = LAYR::instance();
+            const bool noDump = w.NoDump;
+            w.NoDump = true;
+            w.Event_Activate();
+            w.NoDump = noDump;
+        } else {
             NRPN_Module::NRPN_1 = 0;
             if (App::exists())
                 App::instance().FRM_FunctionSet(101);
-            ClockWin::instance().LayerSelected();
         }
+        ClockWin::instance().LayerSelected();
     }
     LAYR::ifOpen([](LAYR& w) { w.UpdateLR(); });
 }

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "editors/layer/LAYR.h"
+#include "midi/ClockWin.h"
 #include "editors/layer/LayerChooser.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
@@ -33,6 +34,7 @@ protected:
         editor.start();
         ASSERT_TRUE(editor.identify());
         D::CUR_CHANNEL = 0;
+        ClockWin::instance().A_CPL_ON = false; // no layer request pending from an earlier test
     }
     void TearDown() override
     {
@@ -140,6 +142,29 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
     // A layer the program does not have is refused.
     CommandModule::Edit_Layer(0, 3, false);
     EXPECT_EQ(D::CUR_LAYER, 2);
+    // Stepping on through the layers after the chooser's pick (which asked at once): the steps
+    // wait for the timer, which asks once for the layer current when it fires; the step after
+    // that asks at once again.
+    auto requestsFor = [&](int layer, std::size_t from) {
+        std::string r = editor.sim().header();
+        for (int b : {2, 0, 0, 0, 1, layer, 0})
+            r.push_back(char(b));
+        r.push_back(char(0xF7));
+        return std::count(editor.sim().received().begin() + std::ptrdiff_t(from), editor.sim().received().end(), r);
+    };
+    testsupport::pumpFor(150);
+    const std::size_t stepping = sent();
+    CommandModule::Edit_Layer(0, 0, false);
+    CommandModule::Edit_Layer(0, 1, false);
+    EXPECT_EQ(requestsFor(0, stepping) + requestsFor(1, stepping), 0);
+    EXPECT_EQ(D::CUR_LAYER, 1);
+    EXPECT_EQ(w.windowTitle(), "Layer 2");
+    testsupport::pumpFor(150);
+    EXPECT_EQ(requestsFor(0, stepping), 0);
+    EXPECT_EQ(requestsFor(1, stepping), 1);
+    const std::size_t next = sent();
+    CommandModule::Edit_Layer(0, 2, false);
+    EXPECT_EQ(requestsFor(2, next), 1);
     // While the algorithm window is open the layer stays as it is.
     D::ALG_Win = 1;
     CommandModule::Edit_Layer(0, 1, false);

@@ -5,7 +5,10 @@
 #include "app/CommandModule.h"
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/Layer_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/layer/LayerChooser.h"
 #include "controls/QvrVirPRGCont.h"
@@ -208,4 +211,24 @@ TEST_F(EditProgramCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
     program.Display_Layer(0, 0);
     EXPECT_EQ(sostenuto.mValue, shown == 0 ? 1 : 0);
     EXPECT_EQ(sostenuto.nValue, sostenuto.mValue);
+}
+
+TEST_F(EditProgramCommands, TheTilesMuteAndSoloMarksMuteAndSoloTheirLayer)
+{
+    store(4300, 3, false);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Edit_Program(0, true);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ButtonLayerClass& second = PrgCOMM::instance().tile(1);
+    const std::size_t before = sent();
+    ctl::click(second, 50, 25); // the solo mark
+    EXPECT_EQ(Layer_Module::SoloL_ON[0][1], 1);
+    EXPECT_EQ(second.Solo, 1);
+    ctl::click(second, 26, 25); // the mute mark
+    EXPECT_EQ(Layer_Module::MuteL_ON[0][1], 1);
+    EXPECT_EQ(second.Mute, 1);
+    EXPECT_EQ(sent() - before, 2u);
+    ctl::click(second, 26, 25);
+    EXPECT_EQ(Layer_Module::MuteL_ON[0][1], 0);
+    Layer_Module::ResetSoloMute();
 }

@@ -13,6 +13,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LayerViews.h"
+#include "editors/layer/Layer_Module.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -235,6 +236,9 @@ PrgCOMM::PrgCOMM()
             else
                 controls::logLine("program-common window: the layer editor is not there yet");
         };
+        // The tile's mute and solo marks mute and solo the layer on the instrument.
+        t->PopMute = [i](Int state) { Layer_Module::MuteLayer(D::CUR_CHANNEL, i, state + 1); };
+        t->PopSolo = [i](Int state) { Layer_Module::SoloLayer(D::CUR_CHANNEL, i, state); };
         tiles_[static_cast<size_t>(i)] = t;
     }
 

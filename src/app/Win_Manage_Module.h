@@ -43,6 +43,19 @@ void setEditCommandHandler(Int frontEditorCode, EditCommandHandler handler);
 // editor has registered no handler.
 void FRM_Function(const std::string& command);
 
+// True exactly while the program write dialog (WritePRG) / the multi write dialog (WriteSTP) is
+// shown; the edit buffer's common display hands the received name and categories to the open
+// program write dialog.
+extern bool Write_Prog_ON;
+extern bool Write_Set_ON;
+// The Write Program command (src/editors/write/WriteCommands.cpp): in program and multi mode the
+// program write dialog for the current channel's edit buffer (current program 0 becomes 1
+// first); nothing in song mode. Returns when the dialog has closed.
+void Write_Program();
+// Copy (1), paste (2) and write (3) of stored program (kind 138) or multi (155) number id on the
+// instrument, as the stored-object actions install it; unset, a call is logged and does nothing.
+extern std::function<void(Int kind, Int action, Int id)> romFunctions;
+
 // Closes, in one pass, every editor window that a mode change closes and that is open. Each
 // such window registers how it is closed (the closer tests the window's open flag itself).
 void registerModeWindow(std::function<void()> closeIfOpen);

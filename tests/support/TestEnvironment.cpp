@@ -5,6 +5,7 @@
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
@@ -77,9 +78,11 @@ void resetEditorState()
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;
+    Win_Manage_Module::romFunctions = nullptr;
     Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
     Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
     Program_Banks_Module::setMenuRunner(nullptr);
+    Menu_Module::setMenuRunner(nullptr);
 }
 
 void TestEnvironment::SetUp()

@@ -45,7 +45,32 @@ void romFunction(Int action, Int id)
         qInfo("program list: copy and paste are not available yet");
 }
 
+MenuRunner& menuRunner()
+{
+    static MenuRunner runner;
+    return runner;
+}
+
+// The real menu at the mouse: separators, disabled items as given; the chosen item's tag.
+Int popUp(const std::vector<MenuItem>& items)
+{
+    QMenu menu;
+    for (const MenuItem& item : items) {
+        if (item.caption == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(bytesText(item.caption));
+        action->setData(QVariant::fromValue<qlonglong>(item.tag));
+        action->setEnabled(item.enabled);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? Int(chosen->data().toLongLong()) : 0;
+}
+
 } // namespace
+
+void setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
 
 std::vector<MenuItem> programMenuItems(Int id)
 {
@@ -83,20 +108,9 @@ void PopUpPrgInBank(Int id, Int x, Int y)
     const std::vector<MenuItem> items = programMenuItems(id);
     if (items.empty())
         return;
-    QMenu menu;
-    for (const MenuItem& item : items) {
-        if (item.caption == "-") {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(bytesText(item.caption));
-        action->setData(QVariant::fromValue<qlonglong>(item.tag));
-        action->setEnabled(item.enabled);
-    }
     // The activation the menu causes when it closes must not send the mode again.
     TMAIN::ifOpen([](TMAIN& main) { main.NoDump = true; });
-    const QAction* chosen = menu.exec(QCursor::pos());
-    const Int tag = chosen ? Int(chosen->data().toLongLong()) : 0;
+    const Int tag = menuRunner() ? menuRunner()(items) : popUp(items);
     if (tag != 0)
         HandlerPopUpInBank(tag, id);
 }

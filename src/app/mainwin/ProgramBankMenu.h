@@ -4,6 +4,7 @@
 // delete, info page and program properties. The items depend on the ID's range (factory or
 // user) and on whether the slot holds a program; each carries the tag its command runs under.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct MenuItem {
 
 // The menu of program id; empty when the ID gets none (0, above 8191, an empty factory slot).
 std::vector<MenuItem> programMenuItems(Int id);
+
+// Replaces the pop-up in tests (and headless runs): given the items, answers the chosen tag (0:
+// nothing chosen). An empty function restores the real menu.
+using MenuRunner = std::function<Int(const std::vector<MenuItem>& items)>;
+void setMenuRunner(MenuRunner runner);
 
 // Pops the menu of program id up at the mouse (x, y are recorded only) and runs the chosen
 // command. The caller has made the program current on the current channel.

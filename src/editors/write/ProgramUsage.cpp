@@ -16,6 +16,8 @@ std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::
 {
     std::vector<std::string> lines;
     for (Int m = 1; m < MtnClass::kSlots; ++m) {
+        if (progress)
+            progress(m);
         const ObjMultiClass& multi = store.Multi[std::size_t(m)];
         if (!multi.OK())
             continue;
@@ -27,8 +29,6 @@ std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::
             std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(m));
             lines.push_back(std::string(number) + "   " + multi.Name() + "   Zone " + std::to_string(z + 1));
         }
-        if (progress)
-            progress(m);
     }
     return lines;
 }

@@ -14,7 +14,7 @@ namespace ProgramUsage {
 using Int = int64_t;
 
 // "0012   Multi name   Zone 3" for each zone of each stored multi that plays program id, in
-// ascending multi and zone order; progress(multi) is told each stored multi visited.
+// ascending multi and zone order; progress(multi) is told each multi ID visited.
 std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress = {});
 
 } // namespace ProgramUsage

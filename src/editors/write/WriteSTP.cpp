@@ -11,6 +11,8 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 
+#include <QTableWidget>
+
 namespace D = Declaration_Module;
 
 namespace {
@@ -25,6 +27,9 @@ std::string storedMultiName(int64_t id)
 WriteSTP::WriteSTP() : WriteDialogFrame("Write Multi", WriteDestination::kUserRange)
 {
     attachWindow(this, {.openFlag = &Win_Manage_Module::Write_Set_ON});
+    // Multis carry no categories: the name takes the width of the two empty columns.
+    BankList->setColumnHidden(2, true);
+    BankList->setColumnHidden(3, true);
 }
 
 WriteChoice WriteSTP::ShowMe(Int, Int mode, const std::string& name, Int)

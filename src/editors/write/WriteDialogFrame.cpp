@@ -163,8 +163,11 @@ void WriteDialogFrame::EFT_TextChange()
         return;
     // Below the first ID nothing changes while the user types the first digits; a number above
     // the range, or with a fraction, is rewritten as the ID it chooses (9000 as 8191).
-    if (const auto id = WriteDestination::typed(range_, EFT->text().toStdString()))
+    if (const auto id = WriteDestination::typed(range_, EFT->text().toStdString())) {
         AssertObj(*id);
+        // The typed ID selected its row, as a click would have.
+        rowChosen(held_);
+    }
 }
 
 std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text()); }

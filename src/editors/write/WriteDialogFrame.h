@@ -69,7 +69,7 @@ protected:
     void runModal(WriteChoice* choice);
     // The dialog's own write with the held ID and the typed name; it closes the dialog after.
     virtual void writeAction(Int id, const std::string& name) = 0;
-    // A row chosen in the list, after AssertObj has taken it.
+    // A row chosen in the list or by a typed ID, after AssertObj has taken it.
     virtual void rowChosen(Int) {}
     // Puts the choice where the opener reads it, then closes.
     void finish(Int id, const std::string& name);

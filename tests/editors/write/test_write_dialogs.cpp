@@ -362,8 +362,8 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         // The usage of a program no multi plays: the caption and an empty list.
         EXPECT_TRUE(d.StatCap1->text().endsWith(" is used in Setups:"));
         EXPECT_TRUE(d.EditF->toPlainText().isEmpty());
-        // The search for the played program lists the multi.
-        d.DisplayProp(played);
+        // Typing the played program's ID repeats the search: the multi's zone is listed.
+        typeInto(*d.EFT, QString::number(played));
         EXPECT_TRUE(d.EditF->toPlainText().contains(QString("%1").arg(multi, 4, 10, QChar('0'))));
         EXPECT_TRUE(d.EditF->toPlainText().contains("Zone 2")) << d.EditF->toPlainText().toStdString();
         EXPECT_TRUE(d.StatCap1->text().startsWith(QString::number(played) + "   "));

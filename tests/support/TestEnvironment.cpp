@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Module.h"
@@ -79,6 +80,9 @@ void resetEditorState()
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;
     Win_Manage_Module::romFunctions = nullptr;
+    // The current multi, which the mode switch and the multi writes change.
+    Declaration_Module::CUR_SetNo = 0;
+    Declaration_Module::CUR_MULTI = 0;
     Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
     Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
     Program_Banks_Module::setMenuRunner(nullptr);

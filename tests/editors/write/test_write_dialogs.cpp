@@ -428,3 +428,53 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
     EXPECT_EQ(trimmed(D::MtnOBJ->Multi[4098].Name()), "Live Set");
     EXPECT_EQ(bank->SpGrid->GetValue(), 4098);
 }
+
+TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheFirstUserId)
+{
+    const struct {
+        Int64 mode, id, catM, catS;
+        int mainRow, subRow;
+        Int64 held;
+    } cases[] = {
+        {2, 4500, 0, 0, 0, 0, 4500},     // main category 0 shows the first
+        {2, 4500, 13, 0, 12, 0, 4500},   // the last main category is the last row
+        {2, 4500, 1, 1, 0, 1, 4500},     // a listed sub-category is selected
+        {2, 4500, 1, 200, 0, 0, 4500},   // an unknown sub-category shows "--------"
+        {2, 4500, 250, 3, 0, 0, 4500},   // a main category above the table still opens
+        {987, 6000, 1, 0, 0, 0, 4096},   // the loaders' dialogs open at 4096 whatever they pass
+        {988, 6000, 1, 0, 0, 0, 4096},
+    };
+    ASSERT_FALSE(Program_Banks_Module::categorySub(1, 1).empty());
+    ASSERT_FALSE(Program_Banks_Module::categoryMain(13).empty());
+    ASSERT_TRUE(Program_Banks_Module::categoryMain(14).empty());
+    for (const auto& c : cases) {
+        WhileOpen<WritePRG> user([&](WritePRG& d) {
+            EXPECT_EQ(d.CatMainMenu->count(), 13);
+            EXPECT_EQ(d.CatMainMenu->currentIndex(), c.mainRow) << c.catM;
+            EXPECT_EQ(d.CatSubMenu->currentIndex(), c.subRow) << c.catS;
+            EXPECT_EQ(d.CatSubMenu->itemText(0), "--------");
+            EXPECT_EQ(d.heldId(), c.held) << c.mode;
+            clickButton(*d.CancelB);
+        });
+        const WriteChoice choice = WritePRG::instance().ShowMe(c.id, c.mode, "Name", c.catM, c.catS);
+        EXPECT_TRUE(user.ran());
+        EXPECT_FALSE(choice.written);
+    }
+    // A loader's Write hands the choice back and sends nothing.
+    auto& sim = editor.sim();
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        opened = sim.received().size();
+        typeInto(*d.EFT, "4200");
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(6000, 987, "Loaded Program", 1, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(choice.id, 4200);
+    ASSERT_EQ(choice.name.size(), 20u);
+    EXPECT_EQ(choice.name.substr(0, 14), "Loaded Program");
+    EXPECT_EQ(choice.name[14], '\0');
+    for (const std::string& m : sentSince(sim, opened))
+        EXPECT_NE(uint8_t(m.front()), 0xF0);
+}

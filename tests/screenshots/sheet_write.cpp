@@ -27,18 +27,23 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
-// Runs fn on the dialog once it is shown modally, then closes it.
+// Runs fn on the dialog once it is shown modally, then closes it; nothing runs once the returned
+// guard has gone.
 template <class Dialog, class Fn>
-void whileShown(Fn fn)
+std::unique_ptr<QObject> whileShown(Fn fn)
 {
-    QTimer::singleShot(20, [fn] {
+    auto guard = std::make_unique<QObject>();
+    QTimer::singleShot(20, guard.get(), [fn] {
         if (Dialog* d = Dialog::existing()) {
             fn(*d);
             d->reject();
         }
     });
+    return guard;
 }
 
 } // namespace
@@ -61,14 +66,14 @@ static screenshots::Sheet sheet("write", [](const screenshots::Output& out) {
     testsupport::pumpFor(50);
 
     D::CUR_Prg[0] = 4097;
-    whileShown<WritePRG>([&](WritePRG& d) {
+    auto programShots = whileShown<WritePRG>([&](WritePRG& d) {
         out.saveWidget("write-program.png", d);
         d.MoreB->click();
         out.saveWidget("write-program-usage.png", d);
     });
     Win_Manage_Module::Write_Program();
 
-    whileShown<WriteSTP>([&](WriteSTP& d) {
+    auto multiShot = whileShown<WriteSTP>([&](WriteSTP& d) {
         d.NameText->setText("Live Set");
         out.saveWidget("write-multi.png", d);
     });
@@ -76,7 +81,8 @@ static screenshots::Sheet sheet("write", [](const screenshots::Output& out) {
 
     // The bank menu on the user program 4096.
     TMAIN_Module::Org_User_Prg(*main.BankCnt);
-    QTimer::singleShot(20, [&] {
+    QObject menuGuard;
+    QTimer::singleShot(20, &menuGuard, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             out.save("write-bank-menu.png", menu->grab().toImage());
             menu->close();

@@ -244,6 +244,12 @@ TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
         ctl::key(list, Qt::Key_Down);
         EXPECT_EQ(d.heldId(), 4101);
         EXPECT_EQ(d.DestID->text(), "As ID# 4101");
+        // A list left without a selection changes nothing else.
+        list.clearSelection();
+        EXPECT_EQ(selectedRow(list), -1);
+        EXPECT_EQ(d.heldId(), 4101);
+        EXPECT_EQ(d.EFT->text(), "4101");
+        EXPECT_EQ(d.DestID->text(), "As ID# 4101");
         typeInto(*d.NameText, "Keys");
         // Return presses Write.
         ctl::key(*d.NameText, Qt::Key_Return, "\r");

@@ -38,6 +38,7 @@
 #include "platform/Paths.h"
 #include "platform/Files.h"
 #include "tables/FXALGModule.h"
+#include "app/EditorCommands.h"
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
@@ -224,6 +225,8 @@ void App::Open_Editor()
         ProgramPageWiring::install();
         ProgComm_Module::install();
         PrgCOMM::installHooks();
+        // The Edit menu's commands of the editors, the clipboard and the layer commands.
+        EditorCommands::install();
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();

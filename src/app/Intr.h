@@ -2,7 +2,7 @@
 // The splash window: the splash picture with the version and two credit lines. It finishes the
 // start-up on a repeating 180 ms timer: on its first tick it loads the saved object data into
 // the object store, on its seventh it opens the main window and closes itself.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // exit and then quits the application, except inside a restart, where it closes quietly and
 // the editor goes on.
 #include "app/App.h"
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "app/mainwin/MainFunctions.h"
 
 #include <QMainWindow>

@@ -19,7 +19,6 @@ std::string FRM_Write;
 std::string FRM_Rename;
 bool Write_Prog_ON = false;
 bool Write_Set_ON = false;
-std::function<void(Int kind, Int action, Int id)> romFunctions;
 
 namespace {
 std::map<Int, EditCommandHandler>& editHandlers()

@@ -52,9 +52,10 @@ extern bool Write_Set_ON;
 // program write dialog for the current channel's edit buffer (current program 0 becomes 1
 // first); nothing in song mode. Returns when the dialog has closed.
 void Write_Program();
-// Copy (1), paste (2) and write (3) of stored program (kind 138) or multi (155) number id on the
-// instrument, as the stored-object actions install it; unset, a call is logged and does nothing.
-extern std::function<void(Int kind, Int action, Int id)> romFunctions;
+// A copy, paste or write of a program (kind 138) or multi (155) stored in the instrument under
+// number: action 1 fetches it with progress and puts it in the clipboard, action 2 writes the
+// clipboard's entry into it, action 3 opens the write dialog. Numbers outside 1-8191 do nothing.
+void Editor_ROM_Functions(Int kind, Int action, Int number);
 
 // Closes, in one pass, every editor window that a mode change closes and that is open. Each
 // such window registers how it is closed (the closer tests the window's open flag itself).

@@ -40,8 +40,11 @@ void closeLater(QWidget* window)
 
 bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command)
 {
-    if (command && (code == 87 || code == 119))
+    // Command-W closes, and is no note to play.
+    if (command && (code == 87 || code == 119)) {
         closeLater(window);
+        return true;
+    }
     switch (code) {
     case 27:
         closeLater(window);

@@ -20,6 +20,8 @@ void AlgClass::DisplayAlg()
     reDraw(false);
     if (SetEvent && diagram) {
         std::array<bool, 4> b = diagram->blocks();
+        // Called by the code that shows an algorithm, not by an event: the host's answer to the
+        // new blocks must not break the display that asked for it.
         platform::guardEvent("algorithm picture", [&] { SetEvent(b[1], b[2], b[3]); });
     }
 }
@@ -53,10 +55,8 @@ void AlgClass::Repaint(QPainter& g)
 
 void AlgClass::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("algorithm picture paint", [this] {
-        QPainter p(this);
-        Repaint(p);
-    });
+    QPainter p(this);
+    Repaint(p);
 }
 
 void AlgClass::mousePressEvent(QMouseEvent* e)
@@ -68,5 +68,5 @@ void AlgClass::mousePressEvent(QMouseEvent* e)
     const Int y = static_cast<Int>(std::floor(e->position().y()));
     const Int block = diagram->blockAt(x, y);
     if (block >= 0 && ShowMenu)
-        platform::guardEvent("algorithm picture menu", [&] { ShowMenu(x, block); });
+        ShowMenu(x, block);
 }

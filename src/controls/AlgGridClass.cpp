@@ -4,7 +4,6 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
 #include "model/MtnClass.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -167,13 +166,11 @@ void AlgGridClass::Zud_Repaint(QPainter& g)
 
 void AlgGridClass::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("algorithm grid paint", [this] {
-        Open();
-        QImage list = listPicture();
-        QPainter p(this);
-        p.drawImage(3, static_cast<int>(HeadHeight), list);
-        Zud_Repaint(p);
-    });
+    Open();
+    QImage list = listPicture();
+    QPainter p(this);
+    p.drawImage(3, static_cast<int>(HeadHeight), list);
+    Zud_Repaint(p);
 }
 
 void AlgGridClass::ZuD_Drag(Int y)
@@ -208,7 +205,7 @@ void AlgGridClass::mousePressEvent(QMouseEvent* e)
         }
         Row = item;
         if (ValueChanged)
-            platform::guardEvent("algorithm grid", [this] { ValueChanged(Row); });
+            ValueChanged(Row);
         reDraw(false);
         if (CanvasSupport::isContextual(e)) {
             Int column = 0, sum = 0;
@@ -218,7 +215,7 @@ void AlgGridClass::mousePressEvent(QMouseEvent* e)
                     ++column;
             }
             if (Pop)
-                platform::guardEvent("algorithm grid menu", [&] { Pop(Row, column); });
+                Pop(Row, column);
             e->ignore();
             return;
         }

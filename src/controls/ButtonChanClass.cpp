@@ -5,7 +5,6 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
 #include "model/MtnClass.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,7 +59,7 @@ void ButtonChanClass::Open()
 
 void ButtonChanClass::showEvent(QShowEvent*)
 {
-    platform::guardEvent("channel button open", [this] { Open(); });
+    Open();
 }
 
 void ButtonChanClass::PicUp(QPainter& g)
@@ -110,14 +109,14 @@ void ButtonChanClass::mouseReleaseEvent(QMouseEvent* e)
     reDraw(false);
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     if (x >= 0 && x <= width() && y >= 0 && y <= height() && Click)
-        platform::guardEvent("channel button click", Click);
+        Click();
 }
 
 void ButtonChanClass::keyPressEvent(QKeyEvent* e)
 {
     int code = CanvasSupport::keyCode(e);
     if ((code == 13 || code == 3) && Click)
-        platform::guardEvent("channel button click", Click);
+        Click();
     // The window still gets the key.
     e->ignore();
 }

@@ -1,7 +1,6 @@
 #include "controls/ButtonComClass.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,8 +109,6 @@ void ButtonComClass::mouseReleaseEvent(QMouseEvent* e)
         Value = Value == 0 ? 1 : 0;
     }
     reDraw(false);
-    platform::guardEvent("routing button", [&] {
-        if (ChangeValue)
-            ChangeValue(Value);
-    });
+    if (ChangeValue)
+        ChangeValue(Value);
 }

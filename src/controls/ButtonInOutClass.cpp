@@ -1,7 +1,6 @@
 #include "controls/ButtonInOutClass.h"
 
 #include "controls/ButtonArt.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,14 +26,12 @@ void ButtonInOutClass::paintEvent(QPaintEvent*)
 {
     if (Value != 0 && Value != 1)
         return;
-    platform::guardEvent("in/out button paint", [this] {
-        static const char* const names[2][2][2] = {
-            {{"AlgInOut1up.bmp", "AlgInOut1dn.bmp"}, {"AlgInOut2up.bmp", "AlgInOut2dn.bmp"}},
-            {{"AlgInOutModeN.bmp", "AlgInOutModeNdn.bmp"}, {"AlgInOutModeS.bmp", "AlgInOutModeSdn.bmp"}}};
-        const QImage& pic = ButtonArt::picture(names[OutMod ? 1 : 0][Value][mDown ? 1 : 0]);
-        QPainter p(this);
-        p.drawImage(0, 0, pic);
-    });
+    static const char* const names[2][2][2] = {
+        {{"AlgInOut1up.bmp", "AlgInOut1dn.bmp"}, {"AlgInOut2up.bmp", "AlgInOut2dn.bmp"}},
+        {{"AlgInOutModeN.bmp", "AlgInOutModeNdn.bmp"}, {"AlgInOutModeS.bmp", "AlgInOutModeSdn.bmp"}}};
+    const QImage& pic = ButtonArt::picture(names[OutMod ? 1 : 0][Value][mDown ? 1 : 0]);
+    QPainter p(this);
+    p.drawImage(0, 0, pic);
 }
 
 void ButtonInOutClass::mousePressEvent(QMouseEvent* e)
@@ -55,5 +52,5 @@ void ButtonInOutClass::mouseReleaseEvent(QMouseEvent* e)
     Value = Value == 0 ? 1 : 0;
     reDraw(false);
     if (ChangeValue)
-        platform::guardEvent("in/out button", [this] { ChangeValue(Value); });
+        ChangeValue(Value);
 }

@@ -4,7 +4,6 @@
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
 #include "model/MtnClass.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -215,11 +214,9 @@ void ButtonLayerClass::paintEvent(QPaintEvent*)
 {
     if (width() <= 20)
         return;
-    platform::guardEvent("layer tile paint", [this] {
-        compose();
-        QPainter p(this);
-        p.drawImage(0, 0, BUFF);
-    });
+    compose();
+    QPainter p(this);
+    p.drawImage(0, 0, BUFF);
 }
 
 void ButtonLayerClass::mousePressEvent(QMouseEvent* e)
@@ -233,28 +230,28 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent* e)
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
-            platform::guardEvent("layer tile menu", [&] { Pop(static_cast<Int>(x), static_cast<Int>(y)); });
+            Pop(static_cast<Int>(x), static_cast<Int>(y));
         e->accept();
         return;
     }
     if (inMuteBox(x, y)) {
         Mute = Mute == 0 ? 1 : 0;
         if (PopMute)
-            platform::guardEvent("layer tile mute", [this] { PopMute(Mute); });
+            PopMute(Mute);
         e->accept();
         return;
     }
     if (inSoloBox(x, y)) {
         Solo = Solo == 0 ? 1 : 0;
         if (PopSolo)
-            platform::guardEvent("layer tile solo", [this] { PopSolo(Solo); });
+            PopSolo(Solo);
         e->accept();
         return;
     }
     if (x >= 70) {
         MDown = true;
         if (width() > 20)
-            platform::guardEvent("layer tile press", [this] { PicDn(); });
+            PicDn();
         e->accept();
         return;
     }
@@ -279,7 +276,7 @@ void ButtonLayerClass::mouseReleaseEvent(QMouseEvent* e)
     if (DraG)
         return;
     if (Click)
-        platform::guardEvent("layer tile click", Click);
+        Click();
 }
 
 void ButtonLayerClass::mouseMoveEvent(QMouseEvent* e)

@@ -46,7 +46,7 @@ void Button_Class::Open()
 
 void Button_Class::showEvent(QShowEvent*)
 {
-    platform::guardEvent("button open", [this] { Open(); });
+    Open();
 }
 
 QImage Button_Class::face() { return (mValue || mDown) ? Pic_Dn() : Pic_UP(); }
@@ -132,11 +132,9 @@ QImage Button_Class::Draw_Normal_Dn()
 
 void Button_Class::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("button paint", [this] {
-        QImage img = face();
-        QPainter p(this);
-        p.drawImage(0, 0, img);
-    });
+    QImage img = face();
+    QPainter p(this);
+    p.drawImage(0, 0, img);
 }
 
 void Button_Class::mousePressEvent(QMouseEvent* e)
@@ -154,7 +152,7 @@ void Button_Class::mouseReleaseEvent(QMouseEvent* e)
     mDown = false;
     reDraw(false);
     if (CurX >= 0 && CurX <= width() && CurY >= 0 && CurY <= height() && Click)
-        platform::guardEvent("button click", Click);
+        Click();
 }
 
 void Button_Class::keyPressEvent(QKeyEvent* e)
@@ -162,14 +160,14 @@ void Button_Class::keyPressEvent(QKeyEvent* e)
     int code = CanvasSupport::keyCode(e);
     if (code == 13 || code == 3) {
         if (Click)
-            platform::guardEvent("button click", Click);
+            Click();
         e->accept();
         return;
     }
     bool handled = false;
     if (Key_Down) {
         std::string key = CanvasSupport::keyText(e);
-        platform::guardEvent("button key", [&] { handled = Key_Down(key); });
+        handled = Key_Down(key);
     }
     if (handled)
         e->accept();

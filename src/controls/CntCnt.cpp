@@ -2,21 +2,14 @@
 
 #include "controls/CntCombo.h"
 #include "controls/PopupComboKeys.h"
-#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace controls {
 
 namespace {
 constexpr int kLineHeight = 22;
-QPointer<CntCnt>& slot()
-{
-    static QPointer<CntCnt> window;
-    return window;
-}
 } // namespace
 
 CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -32,17 +25,9 @@ CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Win
     Combo->Host = this;
     Timer1.setSingleShot(true);
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value entry timer", [this] { Timer1_Action(); }); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    attachWindow(this);
 }
-
-CntCnt& CntCnt::instance()
-{
-    if (!slot() || slot()->closed_)
-        slot() = new CntCnt();
-    return *slot();
-}
-
-bool CntCnt::exists() { return slot() && !slot()->closed_; }
 
 CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
 {
@@ -125,14 +110,14 @@ void CntCnt::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: key = std::string(1, char(27)); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    platform::guardEvent("value entry key", [&] { Event_KeyDown(key); });
+    Event_KeyDown(key);
     event->accept();
 }
 
 void CntCnt::closeEvent(QCloseEvent* event)
 {
-    // On its way out (deleted later): the accessor makes a fresh window from now on.
-    closed_ = true;
+    // On its way out (deleted later): the next opening makes a fresh window.
+    forgetInstance();
     QWidget::closeEvent(event);
 }
 
@@ -140,7 +125,7 @@ void CntCnt::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        platform::guardEvent("value entry deactivate", [this] { Event_Deactivate(); });
+        Event_Deactivate();
 }
 
 } // namespace controls

@@ -4,6 +4,7 @@
 // Return or Enter hands the chosen value back to the control; Escape closes it applying nothing;
 // losing activation hides it and, 100 ms later, brings the control's window back to the front.
 #include "controls/ParameterSetControl.h"
+#include "platform/SingleWindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -15,12 +16,13 @@ namespace controls {
 
 class CntCombo;
 
-class CntCnt : public QWidget {
+// The single instance through the window pattern: instance() makes it hidden, and anew once
+// the combo has closed the last one; exists() is false from its closing on.
+class CntCnt : public QWidget, public SingleWindow<CntCnt> {
+    friend class SingleWindow<CntCnt>;
+
 public:
     using Int = int64_t;
-
-    static CntCnt& instance();
-    static bool exists();
 
     CntCombo* Combo = nullptr;
     QTimer Timer1;
@@ -50,7 +52,6 @@ protected:
 
 private:
     CntCnt();
-    bool closed_ = false;
     void present();
 };
 

@@ -2,17 +2,7 @@
 
 #include "controls/Cnt_Combo.h"
 
-#include <QPointer>
-
 namespace controls {
-
-namespace {
-QPointer<Cnt_POP_mod>& slot()
-{
-    static QPointer<Cnt_POP_mod> window;
-    return window;
-}
-} // namespace
 
 Cnt_POP_mod::Cnt_POP_mod()
     : ValuePopupWindow(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, QSize(20, 20))
@@ -20,15 +10,14 @@ Cnt_POP_mod::Cnt_POP_mod()
     setWindowModality(Qt::ApplicationModal);
     Combo->setAttribute(Qt::WA_MacShowFocusRect, false);
     Combo->setToolTip(QStringLiteral("Press Enter to apply change"));
+    attachWindow(this);
 }
 
-Cnt_POP_mod& Cnt_POP_mod::instance()
+void Cnt_POP_mod::closeEvent(QCloseEvent* event)
 {
-    if (!slot() || slot()->closed())
-        slot() = new Cnt_POP_mod();
-    return *slot();
+    // On its way out (deleted later): the next opening makes a fresh window.
+    forgetInstance();
+    QWidget::closeEvent(event);
 }
-
-bool Cnt_POP_mod::exists() { return slot() && !slot()->closed(); }
 
 } // namespace controls

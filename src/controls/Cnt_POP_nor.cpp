@@ -2,30 +2,19 @@
 
 #include "controls/Cnt_Combo.h"
 
-#include <QPointer>
-
 namespace controls {
-
-namespace {
-QPointer<Cnt_POP_nor>& slot()
-{
-    static QPointer<Cnt_POP_nor> window;
-    return window;
-}
-} // namespace
 
 Cnt_POP_nor::Cnt_POP_nor() : ValuePopupWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, QSize(10, 18))
 {
+    attachWindow(this);
     Combo->setFocusPolicy(Qt::StrongFocus);
 }
 
-Cnt_POP_nor& Cnt_POP_nor::instance()
+void Cnt_POP_nor::closeEvent(QCloseEvent* event)
 {
-    if (!slot() || slot()->closed())
-        slot() = new Cnt_POP_nor();
-    return *slot();
+    // On its way out (deleted later): the next opening makes a fresh window.
+    forgetInstance();
+    QWidget::closeEvent(event);
 }
-
-bool Cnt_POP_nor::exists() { return slot() && !slot()->closed(); }
 
 } // namespace controls

@@ -2,15 +2,17 @@
 // The value pop-up window of every parameter control but the four master controls that ask for
 // the modal one: a plain box without title bar or frame.
 #include "controls/ValuePopupWindow.h"
+#include "platform/SingleWindow.h"
 
 namespace controls {
 
-class Cnt_POP_nor : public ValuePopupWindow {
-public:
-    // The single instance, created hidden on first use and again after it was closed.
-    static Cnt_POP_nor& instance();
-    // True while an instance exists (tests; nothing is created).
-    static bool exists();
+// The single instance through the window pattern: instance() makes it hidden, and anew once
+// the combo box has closed the last one; exists() is false from its closing on.
+class Cnt_POP_nor : public ValuePopupWindow, public SingleWindow<Cnt_POP_nor> {
+    friend class SingleWindow<Cnt_POP_nor>;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Cnt_POP_nor();

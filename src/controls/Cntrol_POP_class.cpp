@@ -3,7 +3,6 @@
 #include "controls/Combo_POP_class.h"
 #include "controls/PopupComboKeys.h"
 #include "controls/QvrVirPRGCont.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,9 +78,7 @@ void Cntrol_POP_class::Event_Deactivate() { hide(); }
 
 void Cntrol_POP_class::mousePressEvent(QMouseEvent* event)
 {
-    platform::guardEvent("embedded value pop-up click", [&] {
-        Event_MouseDown(static_cast<Int>(event->position().x()), static_cast<Int>(event->position().y()));
-    });
+    Event_MouseDown(static_cast<Int>(event->position().x()), static_cast<Int>(event->position().y()));
     event->accept();
 }
 
@@ -94,14 +91,14 @@ void Cntrol_POP_class::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape: key = std::string(1, char(27)); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    platform::guardEvent("embedded value pop-up key", [&] { Event_KeyDown(key); });
+    Event_KeyDown(key);
     event->accept();
 }
 
 bool Cntrol_POP_class::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::WindowDeactivate && isVisible())
-        platform::guardEvent("embedded value pop-up deactivate", [this] { Event_Deactivate(); });
+        Event_Deactivate();
     return QWidget::eventFilter(watched, event);
 }
 

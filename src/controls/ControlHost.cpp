@@ -96,6 +96,8 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
 {
     if (!control->Visible)
         return;
+    // Whole repaints also run outside event delivery (a page filled by a received program): one
+    // control whose picture fails must not leave the rest of the page unpainted.
     platform::guardEvent("control paint", [&] {
         const QImage& picture = control->f_ImageX(channel(), layer());
         if (!picture.isNull())
@@ -105,9 +107,11 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
 
 void ControlHost::repaintAll()
 {
-    buffer_ = QImage();
+    // The back buffer is kept while the size stays (a page repaints often: every layer shown);
+    // the background is laid again under the controls, so nothing of the old state shows.
     ensureBuffer();
     QPainter p(&buffer_);
+    paintBackground(p);
     for (QvrVirPRGCont* c : controls_)
         copyControl(p, c);
     paintOverlay(p);
@@ -170,11 +174,11 @@ void ControlHost::setFocusedControl(QvrVirPRGCont* control)
     QvrVirPRGCont* old = focused_;
     focused_ = control;
     if (old) {
-        platform::guardEvent("control lost focus", [&] { old->EH_LostFocus(channel(), layer()); });
+        old->EH_LostFocus(channel(), layer());
         controlHandled(old);
     }
     if (control) {
-        platform::guardEvent("control got focus", [&] { control->EH_GotFocus(channel(), layer()); });
+        control->EH_GotFocus(channel(), layer());
         // The focus frame is drawn into the picture: copy it without fetching the value again.
         ensureBuffer();
         QPainter p(&buffer_);
@@ -195,8 +199,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
     const bool contextual = event->button() == Qt::RightButton ||
                             (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
     bool taken = false;
-    platform::guardEvent("control press",
-                         [&] { taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual); });
+    taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
     if (!contextual)
         setFocusedControl(c);
     pressed_ = taken ? c : nullptr;
@@ -209,13 +212,13 @@ void ControlHost::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
-        platform::guardEvent("control drag", [&] { c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y()); });
+        c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
         controlHandled(c);
         return;
     }
     QvrVirPRGCont* c = controlAt(pos);
     if (c)
-        platform::guardEvent("control hover", [&] { c->EH_MouseMove(channel(), layer(), pos.x(), pos.y()); });
+        c->EH_MouseMove(channel(), layer(), pos.x(), pos.y());
     else
         controls::ACT_READY = false;
 }
@@ -227,7 +230,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
     if (!c)
         return;
     const QPoint pos = event->position().toPoint();
-    platform::guardEvent("control release", [&] { c->EH_MouseUp(channel(), layer(), pos.x(), pos.y()); });
+    c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
     controlHandled(c);
 }
 
@@ -243,8 +246,7 @@ void ControlHost::wheelEvent(QWheelEvent* event)
     // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
     const Int delta = dy < 0 ? 1 : -1;
     bool used = false;
-    platform::guardEvent("control wheel",
-                         [&] { used = c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta); });
+    used = c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
     controlHandled(c);
     // The control's answer decides whether the event is used up; a parent would otherwise
     // scroll as well, so the host keeps the event when it stepped a control.
@@ -270,7 +272,7 @@ void ControlHost::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    platform::guardEvent("control key", [&] { target->EH_KeyDown(channel(), layer(), std::string(1, code)); });
+    target->EH_KeyDown(channel(), layer(), std::string(1, code));
     controlHandled(target);
     event->accept();
 }

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-EnvASRClass::EnvASRClass(QWidget* parent) : EnvelopeWidget("ASR", parent)
+EnvASRClass::EnvASRClass(QWidget* parent) : EnvelopeWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(205, 48);

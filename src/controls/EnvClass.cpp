@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-EnvClass::EnvClass(QWidget* parent) : EnvelopeWidget("envelope", parent)
+EnvClass::EnvClass(QWidget* parent) : EnvelopeWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(446, 100);

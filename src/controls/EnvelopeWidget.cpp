@@ -1,16 +1,9 @@
 #include "controls/EnvelopeWidget.h"
 
-#include "platform/Exceptions.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <string>
-
-EnvelopeWidget::EnvelopeWidget(const char* eventName, QWidget* parent)
-    : QWidget(parent), eventName_(eventName)
-{
-}
+EnvelopeWidget::EnvelopeWidget(QWidget* parent) : QWidget(parent) {}
 
 void EnvelopeWidget::showEvent(QShowEvent*)
 {
@@ -27,8 +20,7 @@ void EnvelopeWidget::paintEvent(QPaintEvent*)
 void EnvelopeWidget::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent((std::string(eventName_) + " press").c_str(),
-                         [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+    tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
 void EnvelopeWidget::mouseMoveEvent(QMouseEvent* e)
@@ -36,7 +28,7 @@ void EnvelopeWidget::mouseMoveEvent(QMouseEvent* e)
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent((std::string(eventName_) + " drag").c_str(), [&] { Event_MouseDrag(pt.x(), pt.y()); });
+    Event_MouseDrag(pt.x(), pt.y());
 }
 
 void EnvelopeWidget::mouseReleaseEvent(QMouseEvent*)
@@ -44,5 +36,5 @@ void EnvelopeWidget::mouseReleaseEvent(QMouseEvent*)
     if (!tracking_)
         return;
     tracking_ = false;
-    platform::guardEvent((std::string(eventName_) + " release").c_str(), [&] { Event_MouseUp(); });
+    Event_MouseUp();
 }

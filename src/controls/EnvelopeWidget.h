@@ -16,8 +16,7 @@ public:
     virtual void DrawEnv(QPainter& p) = 0;
 
 protected:
-    // eventName names the graphic in guarded-event reports ("<name> press" …).
-    EnvelopeWidget(const char* eventName, QWidget* parent);
+    explicit EnvelopeWidget(QWidget* parent);
 
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
@@ -28,6 +27,5 @@ protected:
     bool opened_ = false;
 
 private:
-    const char* eventName_;
     bool tracking_ = false;
 };

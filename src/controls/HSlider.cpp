@@ -2,7 +2,6 @@
 
 #include "app/Win_Manage_Module.h"
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,7 +119,7 @@ void HSlider::mousePressEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     const bool contextual = e->button() == Qt::RightButton ||
                             (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
-    platform::guardEvent("slider press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y(), contextual); });
+    tracking_ = Event_MouseDown(pt.x(), pt.y(), contextual);
 }
 
 void HSlider::mouseMoveEvent(QMouseEvent* e)
@@ -128,7 +127,7 @@ void HSlider::mouseMoveEvent(QMouseEvent* e)
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("slider drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
+    Event_MouseDrag(pt.x(), pt.y());
 }
 
 void HSlider::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
@@ -136,6 +135,6 @@ void HSlider::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
 void HSlider::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
-    platform::guardEvent("slider wheel", [&] { Event_MouseWheel(0, dy); });
+    Event_MouseWheel(0, dy);
     e->ignore();
 }

@@ -8,7 +8,6 @@
 #include "controls/ParameterCanvas.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
-#include "platform/Exceptions.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -53,7 +52,7 @@ void JustCont::Init()
 void JustCont::showEvent(QShowEvent*)
 {
     if (!opened_)
-        platform::guardEvent("chooser open", [this] { Init(); });
+        Init();
 }
 
 std::string JustCont::label(Int v) const
@@ -142,20 +141,18 @@ void JustCont::paintEvent(QPaintEvent*)
 {
     if (CntType != 0)
         return;
-    platform::guardEvent("chooser paint", [this] {
-        if (!opened_)
-            Init();
-        QPainter g(this);
-        const bool hasLabel = CommandType >= 0 && CommandType <= 2;
-        if (hasLabel)
-            ValueLab(g, label(mValue));
-        g.setFont(CanvasSupport::arial(11, false));
-        g.setPen(LayParCaptionColor);
-        if (Align == 1)
-            g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
-        else if (Align == 0)
-            g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
-    });
+    if (!opened_)
+        Init();
+    QPainter g(this);
+    const bool hasLabel = CommandType >= 0 && CommandType <= 2;
+    if (hasLabel)
+        ValueLab(g, label(mValue));
+    g.setFont(CanvasSupport::arial(11, false));
+    g.setPen(LayParCaptionColor);
+    if (Align == 1)
+        g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
+    else if (Align == 0)
+        g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
 }
 
 void JustCont::SetMenus(Int dx, Int dy, QPoint pressGlobal, Int x, Int y)
@@ -189,7 +186,7 @@ void JustCont::mousePressEvent(QMouseEvent* e)
     e->ignore();
     if (CanvasSupport::isContextual(e)) {
         if (Right_Click)
-            platform::guardEvent("chooser", Right_Click);
+            Right_Click();
         return;
     }
     if (!opened_)
@@ -204,13 +201,11 @@ void JustCont::mousePressEvent(QMouseEvent* e)
         return;
     if (Align == 1 && x < width() - LabP.width())
         return;
-    platform::guardEvent("chooser menu", [&] {
-        if (ShowMenu && ShowMenu())
-            return;
-        const Int dx = Align == 1 ? width() - LabP.width() - x : -x;
-        const Int dy = Align == 1 ? LabP.height() - y : LabP.height() + 14 - y;
-        SetMenus(dx, dy, e->globalPosition().toPoint(), x, y);
-    });
+    if (ShowMenu && ShowMenu())
+        return;
+    const Int dx = Align == 1 ? width() - LabP.width() - x : -x;
+    const Int dy = Align == 1 ? LabP.height() - y : LabP.height() + 14 - y;
+    SetMenus(dx, dy, e->globalPosition().toPoint(), x, y);
 }
 
 void JustCont::wheelEvent(QWheelEvent* e)
@@ -220,10 +215,8 @@ void JustCont::wheelEvent(QWheelEvent* e)
         return;
     const int down = CanvasSupport::wheelDown(e);
     const Int p = Win_Manage_Module::Pref_Control[0];
-    platform::guardEvent("chooser wheel", [&] {
-        if (down < 0)
-            Increment(-p);
-        else if (down > 0)
-            Increment(p);
-    });
+    if (down < 0)
+        Increment(-p);
+    else if (down > 0)
+        Increment(p);
 }

@@ -2,7 +2,6 @@
 
 #include "app/Win_Manage_Module.h"
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -317,24 +316,22 @@ void KeyZoneClass::showEvent(QShowEvent*)
 void KeyZoneClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    platform::guardEvent("key range paint", [&] { Repaint(p); });
+    Repaint(p);
 }
 
 void KeyZoneClass::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("key range press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+    tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
 void KeyZoneClass::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("key range move", [&] {
-        if (tracking_ && e->buttons() != Qt::NoButton)
-            Event_MouseDrag(pt.x(), pt.y());
-        else
-            Event_MouseMove(pt.x(), pt.y());
-    });
+    if (tracking_ && e->buttons() != Qt::NoButton)
+        Event_MouseDrag(pt.x(), pt.y());
+    else
+        Event_MouseMove(pt.x(), pt.y());
 }
 
 void KeyZoneClass::mouseReleaseEvent(QMouseEvent*)
@@ -342,13 +339,13 @@ void KeyZoneClass::mouseReleaseEvent(QMouseEvent*)
     if (!tracking_)
         return;
     tracking_ = false;
-    platform::guardEvent("key range release", [&] { Event_MouseUp(); });
+    Event_MouseUp();
 }
 
 void KeyZoneClass::wheelEvent(QWheelEvent* e)
 {
     const QPoint pt = e->position().toPoint();
     const int dy = -e->angleDelta().y();
-    platform::guardEvent("key range wheel", [&] { Event_MouseWheel(pt.x(), pt.y(), 0, dy); });
+    Event_MouseWheel(pt.x(), pt.y(), 0, dy);
     e->ignore();
 }

@@ -3,7 +3,6 @@
 #include "controls/ModuleGraph.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -147,5 +146,5 @@ void LCDClass::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void LCDClass::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("display click", [&] { Event_MouseUp(pt.x(), pt.y()); });
+    Event_MouseUp(pt.x(), pt.y());
 }

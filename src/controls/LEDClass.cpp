@@ -1,7 +1,6 @@
 #include "controls/LEDClass.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,13 +64,11 @@ void LEDClass::mousePressEvent(QMouseEvent*)
 void LEDClass::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("LED", [&] {
-        if (pt.x() >= 0 && pt.x() < width() && pt.y() >= 0 && pt.y() < height()) {
-            SetValue(Value == 0 ? 1 : 0);
-            if (Click)
-                Click(Value);
-        }
-    });
+    if (pt.x() >= 0 && pt.x() < width() && pt.y() >= 0 && pt.y() < height()) {
+        SetValue(Value == 0 ? 1 : 0);
+        if (Click)
+            Click(Value);
+    }
     mDown = false;
     reDraw(false);
 }

@@ -1,7 +1,6 @@
 #include "controls/LabelClass.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,7 +72,7 @@ void LabelClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     PaintMe(&p);
     if (PaintMore)
-        platform::guardEvent("label paint", PaintMore);
+        PaintMore();
 }
 
 void LabelClass::mousePressEvent(QMouseEvent* e) { e->accept(); }
@@ -82,5 +81,5 @@ void LabelClass::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
     if (pt.x() >= 0 && pt.x() <= width() && pt.y() >= 0 && pt.y() <= height() && Click)
-        platform::guardEvent("label click", Click);
+        Click();
 }

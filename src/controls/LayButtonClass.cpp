@@ -3,7 +3,6 @@
 #include "app/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,14 +75,14 @@ void LayButtonClass::mouseReleaseEvent(QMouseEvent* e)
     reDraw(false);
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     if (x >= 0 && x <= width() && y >= 0 && y <= height() && Click)
-        platform::guardEvent("layer button click", Click);
+        Click();
 }
 
 void LayButtonClass::keyPressEvent(QKeyEvent* e)
 {
     int code = CanvasSupport::keyCode(e);
     if ((code == 13 || code == 3) && Click)
-        platform::guardEvent("layer button click", Click);
+        Click();
     e->ignore();
 }
 

@@ -2,7 +2,6 @@
 
 #include "controls/ModuleGraph.h"
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -145,7 +144,7 @@ QImage LscrollClass::f_Scroll_Hor() const
     p.drawImage(int(o), 0, picture("Thumb_Hor"));
     std::string text;
     if (GetCaption)
-        platform::guardEvent("scroll caption", [&] { text = GetCaption(); });
+        text = GetCaption();
     QFont f("Liberation Sans");
     f.setPixelSize(11);
     p.setFont(f);
@@ -172,13 +171,13 @@ void LscrollClass::DrawMe(QPainter& p)
 void LscrollClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    platform::guardEvent("scroll bar paint", [&] { DrawMe(p); });
+    DrawMe(p);
 }
 
 void LscrollClass::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("scroll bar press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+    tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
 void LscrollClass::mouseMoveEvent(QMouseEvent* e)
@@ -186,7 +185,7 @@ void LscrollClass::mouseMoveEvent(QMouseEvent* e)
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("scroll bar drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
+    Event_MouseDrag(pt.x(), pt.y());
 }
 
 void LscrollClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
@@ -194,6 +193,6 @@ void LscrollClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
 void LscrollClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
-    platform::guardEvent("scroll bar wheel", [&] { Event_MouseWheel(0, dy); });
+    Event_MouseWheel(0, dy);
     e->ignore();
 }

@@ -1,7 +1,5 @@
 #include "controls/MChannelClass.h"
 
-#include "platform/Exceptions.h"
-
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,7 +25,7 @@ void MChannelClass::showEvent(QShowEvent*)
         return;
     opened_ = true;
     if (OpenMe)
-        platform::guardEvent("channel selector open", OpenMe);
+        OpenMe();
     setFixedSize(110, 18);
 }
 
@@ -71,7 +69,7 @@ void MChannelClass::PopChan()
             if (v < 0 || v > 15)
                 return;
             if (Changed)
-                platform::guardEvent("channel selector", [&] { Changed(v); });
+                Changed(v);
             SetChannel(v);
         });
     }

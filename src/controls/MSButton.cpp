@@ -1,7 +1,6 @@
 #include "controls/MSButton.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -90,7 +89,7 @@ void MSButton::showEvent(QShowEvent*)
     topOffset = 0;
     Down = false;
     if (OpenMe)
-        platform::guardEvent("button open", OpenMe);
+        OpenMe();
 }
 
 void MSButton::paintEvent(QPaintEvent*)
@@ -111,5 +110,5 @@ void MSButton::mouseReleaseEvent(QMouseEvent* e)
     Down = false;
     reDraw(false);
     if (pt.x() > 0 && pt.x() <= width() && pt.y() >= 0 && pt.y() <= height())
-        platform::guardEvent("button", [this] { Clicked(); });
+        Clicked();
 }

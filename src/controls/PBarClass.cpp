@@ -1,7 +1,6 @@
 #include "controls/PBarClass.h"
 
 #include "controls/CanvasSupport.h"
-#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -57,8 +56,6 @@ void PBarClass::reDraw(bool) { update(); }
 
 void PBarClass::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("progress bar paint", [this] {
-        QPainter p(this);
-        p.drawImage(0, 0, buffer_);
-    });
+    QPainter p(this);
+    p.drawImage(0, 0, buffer_);
 }

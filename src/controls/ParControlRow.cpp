@@ -7,7 +7,6 @@
 #include "controls/ParameterArt.h"
 #include "controls/ParameterCanvas.h"
 #include "model/MtnClass.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -365,7 +364,7 @@ void ParControlRow::mousePressEvent(QMouseEvent* e)
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const int64_t x = at.x, y = at.y;
     pressTaken_ = false;
-    platform::guardEvent("control row press", [&] { pressTaken_ = press(x, y, CanvasSupport::isContextual(e)); });
+    pressTaken_ = press(x, y, CanvasSupport::isContextual(e));
     if (pressTaken_)
         e->accept();
     else
@@ -378,7 +377,7 @@ void ParControlRow::mouseMoveEvent(QMouseEvent* e)
     const int64_t x = at.x, y = at.y;
     if (e->buttons() != Qt::NoButton) {
         if (pressTaken_)
-            platform::guardEvent("control row drag", [&] { drag(x, y); });
+            drag(x, y);
         return;
     }
     msX = x;
@@ -387,7 +386,7 @@ void ParControlRow::mouseMoveEvent(QMouseEvent* e)
     if (index >= 0) {
         IndexShown = index;
         if (Pop_Cnt)
-            platform::guardEvent("control row move", [&] { Pop_Cnt(index); });
+            Pop_Cnt(index);
     }
 }
 
@@ -398,7 +397,7 @@ void ParControlRow::mouseReleaseEvent(QMouseEvent* e)
     pressTaken_ = false;
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const int64_t x = at.x, y = at.y;
-    platform::guardEvent("control row release", [&] { release(x, y); });
+    release(x, y);
 }
 
 void ParControlRow::wheelEvent(QWheelEvent* e)
@@ -411,12 +410,10 @@ void ParControlRow::wheelEvent(QWheelEvent* e)
         return;
     const int down = CanvasSupport::wheelDown(e);
     const Int dir = Win_Manage_Module::Pref_Control[0];
-    platform::guardEvent("control row wheel", [&] {
-        if (down < 0)
-            Increment(CUR, -dir);
-        else if (down > 0)
-            Increment(CUR, dir);
-    });
+    if (down < 0)
+        Increment(CUR, -dir);
+    else if (down > 0)
+        Increment(CUR, dir);
 }
 
 void ParControlRow::keyPressEvent(QKeyEvent* e)
@@ -435,19 +432,17 @@ void ParControlRow::keyPressEvent(QKeyEvent* e)
 
 void ParControlRow::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("control row paint", [this] {
-        if (width() != gwidth || height() != gHeight || BUFF.isNull()) {
-            BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-            gwidth = width();
-            gHeight = height();
-        }
-        {
-            QPainter b(&BUFF);
-            DrawALL(b);
-        }
-        QPainter p(this);
-        p.drawImage(0, 0, BUFF);
-    });
+    if (width() != gwidth || height() != gHeight || BUFF.isNull()) {
+        BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+        gwidth = width();
+        gHeight = height();
+    }
+    {
+        QPainter b(&BUFF);
+        DrawALL(b);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, BUFF);
 }
 
 void ParControlRow::DrawALL(QPainter& g)

@@ -5,7 +5,6 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,7 +83,7 @@ void ParameterCanvas::Open()
 
 void ParameterCanvas::showEvent(QShowEvent*)
 {
-    platform::guardEvent("parameter canvas open", [this] { Open(); });
+    Open();
 }
 
 void ParameterCanvas::layOut()
@@ -461,7 +460,7 @@ void ParameterCanvas::mousePressEvent(QMouseEvent* e)
     pressTaken_ = false;
     if (CanvasSupport::isContextual(e)) {
         if (Right_Click)
-            platform::guardEvent("parameter canvas", Right_Click);
+            Right_Click();
         e->ignore();
         return;
     }
@@ -469,7 +468,7 @@ void ParameterCanvas::mousePressEvent(QMouseEvent* e)
     const int64_t x = at.x, y = at.y;
     Cur_X = x;
     Cur_Y = y;
-    platform::guardEvent("parameter canvas press", [&] { pressTaken_ = press(x, y); });
+    pressTaken_ = press(x, y);
     if (pressTaken_)
         e->accept();
     else
@@ -482,7 +481,7 @@ void ParameterCanvas::mouseMoveEvent(QMouseEvent* e)
         return;
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const int64_t x = at.x, y = at.y;
-    platform::guardEvent("parameter canvas drag", [&] { drag(x, y); });
+    drag(x, y);
 }
 
 void ParameterCanvas::mouseReleaseEvent(QMouseEvent* e)
@@ -492,25 +491,23 @@ void ParameterCanvas::mouseReleaseEvent(QMouseEvent* e)
     pressTaken_ = false;
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const int64_t x = at.x, y = at.y;
-    platform::guardEvent("parameter canvas release", [&] { release(x, y); });
+    release(x, y);
 }
 
 void ParameterCanvas::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
     const int down = CanvasSupport::wheelDown(e);
-    platform::guardEvent("parameter canvas wheel", [&] { wheel(down); });
+    wheel(down);
 }
 
 // ---- painting ----
 
 void ParameterCanvas::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("parameter canvas paint", [this] {
-        Open();
-        QPainter p(this);
-        Repaint(p);
-    });
+    Open();
+    QPainter p(this);
+    Repaint(p);
 }
 
 void ParameterCanvas::Repaint(QPainter& g)

@@ -1,7 +1,6 @@
 #include "controls/QvrBut.h"
 
 #include "controls/CanvasSupport.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,5 +117,5 @@ void QvrBut::mouseReleaseEvent(QMouseEvent* e)
     const Int x = static_cast<Int>(std::floor(e->position().x()));
     const Int y = static_cast<Int>(std::floor(e->position().y()));
     if (x > 0 && x < width() && y > 0 && y < height() && QvrButAct)
-        platform::guardEvent("mixer button", [&] { QvrButAct(CommandFlag, x, y - height()); });
+        QvrButAct(CommandFlag, x, y - height());
 }

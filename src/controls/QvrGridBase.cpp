@@ -5,7 +5,6 @@
 #include "app/Speech_Module.h"
 #include "controls/WidgetPictures.h"
 #include "midi/ClockWin.h"
-#include "platform/Exceptions.h"
 
 #include <QDrag>
 #include <QFocusEvent>
@@ -491,20 +490,16 @@ bool isContextual(const QMouseEvent* e)
 void QvrGridBase::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    platform::guardEvent("grid press", [&] {
-        tracking_ = Event_MouseDown(p.x(), p.y(), isContextual(e), e->modifiers() & Qt::ShiftModifier);
-    });
+    tracking_ = Event_MouseDown(p.x(), p.y(), isContextual(e), e->modifiers() & Qt::ShiftModifier);
 }
 
 void QvrGridBase::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    platform::guardEvent("grid move", [&] {
-        if (tracking_ && e->buttons() != Qt::NoButton)
-            Event_MouseDrag(p.x(), p.y(), e->modifiers() & Qt::ShiftModifier);
-        else
-            Event_MouseMove(p.x(), p.y());
-    });
+    if (tracking_ && e->buttons() != Qt::NoButton)
+        Event_MouseDrag(p.x(), p.y(), e->modifiers() & Qt::ShiftModifier);
+    else
+        Event_MouseMove(p.x(), p.y());
 }
 
 void QvrGridBase::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
@@ -515,7 +510,7 @@ void QvrGridBase::wheelEvent(QWheelEvent* e)
     const int dy = -e->angleDelta().y();
     const QPoint p = e->position().toPoint();
     bool handled = true;
-    platform::guardEvent("grid wheel", [&] { handled = Event_MouseWheel(p.x(), p.y(), 0, dy); });
+    handled = Event_MouseWheel(p.x(), p.y(), 0, dy);
     e->setAccepted(handled);
 }
 
@@ -530,7 +525,7 @@ void QvrGridBase::keyPressEvent(QKeyEvent* e)
     default: key = e->text().toStdString(); break;
     }
     bool handled = false;
-    platform::guardEvent("grid key", [&] { handled = Event_KeyDown(key, e->modifiers() & Qt::ShiftModifier); });
+    handled = Event_KeyDown(key, e->modifiers() & Qt::ShiftModifier);
     if (!handled)
         QWidget::keyPressEvent(e);
 }
@@ -538,12 +533,12 @@ void QvrGridBase::keyPressEvent(QKeyEvent* e)
 void QvrGridBase::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
-    platform::guardEvent("grid focus", [&] { Event_GotFocus(); });
+    Event_GotFocus();
 }
 
 void QvrGridBase::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("grid paint", [&] { DrawMe(); });
+    DrawMe();
     QPainter p(this);
     if (!BUFF.isNull())
         p.drawImage(0, 0, BUFF);

@@ -1,7 +1,6 @@
 #include "controls/RenameContainer.h"
 
 #include "controls/Graphics_Module.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,8 +67,8 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
     ExitOK = makeButton(BarCan4, "OK");
     ExitCancel->move(150, 60);
     ExitOK->move(214, 60);
-    connect(ExitOK, &QPushButton::clicked, this, [this] { platform::guardEvent("rename OK", [this] { ExecuteMe(); }); });
-    connect(ExitCancel, &QPushButton::clicked, this, [this] { platform::guardEvent("rename cancel", [this] { HideMe(); }); });
+    connect(ExitOK, &QPushButton::clicked, this, [this] { ExecuteMe(); });
+    connect(ExitCancel, &QPushButton::clicked, this, [this] { HideMe(); });
     hide();
 }
 
@@ -134,14 +133,14 @@ void RenameContainer::mousePressEvent(QMouseEvent* e)
     const bool inside = b.left() < pt.x() && pt.x() < b.left() + b.width() && b.top() < pt.y() &&
                         pt.y() < b.top() + b.height();
     if (!inside)
-        platform::guardEvent("rename cancel", [this] { HideMe(); });
+        HideMe();
     e->accept();
 }
 
 void RenameContainer::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        platform::guardEvent("rename return", [this] { ExecuteMe(); });
+        ExecuteMe();
     QWidget::keyPressEvent(e);
 }
 
@@ -150,7 +149,7 @@ bool RenameContainer::eventFilter(QObject* watched, QEvent* event)
     if (watched == EditF && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            platform::guardEvent("rename return", [this] { ExecuteMe(); });
+            ExecuteMe();
             return true;
         }
     }

@@ -1,7 +1,6 @@
 #include "controls/SMSlidVClass.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -171,7 +170,7 @@ void SMSlidVClass::paintEvent(QPaintEvent*)
 void SMSlidVClass::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("small slider press", [&] { tracking_ = Event_MouseDown(pt.x(), pt.y()); });
+    tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
 void SMSlidVClass::mouseMoveEvent(QMouseEvent* e)
@@ -179,7 +178,7 @@ void SMSlidVClass::mouseMoveEvent(QMouseEvent* e)
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
     const QPoint pt = e->position().toPoint();
-    platform::guardEvent("small slider drag", [&] { Event_MouseDrag(pt.x(), pt.y()); });
+    Event_MouseDrag(pt.x(), pt.y());
 }
 
 void SMSlidVClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
@@ -187,7 +186,7 @@ void SMSlidVClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
 void SMSlidVClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
-    platform::guardEvent("small slider wheel", [&] { Event_MouseWheel(0, dy); });
+    Event_MouseWheel(0, dy);
     e->ignore();
 }
 
@@ -201,5 +200,5 @@ void SMSlidVClass::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down: c = 31; break;
     default: QWidget::keyPressEvent(e); return;
     }
-    platform::guardEvent("small slider key", [&] { Event_KeyDown(c); });
+    Event_KeyDown(c);
 }

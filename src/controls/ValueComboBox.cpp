@@ -2,7 +2,6 @@
 
 #include "app/Speech_Module.h"
 #include "controls/ControlDrawing.h"
-#include "platform/Exceptions.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -28,9 +27,9 @@ ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent)
     // The stock combo box picks the row whose text the line holds when the line loses the focus
     // (and reports it as a pick): a pop-up that merely loses the focus must apply nothing.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    connect(this, &QComboBox::activated, this, [this](int row) { platform::guardEvent("value pick", [&] { picked(row); }); });
+    connect(this, &QComboBox::activated, this, [this](int row) { picked(row); });
     connect(this, &QComboBox::editTextChanged, this,
-            [this](const QString& t) { platform::guardEvent("value text", [&] { textChanged(t); }); });
+            [this](const QString& t) { textChanged(t); });
 }
 
 std::string ValueComboBox::textBytes() const
@@ -145,35 +144,33 @@ bool ValueComboBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         bool consumed = false;
-        platform::guardEvent("value pop-up key", [&] {
-            switch (e->key()) {
-            case Qt::Key_Return:
-                Event_KeyDown(std::string(1, char(13)));
-                consumed = true;
-                break;
-            case Qt::Key_Enter:
-                Event_KeyDown(std::string(1, char(3)));
-                consumed = true;
-                break;
-            case Qt::Key_Escape:
-                Event_KeyDown(std::string(1, char(27)));
-                consumed = true;
-                break;
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                if (e->modifiers() & Qt::AltModifier)
-                    break; // Alt+Down opens the list, as in every combo box
-                step(e->key() == Qt::Key_Up ? -1 : 1);
-                consumed = true;
-                break;
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-                step(e->key() == Qt::Key_PageUp ? -10 : 10);
-                consumed = true;
-                break;
-            default: break;
-            }
-        });
+        switch (e->key()) {
+        case Qt::Key_Return:
+            Event_KeyDown(std::string(1, char(13)));
+            consumed = true;
+            break;
+        case Qt::Key_Enter:
+            Event_KeyDown(std::string(1, char(3)));
+            consumed = true;
+            break;
+        case Qt::Key_Escape:
+            Event_KeyDown(std::string(1, char(27)));
+            consumed = true;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (e->modifiers() & Qt::AltModifier)
+                break; // Alt+Down opens the list, as in every combo box
+            step(e->key() == Qt::Key_Up ? -1 : 1);
+            consumed = true;
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            step(e->key() == Qt::Key_PageUp ? -10 : 10);
+            consumed = true;
+            break;
+        default: break;
+        }
         if (consumed)
             return true;
     }

@@ -3,7 +3,6 @@
 #include "controls/Cnt_Combo.h"
 #include "controls/PopupComboKeys.h"
 #include "controls/ValuePopups.h"
-#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -27,7 +26,7 @@ ValuePopupWindow::ValuePopupWindow(Qt::WindowFlags flags, QSize minimum) : QWidg
     Combo->Win = this;
     Timer1.setSingleShot(true);
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] { platform::guardEvent("value pop-up timer", [this] { Timer1_Action(); }); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
 }
 
 void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width)
@@ -76,22 +75,16 @@ void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
     default: QWidget::keyPressEvent(event); return;
     }
     bool handled = false;
-    platform::guardEvent("value pop-up key", [&] { handled = Event_KeyDown(key); });
+    handled = Event_KeyDown(key);
     event->setAccepted(true);
     (void)handled;
-}
-
-void ValuePopupWindow::closeEvent(QCloseEvent* event)
-{
-    closed_ = true;
-    QWidget::closeEvent(event);
 }
 
 void ValuePopupWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        platform::guardEvent("value pop-up deactivate", [this] { Event_Deactivate(); });
+        Event_Deactivate();
 }
 
 } // namespace controls

@@ -31,17 +31,10 @@ public:
     void Event_Deactivate();
     void Timer1_Action();
 
-    // True once closed: the window is on its way out and the accessor makes a fresh one.
-    bool closed() const { return closed_; }
-
 protected:
     ValuePopupWindow(Qt::WindowFlags flags, QSize minimum);
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool closed_ = false;
 };
 
 } // namespace controls

@@ -3,7 +3,6 @@
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
 #include "controls/KeyRangePicture.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,17 +51,15 @@ void ZoneKeyClass::reDraw(bool) { update(); }
 
 void ZoneKeyClass::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("key-range bar paint", [this] {
-        Open();
-        QPainter p(this);
-        p.drawImage(33, 0, KeyRangePicture::build(KeyL, KeyR));
-        p.drawImage(0, 0, LabP);
-        p.drawImage(304, 0, LabP);
-        p.setFont(CanvasSupport::plain(11));
-        p.setPen(QColor(255, 255, 240));
-        p.drawText(QPointF(3, 11), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
-        p.drawText(QPointF(307, 11), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
-    });
+    Open();
+    QPainter p(this);
+    p.drawImage(33, 0, KeyRangePicture::build(KeyL, KeyR));
+    p.drawImage(0, 0, LabP);
+    p.drawImage(304, 0, LabP);
+    p.setFont(CanvasSupport::plain(11));
+    p.setPen(QColor(255, 255, 240));
+    p.drawText(QPointF(3, 11), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
+    p.drawText(QPointF(307, 11), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
 }
 
 void ZoneKeyClass::mousePressEvent(QMouseEvent* e)
@@ -71,7 +68,7 @@ void ZoneKeyClass::mousePressEvent(QMouseEvent* e)
     const Int x = static_cast<Int>(std::floor(e->position().x()));
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
-            platform::guardEvent("key-range bar menu", Pop);
+            Pop();
         e->ignore();
         return;
     }
@@ -83,7 +80,7 @@ void ZoneKeyClass::mousePressEvent(QMouseEvent* e)
         BackValue = mValueR;
     } else {
         if (Click)
-            platform::guardEvent("key-range bar click", Click);
+            Click();
         e->ignore();
         return;
     }
@@ -135,14 +132,12 @@ void ZoneKeyClass::mouseMoveEvent(QMouseEvent* e)
 {
     const Int x = static_cast<Int>(std::floor(e->position().x()));
     const Int y = static_cast<Int>(std::floor(e->position().y()));
-    platform::guardEvent("key-range bar", [&] {
-        if (e->buttons() != Qt::NoButton) {
-            if (pressed_)
-                drag(x);
-        } else {
-            hover(x, y);
-        }
-    });
+    if (e->buttons() != Qt::NoButton) {
+        if (pressed_)
+            drag(x);
+    } else {
+        hover(x, y);
+    }
 }
 
 void ZoneKeyClass::leaveEvent(QEvent*) { unsetCursor(); }
@@ -153,23 +148,21 @@ void ZoneKeyClass::wheelEvent(QWheelEvent* e)
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
     if (LorR.empty())
         return;
-    platform::guardEvent("key-range bar wheel", [&] {
-        if (LorR == "R") {
-            Int c = std::clamp<Int>(mValueR + s, 0, 127);
-            if (c >= KeyL) {
-                mValueR = c;
-                if (ValueChangedR)
-                    ValueChangedR(c);
-                Set_Zone(KeyL, c);
-            }
-        } else {
-            Int c = std::clamp<Int>(mValueL + s, 0, 127);
-            if (c <= KeyR) {
-                mValueL = c;
-                if (ValueChangedL)
-                    ValueChangedL(c);
-                Set_Zone(c, KeyR);
-            }
+    if (LorR == "R") {
+        Int c = std::clamp<Int>(mValueR + s, 0, 127);
+        if (c >= KeyL) {
+            mValueR = c;
+            if (ValueChangedR)
+                ValueChangedR(c);
+            Set_Zone(KeyL, c);
         }
-    });
+    } else {
+        Int c = std::clamp<Int>(mValueL + s, 0, 127);
+        if (c <= KeyR) {
+            mValueL = c;
+            if (ValueChangedL)
+                ValueChangedL(c);
+            Set_Zone(c, KeyR);
+        }
+    }
 }

@@ -104,7 +104,7 @@ void ZoneSumClass::mousePressEvent(QMouseEvent* e)
 {
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
-            platform::guardEvent("zone strip menu", Pop);
+            Pop();
         e->ignore();
         return;
     }
@@ -120,5 +120,5 @@ void ZoneSumClass::mouseReleaseEvent(QMouseEvent* e)
     mDown = false;
     reDraw(false);
     if (x >= 0 && x <= width() && y >= 0 && y <= height() && Click)
-        platform::guardEvent("zone strip click", Click);
+        Click();
 }

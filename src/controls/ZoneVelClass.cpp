@@ -2,7 +2,6 @@
 
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
-#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,20 +59,18 @@ QImage ZoneVelClass::f_SetVelZone() const
 
 void ZoneVelClass::paintEvent(QPaintEvent*)
 {
-    platform::guardEvent("velocity bar paint", [this] {
-        Open();
-        QPainter p(this);
-        p.setFont(CanvasSupport::plain(11));
-        p.setPen(QColor(203, 203, 203));
-        p.drawText(QPointF(1, 8), QString::fromStdString(Caption));
-        p.drawImage(0, 15, f_SetVelZone());
-        p.drawImage(23, 15, LabP);
-        p.drawImage(23, 131, LabP);
-        p.setPen(QColor(255, 255, 240));
-        const std::string top = std::to_string(VelT), bottom = std::to_string(VelB);
-        p.drawText(QPointF(static_cast<double>(numberLeft(top)), 26), QString::fromStdString(top));
-        p.drawText(QPointF(static_cast<double>(numberLeft(bottom)), 142), QString::fromStdString(bottom));
-    });
+    Open();
+    QPainter p(this);
+    p.setFont(CanvasSupport::plain(11));
+    p.setPen(QColor(203, 203, 203));
+    p.drawText(QPointF(1, 8), QString::fromStdString(Caption));
+    p.drawImage(0, 15, f_SetVelZone());
+    p.drawImage(23, 15, LabP);
+    p.drawImage(23, 131, LabP);
+    p.setPen(QColor(255, 255, 240));
+    const std::string top = std::to_string(VelT), bottom = std::to_string(VelB);
+    p.drawText(QPointF(static_cast<double>(numberLeft(top)), 26), QString::fromStdString(top));
+    p.drawText(QPointF(static_cast<double>(numberLeft(bottom)), 142), QString::fromStdString(bottom));
 }
 
 void ZoneVelClass::mousePressEvent(QMouseEvent* e)
@@ -82,13 +79,13 @@ void ZoneVelClass::mousePressEvent(QMouseEvent* e)
     const Int y = static_cast<Int>(std::floor(e->position().y()));
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
-            platform::guardEvent("velocity bar menu", Pop);
+            Pop();
         e->ignore();
         return;
     }
     if (y <= 18) {
         if (Click)
-            platform::guardEvent("velocity bar click", Click);
+            Click();
         e->ignore();
         return;
     }
@@ -145,14 +142,12 @@ void ZoneVelClass::hover(Int y)
 void ZoneVelClass::mouseMoveEvent(QMouseEvent* e)
 {
     const Int y = static_cast<Int>(std::floor(e->position().y()));
-    platform::guardEvent("velocity bar", [&] {
-        if (e->buttons() != Qt::NoButton) {
-            if (pressed_)
-                drag(y);
-        } else {
-            hover(y);
-        }
-    });
+    if (e->buttons() != Qt::NoButton) {
+        if (pressed_)
+            drag(y);
+    } else {
+        hover(y);
+    }
 }
 
 void ZoneVelClass::leaveEvent(QEvent*) { unsetCursor(); }
@@ -163,24 +158,22 @@ void ZoneVelClass::wheelEvent(QWheelEvent* e)
     if (BorT.empty())
         return;
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
-    platform::guardEvent("velocity bar wheel", [&] {
-        // Velocity 0 is no velocity: the wheel keeps both ends within 1-127, as a drag does.
-        if (BorT == "T") {
-            Int c = std::clamp<Int>(mValueT + s, 1, 127);
-            if (c >= VelB) {
-                mValueT = c;
-                if (ValueChangedT)
-                    ValueChangedT(c);
-                Set_Zone(VelB, c);
-            }
-        } else {
-            Int c = std::clamp<Int>(mValueB + s, 1, 127);
-            if (c <= VelT) {
-                mValueB = c;
-                if (ValueChangedB)
-                    ValueChangedB(c);
-                Set_Zone(c, VelT);
-            }
+    // Velocity 0 is no velocity: the wheel keeps both ends within 1-127, as a drag does.
+    if (BorT == "T") {
+        Int c = std::clamp<Int>(mValueT + s, 1, 127);
+        if (c >= VelB) {
+            mValueT = c;
+            if (ValueChangedT)
+                ValueChangedT(c);
+            Set_Zone(VelB, c);
         }
-    });
+    } else {
+        Int c = std::clamp<Int>(mValueB + s, 1, 127);
+        if (c <= VelT) {
+            mValueB = c;
+            if (ValueChangedB)
+                ValueChangedB(c);
+            Set_Zone(c, VelT);
+        }
+    }
 }

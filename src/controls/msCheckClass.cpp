@@ -1,7 +1,6 @@
 #include "controls/msCheckClass.h"
 
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -34,5 +33,5 @@ void msCheckClass::mousePressEvent(QMouseEvent*)
 {
     SetValue(!mValue);
     if (Clicked)
-        platform::guardEvent("check box", Clicked);
+        Clicked();
 }

@@ -179,7 +179,8 @@ void MIDI_IO::buildControls()
     MChannel = new MChannelClass(this);
     MChannel->move(152, 200);
     MChannel->Changed = [this](int channel) { MChannel_Changed(channel); };
-    mSChanCap = makeLabel(this, "MIDI Global Channel:", 27, 200, 122, 20);
+    // One point smaller than the other captions, so the whole caption fits before the channel box.
+    mSChanCap = makeLabel(this, "MIDI Global Channel:", 27, 200, 122, 20, 11);
 
     ChKbd_LB = makeLabel(this, "Activate MIDI Controller port", 0, 0, 213, 20);
     ChKbd = new msCheckClass(this);

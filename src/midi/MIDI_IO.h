@@ -4,7 +4,7 @@
 // status line. The note, speech and port-search timers it names are the shared ones of
 // ClockWin, so arming them never makes the window; the connection status is kept by
 // MIDI_Module and shown by the window whenever it exists.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 // Escape or a mouse click closes it and cancels the work under way: the dispatcher's run and
 // the object transfer let go of the window's controls, so a later reply never writes into the
 // closed window. A receive run that makes no progress for kGiveUpMs gives up with a message.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "midi/ProgressDialog.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // into the object store through the object-transfer engine, then saves the kind's data file,
 // refreshes the lists of that kind and closes. Modal; Cancel, the close button and Escape stop a
 // receive under way, and the engine never writes into the dialog after it has closed.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "midi/ProgressDialog.h"
 
 #include <cstdint>

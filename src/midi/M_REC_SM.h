@@ -8,7 +8,7 @@
 //
 // Return or Escape cancels: no action runs. A run without progress for kGiveUpMs gives up with a
 // message, so a silent instrument cannot keep the window (or a modal caller) waiting.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "midi/ProgressDialog.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The bulk transmit dialog: writes a range of stored objects of one kind into the instrument
 // through the transmit spool, and is the spool's progress window for its large and mixed lists.
 // Modal; closing it (Cancel, the close button or Escape) ends a transfer under way cleanly.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "midi/ProgressDialog.h"
 
 #include <cstdint>

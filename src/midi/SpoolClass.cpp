@@ -62,41 +62,31 @@ void SpoolClass::Add(const std::string& message, const std::string& description)
 
 void SpoolClass::Add(const std::string& message, const std::string& description, int64_t kind)
 {
-    messages_.emplace_back(message, description);
-    kinds_.resize(messages_.size() - 1, 0);
-    kinds_.push_back(kind);
+    list_.Add(message, description, kind);
 }
 
 void SpoolClass::KeepForUndo(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex)
 {
-    undo_.push_back({type, id, image, saveIndex, false});
+    list_.KeepForUndo(type, id, image, saveIndex);
 }
 
 void SpoolClass::sendItem(std::size_t index)
 {
-    MIDI_Module::Send_sysex(messages_[index].first);
+    MIDI_Module::Send_sysex(list_.MessageOf(index));
     if (timeout_)
         timeout_->start(std::max(1, Write_Module::SpoolTimeoutMs));
 }
 
 void SpoolClass::Start(int64_t mode)
 {
-    if (messages_.empty() || mode < 0 || mode > 2)
+    if (list_.Empty() || mode < 0 || mode > 2)
         return;
     if (g_active && g_active != this) {
         // Another spool is sending: these messages go out after its own, in its window.
         SpoolClass& running = *g_active;
-        const std::size_t base = running.messages_.size();
-        for (std::size_t i = 0; i < messages_.size(); ++i)
-            running.Add(messages_[i].first, messages_[i].second, KindOf(i));
-        for (Undo u : undo_) {
-            u.saveIndex += base;
-            running.undo_.push_back(std::move(u));
-        }
+        list_.MoveBehind(running.list_);
         if (running.PBar)
-            running.PBar->setMaximum(int(running.messages_.size()));
-        clearMessages();
-        undo_.clear();
+            running.PBar->setMaximum(int(running.list_.Count()));
         return;
     }
     if (!timeout_) {
@@ -107,10 +97,10 @@ void SpoolClass::Start(int64_t mode)
     Write_Module::SendSpoolON = true;
     running_ = true;
     g_active = this;
-    pointer_ = 0;
+    list_.SetPointer(0);
     paused_ = Pause;
     sendItem(0);
-    pointer_ = 1;
+    list_.SetPointer(1);
 
     QDialog* dialog = nullptr;
     bool alreadyModal = false;
@@ -138,9 +128,9 @@ void SpoolClass::Start(int64_t mode)
             end(false);
         }
     });
-    setStatus(messages_[0].second);
+    setStatus(list_.DescriptionOf(0));
     if (PBar) {
-        PBar->setMaximum(int(messages_.size()));
+        PBar->setMaximum(int(list_.Count()));
         PBar->setValue(0);
     }
     // When the window is already shown modally (the transmit dialog's Start button started
@@ -163,24 +153,14 @@ void SpoolClass::Start(int64_t mode)
     }
 }
 
-void SpoolClass::confirmUpTo(std::size_t acknowledged)
-{
-    for (Undo& u : undo_)
-        if (u.saveIndex <= acknowledged)
-            u.confirmed = true;
-}
-
 void SpoolClass::undoUnconfirmed()
 {
-    if (!Declaration_Module::MtnOBJ) {
-        undo_.clear();
+    const std::vector<SpoolUndo> restore = list_.TakeUnconfirmed();
+    if (!Declaration_Module::MtnOBJ)
         return;
-    }
-    // Latest first, so an object queued twice gets back its image from before the first.
-    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
-        if (!it->confirmed && MtnClass::HasType(it->type))
-            Declaration_Module::MtnOBJ->ObjectOf(it->type, it->id).DATA = it->image;
-    undo_.clear();
+    for (const SpoolUndo& u : restore)
+        if (MtnClass::HasType(u.type))
+            Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
 }
 
 void SpoolClass::Send()
@@ -191,8 +171,8 @@ void SpoolClass::Send()
             return;
         }
         Write_Module::SendSpoolON = false;
-        clearMessages();
-        undo_.clear();
+        list_.ClearMessages();
+        list_.ClearUndo();
         return;
     }
     if (!window_) {
@@ -201,8 +181,8 @@ void SpoolClass::Send()
         end(false);
         return;
     }
-    confirmUpTo(pointer_ - 1);
-    if (pointer_ >= messages_.size()) {
+    list_.ConfirmUpTo(list_.Pointer() - 1);
+    if (list_.AllSent()) {
         Finish(); // the last message is acknowledged too
         return;
     }
@@ -212,11 +192,12 @@ void SpoolClass::Send()
             timeout_->stop(); // a paused spool waits for the user, not for the instrument
         return;
     }
-    sendItem(pointer_);
-    ++pointer_;
-    setStatus(messages_[pointer_ - 1].second);
+    const std::size_t next = list_.Pointer();
+    sendItem(next);
+    list_.SetPointer(next + 1);
+    setStatus(list_.DescriptionOf(next));
     if (PBar)
-        PBar->setValue(int(pointer_ - 1));
+        PBar->setValue(int(next));
 }
 
 void SpoolClass::Contin()
@@ -234,7 +215,7 @@ void SpoolClass::end(bool closeWindow)
     running_ = false;
     if (g_active == this)
         g_active = nullptr;
-    clearMessages();
+    list_.ClearMessages();
     QPointer<QDialog> window = window_;
     window_ = nullptr;
     Stat = nullptr;
@@ -248,10 +229,10 @@ void SpoolClass::Finish()
     if (running_)
         undoUnconfirmed();
     else
-        undo_.clear();
+        list_.ClearUndo();
     end(true);
     Write_Module::SendSpoolON = false;
-    clearMessages();
+    list_.ClearMessages();
 }
 
 void SpoolClass::Refused(const std::string& text)
@@ -278,13 +259,6 @@ void SpoolClass::ReleaseWindow(QDialog* window)
         return;
     undoUnconfirmed();
     end(false);
-}
-
-void SpoolClass::clearMessages()
-{
-    messages_.clear();
-    kinds_.clear();
-    pointer_ = 0;
 }
 
 void SpoolClass::MtnERRORMESS(const std::string& bufferText)

@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "midi/SpoolList.h"
 #include "platform/ByteBuffer.h"
 
 // The window and its controls are only named here: the model queues messages through this
-// header and includes no widget.
+// header and includes no widget. What is queued is a SpoolList; this class runs it.
 class QDialog;
 class QLabel;
 class QProgressBar;
@@ -39,6 +40,7 @@ public:
     // The same with the kind number of the item (an object type code for the first message of an
     // object, -1 for the others).
     void Add(const std::string& message, const std::string& description, int64_t kind);
+    void Add(const SpoolItem& item) { Add(item.message, item.description, item.kind); }
     // Starts sending: mode 0 large list (transmit dialog), 1 small list (receive-progress window),
     // 2 mixed list (transmit dialog without its range fields); any other mode does nothing, nor
     // does an empty spool. Sends the first message at once and shows the window modally; returns
@@ -69,12 +71,13 @@ public:
     bool Paused() const { return paused_; }
     bool Running() const { return running_; }
     // The kind number of item i (0 for items queued without one).
-    int64_t KindOf(std::size_t i) const { return i < kinds_.size() ? kinds_[i] : 0; }
-    const std::string& MessageOf(std::size_t i) const { return messages_.at(i).first; }
-    const std::string& DescriptionOf(std::size_t i) const { return messages_.at(i).second; }
+    int64_t KindOf(std::size_t i) const { return list_.KindOf(i); }
+    const std::string& MessageOf(std::size_t i) const { return list_.MessageOf(i); }
+    const std::string& DescriptionOf(std::size_t i) const { return list_.DescriptionOf(i); }
+    const SpoolList& List() const { return list_; }
 
-    std::size_t Pointer() const { return pointer_; }
-    std::size_t Count() const { return messages_.size(); }
+    std::size_t Pointer() const { return list_.Pointer(); }
+    std::size_t Count() const { return list_.Count(); }
     const std::string& StatusText() const { return status_; }
     QPointer<QLabel> Stat;
     QPointer<QProgressBar> PBar;
@@ -83,30 +86,19 @@ public:
     static SpoolClass* Active();
 
 private:
-    struct Undo {
-        Int type, id;
-        platform::ByteBuffer image;
-        std::size_t saveIndex;
-        bool confirmed = false;
-    };
     void setStatus(const std::string& text);
-    void clearMessages();
     void sendItem(std::size_t index);
-    void confirmUpTo(std::size_t acknowledged);
     void undoUnconfirmed();
     void end(bool closeWindow);
     void timedOut();
 
-    std::vector<std::pair<std::string, std::string>> messages_;
-    std::vector<int64_t> kinds_;
-    std::vector<Undo> undo_;
+    SpoolList list_;
     QPointer<QDialog> window_;
     std::unique_ptr<QTimer> timeout_;
     // Lets Start see, after the modal loop, whether the spool still exists.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool paused_ = false;
     bool running_ = false;
-    std::size_t pointer_ = 0;
     std::string status_;
 };
 

@@ -12,6 +12,7 @@
 // Zone indexes are 0-based everywhere (texts show index + 1). Field accessors use the position
 // tables as the last Calculate_Offsets left them; they never recompute. A zone index outside the
 // 17 table entries raises platform::OutOfBoundsException, as does any byte outside the image.
+#include "midi/SpoolList.h"
 #include "platform/ByteBuffer.h"
 
 #include <array>
@@ -496,11 +497,7 @@ public:
     void Send_Edit_SetupBase();
     void Send_Edit_SetupZone(Int zone, Int mode);
     // The whole setup's messages (zones, FX, base) with their descriptions and spool kinds.
-    struct SpoolEntry {
-        std::string message;
-        std::string description;
-        Int kind;
-    };
+    using SpoolEntry = SpoolItem;
     std::vector<SpoolEntry> Spool_Messages(Int id);
     void Spool(Int id);
     void Send(Int id, bool newSpool);

@@ -130,8 +130,8 @@ void MultiClass::Spool(Int id)
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
     // Built whole first: a part that cannot be packed queues nothing.
-    for (const auto& e : Spool_Messages(id))
-        Write_Module::SendSpool->Add(e.message, e.description, e.kind);
+    for (const SpoolItem& e : Spool_Messages(id))
+        Write_Module::SendSpool->Add(e);
 }
 
 void MultiClass::Send(Int id, bool newSpool)

@@ -1,7 +1,7 @@
 #pragma once
 // The command-message window ("TSA-O-RAMA"): a developer window that lists the control changes
 // of the command messages composed in it.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 #include <string>

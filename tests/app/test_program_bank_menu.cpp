@@ -13,6 +13,7 @@
 #include "controls/RenameContainer.h"
 #include "editors/layer/Copy_Module.h"
 #include "model/MtnClass.h"
+#include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 
@@ -173,29 +174,39 @@ TEST_F(ProgramBankMenu, RenameChosenWithTheKeyboardOpensTheRenameBoxOnTheClicked
     EXPECT_EQ(bank->RenWin->PatchNum, 4100);
 }
 
-TEST_F(ProgramBankMenu, CopyAndPasteGoToTheStoredObjectActionsAndTheOtherItemsToTheirOpeners)
+TEST_F(ProgramBankMenu, CopyFetchesTheProgramPasteWritesItAndTheOtherItemsGoToTheirOpeners)
 {
-    std::vector<std::array<Int64, 3>> actions;
-    W::romFunctions = [&](Int64 kind, Int64 action, Int64 id) { actions.push_back({kind, action, id}); };
-    std::vector<std::string> opened;
-    for (const char* name : {"program-file-save", "program-file-load", "info", "library-add-program", "program-properties"})
-        TMAIN_Module::setOpener(name, [&opened, n = std::string(name)](Int64, Int64) { opened.push_back(n); });
+    auto& sim = editor.sim();
+    std::string name = D::MtnOBJ->Program[4100].Name();
+    name.resize(18, '\0');
+    const platform::ByteBuffer& image = D::MtnOBJ->Program[4100].DATA;
+    sim.transferObjects[{138, 4100}] = {name, image.mid(20, image.size() - 20)};
     {
         MenuKeys keys({Qt::Key_Down, Qt::Key_Return}); // Copy
         rightClickFirstRowName();
         ASSERT_TRUE(keys.ran);
     }
-    EXPECT_EQ(actions, (std::vector<std::array<Int64, 3>>{{138, 1, 4100}}));
-    M::HandlerPopUpInBank(2, 4100);
+    // The program came from the instrument into the clipboard.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Copy_Module::Copy_Program[0].empty(); }));
+    EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 6), D::MtnOBJ->Program[4100].Name().substr(0, 6));
+    // The paste item now names it; pasting onto the empty 4200 writes it there.
+    const auto items = M::programMenuItems(4200);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].tag, 2);
+    M::HandlerPopUpInBank(2, 4200);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({138, 4200}) > 0; }, 4000));
+    EXPECT_TRUE(D::MtnOBJ->Program[4200].OK());
+
+    std::vector<std::string> opened;
+    for (const char* n : {"program-file-save", "program-file-load", "info", "library-add-program", "program-properties"})
+        TMAIN_Module::setOpener(n, [&opened, k = std::string(n)](Int64, Int64) { opened.push_back(k); });
     for (Int64 tag : {3, 4, 9, 10, 11})
         M::HandlerPopUpInBank(tag, 4100);
     M::HandlerPopUpInBank(7, 4100); // no such command
-    EXPECT_EQ(actions.size(), 2u);
-    EXPECT_EQ(actions.back(), (std::array<Int64, 3>{138, 2, 4100}));
     EXPECT_EQ(opened, (std::vector<std::string>{"program-file-save", "program-file-load", "info", "library-add-program",
                                                 "program-properties"}));
-    for (const char* name : {"program-file-save", "program-file-load", "info", "library-add-program", "program-properties"})
-        TMAIN_Module::setOpener(name, nullptr);
+    for (const char* n : {"program-file-save", "program-file-load", "info", "library-add-program", "program-properties"})
+        TMAIN_Module::setOpener(n, nullptr);
 }
 
 TEST_F(ProgramBankMenu, DeleteAsksAndOnYesRemovesTheProgramFromTheInstrument)

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "app/Win_Manage_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace controls;
@@ -626,4 +628,64 @@ TEST_F(ValuePopups, ProgramPageControlsListAndApplyThroughTheirPage)
     EXPECT_EQ(keyMap.mValue, 5);
     Declaration_Module::MtnOBJ.clear();
     New_ProgramModule::resetAll();
+}
+
+TEST_F(ValuePopups, EachPopupIsOpenExactlyWhileShownAndFreshAfterItsClose)
+{
+    QvrVirPRGCont modal, plain;
+    describe(modal, kLayer, 0, 127);
+    modal.popmode_modal = true;
+    describe(plain, kLayer, 0, 127);
+    Canvas canvas;
+    canvas.CntType = 3;
+    canvas.ValueLabWidth = 60;
+    canvas.Max = 127;
+    QWidget owner;
+    struct Popup {
+        const char* name;
+        std::function<QWidget*()> open; // opens it as a control does
+        std::function<bool()> isOpen, exists;
+    };
+    const Popup popups[] = {
+        {"plain",
+         [&]() -> QWidget* {
+             plain.CEXE_PopCnt(0, 0, plain.xIndex, plain.mValue);
+             return Cnt_POP_nor::existing();
+         },
+         [] { return Cnt_POP_nor::isOpen(); }, [] { return Cnt_POP_nor::exists(); }},
+        {"modal",
+         [&]() -> QWidget* {
+             modal.CEXE_PopCnt(0, 0, modal.xIndex, modal.mValue);
+             return Cnt_POP_mod::existing();
+         },
+         [] { return Cnt_POP_mod::isOpen(); }, [] { return Cnt_POP_mod::exists(); }},
+        {"value entry",
+         [&]() -> QWidget* {
+             CntCnt::openOver(canvas, CntCnt::CallerKind::LayerMix, 12, 0, 0, &owner);
+             return CntCnt::existing();
+         },
+         [] { return CntCnt::isOpen(); }, [] { return CntCnt::exists(); }},
+    };
+    for (const Popup& p : popups) {
+        EXPECT_FALSE(p.exists()) << p.name;
+        QWidget* w = p.open();
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_TRUE(w->isVisible()) << p.name;
+        EXPECT_TRUE(p.isOpen()) << p.name;
+        w->hide(); // as losing activation hides it
+        EXPECT_FALSE(p.isOpen()) << p.name;
+        EXPECT_TRUE(p.exists()) << p.name;
+        QWidget* again = p.open();
+        EXPECT_EQ(again, w) << p.name; // hidden, not closed: the same window comes back
+        EXPECT_TRUE(p.isOpen()) << p.name;
+        w->close();
+        EXPECT_FALSE(p.isOpen()) << p.name;
+        EXPECT_FALSE(p.exists()) << p.name; // on its way out
+        flushDeletes();
+        QWidget* fresh = p.open();
+        ASSERT_NE(fresh, nullptr) << p.name;
+        EXPECT_TRUE(p.isOpen()) << p.name;
+        fresh->close();
+        flushDeletes();
+    }
 }

@@ -38,6 +38,21 @@ TEST_F(LayerDispatch, OtherPedalsAreCachedAndInThePedalTable)
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(LayerDispatch, PedalControlsShowTheEditBuffersPedalTable)
+{
+    auto& pedals = program(4).LAY_X[2].PED_VALUE;
+    pedals[22] = 2;
+    pedals[25] = 1;
+    EXPECT_EQ(layerControl(22).getValue(4, 2), 2);
+    EXPECT_EQ(layerControl(25).getValue(4, 2), 1);
+    EXPECT_EQ(layerControl(23).getValue(4, 2), 0);
+    // Another layer's table is its own.
+    program(4).LAY_X[3].PED_VALUE[25] = 0;
+    EXPECT_EQ(layerControl(25).getValue(4, 3), 0);
+    pedals[25] = 0;
+    EXPECT_EQ(layerControl(25).getValue(4, 2), 0);
+}
+
 TEST_F(LayerDispatch, AlgorithmChoiceRequestsAlgorithmLayerAndItsAlgorithmInOrder)
 {
     D::Zuv_MODE[0] = true; // the standard layer view follows even on an organ program

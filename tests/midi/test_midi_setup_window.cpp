@@ -536,3 +536,18 @@ TEST_F(SetupWindowTest, TheKeyboardReleaseTimerStopsWhenNoKeyIsHeld)
     EXPECT_EQ(w.TimerNote->mode(), platform::Timer::Mode::Off);
     MIDI_IO::setKeyboardRelease(nullptr);
 }
+
+TEST_F(SetupWindowTest, EveryCaptionOfTheFirstPageFitsItsPlace)
+{
+    MIDI_IO& w = window();
+    w.SetViews(0);
+    int checked = 0;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->isHidden() || l->text().isEmpty() || l == w.SystemLB || l == w.StatC)
+            continue; // the status lines are messages of any length
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        EXPECT_LE(needed, l->width()) << l->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}

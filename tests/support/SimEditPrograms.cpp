@@ -2,17 +2,18 @@
 // - program dumps to an edit buffer (type 2, ID 0, the channel in the slot) change the channel's
 //   program the way the instrument assembles them (a test puts the program the edit buffer holds
 //   first into `editPrograms`; the acknowledgements come from the dump and section handlers);
-// - parameter messages change it (applyParameterToEditProgram, called by the parameter handler),
-//   decoded through the editor's own address tables and applied with the editor's own program
-//   class, so a test sees an edit in the instrument's object itself;
+// - parameter messages change it (applyParameterToEditProgram, called by the parameter handler):
+//   a layer address is decoded from the message bytes by the instrument's own layout, so a wrong
+//   address in the editor changes another setting or none; program-common addresses still go
+//   through the editor's table. The value is stored with the editor's program class, so a test
+//   sees an edit in the instrument's object itself;
 // - a save-as (mode 17) stores the channel's program under an ID and the name it carries, where
 //   the object transfer finds it, and acknowledges it.
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "support/SimLayerAddresses.h"
 #include "support/SimulatedInstrument.h"
-
-#include <algorithm>
 
 namespace testsupport {
 
@@ -24,47 +25,19 @@ constexpr std::size_t kNameSize = 20;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 
-// Layer settings that travel packed with others, or translated, in one message: the instrument
-// takes them, but a test cannot read one setting back out of the packed value here.
-bool packedLayerNumber(int n)
-{
-    static constexpr int kPacked[] = {5,  6,  8,  10, 11, 12, 13, 18, 21, 42,  43,  58,  59,  74,
-                                      75, 85, 218, 275, 278, 279, 290, 291, 292, 293, 320};
-    return std::find(std::begin(kPacked), std::end(kPacked), n) != std::end(kPacked);
-}
-
-bool signedLayerNumber(int n)
-{
-    switch (n) {
-    case 136: case 137: case 138: case 139:
-    case 168: case 170: case 173: case 190: case 192: case 195:
-    case 234: case 236: case 239: case 256: case 258: case 261:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The editor's layer parameter number of an address, and the value as the layer table holds it;
-// false for an address that is no single setting.
+// The layer parameter number an address holds, and the value as the layer table holds it, read
+// from the message bytes by the instrument's own layout (SimLayerAddresses); false for an address
+// that holds no single setting.
 bool layerParameterOf(const SimulatedInstrument::ParameterMessage& p, int& number, int& value)
 {
-    if (!NRPN_Module::LayerSetNRPN)
-        NRPN_Module::Set_Layer_NRPN();
-    for (int n = 0; n < NRPN_Module::kLayerTableSize; ++n) {
-        if (NRPN_Module::NR_LAY_S[n] != p.address2 || NRPN_Module::NR_LAY_I[n] != p.address3 ||
-            NRPN_Module::NR_LAY_P[n] != p.parameter || NRPN_Module::NR_LAY_S[n] + NRPN_Module::NR_LAY_P[n] == 0)
-            continue;
-        if (packedLayerNumber(n))
-            return false;
-        number = n;
-        value = p.value;
-        // Envelope times above 127 and the signed block fields come as value - 256.
-        if (value < 0 && (signedLayerNumber(n) || NRPN_Module::Exception_Env(p.address2, p.address3, p.parameter)))
-            value += 256;
-        return true;
-    }
-    return false;
+    const simlayer::Decoded d = simlayer::decode(p.address2, p.address3, p.parameter);
+    if (d.slot != simlayer::Slot::Setting)
+        return false;
+    number = d.number;
+    value = p.value;
+    if (value < 0 && d.wraps)
+        value += 256;
+    return true;
 }
 
 // The same for program-common parameters.

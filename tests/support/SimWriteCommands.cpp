@@ -4,11 +4,7 @@
 //   becomes its edit program when the instrument holds it;
 // - the change-multi command (0x11, ID): the multi becomes current;
 // - a multi save-as (type 11, mode 17): the edit multi is stored under the ID with the name it
-//   carries, where the object transfer finds it, and acknowledged;
-// - while `answersEditCommon` is set, the request for an edit buffer's common part is answered
-//   from the channel's edit program (name and categories as the instrument holds them).
-#include "model/MtnProgClass.h"
-#include "model/ObjProgramClass.h"
+//   carries, where the object transfer finds it, and acknowledged.
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -56,21 +52,6 @@ public:
             sim.objects[{kSetupDump, id}] = image;
             sim.transferObjects[{kMultiTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
             sim.send(h + platform::bytesToString({type, b(m, 6), b(m, 7), slot, part, sub, 0, 0xF7}));
-            return true;
-        }
-        if (sim.answersEditCommon && type == kProgramDump && id == 0 && part == 0 && sub == 0 && mode == 0 &&
-            m.size() == 13 && slot <= 15) {
-            auto it = sim.editPrograms.find(slot);
-            if (it == sim.editPrograms.end())
-                return false;
-            ObjProgramClass stored;
-            stored.CopyFrom(it->second);
-            MtnProgClass program;
-            program.CopyFrom_Obj(stored);
-            std::string reply = h + platform::bytesToString({type, 0, 0, slot, 0, 0, 1});
-            reply += program.PackCommon();
-            reply.push_back(char(0xF7));
-            sim.send(reply);
             return true;
         }
         return false;

@@ -21,6 +21,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
+    addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

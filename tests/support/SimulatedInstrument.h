@@ -119,12 +119,10 @@ public:
     std::map<int, platform::ByteBuffer> editPrograms;
     // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
-    // multi save-as stores it under an ID); answering the edit buffers' common-part requests from
-    // `editPrograms` (off unless a test turns it on).
+    // multi save-as stores it under an ID).
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;
-    bool answersEditCommon = false;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
 
@@ -162,9 +160,14 @@ std::unique_ptr<SimHandler> makeEditProgramHandler();
 // Applies a layer (class 2) or program-common (class 1) parameter message to the channel's edit
 // program; false when the instrument holds no program there or the address is no single setting.
 bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
-// The change-program and change-multi commands, the multi save-as and the edit buffers' common
-// part (see the fields above).
+// The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
+// Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
+// nothing for them (SimLayerCommands.cpp).
+std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
+// A completed command message (domain 115, sub-domain 111, action 112, x from 113/114, y from
+// 116/117): the layer commands change the channel's program in `editPrograms`.
+void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

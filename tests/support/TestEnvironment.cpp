@@ -7,7 +7,14 @@
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
 #include "app/mainwin/ProgramBankMenu.h"
+#include "controls/CntCnt.h"
+#include "controls/Cnt_POP_mod.h"
+#include "controls/Cnt_POP_nor.h"
+#include "editors/layer/KeyZones.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "midi/MIDI_IO.h"
@@ -67,7 +74,15 @@ void resetEditorState()
     destroyWindow<M_TRN>();
     destroyWindow<MIDI_IO>();
     destroyWindow<PrgCOMM>();
+    destroyWindow<LAYR>();
+    destroyWindow<RenWin>();
+    destroyWindow<KeyZones>();
+    destroyWindow<VelZones>();
+    destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<controls::Cnt_POP_nor>();
+    destroyWindow<controls::Cnt_POP_mod>();
+    destroyWindow<controls::CntCnt>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
     MIDI_Module::resetState();
@@ -79,7 +94,6 @@ void resetEditorState()
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;
-    Win_Manage_Module::romFunctions = nullptr;
     // The current multi, which the mode switch and the multi writes change.
     Declaration_Module::CUR_SetNo = 0;
     Declaration_Module::CUR_MULTI = 0;

@@ -36,15 +36,6 @@ MenuItem pasteItem()
 
 QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
 
-// A command of a subsystem built elsewhere, reached by its name; without it the line says so.
-void romFunction(Int action, Int id)
-{
-    if (Win_Manage_Module::romFunctions)
-        Win_Manage_Module::romFunctions(kProgramType, action, id);
-    else
-        qInfo("program list: copy and paste are not available yet");
-}
-
 MenuRunner& menuRunner()
 {
     static MenuRunner runner;
@@ -118,8 +109,8 @@ void PopUpPrgInBank(Int id, Int x, Int y)
 void HandlerPopUpInBank(Int tag, Int id)
 {
     switch (tag) {
-    case 1: romFunction(1, id); break;
-    case 2: romFunction(2, id); break;
+    case 1: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 1, id); break;
+    case 2: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 2, id); break;
     case 3: TMAIN_Module::open("program-file-save", CurX, CurY); break;
     case 4: TMAIN_Module::open("program-file-load", CurX, CurY); break;
     case 5: Master_Module::COM_Delete_OBJ(kProgramType, id); break;

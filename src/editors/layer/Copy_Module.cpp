@@ -1,12 +1,329 @@
 #include "editors/layer/Copy_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Program_Banks_Module.h"
+#include "editors/fx/FX_menu_Module.h"
+#include "editors/layer/LayerCommandWait.h"
+#include "files/Mtn_File_Module.h"
+#include "midi/M_BAR_PN.h"
+#include "midi/M_REC_SM.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+
 namespace Copy_Module {
 
 std::array<std::string, 1001> Copy_Program;
+Int Copy_Program_count = 0;
 std::array<std::string, 1001> Copy_Setup;
+Int Copy_Setup_count = 0;
 std::string Copy_Layer;
+std::string Duplicate_Layer;
 std::string Copy_Zone;
 std::string Copy_ProgCom;
 std::string Copy_Alg;
+
+namespace D = Declaration_Module;
+
+namespace {
+
+constexpr Int kAddLayer = 2;
+constexpr Int kDuplicateLayer = 3;
+constexpr Int kDeleteLayer = 4;
+constexpr Int kLayerCommand = 1;
+constexpr Int kMaxLayers = 32;
+
+std::string blankName(std::string name)
+{
+    MacModule::NameStr(name, 20);
+    return name;
+}
+
+MtnProgClass& editProgram(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+}
+
+template <std::size_t N>
+bool storeAt(std::array<std::string, N>& list, Int& count, bool reset, const std::function<std::string()>& entry)
+{
+    const Int at = reset ? 0 : count;
+    if (at < 0 || at >= Int(N))
+        return false;
+    // The entry is made before anything changes, so a source that cannot be read leaves the
+    // list and its count as they were.
+    std::string text = entry();
+    list[std::size_t(at)] = std::move(text);
+    count = at + 1;
+    return true;
+}
+
+Waiter& waiterHook()
+{
+    static Waiter hook;
+    return hook;
+}
+
+ProgramReceiver& receiverHook()
+{
+    static ProgramReceiver hook;
+    return hook;
+}
+
+bool receiveInWindow(Int channel)
+{
+    bool completed = false;
+    M_REC_SM::KeywordActions()["LayerCommand"] = [&completed](M_REC_SM&) { completed = true; };
+    M_REC_SM::instance().ShowMeModal("LayerCommand", 205, channel, 0, 0);
+    M_REC_SM::KeywordActions().erase("LayerCommand");
+    return completed;
+}
+
+// Sends one layer command and waits for the instrument to carry it out.
+void layerCommand(Int channel, Int action, Int x, Int y, const std::string& waitText, int periodMs)
+{
+    NRPN_Module::Send_TSA(channel, kLayerCommand, 0, action, x, y, 0);
+    ShowWait(waitText, periodMs);
+}
+
+bool layerExists(const MtnProgClass& p, Int layer)
+{
+    if (layer >= 0 && layer < p.ProgramLayerNo)
+        return true;
+    platform::messageBox("Layer " + std::to_string(layer + 1) + " does not exist!");
+    return false;
+}
+
+} // namespace
+
+std::string NamedEntry(const std::string& name, const std::string& data)
+{
+    std::string field = name;
+    MacModule::NameStrN(field, 20);
+    return field + Mtn_File_Module::Format_DATA(data);
+}
+
+std::string Format_Program_Fun(Int channel, Int id)
+{
+    if (id == 0) {
+        MtnProgClass& p = editProgram(channel);
+        return blankName(p.ProgramName()) + char(uint8_t(p.ProgramCatM)) + p.Format_PRG(0);
+    }
+    const ObjProgramClass& p = D::MtnOBJ->Program[id];
+    return blankName(p.Name()) + char(uint8_t(p.CatM())) + p.Format_PRG(id);
+}
+
+std::string Format_Setup_Fun(Int id)
+{
+    if (id == 0) {
+        MultiClass& m = Program_Banks_Module::MtnSET();
+        return blankName(m.getName()) + m.Format_STP(0);
+    }
+    const ObjMultiClass& m = D::MtnOBJ->Multi[id];
+    return blankName(m.Name()) + m.Format_STP(id);
+}
+
+bool Copy_Program_Fun(Int channel, Int id, bool reset)
+{
+    return storeAt(Copy_Program, Copy_Program_count, reset, [&] { return Format_Program_Fun(channel, id); });
+}
+
+bool Copy_Setup_Fun(Int id, bool reset)
+{
+    return storeAt(Copy_Setup, Copy_Setup_count, reset, [&] { return Format_Setup_Fun(id); });
+}
+
+std::string Format_FXChain_Fun(Int chain, Int id)
+{
+    // Every FX chain entry carries chunk number 0, stored or not.
+    if (id == 0) {
+        if (chain < 0 || chain >= D::kFXChainSlots)
+            throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+        const FXChainClass& c = D::MtnChain[std::size_t(chain)]();
+        return blankName(c.ChainName()) + c.Format_FXC(0);
+    }
+    const ObjFXChainClass& c = D::MtnOBJ->FXXChain[id];
+    return blankName(c.Name()) + c.Format_FXC(0);
+}
+
+bool Copy_FXChain_Fun(Int chain, Int id, bool reset)
+{
+    return storeAt(FX_menu_Module::Copy_FXChain, FX_menu_Module::Copy_FXChain_count, reset,
+                   [&] { return Format_FXChain_Fun(chain, id); });
+}
+
+void Copy_FXBox_Fun(Int mode, Int box)
+{
+    if (mode != 0)
+        return;
+    if (box < 0 || box >= FXChainClass::kBoxes)
+        throw platform::OutOfBoundsException("FX box " + std::to_string(box));
+    const Int chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= D::kFXChainSlots)
+        throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+    const FXChainClass& c = D::MtnChain[std::size_t(chain)]();
+    auto clip = std::make_unique<FXBoxObjClass>();
+    clip->FromBX[0] = box;
+    clip->NameX[0] = c.FXBOXNAME[std::size_t(box)];
+    clip->FID[0] = c.FXID[std::size_t(box)];
+    clip->DATAX[0] = c.DAT_X[std::size_t(box)]; // a copy: later edits of the chain leave it alone
+    FX_menu_Module::Copy_FXBox = std::move(clip);
+}
+
+void Copy_ProgCom_Fun(const std::string& text) { Copy_ProgCom = text; }
+void Copy_Layer_Fun(const std::string& name, const std::string& data) { Copy_Layer = NamedEntry(name, data); }
+void Copy_Zone_Fun(const std::string& name, const std::string& data) { Copy_Zone = NamedEntry(name, data); }
+void Duplicate_Layer_Fun(const std::string& name, const std::string& data) { Duplicate_Layer = NamedEntry(name, data); }
+
+void CALL_Layer_Copy(Int mode, Int channel, Int layer)
+{
+    if (mode != 0)
+        return;
+    editProgram(channel);
+    if (layer < 0 || layer >= kMaxLayers)
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    M_BAR_PN::instance().ShowRecR(1011, 206, channel, layer, 0);
+}
+
+void CALL_Program_Copy(Int mode, Int channel)
+{
+    if (mode != 0)
+        return;
+    editProgram(channel);
+    M_BAR_PN::instance().ShowRecR(1201, 205, channel, 0, 0);
+}
+
+void CALL_Layer_Duplicate(Int mode, Int channel, Int layer)
+{
+    if (mode == 0)
+        Fun_Duplicate_Layer(channel, layer);
+}
+
+void setWaiter(Waiter waiter) { waiterHook() = std::move(waiter); }
+
+void ShowWait(const std::string& text, int periodMs)
+{
+    if (const Waiter& hook = waiterHook()) {
+        hook(text, periodMs);
+        return;
+    }
+    LayerCommandWait wait(text, periodMs);
+    wait.exec();
+}
+
+void setProgramReceiver(ProgramReceiver receiver) { receiverHook() = std::move(receiver); }
+
+bool ReceiveProgram(Int channel)
+{
+    if (const ProgramReceiver& hook = receiverHook())
+        return hook(channel);
+    return receiveInWindow(channel);
+}
+
+bool ConfirmProgram(Int channel, Int expectedLayers, const std::string& what)
+{
+    if (!ReceiveProgram(channel)) {
+        platform::messageBox(what + ": the instrument's program could not be received. "
+                                    "Receive the program before editing it further.");
+        return false;
+    }
+    const Int layers = editProgram(channel).ProgramLayerNo;
+    if (layers != expectedLayers) {
+        platform::messageBox(what + ": the instrument's program has " + std::to_string(layers) +
+                             (layers == 1 ? " layer" : " layers") + "; the editor now shows it as the instrument holds it.");
+        return false;
+    }
+    return true;
+}
+
+void Fun_Add_Layer(Int channel, Int x, Int y)
+{
+    MtnProgClass& p = editProgram(channel);
+    const Int before = p.ProgramLayerNo;
+    if (before >= kMaxLayers) {
+        platform::messageBox("Cannot insert more layers!");
+        return;
+    }
+    layerCommand(channel, kAddLayer, x, y, "Duplicating Layer " + std::to_string(y + 1) + " ...", 500);
+    ConfirmProgram(channel, before + 1, "Adding a layer");
+}
+
+void Fun_Duplicate_Layer(Int channel, Int layer)
+{
+    MtnProgClass& p = editProgram(channel);
+    if (!layerExists(p, layer))
+        return;
+    const Int before = p.ProgramLayerNo;
+    if (before >= kMaxLayers) {
+        platform::messageBox("Cannot insert more layers!");
+        return;
+    }
+    layerCommand(channel, kDuplicateLayer, layer, 0, "Duplicating Layer " + std::to_string(layer + 1) + " ...", 500);
+    ConfirmProgram(channel, before + 1, "Duplicating layer " + std::to_string(layer + 1));
+}
+
+void Fun_Delete_Layer(Int channel, Int layer)
+{
+    MtnProgClass& p = editProgram(channel);
+    if (!layerExists(p, layer))
+        return;
+    const Int before = p.ProgramLayerNo;
+    layerCommand(channel, kDeleteLayer, layer, 0, "Deleting Layer " + std::to_string(layer + 1) + " ...", 1000);
+    ConfirmProgram(channel, before - 1, "Deleting layer " + std::to_string(layer + 1));
+}
+
+void clear()
+{
+    Copy_Program.fill("");
+    Copy_Setup.fill("");
+    Copy_Program_count = Copy_Setup_count = 0;
+    Copy_Layer.clear();
+    Duplicate_Layer.clear();
+    Copy_Zone.clear();
+    Copy_ProgCom.clear();
+    Copy_Alg.clear();
+    FX_menu_Module::Copy_FXChain.fill("");
+    FX_menu_Module::Copy_FXChain_count = 0;
+    FX_menu_Module::Copy_FXBox.reset();
+}
+
+void install()
+{
+    auto& actions = M_BAR_PN::EndActions();
+    // The layer as the instrument sent it; a reply that is no whole layer image is not copied.
+    actions[1011] = [](M_BAR_PN& w) {
+        if (w.ChanX < 0 || w.ChanX > 15 || w.LayerX < 0 || w.LayerX >= kMaxLayers)
+            return;
+        const LayerIntClass& l = editProgram(w.ChanX).LAY_X[std::size_t(w.LayerX)];
+        if (l.MLbL.size() == LayerIntClass::kImageSize)
+            Copy_Layer_Fun(l.Layer_Name(), l.MLbL.toString());
+    };
+    actions[1201] = [](M_BAR_PN& w) {
+        if (w.ChanX >= 0 && w.ChanX <= 15)
+            Copy_Program_Fun(w.ChanX, 0, true);
+    };
+    // Stored objects fetched by number: copied only when the fetch brought an object.
+    actions[2008] = [](M_BAR_PN& w) {
+        if (w.PrNo >= 1 && w.PrNo <= 8191 && D::MtnOBJ && D::MtnOBJ->Program[w.PrNo].OK())
+            Copy_Program_Fun(0, w.PrNo, true);
+    };
+    actions[2009] = [](M_BAR_PN& w) {
+        if (w.PrNo >= 1 && w.PrNo <= 8191 && D::MtnOBJ && D::MtnOBJ->Multi[w.PrNo].OK())
+            Copy_Setup_Fun(w.PrNo, true);
+    };
+}
 
 } // namespace Copy_Module

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "app/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LayerBarButton.h"
@@ -15,8 +16,6 @@
 namespace D = Declaration_Module;
 
 namespace {
-QPointer<KeyZones> g_keys;
-QPointer<VelZones> g_vel;
 const QColor kBackground(0x19, 0x1A, 0x1C);
 
 MtnProgClass* currentProgram()
@@ -29,26 +28,13 @@ MtnProgClass* currentProgram()
 }
 } // namespace
 
-KeyZones& KeyZones::instance()
-{
-    if (!g_keys) {
-        g_keys = new KeyZones();
-        D::KeyZones_Win = 1;
-        g_keys->show();
-    }
-    return *g_keys;
-}
-
-bool KeyZones::exists() { return !g_keys.isNull(); }
-
-KeyZones::~KeyZones() { D::KeyZones_Win = 0; }
-
 KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Key Zones");
     setFixedSize(837, 483);
     setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openCount = &D::KeyZones_Win, .closesOnModeChange = true});
     ExitC = new LayerBarButton(this, 0, "OK");
     ExitC->setGeometry(515, 401, 52, 20);
     ExitC->setTextColor(QColor(0xFF, 0xFF, 0xFF));
@@ -129,38 +115,30 @@ void KeyZones::paintEvent(QPaintEvent*)
 
 void KeyZones::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
+}
+
+void KeyZones::changeEvent(QEvent* e)
+{
+    // The window itself takes the keys, not a row that held the focus.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QWidget::changeEvent(e);
 }
 
 void KeyZones::closeEvent(QCloseEvent* e)
 {
-    D::KeyZones_Win = 0;
+    forgetInstance();
     QWidget::closeEvent(e);
 }
-
-VelZones& VelZones::instance()
-{
-    if (!g_vel) {
-        g_vel = new VelZones();
-        D::VelZones_Win = 1;
-        g_vel->show();
-    }
-    return *g_vel;
-}
-
-bool VelZones::exists() { return !g_vel.isNull(); }
-
-VelZones::~VelZones() { D::VelZones_Win = 0; }
 
 VelZones::VelZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Velocity Zones");
     setFixedSize(499, 373);
+    attachWindow(this, {.openCount = &D::VelZones_Win, .closesOnModeChange = true});
 }
 
 void VelZones::paintEvent(QPaintEvent*)
@@ -171,9 +149,12 @@ void VelZones::paintEvent(QPaintEvent*)
 
 void VelZones::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
+}
+
+void VelZones::closeEvent(QCloseEvent* e)
+{
+    forgetInstance();
+    QWidget::closeEvent(e);
 }

@@ -2,8 +2,10 @@
 // The key-zone window: one keyboard row per layer of the current channel's program, each with
 // the layer's key range; dragging a row's low or high key is a layer edit of parameter 106 or
 // 107 through the layer controls, as on the layer window. Kind "S" (setup zones) shows nothing.
-// Its velocity twin VelZones is an empty window that nothing opens.
-#include <QPointer>
+// Its velocity twin VelZones is an empty window that nothing opens. Both keep their open flags
+// (KeyZones_Win, VelZones_Win) at 1 exactly while shown and close on a mode change.
+#include "platform/SingleWindow.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -13,12 +15,11 @@
 class KeyZoneStrip;
 class LayerBarButton;
 
-class KeyZones : public QWidget {
+class KeyZones : public QWidget, public SingleWindow<KeyZones> {
+    friend class SingleWindow<KeyZones>;
+
 public:
     using Int = int64_t;
-    static KeyZones& instance();
-    static bool exists();
-    ~KeyZones() override;
 
     void ShowMe(const std::string& kind);
     // Reads every row's range from the edit buffer again.
@@ -34,23 +35,24 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     KeyZones();
     void applyKey(Int row, Int parameter, Int key);
 };
 
-class VelZones : public QWidget {
+class VelZones : public QWidget, public SingleWindow<VelZones> {
+    friend class SingleWindow<VelZones>;
+
 public:
-    static VelZones& instance();
-    static bool exists();
-    ~VelZones() override;
     void ShowMe(const std::string& kind) { Typex = kind; }
     std::string Typex;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     VelZones();

@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "app/Menu_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "app/WindowKeyEvent.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LRC_QuironCon.h"
@@ -15,13 +17,15 @@
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/setup/NoteCatch.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
-#include "platform/Exceptions.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,8 +35,6 @@
 namespace D = Declaration_Module;
 
 namespace {
-
-QPointer<LAYR> g_window;
 
 const QColor kIdle(0xDD, 0xDD, 0xDD);
 const QColor kHover(0xFF, 0xFF, 0xFF);
@@ -102,20 +104,8 @@ LAYR::Hooks& LAYR::hooks()
     return h;
 }
 
-LAYR& LAYR::instance()
-{
-    if (!g_window) {
-        g_window = new LAYR();
-        g_window->Event_Open();
-    }
-    return *g_window;
-}
-
-bool LAYR::exists() { return !g_window.isNull(); }
-
 LAYR::~LAYR()
 {
-    D::LAYR_Win = false;
     // The page hooks lead into this window's pages.
     hooks().scrollPages = nullptr;
     hooks().displayPages = nullptr;
@@ -129,6 +119,10 @@ LAYR::LAYR() : QWidget(nullptr)
     setMinimumSize(500, 100);
     setMaximumSize(1024, 32000);
     setFocusPolicy(Qt::StrongFocus);
+    // The front-editor code is set by the activation itself, which leaves it alone while the
+    // algorithm window is open.
+    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true});
+    NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
 
     // 1. The bar.
     LRC_BAR = new QWidget(this);
@@ -171,10 +165,8 @@ LAYR::LAYR() : QWidget(nullptr)
     capture->setFontSize(8);
     capture->move(829 - 258, 3);
     capture->resize(26, 13);
-    capture->onClick = [this](LayerBarButton&) {
-        if (hooks().captureKeys)
-            hooks().captureKeys(D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
-    };
+    capture->setClickOnAnyRelease(true);
+    capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };
     ButK = capture;
 
     butCT_[5] = makeButton(5, "DSP Cntr/Mod", kPageLeft[5], 85, 80);
@@ -237,6 +229,7 @@ LAYR::LAYR() : QWidget(nullptr)
     FMLR = makeContainer(this, fmCaption_, "FMLR");
     FMLR->setGeometry(1042, 15, 1020, 1511);
     attachPages();
+    Event_Open();
 }
 
 void LAYR::attachPages()
@@ -286,7 +279,6 @@ void LAYR::attachPages()
 
 void LAYR::Event_Open()
 {
-    D::LAYR_Win = true;
     // The opening captions of the page and function buttons.
     for (int i = 0; i < 6; ++i)
         butCT_[i]->SetCaption(kPages[i].standard);
@@ -398,6 +390,29 @@ void LAYR::ButL_Click(LayerBarButton& b)
     }
 }
 
+void LAYR::openKeyCapture()
+{
+    // The capture window applies the range to this layer of this channel, whatever is current
+    // when it is confirmed.
+    NoteCatch::instance().ShowMe("Lzone", D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
+}
+
+void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)
+{
+    if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(106))
+        c->PutValue(channel, layer, low);
+    if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
+        c->PutValue(channel, layer, high);
+    ifOpen([&](LAYR& w) {
+        if (channel == D::CUR_CHANNEL && layer == D::CUR_LAYER)
+            w.KeyZone->setRange(low, high);
+    });
+}
+
+void LAYR::closeLayerWindow() { close(); }
+
+void LAYR::updateLayerWindow() { UpdateLR(); }
+
 void LAYR::RenameMe()
 {
     const std::string caption = lcdCaption();
@@ -440,6 +455,7 @@ void LAYR::Event_Activate()
         hide();
         return;
     }
+    controls::setCur_Form(this);
     setWindowTitle(QString("Layer %1").arg(D::CUR_LAYER + 1));
     setFocus();
     NRPN_Module::NRPN_1 = 0;
@@ -462,13 +478,14 @@ void LAYR::Event_Activate()
 void LAYR::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        platform::guardEvent("LAYR activate", [this] { Event_Activate(); });
+        Event_Activate();
     QWidget::changeEvent(e);
 }
 
 void LAYR::closeEvent(QCloseEvent* e)
 {
-    D::LAYR_Win = false;
+    // A closing window is on its way out: from now on instance() makes a fresh one.
+    forgetInstance();
     QWidget::closeEvent(e);
 }
 
@@ -504,11 +521,18 @@ void LAYR::paintEvent(QPaintEvent*)
 
 void LAYR::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
+    if (!WindowKeyEvent::handle(this, D::CUR_CHANNEL, D::CUR_LAYER, e))
+        QWidget::keyPressEvent(e);
+}
+
+void LAYR::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (!Menu_Module::windowMenuOnContextClick()) {
+        e->ignore();
         return;
     }
-    QWidget::keyPressEvent(e);
+    const QPoint at = e->globalPos();
+    Menu_Module::PopNAMM(this, at.x(), at.y());
 }
 
 bool LAYR::eventFilter(QObject* watched, QEvent* e)
@@ -516,7 +540,7 @@ bool LAYR::eventFilter(QObject* watched, QEvent* e)
     if (watched == LCD && e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::LeftButton && LCD->rect().contains(me->position().toPoint()))
-            platform::guardEvent("LCD", [this] { RenameMe(); });
+            RenameMe();
         return true;
     }
     return QWidget::eventFilter(watched, e);

@@ -3,7 +3,14 @@
 // its bar of menu buttons, name display, key strip, mute and solo lamps, layer chooser and page
 // buttons, and under it the layer pages or the FM pages, one at a time. Two looks: standard and
 // FM layer. The page containers are placeholders here that the layer pages fill.
-#include <QPointer>
+//
+// Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown); the
+// edit buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
+// window key handler; a contextual click pops the window menu (full screen).
+#include "platform/SingleWindow.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
+
 #include <QWidget>
 
 #include <array>
@@ -22,14 +29,12 @@ class LayerChooser;
 class LayerLed;
 class QLabel;
 
-class LAYR : public QWidget {
+class LAYR : public QWidget, public SingleWindow<LAYR>, private ProgramViews {
+    friend class SingleWindow<LAYR>;
+
 public:
     using Int = int64_t;
 
-    // The single window; made hidden on first use (which opens it: LAYR_Win is set), anew after
-    // it was closed. Code that only refreshes tests LAYR_Win or exists() first.
-    static LAYR& instance();
-    static bool exists();
     ~LAYR() override;
 
     // What the window asks of the rest of the editor; unset members do nothing. The menus get
@@ -38,7 +43,6 @@ public:
         std::function<void(Int, Int, Int, Int)> popUpFile, popUpEdit, popUpMIDI;
         std::function<void()> writeProgram;
         std::function<void(Int channel, Int layer)> editLayer;        // the chooser picked a layer
-        std::function<void(Int channel, Int layer, Int low, Int high)> captureKeys; // key-capture button
         std::function<void(int page, bool fm)> scrollPages;           // page position of a container
         std::function<void()> displayPages;                           // repaint the shown pages
     };
@@ -82,6 +86,9 @@ public:
     void Event_Activate();
     // The name display's caption: "01   name".
     std::string lcdCaption() const;
+    // Applies a key range caught by the capture window to a layer: through the layer controls
+    // 106 and 107 (stored, shown and sent like any layer edit), then the open window's strip.
+    static void applyCapturedKeys(Int channel, Int layer, Int low, Int high);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -89,6 +96,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -98,10 +106,15 @@ private:
     void ButF_Click(LayerBarButton& b);
     void ButL_Click(LayerBarButton& b);
     void setLook(bool fm);
+    void openKeyCapture();
+    // ProgramViews: what the edit buffer tells the window.
+    void closeLayerWindow() override;
+    void updateLayerWindow() override;
 
     std::array<LayerBarButton*, 6> butCT_{};
     std::array<LayerBarButton*, 4> butL_{};
     std::array<LayerBarButton*, 3> butF_{};
     QLabel* quironCaption_ = nullptr;
     QLabel* fmCaption_ = nullptr;
+    ViewRegistration<ProgramViews> views_{this};
 };

@@ -63,7 +63,7 @@ void LayerBarButton::mouseReleaseEvent(QMouseEvent* e)
         return;
     down_ = false;
     update();
-    if (rect().contains(e->position().toPoint()) && onClick)
+    if ((anyRelease_ || rect().contains(e->position().toPoint())) && onClick)
         platform::guardEvent("bar button", [this] { onClick(*this); });
 }
 

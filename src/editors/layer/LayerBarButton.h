@@ -18,6 +18,8 @@ public:
     void setTextColor(QColor c);
     QColor textColor() const { return text_; }
     void setFontSize(int px);
+    // A button that clicks on every release of a press begun on it, wherever the mouse is then.
+    void setClickOnAnyRelease(bool on) { anyRelease_ = on; }
 
     std::function<void(LayerBarButton&)> onClick, onEnter, onExit;
 
@@ -35,4 +37,5 @@ private:
     QColor base_{35, 35, 35};
     bool down_ = false;
     int fontPx_ = 10;
+    bool anyRelease_ = false;
 };

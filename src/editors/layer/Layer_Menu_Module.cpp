@@ -296,8 +296,8 @@ void install()
             Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer::fromString(image), mode);
         };
     files.setLayerWindowNoDump = [](bool on) {
-        if (LAYR::exists())
-            LAYR::instance().NoDump = on;
+        if (LAYR* w = LAYR::existing())
+            w->NoDump = on;
     };
 }
 

@@ -2,16 +2,14 @@
 
 #include "app/Declaration_Module.h"
 #include "midi/Write_Module.h"
-#include "platform/Exceptions.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QPointer<RenWin> g_box;
 
 std::string trimmed(const std::string& s)
 {
@@ -27,20 +25,12 @@ QString colour(uint32_t rgb) { return QString("#%1").arg(rgb & 0xFFFFFF, 6, 16, 
 
 } // namespace
 
-RenWin& RenWin::instance()
-{
-    if (!g_box)
-        g_box = new RenWin();
-    return *g_box;
-}
-
-bool RenWin::exists() { return !g_box.isNull(); }
-
 RenWin::RenWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(397, 64);
     setMinimumSize(30, 64);
+    attachWindow(this);
     RenText = new QLineEdit(this);
     RenText->setGeometry(0, 0, 353, 38);
     QFont f = RenText->font();
@@ -54,8 +44,8 @@ RenWin::RenWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     QFont bf = BevelB->font();
     bf.setPixelSize(11);
     BevelB->setFont(bf);
-    connect(RenText, &QLineEdit::returnPressed, this, [this] { platform::guardEvent("RenText", [this] { CloseMe(); }); });
-    connect(BevelB, &QPushButton::clicked, this, [this] { platform::guardEvent("BevelB", [this] { CloseMe(); }); });
+    connect(RenText, &QLineEdit::returnPressed, this, [this] { CloseMe(); });
+    connect(BevelB, &QPushButton::clicked, this, [this] { CloseMe(); });
 }
 
 void RenWin::ShowMe(const std::string& kind, Int number, const std::string& name, Int textSize, uint32_t background,
@@ -128,8 +118,14 @@ void RenWin::changeEvent(QEvent* e)
 void RenWin::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        platform::guardEvent("RenWin", [this] { CloseMe(); });
+        CloseMe();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void RenWin::closeEvent(QCloseEvent* e)
+{
+    forgetInstance();
+    QWidget::closeEvent(e);
 }

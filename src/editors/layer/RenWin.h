@@ -2,7 +2,8 @@
 // The rename box: a borderless box laid over a name display, in the display's colours, in which
 // the user types a new program, setup or layer name. Return, Enter or "OK" apply it and close
 // the box; activating another window only hides it and applies nothing.
-#include <QPointer>
+#include "platform/SingleWindow.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -11,13 +12,11 @@
 class QLineEdit;
 class QPushButton;
 
-class RenWin : public QWidget {
+class RenWin : public QWidget, public SingleWindow<RenWin> {
+    friend class SingleWindow<RenWin>;
+
 public:
     using Int = int64_t;
-
-    // The single box; made hidden on first use, anew after it was closed.
-    static RenWin& instance();
-    static bool exists();
 
     // Places the box over the display (screen coordinates) and shows it with the name.
     // For "LayerEdit" the channel current now is the one whose layer is renamed.
@@ -42,6 +41,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     RenWin();

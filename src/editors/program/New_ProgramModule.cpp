@@ -4,10 +4,12 @@
 #include "model/ViewHub.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/VP_Module.h"
@@ -199,6 +201,13 @@ public:
             if (q.index >= kOrganCacheSlots)
                 return std::nullopt;
             return PRG_Zuv[ch][static_cast<size_t>(q.index)];
+        case controls::Source::LayerPedal: {
+            // The pedal controls show the edit buffer's pedal table, which the dispatch writes.
+            const auto& program = Program_Banks_Module::MtnEDIT[ch];
+            if (!program || q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots || q.index < 22 || q.index > 27)
+                return std::nullopt;
+            return program->LAY_X[static_cast<size_t>(q.layer)].PED_VALUE[static_cast<size_t>(q.index)];
+        }
         default:
             return std::nullopt;
         }

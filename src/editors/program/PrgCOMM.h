@@ -7,7 +7,7 @@
 //
 // Other code reaches it with ifOpen/isOpen only (no lookup makes it); installHooks, run at
 // start-up, lets the program pages' dispatch repaint its controls while it is open.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 

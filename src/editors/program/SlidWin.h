@@ -1,7 +1,7 @@
 #pragma once
 // The "Controls" window: the program's controller sliders and an "OK" button. Escape or "OK"
 // closes it; Return, Enter and the arrows go to the control under the mouse.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 
 #include <QWidget>
 

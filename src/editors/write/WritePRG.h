@@ -5,7 +5,7 @@
 // stored program, then the main window's user program list. For the program and object loaders
 // (modes 987 and 988) Write only hands the choice back. The Usage area lists the multi zones that
 // play the program now stored under the chosen ID.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "editors/write/WriteDialogFrame.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"

@@ -4,7 +4,7 @@
 // fetch of the stored multi, then the main window's multi list shows it. For the multi and object
 // loaders (modes 987 and 988) Write only hands the choice back. The proposal is always the first
 // user ID that holds no multi.
-#include "app/SingleWindow.h"
+#include "platform/SingleWindow.h"
 #include "editors/write/WriteDialogFrame.h"
 
 class WriteSTP : public WriteDialogFrame, public SingleWindow<WriteSTP> {

@@ -24,10 +24,8 @@ protected:
     }
     void TearDown() override
     {
-        if (KeyZones::exists())
-            delete &KeyZones::instance();
-        if (VelZones::exists())
-            delete &VelZones::instance();
+        delete KeyZones::existing();
+        delete VelZones::existing();
         controls::clearDomains();
         New_ProgramModule::resetAll();
         LayerBench::TearDown();
@@ -51,8 +49,9 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
 {
     load(2, Kind::Standard, 1);
     KeyZones& w = KeyZones::instance();
-    EXPECT_EQ(D::KeyZones_Win, 1);
+    EXPECT_EQ(D::KeyZones_Win, 0); // made hidden: not open yet
     w.ShowMe("L");
+    EXPECT_EQ(D::KeyZones_Win, 1);
     EXPECT_EQ(w.CCount, 1);
     EXPECT_EQ(w.size(), QSize(631, 105));
     EXPECT_EQ(w.ExitC->y(), 73);
@@ -92,8 +91,10 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     EXPECT_TRUE(w.rows.empty());
     EXPECT_EQ(w.height(), 338 + 46);
     VelZones& v = VelZones::instance();
-    EXPECT_EQ(D::VelZones_Win, 1);
     v.ShowMe("L");
     EXPECT_EQ(v.Typex, "L");
+    EXPECT_EQ(D::VelZones_Win, 0); // its ShowMe only stores the kind
+    v.show();
+    EXPECT_EQ(D::VelZones_Win, 1);
     EXPECT_TRUE(sim.transport().sent().empty());
 }

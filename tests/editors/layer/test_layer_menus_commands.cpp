@@ -33,8 +33,7 @@ protected:
         setChooser({});
         commands() = {};
         Copy_Module::Copy_Layer.clear();
-        if (LAYR::exists())
-            delete &LAYR::instance();
+        delete LAYR::existing();
         LAYR::hooks() = {};
         Mtn_File_Module::editSendHooks = {};
         LayerBench::TearDown();

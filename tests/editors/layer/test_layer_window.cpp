@@ -62,10 +62,8 @@ protected:
     }
     void TearDown() override
     {
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (RenWin::exists())
-            delete &RenWin::instance();
+        delete LAYR::existing();
+        delete RenWin::existing();
         LAYR::hooks() = {};
         controls::clearDomains();
         New_ProgramModule::resetAll();
@@ -226,8 +224,8 @@ TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)
     program(2).LAY_X[1].RenameLayer("Old Name");
     w.UpdateLR();
     click(w.LCD);
-    ASSERT_TRUE(RenWin::exists());
-    RenWin& box = RenWin::instance();
+    ASSERT_TRUE(RenWin::isOpen());
+    RenWin& box = *RenWin::existing();
     EXPECT_EQ(box.RenText->text(), "Old Name");
     EXPECT_EQ(box.width(), w.LCD->width());
     EXPECT_EQ(box.RenText->width(), w.LCD->width() - 30);
@@ -263,10 +261,13 @@ TEST_F(LayerWindow, ActivationOnAnOrganProgramHidesTheWindow)
     D::CUR_LAYER = 0;
     LAYR& w = LAYR::instance();
     w.show();
+    EXPECT_TRUE(D::LAYR_Win);
     w.Event_Activate();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(sim.transport().sent().empty());
-    EXPECT_TRUE(D::LAYR_Win);
+    // Hidden, it is not open: no update reaches it.
+    EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_FALSE(LAYR::isOpen());
 }
 
 TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)

@@ -295,7 +295,6 @@ TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)
 TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesItsEditBuffer)
 {
     auto& sim = editor.sim();
-    sim.answersEditCommon = true;
     // The instrument's edit buffer holds another program than the editor's.
     const auto stored = TMAIN_Module::storedPrograms(2, 4095);
     ASSERT_FALSE(stored.empty());
@@ -450,6 +449,8 @@ TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOp
         {987, 6000, 1, 0, 0, 0, 4096},   // the loaders' dialogs open at 4096 whatever they pass
         {988, 6000, 1, 0, 0, 0, 4096},
     };
+    // The instrument stays quiet, so its edit buffer's common part does not replace what was given.
+    editor.sim().setSilent(true);
     ASSERT_FALSE(Program_Banks_Module::categorySub(1, 1).empty());
     ASSERT_FALSE(Program_Banks_Module::categoryMain(13).empty());
     ASSERT_TRUE(Program_Banks_Module::categoryMain(14).empty());

@@ -1,18 +1,29 @@
-#include "app/SingleWindow.h"
-
-#include "app/App.h"
-#include "app/Win_Manage_Module.h"
+#include "platform/SingleWindow.h"
 
 #include <QEvent>
 
 #include <set>
 
+namespace platform {
+
+namespace {
+WindowPatternHooks& hooks()
+{
+    static WindowPatternHooks installed;
+    return installed;
+}
+} // namespace
+
+void setWindowPatternHooks(WindowPatternHooks h) { hooks() = std::move(h); }
+
+} // namespace platform
+
 WindowPresence::WindowPresence(QWidget* window, WindowOptions options)
     : QObject(window), window_(window), options_(std::move(options))
 {
     window->installEventFilter(this);
-    if (options_.frontEditorCode != 0 && options_.editCommands)
-        Win_Manage_Module::setEditCommandHandler(options_.frontEditorCode, options_.editCommands);
+    if (options_.frontEditorCode != 0 && options_.editCommands && platform::hooks().editCommands)
+        platform::hooks().editCommands(options_.frontEditorCode, options_.editCommands);
     if (window->isVisible())
         setOpen(true);
 }
@@ -41,8 +52,8 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
                 setOpen(false);
             break;
         case QEvent::WindowActivate:
-            if (options_.frontEditorCode != 0)
-                App::instance().FRM_FunctionSet(options_.frontEditorCode);
+            if (options_.frontEditorCode != 0 && platform::hooks().activated)
+                platform::hooks().activated(options_.frontEditorCode);
             break;
         default:
             break;
@@ -54,6 +65,6 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
 void registerModeCloser(const void* classKey, std::function<void()> closeIfOpen)
 {
     static std::set<const void*> registered;
-    if (registered.insert(classKey).second)
-        Win_Manage_Module::registerModeWindow(std::move(closeIfOpen));
+    if (registered.insert(classKey).second && platform::hooks().closesOnModeChange)
+        platform::hooks().closesOnModeChange(std::move(closeIfOpen));
 }

@@ -13,6 +13,10 @@
 //
 // Updates use ifOpen (or isOpen): they reach a window only while it is open and never make one.
 // instance() makes the window, hidden; only opening code (a menu command, a click) calls it.
+//
+// The pattern lives below every window and control. What a window registers with the editor (the
+// Edit-menu handler of its code, becoming the front editor, closing on a mode change) goes through
+// the hooks the application installs (WindowPatternHooks); without them those steps do nothing.
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +36,21 @@ struct WindowOptions {
     // Its handling of the Edit command letters while it is the front editor (may be empty).
     std::function<void(const std::string& command)> editCommands;
 };
+
+namespace platform {
+
+// How the window pattern reaches the editor it serves; unset members do nothing.
+struct WindowPatternHooks {
+    // A window's Edit-command handler for its front-editor code.
+    std::function<void(int64_t frontEditorCode, std::function<void(const std::string&)> handler)> editCommands;
+    // A window with a front-editor code became the active window.
+    std::function<void(int64_t frontEditorCode)> activated;
+    // A window class that closes on every mode change: its closer, registered once.
+    std::function<void(std::function<void()> closeIfOpen)> closesOnModeChange;
+};
+void setWindowPatternHooks(WindowPatternHooks hooks);
+
+} // namespace platform
 
 class WindowPresence : public QObject {
 public:

@@ -1,0 +1,270 @@
+// The program editor as a musician meets it, on the simulated instrument, each figure beside what it
+// is measured against in the same run:
+//  - start-up to the main window shown, with data files holding every program ID and every control
+//    set built (target: under 300 ms; counter of_target = time / 300 ms);
+//  - a full repaint of the layer window and of the main window's program list, each against one
+//    plain fill of the same area (counter x_plain_fill; the layer window's also against a frame);
+//  - one knob drag step on the layer window, from the mouse event to the parameter message sent
+//    (target: well under a frame, 16 ms; counter of_frame);
+//  - peak and resident memory with the full store and the program, common and layer windows open.
+#include "BenchSupport.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "files/ObjectDataFiles.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace D = Declaration_Module;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The editor on the simulated instrument, started once, its data files holding every program ID.
+testsupport::EditorOnSimulator& editor()
+{
+    static testsupport::EditorOnSimulator* e = [] {
+        auto* ed = new testsupport::EditorOnSimulator();
+        ed->start();
+        ed->identify();
+        MtnClass& store = *D::MtnOBJ;
+        const platform::ByteBuffer program = store.Program[1].DATA;
+        for (int id = 1; id < MtnClass::kSlots; ++id) {
+            auto& slot = store.Program[std::size_t(id)];
+            if (slot.OK())
+                continue;
+            slot.CopyFrom(program);
+            slot.ReName(platform::ByteBuffer::fromString("Program " + std::to_string(id)));
+            slot.ReCatM(1 + id % 13);
+        }
+        Mtn_File_Module::PreSave_App();
+        return ed;
+    }();
+    return *e;
+}
+
+int programsInStore()
+{
+    int n = 0;
+    for (int id = 1; id < MtnClass::kSlots; ++id)
+        n += D::MtnOBJ->Program[std::size_t(id)].OK();
+    return n;
+}
+
+int builtLayerControls()
+{
+    int n = 0;
+    for (int64_t i = 0; i < New_ProgramModule::kLayerSlots; ++i)
+        n += New_ProgramModule::QVRLAY(i) != nullptr;
+    return n;
+}
+
+template <class W>
+void destroyWindow()
+{
+    if (W* w = W::existing())
+        delete static_cast<QWidget*>(w);
+}
+
+// One plain fill of an area of this size, in seconds (the mean of many).
+double plainFill(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kRuns = 200;
+    const auto start = Clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        QPainter p(&img);
+        p.fillRect(img.rect(), QColor(20 + i % 2, 22, 24));
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    return secondsSince(start) / kRuns;
+}
+
+// The program on channel 1 as the windows show it, and the program-common and layer windows open.
+LAYR& openEditorWindows()
+{
+    editor();
+    D::CUR_CHANNEL = 0;
+    D::CUR_LAYER = 0;
+    MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
+    p.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    p.Bring_Program(0);
+    TMAIN::instance().showMe();
+    PrgCOMM& common = PrgCOMM::instance();
+    common.NoDump = true;
+    common.show();
+    LAYR& layer = LAYR::instance();
+    layer.NoDump = true;
+    layer.UpdateLR();
+    layer.Event_Activate();
+    layer.show();
+    QApplication::processEvents();
+    return layer;
+}
+
+void BM_StartupToMainWindowShown(benchmark::State& state)
+{
+    editor();
+    double total = 0;
+    for (auto _ : state) {
+        destroyWindow<TMAIN>();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        editor().start();
+        TMAIN& main = TMAIN::instance();
+        main.showMe();
+        main.repaint();
+        QApplication::processEvents();
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["programs"] = programsInStore();
+    state.counters["layer_controls"] = builtLayerControls();
+    state.counters["of_target"] = total / double(state.iterations()) / 0.300;
+}
+
+// Re-draws every control of every layer page and renders the whole window.
+void BM_LayerWindowFullRepaint(benchmark::State& state)
+{
+    LAYR& w = openEditorWindows();
+    QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
+    const double fill = plainFill(w.size());
+    double total = 0, pagesOnly = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (layerpages::LayerPage* page : w.pages->pages())
+            page->repaintAll();
+        pagesOnly += secondsSince(start);
+        w.render(&target);
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(state.iterations()) / fill;
+    // How much of it is the pages' own back buffers (every page, also those scrolled out of view).
+    state.counters["pages_share"] = pagesOnly / total;
+    state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
+    state.counters["pixels"] = w.width() * w.height();
+}
+
+// The program list of the full store: every visible row drawn again and the list rendered.
+void BM_MainProgramListFullRepaint(benchmark::State& state)
+{
+    openEditorWindows();
+    QvrPrgGridControl& grid = *TMAIN::instance().BankCnt->PRGGrid;
+    QImage target(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    const double fill = plainFill(grid.size());
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        grid.DrawMe();
+        grid.render(&target);
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["rows"] = double(grid.getRows());
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(state.iterations()) / fill;
+    state.counters["pixels"] = grid.width() * grid.height();
+}
+
+// "Attack 1" of the amplitude envelope, dragged up and down by two pixels a step with the button
+// held; each step is timed from the move event until the parameter message has gone out.
+void BM_KnobDragStepToMessage(benchmark::State& state)
+{
+    LAYR& w = openEditorWindows();
+    layerpages::LayerPage& page = *w.pages->LRC_ENV1;
+    const QvrVirPRGCont& knob = *New_ProgramModule::QVRLAY(28);
+    testsupport::HostDriver drive(page);
+    auto& transport = editor().sim().transport();
+    const int cx = int(knob.width / 2), cy = int(knob.Height / 2);
+    drive.press(knob, cx, cy);
+    int step = 0;
+    long long sentSteps = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const std::size_t before = transport.sent().size();
+        const int dy = (step++ / 20) % 2 == 0 ? -2 * (step % 20) : -40 + 2 * (step % 20);
+        const auto start = Clock::now();
+        drive.drag(knob, cx, cy + dy);
+        // A message left for a timer counts only once it is out.
+        const auto giveUp = start + std::chrono::milliseconds(100);
+        while (transport.sent().size() == before && Clock::now() < giveUp)
+            QApplication::processEvents();
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        sentSteps += transport.sent().size() > before;
+    }
+    drive.release(knob, cx, cy);
+    state.counters["steps_that_sent"] = double(sentSteps) / double(state.iterations());
+    state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
+}
+
+long long statusKiB(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stoll(line.substr(key.size() + 1));
+    return 0;
+}
+
+void BM_PeakMemoryFullStoreWindowsOpen(benchmark::State& state)
+{
+    openEditorWindows();
+    for (auto _ : state)
+        QApplication::processEvents();
+    state.counters["programs"] = programsInStore();
+    state.counters["VmHWM_MB"] = double(statusKiB("VmHWM")) / 1024.0;
+    state.counters["VmRSS_MB"] = double(statusKiB("VmRSS")) / 1024.0;
+    state.counters["heap_MB"] = double(benchsupport::heapInUse()) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainProgramListFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakMemoryFullStoreWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchsupport::init(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The windows and the editor live to the end of the run; the process ends here.
+    std::_Exit(0);
+}

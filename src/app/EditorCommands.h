@@ -1,0 +1,27 @@
+#pragma once
+// The Edit menu's copy, paste, write and rename commands of the front editors (program common
+// and organ windows, layer window, algorithm windows, multi window) and of the main window's
+// stored programs and multis, with the clipboard they share.
+#include <cstdint>
+#include <string>
+
+namespace EditorCommands {
+
+using Int = int64_t;
+
+// The current program of the channel's edit buffer from the clipboard's program entry: the
+// entry is read and checked first (a malformed one is refused with a message and nothing is
+// sent), then it becomes the channel's edit program and is sent whole to the instrument's edit
+// buffer, so editor and instrument hold the same program. True when it was sent.
+bool PasteProgramToChannel(Int channel);
+// The clipboard's algorithm into the layer of the channel's program (the function values saved
+// with it are not used). True when it was sent.
+bool PasteAlgorithm(Int channel, Int layer);
+// Copies the layer's algorithm with the function values of its four blocks.
+void CopyAlgorithm(Int channel, Int layer);
+
+// Registers the Edit-command handlers of front editors 100, 101, 102, 103 and 200, the main
+// window's copy and paste openers, and the clipboard's progress-window actions; run at start-up.
+void install();
+
+} // namespace EditorCommands

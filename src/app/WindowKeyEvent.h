@@ -1,0 +1,16 @@
+#pragma once
+// A window's key event through the editors' shared window key handler
+// (Win_Manage_Module::Win_Key_Down): the key's code and text, and on macOS the Command key.
+#include <cstdint>
+
+class QKeyEvent;
+class QWidget;
+
+namespace WindowKeyEvent {
+
+// Hands the key to Win_Key_Down for the window, with a and b the channel and layer the
+// parameter keys act on. False for keys the handler takes no part in (bare modifiers, function
+// keys without text): the window passes those on.
+bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e);
+
+} // namespace WindowKeyEvent

@@ -1,0 +1,208 @@
+#include "editors/setup/NoteCatch.h"
+
+#include "app/Declaration_Module.h"
+#include "app/WindowKeyEvent.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/KeyZoneClass.h"
+#include "midi/NRPN_Module.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+std::string folded(const std::string& tag)
+{
+    std::string s = tag;
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::map<std::string, NoteCatch::Target>& targets()
+{
+    static std::map<std::string, NoteCatch::Target> t;
+    return t;
+}
+
+Button_Class* makeButton(QWidget* parent, const char* caption, int left, int top)
+{
+    auto* b = new Button_Class(parent);
+    b->Caption = caption;
+    b->FontSize = 11;
+    b->setGeometry(left, top, 52, 18);
+    b->OpenMe = [b] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(s.textColor);
+        b->resize(b->width(), static_cast<int>(s.height));
+    };
+    return b;
+}
+
+constexpr int64_t kMaxKey = 127;
+
+} // namespace
+
+void NoteCatch::setTarget(const std::string& tag, Target target)
+{
+    if (target)
+        targets()[folded(tag)] = std::move(target);
+    else
+        targets().erase(folded(tag));
+}
+
+bool NoteCatch::hasTarget(const std::string& tag) { return targets().count(folded(tag)) > 0; }
+
+NoteCatch::NoteCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(692, 91);
+    setWindowTitle(QString());
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openCount = &D::NoteCatch_Win});
+
+    StatUse = new QLabel("Use keyboard keys to set the zone range", this);
+    StatUse->setGeometry(10, 1, 274, 16);
+    StatUse->setStyleSheet("QLabel { color: #ffffff; background: transparent; font-size: 12px; }");
+
+    KeyZone = new KeyZoneClass(this);
+    KeyZone->ChannelCount = 1;
+    KeyZone->setGeometry(10, 23, 602, 59);
+    KeyZone->ValueChangedL = [this](Int row) { takeStrip(row); };
+    KeyZone->ValueChangedR = [this](Int row) { takeStrip(row); };
+
+    ButOK = makeButton(this, "OK", 628, 64);
+    ButCancel = makeButton(this, "Cancel", 628, 38);
+    ButOK->TextColor = ButCancel->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ButOK->Click = [this] {
+        CloseMe();
+        close();
+    };
+    ButCancel->Click = [this] { close(); };
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(200);
+    connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
+
+    // A closed window still waiting for its deletion hears nothing.
+    incoming_.noteCatch = [this](Int note) {
+        if (isVisible())
+            SetValue(note);
+    };
+}
+
+bool NoteCatch::rootNote() const { return folded(TypeX) == "s463"; }
+
+void NoteCatch::ShowMe(const std::string& tag, Int first, Int second, Int low, Int high)
+{
+    TypeX = tag;
+    CIndex = first;
+    Lindex = second;
+    ValueL = low;
+    ValueH = high;
+    StatUse->setVisible(folded(tag) != "szone");
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    // The strip opens to the full range on its first showing; the range goes on after it.
+    show();
+    KeyZone->SetValueLR(0, high, low);
+    raise();
+    activateWindow();
+}
+
+void NoteCatch::SetValue(Int note)
+{
+    if (Count == 0) {
+        CatchNote1 = note;
+        if (rootNote()) {
+            // A root note is one key: every note replaces it.
+            ValueL = ValueH = note;
+            KeyZone->SetValueLR(0, note, note);
+            return;
+        }
+        Count = 1;
+        return;
+    }
+    CatchNote2 = note;
+    if (CatchNote1 < note) {
+        ValueL = CatchNote1;
+        ValueH = note;
+    } else {
+        ValueL = note;
+        ValueH = CatchNote1;
+    }
+    KeyZone->SetValueLR(0, ValueH, ValueL);
+    Count = 0;
+}
+
+void NoteCatch::takeStrip(Int row)
+{
+    if (row < 0 || row >= KeyZoneClass::kMaxRows)
+        return;
+    ValueL = KeyZone->ValueL[static_cast<std::size_t>(row)];
+    ValueH = KeyZone->ValueR[static_cast<std::size_t>(row)];
+}
+
+void NoteCatch::CloseMe()
+{
+    const auto it = targets().find(folded(TypeX));
+    if (it == targets().end())
+        return;
+    // Keys come from the instrument or the strip; a target never gets one outside 0..127.
+    const Target target = it->second;
+    target(CIndex, Lindex, std::clamp<Int>(ValueL, 0, kMaxKey), std::clamp<Int>(ValueH, 0, kMaxKey));
+}
+
+void NoteCatch::Event_Activate()
+{
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+}
+
+void NoteCatch::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            wasActive_ = true;
+            Event_Activate();
+        } else if (wasActive_ && isVisible() && !Timer1.isActive()) {
+            // Leaving the window closes it shortly after, without applying; coming back within
+            // that time does not stop it.
+            Timer1.start();
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+void NoteCatch::closeEvent(QCloseEvent* e)
+{
+    Timer1.stop();
+    forgetInstance();
+    QWidget::closeEvent(e);
+}
+
+void NoteCatch::keyPressEvent(QKeyEvent* e)
+{
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
+}
+
+void NoteCatch::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+}

@@ -1,0 +1,49 @@
+#include "midi/SpoolList.h"
+
+#include <utility>
+
+void SpoolList::Add(const std::string& message, const std::string& description, int64_t kind)
+{
+    items_.push_back({message, description, kind});
+}
+
+void SpoolList::KeepForUndo(int64_t type, int64_t id, const platform::ByteBuffer& image, std::size_t saveIndex)
+{
+    undo_.push_back({type, id, image, saveIndex, false});
+}
+
+void SpoolList::MoveBehind(SpoolList& into)
+{
+    const std::size_t base = into.items_.size();
+    for (SpoolItem& item : items_)
+        into.items_.push_back(std::move(item));
+    for (SpoolUndo& u : undo_) {
+        u.saveIndex += base;
+        into.undo_.push_back(std::move(u));
+    }
+    ClearMessages();
+    undo_.clear();
+}
+
+void SpoolList::ConfirmUpTo(std::size_t acknowledged)
+{
+    for (SpoolUndo& u : undo_)
+        if (u.saveIndex <= acknowledged)
+            u.confirmed = true;
+}
+
+std::vector<SpoolUndo> SpoolList::TakeUnconfirmed()
+{
+    std::vector<SpoolUndo> out;
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
+        if (!it->confirmed)
+            out.push_back(std::move(*it));
+    undo_.clear();
+    return out;
+}
+
+void SpoolList::ClearMessages()
+{
+    items_.clear();
+    pointer_ = 0;
+}

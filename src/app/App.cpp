@@ -19,6 +19,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgComm_Module.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/write/WriteCommands.h"
 #include "files/DocumentTypes.h"
 #include "files/ObjectDataFiles.h"
 #include "librarian/Lib_Prg_Module.h"
@@ -229,6 +230,7 @@ void App::Open_Editor()
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
+        WriteCommands::install();
     });
     step("SpeechCheck", [this] {
         QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable");

@@ -17,6 +17,8 @@ std::string FRM_Copy;
 std::string FRM_Paste;
 std::string FRM_Write;
 std::string FRM_Rename;
+bool Write_Prog_ON = false;
+bool Write_Set_ON = false;
 
 namespace {
 std::map<Int, EditCommandHandler>& editHandlers()

@@ -43,6 +43,15 @@ void setEditCommandHandler(Int frontEditorCode, EditCommandHandler handler);
 // editor has registered no handler.
 void FRM_Function(const std::string& command);
 
+// True exactly while the program write dialog (WritePRG) / the multi write dialog (WriteSTP) is
+// shown; the edit buffer's common display hands the received name and categories to the open
+// program write dialog.
+extern bool Write_Prog_ON;
+extern bool Write_Set_ON;
+// The Write Program command (src/editors/write/WriteCommands.cpp): in program and multi mode the
+// program write dialog for the current channel's edit buffer (current program 0 becomes 1
+// first); nothing in song mode. Returns when the dialog has closed.
+void Write_Program();
 // A copy, paste or write of a program (kind 138) or multi (155) stored in the instrument under
 // number: action 1 fetches it with progress and puts it in the clipboard, action 2 writes the
 // clipboard's entry into it, action 3 opens the write dialog. Numbers outside 1-8191 do nothing.

@@ -11,6 +11,7 @@
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
@@ -344,10 +345,16 @@ TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].CatM(), 7);
     EXPECT_EQ(grid.GetCaption(id, 2), "SYNTH");
     EXPECT_GT(sim.received().size(), before); // the program goes to the instrument again
-    // The name column offers no category menu.
+    // The name column offers no category menu, but the program's own menu.
     offered.clear();
+    std::size_t bankMenuItems = 0;
+    Menu_Module::setMenuRunner([&](const std::vector<Menu_Module::MenuItem>& items) {
+        bankMenuItems = items.size();
+        return Menu_Module::Int(0);
+    });
     ctl::click(grid, int(grid.ColWidth[0] + grid.ColWidth[1] + 20), int(grid.HeadHeight + grid.RowHeight / 2), Qt::RightButton);
     EXPECT_TRUE(offered.empty());
+    EXPECT_GT(bankMenuItems, 0u);
 }
 
 TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)

@@ -18,6 +18,7 @@ SimulatedInstrument::SimulatedInstrument(Wire out) : out_(std::move(out)) { addS
 void SimulatedInstrument::addStandardHandlers()
 {
     addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
+    addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for

@@ -117,6 +117,12 @@ public:
     // (SimEditPrograms.cpp): a test puts the program a channel starts with; program dumps to the
     // edit buffer and parameter messages change it, a save-as stores it under an ID.
     std::map<int, platform::ByteBuffer> editPrograms;
+    // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
+    // multi the change-multi command made current; the edit multi as a stored-multi image (a
+    // multi save-as stores it under an ID).
+    std::vector<std::pair<int, int>> programChanges;
+    int currentMulti = 0;
+    platform::ByteBuffer editMulti;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
 
@@ -154,6 +160,8 @@ std::unique_ptr<SimHandler> makeEditProgramHandler();
 // Applies a layer (class 2) or program-common (class 1) parameter message to the channel's edit
 // program; false when the instrument holds no program there or the address is no single setting.
 bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// The change-program and change-multi commands and the multi save-as (see the fields above).
+std::unique_ptr<SimHandler> makeWriteCommandHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
 // nothing for them (SimLayerCommands.cpp).
 std::unique_ptr<SimHandler> makeEditProgramRequestHandler();

@@ -1,12 +1,13 @@
 #include "support/TestEnvironment.h"
 
 #include "app/CommandModule.h"
-
+#include "app/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "controls/CntCnt.h"
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
@@ -94,10 +95,14 @@ void resetEditorState()
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;
+    // The current multi, which the mode switch and the multi writes change.
+    Declaration_Module::CUR_SetNo = 0;
+    Declaration_Module::CUR_MULTI = 0;
     Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
     Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
     Program_Banks_Module::setMenuRunner(nullptr);
     CommandModule::clear();
+    Menu_Module::setMenuRunner(nullptr);
 }
 
 void TestEnvironment::SetUp()

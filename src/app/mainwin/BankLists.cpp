@@ -7,6 +7,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
@@ -239,13 +240,59 @@ void RefreshLists(Int kind)
 
 void PRGGridPop_prg(BankCont& bank, Int id, Int column, Int x, Int y)
 {
-    if (id < 1 || id > kLastId || column != 3)
+    if (id < 1 || id > kLastId)
         return;
+    if (column != 3) {
+        Menu_Module::PopUpPrgInBank(id, x, y);
+        return;
+    }
     const Int category = Program_Banks_Module::PopProgramCatMain(x, y);
     if (category < 0)
         return;
     Write_Module::Change_ProgCatMRom(id, category);
     bank.PRGGrid->reDraw(false);
+}
+
+std::vector<Int> bankIds(Int bank)
+{
+    std::vector<Int> ids;
+    if (bank == 33) {
+        for (Int id = 951; id <= 958; ++id)
+            ids.push_back(id);
+        return ids;
+    }
+    const Int first = bank == 32 ? 4096 : bank * 128 + 1;
+    for (Int id = first; id < first + 128; ++id)
+        if (id >= 1 && id <= kLastId)
+            ids.push_back(id);
+    return ids;
+}
+
+std::string bankHeading(Int bank) { return bank == 33 ? "GM Drum Kits" : Program_Banks_Module::BankNameLG(bank); }
+
+void BBankClick_prg(BankCont& bank, Int number)
+{
+    bank.FrameView_prg->hideSearch();
+    const std::vector<Int> ids = bankIds(number);
+    std::vector<Int> list{0}; // the grid skips entry 0
+    list.insert(list.end(), ids.begin(), ids.end());
+    bank.PRGGrid->ChangeMode(1, list, Int(ids.size()), bankHeading(number));
+    const auto channel = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
+    if (D::CUR_Prg[channel] == 0)
+        D::CUR_Prg[channel] = 1;
+    Int first = 0;
+    if (number >= 0 && number <= 19)
+        first = number * 128 + 1;
+    else if (number == 32)
+        first = 4096;
+    else if (number == 33)
+        first = 951;
+    else if (number == 25)
+        first = 3200;
+    if (first == 0)
+        return;
+    Select_Program(D::CUR_CHANNEL, first);
+    bank.PRGGrid->SetValue(first, false);
 }
 
 void ResizeGrids_mlt(BankCont& bank)

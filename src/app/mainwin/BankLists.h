@@ -37,13 +37,23 @@ bool Select_Setup(Int id);
 // Channel 0-15 becomes current.
 bool Select_ProgramChannel(Int channel);
 
-// The program list's context menu: the category menu on column 3 writes the chosen category.
+// The program list's context menu: the program's bank menu on the ID, icon and name columns,
+// the category menu on column 3 (it writes the chosen category).
 void PRGGridPop_prg(BankCont& bank, Int id, Int column, Int x, Int y);
 
 // After objects of a kind arrived from the instrument (bulk receive kinds 1 and 3 programs, 8
 // multis): the open main window lists them. A list of chosen rows is listed again with every
 // stored object; the list of all IDs is only repainted.
 void RefreshLists(Int kind);
+
+// The IDs of a program bank, ascending, whether or not a program is stored under them: banks
+// 0-31 and 34 on 128 IDs from bank x 128 + 1, bank 32 the first 128 user IDs from 4096, bank 33
+// the eight GM drum kits 951-958; IDs outside 1-8191 are left out. The heading goes with them.
+std::vector<Int> bankIds(Int bank);
+std::string bankHeading(Int bank);
+// The bank view: the bank's IDs in the program list, and the bank's first program (banks 0-19,
+// 32 and 33) made current on the current channel.
+void BBankClick_prg(BankCont& bank, Int number);
 
 // Fits the lists to the browser's height (whole rows) and the zone strip to the multi list.
 void ResizeGrids_prg(BankCont& bank);

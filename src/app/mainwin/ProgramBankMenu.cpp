@@ -1,0 +1,125 @@
+#include "app/mainwin/ProgramBankMenu.h"
+
+#include "app/Declaration_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/MainFunctions.h"
+#include "editors/layer/Copy_Module.h"
+#include "midi/Master_Module.h"
+#include "model/MtnClass.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace Menu_Module {
+
+namespace D = Declaration_Module;
+
+Int CurX = 0;
+Int CurY = 0;
+
+namespace {
+
+constexpr Int kProgramType = 138;
+constexpr Int kFirstUser = 4096;
+constexpr Int kLastId = MtnClass::kSlots - 1;
+
+MenuItem pasteItem()
+{
+    const std::string& copied = Copy_Module::Copy_Program[0];
+    if (copied.empty())
+        return {"Paste/Write Program", 0, false};
+    return {"Paste/Write: " + copied.substr(0, 20), 2, true};
+}
+
+QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+
+MenuRunner& menuRunner()
+{
+    static MenuRunner runner;
+    return runner;
+}
+
+// The real menu at the mouse: separators, disabled items as given; the chosen item's tag.
+Int popUp(const std::vector<MenuItem>& items)
+{
+    QMenu menu;
+    for (const MenuItem& item : items) {
+        if (item.caption == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(bytesText(item.caption));
+        action->setData(QVariant::fromValue<qlonglong>(item.tag));
+        action->setEnabled(item.enabled);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? Int(chosen->data().toLongLong()) : 0;
+}
+
+} // namespace
+
+void setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
+
+std::vector<MenuItem> programMenuItems(Int id)
+{
+    if (id < 1 || id > kLastId || !D::MtnOBJ)
+        return {};
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+    if (id < kFirstUser) {
+        if (!p.OK())
+            return {};
+        const std::string label = " " + std::to_string(id) + "  " + p.Name();
+        return {{"Copy " + label, 1}, {"Add to Program Library", 10}, {"-", 0}, {"Info Page" + label, 9},
+                {"Program Properties", 11}};
+    }
+    if (!p.OK())
+        return {pasteItem(), {"Load/Write Program from File", 4}};
+    const std::string label = "(" + std::to_string(id) + ")  " + p.Name();
+    return {{"Copy " + label, 1},
+            pasteItem(),
+            {"Rename " + label, 6},
+            {"-", 0},
+            {"Load/Write Program from File", 4},
+            {"Save " + label + " As...", 3},
+            {"Add to Program Library", 10},
+            {"-", 0},
+            {"Delete " + label, 5},
+            {"-", 0},
+            {"Info Page" + label, 9},
+            {"Program Properties", 11}};
+}
+
+void PopUpPrgInBank(Int id, Int x, Int y)
+{
+    CurX = x;
+    CurY = y;
+    const std::vector<MenuItem> items = programMenuItems(id);
+    if (items.empty())
+        return;
+    // The activation the menu causes when it closes must not send the mode again.
+    TMAIN::ifOpen([](TMAIN& main) { main.NoDump = true; });
+    const Int tag = menuRunner() ? menuRunner()(items) : popUp(items);
+    if (tag != 0)
+        HandlerPopUpInBank(tag, id);
+}
+
+void HandlerPopUpInBank(Int tag, Int id)
+{
+    switch (tag) {
+    case 1: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 1, id); break;
+    case 2: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 2, id); break;
+    case 3: TMAIN_Module::open("program-file-save", CurX, CurY); break;
+    case 4: TMAIN_Module::open("program-file-load", CurX, CurY); break;
+    case 5: Master_Module::COM_Delete_OBJ(kProgramType, id); break;
+    case 6: TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->RenameProgramHere_prg(); }); break;
+    case 9: TMAIN_Module::open("info", CurX, CurY); break;
+    case 10: TMAIN_Module::open("library-add-program", CurX, CurY); break;
+    case 11: TMAIN_Module::open("program-properties", CurX, CurY); break;
+    default: break;
+    }
+}
+
+} // namespace Menu_Module

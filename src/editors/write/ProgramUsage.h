@@ -1,0 +1,20 @@
+#pragma once
+// Where a stored program is played: one line per zone of a stored multi that plays it, for the
+// program write dialog's usage area. The multis are read afresh at every search (a walk over the
+// store is quick), so the lines never lag behind a multi received or written meanwhile.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class MtnClass;
+
+namespace ProgramUsage {
+
+using Int = int64_t;
+
+// "0012   Multi name   Zone 3" for each zone of each stored multi that plays program id, in
+// ascending multi and zone order; progress(multi) is told each multi ID visited.
+std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress = {});
+
+} // namespace ProgramUsage

@@ -1,0 +1,44 @@
+#include "editors/write/WriteCommands.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/MainFunctions.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+
+void Win_Manage_Module::Write_Program()
+{
+    if (Mtn_Mode != 0 && Mtn_Mode != 1)
+        return;
+    const auto channel = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
+    if (D::CUR_Prg[channel] == 0)
+        D::CUR_Prg[channel] = 1;
+    const auto& edit = Program_Banks_Module::MtnEDIT[channel];
+    const std::string name = edit ? edit->ProgramName() : std::string();
+    const Int catM = edit ? edit->ProgramCatM : 0;
+    const Int catS = edit ? edit->ProgramCatS : 0;
+    WritePRG::instance().ShowMe(D::CUR_Prg[channel], 2, name, catM, catS);
+}
+
+namespace WriteCommands {
+
+void Write_Multi()
+{
+    const std::string name = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->getName() : std::string();
+    WriteSTP::instance().ShowMe(D::CUR_SetNo, 11, name, 0);
+}
+
+void install()
+{
+    TMAIN_Module::setOpener("write-program", [](int64_t, int64_t) { Win_Manage_Module::Write_Program(); });
+    TMAIN_Module::setOpener("write-multi", [](int64_t, int64_t) { Write_Multi(); });
+}
+
+} // namespace WriteCommands

@@ -1,0 +1,214 @@
+#include "editors/write/WriteDialogFrame.h"
+
+#include "editors/layer/RenWin.h"
+#include "platform/EventLoop.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QFont sized(int pixels, bool bold = false)
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString bytesText(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A long fill gives the event loop a turn this often, so the window and MIDI timers stay alive.
+constexpr int64_t kRowsPerYield = 64;
+
+} // namespace
+
+WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range range) : range_(range)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(617, 214);
+
+    DestCap = new QLabel("Destination:", this);
+    DestCap->setGeometry(13, 9, 75, 20);
+    DestCap->setFont(sized(12));
+
+    EFT = new QLineEdit(this);
+    EFT->setGeometry(257, 8, 80, 22);
+    EFT->setFont(sized(12));
+
+    BankList = new QTableWidget(0, 4, this);
+    BankList->setGeometry(13, 38, 324, 162);
+    BankList->setFont(sized(11));
+    BankList->horizontalHeader()->hide();
+    BankList->verticalHeader()->hide();
+    BankList->verticalHeader()->setDefaultSectionSize(16);
+    BankList->verticalHeader()->setMinimumSectionSize(16);
+    BankList->setColumnWidth(0, 60);
+    BankList->setColumnWidth(1, 160);
+    BankList->setColumnWidth(2, 100);
+    BankList->horizontalHeader()->setStretchLastSection(true);
+    BankList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BankList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BankList->setSelectionMode(QAbstractItemView::SingleSelection);
+    BankList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    BankList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BankList->setShowGrid(true);
+    BankList->setWordWrap(false);
+
+    DestID = new QLabel("-", this);
+    DestID->setGeometry(373, 0, 157, 20);
+    DestID->setFont(sized(12, true));
+    DestID->setStyleSheet("color: rgb(0, 0, 64);");
+
+    NameCap = new QLabel("Name:", this);
+    NameCap->setGeometry(373, 20, 166, 20);
+    NameCap->setFont(sized(12));
+
+    NameText = new QLineEdit(this);
+    NameText->setGeometry(373, 44, 222, 22);
+    NameText->setFont(sized(12));
+    NameText->setMaxLength(16);
+
+    CancelB = new QPushButton("Cancel", this);
+    CancelB->setGeometry(446, 180, 70, 20);
+    CancelB->setFont(sized(11));
+    CancelB->setAutoDefault(false);
+
+    WriteB = new QPushButton("Write", this);
+    WriteB->setGeometry(525, 180, 70, 20);
+    WriteB->setFont(sized(11));
+    WriteB->setDefault(true);
+
+    setTabOrder(WriteB, CancelB);
+    setTabOrder(CancelB, BankList);
+    setTabOrder(BankList, NameText);
+    setTabOrder(NameText, EFT);
+
+    connect(BankList, &QTableWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
+    connect(EFT, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
+    connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
+    connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
+}
+
+void WriteDialogFrame::beginFill()
+{
+    settling_ = true;
+    BankList->clearContents();
+    BankList->setRowCount(int(range_.rows()));
+}
+
+void WriteDialogFrame::addRow(Int id, const Row& cells)
+{
+    const int row = int(id - range_.first);
+    for (int c = 0; c < 4; ++c)
+        if (!cells[std::size_t(c)].empty())
+            BankList->setItem(row, c, new QTableWidgetItem(bytesText(cells[std::size_t(c)])));
+    if (!BankList->item(row, 0))
+        BankList->setItem(row, 0, new QTableWidgetItem());
+    if ((row + 1) % kRowsPerYield == 0) {
+        platform::LongLoop loop;
+        if (loop.accepted())
+            loop.yield();
+    }
+}
+
+void WriteDialogFrame::endFill() { settling_ = false; }
+
+void WriteDialogFrame::AssertObj(Int id)
+{
+    id = WriteDestination::clamp(range_, id);
+    held_ = id;
+    // The list and the field raise their change handlers as they are set; those would ask for
+    // the same ID again, so they are held off until all three agree.
+    const bool outer = !settling_;
+    settling_ = true;
+    const int row = int(id - range_.first);
+    if (row < BankList->rowCount()) {
+        BankList->selectRow(row);
+        if (QTableWidgetItem* item = BankList->item(row, 0))
+            BankList->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
+    DestID->setText("As ID# " + QString::number(id));
+    if (EFT->text() != QString::number(id))
+        EFT->setText(QString::number(id));
+    if (outer)
+        settling_ = false;
+}
+
+void WriteDialogFrame::BankList_Change()
+{
+    if (settling_)
+        return;
+    const auto rows = BankList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    AssertObj(range_.first + rows.first().row());
+    rowChosen(held_);
+}
+
+void WriteDialogFrame::EFT_TextChange()
+{
+    if (settling_)
+        return;
+    // Below the first ID nothing changes while the user types the first digits; a number above
+    // the range, or with a fraction, is rewritten as the ID it chooses (9000 as 8191).
+    if (const auto id = WriteDestination::typed(range_, EFT->text().toStdString())) {
+        AssertObj(*id);
+        // The typed ID selected its row, as a click would have.
+        rowChosen(held_);
+    }
+}
+
+std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text()); }
+
+void WriteDialogFrame::showName(const std::string& bytes)
+{
+    const auto zero = bytes.find('\0');
+    NameText->setText(bytesText(zero == std::string::npos ? bytes : bytes.substr(0, zero)));
+}
+
+void WriteDialogFrame::WriteB_Action()
+{
+    if (!WriteDestination::writeAllowed(range_, EFT->text().toStdString(), held_))
+        return;
+    writeAction(held_, typedName());
+}
+
+void WriteDialogFrame::CancelB_Action() { reject(); }
+
+void WriteDialogFrame::finish(Int id, const std::string& name)
+{
+    if (choice_)
+        *choice_ = {true, id, name};
+    accept();
+}
+
+void WriteDialogFrame::runModal(WriteChoice* choice)
+{
+    choice_ = choice;
+    QPointer<WriteDialogFrame> self(this);
+    exec();
+    if (self)
+        self->choice_ = nullptr;
+}
+
+void WriteDialogFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is not bound to Cancel: a stray Escape never throws the dialog away.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The frame every write dialog shares: the destination list of the kind's writable IDs with the
+// stored names, the typed-ID field, the "As ID# " caption, the name field and Write / Cancel.
+// AssertObj is the one way a destination is chosen (a click, a typed number, the opening), and
+// it keeps the held ID, the selected row, the caption and the typed field in agreement. The
+// dialog runs modally: the opening call returns when it has closed, and the window is then gone.
+#include "editors/write/WriteDestination.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// What a write dialog leaves for its opener once it has closed.
+struct WriteChoice {
+    bool written = false;  // Write was carried out (Cancel and the close box leave it false)
+    int64_t id = 0;        // the chosen destination
+    std::string name;      // the name as it goes to the instrument: 20 bytes, zero-filled
+};
+
+class WriteDialogFrame : public QDialog {
+public:
+    using Int = int64_t;
+    using Row = std::array<std::string, 4>;
+
+    QLabel* DestCap = nullptr;
+    QTableWidget* BankList = nullptr;
+    QLineEdit* EFT = nullptr;
+    QLabel* DestID = nullptr;
+    QLabel* NameCap = nullptr;
+    QLineEdit* NameText = nullptr;
+    QPushButton* CancelB = nullptr;
+    QPushButton* WriteB = nullptr;
+
+    // Brings the request into the range and shows it in the list, the caption and the field.
+    void AssertObj(Int id);
+    Int heldId() const { return held_; }
+    const WriteDestination::Range& range() const { return range_; }
+
+    // The 20-byte name the name field gives: whole characters, at most 16 bytes, every byte 7-bit
+    // (accents dropped, anything else outside ASCII as "?"), zero-filled.
+    std::string typedName() const;
+    // Shows a name of bytes from the store or the instrument.
+    void showName(const std::string& bytes);
+
+    void WriteB_Action();
+    void CancelB_Action();
+
+protected:
+    WriteDialogFrame(const QString& title, WriteDestination::Range range);
+
+    // Empties the list and fills one row per ID of the range, rows(id) giving its cells.
+    template <class RowFn>
+    void fillList(RowFn&& rowOf)
+    {
+        beginFill();
+        for (Int id = range_.first; id <= range_.last; ++id)
+            addRow(id, rowOf(id));
+        endFill();
+    }
+    // Shows the dialog modally; the choice lands in *choice when Write acts. Returns when the
+    // dialog has closed (and is destroyed).
+    void runModal(WriteChoice* choice);
+    // The dialog's own write with the held ID and the typed name; it closes the dialog after.
+    virtual void writeAction(Int id, const std::string& name) = 0;
+    // A row chosen in the list or by a typed ID, after AssertObj has taken it.
+    virtual void rowChosen(Int) {}
+    // Puts the choice where the opener reads it, then closes.
+    void finish(Int id, const std::string& name);
+
+    void keyPressEvent(class QKeyEvent* event) override;
+
+private:
+    void beginFill();
+    void addRow(Int id, const Row& cells);
+    void endFill();
+    void BankList_Change();
+    void EFT_TextChange();
+
+    WriteDestination::Range range_;
+    Int held_ = 0;
+    bool settling_ = false;
+    WriteChoice* choice_ = nullptr;
+};

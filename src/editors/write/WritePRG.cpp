@@ -1,0 +1,253 @@
+#include "editors/write/WritePRG.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "controls/PBarClass.h"
+#include "editors/write/ProgramUsage.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+#include "platform/EventLoop.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+namespace PB = Program_Banks_Module;
+
+namespace {
+
+QFont sized(int pixels)
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+
+// The menus list names until the first empty one, at most this many.
+constexpr int64_t kMenuNames = 127;
+
+const ObjProgramClass* storedProgram(int64_t id)
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return nullptr;
+    return &D::MtnOBJ->Program[std::size_t(id)];
+}
+
+} // namespace
+
+WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUserRange)
+{
+    attachWindow(this, {.openFlag = &Win_Manage_Module::Write_Prog_ON});
+
+    CatMainCap = new QLabel("Category:", this);
+    CatMainCap->setGeometry(373, 74, 166, 18);
+    CatMainCap->setFont(sized(12));
+    CatMainMenu = new QComboBox(this);
+    CatMainMenu->setGeometry(373, 92, 222, 22);
+    CatMainMenu->setFont(sized(12));
+    CatSubCapA = new QLabel("Sub Category:", this);
+    CatSubCapA->setGeometry(373, 120, 166, 18);
+    CatSubCapA->setFont(sized(12));
+    CatSubMenu = new QComboBox(this);
+    CatSubMenu->setGeometry(373, 138, 222, 22);
+    CatSubMenu->setFont(sized(12));
+
+    MoreB = new QPushButton("Usage", this);
+    MoreB->setGeometry(373, 180, 64, 20);
+    MoreB->setFont(sized(11));
+    MoreB->setAutoDefault(false);
+    MoreB->hide();
+
+    // The usage area, seen when the window is opened to its full height.
+    StatCap1 = new QLabel("Used in Setups:", this);
+    StatCap1->setGeometry(13, 222, 500, 18);
+    StatCap1->setFont(sized(12));
+    RefreshB = new QPushButton("Refresh", this);
+    RefreshB->setGeometry(525, 220, 70, 20);
+    RefreshB->setFont(sized(11));
+    RefreshB->setAutoDefault(false);
+    RefreshB->hide();
+    EditF = new QPlainTextEdit(this);
+    EditF->setGeometry(13, 246, 582, 214);
+    EditF->setFont(sized(11));
+    EditF->setReadOnly(true);
+    pbAR = new PBarClass(this);
+    pbAR->setGeometry(13, 468, 582, 6);
+
+    connect(CatMainMenu, &QComboBox::currentIndexChanged, this, [this] { CatMainMenu_Change(); });
+    connect(CatSubMenu, &QComboBox::currentIndexChanged, this, [this] { CatSubMenu_Change(); });
+    connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });
+    connect(RefreshB, &QPushButton::clicked, this, [this] { RefreshB_Action(); });
+}
+
+WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory)
+{
+    TypeX = mode;
+    C_pCat = mainCategory > 0 ? mainCategory : 1;
+    C_PrgNo = id >= range().first && id <= range().last ? id : -1;
+    C_pSubCat = subCategory;
+    Load_Category();
+    Load_CategorySub();
+    showName(name);
+    Prog_Edit_DRV();
+    MoreB->show();
+    RefreshB->show();
+    if (mode == 987 || mode == 988)
+        C_PrgNo = range().first;
+    else if (mode == 2)
+        DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
+    AssertObj(C_PrgNo);
+    C_PrgNo = heldId();
+    WriteChoice choice;
+    runModal(&choice);
+    return choice;
+}
+
+void WritePRG::Prog_Edit_DRV()
+{
+    fillList([this](Int i) -> Row {
+        const ObjProgramClass* p = storedProgram(i);
+        const std::string name = p ? p->Name() : std::string();
+        const Int catM = p && p->OK() ? p->CatM() : 0;
+        const Int catS = p && p->OK() ? p->CatS() : 0;
+        if (name.empty() && C_PrgNo < range().first)
+            C_PrgNo = i;
+        return {std::to_string(i), name, PB::categoryMain(catM), PB::categorySub(catM, catS)};
+    });
+}
+
+void WritePRG::Load_Category()
+{
+    noGo_List = true;
+    CatMainMenu->clear();
+    for (Int m = 1; m <= kMenuNames; ++m) {
+        const std::string caption = PB::categoryMain(m);
+        if (caption.empty())
+            break;
+        CatMainMenu->addItem(bytesText(caption));
+    }
+    const int row = int(C_pCat - 1);
+    CatMainMenu->setCurrentIndex(row < CatMainMenu->count() ? row : 0);
+    noGo_List = false;
+}
+
+void WritePRG::Load_CategorySub()
+{
+    noGo_List = true;
+    CatSubMenu->clear();
+    CatSubMenu->addItem("--------");
+    for (Int s = 1; s <= kMenuNames; ++s) {
+        const std::string caption = PB::categorySub(C_pCat, s);
+        if (caption.empty())
+            break;
+        CatSubMenu->addItem(bytesText(caption));
+    }
+    const bool listed = C_pSubCat >= 0 && C_pSubCat < CatSubMenu->count();
+    CatSubMenu->setCurrentIndex(listed ? int(C_pSubCat) : 0);
+    noGo_List = false;
+}
+
+void WritePRG::Prog_Set(const std::string& name, Int mainCategory, Int subCategory)
+{
+    C_pCat = mainCategory > 0 ? mainCategory : 1;
+    C_pSubCat = subCategory;
+    showName(name);
+    noGo_List = true;
+    const int row = int(C_pCat - 1);
+    CatMainMenu->setCurrentIndex(row < CatMainMenu->count() ? row : 0);
+    Load_CategorySub();
+}
+
+void WritePRG::CatMainMenu_Change()
+{
+    const int row = CatMainMenu->currentIndex();
+    if (noGo_List || row < 0)
+        return;
+    const QString typed = NameText->text();
+    C_pCat = row + 1;
+    Load_CategorySub();
+    Write_Module::Change_ProgCatMEdit(D::CUR_CHANNEL, row + 1);
+    NameText->setText(typed);
+}
+
+void WritePRG::CatSubMenu_Change()
+{
+    const int row = CatSubMenu->currentIndex();
+    if (noGo_List || row < 0)
+        return;
+    const QString typed = NameText->text();
+    Write_Module::Change_ProgCatSEdit(D::CUR_CHANNEL, row);
+    NameText->setText(typed);
+}
+
+void WritePRG::rowChosen(Int id) { DisplayProp(id); }
+
+void WritePRG::MoreB_Action()
+{
+    Usage = !Usage;
+    if (Usage) {
+        setFixedSize(width(), kUsageHeight);
+        DisplayProp(heldId());
+    } else {
+        setFixedSize(width(), kClosedHeight);
+    }
+}
+
+void WritePRG::RefreshB_Action()
+{
+    DisplayProp(LastChecked);
+}
+
+void WritePRG::DisplayProp(Int id)
+{
+    if (!Usage || id == 0 || !D::MtnOBJ)
+        return;
+    pbAR->Reset();
+    const auto lines = ProgramUsage::zonesPlaying(*D::MtnOBJ, id, [this](Int multi) {
+        pbAR->SetValue(multi * pbAR->width() / MtnClass::kSlots);
+    });
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + (D::NL.empty() ? std::string("\n") : D::NL);
+    LastChecked = id;
+    const ObjProgramClass* p = storedProgram(id);
+    StatCap1->setText(bytesText(Mtn_Program_Setup_Module::BANKNOPROGNO(id) + (p ? p->Name() : std::string()) +
+                                " is used in Setups:"));
+    EditF->setPlainText(bytesText(text));
+}
+
+void WritePRG::writeAction(Int id, const std::string& name)
+{
+    if (TypeX == 2) {
+        const Int channel = D::CUR_CHANNEL;
+        Write_Module::Write_Prog_Obj(name, channel, id);
+        Master_Module::COM_ChangeProgram(channel, id);
+        DumpReq_Module::ASK_ROM_PROGRAM(id);
+    }
+    // The loaders read the choice once the dialog has closed and send the program themselves.
+    TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
+    finish(id, name);
+}
+
+bool WritePRG::writeDialogShown() { return isOpen(); }
+
+void WritePRG::writeDialogSet(const std::string& name, Int mainCategory, Int subCategory)
+{
+    if (isOpen())
+        Prog_Set(name, mainCategory, subCategory);
+}

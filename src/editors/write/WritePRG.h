@@ -1,0 +1,69 @@
+#pragma once
+// "Write Program": chooses a user program ID (4096-8191) and a name for the program of the current
+// channel's edit buffer, shows and changes its main and sub category, and stores it in the
+// instrument (mode 2): the save-as message, the change-program command and the fetch of the
+// stored program, then the main window's user program list. For the program and object loaders
+// (modes 987 and 988) Write only hands the choice back. The Usage area lists the multi zones that
+// play the program now stored under the chosen ID.
+#include "platform/SingleWindow.h"
+#include "editors/write/WriteDialogFrame.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
+
+class PBarClass;
+class QComboBox;
+class QPlainTextEdit;
+
+class WritePRG : public WriteDialogFrame, public SingleWindow<WritePRG>, private ProgramViews {
+    friend class SingleWindow<WritePRG>;
+
+public:
+    using Int = int64_t;
+
+    // Fills the dialog and shows it modally; returns the choice once it has closed.
+    WriteChoice ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory);
+    // Name and categories as the instrument's edit buffer now holds them.
+    void Prog_Set(const std::string& name, Int mainCategory, Int subCategory);
+    // The usage area for a program ID (only while it is open).
+    void DisplayProp(Int id);
+    void MoreB_Action();
+    void RefreshB_Action();
+
+    QLabel* CatMainCap = nullptr;
+    QComboBox* CatMainMenu = nullptr;
+    QLabel* CatSubCapA = nullptr;
+    QComboBox* CatSubMenu = nullptr;
+    QPushButton* MoreB = nullptr;
+    QPushButton* RefreshB = nullptr;
+    QLabel* StatCap1 = nullptr;
+    QPlainTextEdit* EditF = nullptr;
+    PBarClass* pbAR = nullptr;
+
+    Int TypeX = 0;
+    Int C_PrgNo = 0;
+    Int C_pCat = 0;
+    Int C_pSubCat = 0;
+    bool Usage = false;
+    Int LastChecked = 0;
+    bool noGo_List = false;
+
+    static constexpr int kClosedHeight = 214;
+    static constexpr int kUsageHeight = 488;
+
+protected:
+    void writeAction(Int id, const std::string& name) override;
+    void rowChosen(Int id) override;
+
+private:
+    WritePRG();
+    void Prog_Edit_DRV();
+    void Load_Category();
+    void Load_CategorySub();
+    void CatMainMenu_Change();
+    void CatSubMenu_Change();
+    // ProgramViews: the edit buffer's common display reaches the open dialog.
+    bool writeDialogShown() override;
+    void writeDialogSet(const std::string& name, Int mainCategory, Int subCategory) override;
+
+    ViewRegistration<ProgramViews> views_{this};
+};

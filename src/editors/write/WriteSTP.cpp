@@ -1,0 +1,61 @@
+#include "editors/write/WriteSTP.h"
+
+#include "app/Declaration_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "controls/QvrGridControl.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+
+#include <QTableWidget>
+
+namespace D = Declaration_Module;
+
+namespace {
+std::string storedMultiName(int64_t id)
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return {};
+    return D::MtnOBJ->Multi[std::size_t(id)].Name();
+}
+} // namespace
+
+WriteSTP::WriteSTP() : WriteDialogFrame("Write Multi", WriteDestination::kUserRange)
+{
+    attachWindow(this, {.openFlag = &Win_Manage_Module::Write_Set_ON});
+    // Multis carry no categories: the name takes the width of the two empty columns.
+    BankList->setColumnHidden(2, true);
+    BankList->setColumnHidden(3, true);
+}
+
+WriteChoice WriteSTP::ShowMe(Int, Int mode, const std::string& name, Int)
+{
+    TypeX = mode;
+    showName(name);
+    fillList([](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
+    AssertObj(WriteDestination::firstFree(range(), storedMultiName));
+    C_SetNo = heldId();
+    WriteChoice choice;
+    runModal(&choice);
+    return choice;
+}
+
+void WriteSTP::writeAction(Int id, const std::string& name)
+{
+    C_SetNo = id;
+    if (TypeX == 11) {
+        Write_Module::Write_Setup_Obj(name, id);
+        Master_Module::COM_ChangeSetup(id);
+        DumpReq_Module::ASK_ROM_SETUP(id);
+    }
+    TMAIN::ifOpen([id, mode = TypeX](TMAIN& main) {
+        TMAIN_Module::Org_User_Mlt(*main.BankCnt);
+        if (mode == 11)
+            main.BankCnt->SpGrid->SetValue(id, true);
+    });
+    finish(id, name);
+}

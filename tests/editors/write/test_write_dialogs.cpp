@@ -1,0 +1,487 @@
+// The program and multi write dialogs on the whole editor and the simulated instrument, driven by
+// real mouse and key events: opened from the main window's WRITE button and from the Edit menu's
+// Write, an ID picked by click, keys and typing, a name typed, Write pressed; the instrument then
+// holds the program (or multi) under that ID with that name, and the editor has read it back.
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/write/WriteCommands.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "support/EditorOnSimulator.h"
+#include "support/SampleLibrary.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+
+namespace {
+
+using Int64 = int64_t;
+
+std::string msg(testsupport::SimulatedInstrument& sim, std::initializer_list<int> bytes, const std::string& tail = {})
+{
+    std::string m = sim.header();
+    for (int b : bytes)
+        m.push_back(char(b));
+    m += tail;
+    m.push_back(char(0xF7));
+    return m;
+}
+
+std::string nameField(const std::string& name)
+{
+    std::string n = name.substr(0, 16);
+    n.resize(18, '\0');
+    return n;
+}
+
+std::vector<std::string> sentSince(testsupport::SimulatedInstrument& sim, std::size_t from)
+{
+    const auto& all = sim.received();
+    return {all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end()};
+}
+
+// Where a message lies among those sent, or -1.
+int indexOf(const std::vector<std::string>& sent, const std::string& m)
+{
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (sent[i] == m)
+            return int(i);
+    return -1;
+}
+
+void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier); // select all: typing replaces it
+    for (const QChar c : text)
+        ctl::key(field, int(c.toUpper().unicode()), QString(c));
+}
+
+std::string trimmed(std::string name)
+{
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+        name.pop_back();
+    return name;
+}
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+int selectedRow(const QTableWidget& list)
+{
+    const auto rows = list.selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// Runs body on the dialog once it is shown modally; the call that opens it returns after the
+// body has closed it. A dialog the body leaves open is closed, and that is a failure.
+template <class Dialog>
+class WhileOpen {
+public:
+    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body)) { arm(); }
+    bool ran() const { return ran_; }
+
+private:
+    void arm()
+    {
+        QTimer::singleShot(0, &context_, [this] {
+            Dialog* d = Dialog::existing();
+            if (!d || !d->isVisible()) {
+                if (++tries_ < 200)
+                    arm();
+                return;
+            }
+            ran_ = true;
+            body_(*d);
+            if (Dialog* still = Dialog::existing(); still && still->isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                still->reject();
+            }
+        });
+    }
+    std::function<void(Dialog&)> body_;
+    QObject context_;
+    bool ran_ = false;
+    int tries_ = 0;
+};
+
+class WriteDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        D::CUR_CHANNEL = 0;
+        W::Mtn_Mode = 0;
+        WriteCommands::install();
+        testsupport::addSampleLibrary();
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        // Channel 1 edits the factory's first program, here and on the instrument.
+        auto& sim = editor.sim();
+        Program_Banks_Module::MtnEDIT[0]().CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        sim.editPrograms[0] = D::MtnOBJ->Program[1].DATA;
+    }
+    void TearDown() override
+    {
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+        TMAIN_Module::setOpener("write-program", nullptr);
+        TMAIN_Module::setOpener("write-multi", nullptr);
+    }
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(WriteDialogs, WriteButtonStoresTheEditedProgramUnderATypedIdAndName)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4100;
+    ASSERT_FALSE(D::MtnOBJ->Program[5000].OK());
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_TRUE(W::Write_Prog_ON);
+        EXPECT_EQ(d.windowTitle(), "Write Program");
+        EXPECT_EQ(d.BankList->rowCount(), 4096);
+        // Opened on the channel's program: row 4, caption and field agree.
+        EXPECT_EQ(selectedRow(*d.BankList), 4);
+        EXPECT_EQ(d.DestID->text(), "As ID# 4100");
+        EXPECT_EQ(d.EFT->text(), "4100");
+        EXPECT_EQ(d.BankList->item(0, 0)->text(), "4096");
+        EXPECT_EQ(d.NameText->text().toStdString(), Program_Banks_Module::MtnEDIT[0]->ProgramName());
+        // The opening asked for the edit buffer's common part.
+        EXPECT_GE(indexOf(sim.received(), msg(sim, {2, 0, 0, 0, 0, 0, 0})), 0);
+        opened = sim.received().size();
+
+        // Typing moves the choice only once the number reaches the user area.
+        d.EFT->setFocus();
+        ctl::key(*d.EFT, Qt::Key_A, QString(), Qt::ControlModifier);
+        ctl::key(*d.EFT, Qt::Key_5, "5");
+        EXPECT_EQ(d.heldId(), 4100);
+        typeInto(*d.EFT, "5000");
+        EXPECT_EQ(d.heldId(), 5000);
+        EXPECT_EQ(selectedRow(*d.BankList), 904);
+        EXPECT_EQ(d.DestID->text(), "As ID# 5000");
+        typeInto(*d.NameText, "My Pad");
+        clickButton(*d.WriteB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    EXPECT_FALSE(WritePRG::isOpen());
+    EXPECT_FALSE(W::Write_Prog_ON);
+
+    // Save-as, change-program and the fetch of the stored program, in that order.
+    const auto sent = sentSince(sim, opened);
+    const int saveAs = indexOf(sent, msg(sim, {2, 39, 8, 0, 0, 0, 17}, nameField("My Pad")));
+    const int change = indexOf(sent, msg(sim, {0x20, 0, 39, 8}));
+    ASSERT_GE(saveAs, 0);
+    EXPECT_GT(change, saveAs);
+    EXPECT_GT(int(sent.size()), change + 1); // the fetch follows
+    // The instrument holds the channel's program under 5000 with that name, and so does the store.
+    ASSERT_TRUE(sim.transferObjects.count({138, 5000}));
+    EXPECT_EQ((sim.transferObjects[{138, 5000}].name), nameField("My Pad"));
+    ASSERT_TRUE(D::MtnOBJ->Program[5000].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[5000].Name()), "My Pad");
+    EXPECT_EQ(D::CUR_Prg[0], 5000);
+    ASSERT_FALSE(sim.programChanges.empty());
+    EXPECT_EQ(sim.programChanges.back(), std::make_pair(0, 5000));
+    // The main window lists the user programs, the new one among them.
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    bool listed = false;
+    for (Int64 r = 0; r < grid.getRows(); ++r)
+        listed = listed || grid.rowValue(r) == 5000;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(grid.rowValue(0) >= 4096, true);
+}
+
+TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 12; // a factory program: the proposal is the first free user ID
+    D::MtnOBJ->Program[4096].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    W::FRMcur = 1;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.heldId(), 4097);
+        EXPECT_EQ(d.BankList->item(0, 1)->text().toStdString(), D::MtnOBJ->Program[4096].Name());
+        EXPECT_EQ(d.BankList->item(1, 2)->text(), "-----------"); // no program there
+        // A click on row 3, then Down twice.
+        QTableWidget& list = *d.BankList;
+        list.scrollToTop();
+        const QRect r = list.visualRect(list.model()->index(3, 1));
+        ctl::click(*list.viewport(), r.center().x(), r.center().y());
+        EXPECT_EQ(d.heldId(), 4099);
+        EXPECT_EQ(d.EFT->text(), "4099");
+        ctl::key(list, Qt::Key_Down);
+        ctl::key(list, Qt::Key_Down);
+        EXPECT_EQ(d.heldId(), 4101);
+        EXPECT_EQ(d.DestID->text(), "As ID# 4101");
+        // A list left without a selection changes nothing else.
+        list.clearSelection();
+        EXPECT_EQ(selectedRow(list), -1);
+        EXPECT_EQ(d.heldId(), 4101);
+        EXPECT_EQ(d.EFT->text(), "4101");
+        EXPECT_EQ(d.DestID->text(), "As ID# 4101");
+        typeInto(*d.NameText, "Keys");
+        // Return presses Write.
+        ctl::key(*d.NameText, Qt::Key_Return, "\r");
+    });
+    App::instance().menuItemChosen("EditWrite");
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(sim.transferObjects.count({138, 4101}));
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4101].Name()), "Keys");
+}
+
+TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4200;
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        opened = sim.received().size();
+        typeInto(*d.EFT, "300");
+        EXPECT_EQ(d.heldId(), 4200); // below the range: the choice stays
+        clickButton(*d.WriteB);
+        EXPECT_TRUE(d.isVisible());
+        typeInto(*d.EFT, "9999");
+        EXPECT_EQ(d.EFT->text(), "8191");
+        EXPECT_EQ(selectedRow(*d.BankList), 4095);
+        ctl::key(d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()); // Escape is not Cancel
+        typeInto(*d.EFT, "");
+        ctl::key(*d.EFT, Qt::Key_Backspace);
+        clickButton(*d.WriteB); // an empty field: nothing
+        EXPECT_TRUE(d.isVisible());
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    // No SysEx at all: no save-as, no program change, no fetch (the main window, active again,
+    // only tells the instrument its mode by parameter message).
+    for (const std::string& m : sentSince(sim, opened))
+        EXPECT_NE(uint8_t(m.front()), 0xF0);
+    EXPECT_FALSE(W::Write_Prog_ON);
+    EXPECT_FALSE(WritePRG::exists()); // a closed dialog is gone; the next opening starts afresh
+}
+
+TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesItsEditBuffer)
+{
+    auto& sim = editor.sim();
+    // The instrument's edit buffer holds another program than the editor's.
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_FALSE(stored.empty());
+    const ObjProgramClass& other = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    sim.editPrograms[0] = other.DATA;
+    const std::string instrumentName = trimmed(other.Name());
+    ASSERT_NE(instrumentName, Program_Banks_Module::MtnEDIT[0]->ProgramName());
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == instrumentName; }));
+        const Int64 catM = other.CatM();
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), int(std::max<Int64>(catM, 1) - 1));
+        EXPECT_EQ(d.CatSubMenu->itemText(0), "--------");
+        // The user picks the third main category: the edit buffer on the instrument gets it.
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 2);
+        EXPECT_EQ(d.C_pCat, 3);
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatM, 3);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == 3;
+        }));
+        EXPECT_EQ(trimmed(d.NameText->text().toStdString()), instrumentName); // the name stays as it was
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
+    EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
+}
+
+TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4400;
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        opened = sim.received().size();
+        d.NameText->setText(QString::fromUtf8("Crème brûlée Ωmega pad"));
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    const auto sent = sentSince(sim, opened);
+    ASSERT_FALSE(sent.empty());
+    const std::string& saveAs = sent.front();
+    ASSERT_EQ(saveAs.size(), 13u + 18u);
+    for (std::size_t i = 1; i + 1 < saveAs.size(); ++i)
+        EXPECT_LT(uint8_t(saveAs[i]), 0x80) << i;
+    EXPECT_EQ(saveAs.substr(12, 16), std::string("Creme brulee ?me").substr(0, 16));
+}
+
+TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
+{
+    // The sample multi 5 plays program 4500 on its second zone.
+    ObjMultiClass& multi5 = D::MtnOBJ->Multi[5];
+    ASSERT_TRUE(multi5.OK());
+    ASSERT_GE(multi5.FUN_Zone_Count(), 2);
+    multi5.Change_Zone_Prg(1, 4500);
+    const Int64 played = 4500, multi = 5;
+    D::CUR_Prg[0] = 4096;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.height(), WritePRG::kClosedHeight);
+        clickButton(*d.MoreB);
+        EXPECT_EQ(d.height(), WritePRG::kUsageHeight);
+        // The usage of a program no multi plays: the caption and an empty list.
+        EXPECT_TRUE(d.StatCap1->text().endsWith(" is used in Setups:"));
+        EXPECT_TRUE(d.EditF->toPlainText().isEmpty());
+        // Typing the played program's ID repeats the search: the multi's zone is listed.
+        typeInto(*d.EFT, QString::number(played));
+        EXPECT_TRUE(d.EditF->toPlainText().contains(QString("%1").arg(multi, 4, 10, QChar('0'))));
+        EXPECT_TRUE(d.EditF->toPlainText().contains("Zone 2")) << d.EditF->toPlainText().toStdString();
+        EXPECT_TRUE(d.StatCap1->text().startsWith(QString::number(played) + "   "));
+        clickButton(*d.MoreB);
+        EXPECT_EQ(d.height(), WritePRG::kClosedHeight);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(user.ran());
+}
+
+TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroBecomesOne)
+{
+    W::Mtn_Mode = 2;
+    W::Write_Program();
+    EXPECT_FALSE(WritePRG::exists());
+    W::Mtn_Mode = 0;
+    D::CUR_Prg[0] = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_GE(d.heldId(), 4096);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(user.ran());
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+}
+
+TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListShowsIt)
+{
+    auto& sim = editor.sim();
+    W::Mtn_Mode = 1;
+    Int64 source = 0;
+    for (Int64 m = 1; m < 8192 && !source; ++m)
+        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
+            source = m;
+    ASSERT_GT(source, 0);
+    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    D::MtnOBJ->Multi[4096].CopyFrom(sim.editMulti);
+    D::MtnOBJ->Multi[4097].CopyFrom(sim.editMulti);
+    std::size_t opened = 0;
+    WhileOpen<WriteSTP> user([&](WriteSTP& d) {
+        EXPECT_TRUE(W::Write_Set_ON);
+        EXPECT_EQ(d.windowTitle(), "Write Multi");
+        EXPECT_EQ(d.heldId(), 4098);
+        EXPECT_EQ(selectedRow(*d.BankList), 2);
+        EXPECT_EQ(d.DestID->text(), "As ID# 4098");
+        opened = sim.received().size();
+        typeInto(*d.NameText, "Live Set");
+        clickButton(*d.WriteB);
+    });
+    TMAIN_Module::open("write-multi");
+    ASSERT_TRUE(user.ran());
+    EXPECT_FALSE(W::Write_Set_ON);
+    const auto sent = sentSince(sim, opened);
+    const int saveAs = indexOf(sent, msg(sim, {11, 32, 2, 0, 0, 0, 17}, nameField("Live Set")));
+    const int change = indexOf(sent, msg(sim, {0x11, 32, 2}));
+    ASSERT_GE(saveAs, 0);
+    EXPECT_GT(change, saveAs);
+    EXPECT_EQ(sim.currentMulti, 4098);
+    ASSERT_TRUE(sim.transferObjects.count({155, 4098}));
+    ASSERT_TRUE(D::MtnOBJ->Multi[4098].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Multi[4098].Name()), "Live Set");
+    EXPECT_EQ(bank->SpGrid->GetValue(), 4098);
+}
+
+TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheFirstUserId)
+{
+    const struct {
+        Int64 mode, id, catM, catS;
+        int mainRow, subRow;
+        Int64 held;
+    } cases[] = {
+        {2, 4500, 0, 0, 0, 0, 4500},     // main category 0 shows the first
+        {2, 4500, 13, 0, 12, 0, 4500},   // the last main category is the last row
+        {2, 4500, 1, 1, 0, 1, 4500},     // a listed sub-category is selected
+        {2, 4500, 1, 200, 0, 0, 4500},   // an unknown sub-category shows "--------"
+        {2, 4500, 250, 3, 0, 0, 4500},   // a main category above the table still opens
+        {987, 6000, 1, 0, 0, 0, 4096},   // the loaders' dialogs open at 4096 whatever they pass
+        {988, 6000, 1, 0, 0, 0, 4096},
+    };
+    // The instrument stays quiet, so its edit buffer's common part does not replace what was given.
+    editor.sim().setSilent(true);
+    ASSERT_FALSE(Program_Banks_Module::categorySub(1, 1).empty());
+    ASSERT_FALSE(Program_Banks_Module::categoryMain(13).empty());
+    ASSERT_TRUE(Program_Banks_Module::categoryMain(14).empty());
+    for (const auto& c : cases) {
+        WhileOpen<WritePRG> user([&](WritePRG& d) {
+            EXPECT_EQ(d.CatMainMenu->count(), 13);
+            EXPECT_EQ(d.CatMainMenu->currentIndex(), c.mainRow) << c.catM;
+            EXPECT_EQ(d.CatSubMenu->currentIndex(), c.subRow) << c.catS;
+            EXPECT_EQ(d.CatSubMenu->itemText(0), "--------");
+            EXPECT_EQ(d.heldId(), c.held) << c.mode;
+            clickButton(*d.CancelB);
+        });
+        const WriteChoice choice = WritePRG::instance().ShowMe(c.id, c.mode, "Name", c.catM, c.catS);
+        EXPECT_TRUE(user.ran());
+        EXPECT_FALSE(choice.written);
+    }
+    // A loader's Write hands the choice back and sends nothing.
+    auto& sim = editor.sim();
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        opened = sim.received().size();
+        typeInto(*d.EFT, "4200");
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(6000, 987, "Loaded Program", 1, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(choice.id, 4200);
+    ASSERT_EQ(choice.name.size(), 20u);
+    EXPECT_EQ(choice.name.substr(0, 14), "Loaded Program");
+    EXPECT_EQ(choice.name[14], '\0');
+    for (const std::string& m : sentSince(sim, opened))
+        EXPECT_NE(uint8_t(m.front()), 0xF0);
+}

@@ -1,0 +1,65 @@
+// What the instrument does with the write dialogs' messages besides the program save-as (which
+// SimEditPrograms.cpp stores):
+// - the change-program command (0x20, channel, ID): the channel plays the stored program, which
+//   becomes its edit program when the instrument holds it;
+// - the change-multi command (0x11, ID): the multi becomes current;
+// - a multi save-as (type 11, mode 17): the edit multi is stored under the ID with the name it
+//   carries, where the object transfer finds it, and acknowledged.
+#include "support/SimulatedInstrument.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kProgramDump = 2;
+constexpr int kSetupDump = 11;
+constexpr int kMultiTransferType = 155;
+constexpr std::size_t kNameSize = 20;
+
+int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
+
+class WriteCommandHandler : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() < 9 || m.compare(0, h.size(), h) != 0 || uint8_t(m.back()) != 0xF7)
+            return false;
+        if (m.size() == 10 && b(m, 5) == 0x20) {
+            const int channel = b(m, 6), id = b(m, 7) * 128 + b(m, 8);
+            sim.programChanges.push_back({channel, id});
+            if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end())
+                sim.editPrograms[channel] = it->second;
+            return true;
+        }
+        if (m.size() == 9 && b(m, 5) == 0x11) {
+            sim.currentMulti = b(m, 6) * 128 + b(m, 7);
+            return true;
+        }
+        if (m.size() < 13)
+            return false;
+        const int type = b(m, 5), id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), part = b(m, 9), sub = b(m, 10);
+        const int mode = b(m, 11);
+        if (type == kSetupDump && mode == 17 && m.size() == 13 + 18 && id >= 1 && id <= 8191) {
+            if (sim.editMulti.size() < kNameSize)
+                return false; // nothing in the edit multi: not answered
+            const std::string name = m.substr(12, 18);
+            platform::ByteBuffer image = sim.editMulti;
+            std::string stored = name;
+            stored.resize(kNameSize, '\0');
+            for (std::size_t i = 0; i < kNameSize; ++i)
+                image.setByte(i, uint8_t(stored[i]));
+            sim.objects[{kSetupDump, id}] = image;
+            sim.transferObjects[{kMultiTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
+            sim.send(h + platform::bytesToString({type, b(m, 6), b(m, 7), slot, part, sub, 0, 0xF7}));
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<SimHandler> makeWriteCommandHandler() { return std::make_unique<WriteCommandHandler>(); }
+
+} // namespace testsupport

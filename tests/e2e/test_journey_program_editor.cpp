@@ -3,7 +3,7 @@
 // channel 2, its common and layer windows opened, knobs dragged, sliders turned, values picked
 // from menus and pop-ups and buttons toggled on three layer pages and on the common page, each
 // edit agreeing in the control, the edit buffer, the caches and the instrument's own program,
-// one parameter message per change; then the program saved on the instrument under a user ID,
+// one parameter message per change; then the program written to a user ID with the write dialog,
 // the editor quit and started again, and the program received back with every edit. Programs
 // with an FM layer and organ programs open in the windows there are.
 #include "app/Declaration_Module.h"
@@ -28,15 +28,14 @@
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/write/WritePRG.h"
 #include "midi/M_REC.h"
-#include "midi/Write_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
-#include "support/SimProgramChange.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,6 +133,14 @@ void typeText(QWidget& w, const QString& text)
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
+// Select all, then the text typed over it.
+void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+    typeText(field, text);
+}
+
 // One edit made on a window, and what must agree afterwards.
 struct Edit {
     bool layer; // a layer parameter (of layer 0) or a program-common one
@@ -162,7 +169,6 @@ protected:
         editor.start();
         ASSERT_TRUE(editor.identify());
         if (!simReady) {
-            sim().addHandler(testsupport::makeProgramChangeHandler());
             for (const BankProgram& b : kBank) {
                 const platform::ByteBuffer image = programImage(b);
                 sim().objects[{2, b.id}] = image;
@@ -534,16 +540,44 @@ TEST_F(ProgramEditorJourney, TheWrittenProgramHoldsEveryEditAfterAQuitAndAStart)
     if (HasFatalFailure())
         return;
     const auto edits = editEverywhere();
-    Write_Module::Write_Prog_Obj("Journey Keep", kChannel, kKeep);
+    // The main window's WRITE: the user ID and the name typed into the write dialog, then Write.
+    bool wrote = false;
+    std::function<void()> whenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, whenShown);
+            return;
+        }
+        typeInto(*d->EFT, QString::number(kKeep));
+        typeInto(*d->NameText, "Journey Keep");
+        clickButton(*d->WriteB);
+        wrote = true;
+    };
+    QTimer::singleShot(0, whenShown);
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(wrote);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }));
+    // The instrument stored the channel's program with every edit, and the editor fetched it.
+    const auto stored = readProgram(sim().objects.at({2, kKeep}));
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.parameter);
+        if (e.layer)
+            EXPECT_EQ(stored->LAY_X[0].lprm(e.parameter), e.value);
+        else
+            EXPECT_EQ(stored->CMN_E[std::size_t(e.parameter)], e.value);
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Program[kKeep].OK(); }));
 
     editor.quit();
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     startEditor();
-    ASSERT_FALSE(D::MtnOBJ->Program[kKeep].OK());
+    // From the data files the quit wrote, and again from the instrument by a bank receive.
+    ASSERT_TRUE(D::MtnOBJ->Program[kKeep].OK());
+    const platform::ByteBuffer fromFiles = D::MtnOBJ->Program[kKeep].DATA;
     receiveBank(kKeep, kKeep);
     ASSERT_TRUE(D::MtnOBJ->Program[kKeep].OK());
+    EXPECT_EQ(D::MtnOBJ->Program[kKeep].DATA.mid(20, fromFiles.size() - 20), fromFiles.mid(20, fromFiles.size() - 20));
     EXPECT_EQ(trimmed(D::MtnOBJ->Program[kKeep].Name()), "Journey Keep");
     EXPECT_GE(rowOf(kKeep), 0);
     const auto kept = readProgram(D::MtnOBJ->Program[kKeep].DATA);

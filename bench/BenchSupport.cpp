@@ -10,6 +10,7 @@
 #include "support/NullTransport.h"
 
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -34,6 +35,17 @@ void init(int& argc, char** argv)
     platform::setYieldEnabled(false);
     // No MIDI system: the benchmarks measure the editor, not a port.
     platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
+}
+
+int runBenchmarks(int& argc, char** argv, void (*prepare)())
+{
+    init(argc, argv);
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 void startEditor()

@@ -8,6 +8,9 @@ namespace benchsupport {
 
 // Call first in main().
 void init(int& argc, char** argv);
+// The whole main() of a benchmark program on the editor: init, then prepare (when given), then
+// every benchmark chosen on the command line.
+int runBenchmarks(int& argc, char** argv, void (*prepare)() = nullptr);
 // Runs the opening routine and the start-up data load, with no MIDI system.
 void startEditor();
 // Resident memory of the process in bytes (Linux), 0 where unknown.

@@ -119,12 +119,4 @@ BENCHMARK(BM_AllDataLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllDataCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchsupport::startEditor();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

@@ -63,11 +63,4 @@ BENCHMARK(BM_StartupToFilledStoreWithControlSets)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ProgramControlSetsBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutSwitchStandardOrgan)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

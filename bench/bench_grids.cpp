@@ -64,11 +64,4 @@ void BM_PlainFillSameArea(benchmark::State& state)
 BENCHMARK(BM_ProgramGridScreenful);
 BENCHMARK(BM_PlainFillSameArea);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

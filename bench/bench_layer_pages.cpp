@@ -104,11 +104,4 @@ BENCHMARK(BM_PlainFillSameArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SingleControlRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SingleRoutedEnvelopeTime)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

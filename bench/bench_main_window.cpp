@@ -88,11 +88,4 @@ BENCHMARK(BM_FillProgramGridWithEveryProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollFullProgramGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortFullProgramGridByName)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -94,11 +94,4 @@ BENCHMARK(BM_PlainFillOfThePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintAndBlitFortyControls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintOneControlDuringADrag)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

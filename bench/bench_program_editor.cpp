@@ -261,10 +261,7 @@ BENCHMARK(BM_PeakMemoryFullStoreWindowsOpen)->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchsupport::runBenchmarks(argc, argv);
     // The windows and the editor live to the end of the run; the process ends here.
     std::_Exit(0);
 }

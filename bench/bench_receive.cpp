@@ -49,12 +49,4 @@ void BM_ReceiveProgramDump(benchmark::State& state)
 
 BENCHMARK(BM_ReceiveProgramDump)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchsupport::startEditor();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

@@ -88,11 +88,4 @@ BENCHMARK(BM_StartupToFilledStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupWithFullDataFiles)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullStoreMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

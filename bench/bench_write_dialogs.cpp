@@ -65,11 +65,4 @@ void BM_OpenWriteMulti(benchmark::State& state)
 BENCHMARK(BM_OpenWriteProgramOnAFullUserArea)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWriteMulti)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchsupport::init(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -152,9 +152,8 @@ bool LoadTo_Single_Layer_Edit(int64_t channel, int64_t layer, bool ask, const st
         platform::messageBox("The file is not a layer file of this editor. Nothing was changed.");
         return false;
     }
-    if (editSendHooks.sendEditLayer)
-        editSendHooks.sendEditLayer(channel, layer, image.toString(), 1);
-    return true;
+    // A refused image (the hook says why) is a failed load, not a loaded layer.
+    return !editSendHooks.sendEditLayer || editSendHooks.sendEditLayer(channel, layer, image.toString(), 1);
 }
 
 // ---- FX chains -----------------------------------------------------------------------------

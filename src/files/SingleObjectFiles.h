@@ -17,8 +17,9 @@ namespace Mtn_File_Module {
 // What loading into the edit buffer asks of the transmit side; unset, nothing is sent.
 struct EditSendHooks {
     // The layer image becomes layer `layer` of the channel's edit buffer and goes to the
-    // instrument (an empty image: the layer's current image is sent again).
-    std::function<void(int64_t channel, int64_t layer, const std::string& image, int64_t mode)> sendEditLayer;
+    // instrument (an empty image: the layer's current image is sent again). False when the
+    // image was refused and nothing was sent.
+    std::function<bool(int64_t channel, int64_t layer, const std::string& image, int64_t mode)> sendEditLayer;
     // The algorithm data (29 bytes, 7-bit form) becomes the layer's algorithm and is sent.
     std::function<void(int64_t channel, int64_t layer, const std::string& alg, int64_t mode, bool apply)> sendEditAlg;
     // The layer window's "do not request the layer on activation" flag, around the dialog.

@@ -46,6 +46,7 @@ protected:
         editSendHooks.sendEditLayer = [this](int64_t ch, int64_t layer, const std::string& image, int64_t mode) {
             sentLayer.push_back({ch, layer, mode});
             lastLayer = image;
+            return true;
         };
     }
     void TearDown() override

@@ -294,6 +294,7 @@ void install()
     if (!files.sendEditLayer)
         files.sendEditLayer = [](int64_t channel, int64_t layer, const std::string& image, int64_t mode) {
             Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer::fromString(image), mode);
+            return true;
         };
     files.setLayerWindowNoDump = [](bool on) {
         if (LAYR* w = LAYR::existing())

@@ -200,9 +200,13 @@ void install()
     c.addFMLayer = [](Int channel) { Copy_Module::Fun_Add_Layer(channel, 2043, 0); };
     // The paste-from window takes a layer of any stored program into this layer.
     c.pasteFrom = [](Int channel, Int layer) { TMAIN_Module::open("layer-paste-from", channel, layer); };
-    // A layer read from a file is checked like a pasted one before it is stored or sent.
+    // A layer read from a file is checked like a pasted one before it is stored or sent; an
+    // empty image asks for the layer's current image to be sent again (after an algorithm load).
     Mtn_File_Module::editSendHooks.sendEditLayer = [](Int channel, Int layer, const std::string& image, Int mode) {
-        Paste_Layer_Fun_One(channel, layer, mode, image);
+        if (!image.empty())
+            return Paste_Layer_Fun_One(channel, layer, mode, image);
+        Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer(), mode);
+        return true;
     };
 }
 

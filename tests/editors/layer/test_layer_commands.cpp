@@ -278,7 +278,7 @@ TEST_F(LayerCommands, ALayerFromAFileIsCheckedLikeAPastedOne)
     ByteBuffer bad = namedLayer("Odd", 3);
     bad.setByte(280, 9);
     write(bad);
-    Mtn_File_Module::LoadTo_Single_Layer_Edit(2, 1, false, path);
+    EXPECT_FALSE(Mtn_File_Module::LoadTo_Single_Layer_Edit(2, 1, false, path));
     ASSERT_EQ(shownMessages().size(), 1u);
     EXPECT_TRUE(sent().empty());
     EXPECT_NE(editorLayer(2, 1), bad);
@@ -286,4 +286,19 @@ TEST_F(LayerCommands, ALayerFromAFileIsCheckedLikeAPastedOne)
     EXPECT_TRUE(Mtn_File_Module::LoadTo_Single_Layer_Edit(2, 1, false, path));
     EXPECT_EQ(editorLayer(2, 1), namedLayer("Good", 4));
     EXPECT_EQ(simLayer(2, 1), namedLayer("Good", 4));
+}
+
+TEST_F(LayerCommands, AnAlgorithmLoadStillSendsTheLayerItChanged)
+{
+    // Loading an algorithm file asks for the layer's current image to be sent again (an empty
+    // image); the layer check must not swallow that request.
+    hold(2, 2);
+    const ByteBuffer before = editorLayer(2, 1);
+    ASSERT_TRUE(Mtn_File_Module::editSendHooks.sendEditLayer(2, 1, std::string(), 5));
+    int layerDumps = 0;
+    for (const auto& m : sent())
+        layerDumps += m.size() > 13 && uint8_t(m[5]) == 2 && uint8_t(m[8]) == 2 && uint8_t(m[9]) == 1 &&
+                      uint8_t(m[10]) == 1 && uint8_t(m[11]) == 5;
+    EXPECT_EQ(layerDumps, 1);
+    EXPECT_EQ(editorLayer(2, 1), before);
 }

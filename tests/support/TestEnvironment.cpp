@@ -65,6 +65,9 @@ class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
 
 void resetEditorState()
 {
+    // Windows closed with delete-on-close wait for an event loop that a test never returns to;
+    // without this they would live on, still registered as views, into the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_messages.clear();
     g_answer = 0;
     platform::setYieldEnabled(false);

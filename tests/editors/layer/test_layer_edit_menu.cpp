@@ -1,6 +1,6 @@
 // The Edit menu while the layer window is in front: Rename opens the window's rename box on the
 // current layer only while the window is open, and the menu offers "Rename Layer" only then.
-#include "editors/layer/LayerTestBench.h"
+#include "editors/layer/LayerWindowBench.h"
 
 #include "app/App.h"
 #include "app/EditorCommands.h"
@@ -22,35 +22,24 @@ namespace W = Win_Manage_Module;
 
 namespace {
 
-class LayerEditMenu : public LayerBench {
+class LayerEditMenu : public LayerWindowBench<> {
 protected:
     void SetUp() override
     {
-        LayerBench::SetUp();
-        New_ProgramModule::resetAll();
-        New_ProgramModule::Initialize_QVRLAY();
-        controls::setDomain(controls::kLayer, std::make_shared<LayerDispatch>());
-        LAYR::hooks() = {};
+        LayerWindowBench::SetUp();
         App::instance()._ApplicationAddMenuHandlers();
         App::instance().setMenuBar(MenuBarAppVor::instance());
         EditorCommands::install();
     }
     void TearDown() override
     {
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (RenWin::exists())
-            delete &RenWin::instance();
         for (Int code : {100, 101, 102, 103, 200})
             W::setEditCommandHandler(code, {});
         Layer_Menu_Module::commands() = {};
         Mtn_File_Module::editSendHooks = {};
         Copy_Module::clear();
         W::FRMcur = 0;
-        LAYR::hooks() = {};
-        controls::clearDomains();
-        New_ProgramModule::resetAll();
-        LayerBench::TearDown();
+        LayerWindowBench::TearDown();
         testsupport::resetEditorState();
     }
     QAction* item(const char* name) { return MenuBars::item(App::instance().menuBar(), name); }

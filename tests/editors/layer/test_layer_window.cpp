@@ -1,7 +1,7 @@
 // The layer editor window driven with real mouse and key events: the key strip, the lamps, the
 // page and function buttons, the layer chooser and the rename box; the edit buffer, the
 // simulated instrument's copy and the window agree.
-#include "editors/layer/LayerTestBench.h"
+#include "editors/layer/LayerWindowBench.h"
 
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
@@ -50,38 +50,9 @@ void key(QWidget* w, int k, const QString& text = {})
     QApplication::sendEvent(w, &release);
 }
 
-class LayerWindow : public LayerBench {
+class LayerWindow : public LayerWindowBench<> {
 protected:
-    void SetUp() override
-    {
-        LayerBench::SetUp();
-        New_ProgramModule::resetAll();
-        New_ProgramModule::Initialize_QVRLAY();
-        controls::setDomain(controls::kLayer, std::make_shared<LayerDispatch>());
-        LAYR::hooks() = {};
-    }
-    void TearDown() override
-    {
-        delete LAYR::existing();
-        delete RenWin::existing();
-        LAYR::hooks() = {};
-        controls::clearDomains();
-        New_ProgramModule::resetAll();
-        LayerBench::TearDown();
-    }
-    LAYR& open(int layer)
-    {
-        D::CUR_LAYER = layer;
-        LAYR& w = LAYR::instance();
-        w.NoDump = true;
-        w.resize(1024, 500);
-        w.show();
-        QApplication::processEvents();
-        w.UpdateLR();
-        w.Event_Activate();
-        sim.transport().clearSent();
-        return w;
-    }
+    LAYR& open(int layer) { return openWindow(layer, true); }
 };
 
 } // namespace

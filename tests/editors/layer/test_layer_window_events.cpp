@@ -1,7 +1,7 @@
 // The layer window as one window among the editor's: its open flag follows its showing, updates
 // never make it, keys go through the shared window key handler, a contextual click pops the
 // window menu, and the key-capture button catches a range played on the instrument.
-#include "editors/layer/LayerTestBench.h"
+#include "editors/layer/LayerWindowBench.h"
 
 #include "app/Menu_Module.h"
 #include "app/Win_Manage_Module.h"
@@ -102,40 +102,19 @@ public:
     }
 };
 
-class LayerWindowEvents : public LayerBench {
+class LayerWindowEvents : public LayerWindowBench<ReadingLayerDispatch> {
 protected:
-    void SetUp() override
-    {
-        LayerBench::SetUp();
-        New_ProgramModule::resetAll();
-        New_ProgramModule::Initialize_QVRLAY();
-        controls::setDomain(controls::kLayer, std::make_shared<ReadingLayerDispatch>());
-        LAYR::hooks() = {};
-    }
     void TearDown() override
     {
         delete NoteCatch::existing();
+        // Gone before the pointed-at control is forgotten: closing the window may still point at one.
         delete LAYR::existing();
         controls::QVRACT = nullptr;
         Win_Manage_Module::PlayNoteON = nullptr;
         D::ALG_Win = 0;
-        LAYR::hooks() = {};
-        controls::clearDomains();
-        New_ProgramModule::resetAll();
-        LayerBench::TearDown();
+        LayerWindowBench::TearDown();
     }
-    LAYR& open(int layer)
-    {
-        D::CUR_LAYER = layer;
-        LAYR& w = LAYR::instance();
-        w.NoDump = true;
-        w.resize(1024, 500);
-        w.show();
-        QApplication::processEvents();
-        w.UpdateLR();
-        sim.transport().clearSent();
-        return w;
-    }
+    LAYR& open(int layer) { return openWindow(layer, false); }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "controls/WidgetPictures.h"
+#include "platform/Fonts.h"
 
 #include "controls/ModuleGraph.h"
 
@@ -16,14 +17,6 @@
 namespace WidgetPictures {
 
 namespace {
-
-QFont sans(int px, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 QImage blank(int w, int h, QColor fill = Qt::transparent)
 {
@@ -180,16 +173,16 @@ QImage category(const CatLook& c, bool small)
             p.setPen(QColor(0xFF, 0xFF, 0xFF, 230));
             // The icon's border covers two pixels each side: the word shrinks to fit the rest.
             int px = 9;
-            QFont f = sans(px, true);
+            QFont f = platform::sansFont(px, true);
             while (px > 6 && QFontMetrics(f).horizontalAdvance(QString::fromLatin1(c.words[k])) > 38)
-                f = sans(--px, true);
+                f = platform::sansFont(--px, true);
             p.setFont(f);
             p.drawText(r, Qt::AlignCenter, QString::fromLatin1(c.words[k]));
         } else {
             // The display writes the program's name across the upper half: the category word
             // stays small and dim in the lower right, under the frame's glass.
             p.setPen(QColor(0xFF, 0xFF, 0xFF, 110));
-            p.setFont(sans(15, true));
+            p.setFont(platform::sansFont(15, true));
             p.drawText(QRect(0, k * pitch + 50, fw - 8, 22), Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromLatin1(c.words[k]));
         }
@@ -243,7 +236,7 @@ QImage wordFace(const char* word, bool down)
               down ? QColor(0x3A, 0x3A, 0x40) : QColor(0x2A, 0x2B, 0x30));
     p.setPen(down ? QColor(0x10, 0x10, 0x12) : QColor(0x7A, 0x7C, 0x84));
     p.drawRect(0, 0, 33, 10);
-    p.setFont(sans(9, true));
+    p.setFont(platform::sansFont(9, true));
     p.setPen(down ? QColor(0xFF, 0xC8, 0x40) : QColor(0xE8, 0xE8, 0xE8));
     p.drawText(QRect(0, 0, 34, 11), Qt::AlignCenter, QString::fromLatin1(word));
     return img;
@@ -276,7 +269,7 @@ QImage make(const std::string& n)
         QPainter p(&img);
         vGradient(p, QRect(0, 0, 150, 73), QColor(0x2A, 0x46, 0x6A), QColor(0x0E, 0x1A, 0x2A));
         p.setPen(QColor(255, 255, 255, 200));
-        p.setFont(sans(22, true));
+        p.setFont(platform::sansFont(22, true));
         p.drawText(QRect(0, 0, 150, 73), Qt::AlignCenter, "SETUP");
         return img;
     }

@@ -1,4 +1,5 @@
 #include "editors/write/WriteDialogFrame.h"
+#include "platform/Fonts.h"
 
 #include "editors/layer/RenWin.h"
 #include "platform/EventLoop.h"
@@ -12,14 +13,6 @@
 #include <QTableWidget>
 
 namespace {
-
-QFont sized(int pixels, bool bold = false)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QString bytesText(const std::string& bytes)
 {
@@ -41,15 +34,15 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
 
     DestCap = new QLabel("Destination:", this);
     DestCap->setGeometry(13, 9, 75, 20);
-    DestCap->setFont(sized(12));
+    DestCap->setFont(platform::sansFont(12));
 
     EFT = new QLineEdit(this);
     EFT->setGeometry(257, 8, 80, 22);
-    EFT->setFont(sized(12));
+    EFT->setFont(platform::sansFont(12));
 
     BankList = new QTableWidget(0, 4, this);
     BankList->setGeometry(13, 38, 324, 162);
-    BankList->setFont(sized(11));
+    BankList->setFont(platform::sansFont(11));
     BankList->horizontalHeader()->hide();
     BankList->verticalHeader()->hide();
     BankList->verticalHeader()->setDefaultSectionSize(16);
@@ -68,26 +61,26 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
 
     DestID = new QLabel("-", this);
     DestID->setGeometry(373, 0, 157, 20);
-    DestID->setFont(sized(12, true));
+    DestID->setFont(platform::sansFont(12, true));
     DestID->setStyleSheet("color: rgb(0, 0, 64);");
 
     NameCap = new QLabel("Name:", this);
     NameCap->setGeometry(373, 20, 166, 20);
-    NameCap->setFont(sized(12));
+    NameCap->setFont(platform::sansFont(12));
 
     NameText = new QLineEdit(this);
     NameText->setGeometry(373, 44, 222, 22);
-    NameText->setFont(sized(12));
+    NameText->setFont(platform::sansFont(12));
     NameText->setMaxLength(16);
 
     CancelB = new QPushButton("Cancel", this);
     CancelB->setGeometry(446, 180, 70, 20);
-    CancelB->setFont(sized(11));
+    CancelB->setFont(platform::sansFont(11));
     CancelB->setAutoDefault(false);
 
     WriteB = new QPushButton("Write", this);
     WriteB->setGeometry(525, 180, 70, 20);
-    WriteB->setFont(sized(11));
+    WriteB->setFont(platform::sansFont(11));
     WriteB->setDefault(true);
 
     setTabOrder(WriteB, CancelB);

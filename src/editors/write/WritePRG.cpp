@@ -1,4 +1,5 @@
 #include "editors/write/WritePRG.h"
+#include "platform/Fonts.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -29,13 +30,6 @@ namespace PB = Program_Banks_Module;
 
 namespace {
 
-QFont sized(int pixels)
-{
-    QFont f("Liberation Sans");
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
 
 // The menus list names until the first empty one, at most this many.
@@ -56,35 +50,35 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
 
     CatMainCap = new QLabel("Category:", this);
     CatMainCap->setGeometry(373, 74, 166, 18);
-    CatMainCap->setFont(sized(12));
+    CatMainCap->setFont(platform::sansFont(12));
     CatMainMenu = new QComboBox(this);
     CatMainMenu->setGeometry(373, 92, 222, 22);
-    CatMainMenu->setFont(sized(12));
+    CatMainMenu->setFont(platform::sansFont(12));
     CatSubCapA = new QLabel("Sub Category:", this);
     CatSubCapA->setGeometry(373, 120, 166, 18);
-    CatSubCapA->setFont(sized(12));
+    CatSubCapA->setFont(platform::sansFont(12));
     CatSubMenu = new QComboBox(this);
     CatSubMenu->setGeometry(373, 138, 222, 22);
-    CatSubMenu->setFont(sized(12));
+    CatSubMenu->setFont(platform::sansFont(12));
 
     MoreB = new QPushButton("Usage", this);
     MoreB->setGeometry(373, 180, 64, 20);
-    MoreB->setFont(sized(11));
+    MoreB->setFont(platform::sansFont(11));
     MoreB->setAutoDefault(false);
     MoreB->hide();
 
     // The usage area, seen when the window is opened to its full height.
     StatCap1 = new QLabel("Used in Setups:", this);
     StatCap1->setGeometry(13, 222, 500, 18);
-    StatCap1->setFont(sized(12));
+    StatCap1->setFont(platform::sansFont(12));
     RefreshB = new QPushButton("Refresh", this);
     RefreshB->setGeometry(525, 220, 70, 20);
-    RefreshB->setFont(sized(11));
+    RefreshB->setFont(platform::sansFont(11));
     RefreshB->setAutoDefault(false);
     RefreshB->hide();
     EditF = new QPlainTextEdit(this);
     EditF->setGeometry(13, 246, 582, 214);
-    EditF->setFont(sized(11));
+    EditF->setFont(platform::sansFont(11));
     EditF->setReadOnly(true);
     pbAR = new PBarClass(this);
     pbAR->setGeometry(13, 468, 582, 6);

@@ -51,6 +51,23 @@ const ObjProgramClass* programWithImage(Int id)
     return p && p->OK() ? p : nullptr;
 }
 
+// The name a layer is shown by: its stored name, or its key map's name when the name is blank
+// (a zero-filled name would show as a row of empty boxes). Empty for a layer that is not whole.
+std::string layerName(const ObjProgramClass& p, Int layer)
+{
+    platform::ByteBuffer image;
+    try {
+        image = p.GET_Layer(layer);
+    } catch (const platform::RuntimeException&) {
+        return {};
+    }
+    if (image.size() != LayerIntClass::kImageSize)
+        return {};
+    LayerIntClass l;
+    l.MLbL = image;
+    return l.Layer_Name();
+}
+
 void styleButton(Button_Class* b, Int scheme)
 {
     b->OpenMe = [b, scheme] {
@@ -185,7 +202,9 @@ WinCopyLayer::WinCopyLayer()
 
 void WinCopyLayer::PRGGrid_Open()
 {
-    PRGGrid->Initialize(40, 160, 100, 3, QColor(20, 22, 24));
+    // The name column gives up 12 pixels so the category column ends before the scroll strip
+    // (40 + 160 + 100 would run under it and cut long category names).
+    PRGGrid->Initialize(40, 148, 100, 3, QColor(20, 22, 24));
     PRGGrid->SetCustomColors(1, false);
 }
 
@@ -257,6 +276,8 @@ void WinCopyLayer::GridAction(Int id)
 {
     if (id < 1)
         return;
+    if (FromPN == 0)
+        update(); // the hint in the layer area goes
     FromPN = id;
     for (LayButtonClass* b : ButL)
         if (b->mValue)
@@ -274,13 +295,8 @@ void WinCopyLayer::GridAction(Int id)
             b->hide();
             continue;
         }
-        std::string name;
-        try {
-            name = p->Name_Layer(j);
-        } catch (const platform::RuntimeException&) {
-            // A program cut short still lists its layers; taking one is refused with a reason.
-        }
-        b->setCaption(layerCaption(j, name));
+        // A program cut short still lists its layers; taking one is refused with a reason.
+        b->setCaption(layerCaption(j, layerName(*p, j)));
         b->reDraw();
         b->show();
     }
@@ -322,12 +338,7 @@ void WinCopyLayer::ButL_Click(Int index)
         platform::messageBox("Can't import FM Layer!");
         return;
     }
-    std::string name;
-    try {
-        name = p->Name_Layer(index);
-    } catch (const platform::RuntimeException&) {
-    }
-    LYRW->Set_NameCap(name);
+    LYRW->Set_NameCap(layerName(*p, index));
     fillTile(index, image);
     LYRW->show();
     PasteMe(image);
@@ -380,6 +391,15 @@ void WinCopyLayer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
+    // Until a program is chosen the layer area is empty: say what it is for.
+    if (FromPN == 0) {
+        QFont f("Liberation Sans");
+        f.setPixelSize(12);
+        p.setFont(f);
+        p.setPen(QColor(170, 174, 182));
+        p.drawText(QRect(326, 51, 332, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   "Choose a program in the list, then click the layer to take.");
+    }
 }
 
 void WinCopyLayer::keyPressEvent(QKeyEvent* e)

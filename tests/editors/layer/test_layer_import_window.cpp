@@ -16,6 +16,7 @@
 #include "editors/layer/WinCopyLayer.h"
 #include "files/SingleObjectFiles.h"
 #include "model/MtnClass.h"
+#include "tables/LayerValueTexts.h"
 #include "app/Win_Manage_Module.h"
 
 #include <QApplication>
@@ -425,4 +426,72 @@ TEST_F(LayerImportWindow, TheModeSwitchClosesIt)
     QApplication::processEvents();
     EXPECT_FALSE(WinCopyLayer::isOpen());
     EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
+}
+
+TEST_F(LayerImportWindow, TheTileShowsTheTakenLayerWithoutTouchingTheShownLayer)
+{
+    hold(4, 3);
+    Declaration_Module::CUR_CHANNEL = 4;
+    // Layer 3 of program 130 with its own key maps, level, key zone and envelopes.
+    store().KeyMap[5].CopyFrom(ByteBuffer::fromString(std::string("Grand Left") + std::string(40, '\0')));
+    ObjProgramClass& source = store().Program[130];
+    source.CopyFrom(storedImage("Tiles", 4, "T "));
+    struct Case {
+        Int stereo;
+        const char* secondLine;
+    };
+    for (const Case c : {Case{0, ""}, Case{1, "9 "}}) {
+        LayerIntClass l;
+        l.MLbL = source.GET_Layer(2);
+        for (auto [n, v] : std::vector<std::pair<Int, Int>>{
+                 {0, 5}, {1, 9}, {6, c.stereo}, {76, -6}, {106, 36}, {107, 84}, {88, 10}, {89, 200}, {90, 400}, {93, 0},
+                 {94, 50}, {95, 700}})
+            ASSERT_TRUE(l.SetParameter(n, v)) << n;
+        source.SET_Layer(2, l.MLbL);
+        const auto shownBefore = program(4).LAY_X[0].DAT_L;
+
+        choose(3); // the tile menu's "Paste Layer From..." on layer 2
+        Layer_Menu_Module::PopOneLayer(1, 0, 0);
+        ASSERT_TRUE(WinCopyLayer::isOpen());
+        EXPECT_EQ(window().ToC, 4);
+        EXPECT_EQ(window().ToL, 1);
+        window().GridShow_Type(3);
+        clickProgram(130);
+        clickLayer(2);
+        const ButtonLayerClass& t = *window().LYRW;
+        EXPECT_EQ(t.CapName, "T 3");
+        EXPECT_EQ(t.CapKeyMap[0], "5 Grand Left");
+        EXPECT_EQ(t.CapKeyMap[1], c.secondLine);
+        EXPECT_EQ(t.CapGain, Mtn_Labels_Module::PEPDB(-6));
+        EXPECT_EQ(t.KeyL, 36);
+        EXPECT_EQ(t.KeyR, 84);
+        EXPECT_EQ(t.AX1, ButtonLayerClass::asrPoints(l.lprm(88), l.lprm(89), l.lprm(90), 1));
+        EXPECT_EQ(t.AX2, ButtonLayerClass::asrPoints(l.lprm(93), l.lprm(94), l.lprm(95), 0));
+        EXPECT_EQ(editorLayer(4, 1), source.GET_Layer(2));
+        EXPECT_EQ(program(4).LAY_X[0].DAT_L, shownBefore);
+        EXPECT_EQ(Declaration_Module::CUR_LAYER, 0);
+        ctl::click(*window().ExitC, 20, 8);
+        QApplication::processEvents();
+        ASSERT_FALSE(WinCopyLayer::isOpen());
+    }
+    pumpUntil([&] { return simLayer(4, 1) == editorLayer(4, 1); }, 500);
+    expectAgree(4);
+}
+
+TEST_F(LayerImportWindow, OKWithNothingTakenLeavesTheAppendedLayerAsItWas)
+{
+    hold(2, 1);
+    Declaration_Module::CUR_CHANNEL = 2;
+    const ByteBuffer added = namedLayer("Added", 7);
+    ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(2, added.toString()));
+    ASSERT_TRUE(WinCopyLayer::isOpen());
+    EXPECT_EQ(window().ToL, 1);
+    pumpUntil([] { return false; }, 30);
+    sim->transport().clearSent();
+    ctl::key(*window().PRGGrid, Qt::Key_Escape); // as Cancel: nothing was taken, nothing goes back
+    QApplication::processEvents();
+    EXPECT_FALSE(WinCopyLayer::isOpen());
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(editorLayer(2, 1), added);
+    expectAgree(2);
 }

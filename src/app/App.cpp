@@ -42,6 +42,7 @@
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/WinCopyLayer.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -227,6 +228,8 @@ void App::Open_Editor()
         PrgCOMM::installHooks();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
+        // The layer paste and import window, opened from the layer menus and after an append.
+        WinCopyLayer::install();
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();

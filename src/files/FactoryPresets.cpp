@@ -6,6 +6,7 @@
 #include "files/ObjectDataFiles.h"
 #include "files/AlgTemplates.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/LayerMap.h"
 #include "model/MtnClass.h"
 
 namespace FactoryPresets {
@@ -28,6 +29,11 @@ platform::ByteBuffer initialProgramImage(const std::string& name)
     image.setStringValue(20, std::string("Mtn") + char(4) + char(5));
     image.setStringValue(kCommonAt, std::string("Mtn") + char(3) + char(3));
     image.setByte(60, 1); // one layer
+    // The layer plays through factory algorithm 1 (one group of four blocks), so its algorithm
+    // page shows blocks from the start; 0 is no algorithm at all.
+    Program_Banks_Module::configLayerMap();
+    image.setByte(kFirstLayerAt + std::size_t(Program_Banks_Module::LMN[299]), 0);
+    image.setByte(kFirstLayerAt + std::size_t(Program_Banks_Module::LMN[300]), 1);
     return image;
 }
 

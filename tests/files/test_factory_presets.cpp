@@ -4,6 +4,8 @@
 #include "app/Declaration_Module.h"
 #include "files/FactoryPresets.h"
 #include "files/ObjectDataFiles.h"
+#include "model/LayerIntClass.h"
+#include "model/LayerMap.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -45,4 +47,19 @@ TEST(FactoryPresets, FirstStartTakesTheFactorySet)
     EXPECT_EQ(store.Program[2047].Name(), "INITIAL");
     EXPECT_EQ(store.Program[1].DATA.byte(60), 1);
     EXPECT_EQ(store.Program[2047].DATA.size(), 672u);
+}
+
+TEST(FactoryPresets, TheInitialProgramsPlayThroughAFactoryAlgorithm)
+{
+    // Algorithm 0 is none: the algorithm page would stay empty for a new program.
+    Program_Banks_Module::configLayerMap();
+    MtnClass store;
+    FactoryPresets::fill(store);
+    for (int id : {1, 2047}) {
+        LayerIntClass layer;
+        layer.Constructor();
+        layer.SETLayer(0, store.Program[std::size_t(id)].GET_Layer(0));
+        EXPECT_EQ(layer.DAT_L[300], 1) << id;
+        EXPECT_EQ(store.Alg[1].DATA.size(), 24u) << id;
+    }
 }

@@ -7,29 +7,15 @@
 
 EnvASRClass::EnvASRClass(QWidget* parent) : EnvelopeWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    MaxX = 249;
+    MaxY = 100;
+    NumberOfLines = 3;
     resize(205, 48);
 }
 
 void EnvASRClass::Initialize(Int left, Int top, Int width, Int height)
 {
-    Eleft = left;
-    ETop = top;
-    EWidth = std::max<Int>(width, 1);
-    EHeight = std::max<Int>(height, 1);
-    NumberOfLines = 3;
-    EnvColor_B = EnvelopeLook::back();
-    EnvColor_D = EnvelopeLook::draw();
-    EnvColor_DA = EnvelopeLook::drawAlt();
-    EnvColor_F = EnvelopeLook::fill();
-    EnvColor_FA = EnvelopeLook::fillAlt();
-    EnvColor_G = EnvelopeLook::grid();
-    EnvColor_GA = EnvelopeLook::gridAlt();
-    for (int k = 1; k <= 3; ++k)
-        Box[size_t(k)] = true;
-    ScaleY = MaxY != MinY ? float(double(EHeight - 6) / double(MaxY - MinY)) : 0.0f;
-    ScaleX = MaxX != 0 ? float(double(EWidth - 6) / 3.0 / double(MaxX)) : 0.0f;
-    SLF = QImage(int(EWidth), int(EHeight), QImage::Format_ARGB32_Premultiplied);
+    layOut(left, top, width, height, 3, 3);
     SetValueX(4, 300);
     SetValueY(0, 0);
     SetValueY(1, 0);
@@ -116,33 +102,8 @@ void EnvASRClass::Paint_Me(bool refresh)
         reDraw(false);
 }
 
-void EnvASRClass::reDraw(bool) { update(); }
-
-void EnvASRClass::DrawEnv(QPainter& p)
-{
-    EnvelopeLook::frame(p, width(), height());
-    if (!SLF.isNull())
-        p.drawImage(int(Eleft), int(ETop), SLF);
-}
-
-bool EnvASRClass::Event_MouseDown(Int x, Int y)
-{
-    DragOn = false;
-    for (Int i = 0; i <= NumberOfLines + 1 && i <= 10; ++i) {
-        const size_t k = size_t(i);
-        if (XX[k] + Eleft - 6 < x && x < XX[k] + Eleft + 6 && Box[k]) {
-            DownIndex = i;
-            Down = true;
-            CurrentY = y;
-            CurrentX = x;
-            DragOn = true;
-            DValX = ValueX[k];
-            DvalY = ValueY[k];
-            return true;
-        }
-    }
-    return false;
-}
+// The levels are fixed: a handle is taken by its time alone.
+bool EnvASRClass::Event_MouseDown(Int x, Int y) { return takeHandle(x, y, false); }
 
 void EnvASRClass::Event_MouseDrag(Int x, Int)
 {
@@ -164,18 +125,4 @@ void EnvASRClass::Event_MouseDrag(Int x, Int)
     if (ValueChangedX)
         ValueChangedX(DownIndex, ValueX[size_t(DownIndex)]);
     Paint_Me(true);
-}
-
-void EnvASRClass::Event_MouseUp()
-{
-    DragOn = false;
-    Down = false;
-    Paint_Me(true);
-}
-
-void EnvASRClass::Event_Open()
-{
-    opened_ = true;
-    Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
 }

@@ -7,30 +7,12 @@
 
 EnvClass::EnvClass(QWidget* parent) : EnvelopeWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     resize(446, 100);
 }
 
 void EnvClass::Initialize(Int left, Int top, Int width, Int height)
 {
-    Eleft = left;
-    ETop = top;
-    EWidth = std::max<Int>(width, 1);
-    EHeight = std::max<Int>(height, 1);
-    NumberOfLines = 6;
-    EnvColor_B = EnvelopeLook::back();
-    EnvColor_D = EnvelopeLook::draw();
-    EnvColor_DA = EnvelopeLook::drawAlt();
-    EnvColor_F = EnvelopeLook::fill();
-    EnvColor_FA = EnvelopeLook::fillAlt();
-    EnvColor_G = EnvelopeLook::grid();
-    EnvColor_GA = EnvelopeLook::gridAlt();
-    for (int k = 1; k <= 7; ++k)
-        Box[size_t(k)] = true;
-    // A MaxX of 0 or MaxY equal to MinY would divide by zero: such a scale is left at 0.
-    ScaleY = MaxY != MinY ? float(double(EHeight - 6) / double(MaxY - MinY)) : 0.0f;
-    ScaleX = MaxX != 0 ? float(double(EWidth - 6) / 7.0 / double(MaxX)) : 0.0f;
-    SLF = QImage(int(EWidth), int(EHeight), QImage::Format_ARGB32_Premultiplied);
+    layOut(left, top, width, height, 6, 7);
     LevelOffset = MaxY > 100 ? 100 : 0;
     SetValueY(0, LevelOffset);
     XY[1] = -1;
@@ -124,33 +106,7 @@ void EnvClass::Paint_Me(bool refresh)
         reDraw(false);
 }
 
-void EnvClass::reDraw(bool) { update(); }
-
-void EnvClass::DrawEnv(QPainter& p)
-{
-    EnvelopeLook::frame(p, width(), height());
-    if (!SLF.isNull())
-        p.drawImage(int(Eleft), int(ETop), SLF);
-}
-
-bool EnvClass::Event_MouseDown(Int x, Int y)
-{
-    DragOn = false;
-    for (Int i = 0; i <= NumberOfLines + 1 && i <= 10; ++i) {
-        const size_t k = size_t(i);
-        if (XX[k] + Eleft - 6 < x && x < XX[k] + Eleft + 6 && YY[k] + ETop - 6 < y && y < YY[k] + ETop + 6 && Box[k]) {
-            DownIndex = i;
-            Down = true;
-            CurrentY = y;
-            CurrentX = x;
-            DragOn = true;
-            DValX = ValueX[k];
-            DvalY = ValueY[k];
-            return true;
-        }
-    }
-    return false;
-}
+bool EnvClass::Event_MouseDown(Int x, Int y) { return takeHandle(x, y, true); }
 
 void EnvClass::Event_MouseDrag(Int x, Int y)
 {
@@ -197,18 +153,4 @@ void EnvClass::Event_MouseDrag(Int x, Int y)
     if (ValueChangedY)
         ValueChangedY(d, ValueY[size_t(d)]);
     Paint_Me(true);
-}
-
-void EnvClass::Event_MouseUp()
-{
-    DragOn = false;
-    Down = false;
-    Paint_Me(true);
-}
-
-void EnvClass::Event_Open()
-{
-    opened_ = true;
-    Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
 }

@@ -8,6 +8,7 @@
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ProgramCommonWiring.h"
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
@@ -226,6 +227,7 @@ void App::Open_Editor()
         ProgramPageWiring::install();
         ProgComm_Module::install();
         PrgCOMM::installHooks();
+        ProgramCommonWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.

@@ -161,7 +161,7 @@ TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)
     D::CUR_CHANNEL = 3;
 }
 
-TEST_F(CommonWindow, AnOrganProgramClosesTheWindowWithoutARequest)
+TEST_F(CommonWindow, AnOrganProgramHidesTheWindowWithoutARequest)
 {
     window().hide();
     D::Zuv_MODE[3] = true;

@@ -12,6 +12,7 @@
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/CanvasValueEntry.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
@@ -233,6 +234,7 @@ void App::Open_Editor()
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
         controls::installValuePopups();
+        controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
         WriteCommands::install();

@@ -1,6 +1,5 @@
 #include "app/mainwin/ZoneArrayCont.h"
 
-#include "controls/ColourScheme.h"
 #include "controls/LscrollClass.h"
 #include "controls/ZoneSumClass.h"
 
@@ -83,8 +82,8 @@ void ZoneArrayCont::wheelEvent(QWheelEvent* e)
 
 void ZoneArrayCont::paintEvent(QPaintEvent*)
 {
+    // The browser's own ground shows through; only an empty strip says so.
     QPainter p(this);
-    Global_Module::PaintBackground_MAIN(p, width(), height());
     if (shown_ == 0) {
         p.setPen(QColor(150, 150, 150));
         QFont f("Liberation Sans");

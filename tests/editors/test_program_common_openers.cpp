@@ -273,3 +273,27 @@ TEST_F(CommonOpeners, AnOrganProgramHidesTheWindowAndKeepsWhatBelongsToIt)
     window().show();
     EXPECT_EQ(window().ArrType(), 2);
 }
+
+TEST_F(CommonOpeners, ATilesContextualClickOpensThatLayersMenuAndRunsItsCommand)
+{
+    std::vector<std::string> offered;
+    QPoint at;
+    Layer_Menu_Module::setChooser([&](const Layer_Menu_Module::Menu& m, Int x, Int y) -> std::optional<Int> {
+        for (const auto& e : m)
+            offered.push_back(e.text);
+        at = QPoint(int(x), int(y));
+        return 9; // "Duplicate Layer 3"
+    });
+    std::vector<std::pair<Int, Int>> edited;
+    PrgCOMM::editLayer() = [&](Int ch, Int layer) { edited.push_back({ch, layer}); };
+    ButtonLayerClass& third = window().tile(2);
+    ctl::click(third, 300, 12, Qt::RightButton);
+    PrgCOMM::editLayer() = nullptr;
+    EXPECT_TRUE(edited.empty()); // the menu, never the layer editor
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Duplicate Layer 3"), offered.end());
+    EXPECT_EQ(at, third.mapToGlobal(QPoint(300, 12)));
+    EXPECT_EQ(controlChanges(), command(kCh, 3, 2));
+    EXPECT_EQ(simLayerCount(kCh), 4);
+    EXPECT_EQ(window().L_Count(), 3);
+}

@@ -38,6 +38,7 @@ public:
         sim.parameterMemory[{p.channel, p.msgClass, p.address1, p.address2, p.address3, p.parameter}] = p.value;
         if (p.msgClass == 2)
             applyLayerParameter(sim, p);
+        applyPadParameter(sim, p);
         applyParameterToEditProgram(sim, p);
         return true;
     }

@@ -121,7 +121,7 @@ protected:
     virtual void drawPipe(QPainter& painter, bool horizontal, const QRectF& r) = 0;
     // The box that begins at block `first` with `extra` blocks joined after it.
     virtual void MakeBox(Int first, Int extra) = 0;
-    // The horizontal pipe's own height.
+    // The horizontal pipe's own height, and the width of every vertical pipe.
     virtual Int pipeHeight() const = 0;
     void recordBox(Int first, Int extra);
     QPainter* painter() const { return painter_; }

@@ -29,7 +29,7 @@ using Pieces = std::vector<Piece>;
 using AlgWiring::Port;
 
 Piece H(Int x, Int y, Int w, Int h = 3) { return {'H', x, y, w, h}; }
-Piece V(Int x, Int y, Int h) { return {'V', x, y, 3, h}; }
+Piece V(Int x, Int y, Int h, Int w = 3) { return {'V', x, y, w, h}; }
 Piece B(Int x, Int y, Int w, Int h = 22) { return {'B', x, y, w, h}; }
 
 std::string text(const Pieces& ps)
@@ -458,15 +458,16 @@ TEST(AlgThumbnail, Block4FromTheInputsDrawsItsPipesOnTheRows)
     auto contains = [](const Pieces& ps, const Pieces& run) {
         return std::search(ps.begin(), ps.end(), run.begin(), run.end()) != ps.end();
     };
-    EXPECT_TRUE(contains(got, {H(10, 7, 75, 1), V(85, 7, 5), H(3, 7, 7, 1)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(10, 7, 75, 1), V(85, 7, 5, 1), H(3, 7, 7, 1)})) << text(got);
     // From the middle input along row 17 and up columns 85..87.
     got = paintRecorded(sm, [&] { ASSERT_TRUE(sm.SetMe(algImage({{11, 1}}))); });
-    EXPECT_TRUE(contains(got, {H(3, 17, 82, 1), V(85, 12, 6), V(3, 12, 5)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(3, 17, 82, 1), V(85, 12, 6, 1), V(3, 12, 5, 1)})) << text(got);
     EXPECT_EQ(rgbAt(sm.GG, 50, 17), 0xFFFFFFu);
-    EXPECT_EQ(rgbAt(sm.GG, 86, 16), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(sm.GG, 85, 16), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(sm.GG, 86, 16), 0x0B0B0Bu); // one pixel wide, like the runs
     // Input B from the top input turns at 82 and enters along row 14.
     got = paintRecorded(sm, [&] { ASSERT_TRUE(sm.SetMe(algImage({{11, 10}, {12, 10}}))); });
-    EXPECT_TRUE(contains(got, {H(10, 7, 72, 1), V(82, 7, 7), H(82, 14, 3, 1), H(3, 7, 7, 1)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(10, 7, 72, 1), V(82, 7, 7, 1), H(82, 14, 3, 1), H(3, 7, 7, 1)})) << text(got);
 }
 
 TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
@@ -524,13 +525,13 @@ TEST(AlgThumbnail, NegativeHeightLegsCoverTheSpanBetweenTheirEnds)
     f.ConnectIN[2][0] = 2;
     setFields(sm, f);
     const Pieces got = paintRecorded(sm, [&] { sm.SetAlg(); });
-    const Pieces bridge{H(32, 19, 28, 1), V(60, 19, -7), V(32, 19, -6)};
+    const Pieces bridge{H(32, 19, 28, 1), V(60, 19, -7, 1), V(32, 19, -6, 1)};
     EXPECT_NE(std::search(got.begin(), got.end(), bridge.begin(), bridge.end()), got.end()) << text(got);
     for (int y = 12; y <= 18; ++y)
-        EXPECT_EQ(rgbAt(sm.GG, 61, y), 0xFFFFFFu) << y;
+        EXPECT_EQ(rgbAt(sm.GG, 60, y), 0xFFFFFFu) << y;
     for (int y = 13; y <= 18; ++y)
-        EXPECT_EQ(rgbAt(sm.GG, 33, y), 0xFFFFFFu) << y;
-    EXPECT_EQ(rgbAt(sm.GG, 33, 20), 0x0B0B0Bu);
+        EXPECT_EQ(rgbAt(sm.GG, 32, y), 0xFFFFFFu) << y;
+    EXPECT_EQ(rgbAt(sm.GG, 32, 20), 0x0B0B0Bu);
 }
 
 // ---- The grid ----

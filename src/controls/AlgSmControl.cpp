@@ -19,6 +19,7 @@ void AlgSmControl::Initialize()
     PipeSMV.fill(colour(kPipe));
     PipeSMH = QImage(100, 1, QImage::Format_RGB16);
     PipeSMH.fill(colour(kPipe));
+    pipeColour_ = colour(kPipe);
     GG = QImage(static_cast<int>(geometry.pictureWidth()), static_cast<int>(geometry.pictureHeight()),
                 QImage::Format_RGB32);
     GG.fill(colour(kBackground));
@@ -69,8 +70,10 @@ QImage AlgSmControl::paint(const std::string& image)
 
 void AlgSmControl::drawPipe(QPainter& p, bool horizontal, const QRectF& r)
 {
-    const QImage& pic = horizontal ? PipeSMH : PipeSMV;
-    p.drawImage(r, pic, QRectF(pic.rect()));
+    // The pipe pictures are plain white: filling the rectangle gives the same pixels as
+    // stretching them into it, at a fraction of the cost for a grid of thousands of thumbnails.
+    (void)horizontal;
+    p.fillRect(r.toRect(), pipeColour_);
 }
 
 void AlgSmControl::MakeBox(Int first, Int extra)

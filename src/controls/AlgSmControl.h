@@ -53,4 +53,5 @@ protected:
 private:
     void drawUnknown();
     std::string problem_;
+    QColor pipeColour_;
 };

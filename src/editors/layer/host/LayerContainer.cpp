@@ -128,6 +128,8 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     LRC_ENV2 = new LRC_ENV2P(this);
     LRC_ENV1 = new LRC_ENV1P(this);
     LRC_ALGP = new LRC_ALGPCon(this);
+    AlgC = new AlgClass(LRC_ALGP);
+    AlgC->setGeometry(217, 20, 440, 90);
     LRC_LFO2 = new LRC_LFO2P(this);
     LRC_ASRP = new LRC_ASRPCon(this);
     LRC_Key = new LRC_KeyMap(this);
@@ -424,6 +426,8 @@ void LayerContainer::DisplayLayer()
             continue;
         p->update_Group();
     }
+    if (!FM)
+        AlgC->DisplayAlg();
 }
 
 // ---- Routing ----

@@ -49,7 +49,7 @@
 
 #include "controls/AlgControlPicture.h"
 #include "controls/AlgSmControl.h"
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "tables/Alg_Fun_Module.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 #include "controls/AlgClass.h"
 #include "controls/ControlDrawing.h"
 #include "model/AlgControl.h"
-#include "platform/Exceptions.h"
 #include "tables/Alg_Fun_Module.h"
 
 #include <QPainter>
@@ -180,16 +179,11 @@ void AlgControlPicture::SetAlg()
 
 void AlgControlPicture::MakeBox(Int first, Int extra)
 {
-    if (first < 0 || first > 3 || extra < 0 || first + extra > 3)
-        throw platform::OutOfBoundsException("algorithm box at block " + std::to_string(first) + " with " +
-                                             std::to_string(extra) + " joined");
-    recordBox(first, extra);
+    const QRect box = placeBox(first, extra);
     QPainter* p = painter();
     if (!p)
         return;
-    const int x = static_cast<int>(geometry.boxLeft(first));
-    const int y = static_cast<int>(geometry.boxTop);
-    const int w = static_cast<int>(geometry.boxWidth(extra));
+    const int x = box.x(), y = box.y(), w = box.width();
     p->save();
     // The caption is clipped to the box: nothing of it reaches the gap or the next box.
     p->setClipRect(QRect(x, y, w, 22));

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -47,10 +46,15 @@ void AlgPipeDrawing::H(Int x, Int y, Int w) { pipe('H', x, y, w, pipeHeight()); 
 // A vertical pipe is as thick as the horizontal pipe picture is high.
 void AlgPipeDrawing::V(Int x, Int y, Int h) { pipe('V', x, y, pipeHeight(), h); }
 
-void AlgPipeDrawing::recordBox(Int first, Int extra)
+QRect AlgPipeDrawing::placeBox(Int first, Int extra)
 {
+    if (first < 0 || first > 3 || extra < 0 || first + extra > 3)
+        throw platform::OutOfBoundsException("algorithm box at block " + std::to_string(first) + " with " +
+                                             std::to_string(extra) + " joined");
+    const Piece box{'B', geometry.boxLeft(first), geometry.boxTop, geometry.boxWidth(extra), geometry.boxHeight};
     if (record)
-        record->push_back({'B', geometry.boxLeft(first), geometry.boxTop, geometry.boxWidth(extra), geometry.boxHeight});
+        record->push_back(box);
+    return QRect(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h));
 }
 
 // ---- The painting ----
@@ -277,44 +281,61 @@ void AlgPipeDrawing::drawWire(const AlgWiring::Wire& w, Int stage, Port in)
 
 // ---- Connectors ----
 
-Int AlgPipeDrawing::outPoint(Int s) const
+std::optional<Int> AlgPipeDrawing::runStart(Int s) const
 {
     if (s < 0 || s > 3)
         throw platform::OutOfBoundsException("algorithm source block " + std::to_string(s));
+    if (!outSet_[idx(s)])
+        return std::nullopt;
     return PointOutLeft[idx(s)];
 }
 
-bool AlgPipeDrawing::outPointSet(Int s) const { return outSet_[idx(s)]; }
+std::optional<AlgPipeDrawing::BridgeEnds> AlgPipeDrawing::bridgeEnds(Int s, Int d, bool lower) const
+{
+    // Only blocks 1 to 3 have bridge lines, and a bridge ends at block 3, block 4 or the output.
+    if (s < 0 || s > 2)
+        throw platform::OutOfBoundsException("algorithm bridge from block " + std::to_string(s));
+    if (d < 2 || d > 4 || d <= s)
+        throw platform::OutOfBoundsException("algorithm bridge into stage " + std::to_string(d));
+    if (!outSet_[idx(s)])
+        return std::nullopt;
+    static constexpr std::array<std::size_t, 3> kUpper{1, 7, 8}, kLower{5, 9, 10};
+    return BridgeEnds{PointOutLeft[idx(s)], PointINLeft[idx(d)], LineTop[(lower ? kLower : kUpper)[idx(s)]]};
+}
 
 void AlgPipeDrawing::Con_OUT_IN_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     H(x0, LineTop[3], LineLeft[7] - LineLeft[5]);
 }
 
 void AlgPipeDrawing::Con_OUTA_INA_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     H(x0, LineTop[2], LineLeft[7] - LineLeft[5]);
 }
 
 void AlgPipeDrawing::Con_OUTB_INB_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     H(x0, LineTop[4], LineLeft[7] - LineLeft[5]);
 }
 
 void AlgPipeDrawing::Con_OUT_INA_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     const Int G = LineLeft[7] - LineLeft[5];
     H(x0, LineTop[3], G);
     V(x0 + G, LineTop[2], LineTop[3] - LineTop[2] + LineWidth);
@@ -322,9 +343,10 @@ void AlgPipeDrawing::Con_OUT_INA_Str(Int s)
 
 void AlgPipeDrawing::Con_OUTA_IN_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     const Int G = LineLeft[7] - LineLeft[5];
     H(x0, LineTop[2], G);
     V(x0 + G, LineTop[2], LineTop[3] - LineTop[2]);
@@ -332,18 +354,20 @@ void AlgPipeDrawing::Con_OUTA_IN_Str(Int s)
 
 void AlgPipeDrawing::Con_OUTB_IN_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     V(x0, LineTop[3], LineTop[4] - LineTop[3] + LineWidth);
     H(x0, LineTop[3], LineLeft[7] - LineLeft[5]);
 }
 
 void AlgPipeDrawing::Con_OUTB_INA_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     const Int G = LineLeft[7] - LineLeft[5];
     V(x0, LineTop[3], LineTop[4] - LineTop[3] + LineWidth);
     H(x0, LineTop[3], G);
@@ -352,9 +376,10 @@ void AlgPipeDrawing::Con_OUTB_INA_Str(Int s)
 
 void AlgPipeDrawing::Con_OUT_INB_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     const Int M = LineLeft[6] - LineLeft[5];
     H(x0, LineTop[3], M);
     V(x0 + M, LineTop[3], LineTop[4] - LineTop[3] + LineWidth);
@@ -363,42 +388,22 @@ void AlgPipeDrawing::Con_OUT_INB_Str(Int s)
 
 void AlgPipeDrawing::Con_OUTA_INB_Str(Int s)
 {
-    const Int x0 = outPoint(s);
-    if (!outPointSet(s))
+    const std::optional<Int> start = runStart(s);
+    if (!start)
         return;
+    const Int x0 = *start;
     const Int M = LineLeft[6] - LineLeft[5];
     H(x0, LineTop[2], M);
     V(x0 + M, LineTop[2], LineTop[4] - LineTop[2] + LineWidth);
     H(x0 + M, LineTop[4], LineLeft[7] - LineLeft[6]);
 }
 
-void AlgPipeDrawing::checkBridge(Int s, Int d) const
-{
-    // Only blocks 1 to 3 have bridge lines, and a bridge ends at block 3, block 4 or the output.
-    if (s < 0 || s > 2)
-        throw platform::OutOfBoundsException("algorithm bridge from block " + std::to_string(s));
-    if (d < 2 || d > 4 || d <= s)
-        throw platform::OutOfBoundsException("algorithm bridge into stage " + std::to_string(d));
-}
-
-Int AlgPipeDrawing::upperBridge(Int s) const
-{
-    static constexpr std::array<std::size_t, 3> kRows{1, 7, 8};
-    return LineTop[kRows[idx(s)]];
-}
-
-Int AlgPipeDrawing::lowerBridge(Int s) const
-{
-    static constexpr std::array<std::size_t, 3> kRows{5, 9, 10};
-    return LineTop[kRows[idx(s)]];
-}
-
 void AlgPipeDrawing::Con_OUT_IN_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, false);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], U = upperBridge(s);
+    const Int x0 = e->from, x1 = e->to, U = e->row;
     H(x0, U, x1 - x0);
     V(x1, U, LineTop[3] - U);
     V(x0, U, LineTop[3] - U + LineWidth);
@@ -406,10 +411,10 @@ void AlgPipeDrawing::Con_OUT_IN_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUT_INA_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, false);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], U = upperBridge(s);
+    const Int x0 = e->from, x1 = e->to, U = e->row;
     H(x0, U, x1 - x0);
     V(x1, U, LineTop[2] - U);
     V(x0, U, LineTop[3] - U + LineWidth);
@@ -417,10 +422,10 @@ void AlgPipeDrawing::Con_OUT_INA_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUT_INB_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, true);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], L = lowerBridge(s);
+    const Int x0 = e->from, x1 = e->to, L = e->row;
     H(x0, L, x1 - x0);
     V(x0, LineTop[3], L - LineTop[3] + LineWidth);
     V(x1, LineTop[4], L - LineTop[4] + LineWidth);
@@ -428,10 +433,10 @@ void AlgPipeDrawing::Con_OUT_INB_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTA_IN_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, false);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], U = upperBridge(s);
+    const Int x0 = e->from, x1 = e->to, U = e->row;
     H(x0, U, x1 - x0);
     V(x1, U, LineTop[3] - U);
     V(x0, U, LineTop[2] - U + LineWidth);
@@ -439,10 +444,10 @@ void AlgPipeDrawing::Con_OUTA_IN_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTA_INA_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, false);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], U = upperBridge(s);
+    const Int x0 = e->from, x1 = e->to, U = e->row;
     V(x0, U, LineTop[2] - U + LineWidth);
     H(x0, U, x1 - x0);
     V(x1, U, LineTop[2] - U);
@@ -450,10 +455,10 @@ void AlgPipeDrawing::Con_OUTA_INA_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTA_INB_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, false);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], U = upperBridge(s);
+    const Int x0 = e->from, x1 = e->to, U = e->row;
     // It comes down beside input A's column and enters input B along the B line.
     const Int t = LineLeft[6] + (d - 1) * Spacer;
     V(x0, U, LineTop[2] - U + LineWidth);
@@ -464,10 +469,10 @@ void AlgPipeDrawing::Con_OUTA_INB_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTB_IN_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, true);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], L = lowerBridge(s);
+    const Int x0 = e->from, x1 = e->to, L = e->row;
     H(x0, L, x1 - x0);
     V(x1, LineTop[3], L - LineTop[3] + LineWidth);
     V(x0, LineTop[4], L - LineTop[4]);
@@ -475,10 +480,10 @@ void AlgPipeDrawing::Con_OUTB_IN_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTB_INA_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, true);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], L = lowerBridge(s);
+    const Int x0 = e->from, x1 = e->to, L = e->row;
     V(x0, LineTop[4], L - LineTop[4]);
     H(x0, L, x1 - x0);
     V(x1, LineTop[2], L - LineTop[2] + LineWidth);
@@ -486,10 +491,10 @@ void AlgPipeDrawing::Con_OUTB_INA_Bridge(Int s, Int d)
 
 void AlgPipeDrawing::Con_OUTB_INB_Bridge(Int s, Int d)
 {
-    checkBridge(s, d);
-    if (!outPointSet(s))
+    const std::optional<BridgeEnds> e = bridgeEnds(s, d, true);
+    if (!e)
         return;
-    const Int x0 = PointOutLeft[idx(s)], x1 = PointINLeft[idx(d)], L = lowerBridge(s);
+    const Int x0 = e->from, x1 = e->to, L = e->row;
     V(x0, LineTop[4], L - LineTop[4]);
     H(x0, L, x1 - x0);
     V(x1, LineTop[4], L - LineTop[4] + LineWidth);

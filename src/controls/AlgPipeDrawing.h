@@ -14,9 +14,11 @@
 #include "model/AlgWiring.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -123,7 +125,9 @@ protected:
     virtual void MakeBox(Int first, Int extra) = 0;
     // The horizontal pipe's own height, and the width of every vertical pipe.
     virtual Int pipeHeight() const = 0;
-    void recordBox(Int first, Int extra);
+    // Checks a box's blocks (raising OutOfBoundsException outside 0..3), records it and gives its
+    // rectangle in the picture.
+    QRect placeBox(Int first, Int extra);
     QPainter* painter() const { return painter_; }
 
 private:
@@ -134,11 +138,15 @@ private:
     void connectStage(Int stage, Port in);
     void inputLineWire(Int stage, Port in, Int source);
     void drawWire(const AlgWiring::Wire& w, Int stage, Port in);
-    Int outPoint(Int s) const; // checked: raises for s outside 0..3
-    bool outPointSet(Int s) const;
-    Int upperBridge(Int s) const;
-    Int lowerBridge(Int s) const;
-    void checkBridge(Int s, Int d) const;
+    // Where a run from the box at block s starts; none when this painting placed no box there.
+    // Raises OutOfBoundsException for s outside 0..3.
+    std::optional<Int> runStart(Int s) const;
+    struct BridgeEnds {
+        Int from, to, row;
+    };
+    // A bridge's output point, input point and bridge line; none when this painting placed no
+    // box at block s. Raises OutOfBoundsException for s outside 0..2 or d outside s+1..4 (2..4).
+    std::optional<BridgeEnds> bridgeEnds(Int s, Int d, bool lower) const;
 
     QPainter* painter_ = nullptr;
     std::array<bool, 5> inSet_{};

@@ -1,7 +1,6 @@
 #include "controls/AlgSmControl.h"
 
 #include "controls/ControlDrawing.h"
-#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -78,17 +77,12 @@ void AlgSmControl::drawPipe(QPainter& p, bool horizontal, const QRectF& r)
 
 void AlgSmControl::MakeBox(Int first, Int extra)
 {
-    if (first < 0 || first > 3 || extra < 0 || first + extra > 3)
-        throw platform::OutOfBoundsException("algorithm box at block " + std::to_string(first) + " with " +
-                                             std::to_string(extra) + " joined");
-    recordBox(first, extra);
+    const QRect box = placeBox(first, extra);
     QPainter* p = painter();
     if (!p)
         return;
-    const int x = static_cast<int>(geometry.boxLeft(first));
-    const int y = static_cast<int>(geometry.boxTop);
-    const int w = static_cast<int>(geometry.boxWidth(extra));
-    const int h = static_cast<int>(geometry.boxHeight);
+    const int x = box.x(), y = box.y(), w = box.width();
+    const int h = box.height();
     p->fillRect(x, y, w, h, colour(kBox));
     const QColor frame = colour(kFrame);
     p->fillRect(x, y, w, 1, frame);

@@ -5,10 +5,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
-#include "editors/algorithm/AlgControl.h"
 #include "editors/program/ModToVP_module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/AlgControl.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"

@@ -8,6 +8,7 @@
 #include "controls/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/AlgControl.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
@@ -15,7 +16,6 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "tables/Alg_Fun_Module.h"
-#include "editors/algorithm/AlgControl.h"
 
 #include <QLabel>
 #include <QProgressBar>

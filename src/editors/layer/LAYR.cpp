@@ -414,6 +414,12 @@ void LAYR::closeLayerWindow() { close(); }
 
 void LAYR::updateLayerWindow() { UpdateLR(); }
 
+void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
+{
+    if (pages && !FM)
+        pages->AlgC->DisplayAlg();
+}
+
 void LAYR::RenameMe()
 {
     const std::string caption = lcdCaption();

@@ -1,7 +1,5 @@
 #include "model/AlgBoxCaption.h"
 
-#include "tables/Alg_Fun_Module.h"
-
 namespace AlgBoxCaption {
 
 namespace {
@@ -32,7 +30,8 @@ std::string caption(int blocks, Int block, Int code, Int inputKind, Int outputKi
         return {};
     if (blocks < 1 || blocks > 4 || !kindsHaveFunctions(blocks, inputKind, outputKind))
         return "NONE";
-    if (code < 0 || code > 127 || Alg_Fun_Module::AlgFU(code) == 60)
+    // 0 and 60 name no function, and a code outside a byte names nothing either.
+    if (code <= 0 || code == 60 || code > 127)
         return "NONE";
     return functionName(blocks, block, code, inputKind, outputKind);
 }

@@ -32,9 +32,12 @@
 #include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
 #include "platform/Timer.h"
+#include "model/AlgControl.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ProgramViews.h"
+#include "tables/Alg_Fun_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -260,6 +263,12 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     LAYR& standard = layerWindow(0);
     fillAlgorithmBlocks();
     standard.algorithmPage->DisplayFunction(0, 0);
+    // The diagram's boxes take the same functions, as the reply's configuration gives them.
+    if (Alg_Fun_Module::AlgCnt) {
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(12, 20, 33, 60);
+        if (ProgramViews* views = ProgramViews::current())
+            views->algorithmTypeConfig(12, 20, 33, 60);
+    }
     shootLayerPages(out, standard, "tour-program-layer-standard");
 
     // The rename box over the layer name.

@@ -168,7 +168,7 @@ void AlgControlPicture::SetAlg()
     p.fillRect(GG.rect(), colour(kBackground));
     problem_ = AlgWiring::shapeProblem(*this);
     if (!problem_.empty()) {
-        BOXE.fill(false);
+        forgetAnchors();
         p.setFont(controls::controlFont(11));
         p.setPen(colour(0x8A8F96));
         p.drawText(GG.rect(), Qt::AlignCenter, QStringLiteral("Unknown algorithm"));

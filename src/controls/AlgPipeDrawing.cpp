@@ -59,12 +59,17 @@ QRect AlgPipeDrawing::placeBox(Int first, Int extra)
 
 // ---- The painting ----
 
-void AlgPipeDrawing::drawAlgorithm(QPainter& p)
+void AlgPipeDrawing::forgetAnchors()
 {
-    painter_ = &p;
     inSet_.fill(false);
     outSet_.fill(false);
     BOXE.fill(false);
+}
+
+void AlgPipeDrawing::drawAlgorithm(QPainter& p)
+{
+    painter_ = &p;
+    forgetAnchors();
     struct Done {
         QPainter*& p;
         ~Done() { p = nullptr; }

@@ -118,6 +118,8 @@ protected:
     // stubs, the wiring of every stage the grouping has, and the boxes last. Expects the fields
     // drawable (AlgWiring::shapeProblem empty) and the background painted.
     void drawAlgorithm(QPainter& painter);
+    // No box is placed: a painting that draws no algorithm leaves no anchors for connectors.
+    void forgetAnchors();
     // A pipe of the picture: its own picture stretched into the rectangle (never empty, height
     // and width positive).
     virtual void drawPipe(QPainter& painter, bool horizontal, const QRectF& r) = 0;

@@ -53,7 +53,7 @@ void AlgSmControl::SetAlg()
 
 void AlgSmControl::drawUnknown()
 {
-    BOXE.fill(false);
+    forgetAnchors();
     QPainter p(&GG);
     p.fillRect(GG.rect(), colour(kBackground));
     p.setFont(controls::controlFont(9));

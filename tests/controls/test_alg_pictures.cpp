@@ -203,6 +203,11 @@ TEST(AlgDiagram, NoWireIsDrawnFromTheAnchorsOfAnEarlierPainting)
         pic.Con_OUT_IN_Str(0); // block 1 begins the one box: drawn
     });
     EXPECT_EQ(got, (Pieces{H(405, 40, 20)}));
+    // An algorithm drawn as unknown places no box at all.
+    f.AlgTypeNo = 9;
+    setFields(pic, f);
+    pic.SetAlg();
+    EXPECT_TRUE(paintRecorded(pic, [&] { pic.Con_OUT_IN_Str(0); }).empty());
 }
 
 TEST(AlgDiagram, ANamelessSourceDrawsNoWire)

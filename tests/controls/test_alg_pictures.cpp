@@ -580,6 +580,32 @@ TEST_F(GridRows, ABadRowShowsUnknownNotThePreviousRowsPicture)
 
 // ---- The canvas shows the editor's model ----
 
+struct WhiteDiagram : AlgDiagram {
+    QImage picture() const override
+    {
+        QImage img(440, 82, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    }
+    int64_t blockAt(int64_t, int64_t) const override { return -1; }
+    std::array<bool, 4> blocks() const override { return {}; }
+};
+
+TEST(AlgCanvas, ADiagramAsWideAsTheCanvasLeavesTheFrameWhole)
+{
+    WhiteDiagram white;
+    AlgClass::diagram = &white;
+    AlgClass canvas;
+    canvas.resize(440, 90);
+    const QImage shown = canvas.grab().toImage();
+    AlgClass::diagram = nullptr;
+    EXPECT_EQ(rgbAt(shown, 100, 40), 0xFFFFFFu);
+    for (int x : {437, 438, 439})
+        EXPECT_NE(rgbAt(shown, x, 40), 0xFFFFFFu) << x;
+    for (int y : {87, 88, 89})
+        EXPECT_NE(rgbAt(shown, 100, y), 0xFFFFFFu) << y;
+}
+
 TEST(AlgCanvas, ShowsTheModelsDiagramAndFollowsItsChanges)
 {
     Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();

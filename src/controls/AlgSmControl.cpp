@@ -91,6 +91,13 @@ void AlgSmControl::MakeBox(Int first, Int extra)
     p->fillRect(x + w - 1, y, 1, h, frame);
 }
 
+QImage AlgSmControl::thumbnailOf(const std::string& image)
+{
+    AlgSmControl thumbnail;
+    thumbnail.SetMe(image);
+    return thumbnail.GG;
+}
+
 void AlgSmControl::installThumbnails()
 {
     AlgGridClass::thumbnailFactory = [] { return std::make_unique<AlgSmControl>(); };

@@ -42,6 +42,9 @@ public:
     static constexpr uint32_t kBox = 0x808080;
     static constexpr uint32_t kFrame = 0x000000;
 
+    // The picture of a stored algorithm, made by an object of its own (what a list cell or a
+    // stored algorithm keeps): the unknown picture for a refused image.
+    static QImage thumbnailOf(const std::string& image);
     // Makes every algorithm grid draw its rows' thumbnails with an AlgSmControl.
     static void installThumbnails();
 

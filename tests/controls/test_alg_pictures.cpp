@@ -500,6 +500,15 @@ TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
     EXPECT_TRUE(sm.problem().empty());
 }
 
+TEST(AlgThumbnail, AStoredAlgorithmsPictureIsItsOwn)
+{
+    const QImage one = AlgSmControl::thumbnailOf(algImage({{1, 2}, {2, 2}, {3, 2}}));
+    const QImage four = AlgSmControl::thumbnailOf(algImage({}));
+    EXPECT_EQ(rgbAt(one, 34, 12), 0x808080u);  // inside the one box
+    EXPECT_EQ(rgbAt(four, 34, 12), 0x0B0B0Bu); // the gap between blocks 1 and 2
+    EXPECT_NE(rgbAt(AlgSmControl::thumbnailOf("short"), 55, 11), 0x808080u);
+}
+
 // What QPainter makes of a picture drawn into a rectangle of negative height, and that the pipes
 // never hand it one: a leg computed upward covers the rows between its ends.
 TEST(AlgThumbnail, NegativeHeightLegsCoverTheSpanBetweenTheirEnds)

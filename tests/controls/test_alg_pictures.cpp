@@ -235,6 +235,82 @@ TEST(AlgDiagram, ANamelessSourceDrawsNoWire)
     }
 }
 
+// The input pass and the boxes of every grouping under both output and input kinds, in drawing
+// order: the boxes that begin at each block, how many blocks each joins and where its output point
+// stands, as the layout tables give them for both pictures.
+struct BoxRow {
+    int first, joined;
+    Int diagramOut, thumbOut;
+};
+const std::array<std::vector<BoxRow>, 8> kBoxTable{{
+    {{0, 0, 105, 32}, {1, 0, 205, 57}, {2, 0, 305, 82}, {3, 0, 405, 107}},
+    {{0, 1, 205, 57}, {2, 0, 305, 82}, {3, 0, 405, 107}},
+    {{0, 0, 105, 32}, {1, 1, 305, 82}, {3, 0, 405, 107}},
+    {{0, 2, 305, 82}, {3, 0, 405, 107}},
+    {{0, 0, 105, 32}, {1, 0, 205, 57}, {2, 1, 405, 107}},
+    {{0, 1, 205, 57}, {2, 1, 405, 107}},
+    {{0, 0, 105, 32}, {1, 2, 405, 107}},
+    {{0, 3, 405, 107}},
+}};
+
+template <typename Picture>
+void inputPassAndBoxesOfEveryGrouping(bool diagram)
+{
+    const Int h = diagram ? 3 : 1, stub = diagram ? 25 : 10;
+    const Int A = diagram ? 33 : 10, M = diagram ? 40 : 12, Bl = diagram ? 47 : 14;
+    for (Int g = 0; g < 8; ++g)
+        for (int kinds = 0; kinds < 4; ++kinds) {
+            const bool dualIn = kinds & 1, dualOut = kinds & 2;
+            Picture pic;
+            AlgWiring::AlgFields f;
+            f.AlgTypeNo = g;
+            f.NoIns.fill(dualIn ? 1 : 0);
+            f.NoOuts.fill(dualOut ? 1 : 0);
+            setFields(pic, f);
+            const Pieces got = paintRecorded(pic, [&] { pic.SetAlg(); });
+            Pieces want{H(0, diagram ? 22 : 7, diagram ? 10 : 3, h), H(0, M, diagram ? 10 : 3, h)};
+            Pieces boxes;
+            for (const BoxRow& b : kBoxTable[std::size_t(g)]) {
+                const Int in = (diagram ? 25 : 10) + b.first * (diagram ? 100 : 25);
+                const Int out = diagram ? b.diagramOut : b.thumbOut;
+                if (dualIn) {
+                    want.push_back(H(in, A, stub, h));
+                    want.push_back(H(in, Bl, stub, h));
+                } else {
+                    want.push_back(H(in, M, stub, h));
+                }
+                if (dualOut) {
+                    want.push_back(H(out - stub, A, stub, h));
+                    want.push_back(H(out - stub, Bl, stub, h));
+                } else {
+                    want.push_back(H(out - stub, M, stub, h));
+                }
+                boxes.push_back(diagram ? B(30 + 100 * b.first, 31, 70 + 100 * b.joined)
+                                        : B(13 + 25 * b.first, 9, 17 + 25 * b.joined, 7));
+            }
+            const Int outStage = diagram ? 425 : 110;
+            if (dualIn) {
+                want.push_back(H(outStage, A, stub, h));
+                want.push_back(H(outStage, Bl, stub, h));
+            } else {
+                want.push_back(H(outStage, M, stub, h));
+            }
+            const std::string what = "grouping " + std::to_string(g) + " kinds " + std::to_string(kinds);
+            ASSERT_GE(got.size(), want.size() + boxes.size()) << what;
+            EXPECT_EQ(Pieces(got.begin(), got.begin() + std::ptrdiff_t(want.size())), want)
+                << what << "\n got:  " << text(got) << "\n want: " << text(want);
+            EXPECT_EQ(Pieces(got.end() - std::ptrdiff_t(boxes.size()), got.end()), boxes) << what;
+            for (std::size_t i = 0; i < kBoxTable[std::size_t(g)].size(); ++i) {
+                const BoxRow& b = kBoxTable[std::size_t(g)][i];
+                EXPECT_EQ(pic.PointOutLeft[std::size_t(b.first)], diagram ? b.diagramOut : b.thumbOut) << what;
+            }
+        }
+}
+
+TEST(AlgDiagram, InputPassAndBoxesOfEveryGroupingAndKind) { inputPassAndBoxesOfEveryGrouping<AlgControlPicture>(true); }
+
+TEST(AlgThumbnail, InputPassAndBoxesOfEveryGroupingAndKind) { inputPassAndBoxesOfEveryGrouping<AlgSmControl>(false); }
+
 // ---- Every wire joins its source's stub to its input's stub ----
 
 struct Rect {

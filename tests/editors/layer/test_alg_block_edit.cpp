@@ -147,6 +147,7 @@ TEST_F(AlgBlockEditTest, StrayArgumentsAreNotApplied)
 // asked for again, so the editor comes back to what the instrument holds.
 TEST_F(AlgBlockEditTest, AnUnsendableEditAsksForTheLayerAgain)
 {
+    NRPN_Module::Set_Layer_NRPN();
     const Int s = NRPN_Module::NR_LAY_S[191], p = NRPN_Module::NR_LAY_P[191];
     NRPN_Module::NR_LAY_S[191] = NRPN_Module::NR_LAY_P[191] = 0;
     const auto out = sentBy([] { EXPECT_FALSE(AlgBlockEdit::LAY_Mod_Parameter(1, 5, 5, 2, 40)); });

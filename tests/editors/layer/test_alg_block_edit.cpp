@@ -173,6 +173,15 @@ TEST_F(AlgBlockEditTest, ValueTextsOfSourcesFunctionsAndConstants)
     EXPECT_EQ(blockFieldText(0, 0, 4, 1), "Mod Wheel");
     EXPECT_EQ(blockFieldText(0, 2, 9, 0), "OFF");
     EXPECT_EQ(blockFieldText(0, 1, 0, 64), "64");
+    // The pad in steps of 6 or 12 dB, by the pad range of the block's row.
+    Alg_Fun_Module::Tables.DSPCnt[1][2] = "18";
+    Alg_Fun_Module::Tables.DSPCnt[2][2] = "36";
+    Alg_Fun_Module::Tables.DSPCnt[3][2] = "";
+    EXPECT_EQ(blockFieldText(0, 1, 10, 3), "18 dB");
+    EXPECT_EQ(blockFieldText(0, 2, 10, 2), "24 dB");
+    EXPECT_EQ(blockFieldText(0, 3, 10, 2), "2");
+    EXPECT_EQ(blockFieldText(0, 7, 10, 2), "2");
+    Alg_Fun_Module::Tables = {};
     EXPECT_EQ(functionPageText(0, 112, 1, false), "Mod Wheel");
     EXPECT_EQ(functionPageText(0, 116, 192, false), "192"); // a constant
     EXPECT_EQ(functionPageText(0, 68, 1, true), "Mod Wheel");

@@ -39,6 +39,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FourBoxDiagram.h"
 #include "support/HostDriver.h"
 
 #include <QAction>
@@ -144,23 +145,6 @@ void typeInto(QLineEdit& field, const QString& text)
     ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
     typeText(field, text);
 }
-
-// Four boxes side by side, 100 pixels wide every 110, standing in for the algorithm diagram.
-class FourBoxes : public AlgDiagram {
-public:
-    QImage picture() const override
-    {
-        QImage p(436, 82, QImage::Format_ARGB32_Premultiplied);
-        p.fill(Qt::darkGray);
-        return p;
-    }
-    int64_t blockAt(int64_t x, int64_t y) const override
-    {
-        const int64_t b = (x - 4) / 110;
-        return x < 4 || b > 3 || (x - 4) % 110 >= 100 || y < 10 || y > 70 ? -1 : b;
-    }
-    std::array<bool, 4> blocks() const override { return {true, true, true, true}; }
-};
 
 // One edit made on a window, and what must agree afterwards.
 struct Edit {
@@ -653,7 +637,7 @@ TEST_F(ProgramEditorJourney, AFunctionChosenOnTheAlgorithmPictureReachesTheInstr
     reachTheLayerWindow();
     if (HasFatalFailure())
         return;
-    FourBoxes diagram;
+    testsupport::FourBoxDiagram diagram;
     AlgClass::diagram = &diagram;
     struct Restore {
         ~Restore() { AlgClass::diagram = nullptr; }
@@ -682,7 +666,7 @@ TEST_F(ProgramEditorJourney, AFunctionChosenOnTheAlgorithmPictureReachesTheInstr
         ctl::key(m, Qt::Key_Return);
     });
     const std::size_t sent = sim().parameterMessages.size();
-    ctl::press(*w.pages->AlgC, 54, 40);
+    ctl::press(*w.pages->AlgC, testsupport::FourBoxDiagram::onBlock(0).x(), testsupport::FourBoxDiagram::onBlock(0).y());
     EXPECT_EQ(chosen.toStdString(), menu.root.children[item].caption);
 
     // One message, block A's function of layer 0 on channel 2, and the instrument's program holds it.

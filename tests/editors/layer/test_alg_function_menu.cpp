@@ -15,6 +15,7 @@
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/ModToVP_module.h"
 #include "tables/Alg_Fun_Module.h"
+#include "support/FourBoxDiagram.h"
 #include "tables/MenuTreeTestHelpers.h"
 
 #include <QAction>
@@ -27,26 +28,7 @@ namespace M = ModToVP_module;
 
 namespace {
 
-// Four boxes side by side, 100 pixels wide every 110, standing in for the algorithm diagram.
-class FourBoxes : public AlgDiagram {
-public:
-    QImage picture() const override
-    {
-        QImage p(436, 82, QImage::Format_ARGB32_Premultiplied);
-        p.fill(Qt::darkGray);
-        return p;
-    }
-    int64_t blockAt(int64_t x, int64_t y) const override
-    {
-        const int64_t b = (x - 4) / 110;
-        if (x < 4 || b > 3 || (x - 4) % 110 >= 100 || y < 10 || y > 70)
-            return -1;
-        return b;
-    }
-    std::array<bool, 4> blocks() const override { return {true, true, true, true}; }
-};
-
-QPoint onBlock(int b) { return QPoint(4 + 110 * b + 50, 40); }
+QPoint onBlock(int b) { return testsupport::FourBoxDiagram::onBlock(b); }
 
 // The full parameter message of a layer parameter (registers reset before), as the instrument
 // reads it: class 2 on controller 110, layer, segment, index, parameter, then value + 8192.
@@ -120,7 +102,7 @@ protected:
         actions();
         return sim.transport().sent();
     }
-    FourBoxes boxes;
+    testsupport::FourBoxDiagram boxes;
     MenuTree::Node shown;
     QPoint at;
     int menus = 0;

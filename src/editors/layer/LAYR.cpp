@@ -346,6 +346,8 @@ void LAYR::UpdateLR()
     }
     if (hooks().displayPages)
         hooks().displayPages();
+    if (!fm && pages && pages->AlgC)
+        pages->AlgC->DisplayAlg();
 }
 
 void LAYR::ButCT_Click(LayerBarButton& b)

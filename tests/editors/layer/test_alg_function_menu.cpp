@@ -4,7 +4,9 @@
 // its algorithm again; dismissing, "NONE", covered blocks and the window's activation meanwhile.
 #include "editors/layer/LayerWindowBench.h"
 
+#include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
+#include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
@@ -213,4 +215,20 @@ TEST_F(AlgFunctionMenuTest, TheRealMenuShowsTheSeparatorAndTheFunctionsOfTheWiri
     EXPECT_EQ(actions[6]->text(), "xGAIN");
     EXPECT_EQ(m.codeOf(*PopupMenu::chosenLeaf(actions[3])), 76);
     EXPECT_EQ(m.codeOf(*PopupMenu::chosenLeaf(actions[0])), 0);
+}
+
+// The ALGORITHM page carries the picture at its place and the button to the algorithm window.
+TEST_F(AlgFunctionMenuTest, EditAlgWiringOpensTheAlgorithmWindow)
+{
+    LAYR& w = showAlgorithm(0, {15, 15, 15, 15});
+    EXPECT_EQ(w.pages->AlgC->geometry(), QRect(217, 20, 440, 90));
+    EXPECT_EQ(w.pages->AlgC->parentWidget(), w.pages->LRC_ALGP);
+    Button_Class& button = *w.pages->ButALG;
+    EXPECT_EQ(button.geometry(), QRect(683, 55, 100, 20));
+    EXPECT_EQ(button.Caption, "Edit Alg Wiring");
+    int opened = 0;
+    TMAIN_Module::setOpener("algorithm-window", [&](Int, Int) { ++opened; });
+    ctl::click(button, 50, 10);
+    TMAIN_Module::setOpener("algorithm-window", {});
+    EXPECT_EQ(opened, 1);
 }

@@ -1,7 +1,9 @@
 #include "editors/layer/host/LayerContainer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
+#include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/algorithm/AlgControl.h"
 #include "editors/layer/AlgFunctionMenu.h"
@@ -141,6 +143,15 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         const QPoint at = AlgC->mapToGlobal(QPoint(static_cast<int>(x), 20));
         AlgFunctionMenu::PopMenuAlgFun(block, at.x(), at.y());
     };
+    // Beside it, the way to the algorithm window, where the wiring is edited.
+    ButALG = new Button_Class(LRC_ALGP);
+    ButALG->setObjectName(QStringLiteral("ButALG"));
+    ButALG->setGeometry(683, 55, 100, 20);
+    ButALG->Style = 100;
+    ButALG->FontSize = 10;
+    ButALG->TextColor = QColor(0xEE, 0xEE, 0xEE);
+    ButALG->SetCaption("Edit Alg Wiring");
+    ButALG->Click = [] { TMAIN_Module::open("algorithm-window"); };
     LRC_LFO2 = new LRC_LFO2P(this);
     LRC_ASRP = new LRC_ASRPCon(this);
     LRC_Key = new LRC_KeyMap(this);

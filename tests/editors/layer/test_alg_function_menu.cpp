@@ -16,6 +16,7 @@
 #include "editors/layer/LRC_QuironCon.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/ModToVP_module.h"
+#include "midi/ReceiveHooks.h"
 #include "tables/Alg_Fun_Module.h"
 #include "support/FourBoxDiagram.h"
 #include "tables/MenuTreeTestHelpers.h"
@@ -231,4 +232,25 @@ TEST_F(AlgFunctionMenuTest, EditAlgWiringOpensTheAlgorithmWindow)
     ctl::click(button, 50, 10);
     TMAIN_Module::setOpener("algorithm-window", {});
     EXPECT_EQ(opened, 1);
+}
+
+// A block's function-code parameter captions the diagram's box; an algorithm that arrives for
+// the shown layer is shown on the algorithm page.
+TEST_F(AlgFunctionMenuTest, FunctionCodesAndArrivingAlgorithmsReachTheViews)
+{
+    LAYR& w = showAlgorithm(0, {15, 15, 15, 15});
+    struct Case {
+        Int control, code;
+        std::size_t box;
+        std::string caption;
+    };
+    for (const Case& c : {Case{185, 72, 0, "SAW "}, Case{201, 2, 1, "NONE"}, Case{249, 98, 3, "GAIN"}}) {
+        New_ProgramModule::PRG_LAY[2][0][std::size_t(c.control)] = c.code;
+        w.pages->Par_SetValue_L(c.control);
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[c.box], c.caption) << c.control;
+    }
+    AlgFunctionMenu::install();
+    M::Mod_C_Box[0][14] = 88;
+    ReceiveHooks::layerWindowShowAlgorithm(2, 0);
+    EXPECT_EQ(w.algorithmPage->labelText(2), "Noise");
 }

@@ -25,7 +25,7 @@ void AlgControl::ALGTYPECONFIG(Int code1, Int code2, Int code3, Int code4)
         // kinds are this model's own, whichever instance the editor holds at the moment.
         for (const AlgWiring::Box& b : AlgWiring::boxesOf(AlgTypeNo)) {
             const auto k = static_cast<std::size_t>(b.first);
-            captions[k] = AlgBoxCaption::caption(b.joined + 1, b.first, codes[k], NoIns[k], NoOuts[k]);
+            captions[k] = AlgBoxCaption::caption(AlgTypeNo, b.first, codes[k], NoIns[k], NoOuts[k]);
         }
         Caption = captions;
     }

@@ -4,6 +4,8 @@
 #include "model/AlgControl.h"
 #include "model/AlgGeometry.h"
 #include "model/AlgWiring.h"
+#include "tables/AlgFunctionTables.h"
+#include "tables/Alg_Fun_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -345,25 +347,33 @@ TEST(AlgModel, GetBoxFindsTheBoxUnderAPoint)
     }
 }
 
-TEST(AlgModel, CaptionsComeFromTheFirstBlockOfEveryBox)
+TEST(AlgModel, CaptionsNameTheFunctionsOfEveryBoxUnderTheModelsOwnKinds)
 {
+    // The editor's current model has other kinds; the captions follow the model configured.
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    Alg_Fun_Module::AlgCnt->NoIns.fill(1);
+    Alg_Fun_Module::AlgCnt->NoOuts.fill(1);
     AlgControl m;
+    m.ALGTYPECONFIG(15, 20, 60, 15);
+    EXPECT_EQ(m.Caption, (std::array<std::string, 4>{"LOPASS", "DIST", "NONE", "LOPASS"}));
+    // A box takes the code of its first block; the blocks inside it get no caption.
     m.AlgTypeNo = 3; // 31
-    m.ALGTYPECONFIG(7, 99, 98, 2);
-    EXPECT_EQ(m.Caption[0], "Function 7");
+    m.ALGTYPECONFIG(7, 15, 15, 20);
+    EXPECT_EQ(m.Caption[0], AlgFunctionTables::blockCaption(3, 0, 0, 0, 7));
     EXPECT_EQ(m.Caption[1], "");
     EXPECT_EQ(m.Caption[2], "");
-    EXPECT_EQ(m.Caption[3], "Function 2");
-    // A one-block box with a dual output has no function; a kind of 2 has no caption at all.
+    EXPECT_EQ(m.Caption[3], "DIST");
+    // A one-block box with a dual output runs no function; a kind of 2 has no caption at all.
     m.AlgTypeNo = 0;
     m.NoOuts = {1, 0, 0, 0};
     m.NoIns = {0, 2, 0, 0, 0};
-    m.ALGTYPECONFIG(7, 7, 60, 7);
-    EXPECT_EQ(m.Caption, (std::array<std::string, 4>{"NONE", "", "NONE", "Function 7"}));
+    m.ALGTYPECONFIG(15, 15, 15, 15);
+    EXPECT_EQ(m.Caption, (std::array<std::string, 4>{"NONE", "", "LOPASS", "LOPASS"}));
     // A grouping outside 0..7 keeps the captions.
     m.AlgTypeNo = 9;
-    m.ALGTYPECONFIG(1, 2, 3, 4);
-    EXPECT_EQ(m.Caption[3], "Function 7");
+    m.ALGTYPECONFIG(20, 20, 20, 20);
+    EXPECT_EQ(m.Caption[3], "LOPASS");
+    Alg_Fun_Module::AlgCnt.reset();
 }
 
 } // namespace

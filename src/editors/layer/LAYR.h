@@ -115,7 +115,7 @@ private:
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;
     void updateLayerWindow() override;
-    // The algorithm model took new captions (or a new algorithm): the diagram shows it.
+    // A new algorithm or block function: the algorithm picture is drawn again.
     void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;
 
     std::array<LayerBarButton*, 6> butCT_{};

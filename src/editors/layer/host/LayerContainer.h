@@ -5,7 +5,6 @@
 // it, applies the show/hide rules when a layer is shown, and arranges the pages for a standard or
 // an FM layer. The layer window embeds it and sets FM; the algorithm-block and FUNCTIONS pages
 // are given to it (setAlgorithmBlockPage, setFunctionsPage) and only placed here.
-#include "controls/AlgClass.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvClass.h"
 #include "controls/LscrollClass.h"
@@ -14,6 +13,9 @@
 #include "editors/program/ProgramPageHooks.h"
 
 #include <QPointer>
+
+class AlgClass;
+class Button_Class;
 #include <QWidget>
 
 #include <array>
@@ -81,8 +83,8 @@ public:
     LRC_LFO2P* LRC_LFO2;
     LRC_DSPCon* LRC_DSP;
     LRC_ALGPCon* LRC_ALGP;
-    // The algorithm diagram on the ALGORITHM page, right of its two panels.
-    AlgClass* AlgC;
+    AlgClass* AlgC = nullptr;        // the algorithm picture on the ALGORITHM page
+    Button_Class* ButALG = nullptr;  // "Edit Alg Wiring": opens the algorithm window
     std::array<EnvClass*, 3> Env{};      // 0 amplitude, 1 envelope 2, 2 envelope 3
     std::array<SMSlidVClass*, 3> EnvSlid{};  // group time sliders
     std::array<SMSlidVClass*, 3> EnvSlidV{}; // group level sliders

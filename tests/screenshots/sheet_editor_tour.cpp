@@ -266,9 +266,13 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     standard.algorithmPage->DisplayFunction(0, 0);
     // The diagram's boxes take the same functions, as the reply's configuration gives them.
     if (Alg_Fun_Module::AlgCnt) {
-        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(12, 20, 33, 60);
+        namespace M = ModToVP_module;
+        const Int a = M::Mod_A_Box[0][14], b = M::Mod_B_Box[0][14], c = M::Mod_C_Box[0][14], d = M::Mod_D_Box[0][14];
+        // A chain: each block fed by the one before it, the output by block 4.
+        Alg_Fun_Module::AlgCnt->ConnectIN = {{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}};
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(a, b, c, d);
         if (ProgramViews* views = ProgramViews::current())
-            views->algorithmTypeConfig(12, 20, 33, 60);
+            views->algorithmTypeConfig(a, b, c, d);
     }
     shootLayerPages(out, standard, "tour-program-layer-standard");
 

@@ -200,6 +200,17 @@ TEST_F(PadsControl, MinusOneGoesOutAsSixtyThreeAndOneTwentySevenAndIsKeptAs255)
     expectBothHold(28, 255);
 }
 
+TEST_F(PadsControl, AContextualPressTakesNoGestureSoTheDragThatFollowsChangesNothing)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    drive.click(key, 60, 8); // an ordinary click leaves its press state behind
+    drive.press(key, 40, 8, Qt::RightButton);
+    drive.drag(key, 55, 8);
+    drive.release(key, 55, 8, Qt::RightButton);
+    EXPECT_EQ(key.mValue, 60);
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)
 {
     QvrCont& velocity = add(velocityBox(13, 3));

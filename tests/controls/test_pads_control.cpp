@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
+#include "app/Speech_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/ControlHost.h"
 #include "controls/ControlLog.h"
@@ -209,6 +210,18 @@ TEST_F(PadsControl, AContextualPressTakesNoGestureSoTheDragThatFollowsChangesNot
     drive.release(key, 55, 8, Qt::RightButton);
     EXPECT_EQ(key.mValue, 60);
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PadsControl, FocusSpeaksTheCaptionAndTheValueText)
+{
+    PadRow row = keyBox(5, 3);
+    row.caption = "Key 6";
+    QvrCont& key = add(row);
+    Speech_Module::SpeechON = true;
+    drive.press(key, 40, 8); // the host gives the pressed control the focus
+    drive.release(key, 41, 8);
+    Speech_Module::SpeechON = false;
+    EXPECT_EQ(Speech_Module::SpeakText, "Key 6 C 4");
 }
 
 TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)

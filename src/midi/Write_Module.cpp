@@ -1,6 +1,6 @@
 #include "midi/Write_Module.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/Model_Module.h"
 
 namespace Write_Module {

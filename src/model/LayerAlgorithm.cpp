@@ -3,10 +3,10 @@
 // last block of each group) and the diagram's (consecutive output numbers).
 #include "model/LayerIntClass.h"
 
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <vector>
 

@@ -6,9 +6,9 @@
 // one parameter message per change; then the program written to a user ID with the write dialog,
 // the editor quit and started again, and the program received back with every edit. Programs
 // with an FM layer and organ programs open in the windows there are.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/MenuBars.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
@@ -29,7 +29,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/write/WritePRG.h"
-#include "midi/M_REC.h"
+#include "editors/midi/M_REC.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"

@@ -2,8 +2,8 @@
 // (a warm pad: slow attack, long release, stereo, layer-specific FX).
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/LayerContainer.h"

@@ -3,7 +3,7 @@
 #include "tables/MenuTreeTestHelpers.h"
 
 #include "tables/Modul_Module.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <gtest/gtest.h>
 

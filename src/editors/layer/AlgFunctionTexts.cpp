@@ -1,7 +1,7 @@
 #include "editors/layer/AlgFunctionTexts.h"
 
 #include "tables/LayerValueTexts.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 namespace AlgFunctionTexts {
 

@@ -1,8 +1,8 @@
 #include "editors/program/PrgCOMM.h"
 
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlDomains.h"

@@ -5,7 +5,7 @@
 
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/AlgFunctionTexts.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 

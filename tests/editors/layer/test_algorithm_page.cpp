@@ -4,15 +4,15 @@
 #include "../ProgramPagesBench.h"
 
 #include "controls/QvrVirPRGCont.h"
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/AlgBlockFunctions.h"
 #include "editors/layer/LRC_QuironCon.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "support/HostDriver.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QMouseEvent>

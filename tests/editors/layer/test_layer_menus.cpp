@@ -1,7 +1,7 @@
 // The layer value menus as item trees, which menu each parameter gets, and the pop-ups' answers:
 // "no choice" apart from every value, 999 included.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/LayerMenus.h"
 #include "model/MtnProgClass.h"

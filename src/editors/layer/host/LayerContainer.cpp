@@ -1,6 +1,6 @@
 #include "editors/layer/host/LayerContainer.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageAccess.h"

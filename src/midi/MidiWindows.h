@@ -45,6 +45,8 @@ struct Hooks {
     // ---- The window of a transmit spool: mode 1 the receive-progress window, any other the
     // transmit dialog (mode 2 without its range fields) ----
     std::function<SpoolWindow(Int mode)> spoolWindow;
+    // ---- The transmit dialog opened for a kind of object (Write_Module::ShowTransmitDialog) ----
+    std::function<void(Int kind)> showTransmitDialog;
 };
 
 Hooks& hooks();

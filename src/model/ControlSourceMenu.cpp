@@ -1,4 +1,5 @@
 // The control-source menu: the instrument's sources by kind, its physical controls and MIDI.
+#include "model/ChannelMenus.h"
 #include "tables/Modul_Module.h"
 #include "model/VP_Module.h"
 

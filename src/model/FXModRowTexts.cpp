@@ -7,6 +7,7 @@
 #include "tables/FXTextSources.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/NumberTexts.h"
+#include "model/PlatformValueTexts.h"
 
 namespace FX_Fun_Module {
 

@@ -1,7 +1,8 @@
 // The one layer value text that depends on the platform switch; the tables' formatters take the
 // switch as an argument and read no global.
+#include "model/PlatformValueTexts.h"
+
 #include "model/MacModule.h"
-#include "tables/LayerValueTexts.h"
 
 namespace Mtn_Labels_Module {
 

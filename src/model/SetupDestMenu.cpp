@@ -1,5 +1,6 @@
 // The setup controller destination menu. Controller numbers the channel's program describes are
 // listed apart under "PARAMETERS", so the user sees what each one moves.
+#include "model/ChannelMenus.h"
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
 #include "model/VP_Module.h"

@@ -8,6 +8,7 @@
 #include "model/VPTClass.h"
 #include "tables/Modul_Module.h"
 #include "model/VP_Module.h"
+#include "model/ChannelMenus.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,6 +4,7 @@
 
 #include "tables/Modul_Module.h"
 #include "model/VP_Module.h"
+#include "model/ChannelMenus.h"
 
 #include <gtest/gtest.h>
 

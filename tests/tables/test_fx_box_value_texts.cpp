@@ -10,6 +10,7 @@
 #include "tables/FXTextSources.h"
 #include "tables/FX_Module.h"
 #include "tables/LayerValueTexts.h"
+#include "model/PlatformValueTexts.h"
 
 #include <gtest/gtest.h>
 

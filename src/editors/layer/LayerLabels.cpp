@@ -9,6 +9,7 @@
 #include "tables/NumberTexts.h"
 #include "model/ObjectNameTexts.h"
 #include "model/VP_Module.h"
+#include "model/PlatformValueTexts.h"
 
 #include <array>
 #include <optional>

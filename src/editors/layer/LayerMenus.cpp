@@ -8,6 +8,7 @@
 #include "model/MtnProgClass.h"
 #include "tables/Modul_Module.h"
 #include "tables/NumberTexts.h"
+#include "model/ChannelMenus.h"
 
 #include <QCursor>
 

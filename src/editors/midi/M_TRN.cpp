@@ -199,4 +199,3 @@ void M_TRN::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void Write_Module::ShowTransmitDialog(int64_t kind) { M_TRN::instance().ShowMe(kind); }

@@ -59,6 +59,7 @@ namespace {
         }
         return shown;
     };
+    h.showTransmitDialog = [](int64_t kind) { M_TRN::instance().ShowMe(kind); };
     MidiWindows::install(std::move(h));
     return true;
 }();

@@ -12,6 +12,7 @@
 #include "tables/LayerValueTexts.h"
 #include "model/ObjectNameTexts.h"
 #include "model/VP_Module.h"
+#include "model/PlatformValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "tables/LayerValueTexts.h"
 #include "tables/Modul_Module.h"
 #include "../../tables/MenuTreeTestHelpers.h"
+#include "model/ChannelMenus.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>

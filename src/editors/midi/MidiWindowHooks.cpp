@@ -32,31 +32,25 @@ namespace {
         M_BAR_PN::instance().ShowRecR(functionX, recType, chanX, layerX, prNo);
     };
     h.spoolWindow = [](int64_t mode) {
-        MidiWindows::SpoolWindow shown;
+        ProgressDialog* w = nullptr;
         if (mode == 1) {
-            M_BAR_PN& w = M_BAR_PN::instance();
-            w.PBar->setVisible(true);
-            shown.Stat = w.Stat;
-            shown.PBar = w.PBar;
-            shown.dialog = &w;
-            shown.alreadyModal = w.InModalLoop();
-            shown.runModal = [window = QPointer<M_BAR_PN>(&w)] {
-                if (window)
-                    window->RunModal();
-            };
+            w = &M_BAR_PN::instance();
+            w->PBar->setVisible(true);
         } else {
-            M_TRN& w = M_TRN::instance();
+            M_TRN& transmit = M_TRN::instance();
             if (mode == 2)
-                w.Hide_FromTo();
-            shown.Stat = w.Stat;
-            shown.PBar = w.PBar;
-            shown.dialog = &w;
-            shown.alreadyModal = w.InModalLoop();
-            shown.runModal = [window = QPointer<M_TRN>(&w)] {
-                if (window)
-                    window->RunModal();
-            };
+                transmit.Hide_FromTo();
+            w = &transmit;
         }
+        MidiWindows::SpoolWindow shown;
+        shown.Stat = w->Stat;
+        shown.PBar = w->PBar;
+        shown.dialog = w;
+        shown.alreadyModal = w->InModalLoop();
+        shown.runModal = [window = QPointer<ProgressDialog>(w)] {
+            if (window)
+                window->RunModal();
+        };
         return shown;
     };
     h.showTransmitDialog = [](int64_t kind) { M_TRN::instance().ShowMe(kind); };

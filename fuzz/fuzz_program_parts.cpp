@@ -4,7 +4,7 @@
 // setting of what it holds reads and writes back unchanged.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"

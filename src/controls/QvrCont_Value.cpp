@@ -2,14 +2,14 @@
 // parameter message, the value texts, the value menu and the program selector.
 #include "controls/QvrCont.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "midi/Pad_NRPN.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "model/PadValueTexts.h"
+#include "model/Program_Banks_Module.h"
 
 using namespace controls;
 

@@ -1,6 +1,6 @@
 #include "model/PadValueTexts.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 

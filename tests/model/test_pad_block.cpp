@@ -1,6 +1,6 @@
 // The pads block: where each setting lives, the signed reading of its bytes, writes that keep
 // to the block's length and to what the bytes can carry; and the pads value texts.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"

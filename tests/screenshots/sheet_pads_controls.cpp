@@ -3,13 +3,13 @@
 // the control at its minimum, middle and maximum, and every button face released and pressed.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "controls/ControlHost.h"
 #include "controls/ColourScheme.h"
+#include "controls/ControlHost.h"
 #include "controls/QvrCont.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
+#include "model/Program_Banks_Module.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
-#include "platform/Dialogs.h"
+#include "platform/Notice.h"
 
 #include <QtGlobal>
 
@@ -21,7 +21,8 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
 
     if (mode != 0) {
         // An error reply: the spool's status line while it sends, the run's status line while a
-        // run waits, otherwise a message box, so a refusal of the instrument is never silent.
+        // run waits, otherwise the notice window, so a refusal of the instrument is never silent
+        // and a flood of them makes one window that counts them.
         const std::string text = errorReplyText(bufferText);
         qWarning("instrument error reply: %s", text.c_str());
         bool shown = false;
@@ -36,7 +37,7 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         if (!Write_Module::SendSpoolON)
             EXCEPTION_CHECK(bufferText);
         if (!shown)
-            platform::messageBox(text);
+            platform::notice(text);
         return;
     }
 

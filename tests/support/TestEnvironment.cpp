@@ -29,6 +29,7 @@
 #include "model/ProgramViews.h"
 #include "model/StoredObjectViews.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
@@ -70,6 +71,7 @@ void resetEditorState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_messages.clear();
     g_answer = 0;
+    platform::closeNotice();
     platform::setYieldEnabled(false);
     platform::setFailureHook(nullptr);
     destroyWindow<M_BAR_PN>();
@@ -118,6 +120,12 @@ void TestEnvironment::SetUp()
     platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
         g_messages.push_back(text);
         return g_answer;
+    });
+    // A notice is shown, not asked: it is recorded with the messages, once for a run of the
+    // same text (the window counts the repeats).
+    platform::setNoticeObserver([](const std::string& text, int count) {
+        if (count == 1 || g_messages.empty() || g_messages.back() != text)
+            g_messages.push_back(text);
     });
     platform::setYieldEnabled(false);
     g_folders = std::make_unique<TempFolders>();

@@ -203,7 +203,13 @@ bool PreSave_App()
     return all;
 }
 
-void recoverDataFiles() { platform::recoverFileSet(Default_Module::PREFER_FOLDER(), kDataSetName); }
+void recoverDataFiles()
+{
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    platform::recoverFileSet(folder, kDataSetName);
+    // A file whose write was killed before it was whole (Files.h) is no file of either set.
+    platform::removeLeftoverTemporaryFiles(folder);
+}
 
 bool Save_All_As(bool ask, const std::string& name)
 {

@@ -1,5 +1,7 @@
 #include "midi/ClockWin.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include "app/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -157,9 +159,11 @@ void ClockWin::TimerRR_Action()
         io.RepeatReq = false;
         return;
     }
-    const auto giveUp = [&io](bool tell) {
-        const std::string text = "The instrument did not answer for object ID# " + std::to_string(io.mOb_ID) +
-                                 "; receiving was stopped.";
+    // Said plainly: whether any instrument answered at all, and which object was asked for.
+    const std::string object = "object ID# " + std::to_string(io.mOb_ID);
+    const std::string nobody = InstrumentPresence::noAnswer() ? std::string(InstrumentPresence::kNoAnswerText) + ". " : "";
+    const auto giveUp = [&io, object, nobody](bool tell) {
+        const std::string text = nobody + "The instrument did not answer for " + object + "; receiving was stopped.";
         io.STOP_RECEIVE();
         if (tell)
             platform::messageBox(text);
@@ -170,8 +174,8 @@ void ClockWin::TimerRR_Action()
             giveUp(true);
             return;
         }
-        const int answer =
-            platform::askBox("Request object ID# " + std::to_string(io.mOb_ID) + " again?", {"Yes", "No"}, 0);
+        const int answer = platform::askBox(nobody + "No answer came for " + object + ". Request it again?",
+                                            {"Yes", "No"}, 0);
         if (answer != 0) {
             giveUp(false);
             return;

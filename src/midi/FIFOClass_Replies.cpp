@@ -6,6 +6,7 @@
 #include "midi/Error_Handlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
 #include "platform/Notice.h"
@@ -25,6 +26,9 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         // and a flood of them makes one window that counts them.
         const std::string text = errorReplyText(bufferText);
         qWarning("instrument error reply: %s", text.c_str());
+        // A save-as that waits for its answer says itself what was kept.
+        if (PendingWrite::takeRefusal(type, id, mode, text))
+            return;
         bool shown = false;
         if (Write_Module::SendSpoolON && Write_Module::SendSpool) {
             Write_Module::SendSpool->MtnERRORMESS(bufferText);
@@ -41,6 +45,8 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         return;
     }
 
+    if (PendingWrite::takeAcknowledgement(type, id))
+        return;
     if (Opcode_Module::ACK_OPCODE > 0) {
         Opcode_Module::ACK_ACTION(id, type, slot, part, sub, 0);
         return;

@@ -1,6 +1,8 @@
 // The MIDI setup window: form, pages, ports, connection status and transfer settings.
 #include "midi/MIDI_IO.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "controls/Global_Module.h"
@@ -95,6 +97,7 @@ void MIDI_IO::reportOnLine(const std::string& text)
 {
     MIDI_Module::ConnectionReported = MIDI_Module::Connection::OnLine;
     MIDI_Module::ConnectionText = text;
+    InstrumentPresence::identified();
     if (MIDI_IO* w = existing())
         w->SetOnLine(text);
 }
@@ -275,7 +278,7 @@ void MIDI_IO::SetViews(int64_t page)
 void MIDI_IO::SetOffLine()
 {
     StatC->setVisible(true);
-    StatC->setText(kOffLineText);
+    StatC->setText(InstrumentPresence::noAnswer() ? InstrumentPresence::kNoAnswerText : kOffLineText);
     setLabelLook(StatC, kOffLineRed, true);
     TimerConn->setMode(platform::Timer::Mode::Multiple);
 }

@@ -30,6 +30,7 @@
 #include "model/StoredObjectViews.h"
 #include "platform/Dialogs.h"
 #include "platform/Notice.h"
+#include "midi/PendingWrite.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
@@ -91,6 +92,7 @@ void resetEditorState()
     destroyWindow<controls::CntCnt>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
+    PendingWrite::clear();
     MIDI_Module::resetState();
     IncomingViews::clear();
     FXChainViews::clear();

@@ -45,10 +45,12 @@ namespace testsupport {
 namespace {
 std::vector<std::string> g_messages;
 int g_answer = 0;
+int g_modalBoxes = 0;
 std::unique_ptr<TempFolders> g_folders;
 }
 
 std::vector<std::string>& shownMessages() { return g_messages; }
+int modalBoxesShown() { return g_modalBoxes; }
 void setMessageAnswer(int button) { g_answer = button; }
 
 namespace {
@@ -72,6 +74,7 @@ void resetEditorState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_messages.clear();
     g_answer = 0;
+    g_modalBoxes = 0;
     platform::closeNotice();
     platform::setYieldEnabled(false);
     platform::setFailureHook(nullptr);
@@ -120,6 +123,7 @@ void TestEnvironment::SetUp()
         listening = true;
     }
     platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+        ++g_modalBoxes;
         g_messages.push_back(text);
         return g_answer;
     });

@@ -197,7 +197,7 @@ bool PreSave_App()
         }
     }
     if (!set.commit()) {
-        qWarning("the data files could not be put in place; the previous ones are kept");
+        qWarning("the data files could not all be put in place; those not written keep their earlier content");
         return false;
     }
     return all;

@@ -108,11 +108,12 @@ bool FileSetWriter::commit()
         step();
     }
     syncFolder(folder_);
-    // A rename that failed is tried again at next start, while the marker stays.
-    if (all) {
-        removeFile(markerPath(folder_, setName_));
-        step();
-    }
+    // A rename that failed (something that is not a file stands in the way) is tried again at
+    // next start, while the marker stays.
+    if (!all)
+        return false;
+    removeFile(markerPath(folder_, setName_));
+    step();
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
 
     // Writes one new file of the set (beside the old one); false when it could not be written.
     bool add(const std::string& name, const std::string& bytes);
-    // Marks the set and puts every new file in place; false (old set kept whole) when the
-    // marker could not be written. After the marker, a failed rename is finished at next start.
+    // Marks the set and puts every new file in place. False when the marker could not be written
+    // (the old set is kept whole), or when a new file could not take its name (something that is
+    // not a file stands there): the marker then stays, and the next start tries again.
     bool commit();
 
 private:

@@ -82,6 +82,8 @@ bool noticeOpen()
 const std::string& noticeText() { return state().text; }
 int noticeCount() { return noticeOpen() ? state().count : 0; }
 
+QWidget* noticeWindow() { return noticeOpen() ? state().box.data() : nullptr; }
+
 void closeNotice()
 {
     NoticeState& s = state();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace platform {
 
 // Shows text in the notice window (opened when needed, raised otherwise).
@@ -21,6 +23,8 @@ const std::string& noticeText();
 int noticeCount();
 // What the window shows: the latest text, and the count when there was more than one.
 std::string noticeCaption();
+// The window while it is open (screenshots), else nullptr.
+QWidget* noticeWindow();
 // Closes the window; the next notice opens a fresh one.
 void closeNotice();
 

@@ -57,6 +57,13 @@ ClockWin::ClockWin()
     PrgCOMM_Dreq = make(50, &ClockWin::PrgCOMM_Dreq_Action);
 }
 
+platform::Timer* ClockWin::addTimer(int periodMs, std::function<void()> action)
+{
+    auto* t = new platform::Timer(this, periodMs, platform::Timer::Mode::Off);
+    t->setAction(std::move(action));
+    return t;
+}
+
 void ClockWin::stopAll()
 {
     for (platform::Timer* t : findChildren<platform::Timer*>(Qt::FindDirectChildrenOnly))

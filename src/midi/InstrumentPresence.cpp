@@ -17,12 +17,9 @@ bool g_noAnswer = false;
 
 platform::Timer& watchdog()
 {
-    // A child of the timer holder, so that stopping every timer stops this one too.
     static QPointer<platform::Timer> timer;
-    if (!timer) {
-        timer = new platform::Timer(&ClockWin::instance(), kAnswerMs, platform::Timer::Mode::Off);
-        timer->setAction([] { answerTimedOut(); });
-    }
+    if (!timer)
+        timer = ClockWin::instance().addTimer(kAnswerMs, [] { answerTimedOut(); });
     return *timer;
 }
 

@@ -29,12 +29,9 @@ Waiting g_waiting;
 
 platform::Timer& watchdog()
 {
-    // A child of the timer holder, so that stopping every timer stops this one too.
     static QPointer<platform::Timer> timer;
-    if (!timer) {
-        timer = new platform::Timer(&ClockWin::instance(), kTimeoutMs, platform::Timer::Mode::Off);
-        timer->setAction([] { timedOut(); });
-    }
+    if (!timer)
+        timer = ClockWin::instance().addTimer(kTimeoutMs, [] { timedOut(); });
     return *timer;
 }
 

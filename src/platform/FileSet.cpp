@@ -2,9 +2,8 @@
 
 #include "platform/Files.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QString>
+
 
 #include <filesystem>
 #include <system_error>
@@ -142,15 +141,7 @@ int recoverFileSet(const std::string& folder, const std::string& setName)
             removeFile(marker);
     }
     // What is left with the suffix belongs to a set that was never marked.
-    QDir dir(q(folder));
-    if (!dir.exists())
-        return done;
-    const QString suffix = QString::fromLatin1(kNextSuffix);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (info.fileName().endsWith(suffix) && info.fileName().size() > suffix.size() &&
-            QFile::remove(info.absoluteFilePath()))
-            ++done;
-    return done;
+    return done + removeLeftoverTemporaryFiles(folder, kNextSuffix);
 }
 
 void setFileSetStepHook(std::function<void(int)> hook) { g_stepHook = std::move(hook); }

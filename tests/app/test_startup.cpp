@@ -509,6 +509,11 @@ TEST_F(Startup, StartShowMainWindowQuitAndSave)
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         sawSplash = sawSplash || (Intr::exists() && Intr::instance().isVisible());
         if (TMAIN::exists() && TMAIN::instance().isVisible() && !sawMain) {
+            // The musician's key press goes to the window in front.
+            if (!TMAIN::instance().isActiveWindow()) {
+                TMAIN::instance().activateWindow();
+                return;
+            }
             sawMain = true;
             // Ctrl+Q, through the application's shortcuts as a key press reaches them.
             quitByKey = qt_sendShortcutOverrideEvent(&TMAIN::instance(), 0, Qt::Key_Q, Qt::ControlModifier,

@@ -34,6 +34,7 @@
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
+#include "tables/Alg_Fun_Module.h"
 #include "tools/TSAORAMA.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,8 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    // The rows of the DSP function catalogue that the last algorithm shown left.
+    Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;

@@ -128,7 +128,8 @@ public:
     // ---- Info page and virtual-parameter table ------------------------------------------------------
     void Unpack_Info(const std::string& payload);
     // True when a transport-form payload (info page, virtual-parameter table) holds its whole
-    // block: empty, or its 4-byte header and at least as many bytes as the header says.
+    // block: its 4-byte header and at least as many bytes as the header says (an empty block is
+    // the header saying 0; a part without the header is cut short).
     static bool TransportBlockComplete(const std::string& payload);
     std::string Pack_Info() const;
     void Unpack_VPTB(const std::string& payload);

@@ -449,6 +449,22 @@ TEST_F(EditBuffer, EmptyAndTruncatedInfoParts)
     platform::ByteBuffer truncated = platform::ByteBuffer::fromBytes({0, 0, 0, 40, 1, 2, 3});
     EXPECT_THROW(p.Unpack_Info(packed(truncated)), platform::FormatException);
     EXPECT_EQ(p.VP_Item_Count_IP(), 1);
+
+    // What the receiver takes: a part is complete only when it holds what it announces.
+    struct Case {
+        std::string payload;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"", false},                                       // nothing at all
+        {std::string(1, '\x05'), false},                  // one septet: no header
+        {packed(platform::ByteBuffer(3)), false},          // part of the header
+        {packed(truncated), false},                        // shorter than it says
+        {packed(platform::ByteBuffer(4)), true},           // an empty block, said so
+        {withHeader(infoBlock({{1, 2, 127, "a"}})), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MtnProgClass::TransportBlockComplete(c.payload), c.complete) << platform::hexString(c.payload);
 }
 
 // ---- Arpeggiator, extra, pads, FM and CC sequencer -----------------------------------------------

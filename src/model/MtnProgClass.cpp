@@ -4,7 +4,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
-#include "editors/fm/FM_Class.h"
+#include "model/FM_Class.h"
 #include "editors/setup/CCS_Class.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"

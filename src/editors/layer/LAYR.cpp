@@ -334,7 +334,8 @@ void LAYR::UpdateLR()
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->setText(bytesText(lcdCaption()));
-    if (fm)
+    // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it.
+    if (fm && p->FM(D::CUR_LAYER))
         DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
     if (fm != FM)
         setLook(fm);

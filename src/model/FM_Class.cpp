@@ -107,9 +107,13 @@ bool FM_Class::Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bo
         if (channel == D::CUR_CHANNEL)
             Par_Exemptions_FM_main(layer, r.group, fd::kKindMode, send);
         // Only a switch between ratio and fixed changes how the frequency is held: then it
-        // starts again at 0 in its new form, and the instrument hears that before the mode.
-        if (wasFixed != fixed && !Set_FM_Parameter(channel, layer, index + 4, 0, send))
-            return false;
+        // starts again at 0, both its bytes cleared, and the instrument hears that before the
+        // mode.
+        if (wasFixed != fixed) {
+            DATA.setByte(std::size_t(fm_main_RatioCoarse(0) + (index - fm_main_Mode(0))), 0);
+            if (!Set_FM_Parameter(channel, layer, index + 4, 0, send))
+                return false;
+        }
     } else {
         FM_Value_set(layer, index, value);
     }

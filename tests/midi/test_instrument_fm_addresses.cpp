@@ -194,14 +194,15 @@ TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
         for (int l = 0; l < 8; ++l)
             ASSERT_EQ(program().FM(l)->DATA, before) << "sub " << c.sub << " size " << c.size;
     }
-    // A part cut short by one septet is refused; a whole part is taken.
-    std::string cut = fmPart(kLayer, FM_Class::kBlockSize);
-    cut.erase(cut.size() - 2, 1);
-    sim->send(cut);
-    testsupport::pumpUntil([] { return false; }, 30);
-    EXPECT_EQ(fm().DATA, before);
-    sim->send(fmPart(kLayer, FM_Class::kBlockSize));
+    // A part that holds every field the editor reads is taken into a whole block, the bytes it
+    // did not bring zero; a whole part is taken as it is.
+    sim->send(fmPart(kLayer, FM_Class::kFieldsEnd));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return fm().DATA.byte(215) == 215 % 100; }));
+    EXPECT_EQ(fm().DATA.size(), FM_Class::kBlockSize);
+    EXPECT_EQ(fm().DATA.byte(FM_Class::kFieldsEnd - 1), (FM_Class::kFieldsEnd - 1) % 100);
+    EXPECT_EQ(fm().DATA.byte(FM_Class::kFieldsEnd), 0);
+    sim->send(fmPart(kLayer, FM_Class::kBlockSize));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return fm().DATA.byte(1999) == 1999 % 100; }));
     EXPECT_EQ(program().FM(0)->DATA, before);
 }
 

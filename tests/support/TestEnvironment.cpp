@@ -1,3 +1,4 @@
+#include "model/FMControls.h"
 #include "support/TestEnvironment.h"
 
 #include "app/CommandModule.h"
@@ -95,6 +96,7 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    FM_Module::resetControls();
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;

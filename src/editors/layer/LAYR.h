@@ -25,6 +25,9 @@ namespace layerhost {
 class LayerContainer;
 }
 class LayerBarButton;
+namespace layerpages {
+class LRC_BARcon;
+}
 class LayerChooser;
 class LayerLed;
 class QLabel;
@@ -56,7 +59,9 @@ public:
     LayerBarButton* ButL(Int index) const;
     LayerBarButton* ButF(Int index) const;
 
-    QWidget* LRC_BAR = nullptr;
+    // The header bar: the velocity zone controls on the group skin, under the window's own
+    // header controls.
+    layerpages::LRC_BARcon* LRC_BAR = nullptr;
     KeyZoneStrip* KeyZone = nullptr;
     QWidget* ButK = nullptr;
     LayerLed* MuteL = nullptr;

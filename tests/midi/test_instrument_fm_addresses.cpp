@@ -167,6 +167,25 @@ TEST_F(InstrumentFMAddresses, TheFMPartComesBackFromTheInstrument)
     EXPECT_EQ(program().FM(0)->DATA, platform::ByteBuffer(FM_Class::kBlockSize));
 }
 
+TEST_F(InstrumentFMAddresses, AnFMLayerOfTheEditProgramHasItsPartFromTheStart)
+{
+    sim->fmBlocks.clear();
+    // Layer 2 becomes an FM layer on the instrument; layer 0 stays a standard one.
+    ObjProgramClass p;
+    p.CopyFrom(sim->editPrograms[kChannel]);
+    platform::ByteBuffer l = p.GET_Layer(2);
+    l.setByte(17, l.byte(17) | 0x20);
+    p.SET_Layer(2, l);
+    sim->editPrograms[kChannel] = p.DATA;
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 2));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return program().FM(2)->DATA.byte(11) == 1; }));
+    EXPECT_EQ(sim->fmBlocks.count({kChannel, 2}), 1u);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 0));
+    testsupport::pumpUntil([] { return false; }, 50);
+    EXPECT_EQ(sim->fmBlocks.count({kChannel, 0}), 0u);
+    EXPECT_EQ(program().FM(0)->DATA.byte(11), 0);
+}
+
 TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
 {
     platform::ByteBuffer before(FM_Class::kBlockSize);

@@ -1,6 +1,7 @@
 // The FM parts of the instrument's FM layers:
 // - a dump request for an edit program's FM part (type 2, ID 0, part 9, sub = layer) is answered
-//   from `fmBlocks` (where `dumps` holds nothing for it), packed as every program part is;
+//   from `fmBlocks` (where `dumps` holds nothing for it), packed as every program part is; an FM
+//   layer of `editPrograms` without an entry gets its initial part (algorithm 1) there first;
 // - an FM parameter message (class 22) changes the setting its address names, read by the
 //   instrument's own layout (SimFMAddresses): the byte of the layer's FM part or of the layer
 //   image in `editPrograms`. A layer's FM part is made (2000 zero bytes) by its first message.
@@ -20,6 +21,31 @@ constexpr int kNoSourceLayer = 127;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 
+constexpr std::size_t kFMFlagByte = 17;
+constexpr int kFMFlag = 0x20;
+constexpr std::size_t kAlgorithm = 11;
+
+bool isFMLayer(const SimulatedInstrument& sim, int channel, int layer)
+{
+    auto it = sim.editPrograms.find(channel);
+    if (it == sim.editPrograms.end() || layer < 0)
+        return false;
+    ObjProgramClass p;
+    p.CopyFrom(it->second);
+    if (layer >= p.FUN_Layer_Count())
+        return false;
+    const std::size_t at = std::size_t(ObjProgramClass::OF_Layer(layer)) + kFMFlagByte;
+    return at < it->second.size() && (it->second.byte(at) & kFMFlag) != 0;
+}
+
+// The FM part a new FM layer starts with: algorithm 1, everything else 0.
+platform::ByteBuffer initialPart()
+{
+    platform::ByteBuffer part(kFMPartSize);
+    part.setByte(kAlgorithm, 1);
+    return part;
+}
+
 class FMDumpRequests : public SimHandler {
 public:
     bool handle(SimulatedInstrument& sim, const std::string& m) override
@@ -33,8 +59,12 @@ public:
         if (id != 0 || sim.dumps.count(key) || sim.dumpErrors.count(key))
             return false;
         auto it = sim.fmBlocks.find({slot, sub});
-        if (it == sim.fmBlocks.end())
-            return false;
+        if (it == sim.fmBlocks.end()) {
+            // An FM layer of the edit program has its FM part from the start.
+            if (!isFMLayer(sim, slot, sub))
+                return false;
+            it = sim.fmBlocks.emplace(std::pair{slot, sub}, initialPart()).first;
+        }
         std::string r = h + platform::bytesToString({kProgramDump, 0, 0, slot, kFMPart, sub, 1});
         r += MIDI_codec_Module::Data_Pack(it->second).toString();
         sim.send(r);

@@ -1,4 +1,3 @@
-#include "model/FMControls.h"
 #include "support/TestEnvironment.h"
 
 #include "app/CommandModule.h"
@@ -25,6 +24,7 @@
 #include "midi/M_REC.h"
 #include "midi/M_REC_SM.h"
 #include "midi/M_TRN.h"
+#include "model/FMControls.h"
 #include "model/FXChainViews.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
@@ -33,6 +33,7 @@
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
+#include "tables/Alg_Fun_Module.h"
 #include "tools/TSAORAMA.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,10 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    // The FM controls' records, which the mode rule changes.
     FM_Module::resetControls();
+    // The rows of the DSP function catalogue that the last algorithm shown left.
+    Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;

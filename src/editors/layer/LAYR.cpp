@@ -19,6 +19,7 @@
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
+#include "controls/AlgClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
@@ -363,6 +364,8 @@ void LAYR::UpdateLR()
     }
     if (hooks().displayPages)
         hooks().displayPages();
+    if (!fm && pages && pages->AlgC)
+        pages->AlgC->DisplayAlg();
 }
 
 void LAYR::ButCT_Click(LayerBarButton& b)
@@ -431,6 +434,12 @@ void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)
 void LAYR::closeLayerWindow() { close(); }
 
 void LAYR::updateLayerWindow() { UpdateLR(); }
+
+void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
+{
+    if (pages && pages->AlgC)
+        pages->AlgC->reDraw(false);
+}
 
 void LAYR::RenameMe()
 {

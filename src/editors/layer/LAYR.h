@@ -115,6 +115,8 @@ private:
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;
     void updateLayerWindow() override;
+    // A new algorithm or block function: the algorithm picture is drawn again.
+    void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;
 
     std::array<LayerBarButton*, 6> butCT_{};
     std::array<LayerBarButton*, 4> butL_{};

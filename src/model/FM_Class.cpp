@@ -46,6 +46,15 @@ Form formOf(const platform::ByteBuffer& d, Int index, const fd::ControlDescripto
     return Form::Byte;
 }
 
+// An operator's "Freq Depth" goes to the instrument in cents, which reach no further than step
+// 123 either way: the block keeps the step the instrument holds.
+constexpr Int kFreqDepthSteps = 123;
+bool isFreqDepth(Int index)
+{
+    const Int d = index - FM_Class::fm_oper_18_Freq_Depth(0);
+    return d >= 0 && d % fd::kOperatorStride == 0 && d / fd::kOperatorStride < fd::kOperators;
+}
+
 int operatorOf(Int group, Int base)
 {
     const Int n = group - base;
@@ -100,6 +109,8 @@ bool FM_Class::Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bo
             views->fmValueNotSent(channel, layer, index);
         return false;
     }
+    if (isFreqDepth(index))
+        value = std::clamp(value, -kFreqDepthSteps, kFreqDepthSteps);
     if (fd::isMode(index)) {
         const bool wasFixed = DATA.byte(std::size_t(index)) != 0;
         FM_Value_set(layer, index, value);

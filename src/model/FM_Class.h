@@ -102,7 +102,8 @@ public:
     // sends it. A mode edit that switches between ratio and fixed frequency also resets the
     // operator's frequency to 0 (stored and sent before the mode) and, for the shown layer, sets
     // the frequency control's form. A field the instrument takes no message for ("Crossfade")
-    // is refused when send is set: nothing is stored, the views hear fmValueNotSent.
+    // is refused when send is set: nothing is stored, the views hear fmValueNotSent. An
+    // operator's "Freq Depth" is kept within -123..123, the steps the instrument can be sent.
     // True when the value was stored and, with send, sent.
     bool Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bool send);
 

@@ -65,8 +65,6 @@ protected:
     static Int otherValue(const fd::ControlDescriptor& r, Int current, Int number)
     {
         Int lo = r.min, hi = r.max > 255 ? 255 : r.max;
-        if (number == FM_Class::fm_oper_18_Freq_Depth((number - 293) / 128) && (number - 293) % 128 == 0)
-            lo = -123, hi = 123; // sent in cents: the steps the cents stand for
         if (fd::isFrequency(number))
             hi = fmDataFixed(number) ? 399 : 63;
         Int v = lo + (hi - lo) * 2 / 3;
@@ -143,6 +141,19 @@ TEST_F(InstrumentFMAddresses, EveryFMValueOfTheLayerImageLandsOnTheInstrumentsLa
     testsupport::pumpUntil([&] { return instrumentLayerImage() == layer.MLbL; }, 500);
     EXPECT_EQ(firstDifference(instrumentLayerImage(), layer.MLbL), -1);
     EXPECT_EQ(layer.FML_Value_get(kLayer, 131), -1);
+}
+
+TEST_F(InstrumentFMAddresses, FrequencyDepthBeyondTheCentsStopsAt123)
+{
+    for (Int op : {0, 5})
+        for (Int v : {127, -127, 124}) {
+            const Int n = FM_Class::fm_oper_18_Freq_Depth(op);
+            const std::size_t messages = sim->parameterMessages.size();
+            ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, n, v, true));
+            EXPECT_EQ(fm().FM_Value_get(kLayer, n), v < 0 ? -123 : 123);
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->parameterMessages.size() > messages; }));
+            EXPECT_EQ(firstDifference(instrumentPart(), fm().DATA), -1) << op << " " << v;
+        }
 }
 
 TEST_F(InstrumentFMAddresses, AWrongAddressShowsOnTheInstrument)

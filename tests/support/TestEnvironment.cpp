@@ -25,6 +25,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "model/FMControls.h"
 #include "model/FXChainViews.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
@@ -104,6 +105,8 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    // The FM controls' records, which the mode rule changes.
+    FM_Module::resetControls();
     // The rows of the DSP function catalogue that the last algorithm shown left.
     Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;

@@ -46,7 +46,6 @@ void LibControl::InitializeLib(Int typeCode)
             TypeName = r.name;
         }
     BankLabel->setText(QString::fromStdString("Vorlan " + TypeName + " Bank"));
-    Bank->Heading = "Vorlan " + TypeName + " Bank";
     refill();
 }
 
@@ -67,6 +66,7 @@ void LibControl::refill()
                 Bank->AddRow(id, o->Name());
         }
     }
+    Bank->Heading = std::to_string(Bank->Rows) + " " + TypeName + " in the editor";
     Bank->TopIndex(0, true);
 }
 

@@ -207,6 +207,10 @@ void KeyMSel::ShowMe(Int layer, bool, Int slot, Int, Int, Int)
 
 void KeyMSel::SelectMe(const std::string& caption)
 {
+    // The category shown stays pressed on its button.
+    for (Button_Class* b : butC_)
+        if (b && b->mValue != (b->Caption == caption))
+            b->SetValue(b->Caption == caption);
     SampleG->clearRows();
     SampleG->Heading = caption;
     SampleG->setListIndex(-1);

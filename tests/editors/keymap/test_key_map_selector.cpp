@@ -242,6 +242,8 @@ TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
     click(category(w, "Saxes"));
     EXPECT_EQ(w.SampleG->Heading, "Saxes");
     EXPECT_EQ(rowsShown(w), std::vector<std::string>{"96 Tenor Sax"});
+    EXPECT_TRUE(category(w, "Saxes")->mValue);
+    EXPECT_FALSE(category(w, "Piano")->mValue);
     // "Found" searches the store for every key map it holds, ascending.
     click(category(w, "Found"));
     EXPECT_EQ(rowsShown(w), (std::vector<std::string>{"1 Grand Piano", "3 Bright Grand", "12 Upright", "42 Honky Tonk",
@@ -360,6 +362,8 @@ TEST_F(KeyMapSelector, DoubleClickHidesManagerTogglesAndResizeFitsWholeRows)
     EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
     EXPECT_EQ(w.LibC->TypeName, "Key Maps");
     EXPECT_EQ(w.LibC->Bank->Rows, 7);
+    EXPECT_EQ(w.LibC->Bank->Heading, "7 Key Maps in the editor");
+    EXPECT_EQ(w.LibC->BankLabel->text(), "Vorlan Key Maps Bank");
     click(w.ButLib);
     EXPECT_FALSE(w.LibC->isVisible());
     EXPECT_TRUE(w.KMSelect->isVisible());

@@ -4,7 +4,7 @@
 // step through the whole list.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/SamplesGrid.h"
 #include "model/KeyMapLists.h"
 #include "model/MtnClass.h"

@@ -1,6 +1,6 @@
 #include "controls/LibControl.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/SamplesGrid.h"
 #include "model/MtnClass.h"
 

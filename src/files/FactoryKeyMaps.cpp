@@ -1,7 +1,7 @@
 #include "files/FactoryKeyMaps.h"
 
-#include "files/BundleTexts.h"
-#include "files/Mtn_File_Module.h"
+#include "platform/BundleTexts.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Paths.h"

@@ -2,9 +2,9 @@
 // click of the key map selector) builds no second store, and another resources folder is read
 // anew.
 #include "files/BankWriters.h"
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/FactoryKeyMaps.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"

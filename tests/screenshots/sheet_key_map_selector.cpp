@@ -2,7 +2,7 @@
 // chosen, on "All" scrolled into the list, and with the library panel shown.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/SamplesGrid.h"
 #include "editors/keymap/KeyMSel.h"
 #include "model/KeyMapLists.h"

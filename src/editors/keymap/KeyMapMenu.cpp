@@ -1,6 +1,6 @@
 #include "editors/keymap/KeyMapMenu.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/PopupMenu.h"
 #include "midi/IOClass.h"
 #include "midi/Master_Module.h"

@@ -6,7 +6,7 @@
 
 #include "app/EditorLabels.h"
 #include "controls/Button_Class.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/Model_Module.h"
 #include "midi/Opcode_Module.h"

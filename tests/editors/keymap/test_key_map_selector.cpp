@@ -183,6 +183,11 @@ TEST_F(KeyMapSelector, TheLayerPageKeyMapControlOpensItForItsLayerAndSlot)
     ProgramPageHooks::hooks().KeyMSel_ShowMe(31, false, 0, 0, {0, 0});
     EXPECT_EQ(w->windowTitle(), "Layer: 32 Keymap: 1");
     EXPECT_EQ(w->SampleG->Rows, 5);
+    // The layer mixer's key map columns open it the same way.
+    KeyMSel::openFromMixer(3, 1, 12);
+    EXPECT_EQ(w->windowTitle(), "Layer: 4 Keymap: 2");
+    EXPECT_EQ(w->K_LAYER, 3);
+    EXPECT_EQ(w->Cur_Keymap, 1);
     // "OK" closes it and the flag falls.
     click(w->ExitB);
     QApplication::processEvents();

@@ -45,6 +45,7 @@
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/keymap/KeyMSel.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
@@ -242,6 +243,8 @@ void App::Open_Editor()
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
+        // The key map selector, opened from the layer page's key map controls.
+        KeyMSel::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -1,7 +1,9 @@
 // The program editor as a musician meets it, on the simulated instrument, each figure beside what it
 // is measured against in the same run:
 //  - start-up to the main window shown, with data files holding every program ID and every control
-//    set built (target: under 300 ms; counter of_target = time / 300 ms);
+//    set built (target: under 300 ms; counter of_target = time / 300 ms): once without the splash
+//    window (the opening routine and the data load, then the main window), once as the user sees
+//    it, from the opening routine through the splash window's ticks until the main window shows;
 //  - a full repaint of the layer window and of the main window's program list, each against one
 //    plain fill of the same area (counter x_plain_fill; the layer window's also against a frame);
 //  - one knob drag step on the layer window, from the mouse event to the parameter message sent
@@ -9,7 +11,9 @@
 //  - peak and resident memory with the full store and the program, common and layer windows open.
 #include "BenchSupport.h"
 
+#include "app/App.h"
 #include "app/Declaration_Module.h"
+#include "app/Intr.h"
 #include "app/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -148,6 +152,34 @@ void BM_StartupToMainWindowShown(benchmark::State& state)
     state.counters["of_target"] = total / double(state.iterations()) / 0.300;
 }
 
+// As the user sees it: the opening routine, the splash window shown, and the event loop running its
+// timer until the splash has loaded the data and the main window is on the screen.
+void BM_StartupWithSplashToMainWindowShown(benchmark::State& state)
+{
+    editor();
+    double total = 0;
+    for (auto _ : state) {
+        destroyWindow<TMAIN>();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        App::instance().Open_Editor();
+        Intr::instance();
+        const auto giveUp = start + std::chrono::seconds(10);
+        while (!(TMAIN::existing() && TMAIN::existing()->isVisible()) && Clock::now() < giveUp)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (TMAIN* main = TMAIN::existing())
+            main->repaint();
+        QApplication::processEvents();
+        const double t = secondsSince(start);
+        if (!TMAIN::existing() || Intr::isOpen())
+            state.SkipWithError("the splash window did not hand over to the main window");
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["programs"] = programsInStore();
+    state.counters["of_target"] = total / double(state.iterations()) / 0.300;
+}
+
 // Re-draws every control of every layer page and renders the whole window.
 void BM_LayerWindowFullRepaint(benchmark::State& state)
 {
@@ -254,6 +286,7 @@ void BM_PeakMemoryFullStoreWindowsOpen(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithSplashToMainWindowShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainProgramListFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);

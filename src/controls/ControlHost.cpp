@@ -28,6 +28,13 @@ void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
     repaintAll();
 }
 
+void ControlHost::releaseControls()
+{
+    controls_.clear();
+    pressed_ = nullptr;
+    focused_ = nullptr;
+}
+
 void ControlHost::addControl(QvrVirPRGCont* control)
 {
     if (!control)

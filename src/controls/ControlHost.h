@@ -30,6 +30,9 @@ public:
     // The controls shown, in painting order; borrowed (their page module owns them).
     void setControls(std::vector<QvrVirPRGCont*> controls);
     void addControl(QvrVirPRGCont* control);
+    // Forgets every control without painting: for a page's destructor, before controls it owns
+    // go (a destructor may run when nothing can be painted any more, at the end of the process).
+    void releaseControls();
     const std::vector<QvrVirPRGCont*>& controls() const { return controls_; }
 
     // The MIDI channel and layer (or zone) passed to every control call.

@@ -110,6 +110,10 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
         if (!picture.isNull())
             painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), picture);
     });
+    // The focus frame belongs to this host's view of the control, not to its picture: a control
+    // shown in several places, or repainted in parts, never keeps a frame it no longer has.
+    if (control == focused_)
+        QvrVirPRGCont::paintFocusFrame(painter, *control);
 }
 
 void ControlHost::repaintAll()
@@ -186,12 +190,7 @@ void ControlHost::setFocusedControl(QvrVirPRGCont* control)
     }
     if (control) {
         control->EH_GotFocus(channel(), layer());
-        // The focus frame is drawn into the picture: copy it without fetching the value again.
-        ensureBuffer();
-        QPainter p(&buffer_);
-        if (!control->ImageQ.isNull())
-            p.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), control->ImageQ);
-        update();
+        repaintControl(control);
     }
 }
 
@@ -207,8 +206,13 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
                             (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
     bool taken = false;
     taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
-    if (!contextual)
+    if (!contextual) {
+        // A press on a control gives the page the keyboard focus (as Qt's click focus does for a
+        // click from the window system), so the frame goes when the focus goes elsewhere.
+        if ((focusPolicy() & Qt::ClickFocus) && !hasFocus())
+            setFocus(Qt::MouseFocusReason);
         setFocusedControl(c);
+    }
     pressed_ = taken ? c : nullptr;
     controlHandled(c);
     event->setAccepted(taken);

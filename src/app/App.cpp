@@ -132,7 +132,7 @@ void App::Open_Editor()
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };
 
-    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = 1; });
+    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep; });
     step("MIDIVolume", [] {
         D::MIDIVolume = 100;
         D::Octave = 60;

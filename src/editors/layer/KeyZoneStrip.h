@@ -20,6 +20,8 @@ public:
     int keyX(Int key) const;
     // Compact: keys only, no caption line (a row of the key-zone window).
     void setCompact(bool compact);
+    // The caption line: "Key range  C-1 - G9" for the whole keyboard.
+    QString rangeText() const;
     std::function<void(Int)> onLowChanged, onHighChanged;
 
 protected:

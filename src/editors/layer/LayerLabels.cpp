@@ -1,5 +1,6 @@
 #include "editors/layer/LayerLabels.h"
 
+#include "tables/NoteNames.h"
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "editors/program/New_ProgramModule.h"
@@ -323,8 +324,7 @@ std::string Let_PrgCommon_Label(Int channel, Int parameter, Int value)
     case 186: case 187: return L::PEPPREPOST(value);
     case 400: return L::MSF_Inton(value);
     case 401: {
-        static constexpr const char* kKeys[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-        return value >= 0 && value <= 11 ? std::string(kKeys[value]) : plain(value);
+        return value >= 0 && value <= 11 ? NoteNames::pitchName(value) : plain(value);
     }
     case 1008: return L::PEPSONGNAMEclean(value);
     case 1084: case 1096: case 1108: return L::PEPFXCHAINclean(value);

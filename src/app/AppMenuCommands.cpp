@@ -2,6 +2,7 @@
 // follows the front editor.
 #include "app/App.h"
 
+#include "tables/ObjectNameTexts.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/Miscellaneous.h"
@@ -71,8 +72,11 @@ bool openAddress(const std::string& address)
     return true;
 }
 
-// The first 20 bytes of a clipboard entry (all of it when shorter).
-std::string name20(const std::string& entry) { return entry.substr(0, std::min<std::size_t>(entry.size(), 20)); }
+// The name in the first 20 bytes of a clipboard entry (all of it when shorter), as shown.
+std::string name20(const std::string& entry)
+{
+    return ObjectNames::shownName(entry.substr(0, std::min<std::size_t>(entry.size(), 20)));
+}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/mainwin/ProgramBankMenu.h"
 
+#include "tables/ObjectNameTexts.h"
 #include "app/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
@@ -34,7 +35,11 @@ MenuItem pasteItem()
     return {"Paste/Write: " + copied.substr(0, 20), 2, true};
 }
 
-QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+QString bytesText(const std::string& bytes)
+{
+    const std::string shown = ObjectNames::shownName(bytes);
+    return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
+}
 
 MenuRunner& menuRunner()
 {

@@ -57,7 +57,8 @@ public:
     // Rebuilds one rectangle of the back buffer (skin, the visible controls over it, overlay)
     // and refreshes only that rectangle.
     void repaintArea(QRect area);
-    const QImage& backBuffer() const { return buffer_; }
+    // The back buffer, brought up to date first when the page was out of sight at its last repaint.
+    const QImage& backBuffer() const;
 
     // The control that took the current press, if any.
     QvrVirPRGCont* pressedControl() const { return pressed_; }
@@ -68,6 +69,9 @@ protected:
     virtual void paintBackground(QPainter& painter);
     // The page's own drawing over its controls; nothing by default.
     virtual void paintOverlay(QPainter& painter);
+    // Draws the page now when its last repaint was left for later (it was out of sight), so its
+    // controls hold the values they show; every input handler calls it before a control acts.
+    void catchUp() const;
     // Called after a control handled a forwarded event; default: repaint that control.
     virtual void controlHandled(QvrVirPRGCont* control);
 
@@ -85,6 +89,7 @@ private:
     void copyControl(QPainter& painter, QvrVirPRGCont* control);
     void ensureBuffer();
     void setFocusedControl(QvrVirPRGCont* control);
+    bool outOfSight() const;
 
     std::vector<QvrVirPRGCont*> controls_;
     QImage skin_;
@@ -93,4 +98,6 @@ private:
     Int layer_ = 0;
     QvrVirPRGCont* pressed_ = nullptr;
     QvrVirPRGCont* focused_ = nullptr;
+    bool skinOpaque_ = false;
+    bool stale_ = false; // a repaint was left for the next paint, the page being out of sight
 };

@@ -78,7 +78,20 @@ KeyZoneStrip::Int KeyZoneStrip::keyAt(int x) const
 
 void KeyZoneStrip::paintEvent(QPaintEvent*)
 {
+    // The strip is drawn once per size, range and look, then copied by every paint.
+    const std::tuple<QSize, Int, Int, bool> key{size(), low_, high_, compact_};
+    if (picture_.isNull() || key != pictureKey_) {
+        picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&picture_);
+        drawStrip(p);
+        pictureKey_ = key;
+    }
     QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+void KeyZoneStrip::drawStrip(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(14, 16, 22));
     const double w = (width() - 2.0 * kMargin) / kWhites;

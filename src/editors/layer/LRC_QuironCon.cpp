@@ -293,6 +293,7 @@ void LRC_QuironCon::paintOverlay(QPainter& p)
 
 void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     const bool contextual = contextualClick(event);
     gesture_ = false;
@@ -319,6 +320,7 @@ void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 
 void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         if (!gesture_)
@@ -345,6 +347,7 @@ void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
 
 void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 {
+    catchUp();
     const bool had = gesture_;
     gesture_ = false;
     if (!had || Cur_Cnt < 0)
@@ -357,6 +360,7 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 
 void LRC_QuironCon::wheelEvent(QWheelEvent* event)
 {
+    catchUp();
     const int dy = event->angleDelta().y();
     const Int n = FindControl(msX, msY);
     if (n < 0 || dy == 0) {

@@ -4,6 +4,7 @@
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Default_Module.h"
+#include "app/DarkLook.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
@@ -308,6 +309,7 @@ int App::run(int argc, char** argv)
     platform::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
+    DarkLook::apply();
     // The editor quits through its main window or the quit command, never because the splash
     // closed before the main window showed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,9 +9,11 @@
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ProgramCommonWiring.h"
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/CanvasValueEntry.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
@@ -48,7 +50,9 @@
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
 
-#include "editors/algorithm/AlgControl.h"
+#include "controls/AlgControlPicture.h"
+#include "controls/AlgSmControl.h"
+#include "model/AlgControl.h"
 #include "tables/Alg_Fun_Module.h"
 
 #include <QAction>
@@ -210,7 +214,12 @@ void App::Open_Editor()
         item->setText(QString::fromStdString("Version " + shortVersion()));
     });
     step("InitializeMtnClass", [] { Mtn_Program_Setup_Module::InitializeMtnClass(); });
-    step("AlgCnt", [] { Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>(); });
+    step("AlgCnt", [] {
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+        // The algorithm canvases show the model's diagram; the algorithm grids draw thumbnails.
+        AlgControlPicture::installDiagram();
+        AlgSmControl::installThumbnails();
+    });
     step("configLayerMap", [] { Program_Banks_Module::configLayerMap(); });
     step("StartMeUp", [] { MacModule::StartMeUp(); });
     step("HideUndoRedo", [this] {
@@ -227,11 +236,13 @@ void App::Open_Editor()
         ProgramPageWiring::install();
         ProgComm_Module::install();
         PrgCOMM::installHooks();
+        ProgramCommonWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
         controls::installValuePopups();
+        controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
         WriteCommands::install();

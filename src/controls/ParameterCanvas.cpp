@@ -307,7 +307,21 @@ void ParameterCanvas::PopCnt(Int x, Int y)
     r.left = x + this->x() + f - ValueLabWidth;
     r.top = y + this->y();
     r.apply = [this](Int v) { PutValue(v); };
+    describeForPopup(r);
     ParameterSeams::showValuePopup(r);
+}
+
+void ParameterCanvas::describeForPopup(ParameterSeams::PopupRequest& r) const
+{
+    r.min = Min;
+    r.max = Max;
+    r.value = mValue;
+    r.param = Param;
+    r.domain = Domain;
+    r.mixP = MixP;
+    r.cntType = CntType;
+    r.valueLabWidth = ValueLabWidth;
+    r.window = window();
 }
 
 // ---- input ----

@@ -257,6 +257,7 @@ void ParameterLAY::PopCnt(Int x, Int y)
     r.left = x + this->x() + 40;
     r.top = y + this->y();
     r.apply = [this](Int v) { PutValue(v); };
+    describeForPopup(r);
     ParameterSeams::showValuePopup(r);
 }
 

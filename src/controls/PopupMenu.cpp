@@ -30,7 +30,8 @@ QString text(const std::string& bytes)
 void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
 {
     for (const MenuTree::Node& child : node.children) {
-        if (child.isLeaf() && child.caption == "-") {
+        // An entry captioned "-" without entries of its own is a separator.
+        if (child.caption == "-" && child.children.empty()) {
             menu.addSeparator();
             continue;
         }

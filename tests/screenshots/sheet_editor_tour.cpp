@@ -32,9 +32,12 @@
 #include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
 #include "platform/Timer.h"
+#include "model/AlgControl.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ProgramViews.h"
+#include "tables/Alg_Fun_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -201,9 +204,10 @@ void fillAlgorithmBlocks()
             box[0][f] = fields[f];
         box[0][14] = code;
     };
-    fill(M::Mod_A_Box, 12, {64, 12, 40, -30, 1, 90, 0, -50, 80, 16, 0, 0, 0, 0});
-    fill(M::Mod_B_Box, 20, {100, -5, 0, 60, 7, -40, 0, 0, 123, 0, 10, 0, 0, 0});
-    fill(M::Mod_C_Box, 33, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, -20, 0, 0, 0});
+    // A saw, a low pass and a gain; block D without a function.
+    fill(M::Mod_A_Box, 72, {12, 12, 40, -30, 1, 90, 0, -50, 80, 16, 1, 0, 0, 20});
+    fill(M::Mod_B_Box, 15, {40, -5, 0, 60, 7, -40, 0, 0, 123, 0, 2, 0, 0, 0});
+    fill(M::Mod_C_Box, 98, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, 1, 0, 0, 0});
     fill(M::Mod_D_Box, 60, {});
 }
 
@@ -260,6 +264,16 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     LAYR& standard = layerWindow(0);
     fillAlgorithmBlocks();
     standard.algorithmPage->DisplayFunction(0, 0);
+    // The diagram's boxes take the same functions, as the reply's configuration gives them.
+    if (Alg_Fun_Module::AlgCnt) {
+        namespace M = ModToVP_module;
+        const Int a = M::Mod_A_Box[0][14], b = M::Mod_B_Box[0][14], c = M::Mod_C_Box[0][14], d = M::Mod_D_Box[0][14];
+        // A chain: each block fed by the one before it, the output by block 4.
+        Alg_Fun_Module::AlgCnt->ConnectIN = {{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}};
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(a, b, c, d);
+        if (ProgramViews* views = ProgramViews::current())
+            views->algorithmTypeConfig(a, b, c, d);
+    }
     shootLayerPages(out, standard, "tour-program-layer-standard");
 
     // The rename box over the layer name.

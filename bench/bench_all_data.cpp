@@ -5,7 +5,7 @@
 // of the raw figures.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/BankLoad.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"

@@ -1,18 +1,18 @@
 #include "app/App.h"
 
 #include "app/BundlePictures.h"
-#include "app/ColClass.h"
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "platform/ColClass.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "app/DarkLook.h"
 #include "app/Intr.h"
-#include "app/MacModule.h"
+#include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ProgramCommonWiring.h"
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasValueEntry.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
@@ -40,6 +40,7 @@
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
 #include "platform/Files.h"
+#include "platform/MenuConventions.h"
 #include "tables/FXALGModule.h"
 #include "app/EditorCommands.h"
 #include "app/ProgramPageWiring.h"
@@ -50,10 +51,10 @@
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
 
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "controls/AlgControlPicture.h"
 #include "controls/AlgSmControl.h"
-#include "model/AlgControl.h"
-#include "tables/Alg_Fun_Module.h"
 
 #include <QAction>
 #include <QApplication>
@@ -203,7 +204,8 @@ void App::Open_Editor()
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
     step("NL", [] { D::NL = std::string(1, '\n'); });
     step("HideFileExit", [this] {
-        if (MacModule::MACX)
+        // The menu convention follows the real platform, not the port path's MACX.
+        if (platform::usesMacMenuConventions())
             hideItem("FileExit");
     });
     step("Chord", [] { D::Chord.create(); });

@@ -1,8 +1,8 @@
 #include "app/TMAIN.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ButtonFrame.h"
@@ -10,6 +10,7 @@
 #include "controls/ButtonChanClass.h"
 #include "controls/StatClass.h"
 #include "midi/ClockWin.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
@@ -108,9 +109,20 @@ TMAIN::~TMAIN()
         bar->setParent(nullptr);
 }
 
+namespace {
+// The title says plainly when no instrument answered.
+void showConnection(TMAIN& w)
+{
+    w.setWindowTitle(InstrumentPresence::noAnswer()
+                         ? QStringLiteral("Vorlan Editor - ") + QString::fromLatin1(InstrumentPresence::kNoAnswerText)
+                         : QStringLiteral("Vorlan Editor"));
+}
+} // namespace
+
 void TMAIN::Event_Open()
 {
-    setWindowTitle("Vorlan Editor");
+    showConnection(*this);
+    InstrumentPresence::changed = [] { TMAIN::ifOpen([](TMAIN& w) { showConnection(w); }); };
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);
     fitToMenuBar();

@@ -1,7 +1,7 @@
 #include "controls/PopupMenu.h"
 
 #include "controls/ModuleGraph.h"
-#include "tables/ObjectNameTexts.h"
+#include "model/ObjectNameTexts.h"
 
 #include <QAction>
 #include <QIcon>

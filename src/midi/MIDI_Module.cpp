@@ -1,10 +1,11 @@
 // The transport primitives: everything the editor sends to the instrument goes through here.
 #include "midi/MIDI_Module.h"
 
-#include "app/MacModule.h"
-#include "controls/Global_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "model/MacModule.h"
+#include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Model_Module.h"
@@ -61,6 +62,7 @@ void resetState()
     ON_START_Sequence = 0;
     ConnectionReported = Connection::Unknown;
     ConnectionText.clear();
+    InstrumentPresence::reset();
 }
 
 bool isWellFormedSysex(const std::string& data)
@@ -167,10 +169,11 @@ std::string identityRequest() { return platform::bytesToString({0xF0, 0x7E, 0x7F
 
 void POLL()
 {
-    MIDI_IO::reportOffLine();
+    MidiWindows::reportOffLine();
     ON_START_Sequence = 101;
     Set_OnOffLine(false);
     Send_sysex(identityRequest());
+    InstrumentPresence::identityAsked();
 }
 
 void Set_Silence()

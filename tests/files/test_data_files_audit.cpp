@@ -1,9 +1,9 @@
 // The quit save reports a data file it could not write, keeps what stands in its place, and
 // still writes every other kind's file.
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
@@ -37,12 +37,14 @@ protected:
 
 } // namespace
 
+// (The quit save writes the files as a set, all or nothing, so a kill cannot leave a mix; only
+// a file whose name is taken by something else, found after the set was marked, stays behind.)
 TEST_F(DataFilesAudit, FailedDataFileWriteIsReportedAndTheOthersAreWritten)
 {
     PreLoad_Mtn(); // the quit save writes only after the start-up load
     MtnClass& store = Declaration_Module::MtnOBJ();
     store.Song[5].DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
-    store.Multi[4096].DATA = platform::ByteBuffer::fromBytes({4, 5, 6, 7});
+    store.Multi[4096].DATA = platform::ByteBuffer::fromString(std::string(120, '\x04')); // a multi's size
     store.KeyMap[8191].DATA = platform::ByteBuffer::fromBytes({8});
 
     // Something that is not a file stands where the song data file goes.

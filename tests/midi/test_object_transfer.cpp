@@ -1,11 +1,11 @@
 // Whole objects to and from the simulated instrument by object transfer: writes in chunks of the
 // outgoing chunk size paced by done replies, reads in chunks of the incoming size, refusals,
 // gaps, a silent instrument and the receive-progress window closed by the user.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "support/ReceiveTestBench.h"
@@ -171,7 +171,7 @@ TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteAndAReadWithTheStoreUnchanged)
     EXPECT_EQ(store().Multi[4200].DATA, before);
     EXPECT_EQ(sent().size(), 1u + ClockWin::kMaxRepeats); // the open and its re-requests
     ASSERT_FALSE(shownMessages().empty());
-    EXPECT_EQ(shownMessages().front(), "Request object ID# 4200 again?");
+    EXPECT_EQ(shownMessages().front(), "No answer came for object ID# 4200. Request it again?");
     EXPECT_EQ(shownMessages().back(), "The instrument did not answer for object ID# 4200; receiving was stopped.");
 }
 
@@ -360,5 +360,5 @@ TEST_F(ObjectTransfer, AnsweringNoToTheReRequestQuestionEndsTheRead)
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"No answer came for object ID# 4100. Request it again?"}));
 }

@@ -1,9 +1,10 @@
 #include "app/mainwin/ProgramBankMenu.h"
 
-#include "tables/ObjectNameTexts.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ObjectNameTexts.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"

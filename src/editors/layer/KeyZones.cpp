@@ -1,8 +1,8 @@
 #include "editors/layer/KeyZones.h"
 
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "tables/NoteNames.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
 #include "app/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"

@@ -1,6 +1,6 @@
 // The main window as it looks: the channel bar's "OK" lies on its panel and closes it, and the
 // program display shows its texts whole inside its frame.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"

@@ -1,12 +1,12 @@
 // The MIDI setup window shows the global channel and the note velocity the first time it is
 // shown, before (or without) the window system activating it.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "controls/MChannelClass.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "support/TestEnvironment.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <QApplication>
 #include <QLabel>

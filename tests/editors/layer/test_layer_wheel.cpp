@@ -2,7 +2,7 @@
 // control raises its value; over no control it scrolls the pages, toward the user down.
 #include "editors/layer/LayerWindowBench.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "tables/LayerBoundsModule.h"

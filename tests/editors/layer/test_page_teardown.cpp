@@ -1,6 +1,6 @@
 // A layer panel kept to the end of the process (as a benchmark or a late owner keeps it) goes
 // without painting: its pages are destroyed after the painting machinery may already be gone.
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "controls/QvrVirPRGCont.h"

@@ -4,6 +4,7 @@
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
+#include "app/DarkLook.h"
 #include "app/Intr.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
@@ -138,7 +139,7 @@ void App::Open_Editor()
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };
 
-    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = 1; });
+    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep; });
     step("MIDIVolume", [] {
         D::MIDIVolume = 100;
         D::Octave = 60;
@@ -324,6 +325,7 @@ int App::run(int argc, char** argv)
     platform::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
+    DarkLook::apply();
     // The editor quits through its main window or the quit command, never because the splash
     // closed before the main window showed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -174,6 +174,9 @@ public:
     // input
     virtual void CEXE_PopCnt(Int channel, Int layer, Int param, Int value);
     void InFocus();
+    // The cyan focus frame around the control's place (Left, Top, width x Height), as its host
+    // draws it over the picture.
+    static void paintFocusFrame(QPainter& painter, const QvrVirPRGCont& control);
     void Outfocus();
     // routing: by domain here; a control family that routes its own way overrides these
     virtual void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value);

@@ -147,11 +147,8 @@ bool ControlHost::outOfSight() const
 
 void ControlHost::catchUp() const
 {
-    if (stale_) {
-        auto* self = const_cast<ControlHost*>(this);
-        self->stale_ = false;
-        self->repaintAll();
-    }
+    if (stale_)
+        const_cast<ControlHost*>(this)->paintWhole();
 }
 
 const QImage& ControlHost::backBuffer() const
@@ -168,6 +165,11 @@ void ControlHost::repaintAll()
         stale_ = true;
         return;
     }
+    paintWhole();
+}
+
+void ControlHost::paintWhole()
+{
     stale_ = false;
     // The back buffer is kept while the size stays (a page repaints often: every layer shown);
     // the background is laid again under the controls, so nothing of the old state shows.

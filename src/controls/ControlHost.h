@@ -75,6 +75,8 @@ protected:
     // Draws the page now when its last repaint was left for later (it was out of sight), so its
     // controls hold the values they show; every input handler calls it before a control acts.
     void catchUp() const;
+    // Draws the whole back buffer now, in sight or not.
+    void paintWhole();
     // Called after a control handled a forwarded event; default: repaint that control.
     virtual void controlHandled(QvrVirPRGCont* control);
 

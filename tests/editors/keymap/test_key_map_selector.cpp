@@ -205,7 +205,10 @@ TEST_F(KeyMapSelector, ClickingARowSendsTheKeyMapByteForByteAndTheLayerWindowSho
     EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][0], 12);
     EXPECT_EQ(sim.transport().sent(), keyMapMessage(2, 1, 0, 12));
     EXPECT_EQ((sim.layerParameters[{2, 1, 10, 0, 10}]), 12);
-    // The layer window's key map control shows the new key map's number and name.
+    // The layer window's key map control shows the new key map's number and name (a page out of
+    // sight draws when it is next looked at).
+    for (layerpages::LayerPage* page : layerWindow.pages->pages())
+        (void)page->backBuffer();
     EXPECT_EQ(New_ProgramModule::layerControl(0).ValueLabel, "12 Upright");
     (void)layerWindow;
 

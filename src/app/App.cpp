@@ -45,6 +45,7 @@
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/WinCopyLayer.h"
+#include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -240,6 +241,8 @@ void App::Open_Editor()
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
+        // The algorithm window, opened from the layer window's ALGORITHM page.
+        AlgWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -157,7 +157,7 @@ void AlgWin::build()
     static const int css1Left[4] = {39, 158, 277, 398};
     for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
-        Stc[k] = label(this, "Connections:", stcLeft[i], 186, 67, 15);
+        Stc[k] = label(this, "Connections:", stcLeft[i], 186, 80, 15);
         CSS_0[k] = bar(this, css0Left[i], 211, i == 0 ? 1 : 3);
         CSS_1[k] = bar(this, css1Left[i], 241, i == 0 ? 1 : 3);
     }

@@ -11,6 +11,7 @@
 #include "controls/ButtonInOutClass.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
+#include "editors/algorithm/AlgBank.h"
 #include "editors/layer/AlgFunctionMenu.h"
 #include "files/AlgTemplates.h"
 #include "midi/DumpReq_Module.h"
@@ -214,6 +215,7 @@ void AlgWin::install()
 {
     TMAIN_Module::setOpener("algorithm-window", [](Int, Int) { ShowMe(); });
     ReceiveHooks::algorithmWindowLayerAlgorithm = [](int64_t, int64_t) { ifOpen([](AlgWin& w) { w.ShowAlgorithm(); }); };
+    AlgBank::install();
 }
 
 void AlgWin::Event_Activate()

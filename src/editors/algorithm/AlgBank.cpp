@@ -169,11 +169,11 @@ void AlgBank::DisplayUsage(Int id)
     const bool yields = loop.accepted();
     const std::vector<std::string> lines =
         AlgorithmUsage::layersUsing(D::MtnOBJ(), id, [&](Int program) {
+            pbAR->SetValue(program * pbAR->width() / (pbAR->Multip * kPrograms));
             if (program % 256 != 0)
                 return true;
             if (!self || !self->isVisible())
                 return false;
-            pbAR->SetValue(program * pbAR->width() / (pbAR->Multip * kPrograms));
             if (yields)
                 loop.yield();
             return self && self->isVisible();

@@ -2,7 +2,7 @@
 // listing the program layers that use it.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/AlgGridClass.h"
 #include "controls/AlgSmControl.h"
 #include "controls/Button_Class.h"

@@ -6,7 +6,7 @@
 #include "editors/algorithm/AlgWin.h"
 #include "model/AlgControl.h"
 #include "model/AlgWiring.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QApplication>
 

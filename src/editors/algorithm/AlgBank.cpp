@@ -1,7 +1,7 @@
 #include "editors/algorithm/AlgBank.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/AlgGridClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"

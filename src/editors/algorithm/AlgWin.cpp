@@ -1,9 +1,9 @@
 #include "editors/algorithm/AlgWin.h"
 
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgGroupButton.h"
@@ -20,7 +20,7 @@
 #include "midi/ReceiveHooks.h"
 #include "model/AlgControl.h"
 #include "platform/Timer.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

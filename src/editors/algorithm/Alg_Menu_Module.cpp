@@ -3,8 +3,8 @@
 #include "controls/PopupMenu.h"
 #include "files/BankWriters.h"
 #include "files/SingleObjectFiles.h"
-#include "midi/M_REC.h"
-#include "midi/M_TRN.h"
+#include "editors/midi/M_REC.h"
+#include "editors/midi/M_TRN.h"
 #include "platform/Dialogs.h"
 
 namespace Alg_Menu_Module {

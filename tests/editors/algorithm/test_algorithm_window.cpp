@@ -14,7 +14,7 @@
 #include "editors/algorithm/AlgWin.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "files/AlgTemplates.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
@@ -22,7 +22,7 @@
 #include "midi/ReceiveHooks.h"
 #include "model/AlgControl.h"
 #include "platform/Timer.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QLabel>
 #include <QScrollBar>

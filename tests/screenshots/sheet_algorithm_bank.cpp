@@ -2,6 +2,8 @@
 // listing the program layers that use it.
 #include "ScreenshotRegistry.h"
 
+#include "AlgorithmSampleImages.h"
+
 #include "model/Declaration_Module.h"
 #include "controls/AlgGridClass.h"
 #include "controls/AlgSmControl.h"
@@ -16,18 +18,7 @@ namespace {
 
 namespace D = Declaration_Module;
 
-std::string image(int grouping, std::vector<std::pair<int, int>> bytes)
-{
-    std::string img(24, '\0');
-    img[1] = static_cast<char>((grouping & 1) ? 2 : 0);
-    img[2] = static_cast<char>((grouping & 2) ? 2 : 0);
-    img[3] = static_cast<char>((grouping & 4) ? 2 : 0);
-    for (int o = 5; o <= 13; o += 2)
-        img[std::size_t(o)] = 10;
-    for (auto [o, v] : bytes)
-        img[std::size_t(o)] = static_cast<char>(v);
-    return img;
-}
+using screenshots::algorithmImage;
 
 screenshots::Sheet sheet("algorithm-bank", [](const screenshots::Output& out) {
     const bool hadStore = static_cast<bool>(D::MtnOBJ);
@@ -35,9 +26,9 @@ screenshots::Sheet sheet("algorithm-bank", [](const screenshots::Output& out) {
         D::MtnOBJ.create();
     AlgSmControl::installThumbnails();
     const std::vector<std::string> images = {
-        image(0, {{7, 2}, {9, 4}, {10, 2}, {11, 6}, {13, 8}}), image(1, {{21, 1}, {9, 4}, {11, 5}, {13, 6}, {14, 8}}),
-        image(3, {{5, 1}, {11, 6}, {13, 8}, {14, 6}}),       image(5, {{9, 4}, {23, 1}, {13, 8}, {14, 9}}),
-        image(7, {{5, 1}, {13, 8}})};
+        algorithmImage(0, {{7, 2}, {9, 4}, {10, 2}, {11, 6}, {13, 8}}), algorithmImage(1, {{21, 1}, {9, 4}, {11, 5}, {13, 6}, {14, 8}}),
+        algorithmImage(3, {{5, 1}, {11, 6}, {13, 8}, {14, 6}}),       algorithmImage(5, {{9, 4}, {23, 1}, {13, 8}, {14, 9}}),
+        algorithmImage(7, {{5, 1}, {13, 8}})};
     for (std::size_t i = 0; i < 12; ++i)
         D::MtnOBJ->Alg[4096 + i].CopyFrom(platform::ByteBuffer::fromString(images[i % images.size()]));
     for (int p : {12, 57, 300}) {

@@ -2,6 +2,8 @@
 // single ones with the stereo output mode and block 3 taking two inputs.
 #include "ScreenshotRegistry.h"
 
+#include "AlgorithmSampleImages.h"
+
 #include "controls/AlgControlPicture.h"
 #include "editors/algorithm/AlgWin.h"
 #include "model/AlgControl.h"
@@ -12,18 +14,7 @@
 
 namespace {
 
-std::string image(int grouping, std::vector<std::pair<int, int>> bytes)
-{
-    std::string img(24, '\0');
-    img[1] = static_cast<char>((grouping & 1) ? 2 : 0);
-    img[2] = static_cast<char>((grouping & 2) ? 2 : 0);
-    img[3] = static_cast<char>((grouping & 4) ? 2 : 0);
-    for (int o = 5; o <= 13; o += 2)
-        img[std::size_t(o)] = 10;
-    for (auto [o, v] : bytes)
-        img[std::size_t(o)] = static_cast<char>(v);
-    return img;
-}
+using screenshots::algorithmImage;
 
 void show(const screenshots::Output& out, const char* file, const std::string& img, std::array<int64_t, 4> codes)
 {
@@ -40,9 +31,9 @@ void show(const screenshots::Output& out, const char* file, const std::string& i
 
 screenshots::Sheet sheet("algorithm-window", [](const screenshots::Output& out) {
     AlgControlPicture::installDiagram();
-    show(out, "algorithm-window.png", image(0, {{5, 1}, {7, 2}, {9, 4}, {10, 2}, {17, 1}, {11, 6}, {13, 8}}), {15, 19, 75, 20});
+    show(out, "algorithm-window.png", algorithmImage(0, {{5, 1}, {7, 2}, {9, 4}, {10, 2}, {17, 1}, {11, 6}, {13, 8}}), {15, 19, 75, 20});
     show(out, "algorithm-window-211-stereo.png",
-         image(1, {{21, 1}, {9, 4}, {10, 5}, {17, 1}, {11, 6}, {13, 8}, {14, 6}, {19, 1}}), {93, 0, 15, 16});
+         algorithmImage(1, {{21, 1}, {9, 4}, {10, 5}, {17, 1}, {11, 6}, {13, 8}, {14, 6}, {19, 1}}), {93, 0, 15, 16});
     if (AlgWin* w = AlgWin::existing())
         w->close();
     Alg_Fun_Module::AlgCnt.reset();

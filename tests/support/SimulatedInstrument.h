@@ -130,6 +130,10 @@ public:
     std::vector<std::pair<int, int>> algorithmEditing;
     std::size_t algorithmMessagesTaken = 0;
 
+    // The FM part of each FM layer by (channel, layer), 2000 bytes (SimFMData.cpp): FM dump
+    // requests are answered from it, and FM parameter messages (class 22) change it or, for the
+    // FM values a layer keeps in its image, that layer of `editPrograms`.
+    std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
 
@@ -182,6 +186,11 @@ std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
 // A completed command message (domain 115, sub-domain 111, action 112, x from 113/114, y from
 // 116/117): the layer commands change the channel's program in `editPrograms`.
 void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
+// Dump requests for an edit program's FM part (part 9) answered from `fmBlocks`.
+std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
+// Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
+// address names no setting.
+bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -48,6 +48,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/WinCopyLayer.h"
+#include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
@@ -246,6 +247,8 @@ void App::Open_Editor()
         WinCopyLayer::install();
         // The key map selector, opened from the layer page's key map controls.
         KeyMSel::install();
+        // The algorithm window, opened from the layer window's ALGORITHM page.
+        AlgWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -1,6 +1,7 @@
 #include "app/EditorLabels.h"
 
 #include "model/Declaration_Module.h"
+#include "editors/algorithm/ALg_DSPModule.h"
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/LayerLabels.h"
 #include "tables/LayerValueTexts.h"
@@ -21,7 +22,9 @@ std::string EditorLabels::Let_PrgCommon_Label(Int channel, Int param, Int value)
 
 std::string EditorLabels::Let_AlgMod_Label(Int block, Int field, Int value)
 {
-    return AlgFunctionTexts::blockFieldText(Declaration_Module::CUR_CHANNEL, block, field, value);
+    // The block's function gives the unit; a field it leaves without one shows as before.
+    const std::string t = ALg_DSPModule::Let_AlgMod_Label(Declaration_Module::CUR_CHANNEL, block, field, value);
+    return t.empty() ? AlgFunctionTexts::blockFieldText(Declaration_Module::CUR_CHANNEL, block, field, value) : t;
 }
 
 std::string EditorLabels::PEPASR(Int value) { return Mtn_Labels_Module::PEPASR(value); }

@@ -20,6 +20,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
     addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
+    addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeFMDumpRequestHandler());

@@ -127,6 +127,13 @@ public:
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;
+    // Algorithm editing (SimAlgorithmEdit.cpp): the algorithm of each (channel, layer) of the edit
+    // programs as a 24-byte image, the layers in algorithm editing, and how many of
+    // `parameterMessages` the algorithm editor has taken.
+    std::map<std::pair<int, int>, platform::ByteBuffer> editAlgorithms;
+    std::vector<std::pair<int, int>> algorithmEditing;
+    std::size_t algorithmMessagesTaken = 0;
+
     // The FM part of each FM layer by (channel, layer), 2000 bytes (SimFMData.cpp): FM dump
     // requests are answered from it, and FM parameter messages (class 22) change it or, for the
     // FM values a layer keeps in its image, that layer of `editPrograms`.
@@ -158,6 +165,13 @@ std::unique_ptr<SimHandler> makeIdentityHandler();
 std::unique_ptr<SimHandler> makeDumpReplyHandler();
 // Dump requests for setups, algorithms and FX chains answered from `objects` and `fxChains`.
 std::unique_ptr<SimHandler> makeObjectDumpHandler();
+
+// Algorithm editing: the enter, leave, step and output-mode commands (class 11) change
+// `editAlgorithms`; a layer's algorithm request is answered from it, and an algorithm dump to a
+// layer replaces it (the dump handler acknowledges it).
+std::unique_ptr<SimHandler> makeAlgorithmEditHandler();
+// Applies the class 11 messages taken since the last call.
+void applyAlgorithmEdits(SimulatedInstrument& sim);
 
 // The object transfer: open / read / prepare / data / save / save as / delete, from
 // `transferObjects`, and deletes by dump message.

@@ -1,0 +1,109 @@
+#pragma once
+// The algorithm window ("Algorithm Edit"): edits, live on the instrument, the algorithm of the
+// current layer of the current channel's edit program. Opening it puts the instrument into
+// algorithm editing for the layer; every change goes out at once as a remote step command, is
+// applied to the editor's diagram model so the diagram follows without delay, and is followed by
+// a request of the layer's algorithm, whose reply settles the diagram, the selectors and the
+// connection bars on what the instrument really holds. A request left unanswered is said in
+// the window's status line. Closing ends the algorithm editing; when the algorithm was edited
+// the write dialog is offered first (not while the application is quitting).
+#include "platform/SingleWindow.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class AlgClass;
+class AlgGroupButton;
+class Button_Class;
+class ButtonInOutClass;
+class QLabel;
+class QScrollBar;
+namespace platform {
+class Timer;
+}
+
+class AlgWin : public QWidget, public SingleWindow<AlgWin> {
+    friend class SingleWindow<AlgWin>;
+
+public:
+    using Int = int64_t;
+
+    // What the window reaches outside itself; tests replace members.
+    struct Hooks {
+        // True while the application quits or restarts: no modal dialog is opened then.
+        std::function<bool()> quitting;
+        // Offers to store the edited algorithm (by default the "write-alg" opener).
+        std::function<void()> writeAlgorithm;
+        // Pops the function menu of a block at a screen point (by default the layer's menu).
+        std::function<void(Int block, Int x, Int y)> functionMenu;
+    };
+    static Hooks& hooks();
+
+    // Opens the window for the current channel and layer, or brings it to the front; the enter
+    // command goes out only when it was not open.
+    static void ShowMe();
+    // Installs the opener "algorithm-window" and the reply hook that shows arriving algorithms.
+    static void install();
+
+    // The reply of the layer's algorithm (already in Alg_Fun_Module::AlgCnt): selectors, bars
+    // and diagram follow it, and the status line clears.
+    void ShowAlgorithm();
+
+    // How long a request may go unanswered before the status line says so.
+    static constexpr int kAnswerMs = 1500;
+
+    // The form.
+    QWidget* Canvas1 = nullptr;
+    AlgClass* AlgC = nullptr;
+    std::array<ButtonInOutClass*, 5> INNO{};
+    std::array<ButtonInOutClass*, 4> OUTNO{};
+    std::array<AlgGroupButton*, 8> AlgB{};
+    std::array<QLabel*, 4> Sti{};
+    std::array<QLabel*, 4> Sto{};
+    std::array<QLabel*, 4> Stc{};
+    QLabel* Stoc = nullptr;
+    QLabel* StcOut = nullptr;
+    std::array<QScrollBar*, 5> CSS_0{};
+    std::array<QScrollBar*, 5> CSS_1{};
+    Button_Class* ButOK = nullptr;
+    QLabel* Status = nullptr;
+
+    bool Edited = false;
+    // A change went out and its algorithm request is not answered yet.
+    bool awaitingAnswer() const { return awaiting_; }
+    platform::Timer& answerTimer() { return *answerTimer_; }
+
+    // The handlers (public so that the receive path and tests reach them as events do).
+    void AlgC_SetEvent(bool b1, bool b2, bool b3);
+    void AlgC_ShowMenu(Int x, Int box);
+    void INNO_ChangeValue(Int index, Int value);
+    void OUTNO_ChangeValue(Int index, Int value);
+    void CSS_ValueChanged(Int stage, Int input);
+    void AlgB_MouseUp(Int index, Int x, Int y);
+    void Event_Activate();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    AlgWin();
+    void build();
+    // Sets every bar's maximum and value from the model without raising their events.
+    void syncBars();
+    void askAlgorithm();
+    void noAnswer();
+
+    std::unique_ptr<platform::Timer> answerTimer_;
+    bool awaiting_ = false;
+    bool entered_ = false;
+    bool shownActivation_ = false;
+    Int channel_ = 0;
+    Int layer_ = 0;
+};

@@ -1,0 +1,172 @@
+// The algorithm bank window: a click on a row makes that ID the layer's algorithm through its
+// "Alg ID" control; "Usage" widens the window and lists the stored program layers that use the
+// picked algorithm; a search the window's closing interrupts lists nothing and keeps nothing.
+// The bank menus: the factory bank is received as the factory range, a load asks first.
+#include "editors/layer/LayerWindowBench.h"
+
+#include "controls/AlgGridClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/PopupMenu.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/algorithm/Alg_Menu_Module.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "model/AlgorithmUsage.h"
+#include "model/MtnClass.h"
+#include "model/ProgramTestImages.h"
+#include "platform/EventLoop.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using namespace layertest;
+
+namespace {
+
+class AlgorithmBankTest : public LayerWindowBench<> {
+protected:
+    void SetUp() override
+    {
+        LayerWindowBench::SetUp();
+        load(2, Kind::Standard);
+        D::MtnOBJ.create();
+        AlgorithmUsage::reset();
+        put(12, 3, {0, 4100, 7});
+        put(300, 2, {4100, 4100});
+        put(40, 1, {4101});
+        Alg_Menu_Module::actions() = {};
+    }
+    void TearDown() override
+    {
+        delete AlgBank::existing();
+        PopupMenu::setChooser({});
+        Alg_Menu_Module::actions() = {};
+        AlgorithmUsage::reset();
+        D::MtnOBJ.clear();
+        D::ALGBank_Win = 0;
+        LayerWindowBench::TearDown();
+    }
+    void put(int id, int layers, std::vector<int64_t> algorithms)
+    {
+        ObjProgramClass p = programtest::makeProgram(layers, false, id);
+        for (std::size_t l = 0; l < algorithms.size(); ++l)
+            p.Change_LayAlg(int64_t(l), algorithms[l]);
+        ASSERT_EQ(p.FUN_Alg_Layer_ID(1 < layers ? 1 : 0), algorithms[1 < layers ? 1 : 0]);
+        D::MtnOBJ->Program[std::size_t(id)] = p;
+    }
+    AlgBank& open()
+    {
+        AlgBank& w = AlgBank::instance();
+        w.C_Layer = 0;
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+    // Presses the row that shows algorithm id.
+    static void pick(AlgBank& w, int64_t id)
+    {
+        w.AlgGrid->TopIndex(id - 1, true);
+        ctl::click(*w.AlgGrid, 40, 10);
+    }
+    static std::string usage(AlgBank& w) { return w.EditF->toPlainText().toStdString(); }
+};
+
+} // namespace
+
+TEST_F(AlgorithmBankTest, PickingARowSetsTheLayersAlgorithmAndUsageListsItsProgramLayers)
+{
+    AlgBank& w = open();
+    EXPECT_EQ(w.size(), QSize(323, 456));
+    pick(w, 4100);
+    EXPECT_EQ(w.cur_Obj, 4100);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[2][0][300], 4100);
+    EXPECT_TRUE(usage(w).empty()); // the panel is hidden: nothing listed
+    ctl::click(*w.ButU, 40, 8);
+    EXPECT_EQ(w.width(), 760);
+    EXPECT_TRUE(w.EditF->isVisible());
+    const std::string n12 = D::MtnOBJ->Program[12].Name(), n300 = D::MtnOBJ->Program[300].Name();
+    EXPECT_EQ(usage(w), "0012  " + n12 + ":  Layer 2\n0300  " + n300 + ":  Layer 1\n0300  " + n300 + ":  Layer 2\n");
+    pick(w, 4101);
+    EXPECT_EQ(usage(w), "0040  " + D::MtnOBJ->Program[40].Name() + ":  Layer 1\n");
+    pick(w, 5000);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[2][0][300], 5000);
+    EXPECT_TRUE(usage(w).empty());
+    // Hidden again: 380 wide.
+    ctl::click(*w.ButU, 40, 8);
+    EXPECT_EQ(w.width(), 380);
+    EXPECT_FALSE(w.EditF->isVisible());
+}
+
+TEST_F(AlgorithmBankTest, ASearchTheClosingInterruptsListsNothingAndKeepsNoHalfCache)
+{
+    AlgBank& w = open();
+    ctl::click(*w.ButU, 40, 8);
+    AlgorithmUsage::reset();
+    w.EditF->setPlainText("before");
+    QPointer<AlgBank> alive(&w);
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    platform::setYieldEnabled(true);
+    w.DisplayUsage(4100);
+    platform::setYieldEnabled(false);
+    EXPECT_FALSE(AlgorithmUsage::cached());
+    if (alive)
+        EXPECT_EQ(usage(w), "before");
+    // "Refresh" on a new window rebuilds the cache.
+    QApplication::processEvents();
+    AlgBank& again = open();
+    ctl::click(*again.ButU, 40, 8);
+    pick(again, 4101);
+    EXPECT_TRUE(AlgorithmUsage::cached());
+    EXPECT_FALSE(usage(again).empty());
+}
+
+TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadOnlyWhenAgreed)
+{
+    std::vector<std::string> done;
+    auto& a = Alg_Menu_Module::actions();
+    a.receive = [&](int64_t kind) { done.push_back("receive " + std::to_string(kind)); };
+    a.transmit = [&](int64_t kind) { done.push_back("transmit " + std::to_string(kind)); };
+    a.saveBank = [&] { done.push_back("save"); };
+    a.loadBank = [&] { done.push_back("load"); };
+    bool agree = false;
+    a.confirmLoad = [&] { done.push_back("asked"); return agree; };
+    std::optional<int64_t> answer;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) { return answer; });
+
+    for (int64_t tag : {1, 2, 3}) {
+        answer = tag;
+        Alg_Menu_Module::PopAlgMidi(2, 0, 0, 0);
+    }
+    answer.reset();
+    Alg_Menu_Module::PopAlgMidi(2, 0, 0, 0);
+    Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
+    answer = 4;
+    Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
+    agree = true;
+    Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
+    answer = 3;
+    Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
+    EXPECT_EQ(done, (std::vector<std::string>{"receive 201", "receive 200", "transmit 200", "asked", "asked", "load",
+                                              "save"}));
+    EXPECT_EQ(Alg_Menu_Module::midiMenu().children.at(0).caption, "Receive Algorithm Factory Bank");
+    EXPECT_EQ(Alg_Menu_Module::fileMenu().children.at(1).caption, "Load Algorithm Bank");
+}
+
+TEST_F(AlgorithmBankTest, TheLayerAlgorithmControlOpensTheWindowModallyAndEscapeClosesIt)
+{
+    AlgBank::install();
+    ASSERT_TRUE(ProgramPageHooks::hooks().AlgBank_ShowMe);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        AlgBank* w = AlgBank::existing();
+        ASSERT_NE(w, nullptr);
+        seen = w->isVisible() && D::ALGBank_Win == 1 && w->windowTitle() == "Algorithm Bank (Layer 3)";
+        ctl::key(*w, Qt::Key_Escape);
+    });
+    ProgramPageHooks::hooks().AlgBank_ShowMe(2);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(D::ALGBank_Win, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(AlgBank::isOpen());
+    ProgramPageHooks::hooks().AlgBank_ShowMe = {};
+}

@@ -1,0 +1,285 @@
+// The algorithm window on a layer of the simulated instrument: opened from the layer window's
+// "Edit Alg Wiring", it enters algorithm editing, asks for the algorithm and shows it; input
+// counts, groupings and connections changed with real mouse events go out byte for byte, and
+// the instrument's own copy, the diagram model and the window's controls agree after each.
+#include "editors/layer/LayerWindowBench.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "controls/AlgClass.h"
+#include "controls/AlgControlPicture.h"
+#include "controls/AlgGroupButton.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonInOutClass.h"
+#include "controls/ControlEvents.h"
+#include "editors/algorithm/AlgWin.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "files/AlgTemplates.h"
+#include "model/Global_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/AlgControl.h"
+#include "platform/Timer.h"
+#include "model/Alg_Fun_Module.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+using namespace layertest;
+
+namespace {
+
+constexpr int kChannel = 2;
+
+// Grouping 1111, one input and one output everywhere; each stage fed by the block before it and
+// the output by block 4 (sources in the instrument's numbering: 2k for the box ending at block k).
+platform::ByteBuffer fourBlocks()
+{
+    platform::ByteBuffer a(24);
+    const int first[5] = {1, 2, 4, 6, 8};
+    for (int s = 0; s < 5; ++s) {
+        a.setByte(std::size_t(5 + 2 * s), uint8_t(first[s]));
+        a.setByte(std::size_t(6 + 2 * s), 10);
+    }
+    return a;
+}
+
+// A class 11 message with every address register, as the instrument reads it.
+std::vector<std::string> algorithmMessage(int layer, int index, int parameter, int value)
+{
+    const char status = char(0xB0 + kChannel);
+    const int v = value + 8192;
+    std::vector<std::string> out;
+    for (auto [cc, data] : std::initializer_list<std::pair<int, int>>{
+             {110, 11}, {111, layer}, {112, 0}, {113, index}, {114, parameter}, {118, v / 128}, {119, v % 128}})
+        out.push_back(std::string{status, char(cc), char(data)});
+    return out;
+}
+
+class AlgorithmWindowTest : public LayerWindowBench<> {
+protected:
+    void SetUp() override
+    {
+        LayerWindowBench::SetUp();
+        load(kChannel, Kind::Standard);
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+        AlgControlPicture::installDiagram();
+        AlgWin::install();
+        AlgWin::hooks() = {};
+        AlgWin::hooks().quitting = [this] { return quitting; };
+        AlgWin::hooks().writeAlgorithm = [this] { ++writeDialogs; };
+        sim.editAlgorithms[{kChannel, 0}] = fourBlocks();
+        // The instrument, as the editor has identified it, answers through the editor's input.
+        saved = {Model_Module::Family_ID, Model_Module::Model_ID, Model_Module::Device_ID};
+        savedOffline = Global_Module::offline;
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setSynchronous(true);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+    }
+    void TearDown() override
+    {
+        delete AlgWin::existing();
+        AlgWin::hooks() = {};
+        ReceiveHooks::algorithmWindowLayerAlgorithm = {};
+        TMAIN_Module::setOpener("algorithm-window", {});
+        AlgClass::diagram = nullptr;
+        Alg_Fun_Module::AlgCnt.reset();
+        D::ALG_Win = 0;
+        sim.transport().setInputHandler({});
+        sim.transport().setSynchronous(false);
+        Global_Module::offline = savedOffline;
+        Model_Module::Family_ID = saved[0];
+        Model_Module::Model_ID = saved[1];
+        Model_Module::Device_ID = saved[2];
+        LayerWindowBench::TearDown();
+    }
+    // Opens the layer window and presses its "Edit Alg Wiring".
+    AlgWin& openFromLayerWindow()
+    {
+        LAYR& layer = openWindow(0, false);
+        ctl::click(*layer.pages->ButALG, 50, 10);
+        EXPECT_TRUE(AlgWin::isOpen());
+        return *AlgWin::existing();
+    }
+    const platform::ByteBuffer& instrumentCopy() { return sim.editAlgorithms.at({kChannel, 0}); }
+    std::string askAlgorithm() const
+    {
+        return sim.header() + platform::bytesToString({5, 0, 0, kChannel, 1, 0, 0, 0xF7});
+    }
+    static QPoint centre(QWidget* w) { return w->rect().center(); }
+
+    bool quitting = false;
+    int writeDialogs = 0;
+    std::array<int64_t, 3> saved{};
+    bool savedOffline = true;
+};
+
+} // namespace
+
+TEST_F(AlgorithmWindowTest, OpensOnTheLayerEntersAlgorithmEditingAndShowsTheInstrumentsAlgorithm)
+{
+    NRPN_Module::Reset_NRPNs();
+    AlgWin& w = openFromLayerWindow();
+    const auto& sent = sim.transport().sent();
+    // Enter (parameter 6), with the whole address, then the algorithm request.
+    std::vector<std::string> expected = algorithmMessage(0, 0, 6, 0);
+    ASSERT_GE(sent.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 7), expected);
+    EXPECT_EQ(sent[7], askAlgorithm());
+    EXPECT_EQ(D::ALG_Win, 1);
+    EXPECT_EQ(w.windowTitle(), "Algorithm Edit");
+    EXPECT_EQ(w.size(), QSize(640, 287));
+    // The reply is shown: four boxes, every column, the bars on the model's sources.
+    const AlgControl& m = *Alg_Fun_Module::AlgCnt;
+    EXPECT_EQ(m.AlgTypeNo, 0);
+    EXPECT_FALSE(w.awaitingAnswer());
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_TRUE(w.INNO[k]->isVisible()) << k;
+    EXPECT_EQ(w.CSS_0[4]->maximum(), 5);
+    EXPECT_EQ(w.CSS_0[4]->value(), 5);
+    EXPECT_EQ(w.CSS_0[2]->value(), 3);
+    EXPECT_FALSE(w.CSS_1[2]->isVisible());
+    EXPECT_FALSE(w.Edited);
+}
+
+TEST_F(AlgorithmWindowTest, AnInputCountClickSendsItsStepAndTheInstrumentAndDiagramAgree)
+{
+    AlgWin& w = openFromLayerWindow();
+    NRPN_Module::Reset_NRPNs();
+    sim.transport().clearSent();
+    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    std::vector<std::string> expected = algorithmMessage(0, 3, 1, 1);
+    expected.push_back(askAlgorithm());
+    const auto& sent = sim.transport().sent();
+    ASSERT_GE(sent.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + long(expected.size())), expected);
+    EXPECT_EQ(instrumentCopy().byte(17), 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[2], 1);
+    EXPECT_EQ(w.INNO[2]->Value, 1);
+    EXPECT_TRUE(w.CSS_1[2]->isVisible());
+    EXPECT_TRUE(w.Edited);
+    // And back: a step of -1.
+    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    EXPECT_EQ(sim.parameterMessages.back().value, -1);
+    EXPECT_EQ(instrumentCopy().byte(17), 0);
+    EXPECT_FALSE(w.CSS_1[2]->isVisible());
+}
+
+TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsFollow)
+{
+    AlgWin& w = openFromLayerWindow();
+    sim.transport().clearSent();
+    AlgGroupButton* b5 = w.AlgB[5];
+    ctl::press(*b5, 25, 8);
+    EXPECT_TRUE(b5->down());
+    ctl::release(*b5, 25, 8);
+    EXPECT_FALSE(b5->down());
+    const AlgTemplates::Template t = AlgTemplates::read(5, false);
+    ASSERT_TRUE(t.ok()) << t.error;
+    const std::string dump =
+        sim.header() + platform::bytesToString({5, 0, 0, kChannel, 1, 0, 1}) + t.data;
+    const auto& sent = sim.transport().sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), dump), 1);
+    EXPECT_EQ(instrumentCopy(), MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(t.data)));
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+    // 2 + 2: only the column of block 3 besides block 1's.
+    EXPECT_TRUE(w.INNO[0]->isVisible());
+    EXPECT_FALSE(w.INNO[1]->isVisible());
+    EXPECT_TRUE(w.INNO[2]->isVisible());
+    EXPECT_FALSE(w.INNO[3]->isVisible());
+    EXPECT_FALSE(w.CSS_0[3]->isVisible());
+    EXPECT_TRUE(w.Edited);
+    // A release outside the button sends nothing.
+    sim.transport().clearSent();
+    ctl::press(*w.AlgB[3], 25, 8);
+    ctl::release(*w.AlgB[3], 25, 17);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+}
+
+TEST_F(AlgorithmWindowTest, AJumpOnAConnectionBarStepsOncePerPositionAndBothSidesAgree)
+{
+    AlgWin& w = openFromLayerWindow();
+    QScrollBar* out = w.CSS_0[4];
+    ASSERT_EQ(out->value(), 5);
+    // One click on the left arrow: one step down.
+    const std::size_t before = sim.parameterMessages.size();
+    controltest::click(out, QPoint(3, 6));
+    ASSERT_EQ(sim.parameterMessages.size(), before + 1);
+    EXPECT_EQ(sim.parameterMessages.back().parameter, 5);
+    EXPECT_EQ(sim.parameterMessages.back().address3, 5);
+    EXPECT_EQ(sim.parameterMessages.back().value, -1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN[4][0], 4);
+    EXPECT_EQ(instrumentCopy().byte(13), 6);
+    // A jump of three positions (a drag of the thumb): three steps, one request.
+    sim.transport().clearSent();
+    out->setValue(1);
+    int steps = 0;
+    for (auto it = sim.parameterMessages.begin() + long(before + 1); it != sim.parameterMessages.end(); ++it)
+        steps += it->parameter == 5 && it->value == -1;
+    EXPECT_EQ(steps, 3);
+    const auto& sent = sim.transport().sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), askAlgorithm()), 1);
+    EXPECT_EQ(instrumentCopy().byte(13), 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN[4][0], 1);
+    EXPECT_EQ(out->value(), 1);
+    // The window shows what the instrument holds; nothing is pending.
+    EXPECT_FALSE(w.awaitingAnswer());
+    EXPECT_FALSE(w.Status->isVisible());
+}
+
+TEST_F(AlgorithmWindowTest, AnUnansweredChangeIsShownNotSilentlyKept)
+{
+    AlgWin& w = openFromLayerWindow();
+    sim.setSilent(true);
+    controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+    EXPECT_TRUE(w.awaitingAnswer());
+    EXPECT_FALSE(w.Status->isVisible());
+    w.answerTimer().fire();
+    EXPECT_TRUE(w.Status->isVisible());
+    EXPECT_NE(w.Status->text().toStdString().find("not answered"), std::string::npos);
+    // The answer, when it comes, clears it.
+    sim.setSilent(false);
+    controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+    EXPECT_FALSE(w.Status->isVisible());
+}
+
+TEST_F(AlgorithmWindowTest, ClosingOffersTheWriteOnceLeavesTheEnteredLayerAndNotWhileQuitting)
+{
+    struct Case {
+        bool edit, quitting;
+        int dialogs;
+    };
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
+        writeDialogs = 0;
+        quitting = c.quitting;
+        AlgWin& w = openFromLayerWindow();
+        if (c.edit)
+            controltest::click(w.INNO[0], centre(w.INNO[0]));
+        D::CUR_LAYER = 1; // the leave command still names the layer that was entered
+        sim.transport().clearSent();
+        NRPN_Module::Reset_NRPNs();
+        controltest::key(&w, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(writeDialogs, c.dialogs) << c.edit << c.quitting;
+        EXPECT_FALSE(AlgWin::isOpen());
+        EXPECT_EQ(D::ALG_Win, 0);
+        const auto& sent = sim.transport().sent();
+        const std::vector<std::string> leave = algorithmMessage(0, 0, 8, 0);
+        ASSERT_GE(sent.size(), leave.size());
+        EXPECT_EQ(std::vector<std::string>(sent.end() - long(leave.size()), sent.end()), leave);
+        testsupport::applyAlgorithmEdits(sim);
+        EXPECT_TRUE(sim.algorithmEditing.empty());
+        D::CUR_LAYER = 0;
+    }
+}
+

@@ -42,6 +42,7 @@
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/LayMix.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
@@ -230,6 +231,8 @@ void App::Open_Editor()
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
+        // The layer mixer, opened from the program window.
+        LayMix::install();
         controls::installValuePopups();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();

@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -306,7 +307,20 @@ void ParameterCanvas::PopCnt(Int x, Int y)
     r.width = f;
     r.left = x + this->x() + f - ValueLabWidth;
     r.top = y + this->y();
-    r.apply = [this](Int v) { PutValue(v); };
+    // The pop-up may outlive the control (its window closed meanwhile).
+    r.apply = [self = QPointer<ParameterCanvas>(this)](Int v) {
+        if (self)
+            self->PutValue(v);
+    };
+    r.min = Min;
+    r.max = Max;
+    r.value = mValue;
+    r.cntType = CntType;
+    r.valueLabWidth = ValueLabWidth;
+    r.controlLeft = this->x();
+    r.controlTop = this->y();
+    r.offsetX = x;
+    r.offsetY = y;
     ParameterSeams::showValuePopup(r);
 }
 

@@ -15,6 +15,10 @@ struct PopupRequest {
     int64_t index = 0;
     int64_t left = 0, top = 0, width = 0;
     std::function<void(int64_t value)> apply;
+    // The control the list is built for: its range, value, kind and value-box width, its place
+    // in the host window, and the host window's place on the screen.
+    int64_t min = 0, max = 0, value = 0, cntType = 0, valueLabWidth = 0;
+    int64_t controlLeft = 0, controlTop = 0, offsetX = 0, offsetY = 0;
 };
 void showValuePopup(const PopupRequest& request);
 void installValuePopup(std::function<void(const PopupRequest&)> provider);

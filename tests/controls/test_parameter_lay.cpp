@@ -82,7 +82,7 @@ TEST_F(Lay, AlgorithmIdAndKeyMapsAndOtherDomains)
     wire(c);
     c.ParamType = 300;
     c.Increment(1);
-    EXPECT_EQ(c.mValue, 1);
+    EXPECT_EQ(c.mValue, 0); // an algorithm is chosen, never stepped: the value stays what it was
     EXPECT_TRUE(changed.empty());
     c.ParamType = 0;
     c.mValue = 4;

@@ -32,6 +32,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <map>
+
 namespace {
 
 namespace D = Declaration_Module;
@@ -85,8 +87,20 @@ Button_Class* makeButton(QWidget* parent, int left, int top, int width, const ch
 
 // A command whose editor is not built yet leaves a line in the log, so the click is not lost
 // without a trace.
+std::map<std::string, std::function<void(PrgCOMM::Int)>>& editorOpeners()
+{
+    static std::map<std::string, std::function<void(PrgCOMM::Int)>> openers;
+    return openers;
+}
+
 void openOther(const std::string& command)
 {
+    if (auto it = editorOpeners().find(command); it != editorOpeners().end() && it->second) {
+        PrgCOMM::Int last = -1;
+        PrgCOMM::ifOpen([&](PrgCOMM& w) { last = w.L_Count(); });
+        it->second(last);
+        return;
+    }
     auto& f = PrgCOMM::openEditor();
     if (f)
         f(command);
@@ -171,6 +185,17 @@ std::function<void(PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::editLayer()
 std::function<void(const std::string&)>& PrgCOMM::openEditor()
 {
     static std::function<void(const std::string&)> f;
+    return f;
+}
+
+void PrgCOMM::setEditorOpener(const std::string& command, std::function<void(Int)> opener)
+{
+    editorOpeners()[command] = std::move(opener);
+}
+
+std::function<void()>& PrgCOMM::closeLayerMixer()
+{
+    static std::function<void()> f;
     return f;
 }
 
@@ -472,6 +497,8 @@ void PrgCOMM::activated()
 void PrgCOMM::closeEvent(QCloseEvent* e)
 {
     Mtn_MIDI_Module::Accept_Note = 0;
+    if (closeLayerMixer())
+        closeLayerMixer()();
     QWidget::closeEvent(e);
 }
 

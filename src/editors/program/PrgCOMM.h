@@ -85,6 +85,11 @@ public:
     // arpeggiator, note monitor, virtual parameters, CC sequencer, modulation, write): each runs
     // the function installed under its caption, logged until that editor exists.
     static std::function<void(const std::string& command)>& openEditor();
+    // An editor that registers itself for one of those commands; it is given the index of the
+    // program's last layer (the strip's L_Count) and runs before openEditor.
+    static void setEditorOpener(const std::string& command, std::function<void(Int lastLayer)> opener);
+    // Closes the layer mixer, which closes with this window (installed by the mixer).
+    static std::function<void()>& closeLayerMixer();
     // Opens the layer editor on a layer, run by a click on its tile (installed by the editor
     // commands at start-up; logged until then).
     static std::function<void(Int channel, Int layer)>& editLayer();

@@ -25,6 +25,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());
+    addHandler(makeLayerMuteSoloHandler());
 }
 
 SimulatedInstrument::~SimulatedInstrument()

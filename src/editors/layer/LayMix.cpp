@@ -87,7 +87,12 @@ void putLayerValue(Int p, Int row, Int v)
         controls::logLine("layer mixer: layer parameter " + std::to_string(p) + " has no layer control");
         return;
     }
+    // The control is the layer window's, showing the current layer: an edit of another row's
+    // layer leaves it showing what it showed.
+    const Int shown = c->mValue;
     c->PutValue(D::CUR_CHANNEL, row, v);
+    if (row != D::CUR_LAYER)
+        c->mValue = shown;
 }
 
 // Whether parameter p is shown under FX mode m of its layer.

@@ -1,0 +1,328 @@
+// The layer mixer on the simulated instrument, through real mouse and key events: opened from
+// the program window's button, its rows follow the program's layers (32 and 1), a column's
+// parameter is chosen from the header's menu, a cell is dragged, a row muted and soloed; each
+// message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
+// control and the mixer's cells agree.
+#include "app/CommandModule.h"
+#include "app/Declaration_Module.h"
+#include "app/Program_Banks_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LEDClass.h"
+#include "controls/ParameterLAY.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayMix.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/M_REC_SM.h"
+#include "midi/NRPN_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+constexpr int kChannel = 1;
+
+// A layer that tells itself apart: its name and its level.
+platform::ByteBuffer namedLayer(const ObjProgramClass& base, int n)
+{
+    platform::ByteBuffer l = base.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(0)), ObjProgramClass::kLayerSize);
+    std::string name = "Layer " + std::to_string(n + 1);
+    name.resize(20, '\0');
+    for (std::size_t i = 0; i < 20; ++i)
+        l.setByte(290 + i, uint8_t(name[i]));
+    return l;
+}
+
+platform::ByteBuffer programImage(int layers)
+{
+    ObjProgramClass p;
+    p.DATA = ObjProgramClass::InitialImage();
+    std::string name = "Mixer Test";
+    name.resize(20, '\0');
+    for (std::size_t i = 0; i < 20; ++i)
+        p.DATA.setByte(i, uint8_t(name[i]));
+    for (int n = 1; n < layers; ++n)
+        p.Layer_Insert(n);
+    for (int n = 0; n < layers; ++n)
+        p.SET_Layer(n, namedLayer(p, n));
+    return p.DATA;
+}
+
+std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    auto p = std::make_unique<MtnProgClass>();
+    p->CopyFrom_Obj(stored);
+    return p;
+}
+
+void enter(QWidget& w)
+{
+    QEnterEvent e(QPointF(2, 2), w.mapTo(w.window(), QPointF(2, 2)), w.mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(&w, &e);
+}
+
+QAction* actionNamed(QMenu& menu, const QString& text)
+{
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Chooses submenu `group`, then its entry `entry`, in the menu that opens next, by keys.
+void chooseInNextMenu(const QString& group, const QString& entry, bool& done)
+{
+    QTimer::singleShot(0, [=, &done] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QTimer::singleShot(3000, menu, &QMenu::close); // a menu left open must not hang the run
+        QAction* g = actionNamed(*menu, group);
+        ASSERT_NE(g, nullptr) << group.toStdString();
+        ASSERT_NE(g->menu(), nullptr);
+        QMenu* sub = g->menu();
+        QAction* e = actionNamed(*sub, entry);
+        ASSERT_NE(e, nullptr) << entry.toStdString();
+        menu->setActiveAction(g);
+        sub->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+        sub->setActiveAction(e);
+        ctl::key(*sub, Qt::Key_Return);
+        done = true;
+    });
+}
+
+class LayerMixerOnInstrument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        GEN_StrLayer_Module::PARAMLAY = {0, 0, 0, 0, 0};
+        Win_Manage_Module::Pref_Control[2] = 0; // knobs follow vertical movement
+        M_REC_SM::kGiveUpMs = 2000;
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QApplication::processEvents();
+        M_REC_SM::kGiveUpMs = 15000;
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    Int dat(int layer, int p) { return editBuffer().LAY_X[std::size_t(layer)].DAT_L[std::size_t(p)]; }
+    Int simDat(int layer, int p)
+    {
+        // Read from the layer's image as the instrument holds it.
+        return readProgram(sim().editPrograms[kChannel])->LAY_X[std::size_t(layer)].lprm(p);
+    }
+
+    // The same program in the instrument's and the editor's edit buffer of the channel.
+    void hold(int layers)
+    {
+        const platform::ByteBuffer image = programImage(layers);
+        sim().editPrograms[kChannel] = image;
+        ObjProgramClass p;
+        p.CopyFrom(image);
+        editBuffer().CopyFrom_Obj(p);
+        CommandModule::Loaded_PN = true;
+        CommandModule::Select_ProgramChannel(kChannel);
+    }
+
+    // The program window, its "Layer Mixer" button, and the mixer's receive run to its end.
+    LayMix& openMixer()
+    {
+        CommandModule::Edit_Program(kChannel, true);
+        testsupport::pumpFor(100);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        Button_Class* b = PrgCOMM::instance().ButC(8);
+        EXPECT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisibleTo(&PrgCOMM::instance()));
+        EXPECT_GE(b->y(), 0);
+        ctl::click(*b, b->width() / 2, b->height() / 2);
+        EXPECT_TRUE(LayMix::isOpen());
+        EXPECT_EQ(D::LayMix_Win, 1);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        testsupport::pumpFor(50);
+        return LayMix::instance();
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
+{
+    hold(32);
+    LayMix& w = openMixer();
+    EXPECT_EQ(w.windowTitle(), "Layer Mixer");
+    EXPECT_EQ(w.width(), LayMix::kWidth);
+    // The default columns, every row of the 32 shown.
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{2, 3, 4, 5, 7}));
+    for (Int r = 0; r < 32; ++r) {
+        EXPECT_TRUE(w.ParL(0, r)->isVisibleTo(&w)) << r;
+        EXPECT_TRUE(w.MuteL(r)->isVisibleTo(&w)) << r;
+    }
+    EXPECT_EQ(w.ScrollB->maximum(), 31);
+
+    // Column 1 takes "Level" from its header's menu: every row shows its layer's level.
+    bool chosen = false;
+    chooseInNextMenu("AMP", "Level", chosen);
+    ParameterLAY& header = *w.LabP(1);
+    ctl::click(header, header.width() / 2, 8);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 76);
+    EXPECT_EQ(header.Value(), 76);
+    EXPECT_EQ(header.ValueLabel, "Level");
+    EXPECT_EQ(w.CTM[1], 3); // the level is a knob in the mixer
+    for (Int r = 0; r < 32; ++r) {
+        ParameterLAY& c = *w.ParL(1, r);
+        EXPECT_EQ(c.ParamType, 76);
+        EXPECT_EQ(c.CntType, 3);
+        EXPECT_EQ(c.Min, -96);
+        EXPECT_EQ(c.Max, 24);
+        EXPECT_EQ(c.Value(), dat(int(r), 76));
+    }
+
+    // Row 20's level dragged 10 pixels up: 2 pixels a step, +5.
+    const int row = 20;
+    w.ScrollB->setValue(18);
+    ParameterLAY& cell = *w.ParL(1, row);
+    ASSERT_TRUE(cell.isVisibleTo(&w));
+    EXPECT_EQ(cell.y(), (row - 18) * 90 + 18);
+    const Int before = cell.Value();
+    NRPN_Module::Reset_NRPNs();
+    sim().transport().clearSent();
+    const int x = int(cell.KnLeft) + 25;
+    ctl::press(cell, x, 40);
+    ctl::drag(cell, x, 30);
+    ctl::release(cell, x, 30);
+    const Int v = before + 5;
+    testsupport::pumpFor(30);
+    // The edit went out once, as one layer parameter message: class 2, layer 20, the level's address.
+    const int b0 = 0xB0 | kChannel;
+    const int wire = int(v + 8192);
+    const std::vector<std::string> expected = {
+        platform::bytesToString({b0, 110, 2}),        platform::bytesToString({b0, 111, row}),
+        platform::bytesToString({b0, 112, 11}),       platform::bytesToString({b0, 113, 0}),
+        platform::bytesToString({b0, 114, 1}),        platform::bytesToString({b0, 118, wire / 128}),
+        platform::bytesToString({b0, 119, wire % 128}),
+    };
+    std::vector<std::string> cc;
+    for (const auto& m : sim().transport().sent())
+        if (m.size() == 3 && (uint8_t(m[0]) & 0xF0) == 0xB0)
+            cc.push_back(m);
+    EXPECT_EQ(cc, expected);
+    EXPECT_EQ((sim().layerParameters[{kChannel, row, 11, 0, 1}]), v);
+    // Edit buffer, instrument's copy, the program pages' cache and the mixer agree.
+    EXPECT_EQ(dat(row, 76), v);
+    EXPECT_EQ(simDat(row, 76), v);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][row][76], v);
+    EXPECT_EQ(cell.Value(), v);
+
+    // Mute row 20: the LED lights and the layer is muted (mode 2); dark again unmutes it alone.
+    sim().transport().clearSent();
+    LEDClass& mute = *w.MuteL(row);
+    ctl::click(mute, 5, 5);
+    const std::string h = sim().header();
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 2, 0xF7})}));
+    EXPECT_EQ(mute.Value, 1);
+    EXPECT_EQ(Layer_Module::MuteL_ON[kChannel][row], 1);
+    testsupport::pumpFor(20);
+    EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 1);
+    ctl::click(*w.MuteL(3), 5, 5);
+    sim().transport().clearSent();
+    ctl::click(mute, 5, 5);
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 1, 0xF7})}));
+    testsupport::pumpFor(20);
+    EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 0);
+    EXPECT_EQ((sim().layerMuted[{kChannel, 3}]), 1); // only that layer was unmuted
+    EXPECT_EQ(w.MuteL(3)->Value, 1);
+
+    // Solo row 19, then row 21: one solo at a time, on the instrument as on the LEDs.
+    ctl::click(*w.SoloL(19), 5, 5);
+    sim().transport().clearSent();
+    ctl::click(*w.SoloL(21), 5, 5);
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x22, kChannel, 21, 1, 0xF7})}));
+    testsupport::pumpFor(20);
+    EXPECT_EQ(w.SoloL(19)->Value, 0);
+    EXPECT_EQ(w.SoloL(21)->Value, 1);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 19}]), 0);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 21}]), 1);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees)
+{
+    hold(1);
+    CommandModule::Edit_Program(kChannel, true);
+    testsupport::pumpFor(100);
+    CommandModule::Edit_Layer(kChannel, 0, true);
+    testsupport::pumpFor(100);
+    ASSERT_TRUE(D::LAYR_Win);
+    LayMix& w = openMixer();
+    // Row 0 only: the other rows, their LEDs and cells are hidden and take no keys.
+    EXPECT_TRUE(w.ParL(0, 0)->isVisibleTo(&w));
+    for (Int r = 1; r < 32; ++r) {
+        EXPECT_FALSE(w.ParL(0, r)->isVisibleTo(&w)) << r;
+        EXPECT_FALSE(w.MuteL(r)->isVisibleTo(&w)) << r;
+        EXPECT_FALSE(w.ParK1(r)->isVisibleTo(&w)) << r;
+    }
+    EXPECT_EQ(w.ScrollB->maximum(), 0);
+
+    // Column 0 ("XPose", a value box): the arrow keys step the cell last entered.
+    ParameterLAY& cell = *w.ParL(0, 0);
+    ASSERT_EQ(cell.ParamType, 2);
+    const Int before = dat(0, 2);
+    enter(cell);
+    EXPECT_EQ(w.ActCnt, 1000);
+    sim().transport().clearSent();
+    ctl::key(w, Qt::Key_Right);
+    testsupport::pumpFor(30);
+    EXPECT_EQ(dat(0, 2), before + 1);
+    EXPECT_EQ(simDat(0, 2), before + 1);
+    EXPECT_EQ(cell.Value(), before + 1);
+    // The layer window shows layer 1 and agrees.
+    QvrVirPRGCont* layerControl = New_ProgramModule::QVRLAY(2);
+    ASSERT_NE(layerControl, nullptr);
+    EXPECT_EQ(layerControl->mValue, before + 1);
+
+    // A drag past the range the layer takes is refused: the cell shows the layer's value again.
+    enter(*w.ParL(0, 5)); // a hidden cell of a layer the program does not have
+    const std::size_t sent = sim().transport().sent().size();
+    ctl::key(w, Qt::Key_Right);
+    EXPECT_EQ(sim().transport().sent().size(), sent);
+
+    // Mute and solo on the one layer.
+    sim().transport().clearSent();
+    ctl::click(*w.MuteL(0), 5, 5);
+    ctl::click(*w.SoloL(0), 5, 5);
+    const std::string h = sim().header();
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, 0, 2, 0xF7}),
+                                                                   h + platform::bytesToString({0x22, kChannel, 0, 1, 0xF7})}));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}

@@ -78,8 +78,8 @@ void ParameterLAYM::PrepareMix(Int channel, Int lastLayer)
                        (P >= 280 && P <= 283) || (P >= 290 && P <= 293) || P == 300 || P == 301 || P == 320 ||
                        P == 323 || P == 325 || P == 326;
     for (Int i = 0; i <= lastLayer; ++i) {
-        const auto& dat = program.LAY_X[static_cast<std::size_t>(i)].DAT_L;
-        auto V = [&](Int p) { return dat[static_cast<std::size_t>(p)]; };
+        const LayerIntClass& layer = program.LAY_X[static_cast<std::size_t>(i)];
+        auto V = [&](Int p) { return layer.valueOf(p); };
         Int& entry = lmValue[static_cast<std::size_t>(i)];
         if (plain) {
             entry = V(P);

@@ -61,13 +61,14 @@ MtnProgClass* currentProgram()
     return b ? &b() : nullptr;
 }
 
-// T(row, p): the layer's value in the current channel's edit buffer (0 without a program).
+// T(row, p): the layer's value in the current channel's edit buffer (0 without a program), read
+// from its image, since only the current layer's table is decoded.
 Int layerValue(Int row, Int p)
 {
     MtnProgClass* program = currentProgram();
     if (!program || row < 0 || row >= MtnProgClass::kLayerSlots || p < 0 || p > LayerMixerTables::kLastNumber)
         return 0;
-    return program->LAY_X[static_cast<std::size_t>(row)].DAT_L[static_cast<std::size_t>(p)];
+    return program->LAY_X[static_cast<std::size_t>(row)].valueOf(p);
 }
 
 bool globalsGuarded(Int p) { return (p >= 91 && p <= 95) || (p >= 101 && p <= 105); }

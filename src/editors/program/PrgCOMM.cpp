@@ -57,7 +57,7 @@ constexpr ButtonRow kButC[] = {
     {5, 129, 29, 53, "Write", "", 35, 35, 35, false},
     {6, 798, 10, 56, "Add", "Add layer", 20, 30, 25, false},
     {7, 680, 10, 56, "K-Zones", "", 15, 30, 50, false},
-    {8, 736, 32, 56, "Layer Mixer", "Layer Mixer", 20, 30, 25, false},
+    {8, 736, 32, 56, "Mixer", "Layer Mixer", 20, 30, 25, false},
     {9, 568, 32, 56, "Arp", "Edit Arp/Sequencer", 20, 30, 25, false},
     {10, 854, 10, 52, "Remove", "Remove layer", 20, 30, 25, false},
     {11, 874, 32, 32, "LM", "Layer Monitor", 20, 30, 25, true},

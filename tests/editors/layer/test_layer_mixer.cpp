@@ -51,7 +51,10 @@ platform::ByteBuffer namedLayer(const ObjProgramClass& base, int n)
     name.resize(20, '\0');
     for (std::size_t i = 0; i < 20; ++i)
         l.setByte(290 + i, uint8_t(name[i]));
-    return l;
+    LayerIntClass layer;
+    layer.MLbL = l;
+    layer.SetParameter(76, -(n % 20));
+    return layer.MLbL;
 }
 
 platform::ByteBuffer programImage(int layers)
@@ -133,7 +136,7 @@ protected:
 
     testsupport::SimulatedInstrument& sim() { return editor.sim(); }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
-    Int dat(int layer, int p) { return editBuffer().LAY_X[std::size_t(layer)].DAT_L[std::size_t(p)]; }
+    Int dat(int layer, int p) { return editBuffer().LAY_X[std::size_t(layer)].valueOf(p); }
     Int simDat(int layer, int p)
     {
         // Read from the layer's image as the instrument holds it.

@@ -76,8 +76,11 @@ void ParameterLAY::PutValue(Int v)
 {
     if (v < Min || v > Max)
         return;
+    // The host's handler may close the window that holds the control.
+    QPointer<ParameterCanvas> self(this);
     report(v);
-    reDraw(false);
+    if (self)
+        reDraw(false);
 }
 
 ParameterLAY::Int ParameterLAY::leaveBand(Int parameter, Int value, Int step)
@@ -106,11 +109,13 @@ void ParameterLAY::Increment(Int step)
     Int v = mValue + step;
     if (v < Min || v > Max || v == mValue)
         return;
+    QPointer<ParameterCanvas> self(this);
     if (Domain != 0) {
         mValue = v;
         if (ValueChanged)
             ValueChanged(mValue);
-        reDraw(false);
+        if (self)
+            reDraw(false);
         return;
     }
     switch (ParamType) {
@@ -124,7 +129,7 @@ void ParameterLAY::Increment(Int step)
         const bool valid = ParameterSeams::keyMapExists(v);
         if (ValueChanged)
             ValueChanged(v);
-        if (!valid)
+        if (!valid && self)
             reDraw(false);
         return;
     }
@@ -137,7 +142,8 @@ void ParameterLAY::Increment(Int step)
         mValue = v;
         if (ValueChanged)
             ValueChanged(mValue);
-        reDraw(false);
+        if (self)
+            reDraw(false);
         return;
     }
     }

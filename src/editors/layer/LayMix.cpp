@@ -200,7 +200,7 @@ void LayMix::install()
                 return;
             const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(i)];
             if (LayerMixerTables::followsReceive(p))
-                existing()->LabP(i)->PutValue(p);
+                existing()->prepareColumn(i, p);
         }
     };
     controls::installCanvasValuePopup();
@@ -595,7 +595,8 @@ void LayMix::ApplyARR(const GEN_StrLayer_Module::Favourite& columns)
         if (n < 0 || n > LayerMixerTables::kLastNumber)
             continue;
         GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
-        LabP(k)->PutValue(n);
+        // What the header's value change does, without a header that may be gone on return.
+        prepareColumn(k, n);
     }
 }
 

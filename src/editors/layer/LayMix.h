@@ -142,7 +142,11 @@ private:
     bool cellApplies(Int column, Int row) const;
     bool rowExists(Int row) const;
     void refreshCell(Int column, Int row);
+public:
+    // The header's value change: the column's look, then its cells row by row (yielding between
+    // rows; a window closed meanwhile stops it), then the header's caption.
     void prepareColumn(Int column, Int parameter);
+private:
 
     std::array<Button_Class*, 4> butC_{};
     std::array<ParameterLAY*, kColumns> labP_{};

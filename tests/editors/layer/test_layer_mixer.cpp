@@ -23,12 +23,15 @@
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "controls/PopupMenu.h"
+#include "platform/EventLoop.h"
 #include "support/EditorOnSimulator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -328,4 +331,144 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
     EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, 0, 2, 0xF7}),
                                                                    h + platform::bytesToString({0x22, kChannel, 0, 1, 0xF7})}));
     EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+namespace {
+
+// A program whose layers differ in FX mode (0, 1, 2, 3), send type and timbre shift.
+void varyLayers(MtnProgClass& program, testsupport::SimulatedInstrument& sim, int layers)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(sim.editPrograms[kChannel]);
+    for (int n = 0; n < layers; ++n) {
+        LayerIntClass l;
+        l.MLbL = stored.GET_Layer(n);
+        l.SetParameter(280, n % 4);
+        l.SetParameter(290, n % 2);
+        l.SetParameter(278, 50 + n);
+        l.SetParameter(7, n == 1 ? 10 : 0);
+        l.SetParameter(6, n == 2 ? 1 : 0);
+        stored.SET_Layer(n, l.MLbL);
+    }
+    sim.editPrograms[kChannel] = stored.DATA;
+    program.CopyFrom_Obj(stored);
+}
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
+{
+    hold(4);
+    varyLayers(editBuffer(), sim(), 4);
+    LayMix& w = openMixer();
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{280, 281, 278, 277, 2});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{280, 281, 278, 277, 2}));
+    auto shown = [&](Int c, Int r) { return w.ParL(c, r)->isVisibleTo(&w); };
+    // Mode 0: no FX cells; 1: own FX and sends; 2: the other layer's FX; 3: 281 and own FX.
+    EXPECT_FALSE(shown(1, 0) || shown(2, 0) || shown(3, 0));
+    EXPECT_TRUE(shown(2, 1) && shown(3, 1) && !shown(1, 1));
+    EXPECT_TRUE(shown(1, 2) && !shown(2, 2) && !shown(3, 2));
+    EXPECT_TRUE(shown(1, 3) && shown(3, 3) && !shown(2, 3));
+    EXPECT_EQ(w.ParL(2, 1)->Max, 100); // layer 2's send in percent
+    EXPECT_EQ(w.ParL(2, 1)->Value(), 51);
+    // XPose follows the timbre shift of its own layer.
+    EXPECT_EQ(w.ParL(4, 1)->Min, 10 - 128);
+    EXPECT_EQ(w.ParL(4, 0)->Min, -128);
+    // The stereo layer alone shows its key map 2 box.
+    EXPECT_TRUE(w.ParK2(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.ParK2(1)->isVisibleTo(&w));
+
+    // Layer 1's FX mode chosen from its cell's menu: its sends and insert chain appear.
+    PopupMenu::setChooser([](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        const MenuTree::Node* one = root.leafWithTag(1);
+        return one ? std::optional<int64_t>(1) : std::nullopt;
+    });
+    ParameterLAY& mode = *w.ParL(0, 0);
+    ctl::click(mode, int(mode.width()) / 2, 20);
+    PopupMenu::setChooser({});
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(0, 280), 1);
+    EXPECT_EQ(simDat(0, 280), 1);
+    EXPECT_TRUE(shown(2, 0) && shown(3, 0) && !shown(1, 0));
+    EXPECT_EQ(w.ParL(2, 0)->Value(), 50);
+
+    // The stereo switch of layer 1 turned on shows its key map 2 box.
+    ParameterLAY& stereo = *w.ParS(1);
+    ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(1, 6), 1);
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    // Layer 2's stereo switch reached the instrument (a bit of a packed setting there).
+    EXPECT_EQ(sim().parameterMessages.back().address1, 1);
+    EXPECT_TRUE(w.ParK2(1)->isVisibleTo(&w));
+
+    // Showing rows 0..1 hides rows 2 and 3, and showing all again brings back only what applies.
+    w.ShowMe(1);
+    EXPECT_FALSE(w.MuteL(2)->isVisibleTo(&w));
+    EXPECT_FALSE(shown(1, 2));
+    w.ShowMe(31);
+    EXPECT_TRUE(shown(1, 2));
+    EXPECT_FALSE(shown(2, 2)); // mode 2 keeps its sends hidden
+    EXPECT_FALSE(w.ParK2(3)->isVisibleTo(&w));
+}
+
+TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{93, 301, 76, 4, 7});
+    // With the program's Globals on, ASR 2 is the program's: a drag sends nothing.
+    editBuffer().GlobalsON = true;
+    ParameterLAY& asr = *w.ParL(0, 1);
+    ASSERT_EQ(asr.CntType, 3);
+    const Int before = asr.Value();
+    sim().transport().clearSent();
+    const int x = int(asr.KnLeft) + 25;
+    ctl::press(asr, x, 40);
+    ctl::drag(asr, x, 20);
+    ctl::release(asr, x, 20);
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(asr.Value(), before);
+    EXPECT_EQ(dat(1, 93), before);
+    editBuffer().GlobalsON = false;
+
+    // A step of the alternative input's cell is refused too; its value box shows what it holds.
+    ParameterLAY& alt = *w.ParL(1, 0);
+    enter(alt);
+    ctl::key(w, Qt::Key_Right);
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(alt.Value(), dat(0, 301));
+
+    // A favourite in the stored byte form, and parameter numbers above 255 kept whole.
+    w.ApplyARR(std::string("\x4C\x02", 2));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{76, 2, 76, 4, 7}));
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 277, 323, 281});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{300, 326, 277, 323, 281}));
+    EXPECT_EQ(w.LabP(1)->ValueLabel, "Out Pan");
+    w.ApplyARR(std::string());
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 300);
+}
+
+TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
+{
+    hold(8);
+    LayMix& w = openMixer();
+    QPointer<LayMix> mixer(&w);
+    // The column set-up yields after each row; the window closed meanwhile stops it.
+    platform::setYieldEnabled(true);
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 79, 2, 3, 4});
+    platform::setYieldEnabled(false);
+    testsupport::pumpFor(30);
+    EXPECT_TRUE(mixer.isNull());
+    EXPECT_EQ(D::LayMix_Win, 0);
+
+    // A receive whose window closes before the program has arrived sets nothing up.
+    LayMix& again = openMixer();
+    GEN_StrLayer_Module::PARAMLAY[0] = 278;
+    ctl::click(*again.ButC(0), 5, 5);
+    again.close();
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    testsupport::pumpFor(30);
+    EXPECT_FALSE(LayMix::exists());
 }

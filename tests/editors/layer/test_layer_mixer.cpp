@@ -8,6 +8,8 @@
 #include "app/Program_Banks_Module.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/CntCnt.h"
+#include "controls/CntCombo.h"
 #include "controls/ControlEvents.h"
 #include "controls/LEDClass.h"
 #include "controls/ParameterLAY.h"
@@ -317,8 +319,16 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
     ASSERT_NE(layerControl, nullptr);
     EXPECT_EQ(layerControl->mValue, before + 1);
 
-    // A drag past the range the layer takes is refused: the cell shows the layer's value again.
-    enter(*w.ParL(0, 5)); // a hidden cell of a layer the program does not have
+    // Return opens the typed-value pop-up over the cell.
+    ctl::key(w, Qt::Key_Return);
+    ASSERT_TRUE(controls::CntCnt::exists());
+    EXPECT_TRUE(controls::CntCnt::instance().isVisible());
+    ASSERT_NE(controls::CntCnt::instance().Combo, nullptr);
+    EXPECT_EQ(controls::CntCnt::instance().Combo->PLMP->Max, cell.Max);
+    controls::CntCnt::instance().hide();
+
+    // A cell of a layer the program does not have is hidden and takes no keys.
+    enter(*w.ParL(0, 5));
     const std::size_t sent = sim().transport().sent().size();
     ctl::key(w, Qt::Key_Right);
     EXPECT_EQ(sim().transport().sent().size(), sent);

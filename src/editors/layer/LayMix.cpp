@@ -216,7 +216,8 @@ void LayMix::open(Int lastRow)
 {
     LayMix& w = instance();
     w.show();
-    w.ShowMe(lastRow);
+    // Without a program window to ask, the program's own layer count.
+    w.ShowMe(lastRow >= 0 ? lastRow : layerCount() - 1);
     w.raise();
     w.activateWindow();
 }

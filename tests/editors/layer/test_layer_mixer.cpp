@@ -457,6 +457,21 @@ TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
     EXPECT_EQ(w.LabP(1)->ValueLabel, "Out Pan");
     w.ApplyARR(std::string());
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 300);
+
+    // A column's look by its parameter: a slider becomes a knob; a number without a look keeps
+    // the previous one; a column outside 0..4 changes nothing.
+    w.SetParLayControl(0, 15);
+    EXPECT_EQ(w.CTM[0], 3);
+    EXPECT_TRUE(w.HB[0]);
+    EXPECT_EQ(w.LW[0], 60);
+    w.SetParLayControl(3, 2);
+    w.SetParLayControl(3, 200);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[3], 200);
+    EXPECT_EQ(w.CTM[3], 5);
+    EXPECT_EQ(w.LW[3], 60);
+    const auto columns = GEN_StrLayer_Module::PARAMLAY;
+    w.SetParLayControl(7, 76);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, columns);
 }
 
 TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
@@ -481,4 +496,25 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
     testsupport::pumpFor(30);
     EXPECT_FALSE(LayMix::exists());
+}
+
+TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
+{
+    hold(3);
+    LayMix& w = openMixer();
+    // The wheel over a header steps to the next number that names a parameter: 7 -> 8.
+    ParameterLAY& header = *w.LabP(4);
+    ASSERT_EQ(header.Value(), 7);
+    ctl::wheel(header, 60, 8, Win_Manage_Module::Pref_Control[0] > 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[4], 8);
+    EXPECT_EQ(header.ValueLabel, "Playback Mode");
+    EXPECT_EQ(w.ParL(4, 0)->ParamType, 8);
+    // Wider and taller: the scroll bar follows the right edge, nothing else moves; never narrower.
+    const QPoint cell = w.ParL(2, 1)->pos();
+    w.resize(1300, 700);
+    EXPECT_EQ(w.ScrollB->x(), 1300 - w.ScrollB->width());
+    EXPECT_EQ(w.ScrollB->height(), 700);
+    EXPECT_EQ(w.ParL(2, 1)->pos(), cell);
+    EXPECT_EQ(w.minimumWidth(), LayMix::kWidth);
+    EXPECT_EQ(w.minimumHeight(), 64);
 }

@@ -8,9 +8,11 @@
 #include "app/MacModule.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ProgramCommonWiring.h"
 #include "app/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Module.h"
+#include "controls/CanvasValueEntry.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
@@ -227,6 +229,7 @@ void App::Open_Editor()
         ProgramPageWiring::install();
         ProgComm_Module::install();
         PrgCOMM::installHooks();
+        ProgramCommonWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
@@ -234,6 +237,7 @@ void App::Open_Editor()
         // The layer mixer, opened from the program window.
         LayMix::install();
         controls::installValuePopups();
+        controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
         WriteCommands::install();

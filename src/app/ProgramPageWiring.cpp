@@ -3,6 +3,7 @@
 #include "app/CommandModule.h"
 
 #include "editors/layer/AlgBlockEdit.h"
+#include "editors/layer/AlgFunctionMenu.h"
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/program/ProgramPageHooks.h"
@@ -19,6 +20,7 @@ void install()
         return Layer_Module::PopMenuLayerPar(layer, parameter, min, max, at.x, at.y);
     };
     AlgBlockEdit::install();
+    AlgFunctionMenu::install();
     CommandModule::install();
 }
 

@@ -67,7 +67,9 @@ StatClass* makeStat(QWidget* bar, int left, int width)
 TMAIN::TMAIN()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    attachWindow(this, {.frontEditorCode = 1});
+    // The activation makes the window the front editor itself, except right after the program
+    // bank's pop-up (NoDump), so the pattern is given no front-editor code.
+    attachWindow(this, {});
     central_ = new QWidget(this);
     central_->installEventFilter(this);
     setCentralWidget(central_);
@@ -77,8 +79,7 @@ TMAIN::TMAIN()
     Stat = makeStat(BottomBar, 12, 136);
     StatP = makeStat(BottomBar, 222, 55);
     StatO = makeStat(BottomBar, 289, 604);
-    setMinimumSize(560, 590);
-    resize(1009, 640);
+    fitToMenuBar();
     setFocusPolicy(Qt::StrongFocus);
     // The Edit menu while the main window is in front: the current program in program mode, the
     // current multi in multi mode, nothing in song mode.
@@ -112,6 +113,7 @@ void TMAIN::Event_Open()
     setWindowTitle("Vorlan Editor");
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);
+    fitToMenuBar();
     BankCnt->Arrange_Me(0);
     // Both lists start with the "Found" view.
     TMAIN_Module::BOrgClick_prg(*BankCnt, 2);
@@ -158,6 +160,30 @@ void TMAIN::refresh()
     const auto mode = Win_Manage_Module::Mtn_Mode;
     if (mode == 0 || mode == 1)
         BankCnt->Arrange_Me(mode);
+}
+
+int TMAIN::menuBarInside() const
+{
+    // A menu bar drawn in the window (not the system's own at the top of the screen) takes its
+    // height from the window's contents.
+    const QMenuBar* bar = menuWidget() ? qobject_cast<const QMenuBar*>(menuWidget()) : nullptr;
+    if (!bar || bar->isNativeMenuBar())
+        return 0;
+    return bar->sizeHint().height();
+}
+
+void TMAIN::fitToMenuBar()
+{
+    const int bar = menuBarInside();
+    // The sizes are those of the contents; a menu bar inside the window comes on top.
+    setMinimumSize(kMinWidth, kMinHeight + bar);
+    if (!sized_) {
+        resize(kWidth, kHeight + bar);
+        sized_ = true;
+    } else if (bar != barHeight_) {
+        resize(width(), height() - barHeight_ + bar);
+    }
+    barHeight_ = bar;
 }
 
 void TMAIN::ResizeMe()

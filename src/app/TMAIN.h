@@ -38,6 +38,10 @@ public:
     // Set just before a pop-up of the program bank: the activation it causes sends nothing.
     bool NoDump = false;
     bool JustQuit = false;
+    // The window's size at creation and its smallest size, without a menu bar inside it.
+    static constexpr int kWidth = 1009, kHeight = 640, kMinWidth = 560, kMinHeight = 590;
+    // The height a menu bar inside the window takes (0 for the system's own menu bar).
+    int menuBarInside() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,7 +53,11 @@ private:
     TMAIN();
     void Event_Open();
     void Event_Activate();
+    // Sizes and limits the window so its contents keep their sizes under a menu bar inside it.
+    void fitToMenuBar();
     QWidget* central_ = nullptr;
+    bool sized_ = false;
+    int barHeight_ = 0;
 };
 
 namespace TMAIN_Module {

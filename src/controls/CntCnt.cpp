@@ -45,7 +45,11 @@ CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
 
 void CntCnt::openOver(ParameterSetControl& c, CallerKind kind, Int number, Int x, Int y, QWidget* window)
 {
-    const Placement p = placement(c, x, y);
+    openAt(c, kind, number, placement(c, x, y), window);
+}
+
+void CntCnt::openAt(ParameterSetControl& c, CallerKind kind, Int number, Placement p, QWidget* window)
+{
     if (p.width <= 0)
         return;
     CntCnt& w = instance();

@@ -40,6 +40,8 @@ public:
     // The place and width openOver gives the window; width 0 for a kind that opens nothing.
     struct Placement { Int left = 0, top = 0, width = 0; };
     static Placement placement(const ParameterSetControl& control, Int x, Int y);
+    // The same at a place already worked out (nothing for a width of 0 or less).
+    static void openAt(ParameterSetControl& control, CallerKind kind, Int number, Placement at, QWidget* window);
 
     bool Event_KeyDown(const std::string& key);
     void Event_Deactivate();

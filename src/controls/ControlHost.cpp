@@ -64,7 +64,8 @@ QvrVirPRGCont* ControlHost::controlAt(QPoint point) const
     const Int x = point.x(), y = point.y();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         QvrVirPRGCont* c = *it;
-        if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+        if ((c->Visible || hitsHidden_) && c->Left < x && x < c->Left + c->width && c->Top < y &&
+            y < c->Top + c->Height)
             return c;
     }
     return nullptr;

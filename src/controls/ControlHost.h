@@ -44,8 +44,11 @@ public:
     // controls look set into the panel; then repaints the page.
     void applyGlass();
 
-    // The visible control strictly containing the point (host coordinates), or nullptr.
+    // The visible control strictly containing the point (host coordinates), or nullptr; on a
+    // host that hits hidden controls too, any listed control there.
     QvrVirPRGCont* controlAt(QPoint point) const;
+    // A panel whose presses reach its controls whether they show or not (the sliders panel).
+    void setHitsHiddenControls(bool on) { hitsHidden_ = on; }
 
     // Fetches one control's picture again (f_ImageX) and copies it into the back buffer.
     void repaintControl(QvrVirPRGCont* control);
@@ -89,5 +92,6 @@ private:
     Int channel_ = 0;
     Int layer_ = 0;
     QvrVirPRGCont* pressed_ = nullptr;
+    bool hitsHidden_ = false;
     QvrVirPRGCont* focused_ = nullptr;
 };

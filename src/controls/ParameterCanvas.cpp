@@ -312,16 +312,21 @@ void ParameterCanvas::PopCnt(Int x, Int y)
         if (self)
             self->PutValue(v);
     };
+    describeForPopup(r);
+    ParameterSeams::showValuePopup(r);
+}
+
+void ParameterCanvas::describeForPopup(ParameterSeams::PopupRequest& r) const
+{
     r.min = Min;
     r.max = Max;
     r.value = mValue;
+    r.param = Param;
+    r.domain = Domain;
+    r.mixP = MixP;
     r.cntType = CntType;
     r.valueLabWidth = ValueLabWidth;
-    r.controlLeft = this->x();
-    r.controlTop = this->y();
-    r.offsetX = x;
-    r.offsetY = y;
-    ParameterSeams::showValuePopup(r);
+    r.window = window();
 }
 
 // ---- input ----

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "controls/ParameterSeams.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -117,6 +119,8 @@ protected:
     void PaintKnob(QPainter& g);
     void PaintLed(QPainter& g);
     void makeMenuBox();
+    // What the value-entry pop-up builds its list from: range, value, value-text kind, window.
+    void describeForPopup(ParameterSeams::PopupRequest& request) const;
     // Reports a value the user chose: stores it and raises ValueChanged.
     void report(Int v);
     Int clampToRange(Int v) const;

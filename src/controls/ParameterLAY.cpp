@@ -278,15 +278,7 @@ void ParameterLAY::PopCnt(Int x, Int y)
         if (self)
             self->PutValue(v);
     };
-    r.min = Min;
-    r.max = Max;
-    r.value = mValue;
-    r.cntType = CntType;
-    r.valueLabWidth = ValueLabWidth;
-    r.controlLeft = this->x();
-    r.controlTop = this->y();
-    r.offsetX = x;
-    r.offsetY = y;
+    describeForPopup(r);
     ParameterSeams::showValuePopup(r);
 }
 

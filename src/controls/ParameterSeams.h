@@ -6,19 +6,22 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace ParameterSeams {
 
 // The value-entry pop-up: code "STP" (setup canvas) or "LMX" (layer mix), the index the list
-// is built for, the pop-up's place and width on the screen, and where a chosen value goes.
+// is built for, the pop-up's place and width on the screen, and where a chosen value goes;
+// with what the list is built from (the control's range, value and value-text kind) and the
+// window the control sits in, which comes back to the front when the pop-up goes.
 struct PopupRequest {
     std::string code;
     int64_t index = 0;
     int64_t left = 0, top = 0, width = 0;
     std::function<void(int64_t value)> apply;
-    // The control the list is built for: its range, value, kind and value-box width, its place
-    // in the host window, and the host window's place on the screen.
-    int64_t min = 0, max = 0, value = 0, cntType = 0, valueLabWidth = 0;
-    int64_t controlLeft = 0, controlTop = 0, offsetX = 0, offsetY = 0;
+    int64_t min = 0, max = 0, value = 0;
+    int64_t param = 0, domain = 0, mixP = 0, cntType = 0, valueLabWidth = 0;
+    QWidget* window = nullptr;
 };
 void showValuePopup(const PopupRequest& request);
 void installValuePopup(std::function<void(const PopupRequest&)> provider);

@@ -25,6 +25,11 @@ QString text(const std::string& bytes) { return QString::fromLatin1(bytes.data()
 void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
 {
     for (const MenuTree::Node& child : node.children) {
+        // An entry captioned "-" without entries of its own is a separator.
+        if (child.caption == "-" && child.children.empty()) {
+            menu.addSeparator();
+            continue;
+        }
         if (child.isLeaf()) {
             QAction* action = menu.addAction(text(child.caption));
             action->setData(QVariant::fromValue<qlonglong>(*child.tag));

@@ -16,7 +16,8 @@ class QPoint;
 namespace PopupMenu {
 
 // Builds the QMenu of a tree: one action per leaf holding its number, one submenu per inner
-// node (an empty one disabled), and the connected marker on the leaves that show it.
+// node (an empty one disabled), a separator for an entry captioned "-", and the connected
+// marker on the leaves that show it.
 std::unique_ptr<QMenu> makeMenu(const MenuTree::Node& root);
 
 // The number an action of such a menu returns: its leaf's number, or kNoChoice for no action

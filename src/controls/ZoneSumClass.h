@@ -1,6 +1,7 @@
 #pragma once
-// The read-only zone summary strip: program number, name, category and MIDI channel in a
-// display-style row, and the key range on the keyboard picture with the two note names below.
+// The read-only zone summary row: program number, name, category and MIDI channel in a
+// display-style field, then the key range on the keyboard picture between its two note names,
+// all on one line.
 // It draws everything into its own picture when given a zone's values; a press sinks it and the
 // release raises Click.
 #include <QImage>
@@ -14,6 +15,8 @@
 class ZoneSumClass : public QWidget {
 public:
     using Int = int64_t;
+    static constexpr int kWidth = 700, kHeight = 24;
+    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300, kKeysLeft = 398;
     explicit ZoneSumClass(QWidget* parent = nullptr);
 
     Int MvalueR = 0, MvalueL = 0;

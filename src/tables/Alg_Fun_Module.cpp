@@ -4,7 +4,10 @@
 
 namespace Alg_Fun_Module {
 
+namespace T = AlgFunctionTables;
+
 std::shared_ptr<AlgControl> AlgCnt;
+T::BlockTables Tables;
 
 int64_t AlgFU(int64_t code)
 {
@@ -24,5 +27,26 @@ int64_t AlgFU(int64_t code)
     default: return code;
     }
 }
+
+T::Wiring wiring()
+{
+    T::Wiring w;
+    if (!AlgCnt) {
+        w.AlgTypeNo = -1;
+        return w;
+    }
+    w.AlgTypeNo = AlgCnt->AlgTypeNo;
+    w.NoIns = AlgCnt->NoIns;
+    w.NoOuts = AlgCnt->NoOuts;
+    return w;
+}
+
+std::string ALGTSETCAPTION(Int block, Int code) { return T::ALGTSETCAPTION(Tables, wiring(), block, code); }
+std::string ALGFUN0_1(Int block, Int code) { return T::ALGFUN0_1(Tables, wiring(), block, code); }
+std::string ALGFUN0_2(Int block, Int code) { return T::ALGFUN0_2(Tables, wiring(), block, code); }
+std::string ALGFUN0_3(Int block, Int code) { return T::ALGFUN0_3(Tables, wiring(), block, code); }
+std::string ALGFUN0_4(Int block, Int code) { return T::ALGFUN0_4(Tables, wiring(), block, code); }
+void ALGTSETPAD(Int block, Int code) { T::ALGTSETPAD(Tables, wiring(), block, code); }
+std::array<std::string, 4> configure(const std::array<Int, 4>& codes) { return T::configure(Tables, wiring(), codes); }
 
 } // namespace Alg_Fun_Module

@@ -41,9 +41,12 @@ TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
     EXPECT_EQ(strip.KeyL, 36);
     EXPECT_EQ(strip.MvalueR, 96);
     QImage keys = KeyRangePicture::build(36, 96);
-    EXPECT_EQ(strip.IMG.pixelColor(33 + 75, 30), keys.pixelColor(75, 11));
-    EXPECT_EQ(strip.IMG.pixelColor(33 + 200, 30), keys.pixelColor(200, 11));
-    EXPECT_EQ(strip.IMG.pixelColor(32, 25), QColor(25, 26, 28));
+    // One line: the keyboard picture beside the display, the row's ground between them.
+    const int keysTop = (ZoneSumClass::kHeight - KeyRangePicture::kHeight) / 2;
+    EXPECT_EQ(strip.IMG.size(), QSize(700, 24));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kKeysLeft + 75, keysTop + 11), keys.pixelColor(75, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kKeysLeft + 200, keysTop + 11), keys.pixelColor(200, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kDisplayWidth + 1, 12), QColor(25, 26, 28));
     EXPECT_EQ(strip.IMG.pixelColor(0, 8), QColor(0, 0, 0));
 }
 
@@ -72,7 +75,7 @@ TEST_F(ZoneStrip, PressSinksReleaseClicksAndContextualClickOnlyPops)
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
     ctl::press(strip, 100, 10);
-    ctl::release(strip, 400, 10);
+    ctl::release(strip, ZoneSumClass::kWidth + 40, 10);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(strip.mDown); // the frame comes back up after a release outside
     EXPECT_FALSE(ctl::press(strip, 100, 10, Qt::RightButton));

@@ -17,12 +17,16 @@
 #include "controls/Button_Class.h"
 #include "controls/Cnt_Combo.h"
 #include "controls/Cnt_POP_nor.h"
+#include "controls/AlgClass.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/LRC_QuironCon.h"
+#include "editors/program/ModToVP_module.h"
+#include "tables/Alg_Fun_Module.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/CMN_ComCon.h"
@@ -35,6 +39,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FourBoxDiagram.h"
 #include "support/HostDriver.h"
 
 #include <QAction>
@@ -620,5 +625,77 @@ TEST_F(ProgramEditorJourney, AProgramWithAnFmLayerAndAnOrganProgramOpenInTheWind
     EXPECT_FALSE(PrgCOMM::isOpen());
     EXPECT_FALSE(D::LAYR_Win);
     EXPECT_EQ(D::CUR_LAYER, 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+// On the ALG page a press on block A of the algorithm picture opens the block's function menu;
+// the function taken from it with the keys reaches the instrument's copy of the program, and the
+// algorithm page shows its caption and ranges, also once the instrument has answered the
+// requests for the layer and its algorithm that follow.
+TEST_F(ProgramEditorJourney, AFunctionChosenOnTheAlgorithmPictureReachesTheInstrument)
+{
+    reachTheLayerWindow();
+    if (HasFatalFailure())
+        return;
+    testsupport::FourBoxDiagram diagram;
+    AlgClass::diagram = &diagram;
+    struct Restore {
+        ~Restore() { AlgClass::diagram = nullptr; }
+    } restore;
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButF(0)); // ALG
+    const AlgFunctionTables::FunctionMenu menu = AlgFunctionTables::functionMenu(Alg_Fun_Module::wiring(), 0);
+    ASSERT_FALSE(menu.empty);
+    const Int before = ModToVP_module::Mod_A_Box[0][14];
+    // The last function the menu lists that the block does not run yet.
+    Int code = -1;
+    std::size_t item = 0;
+    for (std::size_t i = menu.root.children.size(); i-- > 2;)
+        if (*menu.root.children[i].tag != before) {
+            code = *menu.root.children[i].tag;
+            item = i;
+            break;
+        }
+    ASSERT_GT(code, 0);
+    QString chosen;
+    whenMenuOpens([&](QMenu& m) {
+        ASSERT_GT(m.actions().size(), qsizetype(item));
+        EXPECT_TRUE(m.actions()[1]->isSeparator());
+        m.setActiveAction(m.actions()[qsizetype(item)]);
+        chosen = m.actions()[qsizetype(item)]->text();
+        ctl::key(m, Qt::Key_Return);
+    });
+    const std::size_t sent = sim().parameterMessages.size();
+    ctl::press(*w.pages->AlgC, testsupport::FourBoxDiagram::onBlock(0).x(), testsupport::FourBoxDiagram::onBlock(0).y());
+    EXPECT_EQ(chosen.toStdString(), menu.root.children[item].caption);
+
+    // One message, block A's function of layer 0 on channel 2, and the instrument's program holds it.
+    ASSERT_EQ(sim().parameterMessages.size() - sent, 1u);
+    const auto& m = sim().parameterMessages.back();
+    EXPECT_EQ(m.channel, kChannel);
+    EXPECT_EQ(m.msgClass, 2);
+    const std::array<int, 4> address{m.address1, m.address2, m.address3, m.parameter};
+    EXPECT_EQ(address, (std::array<int, 4>{0, 11, 1, 0}));
+    EXPECT_EQ(m.value, code);
+    EXPECT_EQ(readProgram(sim().editPrograms.at(kChannel))->LAY_X[0].MLbL.byte(163), code);
+
+    // The page shows the function's main caption and the range of its unit, before and after the
+    // instrument's replies.
+    AlgFunctionTables::BlockTables t;
+    AlgFunctionTables::ALGTSETCAPTION(t, Alg_Fun_Module::wiring(), 0, code);
+    const auto range = AlgFunctionTables::fieldRange(t, 0, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass ? "after the replies" : "at once");
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[0][14], code);
+        EXPECT_EQ(w.algorithmPage->labelText(0), t.DSPType[0][0]);
+        const QvrVirPRGCont& coarse = *New_ProgramModule::QVRLAY(400);
+        EXPECT_EQ(coarse.Visible, range.has_value());
+        if (range) {
+            EXPECT_EQ(coarse.Min, range->min);
+            EXPECT_EQ(coarse.Max, range->max);
+        }
+        testsupport::pumpFor(150);
+    }
+    EXPECT_EQ(editBuffer().LAY_X[0].MLbL.byte(163), code);
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }

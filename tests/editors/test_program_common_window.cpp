@@ -161,7 +161,7 @@ TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)
     D::CUR_CHANNEL = 3;
 }
 
-TEST_F(CommonWindow, AnOrganProgramClosesTheWindowWithoutARequest)
+TEST_F(CommonWindow, AnOrganProgramHidesTheWindowWithoutARequest)
 {
     window().hide();
     D::Zuv_MODE[3] = true;
@@ -411,6 +411,23 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
     EXPECT_EQ(mod.mValue, after);
     ctl::key(w, Qt::Key_Escape);
     EXPECT_EQ(D::Slid_Win, 0);
+}
+
+TEST_F(CommonWindow, APressOnAHiddenSliderStillReachesIt)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& slider = commonControl(41);
+    slider.Visible = false;
+    testsupport::HostDriver drive(panel);
+    const int x = int(slider.width / 2);
+    const int top = int(slider.Height) - 30, bottom = 40;
+    const Int before = PRG_COM[3][41];
+    drive.dragFromTo(slider, x, before > 64 ? bottom : top, x, before > 64 ? top : bottom);
+    EXPECT_NE(PRG_COM[3][41], before);
+    EXPECT_EQ(program(3).CMN_E[41], PRG_COM[3][41]);
+    slider.Visible = true;
 }
 
 TEST_F(CommonWindow, TheActivationsReplyIsShownThroughTheEditBuffer)

@@ -84,12 +84,14 @@ void fillBlock(M::BoxTable& box, int64_t code, std::array<int64_t, 14> fields)
 
 screenshots::Sheet algorithm("algorithm-function-pages", [](const screenshots::Output& out) {
     PagesState state;
-    // Block A on the mod wheel and a knob, block B on volume, block C with a pedal as depth
-    // control and an internal source, block D without a function.
-    fillBlock(M::Mod_A_Box, 12, {64, 12, 40, -30, 1, 90, 0, -50, 80, 16, 0, 0, 0, 0});
-    fillBlock(M::Mod_B_Box, 20, {100, -5, 0, 60, 7, -40, 0, 0, 123, 0, 10, 0, 0, 0});
-    fillBlock(M::Mod_C_Box, 33, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, -20, 0, 0, 0});
-    fillBlock(M::Mod_D_Box, 60, {});
+    // Grouping 1+1+2: a saw on block A with the mod wheel and a knob, a low pass on block B on
+    // volume, a two-pole low pass over blocks C and D with a pedal as depth control and an
+    // internal source.
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 4;
+    fillBlock(M::Mod_A_Box, 72, {12, 12, 40, -30, 1, 90, 0, -50, 80, 16, 1, 0, 0, 20});
+    fillBlock(M::Mod_B_Box, 15, {40, -5, 0, 60, 7, -40, 0, 0, 123, 0, 2, 0, 0, 0});
+    fillBlock(M::Mod_C_Box, 2, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, 3, 0, 0, 0});
+    fillBlock(M::Mod_D_Box, 0, {30, 0, 50, 20, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0});
     {
         LRC_QuironCon page;
         page.DisplayFunction(0, 0);

@@ -201,9 +201,10 @@ void fillAlgorithmBlocks()
             box[0][f] = fields[f];
         box[0][14] = code;
     };
-    fill(M::Mod_A_Box, 12, {64, 12, 40, -30, 1, 90, 0, -50, 80, 16, 0, 0, 0, 0});
-    fill(M::Mod_B_Box, 20, {100, -5, 0, 60, 7, -40, 0, 0, 123, 0, 10, 0, 0, 0});
-    fill(M::Mod_C_Box, 33, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, -20, 0, 0, 0});
+    // A saw, a low pass and a gain; block D without a function.
+    fill(M::Mod_A_Box, 72, {12, 12, 40, -30, 1, 90, 0, -50, 80, 16, 1, 0, 0, 20});
+    fill(M::Mod_B_Box, 15, {40, -5, 0, 60, 7, -40, 0, 0, 123, 0, 2, 0, 0, 0});
+    fill(M::Mod_C_Box, 98, {20, 0, 120, 0, 35, 12, 64, 0, 0, 0, 1, 0, 0, 0});
     fill(M::Mod_D_Box, 60, {});
 }
 

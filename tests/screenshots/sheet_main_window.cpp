@@ -9,6 +9,7 @@
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -20,7 +21,7 @@ static screenshots::Sheet sheet("main", [](const screenshots::Output& out) {
     testsupport::addSampleLibrary();
     Declaration_Module::CUR_CHANNEL = 0;
     TMAIN& main = TMAIN::instance();
-    main.resize(1009, 640);
+    main.resize(TMAIN::kWidth, TMAIN::kHeight + main.menuBarInside());
     main.showMe();
     testsupport::pumpFor(80);
     TMAIN_Module::Select_Program(0, 17);
@@ -34,6 +35,15 @@ static screenshots::Sheet sheet("main", [](const screenshots::Output& out) {
     TMAIN_Module::Select_Setup(2);
     main.BankCnt->showMulti(2);
     out.saveWidget("main-window-multi.png", main);
+
+    // The smallest window with a full multi: nine zone rows in view and the scroller.
+    main.resize(main.minimumSize());
+    testsupport::pumpFor(20);
+    main.BankCnt->ZoneArr->ArrZones(16, [](int64_t z) {
+        return std::array<int64_t, 5>{0, 10 + 7 * z, 24 + 3 * z, 60 + 4 * z, 1 + z};
+    });
+    out.saveWidget("main-window-multi-smallest.png", main);
+    main.resize(TMAIN::kWidth, TMAIN::kHeight + main.menuBarInside());
 
     TMAIN_Module::Belmar_SelectMode(1);
     main.resize(1300, 900);

@@ -5,6 +5,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "controls/ButtonLayerClass.h"
+#include "controls/LscrollClass.h"
+#include "editors/layer/host/LayerSumCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgComm_Module.h"
@@ -60,6 +62,21 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
     out.saveWidget("program-common-window.png", w);
     w.ArrangeComm(2);
     out.saveWidget("program-common-fx.png", w);
+    // Thirty-two layers at the window's smallest size: the strip scrolls a tile per step.
+    w.ArrangeComm(1);
+    p.Unpack_Common(commonPart("Layer Stack", commonImage(32)));
+    for (int l = 0; l < 32; ++l)
+        p.Set_Layer(l, layerImage(l % 2));
+    p.Display_Common(0);
+    for (auto [n, v] : values)
+        New_ProgramModule::PRG_COM_SET(0, n, v);
+    w.DisplayProg(0);
+    for (int l = 0; l < 32; ++l)
+        w.tile(l).Set_NameCap("Layer " + std::to_string(l + 1));
+    w.resize(w.minimumSize());
+    testsupport::pumpFor(20);
+    w.LSUM().ScrollMe()->SetPosition(w.LSUM().ScrollMe()->Max, true);
+    out.saveWidget("program-common-32-layers-smallest.png", w);
     w.close();
 
     SlidWin& s = SlidWin::instance();

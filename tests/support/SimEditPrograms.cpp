@@ -126,6 +126,14 @@ bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstru
         if (p.address1 < 0 || p.address1 >= program.ProgramLayerNo)
             return false;
         program.Store_LayerParameter(p.address1, number, value);
+        // A block's DSP function (334, 354, 374, 394) is the byte before the block's fields in
+        // the layer image: 163, 185, 229, 251.
+        constexpr int kFunctionNumber[4] = {334, 354, 374, 394}, kFunctionByte[4] = {163, 185, 229, 251};
+        for (int block = 0; block < 4; ++block) {
+            LayerIntClass& l = program.layerAt(p.address1);
+            if (number == kFunctionNumber[block] && l.MLbL.size() > std::size_t(kFunctionByte[block]))
+                l.MLbL.setByte(std::size_t(kFunctionByte[block]), value & 0xFF);
+        }
     } else {
         program.Store_CommonParameter(number, value);
     }

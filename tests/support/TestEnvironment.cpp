@@ -32,6 +32,7 @@
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
+#include "tables/Alg_Fun_Module.h"
 #include "tools/TSAORAMA.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,8 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    // The rows of the DSP function catalogue that the last algorithm shown left.
+    Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::PlayNoteON = nullptr;

@@ -33,6 +33,8 @@ constexpr int kPanelBottom = 146; // the brushed band behind the displays and th
 constexpr int kFrameLeftPrg = 440;
 constexpr int kFrameLeftMlt = 398;
 constexpr int kFrameWidth = 416;
+constexpr int kZoneStripLeft = 256;
+constexpr int kZoneStripTop = 310;
 
 void setupDisplay(LCDClass& lcd)
 {
@@ -163,10 +165,11 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     FrameView_prg->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_prg(*this, 4); });
     FrameView_prg->addButton("All Programs", "", 12, 60, 92, [this] { T::AllPrograms(*this); });
     FrameView_prg->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_prg(*this, 2); });
-    FrameView_prg->searchBox(212, 61, 192);
+    FrameView_prg->searchBox(212, 60, 191);
     FrameView_prg->SearchResult = [this](Int id) {
         T::Select_Program(D::CUR_CHANNEL, id);
-        PRGGrid->SetValue(id, true);
+        // Every program has its row while the search box is open: it is selected where it stands.
+        PRGGrid->SetValue(id, false);
     };
 
     FrameCats = new ButtonFrame("CATEGORY", this);
@@ -189,7 +192,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     FrameView_mlt->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_mlt(*this, 4); });
     FrameView_mlt->addButton("All Multis", "", 12, 60, 92, [this] { T::BOrgClick_mlt(*this, 0); });
     FrameView_mlt->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_mlt(*this, 2); });
-    FrameView_mlt->searchBox(212, 61, 192);
+    FrameView_mlt->searchBox(212, 60, 191);
     FrameView_mlt->SearchResult = [this](Int id) {
         if (T::Select_Setup(id)) {
             showMulti(id);
@@ -198,11 +201,14 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
 
     ZoneArr = new ZoneArrayCont(this);
-    ZoneArr->setGeometry(kFrameLeftMlt, 306, 360, 199);
-    // A click on a zone's row makes that zone current (the channel multi mode keeps).
+    ZoneArr->setGeometry(kZoneStripLeft, kZoneStripTop, 731, 199);
+    // A click on a zone's row opens the multi editor on that zone: the zone becomes current (the
+    // channel multi mode keeps), then the editors are opened.
     ZoneArr->ZoneClicked = [](Int zone) {
         D::CUR_CHANNEL = zone;
         Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
+        T::open("edit-multi");
+        T::open("edit-zone", zone);
     };
 
     SETCHANNEL = new ChannelCon(this);
@@ -297,6 +303,12 @@ QRect BankCont::frontPanelRect() const
     return QRect(left, top, kFrameWidth, std::max(0, std::min(120, height() - top - 10)));
 }
 
+QRect BankCont::displayFrameRect() const
+{
+    const QRect lcd = LCD_prg->geometry();
+    return QRect(104, lcd.top() - 10, lcd.width() + 60, lcd.height() + 20);
+}
+
 void BankCont::CleanLogo() { update(frontPanelRect()); }
 
 void BankCont::showChannel(Int previous, Int channel)
@@ -383,10 +395,10 @@ void BankCont::paintEvent(QPaintEvent*)
     for (int y = 1; y < kPanelBottom; y += 3)
         p.drawLine(0, y, width(), y);
     p.fillRect(0, kPanelBottom, width(), 2, QColor(20, 20, 22));
-    // Display bezel.
+    // The display frame round the name display: 10 pixels above it, 30 to each side.
     p.setPen(QColor(18, 18, 20));
     p.setBrush(QColor(10, 10, 12));
-    p.drawRoundedRect(QRect(128, 28, 162, 94), 5, 5);
+    p.drawRoundedRect(displayFrameRect(), 5, 5);
     // Model name on the band's right.
     const int logoLeft = std::max(620, width() - 300);
     QFont logo("Liberation Sans");

@@ -55,6 +55,8 @@ public:
     void RenameProgramHere_prg();
     void RenameSetupHere_mlt();
 
+    // Where the painting puts the frame round the name display.
+    QRect displayFrameRect() const;
     // The rectangle of the painted front panel (right of the frames).
     QRect frontPanelRect() const;
 

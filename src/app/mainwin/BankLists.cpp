@@ -121,7 +121,7 @@ void BOrgClick_prg(BankCont& bank, Int code)
     case 4:
         if (grid.ModeX != 0)
             grid.ChangeMode(0, {}, kLastId, channelHeading());
-        bank.FrameView_prg->prepareSearch(searchRows(storedPrograms(1, kLastId), code == 4));
+        bank.FrameView_prg->prepareSearch(searchRows(storedPrograms(1, kLastId), code == 4), code == 4);
         break;
     default:
         break;
@@ -174,7 +174,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     case 4:
         if (grid.ModeX == 1)
             grid.ChangeMode(0, {}, kLastId, "Multis");
-        bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4));
+        bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4), code == 4);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -44,29 +45,66 @@ QComboBox* ButtonFrame::searchBox(int left, int top, int width)
     search_ = new QComboBox(this);
     search_->setEditable(true);
     search_->setInsertPolicy(QComboBox::NoInsert);
-    search_->setGeometry(left, top, width, 22);
+    search_->setGeometry(left, top, width, 20);
     search_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     search_->completer()->setFilterMode(Qt::MatchContains);
     search_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     search_->setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
                            "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
                            "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
-    auto report = [this](int index) {
-        if (index < 0 || !SearchResult)
-            return;
-        const QVariant id = search_->itemData(index);
-        if (id.isValid())
-            SearchResult(Int(id.toLongLong()));
-    };
-    connect(search_, &QComboBox::activated, this, report);
+    connect(search_, &QComboBox::activated, this, [this](int index) {
+        // A number search takes the typed position, not the row the completion matched.
+        if (!byNumber_)
+            report(index);
+    });
+    search_->installEventFilter(this);
+    if (search_->lineEdit())
+        search_->lineEdit()->installEventFilter(this);
     search_->hide();
     return search_;
 }
 
-void ButtonFrame::prepareSearch(const std::vector<std::pair<std::string, Int>>& rows)
+void ButtonFrame::report(int row)
+{
+    if (row < 0 || row >= search_->count() || !SearchResult)
+        return;
+    const QVariant id = search_->itemData(row);
+    if (id.isValid() && id.toLongLong() > 0)
+        SearchResult(Int(id.toLongLong()));
+}
+
+bool ButtonFrame::reportTypedPosition()
+{
+    bool ok = false;
+    const qlonglong n = search_->currentText().trimmed().toLongLong(&ok);
+    if (!ok || n < 1 || n > search_->count())
+        return false;
+    report(int(n - 1));
+    return true;
+}
+
+bool ButtonFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool ours = search_ && (watched == search_ || watched == search_->lineEdit());
+    if (ours && byNumber_ && search_->isVisible()) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                reportTypedPosition();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && watched == search_->lineEdit()) {
+            reportTypedPosition();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ButtonFrame::prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber)
 {
     if (!search_)
         return;
+    byNumber_ = byNumber;
     search_->blockSignals(true);
     search_->clear();
     for (const auto& [text, id] : rows)

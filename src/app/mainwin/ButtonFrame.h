@@ -25,8 +25,11 @@ public:
     // The search box, made on first use at its place in the frame, hidden.
     QComboBox* searchBox(int left, int top, int width);
     QComboBox* searchBox() const { return search_; }
-    // Fills the box with (text, ID) rows, empties its text, shows it and gives it the focus.
-    void prepareSearch(const std::vector<std::pair<std::string, Int>>& rows);
+    // Fills the box with (text, ID) rows, empties its text, shows it and gives it the focus. In a
+    // number search, a number typed and confirmed with Return or Enter (or left by moving the
+    // focus away) picks the row at that position, counted from 1 in list order.
+    void prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber = false);
+    bool numberSearch() const { return byNumber_; }
     void hideSearch();
     // Raised with the ID of the row chosen in the search box.
     std::function<void(Int id)> SearchResult;
@@ -36,9 +39,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string caption_;
     std::vector<Button_Class*> buttons_;
     QComboBox* search_ = nullptr;
+    bool byNumber_ = false;
+    // Reports the row at the typed position; false when the text names no row.
+    bool reportTypedPosition();
+    void report(int row);
 };

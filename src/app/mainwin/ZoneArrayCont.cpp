@@ -10,8 +10,10 @@
 
 ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
 {
+    resize(731, 481);
     for (int i = 0; i < kRows; ++i) {
         auto* row = new ZoneSumClass(this);
+        row->setGeometry(0, kRowStep * i, ZoneSumClass::kWidth, ZoneSumClass::kHeight);
         row->hide();
         row->Click = [this, i] {
             if (ZoneClicked)
@@ -21,11 +23,10 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
     }
     scroll_ = new LscrollClass(this);
     scroll_->Orient = 0;
+    scroll_->Max = kScrollPositions;
     scroll_->LargeChange = 4;
-    scroll_->Changed = [this] {
-        ZoneTop = scroll_->Value;
-        PosZones();
-    };
+    scroll_->setGeometry(kScrollerLeft, 0, 16, 474);
+    scroll_->Changed = [this] { PosZones(-kRowStep * scroll_->Value); };
     scroll_->hide();
 }
 
@@ -39,51 +40,56 @@ void ZoneArrayCont::ArrZones(Int count, const std::function<std::array<Int, 5>(I
     shown_ = std::clamp<Int>(count, 0, kRows);
     for (Int i = 0; i < shown_; ++i)
         rows_[std::size_t(i)]->SetZone(values ? values(i) : std::array<Int, 5>{});
-    ZoneTop = 0;
+    // The rows start from the top again; so does the scroller.
     scroll_->Value = 0;
-    PosZones();
-}
-
-void ZoneArrayCont::PosZones()
-{
-    const Int fit = std::max<Int>(1, height() / kRowStep);
-    const Int maxTop = std::max<Int>(0, shown_ - fit);
-    ZoneTop = std::clamp<Int>(ZoneTop, 0, maxTop);
-    for (Int i = 0; i < kRows; ++i) {
-        ZoneSumClass* row = rows_[std::size_t(i)];
-        const Int pos = i - ZoneTop;
-        const bool visible = i < shown_ && pos >= 0 && pos < fit;
-        if (visible)
-            row->move(0, int(pos * kRowStep));
-        row->setVisible(visible);
-    }
-    scroll_->setGeometry(row0Width() + 6, 0, 16, std::max(0, height() - 4));
-    scroll_->Max = maxTop;
-    scroll_->Value = ZoneTop;
-    scroll_->setVisible(maxTop > 0);
-    scroll_->reDraw(false);
+    PosZones(0);
+    for (Int i = 0; i < kRows; ++i)
+        rows_[std::size_t(i)]->setVisible(i < shown_);
     update();
 }
 
-int ZoneArrayCont::row0Width() const { return rows_[0]->width(); }
+void ZoneArrayCont::PosZones(Int offset)
+{
+    ZoneTop = offset;
+    for (Int i = 0; i < kRows; ++i)
+        rows_[std::size_t(i)]->move(0, int(kRowStep * i + offset));
+    // The scroller shows when the last row's top, unscrolled, reaches the strip's bottom edge;
+    // it runs no further than the last row.
+    const Int last = NoOfZones();
+    const bool needed = last >= 0 && last * kRowStep >= height();
+    scroll_->Max = std::clamp<Int>(last, 0, kScrollPositions);
+    scroll_->setVisible(needed);
+    scroll_->reDraw(false);
+}
 
-void ZoneArrayCont::resizeEvent(QResizeEvent*) { PosZones(); }
+void ZoneArrayCont::resizeEvent(QResizeEvent*)
+{
+    scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, height()));
+    scroll_->Value = 0;
+    PosZones(0);
+}
 
 void ZoneArrayCont::wheelEvent(QWheelEvent* e)
 {
-    ZoneTop += e->angleDelta().y() < 0 ? 1 : -1;
-    PosZones();
+    if (!scroll_->isVisibleTo(this)) {
+        e->ignore();
+        return;
+    }
+    // Turned away from the user: towards the first zone.
+    scroll_->Increase(e->angleDelta().y() < 0 ? 1 : -1);
     e->accept();
 }
 
 void ZoneArrayCont::paintEvent(QPaintEvent*)
 {
+    // The browser's own ground shows through; only an empty strip says so.
     QPainter p(this);
     if (shown_ == 0) {
         p.setPen(QColor(150, 150, 150));
         QFont f("Liberation Sans");
         f.setPixelSize(12);
         p.setFont(f);
-        p.drawText(QRect(0, 0, row0Width(), 38), Qt::AlignCenter, "No zones received for this multi yet");
+        p.drawText(QRect(0, 0, ZoneSumClass::kWidth, ZoneSumClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   "  No zones received for this multi yet");
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The multi arrangement's zone strip: one summary row per zone of the current multi (program,
-// key range, channel), at most 16, with a scroller when the rows do not fit the strip's height.
+// key range, channel), at most 16, 30 pixels apart, with a scroller beside them when the rows
+// do not fit the strip's height. A click on a row raises ZoneClicked with its zone.
 #include <QWidget>
 
 #include <array>
@@ -14,14 +15,20 @@ class ZoneArrayCont : public QWidget {
 public:
     using Int = int64_t;
     static constexpr int kRows = 16;
-    static constexpr int kRowStep = 40;
+    static constexpr int kRowStep = 30;
+    static constexpr int kScrollerLeft = 703;
+    static constexpr int kScrollPositions = 9;
     explicit ZoneArrayCont(QWidget* parent = nullptr);
 
     ZoneSumClass* ZoneSum(Int index) const;
-    // Shows rows 0..count-1 (count from instrument data: clamped to 0..16) and fills each from
-    // its five summary values.
+    LscrollClass* ScrollZn() const { return scroll_; }
+    // Shows rows 0..count-1 (count from instrument data: clamped to 0..16) from the top and
+    // fills each from its five summary values.
     void ArrZones(Int count, const std::function<std::array<Int, 5>(Int zone)>& values);
     Int shownRows() const { return shown_; }
+    // The index of the last row shown (the zone count less one; -1 for none).
+    Int NoOfZones() const { return shown_ - 1; }
+    // Row 0's offset in pixels: 0, or -30 times the scroller's position.
     Int ZoneTop = 0;
     // Raised with the zone index of a clicked row.
     std::function<void(Int zone)> ZoneClicked;
@@ -32,8 +39,7 @@ protected:
     void wheelEvent(QWheelEvent*) override;
 
 private:
-    void PosZones();
-    int row0Width() const;
+    void PosZones(Int offset);
     std::array<ZoneSumClass*, kRows> rows_{};
     LscrollClass* scroll_;
     Int shown_ = 0;

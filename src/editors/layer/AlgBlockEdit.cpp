@@ -6,8 +6,11 @@
 #include "editors/program/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/ProgramViews.h"
+#include "tables/Alg_Fun_Module.h"
 
 #include <array>
 #include <string>
@@ -16,9 +19,63 @@ namespace AlgBlockEdit {
 
 namespace {
 
+namespace D = Declaration_Module;
+
 constexpr std::array<Int, 4> kFieldBase{164, 186, 230, 252};
+// The bytes of the layer image that hold the function codes of blocks A..D.
+constexpr std::array<std::size_t, 4> kFunctionByte{163, 185, 229, 251};
 
 bool isField(Int field) { return (field >= 0 && field <= 10) || field == 13; }
+
+ModToVP_module::BoxTable& boxOf(Int block)
+{
+    ModToVP_module::BoxTable* boxes[4] = {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box,
+                                          &ModToVP_module::Mod_C_Box, &ModToVP_module::Mod_D_Box};
+    return *boxes[static_cast<std::size_t>(block)];
+}
+
+void refused(const std::string& what) { controls::logLine("algorithm block edit: " + what + " is not applied"); }
+
+// The edit buffer's layer image takes the edit too, so a program saved or copied from the edit
+// buffer before the layer is received again holds it.
+void storeInEditBuffer(Int block, Int field, Int channel, Int layer, Int value)
+{
+    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    if (!buffer)
+        return;
+    buffer->Store_LayerParameter(layer, layerParameterOf(block, field), value);
+    if (field != 14)
+        return;
+    LayerIntClass& l = buffer->layerAt(layer);
+    if (l.MLbL.size() == LayerIntClass::kImageSize)
+        l.MLbL.setByte(kFunctionByte[static_cast<std::size_t>(block)], static_cast<int>(value));
+}
+
+// The catalogue's rows and the algorithm views follow the shown layer's new function.
+void reconfigure(Int layer)
+{
+    const auto l = static_cast<std::size_t>(layer);
+    const std::array<Int, 4> codes{ModToVP_module::Mod_A_Box[l][14], ModToVP_module::Mod_B_Box[l][14],
+                                   ModToVP_module::Mod_C_Box[l][14], ModToVP_module::Mod_D_Box[l][14]};
+    Alg_Fun_Module::configure(codes);
+    if (ProgramViews* views = ProgramViews::current())
+        views->algorithmTypeConfig(codes[0], codes[1], codes[2], codes[3]);
+}
+
+bool send(Int block, Int field, Int channel, Int layer, Int value)
+{
+    if (D::GONOT)
+        return true;
+    const Int number = layerParameterOf(block, field);
+    if (NRPN_Module::Send_NRPN_Layer(channel, layer, number, value))
+        return true;
+    // The instrument did not hear the edit: the editor takes back what the instrument holds.
+    controls::logLine("algorithm block edit: layer parameter " + std::to_string(number) +
+                      " has no message; the layer is asked for again");
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+    DumpReq_Module::ASK_ALG(0, channel, layer);
+    return false;
+}
 
 } // namespace
 
@@ -33,34 +90,44 @@ Int layerParameterOf(Int block, Int field)
     return kFieldBase[static_cast<std::size_t>(block)] + field;
 }
 
-void LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
+bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
 {
-    namespace D = Declaration_Module;
-    if (block < 0 || block > 3 || !isField(field)) {
-        controls::logLine("algorithm block edit: block " + std::to_string(block) + " field " + std::to_string(field) +
-                          " is not applied here");
-        return;
+    if (block < 0 || block > 3 || (!isField(field) && field != 14)) {
+        refused("block " + std::to_string(block) + " field " + std::to_string(field));
+        return false;
     }
-    if (channel < 0 || channel > 15 || layer < 0 || layer >= static_cast<Int>(ModToVP_module::Mod_A_Box.size())) {
-        controls::logLine("algorithm block edit: no channel " + std::to_string(channel) + " layer " +
-                          std::to_string(layer));
-        return;
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= static_cast<Int>(ModToVP_module::Mod_A_Box.size()) ||
+        layer >= New_ProgramModule::kCacheLayers) {
+        refused("channel " + std::to_string(channel) + " layer " + std::to_string(layer));
+        return false;
     }
-    // The map keeps the block's other fields: the page shows them from here when the
+    // A function code is one byte of the layer image and indexes the function menu's code table.
+    if (field == 14 && (value < 0 || value > 127)) {
+        refused("function code " + std::to_string(value));
+        return false;
+    }
+    // Only the edited entry changes: the page shows the block's other fields from here when the
     // algorithm is shown again, so clearing them would show (and later send) zeros.
-    ModToVP_module::BoxTable* boxes[4] = {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box,
-                                          &ModToVP_module::Mod_C_Box, &ModToVP_module::Mod_D_Box};
-    (*boxes[block])[static_cast<std::size_t>(layer)][static_cast<std::size_t>(field)] = value;
-    // The edit buffer's layer image takes the field too, so a program saved or copied from the
-    // edit buffer before the layer is received again holds the edit.
-    if (auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
-        buffer->Store_LayerParameter(layer, layerParameterOf(block, field), value);
+    boxOf(block)[static_cast<std::size_t>(layer)][static_cast<std::size_t>(field)] = value;
+    storeInEditBuffer(block, field, channel, layer, value);
+    if (field == 14) {
+        // The function goes out before the views change, so a failing view never keeps it from
+        // the instrument.
+        const bool sent = send(block, field, channel, layer, value);
+        if (layer == D::CUR_LAYER && channel == D::CUR_CHANNEL)
+            reconfigure(layer);
+        return sent;
+    }
     if (layer == D::CUR_LAYER && D::LAYR_Win)
         New_ProgramModule::PRG_LAY_SET(channel, layer, 400 + 100 * block + field, value);
-    if (!D::GONOT)
-        NRPN_Module::Send_NRPN_Layer(channel, layer, layerParameterOf(block, field), value);
+    return send(block, field, channel, layer, value);
 }
 
-void install() { ProgramPageHooks::hooks().LAY_Mod_Parameter = LAY_Mod_Parameter; }
+void install()
+{
+    ProgramPageHooks::hooks().LAY_Mod_Parameter = [](Int block, Int field, Int channel, Int layer, Int value) {
+        LAY_Mod_Parameter(block, field, channel, layer, value);
+    };
+}
 
 } // namespace AlgBlockEdit

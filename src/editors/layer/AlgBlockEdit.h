@@ -1,12 +1,14 @@
 #pragma once
-// One edit of a field of a layer's DSP block (the algorithm page's knobs and source boxes):
-// the layer's modulation map and the edit buffer's layer image take the value, the layer value
-// cache takes it while the layer is the one the open layer editor shows, and the field's layer
-// parameter message goes out (not while the MIDI ports are being rebuilt).
+// One edit of a layer's DSP block: a field (the algorithm page's knobs and source boxes, fields
+// 0..10 and 13) or the block's DSP function (field 14, from the block's function menu).
 //
-// Only the block fields 0..10 and 13 are applied here; a new DSP function for a block (field
-// 14) belongs to the function catalogue, which reconfigures the algorithm diagram, and is
-// logged and ignored until that is installed.
+// The layer's modulation map and the edit buffer's layer image take the value; only the edited
+// entry changes, so the block's other fields keep their values. A field edit also goes into the
+// layer value cache while the layer is the one the open layer editor shows; a function change of
+// the shown layer runs the catalogue again for the four blocks and redraws the algorithm views.
+// Each edit sends one layer parameter message (none while the MIDI ports are being rebuilt).
+// A message that cannot be sent is not taken as sent: the layer and its algorithm are asked for
+// again, so the editor comes back to what the instrument holds.
 #include <cstdint>
 
 namespace AlgBlockEdit {
@@ -14,10 +16,13 @@ namespace AlgBlockEdit {
 using Int = int64_t;
 
 // The layer parameter number that addresses field f of block b in a parameter message:
-// 164/186/230/252 + field for the fields 0..13, 334 + 20 b for the function (14); -1 otherwise.
+// 164/186/230/252 + field for the fields 0..10 and 13, 334 + 20 b for the function (14); -1
+// otherwise.
 Int layerParameterOf(Int block, Int field);
 
-void LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value);
+// Applies the edit; false when nothing was applied (an argument outside its range) or the
+// message could not be sent.
+bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value);
 
 // Installs LAY_Mod_Parameter as the dispatch's algorithm-block apply routine.
 void install();

@@ -1,5 +1,6 @@
 #include "editors/layer/AlgFunctionTexts.h"
 
+#include "tables/Alg_Fun_Module.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/VP_Module.h"
 
@@ -15,9 +16,23 @@ std::string sourceText(Int channel, Int value)
 
 } // namespace
 
-std::string blockFieldText(Int channel, Int /*block*/, Int field, Int value)
+// The pad of a block's row: 0..3 steps of 6 dB (range "18") or of 12 dB (range "36").
+static std::string padText(Int block, Int value)
+{
+    if (block < 0 || block > 3)
+        return std::to_string(value);
+    const std::string& range = Alg_Fun_Module::Tables.DSPCnt[static_cast<std::size_t>(block)][2];
+    if (range == "18")
+        return std::to_string(value * 6) + " dB";
+    if (range == "36")
+        return std::to_string(value * 12) + " dB";
+    return std::to_string(value);
+}
+
+std::string blockFieldText(Int channel, Int block, Int field, Int value)
 {
     switch (field) {
+    case 10: return padText(block, value);
     case 2: return Mtn_Labels_Module::PEP1KeyTrk(value);
     case 3: return Mtn_Labels_Module::PEP1VelTrk(value);
     case 4:

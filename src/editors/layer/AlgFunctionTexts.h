@@ -1,8 +1,9 @@
 #pragma once
 // Value texts of the algorithm page's block fields and of the FUNCTIONS page's controls, for
 // the value-text provider to answer with (controls::LabelProvider): a source shows the name of
-// its control source, a function its operator name, tracking its cents; everything else, and
-// the constants 133..251 of a function input, the plain number.
+// its control source, a function its operator name, tracking its cents, a block's pad its
+// decibels by the pad range of the block's row; everything else, and the constants 133..251 of
+// a function input, the plain number.
 #include <cstdint>
 #include <string>
 

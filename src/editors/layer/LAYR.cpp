@@ -9,6 +9,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
@@ -18,6 +19,7 @@
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
+#include "controls/AlgClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
@@ -125,9 +127,9 @@ LAYR::LAYR() : QWidget(nullptr)
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
 
     // 1. The bar.
-    LRC_BAR = new QWidget(this);
+    LRC_BAR = new layerpages::LRC_BARcon(this);
     LRC_BAR->setObjectName("LRC_BAR");
-    LRC_BAR->setGeometry(2, 6, 1004, 103);
+    LRC_BAR->open();
 
     auto makeButton = [this](int index, const char* caption, int left, int top, int width) {
         auto* b = new LayerBarButton(LRC_BAR, index, caption);
@@ -183,6 +185,14 @@ LAYR::LAYR() : QWidget(nullptr)
     SoloL->resize(14, 10);
     SoloL->setToolTip("Solo");
     SoloL->onClick = [](int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v); };
+    // The lamps' letters above them.
+    for (const auto& [letter, left] : {std::pair{"M", 13}, std::pair{"S", 36}}) {
+        auto* l = new QLabel(letter, LRC_BAR);
+        l->setGeometry(QRect(onBar(left, 76), QSize(20, 11)));
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->setStyleSheet("color: #aaaab8; font-family: 'Liberation Sans'; font-size: 9px; background: transparent;");
+    }
 
     SwLayer = new LayerChooser(LRC_BAR);
     SwLayer->setObjectName("SwLayer");
@@ -254,6 +264,8 @@ void LAYR::attachPages()
         functionsPage->setRowLabel(row, caption, rgb);
     };
     pages->functionsRedraw = [this] { functionsPage->update_Group(); };
+    // The bar's velocity controls follow every layer shown and every change of theirs.
+    pages->headerBarValue = [this](Int n) { LRC_BAR->Par_SetValueL(n); };
     pages->installHooks();
     pages->ArrControls(0);
     // Algorithm-block values are redrawn on the algorithm page; every other layer value by the
@@ -270,6 +282,7 @@ void LAYR::attachPages()
             pages->scrollTo(page);
     };
     hooks().displayPages = [this] {
+        LRC_BAR->update_Group();
         pages->FM = FM;
         pages->DisplayLayer();
         pages->ArrControls(pages->ScrollMe->Value);
@@ -345,6 +358,8 @@ void LAYR::UpdateLR()
     }
     if (hooks().displayPages)
         hooks().displayPages();
+    if (!fm && pages && pages->AlgC)
+        pages->AlgC->DisplayAlg();
 }
 
 void LAYR::ButCT_Click(LayerBarButton& b)
@@ -413,6 +428,12 @@ void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)
 void LAYR::closeLayerWindow() { close(); }
 
 void LAYR::updateLayerWindow() { UpdateLR(); }
+
+void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
+{
+    if (pages && pages->AlgC)
+        pages->AlgC->reDraw(false);
+}
 
 void LAYR::RenameMe()
 {
@@ -504,20 +525,6 @@ void LAYR::paintEvent(QPaintEvent*)
     g.setColorAt(0, QColor(46, 50, 64));
     g.setColorAt(1, QColor(24, 26, 34));
     p.fillRect(rect(), g);
-    // The bar's glass.
-    const QRect bar = LRC_BAR->geometry();
-    QLinearGradient gb(bar.topLeft(), bar.bottomLeft());
-    gb.setColorAt(0, QColor(70, 76, 98));
-    gb.setColorAt(1, QColor(38, 41, 54));
-    p.setPen(QColor(12, 13, 18));
-    p.setBrush(gb);
-    p.drawRoundedRect(bar.adjusted(0, 0, -1, -1), 5, 5);
-    QFont f("Liberation Sans");
-    f.setPixelSize(9);
-    p.setFont(f);
-    p.setPen(QColor(0xAA, 0xAA, 0xB8));
-    p.drawText(QRect(13, 76, 20, 11), Qt::AlignCenter, "M");
-    p.drawText(QRect(36, 76, 20, 11), Qt::AlignCenter, "S");
 }
 
 void LAYR::keyPressEvent(QKeyEvent* e)

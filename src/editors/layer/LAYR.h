@@ -25,6 +25,9 @@ namespace layerhost {
 class LayerContainer;
 }
 class LayerBarButton;
+namespace layerpages {
+class LRC_BARcon;
+}
 class LayerChooser;
 class LayerLed;
 class QLabel;
@@ -56,7 +59,9 @@ public:
     LayerBarButton* ButL(Int index) const;
     LayerBarButton* ButF(Int index) const;
 
-    QWidget* LRC_BAR = nullptr;
+    // The header bar: the velocity zone controls on the group skin, under the window's own
+    // header controls.
+    layerpages::LRC_BARcon* LRC_BAR = nullptr;
     KeyZoneStrip* KeyZone = nullptr;
     QWidget* ButK = nullptr;
     LayerLed* MuteL = nullptr;
@@ -110,6 +115,8 @@ private:
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;
     void updateLayerWindow() override;
+    // A new algorithm or block function: the algorithm picture is drawn again.
+    void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;
 
     std::array<LayerBarButton*, 6> butCT_{};
     std::array<LayerBarButton*, 4> butL_{};

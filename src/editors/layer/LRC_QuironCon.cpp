@@ -5,8 +5,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/algorithm/AlgControl.h"
-#include "editors/layer/AlgBlockFunctions.h"
+#include "editors/layer/AlgSourceBadges.h"
 #include "editors/program/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "tables/Alg_Fun_Module.h"
@@ -17,10 +16,13 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace {
 
 namespace D = Declaration_Module;
-namespace F = AlgBlockFunctions;
+namespace F = AlgSourceBadges;
+namespace T = AlgFunctionTables;
 using Int = ControlHost::Int;
 
 constexpr int kPageRow = 13;
@@ -126,63 +128,56 @@ bool LRC_QuironCon::fieldInUse(int block, int field) const
 
 // ---- Showing the layer's algorithm ----
 
-void LRC_QuironCon::DisplayFun(int block, Int layer)
+void LRC_QuironCon::DisplayFun(int block, Int /*layer*/)
 {
     if (block < 0 || block > 3)
         return;
-    const auto b = static_cast<std::size_t>(block);
-    const Int grouping = Alg_Fun_Module::AlgCnt ? Alg_Fun_Module::AlgCnt->AlgTypeNo : 0;
-    Int code = 60;
-    if (layer >= 0 && layer < static_cast<Int>(boxOf(block).size()))
-        code = boxOf(block)[static_cast<std::size_t>(layer)][14];
-    const F::BlockUse use = F::describe(grouping, block, code);
-    mainCaption_[b] = use.mainCaption;
-    fieldOn_[b].fill(false);
+    // Ranges and use flags of the block's fields from the unit codes of its row.
     for (Int f : kFields) {
-        const auto fi = static_cast<std::size_t>(f);
-        // The three source fields exist whatever the function.
-        if (f == 4 || f == 6 || f == 9) {
-            fieldOn_[b][fi] = true;
-            continue;
-        }
-        if (!use.inUse[fi])
-            continue;
-        fieldOn_[b][fi] = true;
-        if (QvrVirPRGCont* c = hostedControl(400 + 100 * block + f)) {
-            c->Min = use.range[fi].min;
-            c->Max = use.range[fi].max;
-        }
+        const std::optional<T::Range> range = T::Let_AlgModMinMax(Alg_Fun_Module::Tables, block, f);
+        if (QvrVirPRGCont* c = range ? hostedControl(400 + 100 * block + f) : nullptr)
+            c->SetMinMax(range->min, range->max);
     }
 }
 
 void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
 {
-    for (int b = 0; b < 4; ++b)
-        DisplayFun(b, layer);
     const bool layerOk = layer >= 0 && layer < New_ProgramModule::kCacheLayers &&
                          layer < static_cast<Int>(ModToVP_module::Mod_A_Box.size()) && channel >= 0 && channel < 16;
+    // The rows of the four blocks for the layer's functions under the current algorithm.
+    std::array<Int, 4> codes{};
+    codes.fill(T::kNoFunction);
+    if (layerOk)
+        for (int b = 0; b < 4; ++b)
+            codes[static_cast<std::size_t>(b)] = boxOf(b)[static_cast<std::size_t>(layer)][14];
+    Alg_Fun_Module::configure(codes);
+    for (int b = 0; b < 4; ++b)
+        DisplayFun(b, layer);
+    auto& flags = Alg_Fun_Module::Tables.DSPCntOn;
     for (int b = 0; b < 4; ++b) {
         const auto bi = static_cast<std::size_t>(b);
         const Int base = 400 + 100 * b;
+        mainCaption_[bi] = Alg_Fun_Module::Tables.DSPType[bi][0];
         const bool none = mainCaption_[bi].empty();
         const auto& box = boxOf(b);
         for (Int f = 0; f <= 10; ++f) {
+            const auto fi = static_cast<std::size_t>(f);
             if (QvrVirPRGCont* c = hostedControl(base + f))
                 c->nValue = -999;
             if (none)
-                fieldOn_[bi][static_cast<std::size_t>(f)] = false;
-            if (fieldOn_[bi][static_cast<std::size_t>(f)] && layerOk)
-                New_ProgramModule::PRG_LAY_SET(channel, layer, base + f,
-                                               box[static_cast<std::size_t>(layer)][static_cast<std::size_t>(f)]);
+                flags[bi][fi] = false;
+            if (flags[bi][fi] && layerOk)
+                New_ProgramModule::PRG_LAY_SET(channel, layer, base + f, box[static_cast<std::size_t>(layer)][fi]);
         }
         if (none)
-            fieldOn_[bi][13] = false;
+            flags[bi][13] = false;
         for (Int f : {4, 6, 9})
             Par_SetVisibleL(base + f, !none);
-        if (fieldOn_[bi][13] && layerOk)
+        if (flags[bi][13] && layerOk)
             New_ProgramModule::PRG_LAY_SET(channel, layer, base + 13, box[static_cast<std::size_t>(layer)][13]);
         for (Int f : kShownByUse)
-            Par_SetVisibleL(base + f, fieldOn_[bi][static_cast<std::size_t>(f)]);
+            Par_SetVisibleL(base + f, flags[bi][static_cast<std::size_t>(f)]);
+        fieldOn_[bi] = flags[bi];
     }
     for (int b = 0; b < 4; ++b)
         repaintArea(labelRect(b));

@@ -3,10 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
 #include "app/WindowKeyEvent.h"
+#include "app/mainwin/MainFunctions.h"
 #include "app/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
-#include "controls/CanvasValuePopup.h"
 #include "controls/ControlLog.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
@@ -32,6 +32,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace D = Declaration_Module;
 
@@ -188,11 +189,13 @@ private:
 
 void LayMix::install()
 {
-    PrgCOMM::setEditorOpener("Layer Mixer", [](Int lastTile) { open(lastTile); });
-    PrgCOMM::closeLayerMixer() = [] {
-        if (LayMix* w = existing())
-            w->close();
-    };
+    // The program window's "Layer Mixer": the rows of its layer strip's layers.
+    TMAIN_Module::setOpener("layer-mixer", [](Int, Int) {
+        Int last = -1;
+        PrgCOMM::ifOpen([&](PrgCOMM& w) { last = w.L_Count(); });
+        open(last);
+    });
+    PrgCOMM::closesWithMe(&typeid(LayMix), [] { ifOpen([](LayMix& w) { w.close(); }); });
     M_REC_SM::KeywordActions()["LMix"] = [](M_REC_SM&) {
         // The columns of the FX routing follow the received program, in the column set of now.
         for (Int i = 0; i < kColumns; ++i) {
@@ -203,7 +206,6 @@ void LayMix::install()
                 existing()->prepareColumn(i, p);
         }
     };
-    controls::installCanvasValuePopup();
     ParameterSeams::installLayerValueText(
         [](Int layer, Int parameter, Int value) { return Layer_Module::Let_Layer_LabelX(layer, parameter, value); });
     ParameterSeams::installLayerParameterCaption([](Int n) {

@@ -8,7 +8,11 @@
 #include <QFont>
 #include <QPainter>
 
-CMN_Sliders::CMN_Sliders(QWidget* parent) : ControlHost(parent) {}
+CMN_Sliders::CMN_Sliders(QWidget* parent) : ControlHost(parent)
+{
+    // A slider that some rule has hidden still takes the press made at its place.
+    setHitsHiddenControls(true);
+}
 
 const std::vector<CMN_Sliders::Int>& CMN_Sliders::hostedParameters()
 {

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlDomains.h"
@@ -12,8 +14,12 @@
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ValuePopups.h"
+#include "editors/layer/KeyZones.h"
 #include "editors/layer/LayerViews.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
+#include "editors/layer/host/LayerSumCon.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -33,6 +39,7 @@
 #include <QResizeEvent>
 
 #include <map>
+#include <typeinfo>
 
 namespace {
 
@@ -65,8 +72,6 @@ constexpr ButtonRow kButC[] = {
     {13, 798, 32, 76, "Duplicate", "Duplicate layer", 20, 30, 25, false},
 };
 
-constexpr int kTileHeight = 34;
-
 Button_Class* makeButton(QWidget* parent, int left, int top, int width, const char* caption, const char* tooltip,
                          int r, int g, int b, bool notCentered)
 {
@@ -85,27 +90,14 @@ Button_Class* makeButton(QWidget* parent, int left, int top, int width, const ch
     return button;
 }
 
-// A command whose editor is not built yet leaves a line in the log, so the click is not lost
-// without a trace.
-std::map<std::string, std::function<void(PrgCOMM::Int)>>& editorOpeners()
-{
-    static std::map<std::string, std::function<void(PrgCOMM::Int)>> openers;
-    return openers;
-}
+// The windows this one opens that other parts of the editor build, by opener name (see
+// TMAIN_Module::open; an opener not installed yet is logged there).
+void openOther(const char* opener) { TMAIN_Module::open(opener, Declaration_Module::CUR_CHANNEL, 0); }
 
-void openOther(const std::string& command)
+std::map<const void*, std::function<void()>>& dependents()
 {
-    if (auto it = editorOpeners().find(command); it != editorOpeners().end() && it->second) {
-        PrgCOMM::Int last = -1;
-        PrgCOMM::ifOpen([&](PrgCOMM& w) { last = w.L_Count(); });
-        it->second(last);
-        return;
-    }
-    auto& f = PrgCOMM::openEditor();
-    if (f)
-        f(command);
-    else
-        controls::logLine("program-common window: \"" + command + "\" opens an editor that is not there yet");
+    static std::map<const void*, std::function<void()>> closers;
+    return closers;
 }
 
 // What a layer edit changes on the tiles of the strip, while the window lives.
@@ -144,24 +136,8 @@ public:
     }
 
 private:
-    ButtonLayerClass* tile(Int layer) const
-    {
-        return layer >= 0 && layer < PrgCOMM::kTiles ? &window_.tile(layer) : nullptr;
-    }
+    ButtonLayerClass* tile(Int layer) const { return window_.LSUM().LYR(layer); }
     PrgCOMM& window_;
-};
-
-// The strip of layer tiles under the page area.
-class LayerStrip : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        Global_Module::PaintBackground_EDIT(p, width(), height());
-    }
 };
 
 } // namespace
@@ -170,33 +146,15 @@ protected:
 
 void PrgCOMM::requestCommon(Int channel) { ClockWin::instance().RequestPrgCOMM(channel); }
 
-std::function<void(PrgCOMM::Int, PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::layerAction()
-{
-    static std::function<void(Int, Int, Int)> f;
-    return f;
-}
-
 std::function<void(PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::editLayer()
 {
     static std::function<void(Int, Int)> f;
     return f;
 }
 
-std::function<void(const std::string&)>& PrgCOMM::openEditor()
+void PrgCOMM::closesWithMe(const void* key, std::function<void()> closeIfOpen)
 {
-    static std::function<void(const std::string&)> f;
-    return f;
-}
-
-void PrgCOMM::setEditorOpener(const std::string& command, std::function<void(Int)> opener)
-{
-    editorOpeners()[command] = std::move(opener);
-}
-
-std::function<void()>& PrgCOMM::closeLayerMixer()
-{
-    static std::function<void()> f;
-    return f;
+    dependents()[key] = std::move(closeIfOpen);
 }
 
 void PrgCOMM::installHooks()
@@ -235,11 +193,11 @@ PrgCOMM::PrgCOMM()
         butC_[static_cast<size_t>(r.index)] = b;
     }
     ButMod_ = makeButton(MoonC_, 680, 32, 56, "Mods", "Edit Modulation Sources", 20, 30, 25, false);
-    ButMod_->Click = [] { openOther("Mods"); };
+    ButMod_->Click = [] { openOther("program-mods"); };
     ButVPT_ = makeButton(MoonC_, 512, 32, 56, "Params", "Virtual Parameter Table", 20, 30, 25, false);
-    ButVPT_->Click = [] { openOther("Params"); };
+    ButVPT_->Click = [] { openOther("program-params"); };
     ButCCseq_ = makeButton(MoonC_, 624, 32, 56, "CC Seq", "Edit CC Sequencer", 20, 30, 25, false);
-    ButCCseq_->Click = [] { openOther("CC Seq"); };
+    ButCCseq_->Click = [] { openOther("program-cc-seq"); };
 
     LCD_ = new LCDClass(MoonC_);
     LCD_->setGeometry(200, 11, 292, 38);
@@ -248,24 +206,23 @@ PrgCOMM::PrgCOMM()
     LCD_->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     LCD_->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
 
-    LSUM_ = new LayerStrip(this);
-    LSUM_->setGeometry(-4, 162, 955, 324);
-    for (int i = 0; i < kTiles; ++i) {
-        auto* t = new ButtonLayerClass(LSUM_);
-        t->Index = i;
-        t->setGeometry(16, 4 + i * kTileHeight, 854, kTileHeight);
-        t->hide();
-        t->Click = [i] {
-            if (auto& f = editLayer())
-                f(D::CUR_CHANNEL, i);
-            else
-                controls::logLine("program-common window: the layer editor is not there yet");
-        };
-        // The tile's mute and solo marks mute and solo the layer on the instrument.
-        t->PopMute = [i](Int state) { Layer_Module::MuteLayer(D::CUR_CHANNEL, i, state + 1); };
-        t->PopSolo = [i](Int state) { Layer_Module::SoloLayer(D::CUR_CHANNEL, i, state); };
-        tiles_[static_cast<size_t>(i)] = t;
-    }
+    // The layer strip: a tile per layer in a column that scrolls a tile per step.
+    LSUM_ = new layerhost::LayerSumCon(this);
+    LSUM_->move(-4, 158);
+    for (int i = 0; i < kTiles; ++i)
+        LSUM_->LYR(i)->Index = i;
+    auto& a = LSUM_->actions;
+    a.editLayer = [](Int channel, Int layer) {
+        if (auto& f = editLayer())
+            f(channel, layer);
+        else
+            controls::logLine("program-common window: the layer editor is not there yet");
+    };
+    a.popLayerMenu = [](Int layer, Int x, Int y) { Layer_Menu_Module::PopOneLayer(layer, x, y); };
+    // The tile's mute and solo marks mute and solo the layer on the instrument.
+    a.muteLayer = [](Int channel, Int layer, Int mode) { Layer_Module::MuteLayer(channel, layer, mode); };
+    a.soloLayer = [](Int channel, Int layer, Int on) { Layer_Module::SoloLayer(channel, layer, on); };
+    a.windowOrigin = [this] { return LSUM_->mapToGlobal(QPoint(0, 0)); };
 
     CMN_FX_ = new CMN_FXCon(0, this);
     CMN_FX_->setGeometry(12, 60, 820, 100);
@@ -278,6 +235,9 @@ PrgCOMM::PrgCOMM()
     PAD_ = new QWidget(this);
     PAD_->hide();
 
+    // The key-zone window shows this window's layers and closes with it.
+    closesWithMe(&typeid(KeyZones), [] { KeyZones::ifOpen([](KeyZones& w) { w.close(); }); });
+
     ArrangeComm(1);
     fitStrip();
     tileViews_ = std::make_unique<TileViews>(*this);
@@ -285,6 +245,14 @@ PrgCOMM::PrgCOMM()
 }
 
 PrgCOMM::~PrgCOMM() { LayerViews::remove(tileViews_.get()); }
+
+ButtonLayerClass& PrgCOMM::tile(Int layer) const
+{
+    ButtonLayerClass* t = LSUM_->LYR(layer);
+    if (!t)
+        throw platform::OutOfBoundsException("layer tile " + std::to_string(layer));
+    return *t;
+}
 
 Button_Class* PrgCOMM::ButC(Int index) const
 {
@@ -409,17 +377,18 @@ void PrgCOMM::ButC_Click(Int index)
     case 1: Program_Menu_Module::PopProgComEdit(ch, at.x(), at.y()); return;
     case 2: ArrangeComm(2); return;
     case 3: ArrangeComm(1); return;
-    case 4: openOther("Controls"); return;
-    case 5: openOther("Write"); return;
+    case 4: openOther("controls"); return;
+    case 5: Win_Manage_Module::Write_Program(); return;
     case 6:
+        // The strip follows what the instrument made of the add, also after a dismissed menu.
         requestCommon(ch);
-        openOther("Add");
+        Layer_Menu_Module::PopUpAdd(ch, at.x(), at.y());
         return;
-    case 7: openOther("K-Zones"); return;
-    case 8: openOther("Layer Mixer"); return;
-    case 9: openOther("Arp"); return;
+    case 7: KeyZones::instance().ShowMe("L"); return;
+    case 8: openOther("layer-mixer"); return;
+    case 9: openOther("program-arp"); return;
     case 10: PopRemLayers(at.x(), at.y()); return;
-    case 11: openOther("LM"); return;
+    case 11: openOther("layer-monitor"); return;
     case 12: ShowPads(); return;
     case 13: PopDuplLayers(at.x(), at.y()); return;
     default: return;
@@ -446,12 +415,8 @@ void runLayerAction(PrgCOMM::Int tag, PrgCOMM::Int action)
         platform::messageBox("Layer " + std::to_string(layer + 1) + " cannot be removed!");
         return;
     }
-    auto& f = PrgCOMM::layerAction();
-    if (f)
-        f(ch, layer, action);
-    else
-        controls::logLine("layer command " + std::to_string(action) + " for layer " + std::to_string(layer + 1) +
-                          " is not there yet");
+    // The layer commands wait for the instrument in their own window and take the program back.
+    Layer_Menu_Module::HandlerPopUpOne(ch, layer, action);
 }
 } // namespace
 
@@ -482,9 +447,11 @@ void PrgCOMM::activated()
 {
     Mtn_MIDI_Module::Accept_Note = 1;
     const Int ch = D::CUR_CHANNEL;
-    if (D::Zuv_MODE[static_cast<size_t>(ch)]) {
-        // An organ program has its own window: this one closes rather than stays open hidden.
-        close();
+    if (ch >= 0 && ch < 16 && D::Zuv_MODE[static_cast<size_t>(ch)]) {
+        // An organ program has its own window: this one steps aside, keeping its state and the
+        // windows that belong to it, until the edit buffer shows a program it edits again or
+        // someone closes it.
+        hide();
         return;
     }
     if (NoDump)
@@ -492,13 +459,16 @@ void PrgCOMM::activated()
     else
         requestCommon(ch);
     NRPN_Module::NRPN_1 = 0;
+    // Value pop-ups bring this window back to the front when they close.
+    controls::setCur_Form(this);
 }
 
 void PrgCOMM::closeEvent(QCloseEvent* e)
 {
     Mtn_MIDI_Module::Accept_Note = 0;
-    if (closeLayerMixer())
-        closeLayerMixer()();
+    for (auto& [key, closeIfOpen] : dependents())
+        if (closeIfOpen)
+            closeIfOpen();
     QWidget::closeEvent(e);
 }
 
@@ -516,7 +486,12 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
         PAD_->setGeometry(0, 60, width(), height() - 60);
 }
 
-void PrgCOMM::fitStrip() { LSUM_->setGeometry(LSUM_->x(), LSUM_->y(), width() + 4, height() - LSUM_->y()); }
+void PrgCOMM::fitStrip()
+{
+    LSUM_->ResizeMe(width() + 4, height());
+    // A new size starts the column from its first tile again, scroller and tiles alike.
+    LSUM_->ScrollMe()->SetPosition(0, true);
+}
 
 void PrgCOMM::keyPressEvent(QKeyEvent* e)
 {
@@ -532,8 +507,11 @@ void PrgCOMM::keyPressEvent(QKeyEvent* e)
 void PrgCOMM::setTileCount(Int lastTile)
 {
     lCount_ = std::clamp<Int>(lastTile, -1, kTiles - 1);
-    for (Int i = 0; i < kTiles; ++i)
-        tiles_[static_cast<size_t>(i)]->setVisible(i <= lCount_);
+    LSUM_->Set_BLayers(lCount_);
+    // The column starts from its first tile; the scroller says so too.
+    LSUM_->ScrollMe()->SetPosition(0, true);
+    if (lCount_ < 0)
+        LSUM_->LYR(0)->HideMe();
 }
 
 void PrgCOMM::closeProgramCommon() { close(); }

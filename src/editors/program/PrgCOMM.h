@@ -28,6 +28,9 @@ class CMN_FXCon;
 class LCDClass;
 class LayerViews;
 class MoonPanelClass;
+namespace layerhost {
+class LayerSumCon;
+}
 
 class PrgCOMM : public QWidget, public SingleWindow<PrgCOMM>, private ProgramViews {
     friend class SingleWindow<PrgCOMM>;
@@ -52,10 +55,11 @@ public:
     MoonPanelClass& MoonC() const { return *MoonC_; }
     CMN_ComCon& CMN_Com() const { return *CMN_Com_; }
     CMN_FXCon& CMN_FX() const { return *CMN_FX_; }
-    QWidget& LSUM() const { return *LSUM_; }
+    layerhost::LayerSumCon& LSUM() const { return *LSUM_; }
     QWidget& PAD() const { return *PAD_; }
-    ButtonLayerClass& tile(Int layer) const { return *tiles_.at(static_cast<size_t>(layer)); }
-    // Layers shown in the strip, less one (-1: none).
+    // The strip's tile of a layer (0..31).
+    ButtonLayerClass& tile(Int layer) const;
+    // Layers shown in the strip, less one (-1: none yet).
     Int L_Count() const { return lCount_; }
 
     // ---- Pages ----
@@ -78,18 +82,10 @@ public:
     MenuTree::Node layerMenu(bool remove) const;
     void PopRemLayers(Int x, Int y);
     void PopDuplLayers(Int x, Int y);
-    // The layer commands of those menus (action 5 remove, 9 duplicate), run by the layer menu
-    // module when it installs itself; logged until then.
-    static std::function<void(Int channel, Int layer, Int action)>& layerAction();
-    // The window commands that open other editors (controller panel, key zones, layer mixer,
-    // arpeggiator, note monitor, virtual parameters, CC sequencer, modulation, write): each runs
-    // the function installed under its caption, logged until that editor exists.
-    static std::function<void(const std::string& command)>& openEditor();
-    // An editor that registers itself for one of those commands; it is given the index of the
-    // program's last layer (the strip's L_Count) and runs before openEditor.
-    static void setEditorOpener(const std::string& command, std::function<void(Int lastLayer)> opener);
-    // Closes the layer mixer, which closes with this window (installed by the mixer).
-    static std::function<void()>& closeLayerMixer();
+    // The windows that belong to this one (key zones, note monitor, layer mixer, layer-mix
+    // maker, arpeggiator) close with it: each registers its closer once; a closer acts only
+    // while its window is open.
+    static void closesWithMe(const void* key, std::function<void()> closeIfOpen);
     // Opens the layer editor on a layer, run by a click on its tile (installed by the editor
     // commands at start-up; logged until then).
     static std::function<void(Int channel, Int layer)>& editLayer();
@@ -126,8 +122,7 @@ private:
     Button_Class* ButVPT_ = nullptr;
     Button_Class* ButCCseq_ = nullptr;
     LCDClass* LCD_ = nullptr;
-    QWidget* LSUM_ = nullptr;
-    std::array<ButtonLayerClass*, kTiles> tiles_{};
+    layerhost::LayerSumCon* LSUM_ = nullptr;
     CMN_FXCon* CMN_FX_ = nullptr;
     CMN_ComCon* CMN_Com_ = nullptr;
     QWidget* PAD_ = nullptr;

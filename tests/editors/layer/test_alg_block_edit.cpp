@@ -3,11 +3,15 @@
 // the ports being rebuilt; the texts of sources, functions and constants.
 #include "../ProgramPagesBench.h"
 
+#include "editors/algorithm/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/program/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "tables/Alg_Fun_Module.h"
+
+#include <algorithm>
 
 using namespace New_ProgramModule;
 using namespace programbench;
@@ -92,15 +96,74 @@ TEST_F(AlgBlockEditTest, NothingIsSentWhileThePortsAreRebuilt)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
-TEST_F(AlgBlockEditTest, FunctionChangesAndStrayArgumentsAreNotAppliedHere)
+// A new function for block B of the shown layer: the map's function entry and the edit buffer's
+// image take it, the block's fields stay, the function's message goes out alone, and the
+// catalogue's rows follow the new function.
+TEST_F(AlgBlockEditTest, AFunctionChangeIsStoredSentAndShown)
 {
-    M::Mod_B_Box[2][14] = 12;
-    AlgBlockEdit::LAY_Mod_Parameter(1, 14, 5, 2, 20);
-    AlgBlockEdit::LAY_Mod_Parameter(1, 5, 16, 2, 20);
-    AlgBlockEdit::LAY_Mod_Parameter(1, 5, 5, 40, 20);
-    EXPECT_EQ(M::Mod_B_Box[2][14], 12);
+    D::CUR_CHANNEL = 5;
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    M::Mod_B_Box[2][14] = 15;
+    M::Mod_B_Box[2][5] = 33;
+    struct Case {
+        Int code;
+        std::string caption; // of block B's row afterwards
+    };
+    for (const Case& c : {Case{72, "Saw Pch"}, Case{0, ""}, Case{98, "Gain"}}) {
+        SCOPED_TRACE(c.code);
+        sim.parameterMessages.clear();
+        EXPECT_TRUE(AlgBlockEdit::LAY_Mod_Parameter(1, 14, 5, 2, c.code));
+        EXPECT_EQ(M::Mod_B_Box[2][14], c.code);
+        EXPECT_EQ(M::Mod_B_Box[2][5], 33);
+        EXPECT_EQ(program(5).LAY_X[2].MLbL.byte(185), c.code);
+        ASSERT_EQ(sim.parameterMessages.size(), 1u);
+        EXPECT_EQ((sim.layerParameters[{5, 2, 11, 2, 0}]), c.code);
+        EXPECT_EQ(Alg_Fun_Module::Tables.DSPType[1][0], c.caption);
+    }
+    // Another layer's function is stored and sent; the rows of the shown algorithm stay.
+    EXPECT_TRUE(AlgBlockEdit::LAY_Mod_Parameter(1, 14, 5, 1, 72));
+    EXPECT_EQ((sim.layerParameters[{5, 1, 11, 2, 0}]), 72);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPType[1][0], "Gain");
+    Alg_Fun_Module::AlgCnt.reset();
+}
+
+TEST_F(AlgBlockEditTest, StrayArgumentsAreNotApplied)
+{
+    M::Mod_B_Box[2][14] = 15;
+    struct Case {
+        Int block, field, channel, layer, value;
+    };
+    const Case cases[] = {{1, 14, 5, 2, 128}, {1, 14, 5, 2, -1}, {1, 5, 16, 2, 20}, {1, 5, 5, 40, 20},
+                          {1, 5, -1, 2, 20},  {4, 5, 5, 2, 20},  {-1, 5, 5, 2, 20}, {1, 11, 5, 2, 20},
+                          {1, 15, 5, 2, 20}};
+    for (const Case& c : cases)
+        EXPECT_FALSE(AlgBlockEdit::LAY_Mod_Parameter(c.block, c.field, c.channel, c.layer, c.value));
+    EXPECT_EQ(M::Mod_B_Box[2][14], 15);
     EXPECT_EQ(M::Mod_B_Box[2][5], 0);
     EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+// A message the sender cannot address is not taken as sent: the layer and its algorithm are
+// asked for again, so the editor comes back to what the instrument holds.
+TEST_F(AlgBlockEditTest, AnUnsendableEditAsksForTheLayerAgain)
+{
+    NRPN_Module::Set_Layer_NRPN();
+    const Int s = NRPN_Module::NR_LAY_S[191], p = NRPN_Module::NR_LAY_P[191];
+    NRPN_Module::NR_LAY_S[191] = NRPN_Module::NR_LAY_P[191] = 0;
+    const auto out = sentBy([] { EXPECT_FALSE(AlgBlockEdit::LAY_Mod_Parameter(1, 5, 5, 2, 40)); });
+    NRPN_Module::NR_LAY_S[191] = s;
+    NRPN_Module::NR_LAY_P[191] = p;
+    EXPECT_EQ(M::Mod_B_Box[2][5], 40);
+    EXPECT_TRUE(sim.parameterMessages.empty());
+    // The layer request (object 2) and the algorithm request (object 5) of channel 5, layer 2.
+    auto asks = [&](uint8_t object) {
+        const std::string tail{char(object), 0, 0, 5, 1, 2, 0, char(0xF7)};
+        return std::any_of(out.begin(), out.end(), [&](const std::string& m) {
+            return m.size() > tail.size() && m.compare(m.size() - tail.size(), tail.size(), tail) == 0;
+        });
+    };
+    EXPECT_TRUE(asks(2));
+    EXPECT_TRUE(asks(5));
 }
 
 TEST_F(AlgBlockEditTest, ValueTextsOfSourcesFunctionsAndConstants)
@@ -110,6 +173,15 @@ TEST_F(AlgBlockEditTest, ValueTextsOfSourcesFunctionsAndConstants)
     EXPECT_EQ(blockFieldText(0, 0, 4, 1), "Mod Wheel");
     EXPECT_EQ(blockFieldText(0, 2, 9, 0), "OFF");
     EXPECT_EQ(blockFieldText(0, 1, 0, 64), "64");
+    // The pad in steps of 6 or 12 dB, by the pad range of the block's row.
+    Alg_Fun_Module::Tables.DSPCnt[1][2] = "18";
+    Alg_Fun_Module::Tables.DSPCnt[2][2] = "36";
+    Alg_Fun_Module::Tables.DSPCnt[3][2] = "";
+    EXPECT_EQ(blockFieldText(0, 1, 10, 3), "18 dB");
+    EXPECT_EQ(blockFieldText(0, 2, 10, 2), "24 dB");
+    EXPECT_EQ(blockFieldText(0, 3, 10, 2), "2");
+    EXPECT_EQ(blockFieldText(0, 7, 10, 2), "2");
+    Alg_Fun_Module::Tables = {};
     EXPECT_EQ(functionPageText(0, 112, 1, false), "Mod Wheel");
     EXPECT_EQ(functionPageText(0, 116, 192, false), "192"); // a constant
     EXPECT_EQ(functionPageText(0, 68, 1, true), "Mod Wheel");

@@ -6,7 +6,6 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/algorithm/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
-#include "editors/layer/AlgBlockFunctions.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "editors/program/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
@@ -20,7 +19,6 @@
 using namespace New_ProgramModule;
 using namespace programbench;
 namespace D = Declaration_Module;
-namespace F = AlgBlockFunctions;
 namespace M = ModToVP_module;
 
 namespace {
@@ -42,7 +40,6 @@ protected:
         for (auto* t : {&M::Mod_A_Box, &M::Mod_B_Box, &M::Mod_C_Box, &M::Mod_D_Box})
             *t = M::BoxTable{};
         Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
-        F::install({});
         D::CUR_CHANNEL = 2;
         D::CUR_LAYER = 1;
         D::LAYR_Win = true;
@@ -51,15 +48,18 @@ protected:
     void TearDown() override
     {
         page.reset();
-        F::install({});
         Alg_Fun_Module::AlgCnt.reset();
         for (auto* t : {&M::Mod_A_Box, &M::Mod_B_Box, &M::Mod_C_Box, &M::Mod_D_Box})
             *t = M::BoxTable{};
         Bench::TearDown();
     }
-    void show(Int grouping, std::array<Int, 4> codes)
+    void show(Int grouping, std::array<Int, 4> codes, std::array<Int, 4> ins = {}, std::array<Int, 4> outs = {})
     {
         Alg_Fun_Module::AlgCnt->AlgTypeNo = grouping;
+        for (std::size_t b = 0; b < 4; ++b) {
+            Alg_Fun_Module::AlgCnt->NoIns[b] = ins[b];
+            Alg_Fun_Module::AlgCnt->NoOuts[b] = outs[b];
+        }
         for (int b = 0; b < 4; ++b)
             box(b)[1][14] = codes[static_cast<std::size_t>(b)];
         page->DisplayFunction(2, 1);
@@ -80,7 +80,6 @@ protected:
     std::unique_ptr<LRC_QuironCon> page;
 };
 
-const std::vector<Int> kStandInFields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 } // namespace
 
@@ -101,33 +100,50 @@ TEST_F(AlgorithmPage, OpensAtItsRowWithFortyEightControlsInBlockOrder)
     }
 }
 
-// Every grouping with a function on every block: a block that starts a span shows its sources
-// and the fields its function uses, and a label; a covered block shows nothing.
-TEST_F(AlgorithmPage, EveryGroupingShowsTheSpanFirstBlocksOnly)
+// Each block shows the fields its row of the function catalogue gives ranges to, under the
+// caption of its main parameter; the blocks covered by a span show the span's further
+// parameters, and a block whose row is empty shows nothing.
+TEST_F(AlgorithmPage, EveryBlockShowsTheFieldsOfItsFunctionRow)
 {
+    using Fields = std::vector<Int>;
+    const Fields all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+    const Fields noFineNoOutput{0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const Fields noPadNoOutput{0, 2, 3, 4, 5, 6, 7, 8, 9};
     struct Case {
         Int grouping;
-        std::array<bool, 4> shown;
+        std::array<Int, 4> codes, ins, outs;
+        std::array<std::string, 4> labels;
+        std::array<Fields, 4> fields;
     };
     const Case cases[] = {
-        {0, {true, true, true, true}},  {1, {true, false, true, true}},  {2, {true, true, false, true}},
-        {3, {true, false, false, true}}, {4, {true, true, true, false}}, {5, {true, false, true, false}},
-        {6, {true, true, false, false}}, {7, {true, false, false, false}},
+        {0, {15, 20, 72, 98}, {}, {}, {"LP Freq", "Dist", "Saw Pch", "Gain"},
+         {Fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, all, noFineNoOutput}},
+        {1, {2, 99, 88, 85}, {}, {}, {"LP Freq", "LP Res", "Noise", "PWM"},
+         {Fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, noFineNoOutput, noFineNoOutput, noFineNoOutput}},
+        {7, {110, 15, 15, 15}, {}, {}, {"Saw Pch", "Detune", "", ""},
+         {Fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, noPadNoOutput, Fields{}, Fields{}}},
+        {5, {93, 15, 81, 15}, {0, 0, 1, 0}, {1, 0, 1, 0}, {"Pan", "Pan Gain", "Balance", "Bal Width"},
+         {noPadNoOutput, noPadNoOutput, noFineNoOutput, noPadNoOutput}},
+        // The same codes under a wiring their tables do not know: nothing but the blocks' pads,
+        // and a block without a main caption shows nothing at all.
+        {5, {93, 15, 81, 15}, {}, {}, {"", "", "", ""}, {Fields{}, Fields{}, Fields{}, Fields{}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("grouping " + str(c.grouping));
-        show(c.grouping, {12, 13, 14, 15});
+        SCOPED_TRACE("grouping " + str(c.grouping) + " A " + str(c.codes[0]));
+        show(c.grouping, c.codes, c.ins, c.outs);
         for (int b = 0; b < 4; ++b) {
             SCOPED_TRACE("block " + str(b));
-            if (c.shown[static_cast<std::size_t>(b)]) {
-                EXPECT_EQ(visibleOfBlock(b), kStandInFields);
-                EXPECT_EQ(page->labelText(b), "Function " + str(12 + b));
-            } else {
-                EXPECT_TRUE(visibleOfBlock(b).empty());
-                EXPECT_EQ(page->labelText(b), "");
-            }
+            EXPECT_EQ(page->labelText(b), c.labels[std::size_t(b)]);
+            EXPECT_EQ(visibleOfBlock(b), c.fields[std::size_t(b)]);
         }
     }
+    // The ranges follow the unit codes: PANNER's "Pan", BAL/WID's single-valued "%b".
+    show(5, {93, 15, 81, 15}, {0, 0, 1, 0}, {1, 0, 1, 0});
+    EXPECT_EQ(layerControl(400).Min, -64);
+    EXPECT_EQ(layerControl(400).Max, 64);
+    EXPECT_EQ(layerControl(402).Min, -125);
+    EXPECT_EQ(layerControl(700).Min, 127);
+    EXPECT_EQ(layerControl(700).Max, 127);
 }
 
 TEST_F(AlgorithmPage, NoFunctionHidesTheBlockAndWritesNoCacheEntry)
@@ -135,7 +151,7 @@ TEST_F(AlgorithmPage, NoFunctionHidesTheBlockAndWritesNoCacheEntry)
     for (Int f : kFields)
         PRG_LAY[2][1][600 + f] = 77;
     box(2)[1][5] = 40;
-    show(0, {12, 12, 60, 0}); // "NONE" on C, code 0 on D
+    show(0, {72, 72, 60, 0}); // "NONE" on C, code 0 on D
     EXPECT_TRUE(visibleOfBlock(2).empty());
     EXPECT_TRUE(visibleOfBlock(3).empty());
     for (Int f : kFields) {
@@ -148,40 +164,38 @@ TEST_F(AlgorithmPage, NoFunctionHidesTheBlockAndWritesNoCacheEntry)
     EXPECT_EQ(page->backBuffer().pixelColor(640, 111), QColor(0x57, 0x5C, 0x63));
 }
 
-// A function that uses the output field and not the depth fields; the values come from the
+// A function with an output field (SAW) and one without (LOPASS): the values come from the
 // layer's block fields, each block's output from its own field 13; ranges follow the function.
 TEST_F(AlgorithmPage, FieldsInUseFollowTheFunctionAndTakeTheBlockValues)
 {
-    F::install([](Int grouping, Int block, Int code) {
-        F::BlockUse u = F::standIn(grouping, block, code);
-        if (u.mainCaption.empty())
-            return u;
-        u.mainCaption = "Cutoff";
-        u.inUse[7] = u.inUse[8] = false;
-        u.inUse[13] = true;
-        u.range[13] = {-50, 50};
-        u.range[0] = {0, 99};
-        return u;
-    });
     for (int b = 0; b < 4; ++b) {
         box(b)[1][0] = 10 + b;
         box(b)[1][13] = -20 - b;
         box(b)[1][7] = 99;
     }
-    PRG_LAY[2][1][507] = 5;
-    show(0, {12, 12, 12, 12});
-    const std::vector<Int> expected{0, 1, 2, 3, 4, 5, 6, 9, 10, 13};
-    for (int b = 0; b < 4; ++b) {
-        EXPECT_EQ(visibleOfBlock(b), expected) << b;
-        EXPECT_EQ(page->labelText(b), "Cutoff");
+    PRG_LAY[2][1][513] = 5;
+    show(0, {72, 15, 72, 72});
+    for (int b : {0, 2, 3}) {
+        EXPECT_TRUE(layerControl(413 + 100 * b).Visible) << b;
         EXPECT_EQ(PRG_LAY[2][1][400 + 100 * b], 10 + b);
         EXPECT_EQ(PRG_LAY[2][1][413 + 100 * b], -20 - b);
-        EXPECT_EQ(layerControl(400 + 100 * b).Max, 99);
-        EXPECT_EQ(layerControl(413 + 100 * b).Min, -50);
+        EXPECT_EQ(layerControl(400 + 100 * b).Min, -120);
+        EXPECT_EQ(layerControl(400 + 100 * b).Max, 60);
+        EXPECT_EQ(layerControl(413 + 100 * b).Min, -100);
         // Shown controls hold the cache of the current channel and layer.
         EXPECT_EQ(layerControl(413 + 100 * b).mValue, -20 - b);
     }
-    EXPECT_EQ(PRG_LAY[2][1][507], 5); // a field not in use keeps its cache entry
+    EXPECT_FALSE(layerControl(513).Visible);
+    EXPECT_EQ(layerControl(500).Min, -48);
+    EXPECT_EQ(layerControl(500).Max, 79);
+    EXPECT_EQ(PRG_LAY[2][1][513], 5); // a field not in use keeps its cache entry
+    // A later function whose row has no unit for "Coarse" (the second row of 2 PARAM SHAPER)
+    // hides it; its range stays as the last function left it.
+    show(4, {72, 15, 92, 0});
+    EXPECT_EQ(page->labelText(3), "Shape 2");
+    EXPECT_FALSE(layerControl(700).Visible);
+    EXPECT_TRUE(layerControl(702).Visible);
+    EXPECT_EQ(layerControl(700).Min, -120);
 }
 
 TEST_F(AlgorithmPage, BadgesShowForMidiControllerSourcesOnly)
@@ -212,7 +226,7 @@ TEST_F(AlgorithmPage, ShowingTheAlgorithmDecidesEveryBadgeFromItsSource)
     box(0)[1][4] = 1;  // Source 1 of A: "Mod Wheel"
     box(1)[1][6] = 7;  // Depth Ctl of B
     box(3)[1][9] = 46; // not a controller
-    show(0, {12, 12, 12, 12});
+    show(0, {72, 72, 72, 72});
     EXPECT_TRUE(page->badge(0).Visible);
     EXPECT_EQ(page->badge(0).caption, "Mod Wheel");
     EXPECT_TRUE(page->badge(5).Visible);
@@ -231,7 +245,7 @@ TEST_F(AlgorithmPage, ShowingTheAlgorithmDecidesEveryBadgeFromItsSource)
 TEST_F(AlgorithmPage, TurningABadgeSendsItsControllerOnTheCurrentChannel)
 {
     box(0)[1][4] = 1;
-    show(0, {12, 12, 12, 12});
+    show(0, {72, 72, 72, 72});
     const QvrCCont& b = page->badge(0);
     testsupport::HostDriver drive(*page);
     const QPoint p(int(b.Left + 35), int(b.Top + 36));
@@ -249,7 +263,7 @@ TEST_F(AlgorithmPage, TurningABadgeSendsItsControllerOnTheCurrentChannel)
 
 TEST_F(AlgorithmPage, HitTestIsStrictAndFindsVisibleControlsOnly)
 {
-    show(0, {12, 12, 12, 60});
+    show(0, {72, 72, 72, 60});
     const auto& c = layerControl(405);
     EXPECT_EQ(page->FindControl(c.Left, c.Top + 5), -1);
     EXPECT_EQ(page->FindControl(c.Left + 1, c.Top + 5), 405);
@@ -275,7 +289,7 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     program(2).Set_Layer(1, layerImage(1));
     NRPN_Module::Reset_NRPNs();
     box(1)[1][5] = 40;
-    show(0, {12, 12, 12, 12});
+    show(0, {72, 72, 72, 72});
     QvrVirPRGCont& knob = layerControl(505);
     ASSERT_TRUE(knob.Visible);
     ASSERT_EQ(knob.mValue, 40);
@@ -289,7 +303,7 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     EXPECT_EQ(std::abs(v - 40), 1);
     EXPECT_EQ(PRG_LAY[2][1][505], v);
     EXPECT_EQ(M::Mod_B_Box[1][5], v);
-    EXPECT_EQ(M::Mod_B_Box[1][14], 12); // the function stays
+    EXPECT_EQ(M::Mod_B_Box[1][14], 72); // the function stays
     EXPECT_EQ(program(2).LAY_X[1].DAT_L[191], v);
     EXPECT_EQ((sim.layerParameters[{2, 1, 11, 2, 6}]), v);
     EXPECT_EQ(sim.parameterMessages.size(), 1u);
@@ -313,7 +327,7 @@ TEST_F(AlgorithmPage, WheelActsAtTheLastHoverAndLeavesSourceBoxesAlone)
     AlgBlockEdit::install();
     box(0)[1][4] = 3;
     box(0)[1][0] = 20;
-    show(0, {12, 12, 12, 12});
+    show(0, {72, 72, 72, 72});
     testsupport::HostDriver drive(*page);
     // Before any move the wheel tests (0, 0): nothing.
     drive.wheel(layerControl(400), 10, 10, 1);
@@ -336,7 +350,7 @@ TEST_F(AlgorithmPage, WheelActsAtTheLastHoverAndLeavesSourceBoxesAlone)
 
 TEST_F(AlgorithmPage, SingleValueRepaintSkipsHiddenControls)
 {
-    show(0, {12, 12, 12, 60});
+    show(0, {72, 72, 72, 60});
     PRG_LAY[2][1][705] = 50;
     page->Par_SetValueALG(705); // hidden: nothing
     EXPECT_NE(layerControl(705).mValue, 50);
@@ -350,7 +364,7 @@ TEST_F(AlgorithmPage, SingleValueRepaintSkipsHiddenControls)
 // without one leaves its place showing the background.
 TEST_F(AlgorithmPage, BlockLabelsAreDrawnOnlyForBlocksWithAFunction)
 {
-    show(0, {12, 12, 60, 12});
+    show(0, {72, 72, 60, 72});
     const QImage& buf = page->backBuffer();
     auto lightPixels = [&](int b) {
         int n = 0;

@@ -1,9 +1,15 @@
 #include "editors/layer/host/LayerContainer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/AlgClass.h"
+#include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/algorithm/AlgControl.h"
+#include "editors/layer/AlgFunctionMenu.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageAccess.h"
+#include "tables/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>
@@ -128,6 +134,24 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     LRC_ENV2 = new LRC_ENV2P(this);
     LRC_ENV1 = new LRC_ENV1P(this);
     LRC_ALGP = new LRC_ALGPCon(this);
+    // The algorithm picture: a press on a block opens that block's function menu just below the
+    // top of the picture, at the pointer.
+    AlgC = new AlgClass(LRC_ALGP);
+    AlgC->setObjectName(QStringLiteral("AlgC"));
+    AlgC->setGeometry(217, 20, 440, 90);
+    AlgC->ShowMenu = [this](Int x, Int block) {
+        const QPoint at = AlgC->mapToGlobal(QPoint(static_cast<int>(x), 20));
+        AlgFunctionMenu::PopMenuAlgFun(block, at.x(), at.y());
+    };
+    // Beside it, the way to the algorithm window, where the wiring is edited.
+    ButALG = new Button_Class(LRC_ALGP);
+    ButALG->setObjectName(QStringLiteral("ButALG"));
+    ButALG->setGeometry(683, 55, 100, 20);
+    ButALG->Style = 100;
+    ButALG->FontSize = 10;
+    ButALG->TextColor = QColor(0xEE, 0xEE, 0xEE);
+    ButALG->SetCaption("Edit Alg Wiring");
+    ButALG->Click = [] { TMAIN_Module::open("algorithm-window"); };
     LRC_LFO2 = new LRC_LFO2P(this);
     LRC_ASRP = new LRC_ASRPCon(this);
     LRC_Key = new LRC_KeyMap(this);
@@ -533,6 +557,18 @@ void LayerContainer::Par_SetValue_L(Int n)
         }
         break;
     case 301: LRC_ALGP->Par_SetValueL(n); break;
+    case 303:
+    case 305:
+    case 307:
+    case 309: {
+        // A block's function code: the diagram's box caption follows.
+        const Int block = (g - 303) / 2;
+        const std::string name = Alg_Fun_Module::ALGTSETCAPTION(block, P(n));
+        if (Alg_Fun_Module::AlgCnt)
+            Alg_Fun_Module::AlgCnt->Caption[static_cast<std::size_t>(block)] = name;
+        AlgC->reDraw(false);
+        break;
+    }
     default: break;
     }
 }

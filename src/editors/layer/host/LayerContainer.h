@@ -13,6 +13,9 @@
 #include "editors/program/ProgramPageHooks.h"
 
 #include <QPointer>
+
+class AlgClass;
+class Button_Class;
 #include <QWidget>
 
 #include <array>
@@ -80,6 +83,8 @@ public:
     LRC_LFO2P* LRC_LFO2;
     LRC_DSPCon* LRC_DSP;
     LRC_ALGPCon* LRC_ALGP;
+    AlgClass* AlgC = nullptr;        // the algorithm picture on the ALGORITHM page
+    Button_Class* ButALG = nullptr;  // "Edit Alg Wiring": opens the algorithm window
     std::array<EnvClass*, 3> Env{};      // 0 amplitude, 1 envelope 2, 2 envelope 3
     std::array<SMSlidVClass*, 3> EnvSlid{};  // group time sliders
     std::array<SMSlidVClass*, 3> EnvSlidV{}; // group level sliders

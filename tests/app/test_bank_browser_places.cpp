@@ -1,0 +1,245 @@
+// The bank browser's places and sizes as the window shows them, and what its searches and zone
+// rows do, by real events on the main window with the factory set and the simulated instrument:
+// the smallest window keeps the lists their 19 rows under a menu bar inside the window; the zone
+// strip shows 9 rows in its 259 pixels and scrolls the rest; a zone row opens the multi and zone
+// editors; the display frame and the search boxes stand where they belong; a program found by
+// name is selected where it stands; a number typed into the multi search picks by position; the
+// activation after the program list's pop-up leaves the front editor alone.
+#include "app/App.h"
+#include "app/Declaration_Module.h"
+#include "app/TMAIN.h"
+#include "app/Win_Manage_Module.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/ProgramBankMenu.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/ZoneSumClass.h"
+#include "support/EditorOnSimulator.h"
+#include "support/SampleLibrary.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+
+namespace {
+
+using Int = int64_t;
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+void typeInto(QLineEdit& edit, const QString& text)
+{
+    for (QChar c : text)
+        ctl::key(edit, 0, QString(c));
+}
+
+class BankBrowser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        testsupport::addSampleLibrary();
+        D::CUR_CHANNEL = 0;
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"edit-multi", "edit-zone"})
+            TMAIN_Module::setOpener(name, {});
+        Menu_Module::setMenuRunner({});
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+    }
+    void multiMode()
+    {
+        clickButton(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+    }
+    // The rows of the zone strip that show at least a pixel of themselves.
+    int rowsInView() const
+    {
+        int n = 0;
+        const QRect strip(QPoint(0, 0), bank->ZoneArr->size());
+        for (Int i = 0; i < ZoneArrayCont::kRows; ++i) {
+            const ZoneSumClass* row = bank->ZoneArr->ZoneSum(i);
+            n += row->isVisibleTo(bank->ZoneArr) && strip.intersects(row->geometry());
+        }
+        return n;
+    }
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+std::array<Int, 5> zone(Int) { return {0, 1, 0, 127, 1}; }
+
+} // namespace
+
+TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)
+{
+    main->resize(main->minimumSize());
+    testsupport::pumpFor(20);
+    EXPECT_EQ(main->minimumWidth(), 560);
+    EXPECT_EQ(bank->height(), 570);
+    EXPECT_EQ(bank->PRGGrid->height(), 24 + 20 * 19);
+    EXPECT_EQ(bank->SpGrid->height(), 24 + 20 * 19);
+    EXPECT_EQ(bank->ZoneArr->height(), 259);
+    // The window as created gives its contents the designed 620 pixels.
+    main->resize(TMAIN::kWidth, TMAIN::kHeight + main->menuBarInside());
+    testsupport::pumpFor(20);
+    EXPECT_EQ(bank->height(), 620);
+    EXPECT_EQ(bank->PRGGrid->height(), 444);
+    EXPECT_EQ(bank->ZoneArr->height(), 299);
+}
+
+TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
+{
+    main->resize(main->minimumSize());
+    multiMode();
+    testsupport::pumpFor(20);
+    ZoneArrayCont& strip = *bank->ZoneArr;
+    EXPECT_EQ(strip.geometry(), QRect(256, 310, 731, 259));
+    strip.ArrZones(16, zone);
+    EXPECT_EQ(rowsInView(), 9);
+    EXPECT_EQ(strip.ZoneSum(8)->geometry(), QRect(0, 240, 700, 24));
+    LscrollClass& scroller = *strip.ScrollZn();
+    ASSERT_TRUE(scroller.isVisibleTo(&strip));
+    EXPECT_EQ(scroller.geometry().left(), 703);
+    EXPECT_EQ(scroller.Max, 9);
+    // The wheel over the strip takes the rows up one zone per notch.
+    for (int i = 0; i < 12; ++i)
+        ctl::wheel(strip, 300, 100, true);
+    EXPECT_EQ(scroller.Value, 9);
+    EXPECT_EQ(strip.ZoneSum(9)->y(), 0);
+    EXPECT_EQ(strip.ZoneSum(15)->y(), 180);
+    // Nine zones: the last row's top (240) lies above the bottom edge, so no scroller.
+    strip.ArrZones(9, zone);
+    EXPECT_FALSE(scroller.isVisibleTo(&strip));
+    EXPECT_EQ(strip.ZoneSum(0)->y(), 0);
+    EXPECT_EQ(rowsInView(), 9);
+    // Ten zones: 9 x 30 = 270 is not above 259, so the scroller shows.
+    strip.ArrZones(10, zone);
+    EXPECT_TRUE(scroller.isVisibleTo(&strip));
+}
+
+TEST_F(BankBrowser, AZoneRowOpensTheMultiAndZoneEditorsOnThatZone)
+{
+    multiMode();
+    std::vector<std::string> opened;
+    TMAIN_Module::setOpener("edit-multi", [&](Int, Int) { opened.push_back("multi"); });
+    TMAIN_Module::setOpener("edit-zone", [&](Int z, Int) { opened.push_back("zone " + std::to_string(z)); });
+    bank->ZoneArr->ArrZones(4, zone);
+    clickButton(*bank->ZoneArr->ZoneSum(2));
+    EXPECT_EQ(opened, (std::vector<std::string>{"multi", "zone 2"}));
+    EXPECT_EQ(D::CUR_CHANNEL, 2);
+    // A contextual click neither opens nor chooses.
+    opened.clear();
+    ctl::click(*bank->ZoneArr->ZoneSum(3), 50, 10, Qt::RightButton);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(D::CUR_CHANNEL, 2);
+}
+
+TEST_F(BankBrowser, TheDisplayFrameAndTheSearchBoxesStandInTheirPlaces)
+{
+    EXPECT_EQ(bank->displayFrameRect(), QRect(104, 24, 210, 102));
+    const QImage shot = bank->grab().toImage();
+    // Left of the name display, inside the frame: the frame's dark fill.
+    const QColor inside = shot.pixelColor(112, 70);
+    EXPECT_LT(inside.lightness(), 30);
+    EXPECT_GT(shot.pixelColor(98, 70).lightness(), inside.lightness() + 15);
+    for (ButtonFrame* frame : {bank->FrameView_prg, bank->FrameView_mlt}) {
+        ASSERT_NE(frame->button("By Name"), nullptr);
+        ASSERT_NE(frame->searchBox(), nullptr);
+        EXPECT_EQ(frame->searchBox()->geometry(), QRect(212, 60, 191, 20));
+    }
+}
+
+TEST_F(BankBrowser, AProgramFoundByNameIsSelectedWhereItStands)
+{
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    clickButton(*bank->FrameView_prg->button("By Name"));
+    QComboBox& box = *bank->FrameView_prg->searchBox();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_EQ(grid.ModeX, 0);
+    const Int top = grid.Value;
+    // A program far below the rows in view.
+    const auto stored = TMAIN_Module::storedPrograms(1, 8191);
+    ASSERT_GT(stored.size(), 10u);
+    const auto [id, name] = stored[stored.size() - 2];
+    ASSERT_GT(id, top + 40);
+    typeInto(*box.lineEdit(), QString::fromStdString(name));
+    ctl::key(*box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(D::CUR_Prg[0], id);
+    EXPECT_EQ(grid.GetValue(), id);
+    EXPECT_EQ(grid.Value, top); // not scrolled
+}
+
+TEST_F(BankBrowser, ANumberTypedIntoTheMultiSearchPicksByPosition)
+{
+    multiMode();
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedMultis(1, 8191);
+    ASSERT_GE(stored.size(), 3u);
+    const Int third = stored[2].first;
+    clickButton(*bank->FrameView_mlt->button("By ID"));
+    QComboBox& box = *bank->FrameView_mlt->searchBox();
+    ASSERT_TRUE(box.isVisible());
+    const std::size_t before = sim.received().size();
+    typeInto(*box.lineEdit(), "3");
+    ctl::key(*box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(D::CUR_SetNo, third);
+    std::string change = sim.header();
+    for (int b : {0x11, int(third / 128), int(third % 128)})
+        change.push_back(char(b));
+    change.push_back(char(0xF7));
+    bool sent = false;
+    for (std::size_t i = before; i < sim.received().size(); ++i)
+        sent = sent || sim.received()[i] == change;
+    EXPECT_TRUE(sent);
+}
+
+TEST_F(BankBrowser, TheActivationAfterTheProgramListsPopupLeavesTheFrontEditor)
+{
+    auto& sim = editor.sim();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    App::instance().FRM_FunctionSet(100); // the program window was in front
+    // The program list's pop-up, dismissed.
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>&) { return Int(0); });
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    ctl::click(grid, 60, int(grid.HeadHeight + grid.RowHeight / 2), Qt::RightButton);
+    EXPECT_TRUE(main->NoDump);
+    const std::size_t before = sim.parameterMessages.size();
+    main->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(main->isActiveWindow());
+    EXPECT_FALSE(main->NoDump);
+    EXPECT_EQ(W::FRMcur, 100);
+    testsupport::pumpFor(30);
+    EXPECT_EQ(sim.parameterMessages.size(), before); // no mode message
+    // The next activation makes the main window the front editor again.
+    other.activateWindow();
+    QApplication::processEvents();
+    main->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(W::FRMcur, 1);
+}

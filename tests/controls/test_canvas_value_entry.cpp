@@ -1,0 +1,100 @@
+// The canvas parameter controls open their value-entry window once it is installed: a click on
+// a layer-mix value box opens CntCnt over the box with every value of its parameter; a value
+// typed there and confirmed with Return goes back to the control as a change of its own, and
+// Escape leaves the control as it was.
+#include "app/Win_Manage_Module.h"
+#include "controls/CanvasValueEntry.h"
+#include "controls/CntCnt.h"
+#include "controls/CntCombo.h"
+#include "controls/ControlEvents.h"
+#include "controls/ParameterLAY.h"
+#include "controls/ParameterSeams.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using controls::CntCnt;
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class CanvasValueEntry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Win_Manage_Module::Pref_Control[0] = 1;
+        controls::installCanvasValueEntry();
+        window.resize(300, 120);
+        window.move(200, 300);
+        box = new ParameterLAY(&window);
+        box->setGeometry(50, 40, 100, 30);
+        box->CntType = 5;
+        box->Align = 0;
+        box->ValueLabWidth = 60;
+        box->ParamType = 76;
+        box->Open();
+        box->SetMinMax(0, 100, false);
+        box->SetValue(10);
+        box->ValueChanged = [this](int64_t v) { changed.push_back(v); };
+        // As a mixer window does: the pop-up opens from the window's place on the screen.
+        box->Pop_Cnt = [this] {
+            const QPoint o = window.mapToGlobal(QPoint(0, 0));
+            box->PopCnt(o.x(), o.y());
+        };
+        window.show();
+    }
+    void TearDown() override
+    {
+        ParameterSeams::installValuePopup(nullptr);
+        if (CntCnt::exists())
+            delete &CntCnt::instance();
+        flushDeletes();
+    }
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        for (QChar c : text)
+            ctl::key(*edit, 0, QString(c));
+    }
+
+    QWidget window;
+    ParameterLAY* box = nullptr;
+    std::vector<int64_t> changed;
+};
+
+} // namespace
+
+TEST_F(CanvasValueEntry, AClickOnTheValueBoxOpensTheEntryWindowOverIt)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    EXPECT_TRUE(w.isVisible());
+    const QPoint o = window.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(o.x() + 50 + 40, o.y() + 40));
+    EXPECT_EQ(w.width(), 100);
+    EXPECT_EQ(w.Combo->count(), 101);
+    EXPECT_TRUE(w.Combo->lineEdit()->text().isEmpty());
+    EXPECT_EQ(w.Combo->TheForm.data(), &window);
+
+    typeInto(w.Combo->lineEdit(), w.Combo->itemText(42));
+    EXPECT_TRUE(changed.empty());
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed, (std::vector<int64_t>{42}));
+    EXPECT_EQ(box->mValue, 42);
+}
+
+TEST_F(CanvasValueEntry, EscapeLeavesTheControlAsItWas)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    typeInto(w.Combo->lineEdit(), w.Combo->itemText(77));
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(box->mValue, 10);
+    EXPECT_FALSE(CntCnt::exists() && CntCnt::instance().isVisible());
+}

@@ -6,7 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Program_Banks_Module.h"
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "editors/fx/FXTransferView.h"
 #include "editors/fx/FX_menu_Module.h"
 #include "editors/fx/New_FXModule.h"

@@ -3,12 +3,16 @@
 set -euo pipefail
 dir=$1; shift
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-# Hash paths relative to the project, so a fresh clone elsewhere reuses the cache.
+# Hash paths relative to the project, so a fresh clone elsewhere reuses the cache; the test programs'
+# precompiled header needs the sloppiness below to be cached at all. The launcher carries the same
+# settings, so a build started with plain `cmake --build` or `ninja` caches alike.
 export CCACHE_BASEDIR=$(pwd)
 export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+launcher="env;CCACHE_DIR=$CCACHE_DIR;CCACHE_BASEDIR=$CCACHE_BASEDIR;CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=$CCACHE_SLOPPINESS;ccache"
 jobs=${JOBS:-$(nproc)}
 if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" "$@"
 else
   cmake "$dir" "$@" >/dev/null
 fi

@@ -2,7 +2,7 @@
 # Installs the Debian packages the editor and its tests need, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config mold
   qt6-base-dev qt6-speech-dev qt6-declarative-dev libxkbcommon-dev libgl-dev
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -50,7 +50,9 @@
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
 
-#include "editors/algorithm/AlgControl.h"
+#include "controls/AlgControlPicture.h"
+#include "controls/AlgSmControl.h"
+#include "model/AlgControl.h"
 #include "tables/Alg_Fun_Module.h"
 
 #include <QAction>
@@ -212,7 +214,12 @@ void App::Open_Editor()
         item->setText(QString::fromStdString("Version " + shortVersion()));
     });
     step("InitializeMtnClass", [] { Mtn_Program_Setup_Module::InitializeMtnClass(); });
-    step("AlgCnt", [] { Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>(); });
+    step("AlgCnt", [] {
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+        // The algorithm canvases show the model's diagram; the algorithm grids draw thumbnails.
+        AlgControlPicture::installDiagram();
+        AlgSmControl::installThumbnails();
+    });
     step("configLayerMap", [] { Program_Banks_Module::configLayerMap(); });
     step("StartMeUp", [] { MacModule::StartMeUp(); });
     step("HideUndoRedo", [this] {

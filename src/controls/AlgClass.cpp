@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 AlgDiagram* AlgClass::diagram = nullptr;
@@ -49,8 +50,11 @@ void AlgClass::Repaint(QPainter& g)
     g.drawLine(1, 1, 1, H - 2);
     g.drawLine(2, 2, W - 3, 2);
     g.drawLine(2, 2, 2, H - 3);
-    if (diagram)
-        g.drawImage(4, 3, diagram->picture());
+    if (diagram) {
+        // Inside the sunken frame: a diagram wider than the canvas stops short of its bevel.
+        const QImage pic = diagram->picture();
+        g.drawImage(QPoint(4, 3), pic, QRect(0, 0, std::min(pic.width(), W - 7), std::min(pic.height(), H - 6)));
+    }
 }
 
 void AlgClass::paintEvent(QPaintEvent*)

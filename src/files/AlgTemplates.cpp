@@ -1,11 +1,11 @@
 #include "files/AlgTemplates.h"
 
 #include "app/Declaration_Module.h"
-#include "editors/algorithm/AlgControl.h"
 #include "files/BundleTexts.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Sent_Module.h"
+#include "model/AlgControl.h"
 #include "platform/Dialogs.h"
 #include "tables/Alg_Fun_Module.h"
 

@@ -5,10 +5,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
-#include "editors/algorithm/AlgControl.h"
 #include "editors/program/ModToVP_module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/AlgControl.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
@@ -37,9 +37,12 @@ void FIFOClass::Receive_Edit_Alg(Int channel, Int layer, const std::string& data
     model->NoOuts = l.NoOuts;
     model->ConnectIN = l.ConnectIN;
     model->AlgTypeNo = l.AlgType;
+    const auto n = std::size_t(layer);
+    // The boxes take the names of the layer's DSP functions under the new grouping and kinds.
+    model->ALGTYPECONFIG(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
+                         ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
     Alg_Fun_Module::AlgCnt = model;
 
-    const auto n = std::size_t(layer);
     if (ProgramViews* views = ProgramViews::current())
         views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
                                    ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);

@@ -3,8 +3,9 @@
 // last block of each group) and the diagram's (consecutive output numbers).
 #include "model/LayerIntClass.h"
 
-#include "editors/algorithm/AlgControl.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/AlgControl.h"
+#include "model/AlgWiring.h"
 #include "platform/Exceptions.h"
 #include "tables/Alg_Fun_Module.h"
 
@@ -19,19 +20,12 @@ struct Group {
     int last;
 };
 
-// The groups of joined blocks under a grouping type: bit 0 joins blocks 1-2, bit 1 blocks 2-3,
-// bit 2 blocks 3-4.
+// The groups of joined blocks under a grouping type 0..7 (blocks 1..4).
 std::vector<Group> groupsOf(Int type)
 {
     std::vector<Group> groups;
-    int first = 1;
-    for (int block = 1; block <= 4; ++block) {
-        const bool joinedToNext = block < 4 && ((type >> (block - 1)) & 1);
-        if (!joinedToNext) {
-            groups.push_back({first, block});
-            first = block + 1;
-        }
-    }
+    for (const AlgWiring::Box& b : AlgWiring::boxesOf(type))
+        groups.push_back({b.first + 1, b.last() + 1});
     return groups;
 }
 

@@ -2,11 +2,11 @@
 // variant and as the editor itself packs it; a release sends exactly the template's data; a
 // missing or damaged template is refused and reported, and nothing is sent.
 #include "app/Declaration_Module.h"
-#include "editors/algorithm/AlgControl.h"
 #include "files/AlgTemplates.h"
 #include "files/BundleTexts.h"
 #include "files/FactoryPresets.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/AlgControl.h"
 #include "model/LayerIntClass.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -8,6 +8,7 @@
 #include "controls/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/AlgControl.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
@@ -15,7 +16,6 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "tables/Alg_Fun_Module.h"
-#include "editors/algorithm/AlgControl.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -231,6 +231,10 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
     ASSERT_NE(Alg_Fun_Module::AlgCnt, before);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns, edit(4).LAY_X[2].NoIns);
+    // The new model has its boxes and their captions: one for the box of blocks A and B.
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->BOXE, (std::array<bool, 5>{true, false, true, true, false}));
+    EXPECT_FALSE(Alg_Fun_Module::AlgCnt->Caption[0].empty());
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "");
 }
 
 // ---- Setup edit buffer --------------------------------------------------------------------

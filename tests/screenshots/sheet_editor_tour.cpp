@@ -32,9 +32,12 @@
 #include "midi/ClockWin.h"
 #include "midi/MIDI_IO.h"
 #include "platform/Timer.h"
+#include "model/AlgControl.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ProgramViews.h"
+#include "tables/Alg_Fun_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -261,6 +264,16 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     LAYR& standard = layerWindow(0);
     fillAlgorithmBlocks();
     standard.algorithmPage->DisplayFunction(0, 0);
+    // The diagram's boxes take the same functions, as the reply's configuration gives them.
+    if (Alg_Fun_Module::AlgCnt) {
+        namespace M = ModToVP_module;
+        const Int a = M::Mod_A_Box[0][14], b = M::Mod_B_Box[0][14], c = M::Mod_C_Box[0][14], d = M::Mod_D_Box[0][14];
+        // A chain: each block fed by the one before it, the output by block 4.
+        Alg_Fun_Module::AlgCnt->ConnectIN = {{{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}};
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(a, b, c, d);
+        if (ProgramViews* views = ProgramViews::current())
+            views->algorithmTypeConfig(a, b, c, d);
+    }
     shootLayerPages(out, standard, "tour-program-layer-standard");
 
     // The rename box over the layer name.

@@ -4,13 +4,17 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Program_Banks_Module.h"
+#include "controls/AlgClass.h"
+#include "controls/AlgControlPicture.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "model/AlgControl.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
+#include "tables/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>
@@ -80,6 +84,14 @@ QImage column(bool fm)
 
 screenshots::Sheet sheet("layer-pages", [](const screenshots::Output& out) {
     prepare();
+    // The layer's algorithm, as the instrument's reply leaves it: blocks 1 and 2 joined, block 3
+    // fed by the box and block 4 by block 3.
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    AlgControl& alg = *Alg_Fun_Module::AlgCnt;
+    alg.AlgTypeNo = 1;
+    alg.ConnectIN = {{{0, 0}, {0, 0}, {2, 0}, {3, 0}, {4, 0}}};
+    alg.ALGTYPECONFIG(9, 0, 15, 16);
+    AlgControlPicture::installDiagram();
     // The column in window-high pieces, so each reads at its own size.
     for (bool fm : {false, true}) {
         const QImage col = column(fm);
@@ -97,6 +109,8 @@ screenshots::Sheet sheet("layer-pages", [](const screenshots::Output& out) {
     }
     ProgramPageHooks::clear();
     NP::resetAll();
+    AlgClass::diagram = nullptr;
+    Alg_Fun_Module::AlgCnt.reset();
 });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "editors/layer/AlgSourceBadges.h"
 #include "editors/program/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
+#include "model/AlgControl.h"
 #include "tables/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/VP_Module.h"

@@ -4,7 +4,7 @@
 #include "editors/layer/LayerCommandBench.h"
 
 #include "app/EditorCommands.h"
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "editors/layer/Paste_Module_Layer.h"
 #include "editors/fx/FX_menu_Module.h"
 #include "files/FactoryPresets.h"

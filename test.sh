@@ -31,6 +31,8 @@ run_ctest() {
 }
 # The model, the files and the tables include no Qt Widgets header, not even through another.
 python3 scripts/check_no_widgets.py
+# Lower folders never include upper ones (platform < tables < model, midi < files < controls < windows).
+python3 scripts/check_include_direction.py
 scripts/build.sh build
 run_ctest build env
 # The same suite again, each test program whole with its tests in a shuffled order (a new seed

@@ -2,7 +2,7 @@
 // writing and reading the same bytes raw. Target: within 2x of the raw figures.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/BankLoad.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"

@@ -3,7 +3,7 @@
 // standard and organ layouts.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnClass.h"
 

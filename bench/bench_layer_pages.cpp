@@ -3,8 +3,8 @@
 // against the full repaint.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/New_ProgramModule.h"

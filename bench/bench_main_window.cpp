@@ -4,7 +4,7 @@
 // scrolls without a visible pause).
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"

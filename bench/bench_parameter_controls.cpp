@@ -4,7 +4,7 @@
 // costs) a small fraction of it.
 #include "BenchSupport.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 #include "support/ControlRows.h"

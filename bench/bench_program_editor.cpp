@@ -9,8 +9,8 @@
 //  - peak and resident memory with the full store and the program, common and layer windows open.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/QvrPrgGridControl.h"

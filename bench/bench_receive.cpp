@@ -3,8 +3,8 @@
 // (31250 baud MIDI: 3125 bytes per second; a USB-MIDI link is faster, about 1 MB/s at best).
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Module.h"

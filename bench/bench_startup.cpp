@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 

@@ -4,8 +4,9 @@
 // answers at once.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"

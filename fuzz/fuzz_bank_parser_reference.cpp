@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // layer file is loaded into an edit buffer only when its data is a well-formed layer.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "model/MtnProgClass.h"
 #include "platform/Files.h"

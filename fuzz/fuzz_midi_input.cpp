@@ -3,7 +3,7 @@
 // goes out is a well-formed message, and keyboard SysEx stays within its cap.
 #include "FuzzSupport.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputHandlers.h"
 #include "platform/Files.h"

@@ -3,7 +3,7 @@
 // store outside its slots or leave the run unable to end.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_Module.h"

@@ -3,7 +3,7 @@
 // takes it or refuses it whole, and packs, dumps and renders what it holds afterwards.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"

@@ -3,13 +3,13 @@
 // or leak, whatever arrives.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
 #include "model/AlgControl.h"
-#include "editors/fx/FXTransferView.h"
-#include "editors/fx/FX_menu_Module.h"
-#include "editors/fx/New_FXModule.h"
+#include "midi/FXTransferView.h"
+#include "model/FX_menu_Module.h"
+#include "model/New_FXModule.h"
 #include "model/FXBoxObjClass.h"
 #include "model/FXChainClass.h"
 #include "midi/FIFOClass.h"
@@ -24,7 +24,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "platform/LoopbackTransport.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -2,9 +2,9 @@
 // settings stay usable and a write afterwards gives a full settings file.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "app/MacModuleFiles.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -3,7 +3,7 @@
 // was; an accepted one must answer every reader without a fault.
 #include "FuzzSupport.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramClass.h"

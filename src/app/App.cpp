@@ -1,17 +1,17 @@
 #include "app/App.h"
 
 #include "app/BundlePictures.h"
-#include "app/ColClass.h"
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "platform/ColClass.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "app/Intr.h"
-#include "app/MacModule.h"
+#include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ProgramCommonWiring.h"
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasValueEntry.h"
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
@@ -50,10 +50,10 @@
 #include "tables/New_MasterModule.h"
 #include "tools/ChordClass.h"
 
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "controls/AlgControlPicture.h"
 #include "controls/AlgSmControl.h"
-#include "model/AlgControl.h"
-#include "tables/Alg_Fun_Module.h"
 
 #include <QAction>
 #include <QApplication>

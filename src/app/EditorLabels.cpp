@@ -1,13 +1,13 @@
 #include "app/EditorLabels.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/LayerLabels.h"
 #include "tables/LayerValueTexts.h"
-#include "tables/ObjectNameTexts.h"
+#include "model/ObjectNameTexts.h"
 #include "tables/FXBoxValueTexts.h"
-#include "tables/FXModRowTexts.h"
-#include "tables/MasterValueTexts.h"
+#include "model/FXModRowTexts.h"
+#include "model/MasterValueTexts.h"
 
 std::string EditorLabels::Let_Layer_Label(Int channel, Int layer, Int param, Int value)
 {

@@ -1,11 +1,11 @@
 #include "app/Mtn_Program_Setup_Module.h"
 
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ProgramCategoryNames.h"
@@ -17,6 +17,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ProgramSelection.h"
 
 #include <cstdio>
 
@@ -142,3 +143,13 @@ void Select_Prg_Program(Int channel, Int id)
 }
 
 } // namespace Mtn_Program_Setup_Module
+
+namespace {
+
+// The model and the MIDI layer show a channel's new program through ProgramSelection.
+[[maybe_unused]] const bool installed = [] {
+    ProgramSelection::install(&Mtn_Program_Setup_Module::Select_Prg_Program);
+    return true;
+}();
+
+} // namespace

@@ -1,8 +1,8 @@
 // The recent-files list "mtnfiles.log": one path per line, in list order.
-#include "app/MacModule.h"
+#include "app/MacModuleFiles.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "platform/Files.h"
 
 #include <QtGlobal>

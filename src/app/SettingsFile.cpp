@@ -4,18 +4,18 @@
 // Reading is careful with what it is given: the file is read whole before any setting changes,
 // and a line that is missing or does not hold a usable value leaves its setting as it was, so a
 // truncated or damaged file keeps the values in force for everything it cannot supply.
-#include "app/MacModule.h"
+#include "app/MacModuleFiles.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
-#include "app/Speech_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
+#include "midi/Speech_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <QtGlobal>
 

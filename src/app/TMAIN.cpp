@@ -1,8 +1,8 @@
 #include "app/TMAIN.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ButtonFrame.h"

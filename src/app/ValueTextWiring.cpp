@@ -8,7 +8,7 @@
 #include "tables/FXScaleTexts.h"
 #include "tables/FXTextSources.h"
 #include "tables/Modul_Module.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "app/WindowKeyEvent.h"
 
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,6 @@
 // The shared window key handler of the editor windows.
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"

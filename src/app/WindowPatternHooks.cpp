@@ -2,7 +2,7 @@
 // front editor and the mode clean-up. Installed when the library loads, before any window can
 // exist, so every window (and every test that makes one) is served the same way.
 #include "app/App.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/SingleWindow.h"
 
 namespace {

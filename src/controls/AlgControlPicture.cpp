@@ -3,7 +3,7 @@
 #include "controls/AlgClass.h"
 #include "controls/ControlDrawing.h"
 #include "model/AlgControl.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QPainter>
 

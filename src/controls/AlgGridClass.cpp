@@ -1,6 +1,6 @@
 #include "controls/AlgGridClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
 #include "model/MtnClass.h"

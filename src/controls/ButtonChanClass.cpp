@@ -1,7 +1,7 @@
 #include "controls/ButtonChanClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
 #include "model/MtnClass.h"

@@ -1,6 +1,6 @@
 #include "controls/ButtonLayerClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
 #include "model/MtnClass.h"

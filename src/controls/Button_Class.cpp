@@ -1,6 +1,6 @@
 #include "controls/Button_Class.h"
 
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
 #include "platform/Exceptions.h"

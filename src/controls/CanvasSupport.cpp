@@ -1,6 +1,6 @@
 #include "controls/CanvasSupport.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

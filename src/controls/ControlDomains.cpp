@@ -1,8 +1,8 @@
 #include "controls/ControlDomains.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "controls/ControlLog.h"
-#include "tables/ExtraCommonTexts.h"
+#include "model/ExtraCommonTexts.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "controls/HSlider.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>

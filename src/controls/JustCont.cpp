@@ -1,8 +1,8 @@
 #include "controls/JustCont.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterCanvas.h"

@@ -1,6 +1,6 @@
 #include "controls/KeyZoneClass.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "controls/LayButtonClass.h"
 
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
 

@@ -1,6 +1,6 @@
 #include "controls/MasterValueMenu.h"
 
-#include "tables/MasterValueTexts.h"
+#include "model/MasterValueTexts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,6 +2,7 @@
 
 #include "controls/PopupMenu.h"
 #include "tables/Modul_Module.h"
+#include "model/ChannelMenus.h"
 
 namespace Modul_Module {
 

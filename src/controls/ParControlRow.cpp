@@ -1,8 +1,8 @@
 #include "controls/ParControlRow.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterCanvas.h"

@@ -1,7 +1,7 @@
 #include "controls/ParameterCanvas.h"
 
-#include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "model/MacModule.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"

@@ -1,6 +1,6 @@
 #include "controls/ParameterLAY.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"

@@ -1,6 +1,6 @@
 #include "controls/ParameterSeams.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "controls/QvrGridBase.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "midi/Speech_Module.h"
 #include "controls/WidgetPictures.h"
 #include "midi/ClockWin.h"
 

@@ -1,8 +1,8 @@
 // Mouse, wheel, key and focus input forwarded by the host, and the value pop-up.
 #include "controls/QvrVirPRGCont.h"
 
-#include "app/Speech_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "midi/Speech_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 

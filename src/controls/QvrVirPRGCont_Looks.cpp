@@ -5,7 +5,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ColourScheme.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "controls/Visual_Par_Module.h"
 
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
 #include "controls/ColourScheme.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "midi/NRPN_Module.h"
 #include "tables/FXM_Exceptions_Module.h"
 

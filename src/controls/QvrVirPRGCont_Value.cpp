@@ -2,8 +2,8 @@
 // turned into values, and the 0/1 toggle.
 #include "controls/QvrVirPRGCont.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "platform/EventLoop.h"

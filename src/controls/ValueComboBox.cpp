@@ -1,6 +1,6 @@
 #include "controls/ValueComboBox.h"
 
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/ControlDrawing.h"
 
 #include <QAbstractItemView>

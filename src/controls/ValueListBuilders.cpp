@@ -1,7 +1,7 @@
 #include "controls/ValueListBuilders.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"

@@ -1,6 +1,6 @@
 #include "controls/ZoneSumClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
 #include "controls/KeyRangePicture.h"

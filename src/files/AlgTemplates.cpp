@@ -1,13 +1,13 @@
 #include "files/AlgTemplates.h"
 
-#include "app/Declaration_Module.h"
-#include "files/BundleTexts.h"
+#include "model/Declaration_Module.h"
+#include "model/AlgControl.h"
+#include "platform/BundleTexts.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Sent_Module.h"
-#include "model/AlgControl.h"
 #include "platform/Dialogs.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 namespace AlgTemplates {
 

@@ -1,7 +1,7 @@
 #include "files/BankLoad.h"
 
 #include "files/BankParser.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"

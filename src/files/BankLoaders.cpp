@@ -1,9 +1,9 @@
 #include "files/BankLoaders.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/BankParser.h"
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/Write_Module.h"

@@ -1,6 +1,6 @@
 #include "files/BankParser.h"
 
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
 #include <cstdint>

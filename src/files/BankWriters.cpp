@@ -1,7 +1,7 @@
 #include "files/BankWriters.h"
 
-#include "app/Declaration_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "model/Declaration_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"

@@ -2,7 +2,7 @@
 
 #include "files/BankWriters.h"
 #include "files/FactoryCatalogue.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/AlgTemplates.h"
 #include "midi/MIDI_codec_Module.h"

@@ -1,6 +1,6 @@
 #include "files/LibraryImport.h"
 
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"

@@ -1,7 +1,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 
 namespace Load_Obj_from_File_Module {
 

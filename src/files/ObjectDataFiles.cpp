@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "files/BankParser.h"
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"

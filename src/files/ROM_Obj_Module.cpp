@@ -1,9 +1,9 @@
 #include "files/ROM_Obj_Module.h"
 
 #include "files/BankLoad.h"
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/Load_Obj_from_File_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 

@@ -1,10 +1,10 @@
 #include "files/SingleObjectFiles.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
 #include "files/BankLoaders.h"
 #include "files/Check_Obj_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/MIDI_codec_Module.h"

@@ -1,7 +1,7 @@
 #include "files/StoreAccess.h"
 
 #include "files/BankParser.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"

@@ -3,7 +3,7 @@
 #include "files/BankChunkGetters.h"
 #include "files/BankParser.h"
 #include "files/Load_Obj_from_File_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"

@@ -1,9 +1,9 @@
 #include "midi/ClockWin.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiWindows.h"
 #include "midi/Master_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"
@@ -41,17 +41,23 @@ ClockWin::ClockWin()
     TimerRR = make(1000, &ClockWin::TimerRR_Action);
     TimerDel = new platform::Timer(this, 3000, platform::Timer::Mode::Off);
     TimerDel->setAction([] { Master_Module::DeleteTimedOut(); });
-    auto shared = [this](int periodMs, void (*action)()) {
+    // The actions of these are the MIDI setup window's (MIDI_IO::TimerNote_Action ...), reached
+    // through the hooks it installs, so arming a timer never makes the window.
+    using Action = std::function<void()> MidiWindows::Hooks::*;
+    auto shared = [this](int periodMs, Action action) {
         auto* t = new platform::Timer(this, periodMs, platform::Timer::Mode::Off);
-        t->setAction(action);
+        t->setAction([action] {
+            if (const auto& f = MidiWindows::hooks().*action)
+                f();
+        });
         return t;
     };
-    TimerNote = shared(10, &MIDI_IO::TimerNote_Action);
-    TimerNTO = shared(10, &MIDI_IO::TimerNTO_Action);
-    TimerNT = shared(1000, &MIDI_IO::TimerNT_Action);
-    SpeakTmr = shared(10, &MIDI_IO::SpeakTmr_Action);
-    SearchForIF = shared(1000, &MIDI_IO::SearchForIF_Action);
-    WinMIDITimer = shared(100, &MIDI_IO::WinMIDITimer_Action);
+    TimerNote = shared(10, &MidiWindows::Hooks::TimerNote_Action);
+    TimerNTO = shared(10, &MidiWindows::Hooks::TimerNTO_Action);
+    TimerNT = shared(1000, &MidiWindows::Hooks::TimerNT_Action);
+    SpeakTmr = shared(10, &MidiWindows::Hooks::SpeakTmr_Action);
+    SearchForIF = shared(1000, &MidiWindows::Hooks::SearchForIF_Action);
+    WinMIDITimer = shared(100, &MidiWindows::Hooks::WinMIDITimer_Action);
     PrgCOMM_Dreq = make(50, &ClockWin::PrgCOMM_Dreq_Action);
 }
 

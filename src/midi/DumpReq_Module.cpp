@@ -1,8 +1,8 @@
 #include "midi/DumpReq_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -20,7 +20,7 @@ Int slotFor(Int id, Int channel) { return id != 0 ? kStoredSlot : channel; }
 void fetch(Int operation, Int id)
 {
     if (id > 0)
-        M_BAR_PN::instance().ShowRecR(operation, -1, 0, 0, id);
+        MidiWindows::ShowRecR(operation, -1, 0, 0, id);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "midi/Error_Handlers.h"
 
-#include "editors/fx/FXTransferView.h"
-#include "editors/fx/FX_menu_Module.h"
+#include "midi/FXTransferView.h"
+#include "model/FX_menu_Module.h"
 #include "platform/Exceptions.h"
 
 namespace Error_Handlers {

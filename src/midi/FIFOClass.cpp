@@ -2,8 +2,8 @@
 // message by mode, slot, type and part, the length-mismatch report and the run watchdog.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/fx/FXTransferView.h"
+#include "model/Declaration_Module.h"
+#include "midi/FXTransferView.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_Module.h"

@@ -3,16 +3,16 @@
 // the pictures draw from, and shown in the algorithm and layer windows when they show that layer.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/AlgControl.h"
+#include "model/ModToVP_module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
-#include "model/AlgControl.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 namespace {
 constexpr std::size_t kAlgorithmImage = 24;

@@ -3,7 +3,7 @@
 // program's info part, then its virtual-parameter part; a stored FX chain's boxes).
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/FXChainClass.h"

@@ -4,9 +4,9 @@
 // FX-catalogue capture while it listens.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/fx/FXTransferView.h"
-#include "editors/fx/FX_menu_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/FXTransferView.h"
+#include "model/FX_menu_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

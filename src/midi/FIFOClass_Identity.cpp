@@ -5,9 +5,9 @@
 
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void FIFOClass::DeviceInq(const platform::ByteBuffer& reply)
     } else {
         text = "Connected - Device Unknown";
     }
-    MIDI_IO::reportOnLine(text);
+    MidiWindows::reportOnLine(text);
     if (MIDI_Module::ON_START_Sequence == 101) {
         MIDI_Module::ON_START_Sequence = 202;
         DumpReq_Module::ASK_MASTER_MIDI();
@@ -109,5 +109,5 @@ void FIFOClass::DeviceInq_mtn(const platform::ByteBuffer& reply)
     // A message from outside never ends the application: the user is warned and decides.
     if (warning)
         platform::messageBox(warning);
-    MIDI_IO::reportOnLine(text);
+    MidiWindows::reportOnLine(text);
 }

@@ -2,8 +2,8 @@
 // object; the MIDI and edit replies carry the start-up chain on (MIDI, edit, volume/pan).
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "controls/Global_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveHooks.h"

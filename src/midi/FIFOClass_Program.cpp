@@ -3,8 +3,8 @@
 // whole-program (205) and single-layer (206) runs.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/MtnProgClass.h"
 

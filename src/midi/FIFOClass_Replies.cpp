@@ -2,7 +2,7 @@
 // transmit spool send its next message; an error reply shows its text where the user looks.
 #include "midi/FIFOClass.h"
 
-#include "editors/fx/FXTransferView.h"
+#include "midi/FXTransferView.h"
 #include "midi/Error_Handlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"

@@ -3,7 +3,7 @@
 // timer going. Also the run step for stored algorithms.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/ReceiveHooks.h"

@@ -4,8 +4,8 @@
 // its zone.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ReceiveHooks.h"

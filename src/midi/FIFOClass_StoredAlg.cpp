@@ -2,7 +2,7 @@
 // edited layer.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MtnClass.h"

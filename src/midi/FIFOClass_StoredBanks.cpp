@@ -4,7 +4,7 @@
 // under its ID and the next ID is asked for. The edit objects of the channels are not touched.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"

@@ -3,8 +3,8 @@
 // zone; both fill the strips that show them.
 #include "midi/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MtnProgClass.h"

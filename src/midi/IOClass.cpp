@@ -2,9 +2,9 @@
 // acknowledgements) and the state of the transfer under way.
 #include "midi/IOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
-#include "midi/M_BAR_PN.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
@@ -367,7 +367,7 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
         const Int code = rereadCode(type);
         confirmDelete(code != 0);
         if (code != 0)
-            M_BAR_PN::instance().ShowRecR(code, -1, 0, 0, id);
+            MidiWindows::ShowRecR(code, -1, 0, 0, id);
         return;
     }
     // Replies for no run, or for another object than the one opened, are stale: dropped.

@@ -2,8 +2,8 @@
 // chunk and save messages queued on the transmit spool, and the save-as and delete messages.
 #include "midi/IOClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

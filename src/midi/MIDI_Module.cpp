@@ -1,10 +1,10 @@
 // The transport primitives: everything the editor sends to the instrument goes through here.
 #include "midi/MIDI_Module.h"
 
-#include "app/MacModule.h"
-#include "controls/Global_Module.h"
+#include "model/MacModule.h"
+#include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
 #include "midi/Model_Module.h"
@@ -167,7 +167,7 @@ std::string identityRequest() { return platform::bytesToString({0xF0, 0x7E, 0x7F
 
 void POLL()
 {
-    MIDI_IO::reportOffLine();
+    MidiWindows::reportOffLine();
     ON_START_Sequence = 101;
     Set_OnOffLine(false);
     Send_sysex(identityRequest());

@@ -1,6 +1,6 @@
 #include "midi/MIDI_OSX_Module.h"
 
-#include "midi/MIDI_IO.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PortNames.h"
 #include "platform/Dialogs.h"
@@ -47,8 +47,8 @@ void lookForSystem()
     reconnectSavedPorts();
     // The setup window refills its lists and polls the instrument, after the listing that
     // found the system has finished.
-    if (MIDI_IO::exists())
-        QTimer::singleShot(0, &MIDI_IO::instance(), [] { MIDI_IO::instance().DisplayDevices(); });
+    if (const auto& later = MidiWindows::hooks().displayDevicesLaterIfExists)
+        later();
 }
 
 // The MIDI system stopped under the editor. Its ports are closed (by the transport); the saved
@@ -61,7 +61,8 @@ void onSystemLost(const std::string& why)
     platform::messageBox("MIDI connection lost: " + why +
                          ".\nThe editor keeps everything it holds, and connects the instrument's ports again when "
                          "the MIDI system is back.");
-    MIDI_IO::instance().DisplayDevices();
+    if (const auto& display = MidiWindows::hooks().displayDevices)
+        display();
 }
 
 // The system's index of each listed port, in list order (the endpoints of the last listing).

@@ -1,8 +1,8 @@
 #include "midi/Master_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Mtn_Program_Setup_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -47,7 +47,7 @@ void COM_ChangeProgram(Int ch, Int id)
         Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
     command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
     if (ch == channel())
-        Mtn_Program_Setup_Module::Select_Prg_Program(ch, id);
+        ProgramSelection::Select_Prg_Program(ch, id);
 }
 
 void COM_ChangeSetup(Int id)

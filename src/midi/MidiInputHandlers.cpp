@@ -1,6 +1,6 @@
 #include "midi/MidiInputHandlers.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"

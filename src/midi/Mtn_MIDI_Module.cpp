@@ -1,20 +1,19 @@
 // The incoming-MIDI dispatcher and the controller follow-up.
 #include "midi/Mtn_MIDI_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Mtn_Program_Setup_Module.h"
-#include "app/Win_Manage_Module.h"
-#include "editors/setup/CCS_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
+#include "model/CCS_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/ClockWin.h"
-#include "midi/MIDI_IO.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <QtGlobal>
 
@@ -154,7 +153,7 @@ void Accept_PC(const platform::ByteBuffer& buffer)
                  (long long)channel + 1);
         return;
     }
-    Mtn_Program_Setup_Module::Select_Prg_Program(channel, program);
+    ProgramSelection::Select_Prg_Program(channel, program);
 }
 
 void Accept_NT(Int channel, Int note, Int velocity)

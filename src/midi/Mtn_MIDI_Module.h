@@ -2,7 +2,7 @@
 // The incoming-MIDI dispatcher: assembles SysEx messages for the receive dispatcher and routes
 // notes, controllers, program changes and pitch bend to the editor's caches and open views.
 // Nothing here sends MIDI.
-#include "app/ColClass.h"
+#include "platform/ColClass.h"
 #include "midi/SysExAssembly.h"
 #include "platform/ByteBuffer.h"
 

@@ -3,7 +3,6 @@
 #include "midi/NRPN_Module.h"
 
 #include "midi/MIDI_Module.h"
-#include "tools/TSAORAMA.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -45,7 +44,15 @@ bool sendCommand(Int channel, Int domain, Int subDomain, Int action, Int arg1, I
     return true;
 }
 
+std::function<void(const std::string&)>& rowSink()
+{
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
 } // namespace
+
+void setTSARowSink(std::function<void(const std::string& row)> sink) { rowSink() = std::move(sink); }
 
 void Send_TSA(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3)
 {
@@ -72,7 +79,8 @@ void Send_TSA_test(Int channel, Int domain, Int subDomain, Int action, Int arg1,
     if (!sendCommand(channel, domain, subDomain, action, arg1, arg2, arg3))
         return;
     for (const auto& row : TSA_Rows(channel, domain, subDomain, action, arg1, arg2, arg3))
-        TSAORAMA::instance().addRow(row);
+        if (rowSink())
+            rowSink()(row);
 }
 
 } // namespace NRPN_Module

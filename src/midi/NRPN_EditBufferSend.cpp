@@ -2,7 +2,7 @@
 // channel's program edit buffer.
 #include "midi/NRPN_Module.h"
 
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"

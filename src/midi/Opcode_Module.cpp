@@ -1,8 +1,8 @@
 #include "midi/Opcode_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
-#include "midi/M_BAR_PN.h"
+#include "midi/MidiWindows.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 
@@ -34,9 +34,9 @@ void ACK_ACTION(Int id, Int type, Int slot, Int part, Int sub, Int mode)
         ACK_ID = 0;
         Master_Module::DeleteConfirmed(code - 3000, id);
         switch (code - 3000) {
-        case 2: M_BAR_PN::instance().ShowRecR(506, 5, 0, 0, id); break;
-        case 11: M_BAR_PN::instance().ShowRecR(508, 10, 0, 0, id); break;
-        case 13: M_BAR_PN::instance().ShowRecR(501, 502, 0, 0, id); break;
+        case 2: MidiWindows::ShowRecR(506, 5, 0, 0, id); break;
+        case 11: MidiWindows::ShowRecR(508, 10, 0, 0, id); break;
+        case 13: MidiWindows::ShowRecR(501, 502, 0, 0, id); break;
         default: break;
         }
     }

@@ -1,11 +1,11 @@
 #include "midi/Sent_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "model/FXChainClass.h"

@@ -1,14 +1,16 @@
 #include "midi/SpoolClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/FIFOClass.h"
-#include "midi/M_BAR_PN.h"
-#include "midi/M_TRN.h"
+#include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -102,32 +104,24 @@ void SpoolClass::Start(int64_t mode)
     sendItem(0);
     list_.SetPointer(1);
 
-    QDialog* dialog = nullptr;
-    bool alreadyModal = false;
-    if (mode == 1) {
-        M_BAR_PN& w = M_BAR_PN::instance();
-        w.PBar->setVisible(true);
-        Stat = w.Stat;
-        PBar = w.PBar;
-        dialog = &w;
-        alreadyModal = w.InModalLoop();
-    } else {
-        M_TRN& w = M_TRN::instance();
-        if (mode == 2)
-            w.Hide_FromTo();
-        Stat = w.Stat;
-        PBar = w.PBar;
-        dialog = &w;
-        alreadyModal = w.InModalLoop();
-    }
+    // Mode 1 runs in the receive-progress window (M_BAR_PN), the others in the transmit dialog
+    // (M_TRN); the windows hand themselves over through MidiWindows.
+    MidiWindows::SpoolWindow shown;
+    if (const auto& spoolWindow = MidiWindows::hooks().spoolWindow)
+        shown = spoolWindow(mode);
+    QDialog* dialog = shown.dialog;
+    const bool alreadyModal = shown.alreadyModal;
+    Stat = shown.Stat;
+    PBar = shown.PBar;
     window_ = dialog;
     // However the window goes (closed by the user, or by its owner), the transfer ends with it.
-    QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
-        if (running_ && (!window_ || window_ == dialog)) {
-            undoUnconfirmed();
-            end(false);
-        }
-    });
+    if (dialog)
+        QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
+            if (running_ && (!window_ || window_ == dialog)) {
+                undoUnconfirmed();
+                end(false);
+            }
+        });
     setStatus(list_.DescriptionOf(0));
     if (PBar) {
         PBar->setMaximum(int(list_.Count()));
@@ -138,10 +132,8 @@ void SpoolClass::Start(int64_t mode)
     if (alreadyModal)
         return;
     const std::weak_ptr<int> alive = life_;
-    if (mode == 1)
-        static_cast<M_BAR_PN*>(dialog)->RunModal();
-    else
-        static_cast<M_TRN*>(dialog)->RunModal();
+    if (shown.runModal)
+        shown.runModal();
     if (alive.expired()) {
         Write_Module::SendSpoolON = false;
         return;

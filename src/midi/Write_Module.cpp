@@ -1,7 +1,8 @@
 #include "midi/Write_Module.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/Model_Module.h"
+#include "midi/MidiWindows.h"
 
 namespace Write_Module {
 
@@ -37,3 +38,10 @@ platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block)
 }
 
 } // namespace Write_Module
+
+// The transmit dialog (M_TRN) installs itself through MidiWindows.
+void Write_Module::ShowTransmitDialog(int64_t kind)
+{
+    if (const auto& show = MidiWindows::hooks().showTransmitDialog)
+        show(kind);
+}

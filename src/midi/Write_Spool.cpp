@@ -2,7 +2,7 @@
 // or programs with the objects they depend on; and the listings of those dependencies.
 #include "midi/Write_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
 

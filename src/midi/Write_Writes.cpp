@@ -1,9 +1,9 @@
 // Stored-object writes, save-as messages, renames and category changes.
 #include "midi/Write_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Master_Module.h"
 #include "midi/Model_Module.h"

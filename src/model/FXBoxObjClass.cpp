@@ -1,6 +1,6 @@
 #include "model/FXBoxObjClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

@@ -1,8 +1,8 @@
 // The FX-chain edit object: images, dump parsing and single edits.
 #include "model/FXChainClass.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/fx/New_FXModule.h"
+#include "model/Declaration_Module.h"
+#include "model/New_FXModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"

@@ -1,7 +1,7 @@
 // The FX-chain edit object's bank-file chunk and its sending as stored-object dumps.
 #include "model/FXChainClass.h"
 
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"

@@ -3,11 +3,11 @@
 // last block of each group) and the diagram's (consecutive output numbers).
 #include "model/LayerIntClass.h"
 
-#include "midi/MIDI_codec_Module.h"
 #include "model/AlgControl.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/AlgWiring.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // number is its byte offset in the layer image.
 #include "model/LayerIntClass.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/fm/FM_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/FM_Module.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 

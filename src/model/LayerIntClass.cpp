@@ -1,13 +1,13 @@
 // The layer object: storing, decoding, naming and packing a layer image.
 #include "model/LayerIntClass.h"
 
-#include "app/Declaration_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/LayerIntClass.h"
 
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The master object: its images and the change messages of master parameters.
 #include "model/MasterClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 

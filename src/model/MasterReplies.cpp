@@ -2,9 +2,9 @@
 // the channel programs.
 #include "model/MasterClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Mtn_Program_Setup_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/MIDI_codec_Module.h"
 
 using Int = MasterClass::Int;
@@ -63,7 +63,7 @@ void MasterClass::UnpackVolp()
         // In program and multi mode the current channel shows its new program; not in song mode.
         Int channel = Declaration_Module::CUR_CHANNEL;
         if (channel >= 0 && channel < 16)
-            Mtn_Program_Setup_Module::Select_Prg_Program(channel, Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]);
+            ProgramSelection::Select_Prg_Program(channel, Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]);
     }
 }
 

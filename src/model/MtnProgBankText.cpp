@@ -4,7 +4,7 @@
 // program-library files.
 #include "model/MtnProgClass.h"
 
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
 

@@ -2,10 +2,10 @@
 // belongs to, and the FX and algorithm references of the program and its layers.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "editors/fm/FM_Class.h"
-#include "editors/setup/CCS_Class.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/FM_Class.h"
+#include "model/CCS_Class.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 

@@ -3,7 +3,7 @@
 // field and 7-bit packed image) in which it travels.
 #include "model/MtnProgClass.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
 

@@ -3,9 +3,9 @@
 // sends a parameter; the windows are told through ProgramViews, and only while open.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/ModToVP_module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/ProgramViews.h"
 

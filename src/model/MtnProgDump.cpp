@@ -3,7 +3,7 @@
 // slot 32); queued on the transmit spool and sent one per acknowledgement.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Write_Module.h"

@@ -3,7 +3,7 @@
 // 7-bit packed), and read entry by entry.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"

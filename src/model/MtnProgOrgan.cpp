@@ -3,7 +3,7 @@
 // organ window's values.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"

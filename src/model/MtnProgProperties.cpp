@@ -2,8 +2,8 @@
 // layer's FX comes from and which algorithm it uses.
 #include "model/MtnProgClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/STCollection.h"
+#include "model/Declaration_Module.h"
+#include "platform/STCollection.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 

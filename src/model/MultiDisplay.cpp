@@ -2,7 +2,7 @@
 // arpeggiator editor, each only while open), its names and the zone summary values.
 #include "model/MultiClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MultiViews.h"
 
 void MultiClass::Display_Base()

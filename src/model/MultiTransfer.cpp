@@ -4,8 +4,8 @@
 // applying a zone's additional part.
 #include "model/MultiClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"

@@ -3,7 +3,7 @@
 // free MIDI channel. Each changes the local image and tells the instrument.
 #include "model/MultiClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"

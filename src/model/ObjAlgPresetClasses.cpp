@@ -2,7 +2,7 @@
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXPresetClass.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

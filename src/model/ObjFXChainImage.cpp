@@ -1,6 +1,6 @@
 // The stored FX chain's image: the base position, the box walk, the chain base, single boxes
 // and the FX info block; the bank-file chunk and the writes into the instrument.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"

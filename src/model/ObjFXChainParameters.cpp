@@ -1,7 +1,7 @@
 // Inside a stored FX chain: the per-box tables from the FX algorithm catalogue, single chain
 // settings read and written by their chain-base offset (written ones also sent as parameter
 // messages), and the decoding of the 30 modulation records.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/ObjFXChainClass.h"

@@ -2,8 +2,8 @@
 // queuing the multi for the instrument.
 #include "model/ObjMultiClass.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

@@ -5,8 +5,8 @@
 // Readers check the whole chunk before they change the program: a chunk that is cut short, or
 // whose sections do not unpack to whole sections, raises FormatException and the program keeps
 // the image it had.
-#include "app/Declaration_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "model/Declaration_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"

@@ -1,8 +1,8 @@
 // A stored program and the editor: the properties display, bringing a stored program into a
 // channel's edit buffer, filling a stored program from an edit buffer, and inserting and
 // deleting layer blocks in place.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"

@@ -1,5 +1,5 @@
 // The stored program's image: categories, flags, the initial program and the section offsets.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"

@@ -1,6 +1,6 @@
 // Common and organ parameters of a stored program, read and written by number straight in
 // the image.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ObjProgramClass.h"
 

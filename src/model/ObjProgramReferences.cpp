@@ -1,10 +1,10 @@
 // What a stored program refers to (FX chains, algorithms), its dependency lists, the layer
 // modulation boxes and the light loading of a stored program into an edit buffer.
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 namespace {
 using Int = ObjProgramClass::Int;

@@ -1,6 +1,6 @@
 // The stored program's fixed-size sections: the common part, the organ segment and the layer
 // blocks, raw and in their packed SysEx form, with the version stamps and the layer names.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"

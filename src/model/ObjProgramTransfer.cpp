@@ -4,7 +4,7 @@
 //
 // A program without an image sends nothing at all: every message it would make would carry no
 // data and no closing F7.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"

@@ -1,7 +1,7 @@
 // The stored-object member set.
 #include "model/StoredObject.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"

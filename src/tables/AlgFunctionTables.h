@@ -36,9 +36,9 @@ inline constexpr std::string_view kNone = "NONE";
 // "36"), spare. DSPMod: modulation unit (fields 2, 3, 5, 7, 8), two spares. DSPCntOn: the fields
 // in use.
 struct BlockTables {
-    std::array<std::array<std::string, 3>, kBlocks> DSPType{};
-    std::array<std::array<std::string, 4>, kBlocks> DSPCnt{};
-    std::array<std::array<std::string, 3>, kBlocks> DSPMod{};
+    std::array<std::array<std::string, 3>, kBlocks> DSPType;
+    std::array<std::array<std::string, 4>, kBlocks> DSPCnt;
+    std::array<std::array<std::string, 3>, kBlocks> DSPMod;
     std::array<std::array<bool, kFields>, kBlocks> DSPCntOn{};
 };
 

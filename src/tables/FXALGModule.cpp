@@ -1,6 +1,6 @@
 #include "tables/FXALGModule.h"
 
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 
 #include <cstdio>
 

@@ -1,6 +1,5 @@
 #include "tables/LayerValueTexts.h"
 
-#include "app/MacModule.h"
 #include "tables/NumberTexts.h"
 
 #include <array>
@@ -327,7 +326,6 @@ std::string PEPLFOMinMax(int64_t v)
 
 std::string PEPLFOShape(int64_t v) { return NumberTexts::nameOf(kLfoShapes, v); }
 
-std::string PEPLFOPhase(int64_t v) { return PEPLFOPhase(v, MacModule::MACX); }
 
 std::string PEPLFOPhase(int64_t v, bool macTexts)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Value texts of layer parameters and of a few program-common parameters, as the instrument
 // shows them: each takes the raw parameter value and returns its text (empty: the value has no
-// text and value lists leave it out). Pure functions; only PEPLFOPhase reads the platform flag.
+// text and value lists leave it out). Pure functions; the LFO phase text
+// that follows the platform flag is src/model/PlatformValueTexts.h.
 #include <cstdint>
 #include <string>
 
@@ -31,7 +32,6 @@ std::string PEPASR(int64_t v);        // envelope and ASR times in seconds
 std::string PEPLFOMinMax(int64_t v);  // LFO rate, " H"; -1..-4 note values
 std::string PEPLFOShape(int64_t v);   // LFO shape names
 // LFO phase; the macOS texts say "deg", the others end in the degree sign (UTF-8 U+00B0).
-std::string PEPLFOPhase(int64_t v);   // reads MacModule::MACX
 std::string PEPLFOPhase(int64_t v, bool macTexts);
 std::string PEPDBFX(int64_t v);       // aux send level in dB, "OFF" for 0
 std::string PEPFXMODE(int64_t v);     // layer FX mode

@@ -6,9 +6,9 @@
 // name is selected where it stands; a number typed into the multi search picks by position; the
 // activation after the program list's pop-up leaves the front editor alone.
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ButtonFrame.h"

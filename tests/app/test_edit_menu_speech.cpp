@@ -1,9 +1,9 @@
 // The Edit menu's state by front editor, and spoken feedback.
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/MenuBars.h"
-#include "app/Speech_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "midi/Speech_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/layer/Copy_Module.h"
 #include "platform/LoopbackTransport.h"
 #include "support/TestEnvironment.h"

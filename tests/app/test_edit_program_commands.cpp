@@ -3,8 +3,8 @@
 // channel's edit buffer, the layer window follows the layer chooser and stands aside for organ
 // programs and while the algorithm window is open, and refused numbers send nothing.
 #include "app/CommandModule.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"

@@ -1,10 +1,10 @@
 // Fixed-width names, the one-step file save, the string collection, key codes, window centring
 // and the note queue.
-#include "app/ColClass.h"
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "platform/ColClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "app/Miscellaneous.h"
-#include "app/STCollection.h"
+#include "platform/STCollection.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"

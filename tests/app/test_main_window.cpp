@@ -2,11 +2,13 @@
 // the store, the view and category buttons, the search box, the channel bar, the mode buttons and
 // the in-place rename, each by real mouse and key events; the commands they send reach the
 // simulated instrument byte for byte.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "app/Program_Banks_Menus.h"
+#include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ButtonFrame.h"

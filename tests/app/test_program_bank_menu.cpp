@@ -1,9 +1,9 @@
 // The program list's bank menu and bank view on the main window and the simulated instrument: the
 // items offered for factory, user and empty IDs, the commands chosen from the real pop-up with the
 // keyboard, and the bank view listing a bank's IDs and selecting its first program.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"

@@ -1,17 +1,17 @@
 // The settings file "tvoredit.ini", the recent-files list "mtnfiles.log" and the folders and data
 // files of the preferences folder.
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
-#include "app/MacModule.h"
-#include "app/Speech_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
+#include "app/MacModuleFiles.h"
+#include "midi/Speech_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
 

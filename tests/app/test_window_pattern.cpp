@@ -1,14 +1,14 @@
 // The one window pattern, the application's event guard, the view hub and the rule that no
 // update makes a window.
 #include "app/App.h"
-#include "app/ColClass.h"
-#include "app/Declaration_Module.h"
+#include "platform/ColClass.h"
+#include "model/Declaration_Module.h"
 #include "platform/SingleWindow.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/MultiClass.h"

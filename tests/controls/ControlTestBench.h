@@ -1,9 +1,9 @@
 #pragma once
 // The shared fixture of the control tests: a recording page module behind every domain code,
 // tagged labels, a recording value pop-up, fresh preferences and an empty control log.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlHost.h"
 #include "controls/ControlLog.h"

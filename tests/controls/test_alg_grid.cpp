@@ -1,6 +1,6 @@
 // The algorithm list grid and the algorithm picture.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgGridClass.h"
 #include "model/MtnClass.h"

@@ -2,7 +2,7 @@
 // thumbnail (AlgSmControl, 110 x 22). Recorded pipes and boxes in drawing order against the
 // geometry, every wire of every grouping and output pattern checked to join its source's output
 // stub to its input's stub, a few telling pixels, refused images, stale anchors, and the grid.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgControlPicture.h"
 #include "controls/AlgGridClass.h"
@@ -10,7 +10,7 @@
 #include "model/AlgControl.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QPainter>
 

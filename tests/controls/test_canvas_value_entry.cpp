@@ -2,7 +2,7 @@
 // a layer-mix value box opens CntCnt over the box with every value of its parameter; a value
 // typed there and confirmed with Return goes back to the control as a change of its own, and
 // Escape leaves the control as it was.
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/CanvasValueEntry.h"
 #include "controls/CntCnt.h"
 #include "controls/CntCombo.h"

@@ -1,8 +1,8 @@
 // The layer and zone chooser and the mixer status button.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/JustCont.h"
 #include "controls/QvrBut.h"
 #include "model/MtnProgClass.h"

@@ -3,7 +3,7 @@
 // button faces, the look presets' geometry and the FX box description.
 #include "ControlTestBench.h"
 
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 
 using namespace testsupport;
 using controls::Source;

@@ -3,7 +3,7 @@
 // focus text and the host-background effects a control takes.
 #include "ControlTestBench.h"
 
-#include "app/Speech_Module.h"
+#include "midi/Speech_Module.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 #include "controls/AddedFun_Module.h"
 #include "controls/ByteFields.h"
 #include "controls/ColourScheme.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Visual_Par_Module.h"
 #include "platform/ByteBuffer.h"

@@ -1,8 +1,8 @@
 // A user edit on the widgets reaches the instrument as a parameter message: the host answers
 // ValueChanged with the parameter sender, checked byte for byte on the loopback output.
 #include "ControlEvents.h"
-#include "app/MacModule.h"
-#include "app/Win_Manage_Module.h"
+#include "model/MacModule.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
 #include "controls/ZoneKeyClass.h"
 #include "controls/ZoneVelClass.h"

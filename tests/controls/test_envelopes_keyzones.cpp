@@ -2,7 +2,7 @@
 // stay within their limits and report what changed.
 #include "ControlEvents.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvClass.h"
 #include "controls/EnvelopeLook.h"

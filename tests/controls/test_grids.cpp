@@ -3,8 +3,8 @@
 // 8,191 rows.
 #include "ControlEvents.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"

@@ -1,6 +1,6 @@
 // The key-range keyboard picture and the zone key-range bar.
 #include "ControlEvents.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/KeyRangePicture.h"
 #include "controls/ZoneKeyClass.h"
 

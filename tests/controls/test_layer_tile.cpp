@@ -1,6 +1,6 @@
 // The layer summary tile: mouse areas, entry points, pictures and their geometry.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/KeyRangePicture.h"
 #include "model/MtnClass.h"

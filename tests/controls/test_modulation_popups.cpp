@@ -6,6 +6,7 @@
 #include "controls/ModuleGraph.h"
 #include "controls/PopupMenu.h"
 #include "tables/Modul_Module.h"
+#include "model/ChannelMenus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The FX-send knob row: geometry, value texts, stepping, pointer mapping, input and drawing.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
 #include "model/MtnClass.h"
 

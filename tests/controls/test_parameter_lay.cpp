@@ -1,7 +1,7 @@
 // The layer-mix parameter control: stepping rules, the wheel search, presses and the pop-up.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ParameterLAY.h"
 #include "controls/ParameterSeams.h"
 #include "model/MtnClass.h"

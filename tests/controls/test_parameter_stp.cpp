@@ -1,6 +1,6 @@
 // The setup parameter canvas: layout, scales, value operations and mouse and wheel input.
 #include "ControlEvents.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ParameterSTP.h"
 #include "controls/ParameterSeams.h"
 

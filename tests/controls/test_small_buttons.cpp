@@ -1,7 +1,7 @@
 // Channel, layer selector and algorithm input/output buttons.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/ButtonInOutClass.h"
 #include "controls/LayButtonClass.h"

@@ -1,7 +1,7 @@
 // The small drawn widgets, each through its states with real mouse, wheel and key events.
 #include "ControlEvents.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ButtonComClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/HSlider.h"

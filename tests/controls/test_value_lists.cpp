@@ -3,8 +3,8 @@
 // the matching of typed text.
 #include "ValuePopupTestSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ValueList.h"
 #include "controls/ValueListBuilders.h"
 #include "model/MtnClass.h"

@@ -3,8 +3,8 @@
 // Return and Escape; what the control holds and what its domain received.
 #include "ValuePopupTestSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "midi/Speech_Module.h"
 #include "controls/CntCnt.h"
 #include "controls/CntCombo.h"
 #include "controls/Cnt_Combo.h"

@@ -1,6 +1,6 @@
 // The zone summary strip.
 #include "ControlEvents.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/KeyRangePicture.h"
 #include "controls/ProgramCategoryNames.h"
 #include "controls/ZoneSumClass.h"

@@ -1,6 +1,6 @@
 // The zone velocity-range bar.
 #include "ControlEvents.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ZoneVelClass.h"
 
 #include <gtest/gtest.h>

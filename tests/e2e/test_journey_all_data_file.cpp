@@ -1,6 +1,6 @@
 // Saving everything into an all-data file and loading it again: the store is the same, byte for
 // byte; a damaged copy of the file is refused and changes nothing.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"

@@ -3,7 +3,7 @@
 // into a store of its own, and sending its programs writes each with what it depends on, and
 // only what differs from the editor's store, into the instrument by object transfer. Once the
 // instrument confirms them, the editor's store holds all three.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/ObjectModule.h"

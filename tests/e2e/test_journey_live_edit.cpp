@@ -1,7 +1,7 @@
 // Editing live: a program brought into the edit buffer of channel 3, one layer parameter and one
 // program-common parameter changed there, and the instrument's own copy holds the new values.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"

@@ -1,7 +1,7 @@
 // Receiving the instrument's programs and multis: the instrument holds programs and a multi made
 // from the factory presets; a bank receive brings each into the store byte for byte, the quit
 // keeps them in the data files, and the next start has them again.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/FIFOClass.h"

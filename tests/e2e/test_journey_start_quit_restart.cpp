@@ -2,8 +2,8 @@
 // factory presets are there on the first run, the quit writes the data files, and the second run
 // holds the same store, byte for byte.
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"

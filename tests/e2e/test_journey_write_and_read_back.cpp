@@ -2,10 +2,10 @@
 // parameter and a program-common parameter changed there, each edit found in the instrument's
 // own copy of the program; then the program saved on the instrument as ID 4100 and read back by
 // object transfer, identical to what the editor holds.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
-#include "midi/M_BAR_PN.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"

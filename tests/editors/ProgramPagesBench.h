@@ -2,9 +2,9 @@
 // The program pages as the start-up builds them, with every hook of ProgramPageHooks recorded as
 // one line of text (menus answer what the test says), the 16 edit buffers made, and the loopback
 // transport with the simulated instrument on its far end. Each test starts from scratch.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "editors/program/New_ProgramModule.h"

@@ -1,6 +1,6 @@
 // The layer summary strip: tiles shown per layer count, the scroller's range and positions, and
 // what a tile's click, mute and solo ask of the editor.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "editors/layer/host/LayerSumCon.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "editors/layer/LayerCommandBench.h"
 
 #include "app/ProgramCommonWiring.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"

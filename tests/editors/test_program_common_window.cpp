@@ -20,7 +20,7 @@
 #include "editors/program/SlidWin.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"

@@ -1,6 +1,6 @@
 // The program pages' control sets, caches and layouts: built as at start-up, switched between
 // the standard and organ layouts, fed with received program data.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlDomains.h"
 #include "editors/program/New_ProgramModule.h"
 

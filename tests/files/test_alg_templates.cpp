@@ -1,17 +1,17 @@
 // Algorithm templates: the shipped templates are the generator's, each of its grouping and
 // variant and as the editor itself packs it; a release sends exactly the template's data; a
 // missing or damaged template is refused and reported, and nothing is sent.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/AlgControl.h"
 #include "files/AlgTemplates.h"
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/FactoryPresets.h"
 #include "midi/MIDI_codec_Module.h"
-#include "model/AlgControl.h"
 #include "model/LayerIntClass.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The tagged-text format: chunk search, forward search, number readers and the data wrapper.
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The bank check that runs before any load stores anything.
 #include "files/BankParser.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 
 #include <gtest/gtest.h>
 

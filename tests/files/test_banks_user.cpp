@@ -2,7 +2,7 @@
 // the chunk getters that search a bank text from the saved position.
 #include "files/BankChunkGetters.h"
 #include "files/Load_Obj_from_File_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"

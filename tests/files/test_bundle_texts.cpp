@@ -1,6 +1,6 @@
 // Bundle data files: read whole and byte for byte on first use, kept for the run, a missing
 // file tried once.
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 

@@ -1,11 +1,11 @@
 // Object data files, bank files and the all-data file: what is saved loads back into the same
 // store byte for byte, and a truncated or damaged file of any kind is refused without change.
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"

@@ -1,9 +1,9 @@
 // The quit save reports a data file it could not write, keeps what stands in its place, and
 // still writes every other kind's file.
-#include "app/Declaration_Module.h"
-#include "app/Default_Module.h"
+#include "model/Declaration_Module.h"
+#include "files/Default_Module.h"
 #include "files/BankLoad.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"

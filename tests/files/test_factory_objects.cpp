@@ -1,14 +1,14 @@
 // The factory objects of the bundle: read by the same reader as the data files; the built-in
 // store of factory algorithms and FX chains; the factory FX chains and presets agree with the
 // FX catalogue.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/BankLoad.h"
 #include "files/BankWriters.h"
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/FactoryCatalogue.h"
 #include "files/FactoryPresets.h"
 #include "files/Load_Obj_from_File_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/UserBanks.h"

@@ -1,7 +1,7 @@
 // The factory preset files in resources/ are what the generator makes, and the start-up load
 // of an empty preferences folder takes them. Run with VORLAN_WRITE_FACTORY_PRESETS=1 to write
 // the files anew after a change of the set.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "files/FactoryPresets.h"
 #include "files/ObjectDataFiles.h"
 #include "model/LayerIntClass.h"

@@ -1,6 +1,6 @@
 // Importing a program bank file into the program library.
 #include "files/LibraryImport.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 // Files of one object: algorithms with their function values, layers and stored objects.
-#include "app/Declaration_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
 #include "files/Check_Obj_Module.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "files/StoreAccess.h"
 #include "midi/MIDI_codec_Module.h"

@@ -3,9 +3,9 @@
 // close button and Escape leaving no control for the engine to write into.
 #include "support/TestEnvironment.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
-#include "midi/M_REC.h"
+#include "editors/midi/M_REC.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "platform/Paths.h"

@@ -1,7 +1,7 @@
 // Edit-buffer dumps: each part of an edit object sent at once to the instrument's edit buffer,
 // brought up to date first, and (where asked) applied as if the instrument had sent it back.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"

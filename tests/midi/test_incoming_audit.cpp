@@ -1,12 +1,12 @@
 // Channel messages cut short on the way in carry no value: they are ignored, never read as 0.
 #include "support/TestEnvironment.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/IncomingViews.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // notes, controllers, program changes and pitch bend to caches and open views.
 #include "support/TestEnvironment.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/SysExAssembly.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,7 +2,7 @@
 // address from the message bytes by its own layout, so every setting the editor sends lands on
 // the same setting of the instrument's copy, and an address the editor got wrong shows as a
 // difference instead of round-tripping.
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"

@@ -1,25 +1,25 @@
 // The MIDI setup window, headless: pages, port lists, connection status, chunk sizes, the port
 // search and the timers, driven by real mouse and key events.
-#include "app/ColClass.h"
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Speech_Module.h"
-#include "controls/Global_Module.h"
+#include "platform/ColClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "midi/Speech_Module.h"
+#include "model/Global_Module.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
 #include "controls/msCheckClass.h"
 #include "midi/DumpReq_Module.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiListClass.h"
+#include "editors/midi/MidiListClass.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Timer.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
-#include "tools/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <QApplication>
 #include <QComboBox>

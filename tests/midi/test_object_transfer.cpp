@@ -1,11 +1,11 @@
 // Whole objects to and from the simulated instrument by object transfer: writes in chunks of the
 // outgoing chunk size paced by done replies, reads in chunks of the incoming size, refusals,
 // gaps, a silent instrument and the receive-progress window closed by the user.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "support/ReceiveTestBench.h"

@@ -1,8 +1,8 @@
 // Parameter messages on controllers 110..119: the encoder with its address cache, the address
 // tables of layer, organ and program-common parameters, the setup/master senders and the
 // command messages, checked byte for byte on what reaches the MIDI output.
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "model/MtnProgClass.h"
 #include "midi/MIDI_Module.h"

@@ -1,10 +1,10 @@
 // The receive-progress window and the program-action window: status texts by operation, the
 // end action after the work, cancel by Escape, and giving up on a silent instrument.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
-#include "midi/M_REC_SM.h"
+#include "editors/midi/M_BAR_PN.h"
+#include "editors/midi/M_REC_SM.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "support/ReceiveTestBench.h"

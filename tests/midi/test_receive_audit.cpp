@@ -2,8 +2,8 @@
 // meets damaged parts from the instrument by ending cleanly, with nothing half stored.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"

@@ -3,8 +3,8 @@
 // byte; an error reply and a silent instrument each end the run, keeping what arrived.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MtnClass.h"

@@ -3,10 +3,10 @@
 // and the simulated instrument.
 #include "support/ReceiveTestBench.h"
 
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/ObjectModule.h"
 
 #include <QApplication>

@@ -3,16 +3,16 @@
 // chain outside a run ask for its boxes one by one.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/EditBufferTestImages.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/FXBoxObjClass.h"
-#include "editors/fx/FXTransferView.h"
-#include "editors/fx/FX_menu_Module.h"
-#include "editors/fx/New_FXModule.h"
+#include "midi/FXTransferView.h"
+#include "model/FX_menu_Module.h"
+#include "model/New_FXModule.h"
 #include "midi/Error_Handlers.h"
 
 #include <array>

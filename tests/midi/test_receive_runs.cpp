@@ -3,9 +3,9 @@
 // start-up chain; each reply lands in the edit objects byte for byte.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "controls/Global_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/AlgControl.h"
@@ -15,7 +15,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,10 +1,10 @@
 // Dump requests, the transmit spool's pacing, the acknowledgement follow-ups, remote commands,
 // deletes confirmed (or not) by the simulated instrument, and the deferred-action timers.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "midi/Master_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/NRPN_Module.h"

@@ -3,7 +3,7 @@
 // dispatcher into the FX-chain edit object; malformed input on the way changes nothing.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"

@@ -1,12 +1,12 @@
 // The transport primitives, the input handlers and the port layer, on the simulated instrument,
 // on a machine without MIDI and on a configurable list of ports.
-#include "app/MacModule.h"
-#include "controls/Global_Module.h"
-#include "midi/MIDI_IO.h"
+#include "model/MacModule.h"
+#include "model/Global_Module.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
-#include "midi/MidiListClass.h"
+#include "editors/midi/MidiListClass.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Model_Module.h"
 #include "midi/PortNames.h"

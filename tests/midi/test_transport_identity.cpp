@@ -1,11 +1,11 @@
 // End to end on the simulated instrument: the identity poll goes out, the instrument's reply comes
 // back through the port, the incoming dispatcher and the receive dispatcher, and the editor counts
 // as identified; the next poll makes it wait again.
-#include "app/MacModule.h"
-#include "controls/Global_Module.h"
+#include "model/MacModule.h"
+#include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Model_Module.h"

@@ -1,6 +1,6 @@
 // Writes and renames of stored objects, whole-store and dependency spooling into the simulated
 // instrument, and the dependency listings.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's MIDI output opened on the simulated instrument, for tests of what a stored
 // object sends.
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "support/SimulatedInstrument.h"

@@ -5,7 +5,7 @@
 #include "model/AlgGeometry.h"
 #include "model/AlgWiring.h"
 #include "tables/AlgFunctionTables.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <gtest/gtest.h>
 

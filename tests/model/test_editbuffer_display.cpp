@@ -1,11 +1,11 @@
 // Showing a channel's program: value caches, layer tiles, the algorithm diagram, the channel
 // button and the open windows (only while open, and only for the channel they show), the
 // dump requests that displaying sends, and the program property listing.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
-#include "app/STCollection.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/STCollection.h"
+#include "model/ModToVP_module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"

@@ -1,11 +1,11 @@
 // The program edit buffer part by part: the buffer itself, the common part with its decoded
 // values, FX and algorithm references, the organ segment, the layer slots, the info page and
 // virtual-parameter table, and the further dump parts.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
-#include "editors/fm/FM_Class.h"
-#include "editors/setup/CCS_Class.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
+#include "model/FM_Class.h"
+#include "model/CCS_Class.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/LayerMap.h"

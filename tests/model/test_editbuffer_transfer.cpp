@@ -1,11 +1,11 @@
 // Whole programs in and out of the edit buffers: received as SysEx on a channel, edited, dumped
 // again byte for byte; the dump sequences; the bank-file text; copies and the stored program
 // image; and edits that survive saving and reading back.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/SpoolClass.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"

@@ -3,8 +3,8 @@
 // nothing.
 #include "support/SimulatedInstrument.h"
 
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"

@@ -1,9 +1,9 @@
 // The FX-chain edit object: chain base and box dumps taken apart (and refused when they do not
 // fit), single edits written and sent as parameter messages, and the chain's bank-file chunk and
 // stored-object dumps.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "editors/fx/New_FXModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/New_FXModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_codec_Module.h"

@@ -1,6 +1,6 @@
 // The FX-chain edit object read from text carries the text's boxes only, never boxes of the chain
 // it held before.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"

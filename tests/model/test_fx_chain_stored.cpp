@@ -1,7 +1,7 @@
 // The stored FX chain: base position, box walk, chain base, boxes and FX info block; the
 // bank-file chunk and transfer; box tables from the algorithm catalogue, single settings and
 // their parameter messages; decoding of the modulation records.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"

@@ -1,10 +1,10 @@
 // A layer's algorithm image: unpacking into the algorithm properties with the renumbering of
 // connection sources, packing back, and the copy of the diagram model.
-#include "midi/MIDI_codec_Module.h"
 #include "model/AlgControl.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/LayerIntClass.h"
 #include "platform/Exceptions.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <gtest/gtest.h>
 

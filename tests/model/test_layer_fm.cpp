@@ -1,7 +1,7 @@
 // The FM input values an FM layer keeps in its image: reading by control number, storing,
 // repainting the open FM page and sending the edit.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/NRPN_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/ProgramViews.h"

@@ -1,8 +1,8 @@
 // The layer object: parameters read by number from the 318-byte layer image, the layer map
 // table, decoding into the layer parameter table, edits written back into the image, names and
 // packing.
-#include "app/Declaration_Module.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/LayerIntClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"

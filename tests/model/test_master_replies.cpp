@@ -1,7 +1,7 @@
 // Master replies into the section images, the volume/pan reply's channel programs, and the
 // parameter messages of changed master settings.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_codec_Module.h"

@@ -1,7 +1,7 @@
 // Every setup parameter reaches the right bytes of the right section and zone, through the
 // control-group routing the setup pages use; and each change's parameter message.
 #include "midi/NRPN_Module.h"
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "platform/Exceptions.h"

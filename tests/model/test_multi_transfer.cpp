@@ -1,11 +1,11 @@
 // The edit multi's SysEx payloads, dump messages, whole-setup queue, loading of stored images,
 // additional zone data and bank-file text: round trips exact, malformed input refused whole.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/SpoolClass.h"
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "platform/Exceptions.h"

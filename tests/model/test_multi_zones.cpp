@@ -1,10 +1,10 @@
 // Zone duplicate, delete, paste and insert keep every other zone byte-identical and tell the
 // instrument; the views of the edit multi are refreshed only while open; switch records can be
 // switched on and off.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/MultiViews.h"

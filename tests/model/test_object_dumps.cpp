@@ -4,7 +4,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"

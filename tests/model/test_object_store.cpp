@@ -1,6 +1,6 @@
 // The object store and the stored-object member set: names, renaming, copies, bank-file chunks
 // and queuing an object's write on the transmit spool.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"

@@ -2,7 +2,7 @@
 // image, sections, bank-file chunk (raw and sectioned), section dumps and the object transfer,
 // for programs of 1, 2 and 32 layers and an organ program. Malformed chunks are refused and
 // the program kept.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"

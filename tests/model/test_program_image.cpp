@@ -1,6 +1,6 @@
 // The stored program's image: layout and offsets, names and flags, the fixed sections raw and
 // packed, parameters by number, references and dependency lists, modulation boxes.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"

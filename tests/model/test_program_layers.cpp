@@ -1,7 +1,7 @@
 // Layer insertion and deletion in a stored program (the 31/32-layer boundary included), the
 // conversion between a stored program and an edit buffer, and the properties texts.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"

@@ -1,6 +1,6 @@
 // A stored program sent with its own spool run: each message goes out on the instrument's
 // acknowledgement of the one before, through the editor's real receive path.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"

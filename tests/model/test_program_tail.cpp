@@ -1,6 +1,6 @@
 // The variable-length tail of a stored program: info block, virtual-parameter table,
 // arpeggiator and pad blocks; their lengths, accessors, packed forms and replacement.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Exceptions.h"

@@ -2,8 +2,8 @@
 // and never closes, or a chunk too short to hold the program it opens, is refused with an error
 // and the program stays as it was. A packed layer without data is no layer, and an edit buffer
 // that holds no program sends nothing.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"

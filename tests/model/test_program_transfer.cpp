@@ -1,7 +1,7 @@
 // A stored program on its way to the instrument: the section dump sequence for an edit buffer
 // and a stored program, the object transfer with the store's copy, and the single-section
 // writes. An empty program sends nothing.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"

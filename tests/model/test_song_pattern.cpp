@@ -1,5 +1,5 @@
 // Songs and shift patterns: validity, naming, chunks and queuing for the instrument.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"

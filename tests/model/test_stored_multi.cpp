@@ -1,6 +1,6 @@
 // The stored multi: the two layouts, the zone offset walk (refused when the image does not hold
 // what its counts say), the readers, base and zone import and export, and its bank-file chunk.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"

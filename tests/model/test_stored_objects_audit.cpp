@@ -1,10 +1,10 @@
 // The smaller stored objects (patterns, arpeggiator and CC-sequencer presets, algorithms) written
 // to the simulated instrument by object transfer and read back into an empty store: the image
 // comes back exactly, through the bytes the instrument sees.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/IOClass.h"
-#include "midi/M_BAR_PN.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "support/ReceiveTestBench.h"

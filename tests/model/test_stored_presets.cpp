@@ -1,6 +1,6 @@
 // Arpeggiator and CC-sequencer presets, stored algorithms and FX presets: their own members, and
 // the exact round trip image -> bank-file chunk -> image for every stored-object kind here.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"

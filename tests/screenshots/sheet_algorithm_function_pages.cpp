@@ -2,20 +2,20 @@
 // MIDI-controller sources) and its FUNCTIONS page with the program's globals off and on.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
+#include "model/AlgControl.h"
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/FunctionPageLayout.h"
 #include "editors/layer/LRC_QuironCon.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
-#include "model/AlgControl.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // then the unknown pictures and an algorithm grid holding a damaged algorithm.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/AlgControlPicture.h"
 #include "controls/AlgGridClass.h"
 #include "controls/AlgSmControl.h"

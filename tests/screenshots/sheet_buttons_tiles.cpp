@@ -2,7 +2,7 @@
 // grid, each widget in its states, on the dark backdrop of the windows that host them.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgGridClass.h"
 #include "controls/ButtonChanClass.h"

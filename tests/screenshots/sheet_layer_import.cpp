@@ -3,9 +3,9 @@
 // program of many layers chosen in the name-sorted list.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QvrGridControl.h"

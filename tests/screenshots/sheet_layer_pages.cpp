@@ -2,8 +2,8 @@
 // (a warm pad: slow attack, long release, stereo, layer-specific FX).
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgControlPicture.h"
 #include "controls/ControlDomains.h"
@@ -14,7 +14,7 @@
 #include "model/AlgControl.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>

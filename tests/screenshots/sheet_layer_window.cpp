@@ -2,8 +2,8 @@
 // the rename box laid over its name display.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"

@@ -3,7 +3,7 @@
 // in-place rename.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"

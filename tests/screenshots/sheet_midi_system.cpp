@@ -2,8 +2,8 @@
 // there is none.
 #include "ScreenshotRegistry.h"
 
-#include "app/MacModule.h"
-#include "midi/MIDI_IO.h"
+#include "model/MacModule.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/MidiTransport.h"

@@ -7,7 +7,8 @@
 #include "controls/PopupMenu.h"
 #include "model/VPTClass.h"
 #include "tables/Modul_Module.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
+#include "model/ChannelMenus.h"
 
 #include <QAction>
 #include <QMenu>

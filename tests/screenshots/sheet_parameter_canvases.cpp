@@ -2,8 +2,8 @@
 // control, the FX-send rows, the layer and zone chooser and the mixer toolbar buttons.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/JustCont.h"
 #include "controls/ParControlRow.h"
 #include "controls/ParameterLAY.h"

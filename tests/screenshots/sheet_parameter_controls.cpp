@@ -2,7 +2,7 @@
 // minimum, middle and maximum, drawn into its own picture as a page would show it.
 #include "ScreenshotRegistry.h"
 
-#include "app/MacModule.h"
+#include "model/MacModule.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"

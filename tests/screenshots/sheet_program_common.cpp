@@ -2,8 +2,8 @@
 // on its program FX page, and the sliders window.
 #include "ScreenshotRegistry.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LscrollClass.h"
 #include "editors/layer/host/LayerSumCon.h"

@@ -4,7 +4,7 @@
 
 #include "tables/FXBoxValueTexts.h"
 #include "tables/LayerValueTexts.h"
-#include "tables/MasterValueTexts.h"
+#include "model/MasterValueTexts.h"
 #include "tables/SetupValueTexts.h"
 
 #include <QFont>

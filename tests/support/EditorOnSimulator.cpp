@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/MenuBars.h"
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
-#include "midi/MIDI_IO.h"
+#include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/Files.h"

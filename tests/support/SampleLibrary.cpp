@@ -1,6 +1,6 @@
 #include "support/SampleLibrary.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 

@@ -2,7 +2,7 @@
 // Gives the info-page objects of the channels known descriptions for a test, and leaves every
 // channel empty again afterwards, so no test sees another's bindings.
 #include "model/VPTClass.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <gtest/gtest.h>
 

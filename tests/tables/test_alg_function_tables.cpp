@@ -2,7 +2,7 @@
 // grouping, span size and wiring; the span, pad and normalising steps; the field ranges from the
 // unit codes; and the function menu of a block, built without showing it.
 #include "tables/AlgFunctionTables.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/MenuTreeTestHelpers.h"
 
 #include <gtest/gtest.h>

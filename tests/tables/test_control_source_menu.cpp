@@ -3,7 +3,8 @@
 #include "tables/MenuTreeTestHelpers.h"
 
 #include "tables/Modul_Module.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
+#include "model/ChannelMenus.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
+#include "model/ChannelMenus.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <gtest/gtest.h>
 

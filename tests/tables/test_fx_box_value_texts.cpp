@@ -1,15 +1,16 @@
 // FX box value texts by display type and unit type, and the FX chain's modulation-row and ASR
 // and LFO texts.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"
 #include "tables/FXBoxValueTexts.h"
-#include "tables/FXModRowTexts.h"
+#include "model/FXModRowTexts.h"
 #include "tables/FXNameTexts.h"
 #include "tables/FXScaleTexts.h"
 #include "tables/FXTextSources.h"
 #include "tables/FX_Module.h"
 #include "tables/LayerValueTexts.h"
+#include "model/PlatformValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The FX algorithm catalogue: the shipped catalogue files load and answer every query; the
 // record layout edges; damaged, short and missing files give a clear report and no failure.
-#include "files/BundleTexts.h"
+#include "platform/BundleTexts.h"
 #include "files/FactoryCatalogue.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

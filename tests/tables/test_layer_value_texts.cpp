@@ -1,6 +1,7 @@
 // Layer and program value texts: every band edge of the piecewise tables, the name lists and
 // the out-of-range results.
-#include "app/MacModule.h"
+#include "model/MacModule.h"
+#include "model/PlatformValueTexts.h"
 #include "tables/LayerValueTexts.h"
 #include "TextCases.h"
 

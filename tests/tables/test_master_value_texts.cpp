@@ -1,5 +1,5 @@
 // The master label table, its audio page and named lists, and the value menu's items.
-#include "tables/MasterValueTexts.h"
+#include "model/MasterValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Object-name value texts and the master label table, read against a store of named objects.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
-#include "tables/MasterValueTexts.h"
-#include "tables/ObjectNameTexts.h"
+#include "model/MasterValueTexts.h"
+#include "model/ObjectNameTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tables/FXSourceNames.h"
 #include "tables/Modul_Module.h"
 #include "tables/PhysicalControlNames.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <gtest/gtest.h>
 

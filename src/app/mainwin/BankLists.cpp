@@ -1,9 +1,10 @@
 #include "app/mainwin/BankLists.h"
 
 #include "app/CommandModule.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "app/Program_Banks_Menus.h"
+#include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"

@@ -1,9 +1,9 @@
 #include "app/mainwin/MainFunctions.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"

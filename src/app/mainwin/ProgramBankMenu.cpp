@@ -1,8 +1,9 @@
 #include "app/mainwin/ProgramBankMenu.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"

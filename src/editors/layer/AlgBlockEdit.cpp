@@ -1,16 +1,16 @@
 #include "editors/layer/AlgBlockEdit.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlLog.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <array>
 #include <string>

@@ -1,13 +1,13 @@
 #include "editors/layer/AlgFunctionMenu.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QPointer>
 

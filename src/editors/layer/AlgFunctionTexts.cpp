@@ -1,8 +1,8 @@
 #include "editors/layer/AlgFunctionTexts.h"
 
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerValueTexts.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 namespace AlgFunctionTexts {
 

@@ -1,6 +1,6 @@
 #include "editors/layer/FunWinCon.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"

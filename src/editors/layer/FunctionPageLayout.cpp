@@ -1,7 +1,7 @@
 #include "editors/layer/FunctionPageLayout.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "editors/layer/LAYR.h"
 
 #include "app/App.h"
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/Menu_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/WindowKeyEvent.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/KeyZoneStrip.h"

@@ -1,17 +1,17 @@
 #include "editors/layer/LRC_QuironCon.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/AlgSourceBadges.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
+#include "model/Alg_Fun_Module.h"
 #include "model/AlgControl.h"
-#include "tables/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,14 +1,15 @@
 #include "editors/layer/LayerLabels.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/NumberTexts.h"
-#include "tables/ObjectNameTexts.h"
-#include "tables/VP_Module.h"
+#include "model/ObjectNameTexts.h"
+#include "model/VP_Module.h"
+#include "model/PlatformValueTexts.h"
 
 #include <array>
 #include <optional>

@@ -1,13 +1,14 @@
 #include "editors/layer/LayerMenus.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LayerLabels.h"
 #include "model/MtnProgClass.h"
 #include "tables/Modul_Module.h"
 #include "tables/NumberTexts.h"
+#include "model/ChannelMenus.h"
 
 #include <QCursor>
 

@@ -1,10 +1,10 @@
 #include "editors/layer/Layer_Menu_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
-#include "files/Mtn_File_Module.h"
+#include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Sent_Module.h"

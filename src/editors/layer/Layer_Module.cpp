@@ -1,7 +1,7 @@
 #include "editors/layer/Layer_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayerViews.h"
 #include "editors/program/New_ProgramModule.h"

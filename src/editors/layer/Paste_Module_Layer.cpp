@@ -1,8 +1,8 @@
 #include "editors/layer/Paste_Module_Layer.h"
 
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/mainwin/MainFunctions.h"
-#include "editors/fm/FM_Class.h"
+#include "model/FM_Class.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "files/SingleObjectFiles.h"

@@ -1,6 +1,6 @@
 #include "editors/layer/RenWin.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/Write_Module.h"
 
 #include <QCloseEvent>

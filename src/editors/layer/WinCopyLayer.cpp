@@ -1,9 +1,10 @@
 #include "editors/layer/WinCopyLayer.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/ButtonLayerClass.h"

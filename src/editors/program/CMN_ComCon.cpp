@@ -1,6 +1,6 @@
 #include "editors/program/CMN_ComCon.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
 

@@ -1,6 +1,6 @@
 #include "editors/program/CMN_FXCon.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"

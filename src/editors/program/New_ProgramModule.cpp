@@ -3,8 +3,8 @@
 
 #include "model/ViewHub.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "editors/organ/Zv_BoundsModule.h"
@@ -12,7 +12,7 @@
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
-#include "tables/VP_Module.h"
+#include "model/VP_Module.h"
 
 #include <initializer_list>
 #include <new>

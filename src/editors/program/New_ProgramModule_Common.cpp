@@ -3,7 +3,7 @@
 // the window its control's Group names.
 #include "editors/program/New_ProgramModule.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlLog.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"

@@ -2,7 +2,7 @@
 // windows: each window's parts are set from GlobalsON of the current channel's program.
 #include "editors/program/New_ProgramModule.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"
 

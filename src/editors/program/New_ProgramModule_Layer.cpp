@@ -2,7 +2,7 @@
 // layer apply routine (which writes the edit buffer and sends), and the window showing it redraws.
 #include "editors/program/New_ProgramModule.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlLog.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"

@@ -3,7 +3,7 @@
 // parameters coupled to virtual parameters of the program's info page.
 #include "editors/program/New_ProgramModule.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlLog.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"

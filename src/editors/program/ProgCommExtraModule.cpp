@@ -1,13 +1,13 @@
 #include "editors/program/ProgCommExtraModule.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "tables/ControlDescriptor.h"
-#include "tables/ExtraCommonTexts.h"
+#include "model/ExtraCommonTexts.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bounds-checked access for the program pages' dispatch files: channels, layers, parameter
 // numbers and the channel's edit buffer. Every failure is an exception the event guard drops.
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"

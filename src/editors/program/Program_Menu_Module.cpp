@@ -1,7 +1,7 @@
 #include "editors/program/Program_Menu_Module.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"

@@ -1,6 +1,6 @@
 #include "editors/program/SlidWin.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/CMN_Sliders.h"

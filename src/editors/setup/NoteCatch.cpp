@@ -1,6 +1,6 @@
 #include "editors/setup/NoteCatch.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/WindowKeyEvent.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"

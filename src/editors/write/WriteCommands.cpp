@@ -1,8 +1,9 @@
 #include "editors/write/WriteCommands.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"

@@ -4,7 +4,7 @@
 // AssertObj is the one way a destination is chosen (a click, a typed number, the opening), and
 // it keeps the held ID, the selected row, the caption and the typed field in agreement. The
 // dialog runs modally: the opening call returns when it has closed, and the window is then gone.
-#include "editors/write/WriteDestination.h"
+#include "model/WriteDestination.h"
 
 #include <QDialog>
 

@@ -5,11 +5,11 @@
 // commands is recorded instead of shown.
 #include "support/ReceiveTestBench.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"
-#include "midi/M_REC_SM.h"
+#include "editors/midi/M_REC_SM.h"
 #include "midi/NRPN_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/LayerMap.h"

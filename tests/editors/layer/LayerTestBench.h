@@ -2,9 +2,9 @@
 // A channel's edit program on the simulated instrument for the layer tests: standard, FM or
 // organ program in the edit buffer of one channel, the window flags cleared, and a recording
 // set of layer views.
-#include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayerViews.h"

@@ -3,13 +3,13 @@
 // the ports being rebuilt; the texts of sources, functions and constants.
 #include "../ProgramPagesBench.h"
 
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/AlgFunctionTexts.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <algorithm>
 

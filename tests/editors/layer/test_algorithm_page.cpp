@@ -4,14 +4,14 @@
 #include "../ProgramPagesBench.h"
 
 #include "controls/QvrVirPRGCont.h"
+#include "model/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/LRC_QuironCon.h"
-#include "editors/program/ModToVP_module.h"
+#include "model/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
-#include "model/AlgControl.h"
 #include "model/EditBufferTestImages.h"
 #include "support/HostDriver.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // The function-generator page's logic: hosted sets, hit test, sliders and captions.
 #include "editors/layer/FunctionPageLayout.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/EditorCommands.h"
 #include "app/MenuBars.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlDomains.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"

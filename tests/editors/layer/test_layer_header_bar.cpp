@@ -3,7 +3,7 @@
 // that reaches the edit buffer and the instrument, and the bar shows each layer it is given.
 #include "editors/layer/LayerWindowBench.h"
 
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"

@@ -17,7 +17,7 @@
 #include "files/SingleObjectFiles.h"
 #include "model/MtnClass.h"
 #include "tables/LayerValueTexts.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QApplication>
 

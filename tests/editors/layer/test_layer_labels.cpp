@@ -1,17 +1,18 @@
 // Which value-text rule each layer and program-common parameter follows, at the edges of every
 // rule: the general texts, the mixer variant, the send-type dependent texts and the function
 // input constants.
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/EditorLabels.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/ControlDomains.h"
 #include "editors/layer/LayerLabels.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerValueTexts.h"
-#include "tables/ObjectNameTexts.h"
-#include "tables/VP_Module.h"
+#include "model/ObjectNameTexts.h"
+#include "model/VP_Module.h"
+#include "model/PlatformValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The layer value menus as item trees, which menu each parameter gets, and the pop-ups' answers:
 // "no choice" apart from every value, 999 included.
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/LayerMenus.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/Modul_Module.h"
 #include "../../tables/MenuTreeTestHelpers.h"
+#include "model/ChannelMenus.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>

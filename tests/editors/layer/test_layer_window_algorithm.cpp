@@ -8,7 +8,7 @@
 #include "editors/layer/host/LayerContainer.h"
 #include "model/AlgControl.h"
 #include "model/ProgramViews.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 
 using namespace layertest;
 

@@ -1,7 +1,7 @@
 // The key range catch window: pairs of played notes make an ordered range, the strip can set it
 // too, OK applies it to the caller tag's target, everything else closes without applying.
-#include "app/Declaration_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/KeyZoneClass.h"
 #include "editors/setup/NoteCatch.h"

@@ -1,6 +1,6 @@
 // The destination rules of the write dialogs: a request brought into the writable range, a typed
 // ID read as the dialogs read it, the Write guard and the first free ID.
-#include "editors/write/WriteDestination.h"
+#include "model/WriteDestination.h"
 
 #include <gtest/gtest.h>
 

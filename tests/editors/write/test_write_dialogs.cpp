@@ -3,10 +3,11 @@
 // Write, an ID picked by click, keys and typing, a name typed, Write pressed; the instrument then
 // holds the program (or multi) under that ID with that name, and the editor has read it back.
 #include "app/App.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"

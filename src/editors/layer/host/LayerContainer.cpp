@@ -1,15 +1,15 @@
 #include "editors/layer/host/LayerContainer.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
 #include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/algorithm/AlgControl.h"
+#include "model/AlgControl.h"
 #include "editors/layer/AlgFunctionMenu.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageAccess.h"
-#include "tables/Alg_Fun_Module.h"
+#include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>

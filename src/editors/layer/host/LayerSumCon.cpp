@@ -1,6 +1,6 @@
 #include "editors/layer/host/LayerSumCon.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
 
 #include <QPainter>

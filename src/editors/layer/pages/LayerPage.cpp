@@ -1,6 +1,6 @@
 #include "editors/layer/pages/LayerPage.h"
 
-#include "app/Declaration_Module.h"
+#include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"

@@ -1,6 +1,6 @@
 #include "editors/layer/pages/LayerPages.h"
 
-#include "controls/Global_Module.h"
+#include "model/Global_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"

@@ -1,0 +1,22 @@
+#pragma once
+// The settings file and the recent-files list, and the start-up step that loads the list and the
+// controls' pictures. The module's switches and name helpers are in src/model/MacModule.h.
+#include "model/MacModule.h"
+
+#include <string>
+
+namespace MacModule {
+
+inline constexpr int kSettingsFileLines = 56;
+inline constexpr const char* kRecentFilesName = "mtnfiles.log";
+
+// Settings file: "R" reads it into the settings globals, "W" writes them. Never fails to its
+// caller: a missing or unreadable file keeps the values in force, a failed write keeps the old
+// file.
+void ReadWriteIni(const std::string& mode);
+// Recent-files list: "R" loads Declaration_Module::Mtn_File_Hist from the file, "W" writes it.
+void FileHistory(const std::string& mode);
+// Start-up step: the recent-files list, then the parameter controls' LED and value-box pictures.
+void StartMeUp();
+
+} // namespace MacModule

@@ -1,0 +1,168 @@
+#include "editors/midi/M_BAR_PN.h"
+
+#include "midi/FIFOClass.h"
+#include "midi/IOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+
+namespace {
+
+struct Operation {
+    M_BAR_PN::Int code;
+    const char* status; // nullptr: none
+    bool run;           // a receive run of the dispatcher, else a fetch of the object transfer
+    M_BAR_PN::Int typeCode;
+};
+
+constexpr Operation kOperations[] = {
+    {1011, "Copying Layer...", true, 0},      {1201, "Copying Program..", true, 0},
+    {1200, "Copying FX Chain...", true, 0},   {4010, "Receiving Multi...", true, 0},
+    {403, "Receiving Program...", false, 138}, {506, "Receiving Program...", false, 138},
+    {2008, "Receiving Program...", false, 138}, {3002, "Receiving Program...", false, 138},
+    {508, "Receiving Multi", false, 155},     {2009, "Receiving Multi", false, 155},
+    {3003, "Receiving Multi", false, 155},    {402, "Receiving Multi", false, 155},
+    {501, "Receiving FX Chain...", false, 156}, {207, "Receiving FX Chain...", false, 156},
+    {3001, "Receiving FX Chain...", false, 156}, {404, "Receiving FX Chain...", false, 156},
+    {509, "Receiving FX Song...", false, 112}, {503, nullptr, false, 103},
+    {504, nullptr, false, 163},               {505, nullptr, false, 164},
+    {5045, nullptr, false, 168},              {6551, nullptr, false, 174},
+    {500, nullptr, false, 149},
+};
+
+const Operation* operationOf(M_BAR_PN::Int code)
+{
+    for (const Operation& o : kOperations)
+        if (o.code == code)
+            return &o;
+    return nullptr;
+}
+
+} // namespace
+
+int M_BAR_PN::kGiveUpMs = 15000;
+
+std::map<M_BAR_PN::Int, std::function<void(M_BAR_PN&)>>& M_BAR_PN::EndActions()
+{
+    static std::map<Int, std::function<void(M_BAR_PN&)>> actions;
+    return actions;
+}
+
+M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
+    setModal(true);
+    setFixedSize(300, 36);
+    auto* Stat = new QLabel("-", this);
+    Stat->setGeometry(6, 3, 292, 20);
+    QFont f = Stat->font();
+    f.setPixelSize(11);
+    Stat->setFont(f);
+    Stat->installEventFilter(this);
+    auto* PBar = new QProgressBar(this);
+    PBar->setGeometry(3, 23, 292, 10);
+    PBar->setRange(0, 100);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PBar->installEventFilter(this);
+    auto* closing = new platform::Timer(this, 20);
+    closing->setAction([this] { Actions(); });
+    setProgressParts(Stat, PBar, closing);
+}
+
+M_BAR_PN::~M_BAR_PN() = default;
+
+void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
+{
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    RecType = recType;
+    PrNo = prNo;
+    ChanX = chanX;
+    LayerX = layerX;
+    PBar->setVisible(false);
+    FunctionX = functionX;
+    if (const Operation* op = operationOf(functionX)) {
+        if (op->status)
+            Stat->setText(op->status);
+        if (op->run) {
+            if (!Mtn_MIDI_Declarations_Module::FIFO)
+                throw platform::NilObjectException("no receive dispatcher");
+            const Int a = functionX == 1201 ? 0 : chanX;
+            const Int b = functionX == 1201 ? chanX : functionX == 4010 ? 0 : layerX;
+            Mtn_MIDI_Declarations_Module::FIFO->StartRec(recType, a, b, Stat, PBar, TimerClose);
+        } else {
+            IOClass& io = ObjectModule::I_O_I();
+            io.PREPARE_CONTROLS(PBar, Stat, TimerClose);
+            io.REQUEST_ROM_ONE(op->typeCode, prNo, prNo, 0, 0);
+        }
+    }
+    if (Stat->text() == "-")
+        Stat->setText("Receiving...");
+    startRun(kGiveUpMs);
+    // The work may have ended already (an empty range, or replies delivered at once).
+    RunModal();
+}
+
+void M_BAR_PN::Actions()
+{
+    stopGiveUp();
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
+        fifo->RecType = 0;
+        fifo->TIMR_ON = false;
+        fifo->FON = false;
+    }
+    auto& actions = EndActions();
+    if (auto it = actions.find(FunctionX); it != actions.end() && it->second)
+        it->second(*this);
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
+        fifo->RecType = 0;
+    close();
+}
+
+void M_BAR_PN::giveUp()
+{
+    // Only work of this window's own gives up here; a spool has its own time-out.
+    if (SpoolClass::Active() && SpoolClass::Active()->Stat == Stat)
+        return;
+    ProgressDialog::giveUp();
+}
+
+void M_BAR_PN::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    event->ignore();
+}
+
+void M_BAR_PN::mousePressEvent(QMouseEvent* event)
+{
+    close();
+    event->ignore();
+}
+
+bool M_BAR_PN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == Stat) {
+        close();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched == PBar &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void M_BAR_PN::reject() { close(); }
+
+

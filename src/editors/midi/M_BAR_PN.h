@@ -1,0 +1,54 @@
+#pragma once
+// The receive-progress window: a small modal window with one status line and a progress bar.
+// Operations named by code fetch an object from the instrument (a receive run of the receive
+// dispatcher, or a one-object read of the object transfer) and end with an end action; the
+// transmit spool shows its small lists in it too.
+//
+// Escape or a mouse click closes it and cancels the work under way: the dispatcher's run and
+// the object transfer let go of the window's controls, so a later reply never writes into the
+// closed window. A receive run that makes no progress for kGiveUpMs gives up with a message.
+#include "platform/SingleWindow.h"
+#include "editors/midi/ProgressDialog.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class M_BAR_PN : public ProgressDialog, public SingleWindow<M_BAR_PN> {
+    Q_OBJECT
+    friend class SingleWindow<M_BAR_PN>;
+
+public:
+    using Int = int64_t;
+    // A receive run without progress for this long gives up (15 s).
+    static int kGiveUpMs;
+
+    // instance(): the single window, made on first use; closing the window destroys it.
+
+    // Starts operation code with its numbers and shows the window modally; returns when it has
+    // closed.
+    void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
+    // The end action of the operation, run by the close timer.
+    void Actions();
+
+    // End actions that belong to other windows' data (clipboard, program library), by operation
+    // code; they are registered by their owners and run before the window closes.
+    static std::map<Int, std::function<void(M_BAR_PN&)>>& EndActions();
+
+    Int FunctionX = 0;
+    Int RecType = 0;
+    Int ChanX = 0;
+    Int LayerX = 0;
+    Int PrNo = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void giveUp() override;
+
+private:
+    M_BAR_PN();
+    ~M_BAR_PN() override;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The bulk receive dialog: fetches a range of stored objects of one kind from the instrument
+// into the object store through the object-transfer engine, then saves the kind's data file,
+// refreshes the lists of that kind and closes. Modal; Cancel, the close button and Escape stop a
+// receive under way, and the engine never writes into the dialog after it has closed.
+#include "platform/SingleWindow.h"
+#include "editors/midi/ProgressDialog.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class M_REC : public ProgressDialog, public SingleWindow<M_REC> {
+    Q_OBJECT
+    friend class SingleWindow<M_REC>;
+
+public:
+    using Int = int64_t;
+
+    void ShowMe(Int kind);
+    void StartCom_Action();
+    void CancelCom_Action();
+    void TimerClose_Action();
+    void CloseActions();
+
+    struct Kind {
+        Int code;
+        const char* caption;
+        Int typeCode;
+        Int from, to;
+        Int requestLength;
+        Int savedType; // 0: no data file is written
+    };
+    static const Kind* kindOf(Int code);
+
+    // Refreshes the open windows that list objects of a kind (installed by those windows; each
+    // refreshes only while it is open).
+    static std::function<void(Int kind)>& ListRefresh();
+
+    QLabel* StatT = nullptr;
+    QLabel* Stat1 = nullptr;
+    QLineEdit* E_From = nullptr;
+    QLabel* Stat11 = nullptr;
+    QLineEdit* E_To = nullptr;
+    QPushButton* CancelCom = nullptr;
+    QPushButton* StartCom = nullptr;
+
+    Int RecType = 0;
+    std::string RTT;
+    Int IO_Type = 0;
+    Int IO_ID = 0;
+    Int IO_Rec_Lim = 0;
+    Int IO_Ofs = 0;
+    Int IO_RegLen = 0;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void modalRunEnded() override;
+
+private:
+    M_REC();
+    ~M_REC() override;
+    void fromChanged();
+    void toChanged();
+};

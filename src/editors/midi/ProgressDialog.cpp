@@ -1,0 +1,93 @@
+#include "editors/midi/ProgressDialog.h"
+
+#include "midi/FIFOClass.h"
+#include "midi/IOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "platform/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+
+ProgressDialog::ProgressDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags)
+{
+    giveUp_ = new platform::Timer(this, 15000);
+    giveUp_->setAction([this] { giveUp(); });
+}
+
+ProgressDialog::~ProgressDialog() { letGo(); }
+
+void ProgressDialog::setProgressParts(QLabel* status, QProgressBar* bar, platform::Timer* closing)
+{
+    Stat = status;
+    PBar = bar;
+    TimerClose = closing;
+    if (PBar)
+        connect(PBar, &QProgressBar::valueChanged, this, [this] {
+            if (giveUp_->mode() != platform::Timer::Mode::Off)
+                giveUp_->setMode(platform::Timer::Mode::Single);
+        });
+}
+
+void ProgressDialog::startRun(int giveUpMs)
+{
+    released_ = false;
+    giveUp_->setPeriod(giveUpMs);
+    giveUp_->setMode(platform::Timer::Mode::Single);
+}
+
+void ProgressDialog::stopGiveUp() { giveUp_->setMode(platform::Timer::Mode::Off); }
+
+void ProgressDialog::RunModal()
+{
+    if (isVisible())
+        return;
+    // The window may delete itself as it closes, before exec returns.
+    QPointer<ProgressDialog> self(this);
+    modal_ = true;
+    exec();
+    if (!self)
+        return;
+    modal_ = false;
+    modalRunEnded();
+}
+
+void ProgressDialog::giveUp()
+{
+    if (Stat)
+        Stat->setText(kGiveUpText);
+    letGo();
+    platform::messageBox(kGiveUpText);
+    close();
+}
+
+void ProgressDialog::letGo()
+{
+    if (released_)
+        return;
+    released_ = true;
+    if (TimerClose)
+        TimerClose->setMode(platform::Timer::Mode::Off);
+    giveUp_->setMode(platform::Timer::Mode::Off);
+    if (SpoolClass* spool = SpoolClass::Active())
+        spool->ReleaseWindow(this);
+    if (Write_Module::SendSpool)
+        Write_Module::SendSpool->ReleaseWindow(this);
+    IOClass& io = ObjectModule::I_O_I();
+    if ((Stat && io.StatLab == Stat) || (PBar && io.PBar == PBar) || (TimerClose && io.TimerTM == TimerClose))
+        io.CancelReceive();
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
+        fifo->ReleaseControls(Stat, TimerClose);
+    releaseMore();
+}
+
+void ProgressDialog::closeEvent(QCloseEvent* event)
+{
+    letGo();
+    event->accept();
+    done(QDialog::Rejected); // ends a modal run; a window with WA_DeleteOnClose goes as it closes
+}

@@ -1,7 +1,0 @@
-#include "editors/setup/CCS_Module.h"
-
-namespace CCS_Module {
-
-bool ccsWin_ON = false;
-
-} // namespace CCS_Module

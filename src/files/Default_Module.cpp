@@ -1,0 +1,57 @@
+#include "files/Default_Module.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace Default_Module {
+
+namespace {
+std::string withSeparator(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+} // namespace
+
+std::string APP_FOLDER() { return "Vorlan Editor"; }
+std::string SEPARATOR() { return "/"; }
+
+std::string GetFolderPath(const std::string& item)
+{
+    if (item.empty())
+        throw platform::NilObjectException("no folder item");
+    return item;
+}
+
+std::string app_Preference_Path() { return withSeparator(platform::preferencesFolder()); }
+std::string PREFER_FOLDER() { return app_Preference_Path() + APP_FOLDER() + SEPARATOR(); }
+std::string app_App_Path() { return withSeparator(platform::applicationFolder()); }
+std::string Get_PREFER_path(const std::string& name) { return app_App_Path() + name; }
+
+std::string Load_PREFER(const std::string& name)
+{
+    const std::string path = PREFER_FOLDER() + name;
+    if (platform::fileLength(path) <= 0)
+        return {};
+    auto bytes = platform::readWholeFile(path);
+    if (!bytes)
+        throw platform::IOException("cannot read " + path);
+    return *bytes;
+}
+
+bool Save_PREFER(const std::string& name, const std::string& data)
+{
+    const std::string folder = PREFER_FOLDER();
+    if (!platform::folderExists(folder) && !platform::createFolder(folder))
+        return false;
+    return platform::writeWholeFile(folder + name, data);
+}
+
+bool Save_PREFER(const std::string& name, const platform::ByteBuffer& data)
+{
+    return Save_PREFER(name, data.toString());
+}
+
+} // namespace Default_Module

@@ -1,0 +1,77 @@
+#include "midi/Speech_Module.h"
+
+#include "midi/ClockWin.h"
+#include "platform/Timer.h"
+
+#include <QString>
+#include <memory>
+
+#ifdef VORLAN_HAVE_SPEECH
+#include <QTextToSpeech>
+#endif
+
+namespace Speech_Module {
+
+bool SpeechON = false;
+std::string Texttospeech;
+std::string SpeakText;
+
+namespace {
+std::function<void(const std::string&)> g_sink;
+
+void sayOnPlatform(const std::string& text)
+{
+#ifdef VORLAN_HAVE_SPEECH
+    static std::unique_ptr<QTextToSpeech> engine;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        engine = std::make_unique<QTextToSpeech>();
+        if (engine->state() == QTextToSpeech::Error) {
+            qWarning("no speech engine: %s", qPrintable(engine->errorString()));
+            engine.reset();
+        }
+    }
+    if (!engine)
+        return;
+    engine->stop();
+    engine->say(QString::fromStdString(text));
+#else
+    (void)text;
+#endif
+}
+} // namespace
+
+void setSpeechSink(std::function<void(const std::string&)> sink) { g_sink = std::move(sink); }
+
+void SpeakNow(const std::string& text)
+{
+    const QString trimmed = QString::fromStdString(text).trimmed();
+    if (!SpeechON)
+        return;
+    if (trimmed.compare(QString::fromStdString(Texttospeech), Qt::CaseInsensitive) == 0)
+        return;
+    if (trimmed.isEmpty())
+        return;
+    Texttospeech = trimmed.toStdString();
+    if (g_sink)
+        g_sink(Texttospeech);
+    else
+        sayOnPlatform(Texttospeech);
+}
+
+void Talk(const std::string& text)
+{
+    SpeakText = text;
+    if (SpeechON)
+        ClockWin::instance().SpeakTmr->setMode(platform::Timer::Mode::Single);
+}
+
+} // namespace Speech_Module
+
+namespace Language_Module {
+
+std::string TranslateButCap(int64_t) { return {}; }
+std::string TranslateButHelp(int64_t) { return {}; }
+
+} // namespace Language_Module

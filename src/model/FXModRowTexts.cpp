@@ -1,0 +1,102 @@
+#include "model/FXModRowTexts.h"
+
+#include "model/Declaration_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
+#include "tables/FXBoxValueTexts.h"
+#include "tables/FXTextSources.h"
+#include "tables/LayerValueTexts.h"
+#include "tables/NumberTexts.h"
+#include "model/PlatformValueTexts.h"
+
+namespace FX_Fun_Module {
+
+namespace {
+
+// The exception code of the adjust cell of a tempo-synchronised delay time, and the last value
+// it sends as beats: every value above goes to the instrument as 0.
+constexpr int64_t kDelayAdjustCode = 1010;
+constexpr int64_t kDelayAdjustLastSent = 156;
+// The exception code of the adjust cell of a semitone-stepped frequency: it sends whole hertz.
+constexpr int64_t kFrequencyAdjustCode = 22;
+
+// The name of box number box of the FX chain being edited; empty where there is no such chain
+// or box.
+std::string editedBoxName(int64_t box)
+{
+    const int64_t chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= Declaration_Module::kFXChainSlots)
+        return {};
+    const FXChainClass* edited = Declaration_Module::MtnChain[static_cast<std::size_t>(chain)].get();
+    if (!edited || box < 0 || box >= static_cast<int64_t>(edited->FXBOXNAME.size()))
+        return {};
+    return edited->FXBOXNAME[static_cast<std::size_t>(box)];
+}
+
+std::string adjustText(int64_t displayType, int64_t unitType, int64_t value, int64_t exceptionCode)
+{
+    // Shown as what is sent: the instrument gets 0 beats for a delay adjust above its last step.
+    if (exceptionCode == kDelayAdjustCode && value > kDelayAdjustLastSent)
+        return FX_Module::Let_FX_VALUELAB(displayType, unitType, 0);
+    // A frequency adjust shows the frequency it sends, which stops at the instrument's limit.
+    if (exceptionCode == kFrequencyAdjustCode)
+        if (const auto hertz = FXTextSources::sentValue(exceptionCode, value))
+            return NumberTexts::whole(*hertz) + " Hz";
+    return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
+}
+
+} // namespace
+
+std::string Let_FXMOD_VALUELAB(int64_t algorithm, int64_t column, int64_t displayType, int64_t unitType,
+                               int64_t value, int64_t exceptionCode)
+{
+    switch (column) {
+    case kModBox:
+        return value == -1 ? "NONE" : "Box " + NumberTexts::whole(value + 1) + ":   " + editedBoxName(value);
+    case kModParameter:
+        return FXTextSources::paramName(algorithm, value);
+    case kModAdjust:
+        return adjustText(displayType, unitType, value, exceptionCode);
+    case kModSource:
+        return FXTextSources::fxModSourceName(value);
+    case kModDepth:
+        if (exceptionCode > 0)
+            return FXTextSources::depthText(exceptionCode, displayType, unitType, value);
+        return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
+    default:
+        return NumberTexts::whole(value);
+    }
+}
+
+std::string Let_FXCOM_VALUELAB(int64_t parameter, int64_t value)
+{
+    using namespace Mtn_Labels_Module;
+    switch (parameter) {
+    case 86:
+    case 91:
+    case 98:
+    case 103:
+        return FXTextSources::controlSourceName(Declaration_Module::CUR_CHANNEL, value, false);
+    case 87:
+    case 92:
+        return PEPLASRMODE(value);
+    case 88:
+    case 89:
+    case 90:
+    case 93:
+    case 94:
+    case 95:
+        return PEPASR(value);
+    case 96:
+    case 97:
+        return PEPLFOMinMax(value);
+    case 99:
+        return PEPLFOShape(value);
+    case 100:
+        return PEPLFOPhase(value);
+    default:
+        return NumberTexts::whole(value);
+    }
+}
+
+} // namespace FX_Fun_Module

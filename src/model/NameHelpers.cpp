@@ -1,0 +1,53 @@
+// Fixed-width names and the one-step file save of MacModule.
+#include "model/MacModule.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+
+namespace MacModule {
+
+namespace {
+void padOrCut(std::string& text, int64_t n, char pad)
+{
+    const std::size_t width = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (text.size() < width)
+        text.append(width - text.size(), pad);
+    else
+        text.resize(width);
+}
+} // namespace
+
+void NameStrN(std::string& text, int64_t n) { padOrCut(text, n, '\0'); }
+void NameStr(std::string& text, int64_t n) { padOrCut(text, n, ' '); }
+
+std::string FixName(const std::string& name)
+{
+    std::string out = name.substr(0, std::min<std::size_t>(name.size(), 16));
+    out.append(18 - out.size(), '\0');
+    return out;
+}
+
+void MidStr(std::string& target, int64_t p, int64_t n, const std::string& source)
+{
+    if (target.size() < source.size())
+        return;
+    if (p < 1 || static_cast<int64_t>(target.size()) < p)
+        return;
+    const std::size_t keep = static_cast<std::size_t>(p - 1);
+    const std::size_t take = n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), source.size()) : 0;
+    std::string out = target.substr(0, keep) + source.substr(0, take);
+    const int64_t restFrom = p - 1 + std::max<int64_t>(n, 0); // 0-based index of byte p + n
+    if (restFrom < static_cast<int64_t>(target.size()))
+        out += target.substr(static_cast<std::size_t>(restFrom));
+    target = std::move(out);
+}
+
+bool Save_File(const std::string& path, const std::string& data)
+{
+    if (path.empty())
+        return false;
+    return platform::writeWholeFile(path, data);
+}
+
+} // namespace MacModule

@@ -1,0 +1,85 @@
+#include "model/Program_Banks_Module.h"
+
+namespace Program_Banks_Module {
+
+std::array<ObjectRef<MtnProgClass>, 17> MtnEDIT;
+ObjectRef<MultiClass> MtnSET;
+std::array<std::string, kMainCategories> CategoryPrg_M;
+std::array<std::array<std::string, kSubCategories>, kSubMains> CategoryPrg_S;
+
+namespace {
+
+struct CategoryRow {
+    const char* main;
+    std::array<const char*, 5> subs; // sub-categories 1.., null ends
+};
+
+// One row per main category 0-13, in table order.
+constexpr std::array<CategoryRow, 14> kCategories{{
+    {"-----------", {}},
+    {"PIANO", {"German", "Japanese", "Triple"}},
+    {"E. PIANO", {"77 Tavish", "73 Tavish", "Pimbly"}},
+    {"CLAV", {"Clavier", "Harpsichord", "Celeste"}},
+    {"ORGAN", {"B3", "British Combo", "Italian Combo", "Pipe"}},
+    {"STRINGS", {"Mellotron"}},
+    {"PAD", {}},
+    {"SYNTH", {"Poly", "Lead", "Bass"}},
+    {"BRASS / WIND", {}},
+    {"ENSEMBLE", {"Mellotron"}},
+    {"HYBRID", {}},
+    {"GUITAR / BASS", {"Bass", "Guitar"}},
+    {"DRUM / PERC", {"Drums", "Perc"}},
+    {"MISC", {}},
+}};
+
+} // namespace
+
+std::string categoryMain(Int main)
+{
+    return main >= 0 && main < kMainCategories ? CategoryPrg_M[std::size_t(main)] : std::string();
+}
+
+std::string categorySub(Int main, Int sub)
+{
+    if (main < 0 || main >= kSubMains || sub < 0 || sub >= kSubCategories)
+        return {};
+    return CategoryPrg_S[std::size_t(main)][std::size_t(sub)];
+}
+
+void loadCategories()
+{
+    for (std::size_t m = 0; m < kCategories.size(); ++m) {
+        CategoryPrg_M[m] = kCategories[m].main;
+        for (std::size_t s = 0; s < kCategories[m].subs.size() && kCategories[m].subs[s]; ++s)
+            CategoryPrg_S[m][s + 1] = kCategories[m].subs[s];
+    }
+}
+
+std::string BankNameLG(Int bank)
+{
+    if (bank >= 0 && bank <= 7)
+        return "ROM Bank " + std::to_string(bank + 1);
+    if (bank >= 8 && bank <= 15)
+        return "USER Bank " + std::to_string(bank - 7);
+    return {};
+}
+
+std::string BankNameLGx(Int kind) { return kind == 0 ? "ROM Bank" : "USER Bank"; }
+
+MenuItems catMainItems()
+{
+    MenuItems items;
+    for (Int i = 0; i <= 127 && !CategoryPrg_M[std::size_t(i)].empty(); ++i)
+        items.emplace_back(CategoryPrg_M[std::size_t(i)], i);
+    return items;
+}
+
+MenuItems countedItems(const std::string& word, Int count)
+{
+    MenuItems items;
+    for (Int i = 0; i < count; ++i)
+        items.emplace_back(word + std::to_string(i + 1), i);
+    return items;
+}
+
+} // namespace Program_Banks_Module

@@ -1,0 +1,72 @@
+#include "model/Win_Manage_Module.h"
+
+#include "platform/Dialogs.h"
+
+#include <map>
+#include <vector>
+
+namespace Win_Manage_Module {
+
+Int Mtn_Mode = 0;
+bool SetupHasChanged = false;
+std::array<Int, 11> Pref_Control{};
+std::array<Int, 11> Pref_StartUp{};
+Int LEdiType = 0;
+Int FRMcur = 0;
+std::string FRM_Copy;
+std::string FRM_Paste;
+std::string FRM_Write;
+std::string FRM_Rename;
+bool Write_Prog_ON = false;
+bool Write_Set_ON = false;
+
+namespace {
+std::map<Int, EditCommandHandler>& editHandlers()
+{
+    static std::map<Int, EditCommandHandler> handlers;
+    return handlers;
+}
+std::vector<std::function<void()>>& modeWindows()
+{
+    static std::vector<std::function<void()>> closers;
+    return closers;
+}
+} // namespace
+
+void setEditCommandHandler(Int frontEditorCode, EditCommandHandler handler)
+{
+    editHandlers()[frontEditorCode] = std::move(handler);
+}
+
+void FRM_Function(const std::string& command)
+{
+    auto it = editHandlers().find(FRMcur);
+    if (it != editHandlers().end() && it->second)
+        it->second(command);
+}
+
+bool AskToSaveSetup()
+{
+    if (!SetupHasChanged)
+        return true;
+    // Multi edits live only in the instrument's edit buffer; leaving multi mode loses them.
+    const int answer = platform::askBox("The current multi has unsaved changes. Leave multi mode and discard them?",
+                                        {"Discard", "Stay in Multi Mode"}, 1);
+    if (answer != 0)
+        return false;
+    SetupHasChanged = false;
+    return true;
+}
+
+void registerModeWindow(std::function<void()> closeIfOpen) { modeWindows().push_back(std::move(closeIfOpen)); }
+
+void CleanUp()
+{
+    // A closer may register further windows; walk by index over the list as it was.
+    const std::size_t n = modeWindows().size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (modeWindows()[i])
+            modeWindows()[i]();
+}
+
+} // namespace Win_Manage_Module

@@ -1,0 +1,25 @@
+#include "platform/ColClass.h"
+
+void ColClass::Add(Int a, Int b, Int c)
+{
+    if (Count >= kCapacity)
+        return;
+    const auto i = static_cast<std::size_t>(Count);
+    A[i] = a;
+    B[i] = b;
+    C[i] = c;
+    ++Count;
+}
+
+void ColClass::Remove()
+{
+    if (Count == 0)
+        return;
+    for (Int i = 1; i < Count; ++i) {
+        const auto to = static_cast<std::size_t>(i - 1), from = static_cast<std::size_t>(i);
+        A[to] = A[from];
+        B[to] = B[from];
+        C[to] = C[from];
+    }
+    --Count;
+}

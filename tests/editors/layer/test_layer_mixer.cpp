@@ -128,6 +128,7 @@ protected:
         editor.start();
         ASSERT_TRUE(editor.identify());
         GEN_StrLayer_Module::PARAMLAY = {0, 0, 0, 0, 0};
+        Layer_Module::ResetSoloMute(); // the mute and solo a test before left
         Win_Manage_Module::Pref_Control[2] = 0; // knobs follow vertical movement
         M_REC_SM::kGiveUpMs = 2000;
     }

@@ -3,8 +3,8 @@
 // The ratio to watch: a full repaint within a frame (16 ms), as a scroll or a resize repaints it.
 #include "BenchSupport.h"
 
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayMix.h"
 #include "model/LayerIntClass.h"

@@ -1,6 +1,6 @@
 #include "controls/ParameterLAYM.h"
 
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerMixerTables.h"
 

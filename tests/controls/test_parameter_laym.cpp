@@ -1,7 +1,7 @@
 // The layer-mix group control: value showing and putting, the group snapshot and change, the
 // look bound to the parameter, laying out, reading every layer of a program, and input.
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
 #include "controls/ParameterLAYM.h"
 #include "model/MtnProgClass.h"

@@ -1,6 +1,6 @@
 #include "editors/layer/GEN_StrLayer_Module.h"
 
-#include "app/Program_Banks_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerMixerTables.h"

@@ -4,9 +4,9 @@
 // message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
 // control and the mixer's cells agree.
 #include "app/CommandModule.h"
-#include "app/Declaration_Module.h"
-#include "app/Program_Banks_Module.h"
-#include "app/Win_Manage_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/CntCnt.h"
 #include "controls/CntCombo.h"
@@ -20,7 +20,7 @@
 #include "editors/layer/Layer_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
-#include "midi/M_REC_SM.h"
+#include "editors/midi/M_REC_SM.h"
 #include "midi/NRPN_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"

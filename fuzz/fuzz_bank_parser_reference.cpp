@@ -1,12 +1,14 @@
 // The bank parser takes short cuts for the chunks most banks are made of (empty objects, one ID
-// after the other). Whatever the input, it must give exactly what the plain reading gives: the
-// same verdict, the same chunks pointing at the same bytes, the same end. The first byte picks
+// after the other) and reads chunks out of order ID by ID in one sorted pass. Whatever the input,
+// it must give exactly what the plain reading gives: the same verdict, the same chunks pointing at
+// the same bytes, the same chunks passed over, the same end. The first byte picks
 // the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
 #include "tables/Mtn_File_Module.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +36,29 @@ bool startsAt(std::string_view text, std::size_t pos, std::string_view what)
     return pos <= text.size() && text.substr(pos, what.size()) == what;
 }
 
+// The plain reading of chunks out of order: for each ID in ascending order, the first of its chunks
+// at or after the previous ID's chunk when that was found, else from the start of the bank.
+void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText)
+{
+    std::vector<bool> taken(inText.size(), false);
+    bool previousFound = false;
+    const char* previousAt = nullptr;
+    for (int id = 1; id <= 8191; ++id) {
+        bool found = false;
+        for (std::size_t i = 0; i < inText.size() && !found; ++i)
+            if (inText[i].id == id && (!previousFound || inText[i].body.data() >= previousAt)) {
+                out.chunks.push_back(inText[i]);
+                taken[i] = true;
+                previousAt = inText[i].body.data();
+                found = true;
+            }
+        previousFound = found;
+    }
+    for (std::size_t i = 0; i < inText.size(); ++i)
+        if (!taken[i])
+            out.skipped.push_back({inText[i].id, SkippedChunk::Reason::OutOfOrder});
+}
+
 // The plain reading: every marker tested in turn, every closing marker searched for.
 ParsedBank reference(std::string_view text, const BankLayout& layout)
 {
@@ -52,7 +77,7 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
         }
         pos += 3;
     }
-    int lastId = 0;
+    std::vector<BankChunk> inText;
     while (true) {
         if (startsAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
@@ -64,6 +89,7 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
                 pos += 3;
             }
             out.end = pos;
+            readIdByIdPlainly(out, inText);
             return out;
         }
         if (!startsAt(text, pos, layout.chunkOpen)) {
@@ -72,7 +98,7 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
         }
         pos += layout.chunkOpen.size();
         const int id = digits(text, pos, 4);
-        if (id < 1 || id > 8191 || id <= lastId) {
+        if (id < 0) {
             out.error = "x";
             return out;
         }
@@ -83,8 +109,10 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
             out.error = "x";
             return out;
         }
-        out.chunks.push_back({id, text.substr(pos, close - pos)});
-        lastId = id;
+        if (id < 1 || id > 8191)
+            out.skipped.push_back({id, SkippedChunk::Reason::OutOfRange});
+        else
+            inText.push_back({id, text.substr(pos, close - pos)});
         pos = close + closing.size();
     }
 }
@@ -112,7 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (!fast.ok())
         return 0;
-    if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size())
+    if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size() ||
+        fast.skipped.size() != plain.skipped.size())
+        __builtin_trap();
+    auto sorted = [](std::vector<SkippedChunk> s) {
+        std::vector<std::pair<int, int>> ids;
+        for (const SkippedChunk& c : s)
+            ids.emplace_back(c.id, int(c.reason));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    if (sorted(fast.skipped) != sorted(plain.skipped))
         __builtin_trap();
     for (std::size_t i = 0; i < fast.chunks.size(); ++i)
         if (fast.chunks[i].id != plain.chunks[i].id || fast.chunks[i].body.data() != plain.chunks[i].body.data() ||

@@ -39,6 +39,7 @@
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
 #include "platform/Files.h"
+#include "platform/MenuConventions.h"
 #include "tables/FXALGModule.h"
 #include "app/EditorCommands.h"
 #include "app/ProgramPageWiring.h"
@@ -203,7 +204,8 @@ void App::Open_Editor()
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
     step("NL", [] { D::NL = std::string(1, '\n'); });
     step("HideFileExit", [this] {
-        if (MacModule::MACX)
+        // The menu convention follows the real platform, not the port path's MACX.
+        if (platform::usesMacMenuConventions())
             hideItem("FileExit");
     });
     step("Chord", [] { D::Chord.create(); });

@@ -2,6 +2,7 @@
 // follows the front editor.
 #include "app/App.h"
 
+#include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/Miscellaneous.h"
@@ -10,12 +11,14 @@
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
+#include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "tools/Debug_Module.h"
 
@@ -36,6 +39,10 @@ std::string lower(std::string s)
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
+
+constexpr const char* kNoLoaderText =
+    "This version cannot load a Vorlan data file yet: the object loader window that reads one is still "
+    "to come. Files saved with \"Save Vorlan All Data As...\" are kept as they are.";
 
 // A command whose window or dialog belongs to a part of the editor that is not in this build:
 // it is dealt with (true) and says so in the log.
@@ -145,8 +152,12 @@ void App::_ApplicationAddMenuHandlers()
         {"ModeSETUP", [] { TMAIN_Module::Belmar_SelectMode(0); return true; }},
         {"ModePROGRAM", [] { TMAIN_Module::Belmar_SelectMode(1); return true; }},
         {"ModeMASTER", [] { return notAvailable("the global settings window"); }},
-        {"PROGRAMEDITCommon", [] { return notAvailable("the program editor"); }},
-        {"PROGRAMEDITLayer", [] { return notAvailable("the layer editor"); }},
+        // The same roads as the main window's EDIT button and double click, and a layer tile.
+        {"PROGRAMEDITCommon", [] { return TMAIN_Module::open("edit-program"); }},
+        {"PROGRAMEDITLayer", [] {
+             CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
+             return true;
+         }},
         {"OptionsCC_Sliders", [] { return notAvailable("the controllers window"); }},
         {"HelpVersion", [] { return notAvailable("the preferences window"); }},
         {"FilePreferences", [] { return notAvailable("the preferences window"); }},
@@ -162,7 +173,12 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataFXChains", [] { return transmit(13); }},
         {"TransmitDataAlgorithms", [] { return transmit(200); }},
         {"FileSaveMtnas", [] { Mtn_File_Module::Save_All_As(true, "Untitled"); return true; }},
-        {"FileLoadMtn", [] { return notAvailable("the object loader"); }},
+        {"FileLoadMtn", [] {
+             // Said in the window, not only in the log, until the object loader window is there.
+             notAvailable("the object loader");
+             platform::messageBox(kNoLoaderText);
+             return true;
+         }},
         {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
         {"EffectsEffectSettings", [] { return notAvailable("the master auxiliary-FX window"); }},
         {"EffectsEQCompressor", [] { return true; }},
@@ -277,7 +293,7 @@ void App::LangAppMenu()
         {"FileSaveMtnas", "Save Mtn All Data As..."},
         {"FileLoadMtn", "Load Mtn Data File"},
         {"FilePreferences", "Preferences"},
-        {"FileExit", "Exit"},
+        {"FileExit", "Quit"},
         {"EditMenu", "Edit"},
         {"EditCopy", "Copy"},
         {"EditPaste", "Paste"},

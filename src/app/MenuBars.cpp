@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,7 +26,7 @@ constexpr Entry kEntries[] = {
     {Kind::Item, "FileLoadMtn", "Load Vorlan Data File", "Load Mtn Data File"},
     {Kind::Separator, "FileSeparator1", ""},
     {Kind::Item, "FilePreferences", "Preferences"},
-    {Kind::Item, "FileExit", "Exit"},
+    {Kind::Item, "FileExit", "Quit"},
     {Kind::End, "", ""},
     {Kind::Menu, "EditMenu", "Edit"},
     {Kind::Item, "EditCopy", "Copy"},
@@ -123,6 +124,12 @@ QMenuBar* build(bool startup)
             action->setObjectName(name);
             action->setCheckable(e.kind == Kind::Check);
             const std::string itemName = e.name;
+            if (itemName == "FileExit") {
+                // Ctrl+Q as desktop programs have it; on macOS Qt moves it to the application menu.
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+                action->setShortcutContext(Qt::ApplicationShortcut); // from every editor window
+                action->setMenuRole(QAction::QuitRole);
+            }
             QObject::connect(action, &QAction::triggered, action, [itemName] { App::instance().menuItemChosen(itemName); });
             break;
         }

@@ -10,6 +10,7 @@
 #include "controls/ButtonChanClass.h"
 #include "controls/StatClass.h"
 #include "midi/ClockWin.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
@@ -108,9 +109,20 @@ TMAIN::~TMAIN()
         bar->setParent(nullptr);
 }
 
+namespace {
+// The title says plainly when no instrument answered.
+void showConnection(TMAIN& w)
+{
+    w.setWindowTitle(InstrumentPresence::noAnswer()
+                         ? QStringLiteral("Vorlan Editor - ") + QString::fromLatin1(InstrumentPresence::kNoAnswerText)
+                         : QStringLiteral("Vorlan Editor"));
+}
+} // namespace
+
 void TMAIN::Event_Open()
 {
-    setWindowTitle("Vorlan Editor");
+    showConnection(*this);
+    InstrumentPresence::changed = [] { TMAIN::ifOpen([](TMAIN& w) { showConnection(w); }); };
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);
     fitToMenuBar();

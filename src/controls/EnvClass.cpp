@@ -15,6 +15,11 @@ void EnvClass::Initialize(Int left, Int top, Int width, Int height)
     layOut(left, top, width, height, 6, 7);
     LevelOffset = MaxY > 100 ? 100 : 0;
     SetValueY(0, LevelOffset);
+    setCorners();
+}
+
+void EnvClass::setCorners()
+{
     XY[1] = -1;
     XY[2] = EHeight + 2;
     XY[3] = -1;
@@ -23,6 +28,11 @@ void EnvClass::Initialize(Int left, Int top, Int width, Int height)
     XY[20] = EHeight + 2;
     XY[21] = EWidth + 2;
     XY[22] = EHeight + 2;
+}
+
+std::string EnvClass::readout(std::size_t d) const
+{
+    return EnvelopeLook::timeText(ValueX[d]) + " , " + EnvelopeLook::percentText(ValueY[d] - LevelOffset);
 }
 
 void EnvClass::SetValueX(Int i, Int t)
@@ -91,8 +101,7 @@ void EnvClass::Paint_Me(bool refresh)
         f.setPixelSize(9);
         p.setFont(f);
         p.setPen(Qt::white);
-        const std::string text =
-            EnvelopeLook::timeText(ValueX[d]) + " , " + EnvelopeLook::percentText(ValueY[d] - LevelOffset);
+        const std::string text = readout(d);
         // Keep the label inside the picture near the right edge.
         const int tw = p.fontMetrics().horizontalAdvance(QString::fromStdString(text));
         int x = int(XX[d]) + 5;

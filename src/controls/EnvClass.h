@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class EnvClass : public EnvelopeWidget {
 public:
@@ -30,4 +31,11 @@ public:
 
     bool Event_MouseDown(Int x, Int y) override;
     void Event_MouseDrag(Int x, Int y) override;
+
+protected:
+    // The readout drawn beside the held point.
+    virtual std::string readout(std::size_t point) const;
+    // The outline's fixed corners: bottom-left below the picture, the start of the curve, and
+    // the two corners right of it.
+    void setCorners();
 };

@@ -2,7 +2,10 @@
 // Loading one bank of a kind into an object store, checked whole first: a truncated or damaged
 // bank, or one holding an object that is not of its kind's form, is refused with a reason in
 // LastLoadError and the store is left exactly as it was. A sound bank replaces the objects it
-// holds chunks for; IDs without a chunk, and chunks with an empty body, keep their object.
+// holds chunks for; IDs without a chunk, chunks with an empty body and chunks passed over (out
+// of order, out of range, too short: the user is told which) keep their object.
+#include "files/BankParser.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,12 +34,21 @@ struct CheckedBank {
     };
     int typeCode = 0;
     std::vector<Image> images;
+    // Chunks passed over: out of order or range (BankParser.h), or a program, multi or FX chain
+    // body shorter than any such object (kShortestSectionedBody).
+    std::vector<SkippedChunk> skipped;
     std::size_t end = 0; // one past the bank in the text
 };
 // Checks the bank of typeCode that text holds; false (LastLoadError set) when it is damaged.
 // The result points into text, which must outlive it.
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out);
-// Stores a checked bank's images into the store.
+// Stores a checked bank's images into the store; chunks it passed over are named to the user
+// in the notice window (and the log).
 void storeBank(MtnClass& store, const CheckedBank& bank);
+// What the user is told of a bank's skipped chunks; empty when none were.
+std::string skippedText(const CheckedBank& bank);
+
+// A program, multi or FX chain chunk body shorter than this holds no object and is not taken.
+inline constexpr std::size_t kShortestSectionedBody = 100;
 
 } // namespace Mtn_File_Module

@@ -101,6 +101,39 @@ bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
            (what.empty() || text[pos] == what[0]) && equalBytes(text.data() + pos, what.data(), what.size());
 }
 
+// The chunks of a bank that did not stand in ascending order, read ID by ID (BankParser.h): the
+// chunks found that way, ascending; the others are named as skipped.
+void readInIdOrder(ParsedBank& out)
+{
+    std::vector<BankChunk> inText = std::move(out.chunks);
+    // The chunks' places in the text, by ID: ascending, since the text was walked in order.
+    std::vector<std::size_t> order(inText.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return inText[a].id < inText[b].id; });
+    out.chunks.clear();
+    out.chunks.reserve(inText.size());
+    int previousFound = -1;       // the ID whose chunk was found last
+    const char* previousAt = nullptr; // where that chunk's body starts
+    for (std::size_t k = 0; k < order.size();) {
+        const int id = inText[order[k]].id;
+        const char* from = previousFound == id - 1 ? previousAt : nullptr;
+        bool found = false;
+        for (; k < order.size() && inText[order[k]].id == id; ++k) {
+            const BankChunk& c = inText[order[k]];
+            if (!found && (!from || c.body.data() >= from)) {
+                out.chunks.push_back(c);
+                previousFound = id;
+                previousAt = c.body.data();
+                found = true;
+            } else {
+                out.skipped.push_back({id, SkippedChunk::Reason::OutOfOrder});
+            }
+        }
+    }
+}
+
 } // namespace
 
 ParsedBank parseBank(std::string_view text, const BankLayout& layout)
@@ -121,7 +154,8 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         }
         pos += 3;
     }
-    int lastId = 0;
+    int lastId = 0; // the highest ID read so far
+    bool outOfOrder = false;
     // A bank written over the whole ID range holds a chunk for every ID.
     out.chunks.reserve(std::min<std::size_t>(
         kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
@@ -155,6 +189,8 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 pos += 3;
             }
             out.end = pos;
+            if (outOfOrder)
+                readInIdOrder(out);
             return out;
         }
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
@@ -201,10 +237,6 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             out.error = pos + 4 > text.size() ? "the bank is cut short" : "an object number is damaged";
             return out;
         }
-        if (id < 1 || id > kMaxId || id <= lastId) {
-            out.error = "object number " + std::to_string(id) + " is out of order or out of range";
-            return out;
-        }
         pos += 4;
         // The closing marker followed by the same four digits.
         const std::string_view number = text.substr(pos - 4, 4);
@@ -233,8 +265,13 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             out.error = "object " + std::to_string(id) + " is cut short";
             return out;
         }
-        addChunk(id, text.substr(pos, close - pos));
-        lastId = id;
+        if (id < 1 || id > kMaxId) {
+            out.skipped.push_back({id, SkippedChunk::Reason::OutOfRange}); // no object has this number
+        } else {
+            addChunk(id, text.substr(pos, close - pos));
+            outOfOrder = outOfOrder || id <= lastId;
+            lastId = std::max(lastId, id);
+        }
         pos = close + layout.chunkClose.size() + 4;
     }
 }

@@ -1,8 +1,15 @@
 #pragma once
 // Checks a bank text before anything of it is stored: a bank must be its opening marker, a run
-// of well-formed chunks in ascending ID order with nothing between them, and its closing marker.
-// A truncated or damaged file is refused whole with a reason, so a load never stores half a
-// file or objects cut from the wrong places.
+// of well-formed chunks with nothing between them, and its closing marker. A truncated or
+// damaged file is refused whole with a reason, so a load never stores half a file or objects cut
+// from the wrong places.
+//
+// Chunks stand in ascending ID order. One that does not is read as the loaders have always read
+// banks, ID by ID in ascending order: the search for an ID starts at the previous ID's chunk when
+// that one was found, else at the start of the bank, and takes the first chunk of the ID from
+// there on. A chunk not found that way (it lies before the chunk of a lower ID, or repeats an
+// ID), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the rest of the
+// bank is read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +29,16 @@ struct BankLayout {
     bool bankNumber = false; // a three-digit bank number behind each bank marker
 };
 
+// A chunk the load passes over, and why.
+struct SkippedChunk {
+    enum class Reason { OutOfOrder, OutOfRange, TooShort };
+    int id = 0;
+    Reason reason = Reason::OutOfOrder;
+};
+
 struct ParsedBank {
     std::vector<BankChunk> chunks; // ascending, IDs 1..8191
+    std::vector<SkippedChunk> skipped;
     std::string error;             // empty when the bank is sound
     bool ok() const { return error.empty(); }
     // Where the bank ended in the text (one past its closing marker and number).

@@ -14,6 +14,7 @@
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -47,6 +48,9 @@ constexpr int kAllDataOrder[] = {kTypeProgram, kTypeMulti,  kTypeFXChain, kTypeA
 // The kinds of the start-up load, in its order (the FX presets follow on their own).
 constexpr int kStartUpOrder[] = {kTypeProgram, kTypeMulti, kTypeFXChain, kTypeSong,   kTypeKeyMap, kTypeAlg,
                                  kTypePatVel,  kTypePatShift, kTypeArp,  kTypeCCS,    kTypePatInt};
+
+// The marker of the data-file set of the quit save (platform/FileSet.h).
+constexpr const char* kDataSetName = "Vorlan_Data Files";
 
 // The quit save writes only after the start-up load has filled the store, so a start that
 // failed early never overwrites the user's files with an empty store.
@@ -167,6 +171,13 @@ bool PreSave_App()
     // it would overwrite the files with an empty store: nothing is written and nothing failed.
     if (!g_loaded || !Declaration_Module::MtnOBJ)
         return true;
+    // The data files are one set: all of them are written beside the old ones first, and only
+    // then put in place together, so a quit killed at any moment leaves the old set or the new
+    // one whole (platform/FileSet.h). One file that cannot be written keeps the whole old set.
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    if (!platform::folderExists(folder) && !platform::createFolder(folder))
+        return false;
+    platform::FileSetWriter set(folder, kDataSetName);
     bool all = true;
     for (const DataFile& f : kDataFiles) {
         if (f.typeCode == kTypeFXAlg)
@@ -176,9 +187,28 @@ bool PreSave_App()
             all = false;
             continue;
         }
-        all = saveDataFile(mainStore(), f.typeCode) && all;
+        const std::string name = get_obj_data_file_name(f.typeCode);
+        const std::string text = bankText(mainStore(), f.typeCode);
+        if (text.empty())
+            continue;
+        if (!set.add(name, text)) {
+            qWarning("data file %s could not be written; the previous data files are kept", name.c_str());
+            return false;
+        }
+    }
+    if (!set.commit()) {
+        qWarning("the data files could not all be put in place; those not written keep their earlier content");
+        return false;
     }
     return all;
+}
+
+void recoverDataFiles()
+{
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    platform::recoverFileSet(folder, kDataSetName);
+    // A file whose write was killed before it was whole (Files.h) is no file of either set.
+    platform::removeLeftoverTemporaryFiles(folder);
 }
 
 bool Save_All_As(bool ask, const std::string& name)
@@ -203,6 +233,8 @@ void loadDataFiles(MtnClass& store)
 
 void PreLoad_Mtn()
 {
+    // A quit save killed part-way is finished or undone before anything is read.
+    recoverDataFiles();
     loadDataFiles(Declaration_Module::MtnOBJ());
     g_loaded = true;
 }

@@ -29,9 +29,13 @@ bool loadAllData(MtnClass& store, const std::string& text);
 // Empty mode: the quit save (program, algorithm, FX-chain and multi files, every other kind
 // too, so nothing the store holds is lost), result empty. Any other mode: the all-data text.
 std::string Save_ALL_Mtn(const std::string& mode);
-// The quit save; false when any file could not be written (each such file keeps its old
-// content and is named in the log). Before the start-up load it writes nothing and answers true.
+// The quit save: every data file as one set, all or nothing (platform/FileSet.h); false when
+// the set could not be written (the old files are all kept, the reason is in the log) or a kind
+// unreadable at start-up was left as it was. Before the start-up load it writes nothing and
+// answers true.
 bool PreSave_App();
+// Finishes or undoes a quit save that was killed part-way (PreLoad_Mtn runs it first).
+void recoverDataFiles();
 // Saves the all-data text through the save dialog (file type 7) or straight to a path.
 bool Save_All_As(bool ask, const std::string& name);
 // The start-up load into the main store.

@@ -1,5 +1,6 @@
 #include "midi/ClockWin.h"
 
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -59,6 +60,13 @@ ClockWin::ClockWin()
     SearchForIF = shared(1000, &MidiWindows::Hooks::SearchForIF_Action);
     WinMIDITimer = shared(100, &MidiWindows::Hooks::WinMIDITimer_Action);
     PrgCOMM_Dreq = make(50, &ClockWin::PrgCOMM_Dreq_Action);
+}
+
+platform::Timer* ClockWin::addTimer(int periodMs, std::function<void()> action)
+{
+    auto* t = new platform::Timer(this, periodMs, platform::Timer::Mode::Off);
+    t->setAction(std::move(action));
+    return t;
 }
 
 void ClockWin::stopAll()
@@ -163,9 +171,11 @@ void ClockWin::TimerRR_Action()
         io.RepeatReq = false;
         return;
     }
-    const auto giveUp = [&io](bool tell) {
-        const std::string text = "The instrument did not answer for object ID# " + std::to_string(io.mOb_ID) +
-                                 "; receiving was stopped.";
+    // Said plainly: whether any instrument answered at all, and which object was asked for.
+    const std::string object = "object ID# " + std::to_string(io.mOb_ID);
+    const std::string nobody = InstrumentPresence::noAnswer() ? std::string(InstrumentPresence::kNoAnswerText) + ". " : "";
+    const auto giveUp = [&io, object, nobody](bool tell) {
+        const std::string text = nobody + "The instrument did not answer for " + object + "; receiving was stopped.";
         io.STOP_RECEIVE();
         if (tell)
             platform::messageBox(text);
@@ -176,8 +186,8 @@ void ClockWin::TimerRR_Action()
             giveUp(true);
             return;
         }
-        const int answer =
-            platform::askBox("Request object ID# " + std::to_string(io.mOb_ID) + " again?", {"Yes", "No"}, 0);
+        const int answer = platform::askBox(nobody + "No answer came for " + object + ". Request it again?",
+                                            {"Yes", "No"}, 0);
         if (answer != 0) {
             giveUp(false);
             return;

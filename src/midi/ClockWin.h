@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class ClockWin : public QObject {
@@ -52,6 +53,9 @@ public:
 
     // Turns every timer off (tests; a restart).
     void stopAll();
+    // A further timer of the holder (off until armed), for code that keeps its own watchdog;
+    // stopAll stops it with the others.
+    platform::Timer* addTimer(int periodMs, std::function<void()> action);
 
     void Setup_AFX_tm_Action();
     void Master_AFX_tm_Action();

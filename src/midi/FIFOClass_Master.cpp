@@ -9,9 +9,20 @@
 #include "midi/ReceiveHooks.h"
 #include "model/MasterClass.h"
 
+#include <QtGlobal>
+
 namespace {
 // Parts of the master object in the dump protocol.
 constexpr FIFOClass::Int kMidiPart = 0, kFXPart = 1, kEditPart = 2, kVolumePanPart = 3, kMessagesPart = 5;
+
+// A reply that is not its section's length is not the section: the master keeps its images.
+bool refused(bool stored, FIFOClass::Int part, const std::string& data)
+{
+    if (!stored)
+        qWarning("master section %d reply of %zu bytes does not fit its section; the master is kept",
+                 int(part), data.size());
+    return !stored;
+}
 
 void tellSettingsWindow(FIFOClass::Int part)
 {
@@ -54,20 +65,23 @@ void FIFOClass::ReceiveBUFR_Master(const platform::ByteBuffer& buffer, Int part)
 
 void FIFOClass::Receive_Edit_Master_MIDI(const std::string& data)
 {
-    Declaration_Module::MtnMASTER().SetMM(data);
+    if (refused(Declaration_Module::MtnMASTER().SetMM(data), kMidiPart, data))
+        return;
     tellSettingsWindow(kMidiPart);
 }
 
 void FIFOClass::Receive_Edit_Master_FX(const std::string& data)
 {
-    Declaration_Module::MtnMASTER().SetFX(data);
+    if (refused(Declaration_Module::MtnMASTER().SetFX(data), kFXPart, data))
+        return;
     tellSettingsWindow(kFXPart);
 }
 
 void FIFOClass::Receive_Edit_Master_EDIT(const std::string& data)
 {
     MasterClass& master = Declaration_Module::MtnMASTER();
-    master.setEDIT(data);
+    if (refused(master.setEDIT(data), kEditPart, data))
+        return;
     // The user level is the edit section's user type (parameter 205 of the main model is the pad
     // velocity map, not the user level).
     Global_Module::Change_Advanced_type(master.r_MASTER_EDIT_UserType());
@@ -77,12 +91,15 @@ void FIFOClass::Receive_Edit_Master_EDIT(const std::string& data)
 void FIFOClass::Receive_Edit_Master_VOLP(const std::string& data)
 {
     MasterClass& master = Declaration_Module::MtnMASTER();
+    if (refused(MasterClass::VolpComplete(data), kVolumePanPart, data))
+        return;
     master.VolpData = data;
     master.UnpackVolp();
 }
 
 void FIFOClass::Receive_Edit_Master_MESS(const std::string& data)
 {
-    Declaration_Module::MtnMASTER().SetMESS(data);
+    if (refused(Declaration_Module::MtnMASTER().SetMESS(data), kMessagesPart, data))
+        return;
     tellSettingsWindow(kMessagesPart);
 }

@@ -6,9 +6,10 @@
 #include "midi/Error_Handlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
-#include "platform/Dialogs.h"
+#include "platform/Notice.h"
 
 #include <QtGlobal>
 
@@ -21,9 +22,13 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
 
     if (mode != 0) {
         // An error reply: the spool's status line while it sends, the run's status line while a
-        // run waits, otherwise a message box, so a refusal of the instrument is never silent.
+        // run waits, otherwise the notice window, so a refusal of the instrument is never silent
+        // and a flood of them makes one window that counts them.
         const std::string text = errorReplyText(bufferText);
         qWarning("instrument error reply: %s", text.c_str());
+        // A save-as that waits for its answer says itself what was kept.
+        if (PendingWrite::takeRefusal(type, id, mode, text))
+            return;
         bool shown = false;
         if (Write_Module::SendSpoolON && Write_Module::SendSpool) {
             Write_Module::SendSpool->MtnERRORMESS(bufferText);
@@ -36,10 +41,12 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         if (!Write_Module::SendSpoolON)
             EXCEPTION_CHECK(bufferText);
         if (!shown)
-            platform::messageBox(text);
+            platform::notice(text);
         return;
     }
 
+    if (PendingWrite::takeAcknowledgement(type, id))
+        return;
     if (Opcode_Module::ACK_OPCODE > 0) {
         Opcode_Module::ACK_ACTION(id, type, slot, part, sub, 0);
         return;

@@ -4,23 +4,8 @@
 
 namespace IncomingViews {
 
-Views& views()
-{
-    static Views v;
-    static bool registered = false;
-    if (!registered) {
-        ViewHub<Views>::get().add(&v);
-        registered = true;
-    }
-    return v;
-}
+Views& views() { return ownTable<Views>(); }
 
-void clear()
-{
-    Views& own = views();
-    own = Views();
-    ViewHub<Views>::get().clear();
-    ViewHub<Views>::get().add(&own);
-}
+void clear() { resetTables<Views>(); }
 
 } // namespace IncomingViews

@@ -1,6 +1,7 @@
 // The transport primitives: everything the editor sends to the instrument goes through here.
 #include "midi/MIDI_Module.h"
 
+#include "midi/InstrumentPresence.h"
 #include "model/MacModule.h"
 #include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
@@ -61,6 +62,7 @@ void resetState()
     ON_START_Sequence = 0;
     ConnectionReported = Connection::Unknown;
     ConnectionText.clear();
+    InstrumentPresence::reset();
 }
 
 bool isWellFormedSysex(const std::string& data)
@@ -171,6 +173,7 @@ void POLL()
     ON_START_Sequence = 101;
     Set_OnOffLine(false);
     Send_sysex(identityRequest());
+    InstrumentPresence::identityAsked();
 }
 
 void Set_Silence()

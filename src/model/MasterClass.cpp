@@ -11,10 +11,10 @@ using Int = MasterClass::Int;
 
 void MasterClass::Constructor()
 {
-    DAT_F = platform::ByteBuffer(500);
-    DAT_M = platform::ByteBuffer(200);
-    DAT_E = platform::ByteBuffer(1000);
-    DAT_MESS = platform::ByteBuffer(200);
+    DAT_F = platform::ByteBuffer(kFXLength);
+    DAT_M = platform::ByteBuffer(kMainLength);
+    DAT_E = platform::ByteBuffer(kEditLength);
+    DAT_MESS = platform::ByteBuffer(kMessagesLength);
 }
 
 namespace {

@@ -40,25 +40,32 @@ public:
 
     // ---- Section images and raw replies ----
     std::string Master_MIDI;            // last main-section reply
-    platform::ByteBuffer DAT_M{200};    // main section (part 0)
-    platform::ByteBuffer DAT_F{500};    // FX section (part 1)
+    platform::ByteBuffer DAT_M{kMainLength}; // main section (part 0)
+    platform::ByteBuffer DAT_F{kFXLength};   // FX section (part 1)
     std::string FXData;                 // last FX-section reply
     std::vector<Int> V = std::vector<Int>(201, 0); // volume/pan list
-    platform::ByteBuffer DAT_E{1000};   // edit section (part 2)
+    platform::ByteBuffer DAT_E{kEditLength}; // edit section (part 2)
     std::string VolpData;               // last volume/pan reply (part 3), set by the receiver
     std::array<Int, 17> MasterVolume{};
     std::array<Int, 17> MasterPan{};
     std::array<Int, 17> MasterEnable{};
     Int ContrastValue = 32;
-    platform::ByteBuffer DAT_MESS{200}; // messages section (part 5)
+    platform::ByteBuffer DAT_MESS{kMessagesLength}; // messages section (part 5)
     // The program of each MIDI channel from the last volume/pan reply.
     std::array<Int, 16> ChannelProgram{};
 
     // ---- Storing replies (text from the first data byte on, F7 included or not) ----
-    void SetMM(const std::string& reply);
-    void SetFX(const std::string& reply);
-    void setEDIT(const std::string& reply);
-    void SetMESS(const std::string& reply);
+    // The unpacked length of each section: the images keep these lengths, and a reply of any
+    // other length is refused (false) and changes nothing.
+    static constexpr std::size_t kMainLength = 200, kFXLength = 500, kEditLength = 1000, kMessagesLength = 200;
+    // The volume/pan reply holds 16 channel records of 8 bytes.
+    static constexpr std::size_t kVolpLength = 128;
+    bool SetMM(const std::string& reply);
+    bool SetFX(const std::string& reply);
+    bool setEDIT(const std::string& reply);
+    bool SetMESS(const std::string& reply);
+    // True when a volume/pan reply holds every channel's record.
+    static bool VolpComplete(const std::string& reply);
     void UnpackVolp();
     // The caption of channel button c for program p ("01:  " + number + "   " + name).
     std::string channelCaption(int channel, Int program) const;

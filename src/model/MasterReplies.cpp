@@ -1,11 +1,14 @@
-// The master replies: each section reply replaces its image whole; the volume/pan reply sets
-// the channel programs.
+// The master replies: a section reply of its section's length replaces its image whole; the
+// volume/pan reply sets the channel programs. A reply of any other length is not the section:
+// it changes nothing (answers false).
 #include "model/MasterClass.h"
 
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/MIDI_codec_Module.h"
+
+#include <optional>
 
 using Int = MasterClass::Int;
 
@@ -14,36 +17,67 @@ platform::ByteBuffer unpacked(const std::string& reply)
 {
     return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(reply));
 }
+
+// The section's image when the reply is exactly the section, else nothing.
+std::optional<platform::ByteBuffer> section(const std::string& reply, std::size_t length)
+{
+    platform::ByteBuffer image = unpacked(reply);
+    if (image.size() != length)
+        return std::nullopt;
+    return image;
+}
 } // namespace
 
-void MasterClass::SetMM(const std::string& reply)
+bool MasterClass::SetMM(const std::string& reply)
 {
+    auto image = section(reply, kMainLength);
+    if (!image)
+        return false;
     Master_MIDI = reply;
-    DAT_M = unpacked(reply);
+    DAT_M = std::move(*image);
+    return true;
 }
 
-void MasterClass::SetFX(const std::string& reply)
+bool MasterClass::SetFX(const std::string& reply)
 {
+    auto image = section(reply, kFXLength);
+    if (!image)
+        return false;
     FXData = reply;
-    DAT_F = unpacked(reply);
+    DAT_F = std::move(*image);
     if (Declaration_Module::Master_AFX_win > 0 && hooks.fxSectionStored)
         hooks.fxSectionStored();
+    return true;
 }
 
-void MasterClass::setEDIT(const std::string& reply)
+bool MasterClass::setEDIT(const std::string& reply)
 {
-    DAT_E = unpacked(reply);
+    auto image = section(reply, kEditLength);
+    if (!image)
+        return false;
+    DAT_E = std::move(*image);
     Declaration_Module::CUR_MULTI = byteAt(DAT_E, 2) * 256 + byteAt(DAT_E, 3);
     if (hooks.currentMultiChanged)
         hooks.currentMultiChanged(Declaration_Module::CUR_MULTI);
+    return true;
 }
 
-void MasterClass::SetMESS(const std::string& reply) { DAT_MESS = unpacked(reply); }
+bool MasterClass::SetMESS(const std::string& reply)
+{
+    auto image = section(reply, kMessagesLength);
+    if (!image)
+        return false;
+    DAT_MESS = std::move(*image);
+    return true;
+}
+
+bool MasterClass::VolpComplete(const std::string& reply) { return unpacked(reply).size() >= kVolpLength; }
 
 void MasterClass::UnpackVolp()
 {
     V = MIDI_codec_Module::Data_DeCode(VolpData, 1);
-    // A short reply leaves the missing records as zeros (volpEntry reads 0 past the end).
+    // The receiver takes only complete replies (VolpComplete); a short list set by other code
+    // leaves the missing records as zeros (volpEntry reads 0 past the end).
     auto signedByte = [](Int v) { return v > 127 ? v - 256 : v; };
     for (int c = 0; c < 16; ++c) {
         std::size_t base = static_cast<std::size_t>(8 * c);

@@ -128,7 +128,8 @@ public:
     // ---- Info page and virtual-parameter table ------------------------------------------------------
     void Unpack_Info(const std::string& payload);
     // True when a transport-form payload (info page, virtual-parameter table) holds its whole
-    // block: empty, or its 4-byte header and at least as many bytes as the header says.
+    // block: its 4-byte header and at least as many bytes as the header says (an empty block is
+    // the header saying 0; a part without the header is cut short).
     static bool TransportBlockComplete(const std::string& payload);
     std::string Pack_Info() const;
     void Unpack_VPTB(const std::string& payload);
@@ -154,7 +155,13 @@ public:
     void Display_Extra();
     void Unpack_Pads(const std::string& payload);
     void Display_Pads();
-    void Unpack_FM(Int channel, Int layer, const std::string& payload);
+    // The FM part of a layer as the instrument sends it: refused whole (false, nothing changed)
+    // for a layer without FM data (8 and above) or a part of the wrong size; the open FM page
+    // shows it when it is the shown layer of this buffer.
+    bool Unpack_FM(Int channel, Int layer, const std::string& payload);
+    // The FM data of layer slot 0..7; nullptr for any other layer (it has none).
+    FM_Class* FM(Int layer);
+    const FM_Class* FM(Int layer) const;
     void Unpack_CCS(Int channel, const std::string& payload);
     bool is_FML(Int layer) const;
 

@@ -43,8 +43,10 @@ std::string transportForm(const platform::ByteBuffer& block)
 
 bool MtnProgClass::TransportBlockComplete(const std::string& payload)
 {
+    // Complete only when it holds what it announces: the 4-byte header and the block it states.
+    // A part without its header (a lone septet unpacks to nothing) is not an empty block.
     const platform::ByteBuffer all = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
-    return all.empty() || (all.size() >= 4 && all.size() - 4 >= all.uint16(2));
+    return all.size() >= 4 && all.size() - 4 >= all.uint16(2);
 }
 
 void MtnProgClass::Unpack_Info(const std::string& payload) { DAT_I = blockOf(payload, "the info page"); }

@@ -60,11 +60,27 @@ void MtnProgClass::Display_Pads()
             views->showPads(DAT_PAD);
 }
 
-void MtnProgClass::Unpack_FM(Int channel, Int layer, const std::string& payload)
+FM_Class* MtnProgClass::FM(Int layer)
 {
-    if (layer < 0 || layer > 7 || !L_FM[static_cast<std::size_t>(layer)])
-        throw platform::OutOfBoundsException("no FM data for layer " + std::to_string(layer));
-    L_FM[static_cast<std::size_t>(layer)]->ApplyData(layer, unpacked(payload));
+    return layer >= 0 && layer < Int(L_FM.size()) ? L_FM[std::size_t(layer)].get() : nullptr;
+}
+
+const FM_Class* MtnProgClass::FM(Int layer) const
+{
+    return layer >= 0 && layer < Int(L_FM.size()) ? L_FM[std::size_t(layer)].get() : nullptr;
+}
+
+bool MtnProgClass::Unpack_FM(Int, Int layer, const std::string& payload)
+{
+    FM_Class* fm = FM(layer);
+    if (!fm || !fm->ApplyData(layer, unpacked(payload)))
+        return false;
+    if (Declaration_Module::LAYR_Win && isShownProgram() && layer == Declaration_Module::CUR_LAYER) {
+        fm->ApplyModeRules(layer);
+        if (ProgramViews* views = ProgramViews::current())
+            views->fmPageDisplay(layer);
+    }
+    return true;
 }
 
 void MtnProgClass::Unpack_CCS(Int channel, const std::string& payload)

@@ -46,6 +46,18 @@ public:
     void closeLayerWindow() override { each([&](auto& x) { x.closeLayerWindow(); }); }
     void updateLayerWindow() override { each([&](auto& x) { x.updateLayerWindow(); }); }
     void fmPageRepaint(Int canvas, Int control) override { each([&](auto& x) { x.fmPageRepaint(canvas, control); }); }
+    void fmPageRelabel(Int canvas, Int control) override { each([&](auto& x) { x.fmPageRelabel(canvas, control); }); }
+    void fmPageVisible(Int canvas, Int control, bool v) override
+    {
+        each([&](auto& x) { x.fmPageVisible(canvas, control, v); });
+    }
+    void fmPageAlgorithm(Int alg) override { each([&](auto& x) { x.fmPageAlgorithm(alg); }); }
+    void fmEnvelopePoint(Int e, Int point, bool xValue, Int value) override
+    {
+        each([&](auto& x) { x.fmEnvelopePoint(e, point, xValue, value); });
+    }
+    void fmPageDisplay(Int layer) override { each([&](auto& x) { x.fmPageDisplay(layer); }); }
+    void fmValueNotSent(Int c, Int l, Int control) override { each([&](auto& x) { x.fmValueNotSent(c, l, control); }); }
     void closeOrganWindow() override { each([&](auto& x) { x.closeOrganWindow(); }); }
     void showOrganCommon(Int c, const std::vector<std::string>& t, Int m, Int s) override
     {

@@ -64,8 +64,23 @@ public:
     // ---- Layer window (only while LAYR_Win) ----
     virtual void closeLayerWindow() {}
     virtual void updateLayerWindow() {}
-    // FM page: group canvas 14, 15 or 16 repaints the FM value control.
+    // FM page: group canvas `canvas` redraws the FM control of that number with its value for
+    // the current channel and layer (canvases 14, 15 and 16 hold the layer image's FM values).
     virtual void fmPageRepaint(Int canvas, Int control) {}
+    // ... rebuilds the control's value text first (the "Frequency" text carries the fine ratio).
+    virtual void fmPageRelabel(Int canvas, Int control) {}
+    // ... shows or hides the control (an operator's "Ratio Fine" in fixed mode).
+    virtual void fmPageVisible(Int canvas, Int control, bool visible) {}
+    // The algorithm picture shows algorithm `alg` (1..32).
+    virtual void fmPageAlgorithm(Int alg) {}
+    // Envelope graphic 0..5 (operators) or 6 (pitch envelope) moves point 1..4: its x value
+    // (99 - rate) when x, else its level; then repaints.
+    virtual void fmEnvelopePoint(Int envelope, Int point, bool x, Int value) {}
+    // The whole FM page shows the layer's FM data again (it arrived from the instrument).
+    virtual void fmPageDisplay(Int layer) {}
+    // An FM edit was refused because the instrument takes no message for the value: the page
+    // shows the stored value again and tells the user.
+    virtual void fmValueNotSent(Int channel, Int layer, Int control) {}
 
     // ---- Organ window (only while ZuvWin_win) ----
     virtual void closeOrganWindow() {}

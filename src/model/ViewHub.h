@@ -76,6 +76,27 @@ const F* firstWith(F Views::*member)
     return found;
 }
 
+// The one table of functions a module keeps for its older callers (its views()), registered with
+// the hub on first use.
+template <class Views>
+Views& ownTable()
+{
+    static Views own;
+    static const bool registered = (ViewHub<Views>::get().add(&own), true);
+    (void)registered;
+    return own;
+}
+
+// Back to the start: the module's own table emptied and the only one registered (tests).
+template <class Views>
+void resetTables()
+{
+    Views& own = ownTable<Views>();
+    own = Views();
+    ViewHub<Views>::get().clear();
+    ViewHub<Views>::get().add(&own);
+}
+
 // Keeps a view registered for its own lifetime.
 template <class Views>
 class ViewRegistration {

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Notice.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +20,12 @@ void clearLastMessage() { g_last.clear(); }
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)
 {
     g_last = text;
+    if (modalBoxesHeld()) {
+        // Inside MIDI input handling a modal box would take the next replies into its own event
+        // loop and open another box for each: the text goes to the one notice window instead.
+        notice(text);
+        return defaultButton;
+    }
     if (g_handler)
         return g_handler(text, buttons);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

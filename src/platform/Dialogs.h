@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Shows a modal message box with one OK button.
+// Shows a modal message box with one OK button. While MIDI input is handled (Notice.h) the text
+// goes to the notice window instead, and askBox answers its default button.
 void messageBox(const std::string& text);
 // The system's alert sound (nothing without a user interface).
 void beep();

@@ -106,13 +106,13 @@ bool writeWholeFile(const std::string& path, const std::string& bytes)
     return true;
 }
 
-int removeLeftoverTemporaryFiles(const std::string& folder)
+int removeLeftoverTemporaryFiles(const std::string& folder, const char* leftoverSuffix)
 {
     QDir dir(q(folder));
     if (!dir.exists())
         return 0;
     int removed = 0;
-    const QString suffix = QString::fromLatin1(kTemporarySuffix);
+    const QString suffix = QString::fromLatin1(leftoverSuffix);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
         if (info.fileName().endsWith(suffix) && info.fileName().size() > suffix.size() &&
             QFile::remove(info.absoluteFilePath()))

@@ -24,8 +24,8 @@ bool writeWholeFile(const std::string& path, const std::string& bytes);
 inline constexpr const char* kTemporarySuffix = ".saving~";
 std::string temporaryNameOf(const std::string& path);
 // Removes the leftovers of writes that were killed part-way (files named with the temporary
-// suffix) from a folder, and nothing else; answers how many went.
-int removeLeftoverTemporaryFiles(const std::string& folder);
+// suffix, or another suffix of such files) from a folder, and nothing else; answers how many went.
+int removeLeftoverTemporaryFiles(const std::string& folder, const char* suffix = kTemporarySuffix);
 
 // A text file as lines (line ends LF, CR LF or CR removed); nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 namespace platform {
 
@@ -18,11 +19,16 @@ void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
     if (mustHold()) {
         std::weak_ptr<int> alive = alive_;
         holdUntilLongLoopEnds([this, alive, role, bytes] {
-            if (!alive.expired() && handler_)
+            if (!alive.expired() && handler_) {
+                ModalBoxesHeld held;
                 handler_(role, bytes);
+            }
         });
         return;
     }
+    // No modal box opens while input is handled: its event loop would take the next message
+    // and open the next box inside the first (Notice.h).
+    ModalBoxesHeld held;
     guardEvent("MIDI input", [&] { handler_(role, bytes); });
 }
 

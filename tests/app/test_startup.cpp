@@ -49,12 +49,18 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "platform/MenuConventions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
+
+// Qt's own entry for a key press into the shortcut map (what QTest's key clicks use).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -195,7 +201,9 @@ TEST_F(Startup, SettingsFileValuesReplaceDefaults)
 TEST_F(Startup, MenuItemsHiddenAndVersionText)
 {
     App::instance().Open_Editor();
-    for (const char* hidden : {"FileExit", "EditUndo", "EditRedo", "Separator1", "ReceiveDataSamples",
+    // Quit stays in the File menu on every desktop but macOS (MACX is the port path's switch).
+    EXPECT_EQ(item("FileExit")->isVisible(), !platform::usesMacMenuConventions());
+    for (const char* hidden : {"EditUndo", "EditRedo", "Separator1", "ReceiveDataSamples",
                                "MIDITSeparator3", "TransmitDataKeyMaps", "TransmitDataSamples"}) {
         ASSERT_TRUE(item(hidden)) << hidden;
         EXPECT_FALSE(item(hidden)->isVisible()) << hidden;
@@ -430,8 +438,10 @@ TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
         EXPECT_TRUE(App::instance().hasMenuHandler(name)) << name;
         (a->isVisible() ? visible : hidden) += 1;
     }
-    EXPECT_EQ(visible, 41);
-    EXPECT_EQ(hidden, 6);
+    // Quit is hidden only where the desktop puts it elsewhere (macOS).
+    const int quitHidden = platform::usesMacMenuConventions() ? 1 : 0;
+    EXPECT_EQ(visible, 42 - quitHidden);
+    EXPECT_EQ(hidden, 5 + quitHidden);
 }
 
 TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
@@ -493,14 +503,21 @@ namespace {
 // The whole life of the editor: start, splash, main window, the quit command, shut-down.
 TEST_F(Startup, StartShowMainWindowQuitAndSave)
 {
-    bool sawSplash = false, sawMain = false;
+    bool sawSplash = false, sawMain = false, quitByKey = false;
     QTimer watcher;
     watcher.setInterval(20);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         sawSplash = sawSplash || (Intr::exists() && Intr::instance().isVisible());
         if (TMAIN::exists() && TMAIN::instance().isVisible() && !sawMain) {
+            // The musician's key press goes to the window in front.
+            if (!TMAIN::instance().isActiveWindow()) {
+                TMAIN::instance().activateWindow();
+                return;
+            }
             sawMain = true;
-            MenuBars::item(App::instance().menuBar(), "FileExit")->trigger();
+            // Ctrl+Q, through the application's shortcuts as a key press reaches them.
+            quitByKey = qt_sendShortcutOverrideEvent(&TMAIN::instance(), 0, Qt::Key_Q, Qt::ControlModifier,
+                                                     QStringLiteral("q"), false, 1);
         }
     });
     watcher.start();
@@ -514,6 +531,7 @@ TEST_F(Startup, StartShowMainWindowQuitAndSave)
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(sawSplash);
     EXPECT_TRUE(sawMain);
+    EXPECT_TRUE(quitByKey);
     EXPECT_TRUE(App::instance().closed());
     const auto& trace = App::instance().lifecycleTrace();
     ASSERT_GE(trace.size(), kClosingSteps.size());

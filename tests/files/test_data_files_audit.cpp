@@ -37,12 +37,14 @@ protected:
 
 } // namespace
 
+// (The quit save writes the files as a set, all or nothing, so a kill cannot leave a mix; only
+// a file whose name is taken by something else, found after the set was marked, stays behind.)
 TEST_F(DataFilesAudit, FailedDataFileWriteIsReportedAndTheOthersAreWritten)
 {
     PreLoad_Mtn(); // the quit save writes only after the start-up load
     MtnClass& store = Declaration_Module::MtnOBJ();
     store.Song[5].DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
-    store.Multi[4096].DATA = platform::ByteBuffer::fromBytes({4, 5, 6, 7});
+    store.Multi[4096].DATA = platform::ByteBuffer::fromString(std::string(120, '\x04')); // a multi's size
     store.KeyMap[8191].DATA = platform::ByteBuffer::fromBytes({8});
 
     // Something that is not a file stands where the song data file goes.

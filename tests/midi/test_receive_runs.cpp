@@ -342,10 +342,10 @@ TEST_F(ReceiveRuns, SetupSummaryGivesTheLowestFreeChannel)
 
 TEST_F(ReceiveRuns, MasterSettingsFollowTheIdentityReplyByteForByte)
 {
-    const ByteBuffer midi = editbuftest::pattern(40, 3);
-    ByteBuffer editSection = editbuftest::pattern(900, 4);
+    const ByteBuffer midi = editbuftest::pattern(200, 3);
+    ByteBuffer editSection = editbuftest::pattern(1000, 4);
     editSection.setByte(889, 1);
-    const ByteBuffer volumePan = editbuftest::pattern(48, 5);
+    const ByteBuffer volumePan = editbuftest::pattern(128, 5);
     sim->dumps[{4, 0, 0, 0, 0}] = body(midi);
     sim->dumps[{4, 0, 0, 2, 0}] = body(editSection);
     sim->dumps[{4, 0, 0, 3, 0}] = body(volumePan);
@@ -354,8 +354,8 @@ TEST_F(ReceiveRuns, MasterSettingsFollowTheIdentityReplyByteForByte)
     ASSERT_TRUE(pumpUntil([] { return MIDI_Module::ON_START_Sequence == 404; }));
     ASSERT_TRUE(pumpUntil([] { return !Declaration_Module::MtnMASTER().VolpData.empty(); }));
     MasterClass& m = Declaration_Module::MtnMASTER();
-    EXPECT_EQ(m.DAT_M.mid(0, 40), midi);
-    EXPECT_EQ(m.DAT_E.mid(0, 900), editSection);
+    EXPECT_EQ(m.DAT_M, midi);
+    EXPECT_EQ(m.DAT_E, editSection);
     EXPECT_EQ(m.VolpData, MIDI_codec_Module::Data_Pack(volumePan).toString());
     EXPECT_EQ(Global_Module::Advanced_type, 1);
     EXPECT_TRUE(Global_Module::offline);
@@ -371,13 +371,23 @@ TEST_F(ReceiveRuns, MasterSectionsOutsideTheChainTellOnlyTheOpenWindow)
     ReceiveHooks::masterSectionStored = [&](int part) { told.push_back(part); };
     sim->setSilent(true);
     MIDI_Module::ON_START_Sequence = 404;
+    // Each section at its own length.
+    auto section = [](int part) {
+        const std::size_t lengths[] = {200, 500, 1000, 128, 30, 200};
+        return body(editbuftest::pattern(lengths[part], part));
+    };
     for (int part : {0, 1, 2, 3, 4, 5})
-        fifo->Receive(dump(4, 0, 0, part, 0, 1, body(editbuftest::pattern(30, part))));
+        fifo->Receive(dump(4, 0, 0, part, 0, 1, section(part)));
     EXPECT_TRUE(told.empty());
     Declaration_Module::MasterTab_Win = 1;
     for (int part : {0, 1, 2, 3, 4, 5})
-        fifo->Receive(dump(4, 0, 0, part, 0, 1, body(editbuftest::pattern(30, part))));
+        fifo->Receive(dump(4, 0, 0, part, 0, 1, section(part)));
     EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 5}));
+    // A section of another length is not stored, so no window hears of it.
+    told.clear();
+    for (int part : {0, 1, 2, 5})
+        fifo->Receive(dump(4, 0, 0, part, 0, 1, body(editbuftest::pattern(30, part))));
+    EXPECT_TRUE(told.empty());
     EXPECT_TRUE(sent().empty());
 }
 

@@ -449,6 +449,22 @@ TEST_F(EditBuffer, EmptyAndTruncatedInfoParts)
     platform::ByteBuffer truncated = platform::ByteBuffer::fromBytes({0, 0, 0, 40, 1, 2, 3});
     EXPECT_THROW(p.Unpack_Info(packed(truncated)), platform::FormatException);
     EXPECT_EQ(p.VP_Item_Count_IP(), 1);
+
+    // What the receiver takes: a part is complete only when it holds what it announces.
+    struct Case {
+        std::string payload;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"", false},                                       // nothing at all
+        {std::string(1, '\x05'), false},                  // one septet: no header
+        {packed(platform::ByteBuffer(3)), false},          // part of the header
+        {packed(truncated), false},                        // shorter than it says
+        {packed(platform::ByteBuffer(4)), true},           // an empty block, said so
+        {withHeader(infoBlock({{1, 2, 127, "a"}})), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MtnProgClass::TransportBlockComplete(c.payload), c.complete) << platform::hexString(c.payload);
 }
 
 // ---- Arpeggiator, extra, pads, FM and CC sequencer -----------------------------------------------
@@ -465,11 +481,12 @@ TEST_F(EditBuffer, FurtherParts)
     p.Unpack_Pads(packed(pattern(22, 5)));
     EXPECT_EQ(p.DAT_PAD, pattern(22, 5));
 
-    p.Unpack_FM(0, 3, packed(pattern(99, 1)));
-    EXPECT_EQ(p.L_FM[3]->Data[3].size(), FM_Class::kBlockSize);
-    p.Unpack_FM(0, 3, packed(pattern(100, 1)));
-    EXPECT_EQ(p.L_FM[3]->Data[3], pattern(100, 1));
-    EXPECT_THROW(p.Unpack_FM(0, 8, packed(pattern(100, 1))), platform::OutOfBoundsException);
+    // An FM part must hold every field the editor reads; it is kept in a whole block.
+    EXPECT_FALSE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kFieldsEnd - 1, 1))));
+    EXPECT_EQ(p.L_FM[3]->DATA, platform::ByteBuffer(FM_Class::kBlockSize));
+    EXPECT_TRUE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kBlockSize, 1))));
+    EXPECT_EQ(p.L_FM[3]->DATA, pattern(FM_Class::kBlockSize, 1));
+    EXPECT_FALSE(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))));
 
     p.Unpack_CCS(0, packed(pattern(150, 1)));
     EXPECT_EQ(p.CC_S->Data.size(), 146u + 2000u);

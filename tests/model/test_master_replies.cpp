@@ -48,36 +48,67 @@ protected:
 
 } // namespace
 
-TEST(MasterReplies, SectionRepliesReplaceImagesWhole)
+TEST(MasterReplies, SectionRepliesOfTheirLengthReplaceImagesWhole)
 {
     MasterClass m;
-    std::vector<int> edit(10, 0);
+    std::vector<int> edit(1000, 0);
     edit[2] = 1;
     edit[3] = 4;
-    m.setEDIT(packed(edit));
-    EXPECT_EQ(m.DAT_E.size(), 10u);
+    EXPECT_TRUE(m.setEDIT(packed(edit)));
+    EXPECT_EQ(m.DAT_E.size(), 1000u);
     EXPECT_EQ(Declaration_Module::CUR_MULTI, 260);
 
-    m.SetMM(packed(std::vector<int>(120, 7)));
-    EXPECT_EQ(m.DAT_M.size(), 120u);
-    m.SetMM(packed(std::vector<int>(5, 1)));
-    EXPECT_EQ(m.DAT_M.size(), 5u); // a shorter second reply still replaces the image
-    EXPECT_EQ(m.read_Master(4), 1);
-    EXPECT_EQ(m.read_Master(8), 0); // beyond the short image
+    EXPECT_TRUE(m.SetMM(packed(std::vector<int>(200, 7))));
+    EXPECT_EQ(m.DAT_M.byte(199), 7);
+    EXPECT_EQ(m.Master_MIDI, packed(std::vector<int>(200, 7)));
 
     int refreshed = 0;
     m.hooks.fxSectionStored = [&] { ++refreshed; };
     Declaration_Module::Master_AFX_win = 0;
-    m.SetFX(packed(std::vector<int>(300, 2)));
+    EXPECT_TRUE(m.SetFX(packed(std::vector<int>(500, 2))));
     EXPECT_EQ(refreshed, 0);
-    EXPECT_EQ(m.DAT_F.size(), 300u);
+    EXPECT_EQ(m.DAT_F.byte(499), 2);
     Declaration_Module::Master_AFX_win = 1;
-    m.SetFX(packed(std::vector<int>(300, 2)));
+    EXPECT_TRUE(m.SetFX(packed(std::vector<int>(500, 2))));
     EXPECT_EQ(refreshed, 1);
     Declaration_Module::Master_AFX_win = 0;
 
-    m.SetMESS(packed(std::vector<int>(80, 3)));
-    EXPECT_EQ(m.DAT_MESS.size(), 80u);
+    EXPECT_TRUE(m.SetMESS(packed(std::vector<int>(200, 3))));
+    EXPECT_EQ(m.DAT_MESS.byte(0), 3);
+}
+
+TEST(MasterReplies, RepliesOfAnyOtherLengthChangeNothing)
+{
+    MasterClass m;
+    ASSERT_TRUE(m.SetMM(packed(std::vector<int>(200, 7))));
+    ASSERT_TRUE(m.SetFX(packed(std::vector<int>(500, 2))));
+    ASSERT_TRUE(m.setEDIT(packed(std::vector<int>(1000, 4))));
+    ASSERT_TRUE(m.SetMESS(packed(std::vector<int>(200, 3))));
+    Declaration_Module::CUR_MULTI = 77;
+    const MasterClass before = m;
+    using Store = bool (MasterClass::*)(const std::string&);
+    struct Case {
+        Store store;
+        std::size_t length;
+    };
+    for (const Case& c : {Case{&MasterClass::SetMM, 0}, Case{&MasterClass::SetMM, 5}, Case{&MasterClass::SetMM, 199},
+                          Case{&MasterClass::SetMM, 201}, Case{&MasterClass::SetFX, 300},
+                          Case{&MasterClass::SetFX, 4000}, Case{&MasterClass::setEDIT, 10},
+                          Case{&MasterClass::setEDIT, 999}, Case{&MasterClass::SetMESS, 80},
+                          Case{&MasterClass::SetMESS, 250}}) {
+        SCOPED_TRACE(c.length);
+        EXPECT_FALSE((m.*c.store)(packed(std::vector<int>(c.length, 9))));
+        EXPECT_EQ(m.DAT_M, before.DAT_M);
+        EXPECT_EQ(m.DAT_F, before.DAT_F);
+        EXPECT_EQ(m.DAT_E, before.DAT_E);
+        EXPECT_EQ(m.DAT_MESS, before.DAT_MESS);
+        EXPECT_EQ(m.Master_MIDI, before.Master_MIDI);
+        EXPECT_EQ(m.FXData, before.FXData);
+        EXPECT_EQ(Declaration_Module::CUR_MULTI, 77);
+    }
+    // One septet alone unpacks to nothing: no section either.
+    EXPECT_FALSE(m.SetMM(std::string(1, '\x05')));
+    EXPECT_EQ(m.DAT_M, before.DAT_M);
 }
 
 TEST(MasterReplies, VolumePanSetsChannelPrograms)
@@ -108,11 +139,11 @@ TEST(MasterReplies, VolumePanSetsChannelPrograms)
     EXPECT_EQ(captions[9].substr(0, 5), "10:  ");
     EXPECT_EQ(applied, 1);
 
-    // A short reply leaves the missing channels at program 0 and reads nothing outside.
-    m.VolpData = packed({0, 0, 0, 9});
-    m.UnpackVolp();
-    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 9);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 0);
+    // A reply without every channel's record is not complete.
+    EXPECT_TRUE(MasterClass::VolpComplete(packed(volp)));
+    EXPECT_FALSE(MasterClass::VolpComplete(packed({0, 0, 0, 9})));
+    EXPECT_FALSE(MasterClass::VolpComplete(packed(std::vector<int>(127, 0))));
+    EXPECT_FALSE(MasterClass::VolpComplete(""));
 }
 
 TEST(MasterReplies, PackFXOfAFreshImage)

@@ -5,6 +5,7 @@
 #include "controls/ButtonComClass.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvClass.h"
+#include "controls/EnvFMClass.h"
 #include "controls/HSlider.h"
 #include "controls/KeyZoneClass.h"
 #include "controls/LCDClass.h"
@@ -177,6 +178,18 @@ void envelopesSheet(const screenshots::Output& out)
     asr.DownIndex = 2;
     asr.Paint_Me(false);
     cells.push_back({"ASR envelope, attack held", onPanel(asr)});
+
+    EnvFMClass fm;
+    fm.Event_Open();
+    const int rates[] = {0, 80, 45, 30, 60}, fmLevels[] = {0, 99, 70, 55, 0};
+    for (int k = 1; k <= 4; ++k) {
+        fm.SetValueX(k, 99 - rates[k]);
+        fm.SetValueY(k, fmLevels[k]);
+    }
+    fm.Down = true;
+    fm.DownIndex = 2;
+    fm.Paint_Me(false);
+    cells.push_back({"FM operator envelope, point 2 held", onPanel(fm)});
 
     KeyZoneClass one;
     one.ChannelCount = 1;

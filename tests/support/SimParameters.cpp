@@ -4,12 +4,15 @@
 // value is stored under its full address in the instrument's parameter memory; layer parameters
 // are also kept by layer and address as the message bytes give them (the editor's address table
 // plays no part, so a wrong address in it shows) and written into the instrument's copy of the
-// edit program of that channel.
+// edit program of that channel. FM parameters (class 22) change the instrument's FM parts
+// (SimFMData.cpp).
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
 
 namespace {
+
+constexpr int kFMClass = 22;
 
 class ParameterHandler : public SimHandler {
 public:
@@ -38,6 +41,8 @@ public:
         sim.parameterMemory[{p.channel, p.msgClass, p.address1, p.address2, p.address3, p.parameter}] = p.value;
         if (p.msgClass == 2)
             applyLayerParameter(sim, p);
+        if (p.msgClass == kFMClass)
+            applyFMParameter(sim, p);
         applyParameterToEditProgram(sim, p);
         return true;
     }

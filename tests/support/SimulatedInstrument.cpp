@@ -22,6 +22,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeIdentityHandler());
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeFMDumpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

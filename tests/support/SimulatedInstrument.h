@@ -123,6 +123,10 @@ public:
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;
+    // The FM part of each FM layer by (channel, layer), 2000 bytes (SimFMData.cpp): FM dump
+    // requests are answered from it, and FM parameter messages (class 22) change it or, for the
+    // FM values a layer keeps in its image, that layer of `editPrograms`.
+    std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
     // Layer mute and solo (SimLayerMuteSolo.cpp), by (channel, layer): muted while 1, soloed
@@ -174,6 +178,11 @@ std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
 void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
 // The layer mute (0x21: mode 0 all unmuted, 1 unmuted, 2 muted) and solo (0x22) messages.
 std::unique_ptr<SimHandler> makeLayerMuteSoloHandler();
+// Dump requests for an edit program's FM part (part 9) answered from `fmBlocks`.
+std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
+// Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
+// address names no setting.
+bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -25,11 +25,14 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "model/FMControls.h"
 #include "model/FXChainViews.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
 #include "model/StoredObjectViews.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
+#include "midi/PendingWrite.h"
 #include "platform/EventLoop.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
@@ -45,10 +48,12 @@ namespace testsupport {
 namespace {
 std::vector<std::string> g_messages;
 int g_answer = 0;
+int g_modalBoxes = 0;
 std::unique_ptr<TempFolders> g_folders;
 }
 
 std::vector<std::string>& shownMessages() { return g_messages; }
+int modalBoxesShown() { return g_modalBoxes; }
 void setMessageAnswer(int button) { g_answer = button; }
 
 namespace {
@@ -72,6 +77,8 @@ void resetEditorState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_messages.clear();
     g_answer = 0;
+    g_modalBoxes = 0;
+    platform::closeNotice();
     platform::setYieldEnabled(false);
     platform::setFailureHook(nullptr);
     destroyWindow<M_BAR_PN>();
@@ -91,12 +98,15 @@ void resetEditorState()
     destroyWindow<controls::CntCnt>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
+    PendingWrite::clear();
     MIDI_Module::resetState();
     IncomingViews::clear();
     FXChainViews::clear();
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
+    // The FM controls' records, which the mode rule changes.
+    FM_Module::resetControls();
     // The rows of the DSP function catalogue that the last algorithm shown left.
     Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;
@@ -120,8 +130,15 @@ void TestEnvironment::SetUp()
         listening = true;
     }
     platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+        ++g_modalBoxes;
         g_messages.push_back(text);
         return g_answer;
+    });
+    // A notice is shown, not asked: it is recorded with the messages, once for a run of the
+    // same text (the window counts the repeats).
+    platform::setNoticeObserver([](const std::string& text, int count) {
+        if (count == 1 || g_messages.empty() || g_messages.back() != text)
+            g_messages.push_back(text);
     });
     platform::setYieldEnabled(false);
     g_folders = std::make_unique<TempFolders>();

@@ -38,6 +38,9 @@ void resetEditorState();
 
 // Messages that message boxes would have shown since the last clear.
 std::vector<std::string>& shownMessages();
+// How many modal boxes (message boxes and questions) would have opened since the last reset;
+// notices, which are not modal, are not counted.
+int modalBoxesShown();
 // Answer given to question boxes (button index), default 0.
 void setMessageAnswer(int button);
 

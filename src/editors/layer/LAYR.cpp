@@ -24,6 +24,7 @@
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
 
 #include <QCloseEvent>
@@ -347,8 +348,13 @@ void LAYR::UpdateLR()
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->setText(bytesText(lcdCaption()));
+    // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
+    // controls take the shown layer's frequency modes before its data comes again.
     if (fm)
-        DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
+        if (FM_Class* data = p->FM(D::CUR_LAYER)) {
+            data->ApplyModeRules(D::CUR_LAYER);
+            DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
+        }
     if (fm != FM)
         setLook(fm);
     // The key strip shows the layer's range from the edit buffer.

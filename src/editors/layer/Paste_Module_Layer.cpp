@@ -183,6 +183,11 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
     for (Int i = d; i + 1 < count && i + 1 < Int(program.L_FM.size()); ++i)
         if (program.L_FM[std::size_t(i)] && program.L_FM[std::size_t(i + 1)])
             std::swap(program.L_FM[std::size_t(i)], program.L_FM[std::size_t(i + 1)]);
+    // The removed layer's FM data has moved to the last slot that keeps FM data; when a layer
+    // without FM data moved down into that slot, it starts from an empty block.
+    const Int lastFM = Int(program.L_FM.size()) - 2;
+    if (d <= lastFM && count - 1 > lastFM)
+        program.L_FM[std::size_t(lastFM)] = std::make_unique<FM_Class>();
     program.ProgramLayerNo = n - 1;
     program.CollectCommon();
     program.Send(channel, 0, true);

@@ -1,6 +1,7 @@
 // The MIDI setup window: form, pages, ports, connection status and transfer settings.
 #include "editors/midi/MIDI_IO.h"
 
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
 #include "model/Global_Module.h"
@@ -95,6 +96,7 @@ void MIDI_IO::reportOnLine(const std::string& text)
 {
     MIDI_Module::ConnectionReported = MIDI_Module::Connection::OnLine;
     MIDI_Module::ConnectionText = text;
+    InstrumentPresence::identified();
     if (MIDI_IO* w = existing())
         w->SetOnLine(text);
 }
@@ -275,7 +277,7 @@ void MIDI_IO::SetViews(int64_t page)
 void MIDI_IO::SetOffLine()
 {
     StatC->setVisible(true);
-    StatC->setText(kOffLineText);
+    StatC->setText(InstrumentPresence::noAnswer() ? InstrumentPresence::kNoAnswerText : kOffLineText);
     setLabelLook(StatC, kOffLineRed, true);
     TimerConn->setMode(platform::Timer::Mode::Multiple);
 }

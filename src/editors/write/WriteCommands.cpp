@@ -2,11 +2,17 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/Win_Manage_Windows.h"
 #include "app/mainwin/MainFunctions.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "midi/PendingWrite.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 
@@ -40,6 +46,20 @@ void install()
 {
     TMAIN_Module::setOpener("write-program", [](int64_t, int64_t) { Win_Manage_Module::Write_Program(); });
     TMAIN_Module::setOpener("write-multi", [](int64_t, int64_t) { Write_Multi(); });
+    // A write the instrument confirmed: the user programs or multis are listed, the new one
+    // selected.
+    PendingWrite::programWritten = [](int64_t, int64_t id) {
+        TMAIN::ifOpen([id](TMAIN& main) {
+            TMAIN_Module::Org_User_Prg(*main.BankCnt);
+            main.BankCnt->PRGGrid->SetValue(id, false);
+        });
+    };
+    PendingWrite::multiWritten = [](int64_t id) {
+        TMAIN::ifOpen([id](TMAIN& main) {
+            TMAIN_Module::Org_User_Mlt(*main.BankCnt);
+            main.BankCnt->SpGrid->SetValue(id, true);
+        });
+    };
 }
 
 } // namespace WriteCommands

@@ -11,7 +11,7 @@
 #include "controls/PBarClass.h"
 #include "model/ProgramUsage.h"
 #include "midi/DumpReq_Module.h"
-#include "midi/Master_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
@@ -228,13 +228,13 @@ void WritePRG::DisplayProp(Int id)
 void WritePRG::writeAction(Int id, const std::string& name)
 {
     if (TypeX == 2) {
-        const Int channel = D::CUR_CHANNEL;
-        Write_Module::Write_Prog_Obj(name, channel, id);
-        Master_Module::COM_ChangeProgram(channel, id);
-        DumpReq_Module::ASK_ROM_PROGRAM(id);
+        // The channel keeps its program and its edit until the instrument confirms the write;
+        // then the main window lists the user programs (WriteCommands).
+        PendingWrite::saveProgramAs(D::CUR_CHANNEL, id, name);
+    } else {
+        // The loaders read the choice once the dialog has closed and send the program themselves.
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
     }
-    // The loaders read the choice once the dialog has closed and send the program themselves.
-    TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
     finish(id, name);
 }
 

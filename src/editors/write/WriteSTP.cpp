@@ -8,6 +8,7 @@
 #include "controls/QvrGridControl.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 
@@ -48,14 +49,11 @@ void WriteSTP::writeAction(Int id, const std::string& name)
 {
     C_SetNo = id;
     if (TypeX == 11) {
-        Write_Module::Write_Setup_Obj(name, id);
-        Master_Module::COM_ChangeSetup(id);
-        DumpReq_Module::ASK_ROM_SETUP(id);
+        // The current multi and its edit stay until the instrument confirms the write; then the
+        // main window lists the user multis with the new one selected (WriteCommands).
+        PendingWrite::saveMultiAs(id, name);
+    } else {
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });
     }
-    TMAIN::ifOpen([id, mode = TypeX](TMAIN& main) {
-        TMAIN_Module::Org_User_Mlt(*main.BankCnt);
-        if (mode == 11)
-            main.BankCnt->SpGrid->SetValue(id, true);
-    });
     finish(id, name);
 }

@@ -1,6 +1,7 @@
 // The text clipboard's entries byte for byte, its lists and their bounds, the copies that fetch
 // from the instrument first, and the removal of a layer inside an edit buffer with the other
 // layers' references renumbered.
+#include "model/FM_Class.h"
 #include "editors/layer/LayerCommandBench.h"
 
 #include "app/EditorCommands.h"
@@ -177,6 +178,21 @@ TEST_F(Clipboard, RemovingALayerInTheEditBufferRenumbersTheOthers)
     // The whole program goes to the instrument's edit buffer, which then holds the same layers.
     ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(0) == 4; }, 4000));
     expectAgree(0);
+}
+
+TEST_F(Clipboard, RemovingALayerMovesTheFMDataWithTheLayers)
+{
+    hold(0, 10);
+    for (int i = 0; i < 8; ++i)
+        program(0).FM(i)->DATA.setByte(11, uint8_t(i + 1));
+    ASSERT_TRUE(Paste_Module_Layer::DeleteLayer(program(0), 0, 2));
+    EXPECT_EQ(program(0).FM(0)->DATA.byte(11), 1);
+    EXPECT_EQ(program(0).FM(1)->DATA.byte(11), 2);
+    for (int i = 2; i < 7; ++i)
+        EXPECT_EQ(program(0).FM(i)->DATA.byte(11), i + 2) << i;
+    // Former layer 8 had no FM data: its new slot 7 starts empty, not with the removed layer's.
+    EXPECT_EQ(program(0).FM(7)->DATA, ByteBuffer(FM_Class::kBlockSize));
+    EXPECT_EQ(program(0).FM(8), nullptr);
 }
 
 TEST_F(Clipboard, RemovingALayerIsRefusedWhereItCannotBe)

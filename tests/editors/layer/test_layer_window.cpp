@@ -125,6 +125,23 @@ TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)
     EXPECT_EQ(w.SoloL->value(), 1);
 }
 
+TEST_F(LayerWindow, AnFMLayerFromEightUpIsNotAskedForFMData)
+{
+    // Only layers 1 to 8 keep FM data: the ninth FM layer shows its pages but asks for none.
+    load(2, Kind::FM, 10);
+    LAYR& w = open(8);
+    EXPECT_TRUE(w.FM);
+    sim.transport().clearSent();
+    w.UpdateLR();
+    for (const std::string& m : sim.transport().sent())
+        EXPECT_FALSE(m.size() > 9 && uint8_t(m[0]) == 0xF0 && uint8_t(m[9]) == 9) << platform::hexString(m);
+    D::CUR_LAYER = 7;
+    w.UpdateLR();
+    ASSERT_FALSE(sim.transport().sent().empty());
+    EXPECT_EQ(uint8_t(sim.transport().sent().back()[9]), 9);
+    EXPECT_EQ(uint8_t(sim.transport().sent().back()[10]), 7);
+}
+
 TEST_F(LayerWindow, FMLayerLookAndItsPages)
 {
     load(2, Kind::FM, 2);

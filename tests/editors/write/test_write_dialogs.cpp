@@ -13,11 +13,14 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "midi/PendingWrite.h"
+#include "platform/Notice.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -197,6 +200,8 @@ TEST_F(WriteDialogs, WriteButtonStoresTheEditedProgramUnderATypedIdAndName)
     });
     clickButton(*bank->mButWRITE);
     ASSERT_TRUE(user.ran());
+    // The editor follows the write once the instrument has confirmed it.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     EXPECT_FALSE(WritePRG::isOpen());
     EXPECT_FALSE(W::Write_Prog_ON);
 
@@ -257,6 +262,8 @@ TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
     });
     App::instance().menuItemChosen("EditWrite");
     ASSERT_TRUE(user.ran());
+    // The editor follows the write once the instrument has confirmed it.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(sim.transferObjects.count({138, 4101}));
     EXPECT_EQ(trimmed(D::MtnOBJ->Program[4101].Name()), "Keys");
 }
@@ -327,6 +334,8 @@ TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesIt
     });
     W::Write_Program();
     ASSERT_TRUE(user.ran());
+    // The editor follows the write once the instrument has confirmed it.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
     EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
 }
@@ -422,6 +431,8 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
     });
     TMAIN_Module::open("write-multi");
     ASSERT_TRUE(user.ran());
+    // The editor follows the write once the instrument has confirmed it.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     EXPECT_FALSE(W::Write_Set_ON);
     const auto sent = sentSince(sim, opened);
     const int saveAs = indexOf(sent, msg(sim, {11, 32, 2, 0, 0, 0, 17}, nameField("Live Set")));
@@ -485,4 +496,52 @@ TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOp
     EXPECT_EQ(choice.name[14], '\0');
     for (const std::string& m : sentSince(sim, opened))
         EXPECT_NE(uint8_t(m.front()), 0xF0);
+}
+
+TEST_F(WriteDialogs, AWriteThatNoInstrumentAnswersOrThatIsRefusedKeepsTheChannelsProgramAndItsEdit)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 1;
+    TMAIN_Module::Select_Program(0, 1);
+    // An edit the musician made: layer 1's level.
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_GE(edit.ProgramLayerNo, 1);
+    edit.Store_LayerParameter(0, 76, 101);
+    const platform::ByteBuffer edited = edit.Render_Obj();
+    const std::string shown = bank->LCD_prg->Caption[0];
+    const auto changes = sim.programChanges.size();
+
+    struct Case {
+        const char* what;
+        std::function<void()> answer; // what the instrument does once the save-as went out
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no answer", [] {}, "No instrument answered: program 5000 was not written. Channel 1 keeps its program and your edit."},
+        {"refused", [&] { sim.send(msg(sim, {2, 39, 8, 0, 0, 0, 3})); },
+         "The instrument did not store program 5000 (error 3). Channel 1 keeps its program and your edit."},
+    };
+    // The instrument takes the save-as but stores nothing and does not acknowledge it.
+    sim.editPrograms.erase(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::closeNotice();
+        WhileOpen<WritePRG> user([&](WritePRG& d) {
+            typeInto(*d.EFT, "5000");
+            clickButton(*d.WriteB);
+        });
+        clickButton(*bank->mButWRITE);
+        ASSERT_TRUE(user.ran());
+        ASSERT_TRUE(PendingWrite::waiting());
+        c.answer();
+        // The watchdog's own time, not a shortcut.
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 2000));
+        EXPECT_EQ(D::CUR_Prg[0], 1);
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().Render_Obj(), edited);
+        EXPECT_EQ(bank->LCD_prg->Caption[0], shown);
+        EXPECT_EQ(sim.programChanges.size(), changes);
+        EXPECT_FALSE(D::MtnOBJ->Program[5000].OK());
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
+    }
 }

@@ -1,0 +1,96 @@
+#include "controls/FM_Menus.h"
+
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "controls/Modul_Menus.h"
+#include "controls/PopupMenu.h"
+#include "midi/FM_NRPN.h"
+#include "model/FMControls.h"
+#include "model/MtnProgClass.h"
+#include "platform/Dialogs.h"
+#include "tables/FMDescriptors.h"
+#include "tables/FMValueMenus.h"
+
+#include <QCursor>
+
+namespace FM_Module {
+
+namespace {
+
+namespace D = Declaration_Module;
+namespace fd = fmdescriptors;
+
+QPoint at(Int dx, Int dy) { return QCursor::pos() + QPoint(int(dx), int(dy)); }
+
+// The value list for one operator's control: the ratio text joins that operator's fine ratio.
+Int popValues(Int kind, Int from, Int to, Int x, Int y, Int op)
+{
+    const Int channel = D::CUR_CHANNEL, layer = D::CUR_LAYER;
+    return PopupMenu::popUp(
+        FMValueMenu(from, to, [&](Int v) { return Let_Layer_Label_FM(channel, layer, kind, v, op); }), x, y);
+}
+
+Int operatorOf(const FMControl& c)
+{
+    const Int op = c.Group - fd::kGroupOperatorMain;
+    return op >= 0 && op < fd::kOperators ? op : 0;
+}
+
+void apply(FMControl* c, Int channel, Int layer, Int choice)
+{
+    if (c && choice != MenuTree::kNoChoice)
+        c->PutValue(channel, layer, choice);
+}
+
+} // namespace
+
+void FM_ShowMenu(Int kind, Int channel, Int layer, Int number, Int dx, Int dy)
+{
+    if (kind == fd::kKindSourceLayer) {
+        FMControl* c = QVR_LFM(number);
+        if (!c)
+            return;
+        const QPoint p = at(dx, dy);
+        apply(c, channel, layer, PopMenuFMSourceLayer(kind, c->Min, c->Max, p.x(), p.y()));
+        return;
+    }
+    FMControl* c = QVR_FM(number);
+    if (!c)
+        return;
+    if (!hasAddress(number)) {
+        platform::messageBox("\"" + c->caption +
+                             "\" is not sent to the instrument, so the editor does not change it.");
+        return;
+    }
+    const QPoint p = at(dx, dy);
+    if (kind == fd::kKindSource)
+        apply(c, channel, layer, Modul_Module::PopMenuModContol(D::CUR_CHANNEL, p.x(), p.y(), false));
+    else
+        apply(c, channel, layer, popValues(kind, c->Min, c->Max, p.x(), p.y(), operatorOf(*c)));
+}
+
+void FML_ShowMenu(Int kind, Int channel, Int layer, Int number, Int dx, Int dy)
+{
+    if (kind != fd::kKindSource)
+        return;
+    FMControl* c = QVR_LFM(number);
+    if (!c)
+        return;
+    const QPoint p = at(dx, dy);
+    apply(c, channel, layer, Modul_Module::PopMenuModContol(D::CUR_CHANNEL, p.x(), p.y(), false));
+}
+
+Int PopMenuFMPar(Int kind, Int from, Int to, Int x, Int y) { return popValues(kind, from, to, x, y, 0); }
+
+Int PopMenuFMSourceLayer(Int kind, Int from, Int, Int x, Int y)
+{
+    const Int channel = D::CUR_CHANNEL, layer = D::CUR_LAYER;
+    Int count = 0;
+    if (channel >= 0 && channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        count = Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo;
+    return PopupMenu::popUp(
+        FMSourceLayerMenu(from, count, layer, [&](Int v) { return Let_Layer_Label_FM(channel, layer, kind, v, 0); }),
+        x, y);
+}
+
+} // namespace FM_Module

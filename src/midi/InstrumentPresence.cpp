@@ -1,0 +1,64 @@
+#include "midi/InstrumentPresence.h"
+
+#include "midi/ClockWin.h"
+#include "midi/MidiWindows.h"
+#include "midi/MIDI_Module.h"
+#include "platform/Timer.h"
+
+#include <QPointer>
+
+namespace InstrumentPresence {
+
+std::function<void()> changed;
+
+namespace {
+
+bool g_noAnswer = false;
+
+platform::Timer& watchdog()
+{
+    static QPointer<platform::Timer> timer;
+    if (!timer)
+        timer = ClockWin::instance().addTimer(kAnswerMs, [] { answerTimedOut(); });
+    return *timer;
+}
+
+void set(bool noAnswerNow)
+{
+    if (g_noAnswer == noAnswerNow)
+        return;
+    g_noAnswer = noAnswerNow;
+    if (changed)
+        changed();
+}
+
+} // namespace
+
+void identityAsked() { watchdog().setMode(platform::Timer::Mode::Single); }
+
+void identified()
+{
+    if (ClockWin::exists())
+        watchdog().setMode(platform::Timer::Mode::Off);
+    set(false);
+}
+
+bool noAnswer() { return g_noAnswer; }
+
+void answerTimedOut()
+{
+    if (MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine)
+        return;
+    set(true);
+    // The setup window's status line says it too.
+    MidiWindows::reportOffLine();
+}
+
+void reset()
+{
+    if (ClockWin::exists())
+        watchdog().setMode(platform::Timer::Mode::Off);
+    g_noAnswer = false;
+}
+
+} // namespace InstrumentPresence

@@ -1,0 +1,131 @@
+#include "midi/PendingWrite.h"
+
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/Write_Module.h"
+#include "platform/Notice.h"
+#include "platform/Timer.h"
+
+#include <QPointer>
+#include <QtGlobal>
+
+namespace PendingWrite {
+
+std::function<void(Int, Int)> programWritten;
+std::function<void(Int)> multiWritten;
+
+namespace {
+
+// Dump type bytes of the save-as messages.
+constexpr Int kProgramType = 2, kMultiType = 11;
+
+struct Waiting {
+    Int type = 0; // 0: nothing waits
+    Int id = 0;
+    Int channel = 0;
+};
+Waiting g_waiting;
+
+platform::Timer& watchdog()
+{
+    static QPointer<platform::Timer> timer;
+    if (!timer)
+        timer = ClockWin::instance().addTimer(kTimeoutMs, [] { timedOut(); });
+    return *timer;
+}
+
+std::string what(const Waiting& w)
+{
+    return w.type == kProgramType ? "program " + std::to_string(w.id) : "multi " + std::to_string(w.id);
+}
+
+std::string keeps(const Waiting& w)
+{
+    return w.type == kProgramType
+               ? "Channel " + std::to_string(w.channel + 1) + " keeps its program and your edit."
+               : "The current multi and your edit are kept.";
+}
+
+void wait(Int type, Int id, Int channel)
+{
+    g_waiting = {type, id, channel};
+    watchdog().setMode(platform::Timer::Mode::Single);
+}
+
+Waiting take()
+{
+    const Waiting w = g_waiting;
+    g_waiting = {};
+    watchdog().setMode(platform::Timer::Mode::Off);
+    return w;
+}
+
+} // namespace
+
+void saveProgramAs(Int channel, Int id, const std::string& name)
+{
+    if (id < 1)
+        return Write_Module::Write_Prog_Obj(name, channel, id); // refused there, with its message
+    wait(kProgramType, id, channel);
+    Write_Module::Write_Prog_Obj(name, channel, id);
+}
+
+void saveMultiAs(Int id, const std::string& name)
+{
+    if (id < 1)
+        return Write_Module::Write_Setup_Obj(name, id);
+    wait(kMultiType, id, 0);
+    Write_Module::Write_Setup_Obj(name, id);
+}
+
+bool waiting() { return g_waiting.type != 0; }
+
+bool takeAcknowledgement(Int type, Int id)
+{
+    if (!waiting() || type != g_waiting.type || id != g_waiting.id)
+        return false;
+    const Waiting w = take();
+    // Stored on the instrument: the new ID becomes current there and here, and is read back.
+    if (w.type == kProgramType) {
+        Master_Module::COM_ChangeProgram(w.channel, w.id);
+        DumpReq_Module::ASK_ROM_PROGRAM(w.id);
+        if (programWritten)
+            programWritten(w.channel, w.id);
+    } else {
+        Master_Module::COM_ChangeSetup(w.id);
+        DumpReq_Module::ASK_ROM_SETUP(w.id);
+        if (multiWritten)
+            multiWritten(w.id);
+    }
+    return true;
+}
+
+bool takeRefusal(Int type, Int id, Int code, const std::string& replyText)
+{
+    if (!waiting() || type != g_waiting.type || id != g_waiting.id)
+        return false;
+    const Waiting w = take();
+    qWarning("write of %s refused: %s", what(w).c_str(), replyText.c_str());
+    platform::notice("The instrument did not store " + what(w) + " (error " + std::to_string(code) + "). " +
+                     keeps(w));
+    return true;
+}
+
+void timedOut()
+{
+    if (!waiting())
+        return;
+    const Waiting w = take();
+    platform::notice("No instrument answered: " + what(w) + " was not written. " + keeps(w) +
+                     " Check the MIDI connection in MIDI Setup and write again.");
+}
+
+void clear()
+{
+    g_waiting = {};
+    if (ClockWin::exists())
+        watchdog().setMode(platform::Timer::Mode::Off);
+}
+
+} // namespace PendingWrite

@@ -1,0 +1,37 @@
+#pragma once
+// A save-as of a channel's edit program (or of the edit multi) waits for the instrument before
+// anything of the editor changes: only its acknowledgement makes the new ID the channel's program
+// (the current multi) and reads the stored object back. An error reply, or no answer within
+// kTimeoutMs, leaves the channel's program and its edit exactly as they were, and the notice
+// window says so in words. One write waits at a time; a new one replaces an older wait.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace PendingWrite {
+
+using Int = int64_t;
+
+inline constexpr int kTimeoutMs = 3000;
+
+// Sends the save-as of channel's edit program under id with name, and waits.
+void saveProgramAs(Int channel, Int id, const std::string& name);
+// Sends the save-as of the edit multi under id with name, and waits.
+void saveMultiAs(Int id, const std::string& name);
+
+bool waiting();
+// The receive dispatcher hands on every acknowledgement and every error reply (type byte, ID,
+// and for an error its code and text); true when it was the answer to the waiting write.
+bool takeAcknowledgement(Int type, Int id);
+bool takeRefusal(Int type, Int id, Int code, const std::string& replyText);
+// No answer came in time (the watchdog; tests call it).
+void timedOut();
+// Forgets a waiting write (tests; a restart).
+void clear();
+
+// The windows that follow a confirmed write (the main window lists the user programs or
+// multis and selects the new one). Unset, nothing more happens.
+extern std::function<void(Int channel, Int id)> programWritten;
+extern std::function<void(Int id)> multiWritten;
+
+} // namespace PendingWrite

@@ -1,0 +1,110 @@
+// The FM page's rate/level envelope graphic, driven by real mouse events.
+#include "ControlEvents.h"
+
+#include "controls/EnvFMClass.h"
+
+#include <gtest/gtest.h>
+
+using namespace controltest;
+
+namespace {
+
+using Int = int64_t;
+
+struct FMEnvelope : ::testing::Test {
+    EnvFMClass env;
+    std::vector<std::pair<Int, Int>> xs, ys;
+    void SetUp() override
+    {
+        env.Event_Open();
+        env.ValueChangedX = [this](Int p, Int v) { xs.emplace_back(p, v); };
+        env.ValueChangedY = [this](Int p, Int v) { ys.emplace_back(p, v); };
+    }
+    QPoint handle(int k) const { return QPoint(int(env.XX[size_t(k)] + env.Eleft), int(env.YY[size_t(k)] + env.ETop)); }
+    // White pixels of the readout in the picture.
+    int whitePixels() const
+    {
+        int n = 0;
+        const QImage& pic = env.picture();
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x)
+                n += qGray(pic.pixel(x, y)) > 200;
+        return n;
+    }
+};
+
+TEST_F(FMEnvelope, PointsOnTheDrawingArea)
+{
+    EXPECT_EQ(env.EWidth, 391);
+    EXPECT_EQ(env.EHeight, 91);
+    for (int k = 1; k <= 4; ++k)
+        env.SetValueX(k, 99);
+    EXPECT_EQ(env.XX[1], 96);
+    EXPECT_EQ(env.XX[2], 192);
+    EXPECT_EQ(env.XX[3], 288);
+    EXPECT_EQ(env.XX[4], 384);
+    env.SetValueY(1, 0);
+    env.SetValueY(2, 50);
+    env.SetValueY(3, 99);
+    EXPECT_EQ(env.YY[1], 88);
+    EXPECT_EQ(env.YY[2], 45);
+    EXPECT_EQ(env.YY[3], 3);
+    // Out of range or index 0: nothing changes.
+    env.SetValueY(3, 100);
+    EXPECT_EQ(env.ValueY[3], 99);
+    env.SetValueX(0, 50);
+    EXPECT_EQ(env.ValueX[0], 0);
+    env.SetValueX(13, 50);
+    env.SetValueY(-1, 5);
+    for (int k = 5; k <= 10; ++k)
+        EXPECT_FALSE(env.Box[size_t(k)]) << k;
+}
+
+TEST_F(FMEnvelope, PressAndDrag)
+{
+    for (int k = 1; k <= 4; ++k) {
+        env.SetValueX(k, 40);
+        env.SetValueY(k, 50);
+    }
+    env.Paint_Me(false);
+    const QPoint h = handle(2);
+    press(&env, h + QPoint(6, 0));
+    EXPECT_FALSE(env.Down);
+    release(&env, h);
+    press(&env, h + QPoint(5, 0));
+    ASSERT_TRUE(env.Down);
+    EXPECT_EQ(env.DownIndex, 2);
+    drag(&env, h + QPoint(10, -20));
+    EXPECT_EQ(xs.back(), std::make_pair(Int(2), Int(45)));
+    EXPECT_EQ(ys.back(), std::make_pair(Int(2), Int(70)));
+    // Held at MaxX: no further report once there.
+    drag(&env, h + QPoint(300, -20));
+    EXPECT_EQ(env.ValueX[2], 99);
+    const std::size_t reports = xs.size();
+    drag(&env, h + QPoint(301, -20));
+    EXPECT_EQ(xs.size(), reports);
+    drag(&env, h + QPoint(301, 300));
+    EXPECT_EQ(env.ValueY[2], 0);
+    release(&env, h);
+    EXPECT_FALSE(env.Down);
+    // The start of the curve cannot be taken.
+    press(&env, handle(0));
+    EXPECT_FALSE(env.Down);
+}
+
+TEST_F(FMEnvelope, ReadoutWhileHeld)
+{
+    env.SetValueX(1, 40);
+    env.SetValueY(1, 75);
+    env.Paint_Me(false);
+    const int before = whitePixels();
+    press(&env, handle(1));
+    ASSERT_TRUE(env.Down);
+    drag(&env, handle(1) + QPoint(1, 0));
+    EXPECT_EQ(env.ValueX[1], 41);
+    EXPECT_GT(whitePixels(), before + 5);
+    release(&env, handle(1));
+    EXPECT_LE(whitePixels(), before);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// A newcomer with no instrument attached: the editor says plainly that no instrument answered,
+// in the main window and the MIDI setup window, and stays usable: the Mode menu opens the program
+// and layer windows as the EDIT button does, File > Load says in the window what it cannot do
+// yet, and Ctrl+Q quits from the File menu. Menu items are chosen with mouse clicks on the shown
+// menus.
+#include "app/App.h"
+#include "model/Declaration_Module.h"
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "controls/ControlEvents.h"
+#include "editors/layer/LAYR.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/InstrumentPresence.h"
+#include "editors/midi/MIDI_IO.h"
+#include "midi/MIDI_Module.h"
+#include "platform/MenuConventions.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+// Opens a top-level menu of the bar with a click on its title, then clicks the item.
+bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
+{
+    QMenu* menu = bar.findChild<QMenu*>(menuName);
+    QAction* item = MenuBars::item(&bar, itemName);
+    if (!menu || !item || !item->isVisible())
+        return false;
+    const QRect title = bar.actionGeometry(menu->menuAction());
+    ctl::click(bar, title.center().x(), title.center().y());
+    if (!menu->isVisible())
+        menu->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
+    if (!menu->isVisible())
+        return false;
+    const QRect r = menu->actionGeometry(item);
+    ctl::click(*menu, r.center().x(), r.center().y());
+    return !menu->isVisible();
+}
+
+class NoInstrument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.sim().setSilent(true);
+        editor.start();
+        main = &TMAIN::instance();
+        main->showMe(); // asks for the instrument
+    }
+    void TearDown() override
+    {
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+};
+
+} // namespace
+
+TEST_F(NoInstrument, TheMainWindowAndTheSetupWindowSaySoAndAnAnswerClearsIt)
+{
+    EXPECT_EQ(main->windowTitle(), "Vorlan Editor");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return InstrumentPresence::noAnswer(); },
+                                       InstrumentPresence::kAnswerMs + 2000));
+    EXPECT_EQ(main->windowTitle(), "Vorlan Editor - No instrument answered");
+    ASSERT_TRUE(chooseFromMenu(bar(), "MIDIMenu", "MIDIMidiSetup"));
+    ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
+    EXPECT_EQ(MIDI_IO::instance().StatC->text(), "No instrument answered");
+
+    // The instrument comes: its identity reply clears it.
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !InstrumentPresence::noAnswer(); }));
+    EXPECT_EQ(main->windowTitle(), "Vorlan Editor");
+    EXPECT_NE(MIDI_IO::instance().StatC->text(), "No instrument answered");
+}
+
+TEST_F(NoInstrument, ModeMenuOpensTheProgramAndLayerWindowsAsEditDoes)
+{
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModeMenu", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModeMenu", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    EXPECT_EQ(D::CUR_LAYER, 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+TEST_F(NoInstrument, FileLoadSaysInTheWindowThatItCannotLoadYet)
+{
+    ASSERT_TRUE(chooseFromMenu(bar(), "FileMenu", "FileLoadMtn"));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("cannot load a Vorlan data file yet"), std::string::npos);
+}
+
+TEST_F(NoInstrument, TheFileMenuEndsWithQuitOnCtrlQ)
+{
+    QAction* quit = MenuBars::item(&bar(), "FileExit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->isVisible(), !platform::usesMacMenuConventions());
+    EXPECT_EQ(quit->text(), "Quit");
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* file = bar().findChild<QMenu*>("FileMenu");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->actions().back(), quit);
+}

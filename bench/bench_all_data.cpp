@@ -1,5 +1,8 @@
 // Saving and loading a full all-data file (every object kind, hundreds of programs) against
-// writing and reading the same bytes raw. Target: within 2x of the raw figures.
+// writing and reading the same bytes raw. The save goes through the editor's own "save all as"
+// path; the raw write is a plain POSIX write of the same bytes with the same durability (a
+// temporary file, fsync, rename), written here without the editor's file layer. Target: within 2x
+// of the raw figures.
 #include "BenchSupport.h"
 
 #include "model/Declaration_Module.h"
@@ -10,6 +13,10 @@
 #include "platform/Paths.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +33,8 @@ platform::ByteBuffer image(std::size_t size, int id)
 MtnClass& fullStore()
 {
     static MtnClass* store = [] {
-        auto* s = new MtnClass(*Declaration_Module::MtnOBJ);
+        // The editor's own store, which "save all as" writes.
+        MtnClass* s = &Declaration_Module::MtnOBJ();
         // Hundreds of programs (the factory's own), and every other kind filled as a busy user's
         // store is: sizes as the instrument's images have them.
         for (int id = 2; id < 600; ++id)
@@ -47,14 +55,33 @@ MtnClass& fullStore()
 
 std::string path() { return platform::joinPath(platform::applicationFolder(), "bench.mtn"); }
 
+// What any program does to put bytes on disk safely: write a temporary file whole, fsync it, rename
+// it over the old one.
+bool plainDurableWrite(const std::string& target, const std::string& bytes)
+{
+    const std::string temp = target + ".plain~";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok && std::rename(temp.c_str(), target.c_str()) == 0;
+}
+
 void BM_AllDataSave(benchmark::State& state)
 {
-    MtnClass& store = fullStore();
-    std::size_t bytes = 0;
+    const std::size_t bytes = Mtn_File_Module::allDataText(fullStore()).size();
     for (auto _ : state) {
-        const std::string text = Mtn_File_Module::allDataText(store);
-        bytes = text.size();
-        benchmark::DoNotOptimize(platform::writeWholeFile(path(), text));
+        // The editor's "save all as" to a named file, as the menu command runs it.
+        if (!Mtn_File_Module::Save_All_As(false, path()))
+            state.SkipWithError("the all-data file could not be written");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
@@ -63,7 +90,7 @@ void BM_RawWrite(benchmark::State& state)
 {
     const std::string text = Mtn_File_Module::allDataText(fullStore());
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::writeWholeFile(path(), text));
+        benchmark::DoNotOptimize(plainDurableWrite(path(), text));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 

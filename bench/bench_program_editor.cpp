@@ -1,9 +1,15 @@
 // The program editor as a musician meets it, on the simulated instrument, each figure beside what it
 // is measured against in the same run:
 //  - start-up to the main window shown, with data files holding every program ID and every control
-//    set built (target: under 300 ms; counter of_target = time / 300 ms);
+//    set built (target: under 300 ms; counter of_target = time / 300 ms): once without the splash
+//    window (the opening routine and the data load, then the main window), once as the user sees
+//    it, from the opening routine through the splash window's ticks until the main window shows;
 //  - a full repaint of the layer window and of the main window's program list, each against one
 //    plain fill of the same area (counter x_plain_fill; the layer window's also against a frame);
+//  - a layer switch in the layer window (the next layer shown and the window drawn), and a full
+//    repaint of the layer, program-common and main windows (every page, panel and list drawn
+//    again, then the window rendered), each against one plain fill of the window's size and
+//    against a quarter frame, 4 ms (counter of_quarter_frame);
 //  - one knob drag step on the layer window, from the mouse event to the parameter message sent
 //    (target: well under a frame, 16 ms; counter of_frame);
 //  - peak and resident memory with the full store and the program, common and layer windows open.
@@ -11,8 +17,13 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "app/App.h"
+#include "app/Intr.h"
 #include "app/TMAIN.h"
+#include "app/CommandModule.h"
 #include "app/mainwin/BankCont.h"
+#include "controls/ControlHost.h"
+#include "controls/QvrGridBase.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LAYR.h"
@@ -21,7 +32,9 @@
 #include "editors/program/PrgCOMM.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
+#include "model/EditBufferTestImages.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 
@@ -32,6 +45,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -104,6 +118,21 @@ double plainFill(QSize size)
     return secondsSince(start) / kRuns;
 }
 
+// The factory's first program with its layer given twice: a program of two layers to switch between.
+ObjProgramClass twoLayerProgram()
+{
+    const ObjProgramClass& base = D::MtnOBJ->Program[1];
+    platform::ByteBuffer common = base.GET_Common();
+    common.setByte(35, 2);
+    MtnProgClass p;
+    p.Unpack_Common(editbuftest::commonPart("Two Layers", common));
+    p.Set_Layer(0, base.GET_Layer(0));
+    p.Set_Layer(1, base.GET_Layer(0));
+    ObjProgramClass stored;
+    stored.CopyFrom(p.Render_Obj());
+    return stored;
+}
+
 // The program on channel 1 as the windows show it, and the program-common and layer windows open.
 LAYR& openEditorWindows()
 {
@@ -111,7 +140,7 @@ LAYR& openEditorWindows()
     D::CUR_CHANNEL = 0;
     D::CUR_LAYER = 0;
     MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
-    p.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    p.CopyFrom_Obj(twoLayerProgram());
     p.Bring_Program(0);
     TMAIN::instance().showMe();
     PrgCOMM& common = PrgCOMM::instance();
@@ -145,6 +174,34 @@ void BM_StartupToMainWindowShown(benchmark::State& state)
     }
     state.counters["programs"] = programsInStore();
     state.counters["layer_controls"] = builtLayerControls();
+    state.counters["of_target"] = total / double(state.iterations()) / 0.300;
+}
+
+// As the user sees it: the opening routine, the splash window shown, and the event loop running its
+// timer until the splash has loaded the data and the main window is on the screen.
+void BM_StartupWithSplashToMainWindowShown(benchmark::State& state)
+{
+    editor();
+    double total = 0;
+    for (auto _ : state) {
+        destroyWindow<TMAIN>();
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        App::instance().Open_Editor();
+        Intr::instance();
+        const auto giveUp = start + std::chrono::seconds(10);
+        while (!(TMAIN::existing() && TMAIN::existing()->isVisible()) && Clock::now() < giveUp)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (TMAIN* main = TMAIN::existing())
+            main->repaint();
+        QApplication::processEvents();
+        const double t = secondsSince(start);
+        if (!TMAIN::existing() || Intr::isOpen())
+            state.SkipWithError("the splash window did not hand over to the main window");
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["programs"] = programsInStore();
     state.counters["of_target"] = total / double(state.iterations()) / 0.300;
 }
 
@@ -195,6 +252,82 @@ void BM_MainProgramListFullRepaint(benchmark::State& state)
     state.counters["plain_fill_us"] = fill * 1e6;
     state.counters["x_plain_fill"] = total / double(state.iterations()) / fill;
     state.counters["pixels"] = grid.width() * grid.height();
+}
+
+// Everything the window draws itself drawn again (every control page and panel, every list), then
+// the window rendered as the screen shows it.
+void fullRepaint(QWidget& w, QImage& target)
+{
+    // (The widget classes carry no meta-object of their own, so they are told apart here.)
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (auto* host = dynamic_cast<ControlHost*>(child))
+            host->repaintAll();
+        else if (auto* grid = dynamic_cast<QvrGridBase*>(child))
+            grid->DrawMe();
+    }
+    w.render(&target);
+}
+
+void windowRepaint(benchmark::State& state, QWidget& w)
+{
+    QApplication::processEvents();
+    QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
+    const double fill = plainFill(w.size());
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        fullRepaint(w, target);
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    const double mean = total / double(state.iterations());
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = mean / fill;
+    state.counters["of_quarter_frame"] = mean / 0.004;
+    state.counters["pixels"] = w.width() * w.height();
+}
+
+void BM_LayerWindowWholeRepaint(benchmark::State& state) { windowRepaint(state, openEditorWindows()); }
+
+void BM_ProgramCommonWindowWholeRepaint(benchmark::State& state)
+{
+    openEditorWindows();
+    windowRepaint(state, PrgCOMM::instance());
+}
+
+void BM_MainWindowWholeRepaint(benchmark::State& state)
+{
+    openEditorWindows();
+    windowRepaint(state, TMAIN::instance());
+}
+
+// The layer chooser's step to the other layer: the layer window shows it and is drawn. The
+// instrument's answer to the layer request that follows is let in between steps, untimed.
+void BM_LayerSwitch(benchmark::State& state)
+{
+    LAYR& w = openEditorWindows();
+    QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
+    const double fill = plainFill(w.size());
+    double total = 0;
+    int64_t layer = 0;
+    for (auto _ : state) {
+        layer = 1 - layer;
+        const auto start = Clock::now();
+        CommandModule::Edit_Layer(0, layer, false);
+        w.render(&target);
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        benchmark::DoNotOptimize(target.constBits());
+        QApplication::processEvents();
+    }
+    const double mean = total / double(state.iterations());
+    state.counters["layer_now"] = double(D::CUR_LAYER);
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = mean / fill;
+    state.counters["of_quarter_frame"] = mean / 0.004;
 }
 
 // "Attack 1" of the amplitude envelope, dragged up and down by two pixels a step with the button
@@ -254,14 +387,21 @@ void BM_PeakMemoryFullStoreWindowsOpen(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithSplashToMainWindowShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainProgramListFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramCommonWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryFullStoreWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     benchsupport::runBenchmarks(argc, argv);
-    // The windows and the editor live to the end of the run; the process ends here.
+    // The windows and the editor live to the end of the run; the process ends here, once every
+    // figure is out (a pipe holds what was printed until it is flushed).
+    std::fflush(nullptr);
     std::_Exit(0);
 }

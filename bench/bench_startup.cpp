@@ -8,6 +8,9 @@
 #include "model/Declaration_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "model/MtnClass.h"
+#include "platform/Paths.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -67,19 +70,24 @@ void BM_StartupWithFullDataFiles(benchmark::State& state)
 }
 
 // Memory: heap in use after filling every slot of every kind with real images, against the raw
-// bytes of those images.
+// bytes of those images. It starts from a data folder of its own, empty, so the store is the
+// factory set whatever files the other benchmarks of the run left behind.
 void BM_FullStoreMemory(benchmark::State& state)
 {
+    QTemporaryDir fresh;
+    const std::string before = platform::preferencesFolder();
+    platform::setPreferencesFolderOverride(fresh.path().toStdString());
     benchsupport::startEditor();
     MtnClass& store = *Declaration_Module::MtnOBJ;
     for (auto _ : state) {
-        const long long before = benchsupport::heapInUse();
+        const long long heapBefore = benchsupport::heapInUse();
         const long long raw = fillEveryKind(store, true);
         const long long after = benchsupport::heapInUse();
         state.counters["raw_MB"] = raw / 1e6;
-        state.counters["heap_growth_MB"] = (after - before) / 1e6;
-        state.counters["growth_over_raw"] = raw > 0 ? double(after - before) / double(raw) : 0;
+        state.counters["heap_growth_MB"] = (after - heapBefore) / 1e6;
+        state.counters["growth_over_raw"] = raw > 0 ? double(after - heapBefore) / double(raw) : 0;
     }
+    platform::setPreferencesFolderOverride(before);
 }
 
 } // namespace

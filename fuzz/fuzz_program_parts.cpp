@@ -1,11 +1,13 @@
 // Program parts from outside into an edit buffer: the first byte picks the part, the rest is its
 // payload as the instrument or a file would hand it over. Whatever arrives, the buffer either
-// takes it or refuses it whole, and packs, dumps and renders what it holds afterwards.
+// takes it or refuses it whole, and packs, dumps and renders what it holds afterwards; every pads
+// setting of what it holds reads and writes back unchanged.
 #include "FuzzSupport.h"
 
 #include "model/Declaration_Module.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
+#include "model/PadBlock.h"
 #include "platform/Exceptions.h"
 
 #include <cstdint>
@@ -46,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         buffer.VP_ip_String(data[1] % 4);
     } catch (const platform::RuntimeException&) {
     }
+    // Every pads setting is read where the block holds it, and written back unchanged.
+    for (int64_t kind = 101; kind <= 107; ++kind)
+        for (int64_t row = 0; row < PadBlock::kRows; ++row) {
+            const auto v = PadBlock::read(buffer.DAT_PAD, kind, data[1] % PadBlock::kPads, row);
+            if (v && (!PadBlock::write(buffer.DAT_PAD, kind, data[1] % PadBlock::kPads, row, *v) ||
+                      PadBlock::read(buffer.DAT_PAD, kind, data[1] % PadBlock::kPads, row) != v))
+                __builtin_trap();
+        }
     if (buffer.DAT_C.size() == MtnProgClass::kCommonSize) {
         buffer.DumpMessages(0, 1);
         buffer.Format_PRG(0);

@@ -4,6 +4,7 @@
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
+#include "app/DarkLook.h"
 #include "app/Intr.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
@@ -45,6 +46,7 @@
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "tables/LayerBoundsModule.h"
@@ -138,7 +140,7 @@ void App::Open_Editor()
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };
 
-    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = 1; });
+    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep; });
     step("MIDIVolume", [] {
         D::MIDIVolume = 100;
         D::Octave = 60;
@@ -243,6 +245,8 @@ void App::Open_Editor()
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
         WinCopyLayer::install();
+        // The key map selector, opened from the layer page's key map controls.
+        KeyMSel::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
         controls::installValuePopups();
@@ -324,6 +328,7 @@ int App::run(int argc, char** argv)
     platform::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
+    DarkLook::apply();
     // The editor quits through its main window or the quit command, never because the splash
     // closed before the main window showed.
     QApplication::setQuitOnLastWindowClosed(false);

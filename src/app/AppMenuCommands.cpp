@@ -4,6 +4,7 @@
 
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
+#include "model/ObjectNameTexts.h"
 #include "app/MenuBars.h"
 #include "app/Miscellaneous.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -78,8 +79,11 @@ bool openAddress(const std::string& address)
     return true;
 }
 
-// The first 20 bytes of a clipboard entry (all of it when shorter).
-std::string name20(const std::string& entry) { return entry.substr(0, std::min<std::size_t>(entry.size(), 20)); }
+// The name in the first 20 bytes of a clipboard entry (all of it when shorter), as shown.
+std::string name20(const std::string& entry)
+{
+    return ObjectNames::shownName(entry.substr(0, std::min<std::size_t>(entry.size(), 20)));
+}
 
 } // namespace
 

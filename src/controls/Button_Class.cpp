@@ -130,11 +130,21 @@ QImage Button_Class::Draw_Normal_Dn()
     return img;
 }
 
+Button_Class::FaceKey Button_Class::faceKey() const
+{
+    return {mValue || mDown, Bold, NotCentered, HasPicture, Style, FontSize, RC, GC, BC, TextColor.rgba(),
+            HasPicture ? Image.cacheKey() : 0, size(), Caption};
+}
+
 void Button_Class::paintEvent(QPaintEvent*)
 {
-    QImage img = face();
+    const FaceKey key = faceKey();
+    if (faceCache_.isNull() || !(key == faceCacheKey_)) {
+        faceCache_ = face();
+        faceCacheKey_ = key;
+    }
     QPainter p(this);
-    p.drawImage(0, 0, img);
+    p.drawImage(0, 0, faceCache_);
 }
 
 void Button_Class::mousePressEvent(QMouseEvent* e)

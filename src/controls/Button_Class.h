@@ -67,4 +67,17 @@ private:
     QImage Draw_Belmar(bool pressed);
     QImage Draw_Hesta(bool pressed);
     bool opened_ = false;
+    // Everything a face is drawn from: a paint draws the face again only when one of them changed.
+    struct FaceKey {
+        bool pressed = false, bold = false, notCentered = false, hasPicture = false;
+        Int style = 0, fontSize = 0, rc = 0, gc = 0, bc = 0;
+        QRgb text = 0;
+        qint64 picture = 0;
+        QSize size;
+        std::string caption;
+        bool operator==(const FaceKey&) const = default;
+    };
+    FaceKey faceKey() const;
+    QImage faceCache_;
+    FaceKey faceCacheKey_;
 };

@@ -1,6 +1,7 @@
 #include "controls/ControlDrawing.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringDecoder>
 
 namespace controls {
@@ -24,14 +25,111 @@ QFont controlFont(int64_t size, bool bold)
     return f;
 }
 
+namespace {
+
+// Bounded: a long session of changing values cannot grow it without end.
+constexpr qsizetype kMaxCached = 8192;
+
+QHash<QString, double>& widths()
+{
+    static QHash<QString, double> cache;
+    return cache;
+}
+
+struct TextPicture {
+    QImage image;
+    QPointF offset; // from the drawing position to the picture's top-left corner
+};
+
+QHash<QString, TextPicture>& pictures()
+{
+    static QHash<QString, TextPicture> cache;
+    return cache;
+}
+
+// What of a font decides how a text looks, without QFont::key's cost.
+QString fontKey(const QFont& f)
+{
+    QString key = f.family();
+    key += QChar(2);
+    key += QString::number(f.pixelSize());
+    key += QChar(f.weight() + 32);
+    key += QChar(int(f.italic()) + int(f.styleStrategy()) * 2 + 48);
+    key += QString::number(f.pointSizeF());
+    key += QChar(int(f.letterSpacing() * 8.0) + 1000);
+    return key;
+}
+
+// A position's fraction of a pixel, in quarters.
+int quarter(double v) { return static_cast<int>(std::floor((v - std::floor(v)) * 4.0)) & 3; }
+
+} // namespace
+
 double textWidth(const QFont& font, const std::string& text)
 {
-    return QFontMetricsF(font).horizontalAdvance(toQt(text));
+    QString key = fontKey(font);
+    key += QChar(1);
+    key += QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    auto& cache = widths();
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    const double w = QFontMetricsF(font).horizontalAdvance(toQt(text));
+    if (cache.size() >= kMaxCached)
+        cache.clear();
+    cache.insert(key, w);
+    return w;
 }
 
 void drawTextAt(QPainter& p, double x, double baseline, const std::string& text)
 {
-    p.drawText(QPointF(coord(x), coord(baseline)), toQt(text));
+    drawTextCached(p, QPointF(coord(x), coord(baseline)), toQt(text));
+}
+
+void drawTextCached(QPainter& p, QPointF at, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QPen& pen = p.pen();
+    if (p.transform().type() > QTransform::TxTranslate || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || p.opacity() < 1.0) {
+        p.drawText(at, text);
+        return;
+    }
+    const QFont& font = p.font();
+    const int fx = quarter(at.x()), fy = quarter(at.y());
+    QString key = fontKey(font);
+    key += QChar(1);
+    key += QString::number(pen.color().rgba(), 16);
+    key += QChar(fx + 'a');
+    key += QChar(fy + 'a');
+    key += QChar(1);
+    key += text;
+    auto& cache = pictures();
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        const QFontMetricsF metrics(font);
+        constexpr int kPad = 3;
+        const QRectF bounds = metrics.boundingRect(text);
+        const int left = static_cast<int>(std::floor(std::min(0.0, bounds.left()))) - kPad;
+        const int top = static_cast<int>(std::floor(std::min(-metrics.ascent(), bounds.top()))) - kPad;
+        const int right = static_cast<int>(std::ceil(std::max(metrics.horizontalAdvance(text), bounds.right()))) + kPad + 1;
+        const int bottom = static_cast<int>(std::ceil(std::max(metrics.descent(), bounds.bottom()))) + kPad + 1;
+        TextPicture picture;
+        picture.image = QImage(std::max(1, right - left), std::max(1, bottom - top), QImage::Format_ARGB32_Premultiplied);
+        picture.image.fill(Qt::transparent);
+        {
+            QPainter q(&picture.image);
+            q.setRenderHints(p.renderHints());
+            q.setFont(font);
+            q.setPen(pen.color());
+            q.drawText(QPointF(-left + fx / 4.0, -top + fy / 4.0), text);
+        }
+        picture.offset = QPointF(left, top);
+        if (cache.size() >= kMaxCached)
+            cache.clear();
+        it = cache.insert(key, std::move(picture));
+    }
+    p.drawImage(QPointF(std::floor(at.x()) + it->offset.x(), std::floor(at.y()) + it->offset.y()), it->image);
 }
 
 } // namespace controls

@@ -43,8 +43,14 @@ inline int64_t byteLength(const std::string& s) { return static_cast<int64_t>(s.
 
 // The control font ("Arial", served by its metric twin) at a size in points used as pixels.
 QFont controlFont(int64_t size, bool bold = false);
+// The text's advance in the font; widths asked for again come from a cache.
 double textWidth(const QFont& font, const std::string& text);
 void drawTextAt(QPainter& p, double x, double baseline, const std::string& text);
+// Text at a baseline in the painter's font and pen colour, as drawText draws it. The pictures of
+// texts drawn before are kept (by font, colour, text and the position's fraction of a pixel), so
+// a repaint of unchanged texts only copies them; under a scaling transform, another composition
+// mode or a pen that is not a plain colour it is the painter's own drawText.
+void drawTextCached(QPainter& p, QPointF baseline, const QString& text);
 
 inline QColor rgb(uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value) | 0xFF000000u); }
 

@@ -28,6 +28,13 @@ void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
     repaintAll();
 }
 
+void ControlHost::releaseControls()
+{
+    controls_.clear();
+    pressed_ = nullptr;
+    focused_ = nullptr;
+}
+
 void ControlHost::addControl(QvrVirPRGCont* control)
 {
     if (!control)
@@ -43,9 +50,28 @@ void ControlHost::setContext(Int channel, Int layer)
     repaintAll();
 }
 
+namespace {
+bool opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+} // namespace
+
 void ControlHost::setSkin(QImage skin)
 {
-    skin_ = std::move(skin);
+    // An opaque skin is kept without alpha, so laying it is a copy rather than a blend, and the
+    // ground under it need not be filled first.
+    skinOpaque_ = !skin.isNull() && opaque(skin);
+    skin_ = skinOpaque_ ? skin.convertToFormat(QImage::Format_RGB32) : std::move(skin);
     repaintAll();
 }
 
@@ -84,7 +110,8 @@ void ControlHost::ensureBuffer()
 void ControlHost::paintBackground(QPainter& painter)
 {
     if (!skin_.isNull()) {
-        Global_Module::PaintBackground_EDIT(painter, buffer_.width(), buffer_.height());
+        if (!skinOpaque_ || skin_.width() < buffer_.width() || skin_.height() < buffer_.height())
+            Global_Module::PaintBackground_EDIT(painter, buffer_.width(), buffer_.height());
         painter.drawImage(QPoint(0, 0), skin_);
     } else {
         Global_Module::PaintBackground_EDIT(painter, buffer_.width(), buffer_.height());
@@ -104,10 +131,44 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
         if (!picture.isNull())
             painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), picture);
     });
+    // The focus frame belongs to this host's view of the control, not to its picture: a control
+    // shown in several places, or repainted in parts, never keeps a frame it no longer has.
+    if (control == focused_)
+        QvrVirPRGCont::paintFocusFrame(painter, *control);
+}
+
+bool ControlHost::outOfSight() const
+{
+    // Only a page of a window on the screen can be out of sight; a page never shown (built, or
+    // drawn for a picture) paints at once.
+    const QWidget* top = window();
+    return top && top->isVisible() && (!isVisible() || visibleRegion().isEmpty());
+}
+
+void ControlHost::catchUp() const
+{
+    if (stale_) {
+        auto* self = const_cast<ControlHost*>(this);
+        self->stale_ = false;
+        self->repaintAll();
+    }
+}
+
+const QImage& ControlHost::backBuffer() const
+{
+    catchUp();
+    return buffer_;
 }
 
 void ControlHost::repaintAll()
 {
+    // A page scrolled out of view or hidden is drawn when it comes into sight (its next paint),
+    // so a layer shown draws only the pages the musician sees.
+    if (outOfSight()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     // The back buffer is kept while the size stays (a page repaints often: every layer shown);
     // the background is laid again under the controls, so nothing of the old state shows.
     ensureBuffer();
@@ -123,6 +184,10 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
 {
     if (!control)
         return;
+    if (stale_ || outOfSight()) {
+        stale_ = true;
+        return;
+    }
     ensureBuffer();
     const QRect place(static_cast<int>(control->Left), static_cast<int>(control->Top),
                       static_cast<int>(control->width), static_cast<int>(control->Height));
@@ -143,6 +208,10 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
 
 void ControlHost::repaintArea(QRect area)
 {
+    if (stale_ || outOfSight()) {
+        stale_ = true;
+        return;
+    }
     ensureBuffer();
     QPainter p(&buffer_);
     p.setClipRect(area);
@@ -161,6 +230,7 @@ void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(contro
 
 void ControlHost::paintEvent(QPaintEvent*)
 {
+    catchUp();
     ensureBuffer();
     QPainter p(this);
     p.drawImage(QPoint(0, 0), buffer_);
@@ -180,17 +250,13 @@ void ControlHost::setFocusedControl(QvrVirPRGCont* control)
     }
     if (control) {
         control->EH_GotFocus(channel(), layer());
-        // The focus frame is drawn into the picture: copy it without fetching the value again.
-        ensureBuffer();
-        QPainter p(&buffer_);
-        if (!control->ImageQ.isNull())
-            p.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), control->ImageQ);
-        update();
+        repaintControl(control);
     }
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* event)
 {
+    catchUp(); // the controls hold the values they show before they take input
     const QPoint pos = event->position().toPoint();
     QvrVirPRGCont* c = controlAt(pos);
     if (!c) {
@@ -201,8 +267,13 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
                             (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
     bool taken = false;
     taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
-    if (!contextual)
+    if (!contextual) {
+        // A press on a control gives the page the keyboard focus (as Qt's click focus does for a
+        // click from the window system), so the frame goes when the focus goes elsewhere.
+        if ((focusPolicy() & Qt::ClickFocus) && !hasFocus())
+            setFocus(Qt::MouseFocusReason);
         setFocusedControl(c);
+    }
     pressed_ = taken ? c : nullptr;
     controlHandled(c);
     event->setAccepted(taken);
@@ -210,6 +281,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
 
 void ControlHost::mouseMoveEvent(QMouseEvent* event)
 {
+    catchUp(); // the controls hold the values they show before they take input
     const QPoint pos = event->position().toPoint();
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
@@ -226,6 +298,7 @@ void ControlHost::mouseMoveEvent(QMouseEvent* event)
 
 void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 {
+    catchUp(); // the controls hold the values they show before they take input
     QvrVirPRGCont* c = pressed_;
     pressed_ = nullptr;
     if (!c)
@@ -237,6 +310,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
+    catchUp(); // the controls hold the values they show before they take input
     const QPoint pos = event->position().toPoint();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
@@ -257,6 +331,7 @@ void ControlHost::wheelEvent(QWheelEvent* event)
 
 void ControlHost::keyPressEvent(QKeyEvent* event)
 {
+    catchUp(); // the controls hold the values they show before they take input
     char code = 0;
     switch (event->key()) {
     case Qt::Key_Enter: code = 3; break;

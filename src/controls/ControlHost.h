@@ -30,6 +30,9 @@ public:
     // The controls shown, in painting order; borrowed (their page module owns them).
     void setControls(std::vector<QvrVirPRGCont*> controls);
     void addControl(QvrVirPRGCont* control);
+    // Forgets every control without painting: for a page's destructor, before controls it owns
+    // go (a destructor may run when nothing can be painted any more, at the end of the process).
+    void releaseControls();
     const std::vector<QvrVirPRGCont*>& controls() const { return controls_; }
 
     // The MIDI channel and layer (or zone) passed to every control call.
@@ -57,7 +60,8 @@ public:
     // Rebuilds one rectangle of the back buffer (skin, the visible controls over it, overlay)
     // and refreshes only that rectangle.
     void repaintArea(QRect area);
-    const QImage& backBuffer() const { return buffer_; }
+    // The back buffer, brought up to date first when the page was out of sight at its last repaint.
+    const QImage& backBuffer() const;
 
     // The control that took the current press, if any.
     QvrVirPRGCont* pressedControl() const { return pressed_; }
@@ -68,6 +72,9 @@ protected:
     virtual void paintBackground(QPainter& painter);
     // The page's own drawing over its controls; nothing by default.
     virtual void paintOverlay(QPainter& painter);
+    // Draws the page now when its last repaint was left for later (it was out of sight), so its
+    // controls hold the values they show; every input handler calls it before a control acts.
+    void catchUp() const;
     // Called after a control handled a forwarded event; default: repaint that control.
     virtual void controlHandled(QvrVirPRGCont* control);
 
@@ -85,6 +92,7 @@ private:
     void copyControl(QPainter& painter, QvrVirPRGCont* control);
     void ensureBuffer();
     void setFocusedControl(QvrVirPRGCont* control);
+    bool outOfSight() const;
 
     std::vector<QvrVirPRGCont*> controls_;
     QImage skin_;
@@ -94,4 +102,6 @@ private:
     QvrVirPRGCont* pressed_ = nullptr;
     bool hitsHidden_ = false;
     QvrVirPRGCont* focused_ = nullptr;
+    bool skinOpaque_ = false;
+    bool stale_ = false; // a repaint was left for the next paint, the page being out of sight
 };

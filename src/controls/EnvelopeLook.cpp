@@ -3,6 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 
 namespace EnvelopeLook {
@@ -26,7 +29,8 @@ void glass(QPainter& p, int x, int y, int width, int height, int level)
     g.setColorAt(1, QColor(level, level, level, 0));
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Plus);
-    p.fillRect(QRect(x, y, width, height), g);
+    // Below two fifths the sheen adds nothing: only the band that shows is laid.
+    p.fillRect(QRect(x, y, width, std::min(height, static_cast<int>(std::ceil(height * 0.42)) + 1)), g);
     p.restore();
 }
 

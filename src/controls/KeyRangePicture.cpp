@@ -1,6 +1,7 @@
 #include "controls/KeyRangePicture.h"
 
 #include "controls/ButtonArt.h"
+#include "tables/NoteNames.h"
 
 #include <QPainter>
 
@@ -44,14 +45,6 @@ QImage build(int64_t low, int64_t high)
     return result;
 }
 
-std::string noteName(int64_t note)
-{
-    static const char* const names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    int64_t r = ((note % 12) + 12) % 12;
-    int64_t octave = note / 12 - 1;
-    if (note < 0 && note % 12 != 0)
-        octave -= 1;
-    return std::string(names[r]) + std::to_string(octave);
-}
+std::string noteName(int64_t note) { return NoteNames::keyName(note); }
 
 } // namespace KeyRangePicture

@@ -2,6 +2,7 @@
 
 #include "model/Win_Manage_Module.h"
 #include "controls/WidgetPictures.h"
+#include "tables/NoteNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,13 +55,7 @@ KeyZoneClass::Int KeyZoneClass::noteAt(Int x) const
     return std::min<Int>(12 * octave + semitone, 127);
 }
 
-std::string KeyZoneClass::noteName(Int note)
-{
-    static const char* names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    if (note < 0)
-        return {};
-    return std::string(names[note % 12]) + std::to_string(note / 12 - 1);
-}
+std::string KeyZoneClass::noteName(Int note) { return NoteNames::keyName(note); }
 
 void KeyZoneClass::SetValueLR(Int row, Int high, Int low)
 {

@@ -6,6 +6,7 @@
 
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <string>
@@ -103,7 +104,11 @@ void LCDClass::PaintMe(QPainter& g)
         f.setPixelSize(int(std::max<Int>(FontSize[k], 1)));
         p.setFont(f);
         p.setPen(TextColors[k]);
-        p.drawText(QPoint(int(CapLeft[k] + 4), int(capTop[k] + FontSize[k] + 1)), QString::fromStdString(Caption[k]));
+        // The text keeps clear of the two-pixel frame: a slot placed at the edge (the category
+        // names at the top, the layer count at the bottom) is moved in just enough to show whole.
+        const QFontMetrics m(f);
+        const int baseline = std::clamp(int(capTop[k] + FontSize[k] + 1), 3 + m.ascent(), std::max(3 + m.ascent(), H - 3 - m.descent()));
+        p.drawText(QPoint(int(CapLeft[k] + 4), baseline), QString::fromStdString(Caption[k]));
     }
     p.setPen(Qt::black);
     p.drawLine(0, 0, W, 0);

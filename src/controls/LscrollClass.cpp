@@ -194,5 +194,6 @@ void LscrollClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
     Event_MouseWheel(0, dy);
-    e->ignore();
+    // Used up here: the panel around the scroller would otherwise scroll a second time.
+    e->accept();
 }

@@ -1,6 +1,7 @@
 #include "controls/PopupMenu.h"
 
 #include "controls/ModuleGraph.h"
+#include "model/ObjectNameTexts.h"
 
 #include <QAction>
 #include <QIcon>
@@ -19,8 +20,12 @@ Popper& popperHook()
     return hook;
 }
 
-// Texts are bytes, as they come from the instrument.
-QString text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+// Texts are bytes, as they come from the instrument: names show without their NUL padding.
+QString text(const std::string& bytes)
+{
+    const std::string shown = ObjectNames::shownName(bytes);
+    return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
+}
 
 void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
 {
@@ -30,6 +35,9 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
             menu.addSeparator();
             continue;
         }
+        // A leaf without a caption has nothing to show: no blank row.
+        if (child.isLeaf() && text(child.caption).isEmpty())
+            continue;
         if (child.isLeaf()) {
             QAction* action = menu.addAction(text(child.caption));
             action->setData(QVariant::fromValue<qlonglong>(*child.tag));

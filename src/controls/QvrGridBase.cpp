@@ -1,4 +1,5 @@
 #include "controls/QvrGridBase.h"
+#include "controls/ControlDrawing.h"
 
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
@@ -753,5 +754,5 @@ void QvrGridBase::drawNumberCell(QPainter& p, Int v, int x, int baseline, bool s
     p.setPen(ColorFixFore);
     p.setFont(rowFont(selected, TextSize));
     if (v >= 0)
-        p.drawText(QPoint(x, baseline), q(caption(v, 0)));
+        controls::drawTextCached(p, QPoint(x, baseline), q(caption(v, 0)));
 }

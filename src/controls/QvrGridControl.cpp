@@ -1,4 +1,5 @@
 #include "controls/QvrGridControl.h"
+#include "controls/ControlDrawing.h"
 
 #include <QPainter>
 
@@ -40,7 +41,7 @@ void QvrGridControl::DrawRow0(QPainter& p, Int column, Int v, int x, int baselin
     p.setPen(column == 1 ? ColorFore : ColorForeCatM);
     p.setFont(rowFont(selected, TextSize));
     if (v >= 0)
-        p.drawText(QPoint(x, baseline), q(caption(v, column)));
+        controls::drawTextCached(p, QPoint(x, baseline), q(caption(v, column)));
 }
 
 void QvrGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int baseline, bool selected)
@@ -58,7 +59,7 @@ void QvrGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int baselin
         p.setPen(ColorForeCatM);
     p.setFont(rowFont(selected, TextSize));
     if (v >= 0)
-        p.drawText(QPoint(x + 2, baseline), q(caption(v, column)));
+        controls::drawTextCached(p, QPoint(x + 2, baseline), q(caption(v, column)));
 }
 
 void QvrGridControl::gridLinesFull(QPainter& p, int W, int H, Int L)

@@ -1,4 +1,5 @@
 #include "controls/QvrPrgGridControl.h"
+#include "controls/ControlDrawing.h"
 
 #include "controls/WidgetPictures.h"
 
@@ -75,7 +76,7 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
         p.setPen(selected ? ColorForeSel : ColorFore);
         p.setFont(rowFont(selected, TextSize));
         if (v >= 0)
-            p.drawText(QPoint(x + 2, baseline), q(caption(v, 1)));
+            controls::drawTextCached(p, QPoint(x + 2, baseline), q(caption(v, 1)));
     } else if (column == 3) {
         if (selected)
             PicDn(p, 3, cx, cy, cw, ch, lines);
@@ -84,7 +85,7 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
         p.setPen(selected ? ColorForeCatM : QColor(0xA6, 0xD1, 0xFD));
         p.setFont(rowFont(selected, 11));
         if (v >= 0)
-            p.drawText(QPoint(x + 2, baseline - 1), q(caption(v, 2)));
+            controls::drawTextCached(p, QPoint(x + 2, baseline - 1), q(caption(v, 2)));
     }
 }
 

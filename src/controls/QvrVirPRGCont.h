@@ -163,8 +163,8 @@ public:
     virtual const QImage& f_Image_X(Int channel, Int layer);
 
     // ---- plain operations ----------------------------------------------------------------------
-    // range and stepping
-    void Increment(Int channel, Int layer, Int step);
+    // range and stepping (a control family with its own value path overrides Increment)
+    virtual void Increment(Int channel, Int layer, Int step);
     void Increase(Int channel, Int layer, Int direction);
     std::string FindLabel(Int value);
     void FindNext(Int channel, Int layer, Int value, Int step);
@@ -172,15 +172,19 @@ public:
     Int GetValueH(Int x) const;
     Int GetValueK(Int x, Int y) const;
     // input
-    void CEXE_PopCnt(Int channel, Int layer, Int param, Int value);
+    virtual void CEXE_PopCnt(Int channel, Int layer, Int param, Int value);
     void InFocus();
+    // The cyan focus frame around the control's place (Left, Top, width x Height), as its host
+    // draws it over the picture.
+    static void paintFocusFrame(QPainter& painter, const QvrVirPRGCont& control);
     void Outfocus();
-    // routing
-    void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value);
-    void CEXE_MouseUp(Int channel, Int layer, Int param, Int value);
-    void CEXE_RightClick(Int channel, Int layer, Int param, Int value);
+    // routing: by domain here; a control family that routes its own way overrides these
+    virtual void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value);
+    virtual void CEXE_MouseUp(Int channel, Int layer, Int param, Int value);
+    virtual void CEXE_RightClick(Int channel, Int layer, Int param, Int value);
     void SetValue(Int channel, Int layer, Int value);
-    void ValueLab(const std::string& text);
+    // Stores the value text and paints it with the domain's value-text painter.
+    virtual void ValueLab(const std::string& text);
     // painting
     void PaintLed();
     void DrawBevel(Int w, Int h);
@@ -228,14 +232,16 @@ public:
     // True once set_NRPN or SetCont gave the control a parameter-message address.
     bool hasAddress() const { return addressSet_; }
 
-private:
-    // helpers shared by the member files
+protected:
+    // helpers shared by the member files and the control families built on this one
     bool refreshGate();
     // Draws the face of a slider, knob, LED (or drawbar) for a refresher; false for a button,
     // whose refresh ends with its face.
     bool paintRefreshFace(bool withDrawbar);
     void standardPreset(bool setupCaption);
-    void applyLookOfDomain();
+    // The look preset of the control's domain, run by InitApear; a family with a look of its own
+    // overrides it.
+    virtual void applyLookOfDomain();
     void labelSearchReport(Int channel, Int layer, Int n, Int step);
     // The value-text painter shared by the domains: layerPanels adds the layer domain's panel
     // rules (centring over the control, bold, Align 2); setupKnob the setup domain's knob text.
@@ -244,6 +250,7 @@ private:
     void drawKnobTextStrip(QPainter& p);
     bool haveImage(const char* where) const;
 
+private:
     bool searching_ = false;
     bool addressSet_ = false;
 };

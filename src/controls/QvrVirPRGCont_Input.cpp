@@ -262,11 +262,20 @@ void QvrVirPRGCont::InFocus()
         else
             Speech_Module::Talk(caption + " " + ValueLabel);
     }
-    if (!haveImage("focus frame"))
+    // The frame itself is drawn by the host over the picture (paintFocusFrame), so it is whole
+    // and lies only where this control has the focus.
+}
+
+void QvrVirPRGCont::paintFocusFrame(QPainter& painter, const QvrVirPRGCont& control)
+{
+    if (control.width < 2 || control.Height < 2)
         return;
-    QPainter p(&ImageQ);
-    p.setPen(QColor(0x00, 0xFF, 0xFF));
-    p.drawRect(0, 0, icoord(width - 1), icoord(Height - 1));
+    painter.save();
+    painter.setPen(QColor(0x00, 0xFF, 0xFF));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(static_cast<int>(control.Left), static_cast<int>(control.Top), static_cast<int>(control.width - 1),
+                     static_cast<int>(control.Height - 1));
+    painter.restore();
 }
 
 void QvrVirPRGCont::Outfocus() { Repaint(); }

@@ -6,6 +6,7 @@
 #include "files/ObjectDataFiles.h"
 #include "files/AlgTemplates.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/LayerIntClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"
 
@@ -29,11 +30,30 @@ platform::ByteBuffer initialProgramImage(const std::string& name)
     image.setStringValue(20, std::string("Mtn") + char(4) + char(5));
     image.setStringValue(kCommonAt, std::string("Mtn") + char(3) + char(3));
     image.setByte(60, 1); // one layer
-    // The layer plays through factory algorithm 1 (one group of four blocks), so its algorithm
-    // page shows blocks from the start; 0 is no algorithm at all.
+    // The one layer plays as an instrument's own initial program does: the whole keyboard and
+    // every velocity, an amplitude envelope that opens at once, holds while the key is held and
+    // dies away in a short release, through factory algorithm 1 (one group of four blocks, so
+    // its algorithm page shows blocks from the start; 0 is no algorithm at all).
     Program_Banks_Module::configLayerMap();
-    image.setByte(kFirstLayerAt + std::size_t(Program_Banks_Module::LMN[299]), 0);
-    image.setByte(kFirstLayerAt + std::size_t(Program_Banks_Module::LMN[300]), 1);
+    LayerIntClass layer;
+    layer.SETLayer(0, platform::ByteBuffer(kLayerSize));
+    struct Setting {
+        int64_t parameter, value;
+    };
+    constexpr Setting kPlaying[] = {
+        {299, 0}, {300, 1},                      // factory algorithm 1
+        {106, 0}, {107, 127},                    // key zone: every key
+        {11, 0}, {10, 7},                        // velocity zones: every velocity
+        {41, 0},                                 // the user amplitude envelope below
+        {28, 0}, {29, 0}, {30, 0}, {31, 0},      // attack and decay at once
+        {35, 100}, {36, 100}, {37, 100}, {38, 100}, // full level through the held key
+        {32, 40}, {33, 0}, {34, 0},              // a short release
+        {39, 0}, {40, 0},                        // to silence
+    };
+    for (const Setting& s : kPlaying)
+        layer.SetParameter(s.parameter, s.value);
+    for (std::size_t i = 0; i < kLayerSize && i < layer.MLbL.size(); ++i)
+        image.setByte(kFirstLayerAt + i, layer.MLbL.byte(i));
     return image;
 }
 

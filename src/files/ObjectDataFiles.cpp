@@ -6,6 +6,8 @@
 #include "files/Default_Module.h"
 #include "files/BankParser.h"
 #include "platform/BundleTexts.h"
+#include "files/FactoryKeyMaps.h"
+#include "model/KeyMapLists.h"
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
@@ -314,13 +316,7 @@ bool loadFactoryFXPresets(MtnClass& store)
 
 std::vector<int64_t> Check_Factory_Presets_KeyMaps(const MtnClass& store)
 {
-    MtnClass factory;
-    loadFactory(factory, kTypeKeyMap);
-    std::vector<int64_t> ids;
-    for (int id = 1; id < MtnClass::kSlots; ++id)
-        if (store.KeyMap[id].OK() && !factory.KeyMap[id].OK())
-            ids.push_back(id);
-    return ids;
+    return KeyMapLists::user(store, FactoryKeyMaps::filled());
 }
 
 namespace {

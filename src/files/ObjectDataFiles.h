@@ -74,8 +74,8 @@ bool loadFactory(MtnClass& store, int64_t typeCode);
 bool loadFactoryFXPresets(MtnClass& store);
 
 // The user's key maps: in ascending order, the IDs 1-8191 whose key map is valid in the store
-// but not in the factory key-map file (read into a store of its own each time, so the kept file
-// text stays whole). With the factory file missing, every valid key map of the store.
+// but not in the factory key-map file (which IDs that file fills is read once, FactoryKeyMaps).
+// With the factory file missing, every valid key map of the store.
 std::vector<int64_t> Check_Factory_Presets_KeyMaps(const MtnClass& store);
 
 } // namespace Preset_Module

@@ -50,6 +50,15 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
 }
 
+std::string shownName(const std::string& bytes)
+{
+    std::string text = bytes.substr(0, bytes.find('\0'));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return trimmed(text);
+}
+
 } // namespace ObjectNames
 
 namespace Mtn_Labels_Module {

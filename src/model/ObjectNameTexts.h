@@ -35,5 +35,8 @@ enum class Kind { FXChain, Song, Multi, Intonation, ShiftPattern, VelocityPatter
 std::optional<std::string> storedName(Kind kind, int64_t id);
 // Leading and trailing white space removed.
 std::string trimmed(const std::string& text);
+// A fixed-width name as it is shown: what lies before its first NUL, other control bytes as
+// blanks, white space trimmed ("Pad\0\0\0" shows "Pad").
+std::string shownName(const std::string& bytes);
 
 } // namespace ObjectNames

@@ -14,7 +14,9 @@
 namespace platform::jack {
 
 namespace {
-Q_LOGGING_CATEGORY(lcJack, "vorlan.midi.jack")
+// The library's own chatter ("cannot connect to server socket" at every look for ports while no
+// server runs) is debug output, off unless asked for (QT_LOGGING_RULES="vorlan.midi.jack.debug=true").
+Q_LOGGING_CATEGORY(lcJack, "vorlan.midi.jack", QtWarningMsg)
 } // namespace
 
 #ifdef VORLAN_HAVE_JACK

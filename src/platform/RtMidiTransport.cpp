@@ -44,7 +44,9 @@ namespace platform {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcRtMidi, "vorlan.midi.rtmidi")
+// RtMidi's own notes (each look for ports without a MIDI system makes some) are debug output,
+// off unless asked for; what goes wrong for the editor is a warning.
+Q_LOGGING_CATEGORY(lcRtMidi, "vorlan.midi.rtmidi", QtInfoMsg)
 
 const char* const kClientName = "Vorlan Editor";
 const unsigned kInputQueue = 4096;

@@ -1,6 +1,7 @@
 #include "tables/FXTextSources.h"
 
 #include "tables/FXBoxValueTexts.h"
+#include "tables/NoteNames.h"
 
 namespace FXTextSources {
 
@@ -61,13 +62,6 @@ std::optional<int64_t> sentValue(int64_t code, int64_t value)
     return source(code, value);
 }
 
-std::string builtInNoteName(int64_t note)
-{
-    static constexpr const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    const int64_t pitch = note % 12;
-    if (pitch < 0)
-        return {};
-    return std::string(kNames[pitch]) + std::to_string(note / 12 - 1);
-}
+std::string builtInNoteName(int64_t note) { return NoteNames::keyName(note); }
 
 } // namespace FXTextSources

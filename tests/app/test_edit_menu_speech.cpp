@@ -57,13 +57,13 @@ TEST_F(EditMenu, TextsAndStatesByFrontEditor)
         std::array<std::string, 4> texts;
     };
     const Case cases[] = {
-        {1, 1, false, {"Copy Multi ", "Paste/Write: Split Bass / Pad    ", "", ""}},
-        {1, 0, false, {"Copy Program ", "Paste/Write: " + prog.substr(0, 20), "", ""}},
+        {1, 1, false, {"Copy Multi ", "Paste/Write: Split Bass / Pad", "", ""}},
+        {1, 0, false, {"Copy Program ", "Paste/Write: Grand Piano", "", ""}},
         {1, 2, false, {"", "", "", ""}},
-        {100, 0, false, {"Copy Program ", "Paste " + prog.substr(0, 20), "Write Program", ""}},
-        {102, 0, false, {"Copy Program ", "Paste " + prog.substr(0, 20), "Write Program", ""}},
-        {101, 0, false, {"Copy Layer", "Paste Layer " + layer.substr(0, 20), "Write Program", ""}},
-        {101, 0, true, {"Copy Layer", "Paste Layer " + layer.substr(0, 20), "Write Program", "Rename Layer"}},
+        {100, 0, false, {"Copy Program ", "Paste Grand Piano", "Write Program", ""}},
+        {102, 0, false, {"Copy Program ", "Paste Grand Piano", "Write Program", ""}},
+        {101, 0, false, {"Copy Layer", "Paste Layer Strings", "Write Program", ""}},
+        {101, 0, true, {"Copy Layer", "Paste Layer Strings", "Write Program", "Rename Layer"}},
         {103, 0, false, {"Copy Alg ", "Paste Alg", "Write Alg", ""}},
         {200, 0, false, {"Copy Zone", "Paste Zone Zone", "Write Multi", ""}},
         {300, 0, false, {"", "", "", ""}},

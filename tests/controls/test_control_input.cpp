@@ -3,6 +3,9 @@
 // control shows afterwards.
 #include "ControlTestBench.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 using namespace testsupport;
 using controls::Route;
 
@@ -257,13 +260,68 @@ TEST_F(ControlInput, HitTestIsStrictAndSkipsHiddenControls)
     EXPECT_EQ(host.controlAt(QPoint(140, 50)), nullptr);
 }
 
-TEST_F(ControlInput, FocusFrameIsDrawnAndSpokenTextNamesTheValue)
+namespace {
+// Whether the whole cyan frame lies around the control's place in the host's buffer: the middle
+// and both ends of each of the four edges.
+bool wholeFrame(const ControlHost& host, const QvrVirPRGCont& c)
 {
+    const QColor cyan(0, 255, 255);
+    const int l = int(c.Left), t = int(c.Top), r = int(c.Left + c.width - 1), b = int(c.Top + c.Height - 1);
+    for (QPoint p : {QPoint(l, t), QPoint((l + r) / 2, t), QPoint(r, t), QPoint(l, (t + b) / 2), QPoint(r, (t + b) / 2),
+                     QPoint(l, b), QPoint((l + r) / 2, b), QPoint(r, b)})
+        if (host.backBuffer().pixelColor(p) != cyan)
+            return false;
+    return true;
+}
+bool anyFramePixel(const ControlHost& host, const QvrVirPRGCont& c)
+{
+    const QColor cyan(0, 255, 255);
+    const int l = int(c.Left), t = int(c.Top), r = int(c.Left + c.width - 1), b = int(c.Top + c.Height - 1);
+    for (int x = l; x <= r; ++x)
+        if (host.backBuffer().pixelColor(x, t) == cyan || host.backBuffer().pixelColor(x, b) == cyan)
+            return true;
+    for (int y = t; y <= b; ++y)
+        if (host.backBuffer().pixelColor(l, y) == cyan || host.backBuffer().pixelColor(r, y) == cyan)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(ControlInput, OnlyTheFocusedControlShowsAWholeFocusFrame)
+{
+    QWidget window;
+    window.resize(900, 500);
+    host.setParent(&window);
+    QLineEdit elsewhere(&window);
+    elsewhere.setGeometry(0, 450, 100, 20);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
     QvrVirPRGCont& knob = add(knobRow(709, 100, 20));
+    auto second = knobRow(709, 300, 20);
+    second.index = 41;
+    QvrVirPRGCont& other = add(second);
+    auto third = valueBoxRow(709, 500, 20);
+    QvrVirPRGCont& box = add(third);
     page->set(controls::Source::PRG_LAY, 3, 2, 40, 7);
     host.repaintAll();
+
     drive.click(knob, 40, 40);
+    EXPECT_TRUE(host.hasFocus());
     EXPECT_EQ(host.focusedControl(), &knob);
-    EXPECT_EQ(knob.ImageQ.pixelColor(0, 40), QColor(0, 255, 255));
-    EXPECT_EQ(host.backBuffer().pixelColor(100, 60), QColor(0, 255, 255));
+    EXPECT_TRUE(wholeFrame(host, knob));
+    // The picture itself stays clean, so every other place that shows the control shows no frame.
+    EXPECT_NE(knob.ImageQ.pixelColor(0, 40), QColor(0, 255, 255));
+
+    drive.click(other, 40, 40);
+    drive.click(box, 20, 10);
+    EXPECT_TRUE(wholeFrame(host, box));
+    EXPECT_FALSE(anyFramePixel(host, knob));
+    EXPECT_FALSE(anyFramePixel(host, other));
+
+    // The keyboard focus goes elsewhere: no frame is left behind.
+    elsewhere.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(host.focusedControl(), nullptr);
+    EXPECT_FALSE(anyFramePixel(host, box));
+    host.setParent(nullptr);
 }

@@ -63,3 +63,25 @@ TEST(FactoryPresets, TheInitialProgramsPlayThroughAFactoryAlgorithm)
         EXPECT_EQ(store.Alg[1].DATA.size(), 24u) << id;
     }
 }
+
+TEST(FactoryPresets, TheInitialProgramsPlayOverTheWholeKeyboardWithAnAudibleEnvelope)
+{
+    Program_Banks_Module::configLayerMap();
+    MtnClass store;
+    FactoryPresets::fill(store);
+    for (int id : {1, 2047}) {
+        LayerIntClass layer;
+        layer.Constructor();
+        layer.SETLayer(0, store.Program[std::size_t(id)].GET_Layer(0));
+        // Every key and every velocity sounds.
+        EXPECT_EQ(layer.lprm(106), 0) << id;
+        EXPECT_EQ(layer.lprm(107), 127) << id;
+        EXPECT_EQ(layer.lprm(11), 0) << id;
+        EXPECT_EQ(layer.lprm(10), 7) << id;
+        // The user envelope opens to full level and holds it while the key is held.
+        EXPECT_EQ(layer.lprm(41), 0) << id;
+        for (int64_t level : {35, 36, 37, 38})
+            EXPECT_EQ(layer.lprm(level), 100) << id << " level " << level;
+        EXPECT_GT(layer.lprm(32), 0) << id; // a release, not a click
+    }
+}

@@ -8,6 +8,8 @@
 #include "support/TestEnvironment.h"
 #include "tables/LayerBoundsModule.h"
 
+#include "app/DarkLook.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -96,6 +98,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    DarkLook::apply(); // as the editor looks
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!QDir().mkpath(outDir)) {

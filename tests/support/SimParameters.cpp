@@ -43,6 +43,7 @@ public:
             applyLayerParameter(sim, p);
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
+        applyPadParameter(sim, p);
         applyParameterToEditProgram(sim, p);
         return true;
     }

@@ -117,6 +117,10 @@ public:
     // (SimEditPrograms.cpp): a test puts the program a channel starts with; program dumps to the
     // edit buffer and parameter messages change it, a save-as stores it under an ID.
     std::map<int, platform::ByteBuffer> editPrograms;
+    // The pads block of each channel's edit program as the instrument holds it
+    // (SimPadParameters.cpp): a test puts the block a channel starts with; pads parameter
+    // messages change it, read from the message bytes by the instrument's own layout.
+    std::map<int, platform::ByteBuffer> padBlocks;
     // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
     // multi save-as stores it under an ID).
@@ -168,6 +172,9 @@ std::unique_ptr<SimHandler> makeEditProgramHandler();
 // Applies a layer (class 2) or program-common (class 1) parameter message to the channel's edit
 // program; false when the instrument holds no program there or the address is no single setting.
 bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Applies a pads parameter message (class 1, 0, 7) to the channel's pads block; false when it
+// is none, the channel has no block, or the address names no pads setting.
+bool applyPadParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds

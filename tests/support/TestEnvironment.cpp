@@ -12,6 +12,7 @@
 #include "controls/CntCnt.h"
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
+#include "controls/QvrCont.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
@@ -120,6 +121,7 @@ void resetEditorState()
     Program_Banks_Module::setMenuRunner(nullptr);
     CommandModule::clear();
     Menu_Module::setMenuRunner(nullptr);
+    controls::padControlHooks() = {};
 }
 
 void TestEnvironment::SetUp()

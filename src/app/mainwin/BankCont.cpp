@@ -383,7 +383,21 @@ void BankCont::mousePressEvent(QMouseEvent* e)
 
 void BankCont::paintEvent(QPaintEvent*)
 {
+    const QRect front = frontPanelRect();
+    if (backdrop_.size() != size() || backdropMode_ != mode_ || backdropFront_ != front) {
+        backdrop_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        backdrop_.fill(Qt::transparent);
+        QPainter b(&backdrop_);
+        drawBackdrop(b);
+        backdropMode_ = mode_;
+        backdropFront_ = front;
+    }
     QPainter p(this);
+    p.drawImage(0, 0, backdrop_);
+}
+
+void BankCont::drawBackdrop(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     // Brushed band behind the displays and the mode buttons.
     QLinearGradient band(0, 0, 0, kPanelBottom);

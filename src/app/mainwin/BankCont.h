@@ -3,6 +3,7 @@
 // the multi list with the zone strip, the name displays with in-place rename, the category and
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -68,5 +69,11 @@ protected:
 private:
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
+    // The band, bezel, model name and front panel: drawn once per size, mode and panel place,
+    // then only copied (a repaint of the window draws none of its lines again).
+    void drawBackdrop(QPainter& p);
     Int mode_ = 0;
+    QImage backdrop_;
+    Int backdropMode_ = -1;
+    QRect backdropFront_;
 };

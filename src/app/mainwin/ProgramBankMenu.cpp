@@ -1,6 +1,7 @@
 #include "app/mainwin/ProgramBankMenu.h"
 
 #include "model/Declaration_Module.h"
+#include "model/ObjectNameTexts.h"
 #include "app/TMAIN.h"
 #include "app/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
@@ -35,7 +36,11 @@ MenuItem pasteItem()
     return {"Paste/Write: " + copied.substr(0, 20), 2, true};
 }
 
-QString bytesText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+QString bytesText(const std::string& bytes)
+{
+    const std::string shown = ObjectNames::shownName(bytes);
+    return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
+}
 
 MenuRunner& menuRunner()
 {

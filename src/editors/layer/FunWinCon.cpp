@@ -212,6 +212,7 @@ QLabel* FunWinCon::ST(int index) const
 
 void FunWinCon::mousePressEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     gesture_ = false;
     const Int n = FindControl(pos.x(), pos.y());
@@ -229,6 +230,7 @@ void FunWinCon::mousePressEvent(QMouseEvent* event)
 
 void FunWinCon::mouseMoveEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         QvrVirPRGCont* c = gesture_ && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
@@ -250,6 +252,7 @@ void FunWinCon::mouseMoveEvent(QMouseEvent* event)
 
 void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
 {
+    catchUp();
     const bool had = gesture_;
     gesture_ = false;
     QvrVirPRGCont* c = had && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
@@ -262,6 +265,7 @@ void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
 
 void FunWinCon::wheelEvent(QWheelEvent* event)
 {
+    catchUp();
     const int dy = event->angleDelta().y();
     const Int n = FindControl(msX, msY);
     QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;

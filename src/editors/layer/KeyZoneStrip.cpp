@@ -1,6 +1,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 
 #include "platform/Exceptions.h"
+#include "tables/NoteNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,8 +17,7 @@ bool isBlack(int key)
     const int n = key % 12;
     return n == 1 || n == 3 || n == 6 || n == 8 || n == 10;
 }
-const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-QString keyName(int key) { return QString("%1%2").arg(kNames[key % 12]).arg(key / 12 - 2); }
+QString keyName(int key) { return QString::fromStdString(NoteNames::keyName(key)); }
 } // namespace
 
 KeyZoneStrip::KeyZoneStrip(QWidget* parent) : QWidget(parent) { setMouseTracking(false); }
@@ -78,7 +78,20 @@ KeyZoneStrip::Int KeyZoneStrip::keyAt(int x) const
 
 void KeyZoneStrip::paintEvent(QPaintEvent*)
 {
+    // The strip is drawn once per size, range and look, then copied by every paint.
+    const std::tuple<QSize, Int, Int, bool> key{size(), low_, high_, compact_};
+    if (picture_.isNull() || key != pictureKey_) {
+        picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&picture_);
+        drawStrip(p);
+        pictureKey_ = key;
+    }
     QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+void KeyZoneStrip::drawStrip(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(14, 16, 22));
     const double w = (width() - 2.0 * kMargin) / kWhites;
@@ -110,7 +123,12 @@ void KeyZoneStrip::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.setPen(QColor(0xDD, 0xDD, 0xDD));
     p.drawText(QRect(kMargin, 1, width() - 2 * kMargin - 34, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QString("Key range  %1 - %2").arg(keyName(static_cast<int>(low_)), keyName(static_cast<int>(high_))));
+               rangeText());
+}
+
+QString KeyZoneStrip::rangeText() const
+{
+    return QString("Key range  %1 - %2").arg(keyName(static_cast<int>(low_)), keyName(static_cast<int>(high_)));
 }
 
 void KeyZoneStrip::mousePressEvent(QMouseEvent* e)

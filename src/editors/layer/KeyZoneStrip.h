@@ -2,7 +2,10 @@
 // The keyboard strip of the layer window's bar with one key-range row: the 128 MIDI keys, the
 // layer's range drawn over them. Dragging near the range's left or right edge moves that key;
 // each change is reported as the new low or high key.
+#include <QImage>
 #include <QWidget>
+
+#include <tuple>
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +23,8 @@ public:
     int keyX(Int key) const;
     // Compact: keys only, no caption line (a row of the key-zone window).
     void setCompact(bool compact);
+    // The caption line: "Key range  C-1 - G9" for the whole keyboard.
+    QString rangeText() const;
     std::function<void(Int)> onLowChanged, onHighChanged;
 
 protected:
@@ -30,6 +35,9 @@ protected:
 
 private:
     void dragTo(int x);
+    void drawStrip(QPainter& p);
+    QImage picture_;
+    std::tuple<QSize, Int, Int, bool> pictureKey_;
     Int low_ = 0, high_ = 127;
     int dragging_ = 0; // -1 low, 1 high
     bool compact_ = false;

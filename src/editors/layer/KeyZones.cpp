@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "tables/NoteNames.h"
 #include "app/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
@@ -106,7 +107,7 @@ void KeyZones::paintEvent(QPaintEvent*)
     // Octave marks above the rows.
     for (int octave = 0; octave <= 10; ++octave) {
         const int x = kStripLeft + rows.front()->keyX(octave * 12);
-        p.drawText(x, kRowsTop - 6, QString("C%1").arg(octave - 2));
+        p.drawText(x, kRowsTop - 6, QString::fromStdString(NoteNames::keyName(octave * 12)));
         p.setPen(QColor(60, 62, 70));
         p.drawLine(x, kRowsTop - 3, x, kRowsTop - 1);
         p.setPen(QColor(0xB6, 0xB6, 0xB6));

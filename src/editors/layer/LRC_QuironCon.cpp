@@ -289,6 +289,7 @@ void LRC_QuironCon::paintOverlay(QPainter& p)
 
 void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     const bool contextual = contextualClick(event);
     gesture_ = false;
@@ -315,6 +316,7 @@ void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 
 void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
 {
+    catchUp();
     const QPoint pos = event->position().toPoint();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         if (!gesture_)
@@ -341,6 +343,7 @@ void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
 
 void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 {
+    catchUp();
     const bool had = gesture_;
     gesture_ = false;
     if (!had || Cur_Cnt < 0)
@@ -353,6 +356,7 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 
 void LRC_QuironCon::wheelEvent(QWheelEvent* event)
 {
+    catchUp();
     const int dy = event->angleDelta().y();
     const Int n = FindControl(msX, msY);
     if (n < 0 || dy == 0) {

@@ -32,7 +32,21 @@ void LayerBarButton::setFontSize(int px)
 
 void LayerBarButton::paintEvent(QPaintEvent*)
 {
+    // The face is drawn once per look and copied by every paint.
+    const FaceKey key{size(), down_, base_.rgba(), text_.rgba(), fontPx_, caption_};
+    if (face_.isNull() || !(key == faceKey_)) {
+        face_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        face_.fill(Qt::transparent);
+        QPainter f(&face_);
+        drawFace(f);
+        faceKey_ = key;
+    }
     QPainter p(this);
+    p.drawImage(0, 0, face_);
+}
+
+void LayerBarButton::drawFace(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient g(r.topLeft(), r.bottomLeft());

@@ -4,6 +4,7 @@
 // callbacks; it knows nothing of the window that hosts it.
 #include <QColor>
 #include <QString>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -38,4 +39,15 @@ private:
     bool down_ = false;
     int fontPx_ = 10;
     bool anyRelease_ = false;
+    struct FaceKey {
+        QSize size;
+        bool down = false;
+        QRgb base = 0, text = 0;
+        int fontPx = 0;
+        QString caption;
+        bool operator==(const FaceKey&) const = default;
+    };
+    void drawFace(QPainter& p);
+    QImage face_;
+    FaceKey faceKey_;
 };

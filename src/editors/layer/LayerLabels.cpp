@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "tables/NoteNames.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -324,8 +325,7 @@ std::string Let_PrgCommon_Label(Int channel, Int parameter, Int value)
     case 186: case 187: return L::PEPPREPOST(value);
     case 400: return L::MSF_Inton(value);
     case 401: {
-        static constexpr const char* kKeys[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-        return value >= 0 && value <= 11 ? std::string(kKeys[value]) : plain(value);
+        return value >= 0 && value <= 11 ? NoteNames::pitchName(value) : plain(value);
     }
     case 1008: return L::PEPSONGNAMEclean(value);
     case 1084: case 1096: case 1108: return L::PEPFXCHAINclean(value);

@@ -12,6 +12,7 @@
 #include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "model/ObjectNameTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,8 +35,8 @@ Chooser& chooserHook()
 
 std::string number(Int layer) { return std::to_string(layer + 1); }
 
-// The first 20 bytes of the clipboard: the copied layer's name field.
-std::string clipboardName() { return Copy_Module::Copy_Layer.substr(0, 20); }
+// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown.
+std::string clipboardName() { return ObjectNames::shownName(Copy_Module::Copy_Layer.substr(0, 20)); }
 
 MtnProgClass& editProgram(Int channel)
 {
@@ -103,8 +104,6 @@ Menu OneLayerMenu(Int layer)
     if (!Copy_Module::Copy_Layer.empty()) {
         m.push_back({"Paste Layer " + clipboardName(), 2});
         m.push_back({"Paste-add Layer " + clipboardName(), 7});
-    } else {
-        m.push_back({"", 0}); // keeps the places of the entries below
     }
     for (Entry e : Menu{{"-", 0},
                         {"Paste Layer From...", 3},
@@ -143,10 +142,12 @@ std::optional<Int> Choose(const Menu& menu, Int x, Int y)
             q.addSeparator();
             continue;
         }
-        // An entry with empty text still takes up its row.
-        QAction* a = q.addAction(e.text.empty() ? QString(" ") : QString::fromLatin1(e.text.data(), qsizetype(e.text.size())));
+        // Every entry carries its own value, so an entry without text is left out, not shown blank.
+        if (e.text.empty())
+            continue;
+        QAction* a = q.addAction(QString::fromLatin1(e.text.data(), qsizetype(e.text.size())));
         a->setData(QVariant::fromValue<qlonglong>(e.value));
-        a->setEnabled(e.enabled && !e.text.empty());
+        a->setEnabled(e.enabled);
         a->setCheckable(e.checkable);
         a->setChecked(e.checked);
     }

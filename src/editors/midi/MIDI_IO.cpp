@@ -513,7 +513,9 @@ void MIDI_IO::SliderVol_ValueChanged()
 
 bool MIDI_IO::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // The global channel, the note velocity, the chunk sizes and the ports show from the first
+    // showing on, also where the window system never activates the window.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         M_Activate();
     return QWidget::event(e);
 }

@@ -65,10 +65,10 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
     EXPECT_EQ(texts(empty), (std::vector<std::string>{"Copy Layer 1", "Paste", "Paste Layer From..."}));
     EXPECT_FALSE(empty[1].enabled);
     EXPECT_EQ(texts(OneLayerMenu(0)),
-              (std::vector<std::string>{"Copy Layer 1", "", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
+              (std::vector<std::string>{"Copy Layer 1", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
                                         "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
     Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
-    const std::string name = std::string("Pad") + std::string(17, '\0');
+    const std::string name = "Pad"; // shown without the name field's NUL padding
     EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
     const Menu tile = OneLayerMenu(4);
     EXPECT_EQ(tile[1].value, 2);

@@ -13,6 +13,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -293,6 +294,18 @@ void LayerContainer::resizeEvent(QResizeEvent*)
 }
 
 // ---- Arrangement ----
+
+void LayerContainer::wheelEvent(QWheelEvent* event)
+{
+    const int dy = event->angleDelta().y();
+    if (dy == 0) {
+        event->ignore();
+        return;
+    }
+    // Turned toward the user (a negative angle) moves the view down, as in every scrolled view.
+    ScrollMe->Event_MouseWheel(0, -dy);
+    event->accept();
+}
 
 Int LayerContainer::position() const { return ScrollMe->Value; }
 

@@ -96,6 +96,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A wheel turn that no control took (the pointer over a page's background, a caption, a
+    // gap) scrolls the panel one band, as the scroller's own wheel does.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class Globals;

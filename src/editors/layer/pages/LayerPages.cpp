@@ -201,7 +201,7 @@ LRC_DSPCon::LRC_DSPCon(QWidget* parent) : LayerPage(11, QString(), parent), leve
     setEntries(std::move(list));
 }
 
-LRC_DSPCon::~LRC_DSPCon() { setControls({}); }
+LRC_DSPCon::~LRC_DSPCon() { releaseControls(); }
 
 QvrVirPRGCont* LRC_DSPCon::controlOf(const PageEntry& e) const
 {

@@ -1,0 +1,96 @@
+// The pads control's set-up, display path and input: the shared control's behaviour with the
+// pads' own value texts, look and routing.
+#include "controls/QvrCont.h"
+
+#include "controls/ControlLog.h"
+
+#include <QCursor>
+
+using namespace controls;
+
+void QvrCont::InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain, Int spare,
+                         Int paramType, Int param, Int group, Int instance)
+{
+    QvrVirPRGCont::InitParams(index, cap, domainType, min, max, domain, spare, paramType, param, group, instance);
+    Instance = instance;
+}
+
+void QvrCont::applyLookOfDomain() { InitCOM(); }
+
+// ---- display ----------------------------------------------------------------------------------
+
+void QvrCont::SetValue(Int value)
+{
+    mValue = value;
+    if (value < Min || value == nValue)
+        return;
+    nValue = value;
+    if (paintRefreshFace(false))
+        ValueLab(ValueLabel);
+}
+
+void QvrCont::ValueLab(const std::string& /*text*/)
+{
+    // The text always follows the value: the LED's ON/OFF and a button's word are set by their
+    // painters.
+    if (CntType != 1 && CntType != 11)
+        ValueLabel = getLabel(mValue);
+    paintValueText(false, false);
+}
+
+const QImage& QvrCont::f_ImageX(Int, Int)
+{
+    Repaint();
+    return ImageQ;
+}
+
+QvrCont::Int QvrCont::getValue(Int, Int) { return mValue; }
+
+std::string QvrCont::ValueText(Int, Int) { return ValueLabel; }
+
+// ---- input ------------------------------------------------------------------------------------
+
+bool QvrCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual)
+{
+    if (PopSelect())
+        return true;
+    // The drawbar geometry takes no press in this family.
+    if (CntType == 77)
+        return false;
+    return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
+}
+
+bool QvrCont::EH_KeyDown(Int channel, Int layer, const std::string& key)
+{
+    // Enter and Return do nothing here; the arrows step as everywhere.
+    if (!key.empty() && (key[0] == 3 || key[0] == 13))
+        return true;
+    return QvrVirPRGCont::EH_KeyDown(channel, layer, key);
+}
+
+void QvrCont::CEXE_ValueChanged(Int, Int, Int, Int value) { Value_Changed(value, true); }
+
+void QvrCont::CEXE_ValueChanging(Int, Int, Int, Int value) { Value_Changed(value, true); }
+
+void QvrCont::CEXE_Show_Menu(Int, Int, Int, Int, Int dx, Int dy)
+{
+    const QPoint pointer = QCursor::pos();
+    Show_Menu(pointer.x() + dx, pointer.y() + dy);
+}
+
+void QvrCont::CEXE_MouseUp(Int, Int, Int, Int) {}
+
+void QvrCont::CEXE_RightClick(Int, Int, Int, Int) {}
+
+void QvrCont::CEXE_PopCnt(Int, Int, Int, Int)
+{
+    // Only a value box clicked without moving asks for the pads value pop-up.
+    if (CntType != 5)
+        return;
+    if (const auto& popup = padControlHooks().valuePopup) {
+        popup(*this);
+        return;
+    }
+    const QPoint pointer = QCursor::pos();
+    Show_Menu(pointer.x(), pointer.y());
+}

@@ -1,0 +1,149 @@
+// The pads control's value path: the pads block of the current channel's edit buffer, the pads
+// parameter message, the value texts, the value menu and the program selector.
+#include "controls/QvrCont.h"
+
+#include "controls/ControlLog.h"
+#include "controls/PopupMenu.h"
+#include "midi/Pad_NRPN.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/PadBlock.h"
+#include "model/PadValueTexts.h"
+#include "model/Program_Banks_Module.h"
+
+using namespace controls;
+
+namespace {
+
+constexpr int64_t kPadGroup = 457;
+constexpr int64_t kCommonPadsGroup = 456;
+
+std::string describe(const QvrCont& c)
+{
+    return "pads control " + std::to_string(c.xIndex) + " \"" + c.caption + "\" (setting " + std::to_string(c.Param) +
+           ", pad " + std::to_string(c.Instance) + ")";
+}
+
+} // namespace
+
+namespace controls {
+
+PadControlHooks& padControlHooks()
+{
+    static PadControlHooks hooks;
+    return hooks;
+}
+
+} // namespace controls
+
+MtnProgClass* QvrCont::editBuffer() const
+{
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return nullptr;
+    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    return buffer ? &buffer() : nullptr;
+}
+
+std::optional<QvrCont::Int> QvrCont::get_PadValue() const
+{
+    const MtnProgClass* buffer = editBuffer();
+    if (!buffer)
+        return std::nullopt;
+    return PadBlock::read(buffer->DAT_PAD, Param, Instance, xIndex);
+}
+
+void QvrCont::Put_Value()
+{
+    const auto v = get_PadValue();
+    if (!v || *v < Min || *v > Max)
+        return;
+    Value_Changed(*v, false);
+}
+
+void QvrCont::set_Value(Int value)
+{
+    if (value < Min || value > Max)
+        return;
+    Value_Changed(value, true);
+}
+
+void QvrCont::Increment(Int, Int, Int step)
+{
+    const Int v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return;
+    Value_Changed(v, true);
+}
+
+bool QvrCont::storeInEditBuffer(Int value)
+{
+    MtnProgClass* buffer = editBuffer();
+    if (!buffer) {
+        logLine(describe(*this) + ": no edit buffer on channel " + std::to_string(Declaration_Module::CUR_CHANNEL));
+        return false;
+    }
+    if (!PadBlock::write(buffer->DAT_PAD, Param, Instance, xIndex, value)) {
+        logLine(describe(*this) + ": the edit buffer's pads block (" + std::to_string(buffer->DAT_PAD.size()) +
+                " bytes) cannot hold " + std::to_string(value) + "; only the instrument takes it");
+        return false;
+    }
+    return true;
+}
+
+void QvrCont::Value_Changed(Int value, bool send)
+{
+    mValue = value;
+    if (send)
+        storeInEditBuffer(value);
+    SetValue(value);
+    if (refreshHost)
+        refreshHost(*this);
+    if (send)
+        Send_Value();
+}
+
+void QvrCont::Send_Value()
+{
+    if (!Pad_NRPN::addressOf(Param, Instance, xIndex)) {
+        logLine(describe(*this) + ": no pads parameter message; nothing sent");
+        return;
+    }
+    Pad_NRPN::Send_NRPN_Pad(Declaration_Module::CUR_CHANNEL, Param, Instance, xIndex, mValue);
+}
+
+std::string QvrCont::getLabel(Int value) const
+{
+    if (Group != kPadGroup && Group != kCommonPadsGroup)
+        return {};
+    return PadsModule::Pad_Labels(Param, value);
+}
+
+void QvrCont::Show_Menu(Int screenX, Int screenY)
+{
+    MenuTree::Node menu;
+    for (Int v = Min; v <= Max; ++v) {
+        std::string text = getLabel(v);
+        if (!text.empty())
+            menu.add(MenuTree::Node::leaf(std::move(text), v));
+    }
+    if (menu.children.empty()) {
+        logLine(describe(*this) + ": no value has a text; no menu");
+        return;
+    }
+    const auto chosen = PopupMenu::choose(menu, screenX, screenY);
+    if (!chosen || *chosen < Min || *chosen > Max)
+        return;
+    Value_Changed(*chosen, true);
+}
+
+bool QvrCont::PopSelect()
+{
+    if (Param != PadBlock::kProgram)
+        return false;
+    if (const auto& selector = padControlHooks().programSelector)
+        selector(*this, Declaration_Module::CUR_CHANNEL);
+    else
+        logLine(describe(*this) + ": the program selector is not there yet");
+    return true;
+}

@@ -1,0 +1,406 @@
+#include "controls/SamplesGrid.h"
+
+#include "model/Declaration_Module.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ModuleGraph.h"
+#include "midi/ClockWin.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The grid that armed the shared double-click flag last: a press in another grid within the
+// double-click time is no double click here.
+const SamplesGrid* armedGrid = nullptr;
+
+QFont gridFont(int size, bool bold)
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(std::max(size, 1));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    cells_.reserve(256);
+}
+
+void SamplesGrid::Initialize(Int width0, Int width1, Int columns)
+{
+    Row = -1;
+    Cols = std::clamp<Int>(columns, 0, kMaxCols + 1);
+    ColWidth[0] = width0;
+    ColWidth[1] = width1;
+}
+
+bool SamplesGrid::AddRow(Int id, const std::string& name)
+{
+    if (Rows < 0)
+        Rows = 0;
+    if (Rows >= kCapacity)
+        return false;
+    const auto r = static_cast<std::size_t>(Rows);
+    if (cells_.size() <= r)
+        cells_.resize(r + 1);
+    cells_[r] = {std::to_string(id), name};
+    ++Rows;
+    return true;
+}
+
+void SamplesGrid::clearRows() { Rows = 0; }
+
+std::string SamplesGrid::Cell(Int row, Int column) const
+{
+    if (row < 0 || row >= Rows || column < 0 || column > 1 || static_cast<std::size_t>(row) >= cells_.size())
+        return {};
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+SamplesGrid::Int SamplesGrid::visibleRows() const
+{
+    if (RowHeight <= 0)
+        return 0;
+    return std::max<Int>(0, (height() - HeadHeight) / RowHeight);
+}
+
+SamplesGrid::Int SamplesGrid::lastSlot() const
+{
+    if (RowHeight <= 0)
+        return -1;
+    return std::min<Int>(Rows - 1, (height() - 1) / RowHeight);
+}
+
+const QImage& SamplesGrid::thumb() const
+{
+    if (!ModuleGraph::Zud_Tmb.isNull())
+        return ModuleGraph::Zud_Tmb;
+    // Before the opening routine has built the shared thumb: the same shape, drawn here.
+    static const QImage drawn = [] {
+        QImage img(14, 30, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 14, 0);
+        g.setColorAt(0, QColor(150, 152, 160));
+        g.setColorAt(1, QColor(80, 82, 92));
+        p.setBrush(g);
+        p.setPen(QColor(30, 30, 36));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 13, 29), 3, 3);
+        p.setPen(QColor(40, 40, 48));
+        for (int y : {11, 14, 17})
+            p.drawLine(3, y, 10, y);
+        return img;
+    }();
+    return drawn;
+}
+
+SamplesGrid::Int SamplesGrid::track() const { return std::max<Int>(0, height() - HeadHeight - thumb().height()); }
+
+SamplesGrid::Int SamplesGrid::thumbTop() const
+{
+    if (SFactor <= 0)
+        return HeadHeight;
+    const double pos = static_cast<double>(Zud_Value) / SFactor;
+    return HeadHeight + std::clamp<Int>(static_cast<Int>(pos), 0, track());
+}
+
+void SamplesGrid::TopIndex(Int index, bool redraw)
+{
+    if (index < 0)
+        return;
+    IndexTop = std::min(index, Rows - 1);
+    const Int visible = visibleRows();
+    if (Rows - visible < IndexTop)
+        IndexTop = Rows - visible;
+    if (IndexTop < 0)
+        IndexTop = 0;
+    // The thumb follows the list however it was scrolled.
+    Zud_Value = IndexTop;
+    if (redraw)
+        reDraw(false);
+}
+
+void SamplesGrid::reDraw(bool) { update(); }
+
+void SamplesGrid::setListIndex(Int value)
+{
+    Row = std::clamp<Int>(value, -1, Rows - 1);
+    // Keep the selected row in full view: scroll by as little as that needs.
+    const Int visible = std::max<Int>(1, visibleRows());
+    if (Row >= 0 && Row < IndexTop)
+        TopIndex(Row, false);
+    else if (Row >= IndexTop + visible)
+        TopIndex(Row - visible + 1, false);
+    reDraw(false);
+}
+
+void SamplesGrid::Increment(Int step)
+{
+    const Int n = Row + step;
+    if (n < 0 || n > Rows - 1)
+        return;
+    setListIndex(n);
+    if (ValueChanged)
+        ValueChanged(Row);
+}
+
+void SamplesGrid::armDoubleClick(Int x, Int y)
+{
+    Declaration_Module::Double_Click_ON = true;
+    armedGrid = this;
+    ClockWin::instance().TW_Cancel_DnlCick->setMode(platform::Timer::Mode::Single);
+    xD = x;
+    yD = y;
+    hasPressPlace_ = true;
+}
+
+bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
+{
+    if (hasPressPlace_ && x == xD && y == yD && !contextual) {
+        hasPressPlace_ = false;
+        xD = -1;
+        if (Declaration_Module::Double_Click_ON && armedGrid == this) {
+            Declaration_Module::Double_Click_ON = false;
+            armedGrid = nullptr;
+            if (Double_Click)
+                Double_Click();
+            return false;
+        }
+        // The double-click time has run out: this is a new first press.
+    }
+    armDoubleClick(x, y);
+    DragType = 0;
+    if (y < HeadHeight)
+        return false;
+    if (x >= 0 && x <= width() - 18) {
+        DragType = 1;
+        Int r = RowHeight > 0 ? (y - HeadHeight) / RowHeight + IndexTop : IndexTop;
+        r = std::max<Int>(r, 0);
+        r = std::min<Int>(r, Rows - 1);
+        Row = r;
+        reDraw(false);
+        if (contextual) {
+            // A contextual click marks its row and asks for the menu; the owner's choice in the
+            // menu decides what happens, so it is not reported as a selection.
+            Int column = 0, sum = 0;
+            for (Int j = 0; j < std::min<Int>(Cols, kMaxCols + 1); ++j) {
+                sum += ColWidth[static_cast<std::size_t>(j)];
+                if (sum < x)
+                    column = j + 1;
+            }
+            if (Pop)
+                Pop(Row, column);
+            return false;
+        }
+        if (ValueChanged)
+            ValueChanged(Row);
+        return true;
+    }
+    DragType = 2;
+    return true;
+}
+
+void SamplesGrid::Event_MouseDrag(Int x, Int y)
+{
+    (void)x;
+    if (DragType == 1) {
+        if (y > height())
+            TopIndex(IndexTop + 1, true);
+        else if (y < 0)
+            TopIndex(IndexTop - 1, true);
+    } else if (DragType == 2) {
+        ZuD_Drag(y);
+    }
+}
+
+void SamplesGrid::ZuD_Drag(Int y)
+{
+    const Int t = track();
+    if (t <= 0 || Rows <= 0)
+        return; // no thumb travel: nothing to drag
+    SFactor = static_cast<float>(static_cast<double>(Rows) / static_cast<double>(t));
+    Int pos = static_cast<Int>(static_cast<double>(y) - HeadHeight - thumb().height() / 2.0);
+    pos = std::clamp<Int>(pos, 0, t);
+    const Int value = static_cast<Int>(static_cast<double>(pos) * SFactor);
+    if (value == Zud_mValue)
+        return;
+    Zud_mValue = value;
+    TopIndex(std::min(value, Rows - visibleRows()), true);
+    Zud_Value = value;
+}
+
+void SamplesGrid::Event_MouseWheel(Int dy)
+{
+    if (dy < 0)
+        TopIndex(IndexTop - 1, true);
+    else if (dy > 0)
+        TopIndex(IndexTop + 1, true);
+    xD = -999;
+    hasPressPlace_ = false;
+}
+
+bool SamplesGrid::Event_KeyDown(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: Increment(-1); return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: Increment(1); return true;
+    default: return false;
+    }
+}
+
+// ---- painting ----
+
+void SamplesGrid::HeaderPaint(QPainter& p)
+{
+    const int w = width() - 6, h = static_cast<int>(HeadHeight) - 5;
+    if (w <= 0 || h <= 0)
+        return;
+    QImage pic(w, h, QImage::Format_RGB32);
+    pic.fill(Qt::black);
+    QPainter g(&pic);
+    for (int r = 0; r <= 20 && r < h; ++r) {
+        const QColor c = r <= 10 ? QColor(17 + 8 * r, 38 + 8 * r, 76 + 8 * r)
+                                 : QColor(169 - 8 * r, 190 - 8 * r, 228 - 8 * r);
+        g.setPen(c);
+        g.drawLine(0, r, w, r);
+    }
+    g.setFont(gridFont(12, true));
+    g.setPen(ColorHeadFore);
+    g.drawText(QPointF(7, 13), QString::fromStdString(Heading));
+    g.end();
+    p.drawImage(3, 2, pic);
+}
+
+void SamplesGrid::RePaint(QPainter& p)
+{
+    const int W = width(), H = height();
+    const Int t = track();
+    SFactor = t > 0 ? static_cast<float>(static_cast<double>(Rows) / static_cast<double>(t)) : 0.0f;
+    const int pw = W - 24, ph = H - 1;
+    painted_ = 0;
+    HL = false;
+    if (pw <= 0 || ph <= 0)
+        return;
+    QImage pic(pw, ph, QImage::Format_RGB32);
+    pic.fill(ColorBack);
+    QPainter g(&pic);
+    const int w0 = static_cast<int>(ColWidth[0]);
+    g.fillRect(QRect(0, 0, w0, ph), ColorFixBack);
+    const Int rh = RowHeight;
+    const Int last = lastSlot();
+    const QFont plain = gridFont(static_cast<int>(TextSize), false);
+    const QFont bold = gridFont(static_cast<int>(TextSize), true);
+    for (Int i = 0; i <= last; ++i) {
+        const Int row = IndexTop + i;
+        if (row < 0 || row >= Rows)
+            break;
+        const auto& cell = cells_[static_cast<std::size_t>(row)];
+        const double base = static_cast<double>(i * rh + 14);
+        const bool sel = row == Row;
+        if (sel) {
+            HL = true;
+            g.fillRect(QRect(0, static_cast<int>(i * rh + 1), W, static_cast<int>(rh - 1)), ColorSel);
+        }
+        g.setFont(sel ? bold : plain);
+        g.setPen(ColorFixFore);
+        g.drawText(QPointF(4, base), QString::fromStdString(cell[0]));
+        g.setPen(ColorFore);
+        g.drawText(QPointF(w0 + 4, base), QString::fromStdString(cell[1]));
+        ++painted_;
+    }
+    g.setPen(ColorGrid);
+    Int x = ColWidth[0];
+    for (Int j = 1; j <= Cols - 1 && j <= kMaxCols; ++j) {
+        x += ColWidth[static_cast<std::size_t>(j)];
+        g.drawLine(QPointF(static_cast<double>(x), 0), QPointF(static_cast<double>(x), ph));
+    }
+    g.drawRect(0, 0, pw - 1, ph - 1);
+    for (Int k = 1; k <= last; ++k)
+        g.drawLine(QPointF(0, static_cast<double>(k * rh)), QPointF(pw, static_cast<double>(k * rh)));
+    g.end();
+    p.drawImage(3, static_cast<int>(HeadHeight), pic);
+}
+
+void SamplesGrid::Zud_Repaint(QPainter& p)
+{
+    const int W = width(), H = height();
+    if (RowHeight <= 0 || Rows * RowHeight < H - HeadHeight)
+        return;
+    for (int i = 0; i <= 16; ++i) {
+        p.setPen(QColor(53 - 3 * i, 53 - 3 * i, 62 - 3 * i));
+        p.drawLine(W - 18 + i, static_cast<int>(HeadHeight), W - 18 + i, H);
+    }
+    p.setPen(QColor(56, 58, 65));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(W - 18, static_cast<double>(HeadHeight), 16, H - HeadHeight - 1), 2, 2);
+    p.drawImage(W - 17, static_cast<int>(thumbTop()), thumb());
+}
+
+void SamplesGrid::paintAll(QPainter& p)
+{
+    HeaderPaint(p);
+    RePaint(p);
+    Zud_Repaint(p);
+}
+
+QImage SamplesGrid::render()
+{
+    QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(39, 39, 39));
+    QPainter p(&img);
+    paintAll(p);
+    return img;
+}
+
+void SamplesGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintAll(p);
+}
+
+void SamplesGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    pressCaptured_ = Event_MouseDown(pt.x(), pt.y(), CanvasSupport::isContextual(e));
+}
+
+void SamplesGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt reports the second press of a quick pair here: it is a press like any other.
+    mousePressEvent(e);
+}
+
+void SamplesGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!pressCaptured_ || !(e->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pt = e->position().toPoint();
+    Event_MouseDrag(pt.x(), pt.y());
+}
+
+void SamplesGrid::mouseReleaseEvent(QMouseEvent*) { pressCaptured_ = false; }
+
+void SamplesGrid::wheelEvent(QWheelEvent* e)
+{
+    // Turning the wheel towards the user moves down the list.
+    Event_MouseWheel(-e->angleDelta().y());
+    e->accept();
+}
+
+void SamplesGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (!Event_KeyDown(e->key()))
+        QWidget::keyPressEvent(e);
+}

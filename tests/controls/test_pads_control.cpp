@@ -1,0 +1,486 @@
+// The pads control in a host, driven with real mouse, wheel and key events: every kind of it
+// sends its setting's pads parameter message byte for byte, and the edit lands in the edit
+// buffer's pads block and in the simulated instrument's pads block alike.
+#include "controls/ControlHost.h"
+#include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
+#include "midi/NRPN_Module.h"
+#include "midi/Speech_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/MtnProgClass.h"
+#include "model/PadBlock.h"
+#include "model/ProgramTestMidi.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
+#include "platform/EventLoop.h"
+#include "support/HostDriver.h"
+#include "support/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Int = int64_t;
+using Strings = std::vector<std::string>;
+constexpr int kChannel = 3;
+
+// One pads control as its panel sets it up: place, setting, look.
+struct PadRow {
+    Int left, top, width, height, backStyle;
+    Int index;
+    const char* caption;
+    Int domainType, min, max, param, group, pad;
+    Int kind, valueLabWidth, align;
+    bool bevel;
+    Int sliderSize;
+};
+
+// The pad panel's key and velocity boxes and the common panel's five settings.
+PadRow keyBox(Int row, Int pad) { return {10, 32 + 30 * row, 76, 24, 0, row, "Key", 0, -1, 127, 107, 457, pad, 5, 40, 1, false, 100}; }
+PadRow velocityBox(Int row, Int pad)
+{
+    return {94, 32 + 30 * (row - 8), 86, 24, 0, row, "Velocity ", 0, 1, 127, 106, 457, pad, 5, 40, 1, false, 100};
+}
+PadRow common(Int index)
+{
+    static const struct {
+        const char* caption;
+        Int param, min, max, width;
+    } rows[] = {{"Pads Control", 103, -1, 2, 84},   {"Pads Channel", 102, -1, 16, 84}, {"Pads Program", 104, 0, 8191, 160},
+                {"Velocity Mode", 101, -1, 127, 70}, {"Single Pad Mode", 105, 0, 1, 70}};
+    const auto& r = rows[index];
+    return {200, 10 + 30 * index, 100 + r.width, 22, 0, index, r.caption, 711, r.min, r.max, r.param, 456, 0,
+            0, r.width, 1, true, 100};
+}
+
+// The pads control setting as a three-state button with the program-common faces
+// (Auto, Main, Sub).
+PadRow threeStateButton()
+{
+    PadRow row = common(0);
+    row.domainType = 701;
+    row.index = 2;
+    row.min = 0;
+    row.kind = 11;
+    row.width = 34;
+    row.height = 11;
+    return row;
+}
+
+class PadsControl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MacModule::MACX = true;
+        platform::setYieldEnabled(false);
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Win_Manage_Module::Pref_Control[2] = 0;
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        NRPN_Module::Reset_NRPNs();
+        sim.transport().clearSent();
+        // The pads block both sides hold after the program arrived.
+        platform::ByteBuffer pads(PadBlock::kMinSize);
+        pads.setByte(19, 0);     // pads control: Arp
+        pads.setByte(27, 255);   // pads channel: Current
+        pads.setByte(57, 60);    // pad 3, key 6: C 4
+        pads.setByte(185, 100);  // pad 3, velocity 6
+        pads.setByte(287, 255);  // velocity mode: PER NOTE
+        Program_Banks_Module::MtnEDIT[kChannel].create();
+        buffer().DAT_PAD = pads;
+        sim.padBlocks[kChannel] = pads;
+        controls::clearLog();
+        PopupMenu::setChooser([this](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+            menus.push_back(menu);
+            return choice;
+        });
+        host.resize(600, 300);
+        host.setContext(kChannel, 0);
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser(nullptr);
+        controls::padControlHooks() = {};
+        controls::QVRACT = nullptr;
+        controls::ACT_READY = false;
+        Program_Banks_Module::MtnEDIT[kChannel].clear();
+        platform::setYieldEnabled(true);
+    }
+
+    MtnProgClass& buffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+
+    QvrCont& add(const PadRow& r)
+    {
+        auto c = std::make_unique<QvrCont>();
+        c->InitBounds(r.left, r.top, r.width, r.height, true, r.backStyle);
+        c->InitParams(r.index, r.caption, r.domainType, r.min, r.max, r.group == 457 ? 0 : 1, 5555, 0, r.param,
+                      r.group, r.pad);
+        c->InitApear(r.kind, r.valueLabWidth, r.align, r.bevel, true, r.sliderSize);
+        c->refreshHost = [this](QvrCont& self) { host.repaintControl(&self); };
+        owned.push_back(std::move(c));
+        host.addControl(owned.back().get());
+        owned.back()->Put_Value();
+        return *owned.back();
+    }
+
+    // Everything sent since the last call, as hex messages.
+    Strings sent()
+    {
+        Strings out;
+        for (const auto& m : sim.transport().sent())
+            out.push_back(platform::hexString(m));
+        sim.transport().clearSent();
+        return out;
+    }
+    // The tail of a message run: parameter, value high, value low.
+    static Strings tail(const Strings& messages, std::size_t n = 3)
+    {
+        return messages.size() < n ? messages : Strings(messages.end() - static_cast<long>(n), messages.end());
+    }
+    void expectBothHold(std::size_t offset, int byte)
+    {
+        EXPECT_EQ(buffer().DAT_PAD.byte(offset), byte) << "edit buffer, byte " << offset;
+        EXPECT_EQ(sim.padBlocks[kChannel].byte(offset), byte) << "instrument, byte " << offset;
+        EXPECT_TRUE(buffer().DAT_PAD == sim.padBlocks[kChannel]);
+    }
+    bool logged(const std::string& part) const
+    {
+        for (const auto& l : controls::loggedLines())
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    programtest::OpenOutput midi;
+    testsupport::SimulatedInstrument& sim = midi.sim;
+    ControlHost host;
+    testsupport::HostDriver drive{host};
+    std::vector<std::unique_ptr<QvrCont>> owned;
+    std::vector<MenuTree::Node> menus;
+    std::optional<int64_t> choice;
+};
+
+TEST_F(PadsControl, AKeyBoxDraggedSendsEachNewValueAndBothBlocksFollow)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    EXPECT_EQ(key.mValue, 60);
+    EXPECT_EQ(key.ValueLabel, "C 4");
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    // The whole address first, then only what changed; 62 and 63 each as value + 8192.
+    EXPECT_EQ(sent(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 2A", "B3 76 40", "B3 77 3E",
+                               "B3 72 2A", "B3 76 40", "B3 77 3F"}));
+    EXPECT_EQ(key.mValue, 63);
+    EXPECT_EQ(key.ValueLabel, "D# 4");
+    expectBothHold(57, 63);
+    // What is later saved or copied from the edit buffer holds the edit.
+    const platform::ByteBuffer image = buffer().Render_Obj();
+    ASSERT_GE(image.size(), PadBlock::kMinSize);
+    EXPECT_EQ(image.byte(image.size() - PadBlock::kMinSize + 57), 63);
+}
+
+TEST_F(PadsControl, MinusOneGoesOutAsSixtyThreeAndOneTwentySevenAndIsKeptAs255)
+{
+    buffer().DAT_PAD.setByte(28, 0);
+    sim.padBlocks[kChannel].setByte(28, 0);
+    QvrCont& key = add(keyBox(0, 0));
+    ASSERT_EQ(key.mValue, 0);
+    drive.press(key, 50, 8);
+    drive.drag(key, 45, 8); // clamped to -1
+    drive.release(key, 45, 8);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 25", "B3 76 3F", "B3 77 7F"}));
+    EXPECT_EQ(key.ValueLabel, "None");
+    expectBothHold(28, 255);
+}
+
+TEST_F(PadsControl, AContextualPressTakesNoGestureSoTheDragThatFollowsChangesNothing)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    drive.click(key, 60, 8); // an ordinary click leaves its press state behind
+    drive.press(key, 40, 8, Qt::RightButton);
+    drive.drag(key, 55, 8);
+    drive.release(key, 55, 8, Qt::RightButton);
+    EXPECT_EQ(key.mValue, 60);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PadsControl, FocusSpeaksTheCaptionAndTheValueText)
+{
+    PadRow row = keyBox(5, 3);
+    row.caption = "Key 6";
+    QvrCont& key = add(row);
+    Speech_Module::SpeechON = true;
+    drive.press(key, 40, 8); // the host gives the pressed control the focus
+    drive.release(key, 41, 8);
+    Speech_Module::SpeechON = false;
+    EXPECT_EQ(Speech_Module::SpeakText, "Key 6 C 4");
+}
+
+TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    ASSERT_EQ(velocity.mValue, 100);
+    drive.hover(velocity, 60, 8);
+    drive.wheel(velocity, 60, 8, -1); // towards the user: "Scroll Down to Increase values"
+    EXPECT_EQ(sent(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 32", "B3 76 40", "B3 77 65"}));
+    expectBothHold(185, 101);
+}
+
+TEST_F(PadsControl, ArrowKeysStepAndReturnDoesNothing)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    drive.hover(velocity, 60, 8);
+    drive.key(Qt::Key_Up);
+    drive.key(Qt::Key_Up);
+    drive.key(Qt::Key_Left);
+    drive.key(Qt::Key_Return);
+    drive.key(Qt::Key_Enter);
+    EXPECT_EQ(velocity.mValue, 101);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 32", "B3 76 40", "B3 77 65"}));
+    expectBothHold(185, 101);
+}
+
+TEST_F(PadsControl, AValueBoxClickedWithoutMovingAsksForThePopupWhichAppliesTheChoice)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    int asked = 0;
+    controls::padControlHooks().valuePopup = [&](QvrCont& c) {
+        ++asked;
+        c.set_Value(72);
+        c.set_Value(500); // outside the range: ignored
+    };
+    drive.click(key, 50, 8);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 2A", "B3 76 40", "B3 77 48"}));
+    expectBothHold(57, 72);
+    // The host shows the new text at once.
+    EXPECT_EQ(host.backBuffer().pixelColor(10 + 50, 32 + 150 + 8), key.ImageQ.pixelColor(50, 8));
+    EXPECT_EQ(key.ValueLabel, "C 5");
+}
+
+TEST_F(PadsControl, WithoutAPopupTheValueBoxOffersItsValueMenu)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    choice = 61;
+    drive.click(key, 50, 8);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].children.size(), 129u); // None, C -1 .. G 9
+    EXPECT_EQ(menus[0].children[0].caption, "None");
+    EXPECT_EQ(menus[0].children[61].caption, "C 4");
+    EXPECT_EQ(menus[0].children[62].caption, "C# 4");
+    expectBothHold(57, 61);
+}
+
+TEST_F(PadsControl, ACommonSettingOpensItsValueMenuOnTheValueLabelOnly)
+{
+    QvrCont& channel = add(common(1));
+    EXPECT_EQ(channel.ValueLabel, "Current");
+    choice = 16;
+    drive.press(channel, 20, 10); // the caption
+    EXPECT_TRUE(menus.empty());
+    drive.press(channel, static_cast<int>(channel.width) - 10, 10);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].children.size(), 18u);
+    EXPECT_EQ(menus[0].children[0].caption, "Current");
+    EXPECT_EQ(menus[0].children[17].caption, "Channel 16");
+    EXPECT_EQ(sent(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 00", "B3 72 22", "B3 76 40", "B3 77 10"}));
+    EXPECT_EQ(channel.ValueLabel, "Channel 16");
+    expectBothHold(27, 16);
+    // Dismissing the menu changes nothing.
+    choice.reset();
+    drive.press(channel, static_cast<int>(channel.width) - 10, 10);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PadsControl, ThePadsProgramOpensTheProgramSelectorAndNeverAMenu)
+{
+    QvrCont& program = add(common(2));
+    EXPECT_EQ(program.ValueLabel, "Current Program");
+    int64_t askedChannel = -1;
+    controls::padControlHooks().programSelector = [&](QvrCont& c, int64_t channel) {
+        askedChannel = channel;
+        c.set_Value(8191);
+    };
+    drive.click(program, static_cast<int>(program.width) - 10, 10);
+    EXPECT_EQ(askedChannel, kChannel);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(sent(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 00", "B3 72 21", "B3 76 7F", "B3 77 7F"}));
+    expectBothHold(22, 0x1F);
+    expectBothHold(23, 0xFF);
+    EXPECT_EQ(program.ValueLabel.rfind("8191   ", 0), 0u);
+}
+
+TEST_F(PadsControl, AnLEDTogglesOnItsLampOnly)
+{
+    PadRow row = common(4);
+    row.kind = 1;
+    row.width = 110;
+    row.align = 1;
+    QvrCont& led = add(row);
+    ASSERT_EQ(led.KnLeft, 110 - 19);
+    drive.click(led, static_cast<int>(led.KnLeft) - 1, 8); // beside the lamp
+    EXPECT_TRUE(sent().empty());
+    drive.click(led, static_cast<int>(led.KnLeft) + 10, 8);
+    EXPECT_EQ(led.ValueLabel, "ON");
+    EXPECT_EQ(sent(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 00", "B3 72 24", "B3 76 40", "B3 77 01"}));
+    expectBothHold(291, 1);
+    drive.click(led, static_cast<int>(led.KnLeft) + 10, 8);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 24", "B3 76 40", "B3 77 00"}));
+    expectBothHold(291, 0);
+}
+
+TEST_F(PadsControl, AKnobDraggedUpRaisesTheVelocityMode)
+{
+    PadRow row = common(3);
+    row.kind = 3;
+    row.width = 80;
+    row.height = 78;
+    row.bevel = false;
+    row.valueLabWidth = 60;
+    row.backStyle = 2;
+    QvrCont& knob = add(row);
+    ASSERT_EQ(knob.mValue, -1);
+    drive.press(knob, 40, 40);
+    drive.drag(knob, 40, 35);
+    drive.drag(knob, 40, 30);
+    drive.release(knob, 40, 30);
+    EXPECT_EQ(knob.mValue, 9);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 23", "B3 76 40", "B3 77 09"}));
+    expectBothHold(287, 9);
+    // The press value is the knob's own: the value-surface number stays what the look gave it.
+    EXPECT_EQ(knob.BackValue, 0);
+}
+
+TEST_F(PadsControl, SlidersFollowTheirThumbs)
+{
+    // A horizontal slider for the velocity of pad 0, row 8, and a vertical one for pad 0, row 9.
+    PadRow h = velocityBox(8, 0);
+    h.kind = 2;
+    h.width = 240;
+    h.height = 34;
+    h.sliderSize = 150;
+    h.bevel = true;
+    QvrCont& hs = add(h);
+    PadRow v = velocityBox(9, 0);
+    v.left = 360;
+    v.top = 20;
+    v.kind = 4;
+    v.width = 60;
+    v.height = 200;
+    v.bevel = true;
+    QvrCont& vs = add(v);
+    const int trackY = static_cast<int>(hs.KnTop) + 9;
+    drive.press(hs, static_cast<int>(hs.KnLeft) + 18 + 50, trackY);
+    drive.drag(hs, static_cast<int>(hs.KnLeft) + 18 + 100, trackY);
+    drive.release(hs, static_cast<int>(hs.KnLeft) + 18 + 100, trackY);
+    const Int hValue = hs.mValue;
+    EXPECT_GT(hValue, 80);
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 2D", "B3 76 40", "B3 77 " + platform::hexString(std::string(1, char(hValue)))}));
+    expectBothHold(156, static_cast<int>(hValue));
+
+    drive.press(vs, 30, static_cast<int>(vs.KnTop) + 7 + 20);
+    drive.drag(vs, 30, static_cast<int>(vs.KnTop) + 7);
+    drive.release(vs, 30, static_cast<int>(vs.KnTop) + 7);
+    EXPECT_EQ(vs.mValue, 127); // the top of the track is the maximum
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 2E", "B3 76 40", "B3 77 7F"}));
+    expectBothHold(157, 127);
+}
+
+TEST_F(PadsControl, AButtonStepsThroughItsFacesAndSendsEachStep)
+{
+    QvrCont& button = add(threeStateButton());
+    ASSERT_EQ(button.mValue, 0);
+    const std::string faces[] = {"Main", "Sub", "Auto"};
+    const char* lows[] = {"B3 77 01", "B3 77 02", "B3 77 00"};
+    for (int i = 0; i < 3; ++i) {
+        drive.click(button, 10, 5);
+        EXPECT_EQ(button.ValueLabel, faces[i]);
+        EXPECT_EQ(tail(sent()), (Strings{"B3 72 20", "B3 76 40", lows[i]}));
+        expectBothHold(19, (i + 1) % 3);
+    }
+    // A press that leaves the button before its release changes nothing.
+    drive.press(button, 10, 5);
+    drive.release(button, 80, 5);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(button.ValueLabel, "Auto");
+}
+
+TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
+{
+    buffer().DAT_PAD.setByte(57, 129); // -127
+    QvrCont& key = add(keyBox(5, 3));
+    EXPECT_EQ(key.mValue, 0);
+    buffer().DAT_PAD.setByte(57, 128); // 128 stays 128: above the range
+    key.Put_Value();
+    EXPECT_EQ(key.mValue, 0);
+    buffer().DAT_PAD.setByte(57, 255);
+    key.Put_Value();
+    EXPECT_EQ(key.mValue, -1);
+    EXPECT_EQ(key.ValueLabel, "None");
+    EXPECT_TRUE(sent().empty()); // loading sends nothing
+}
+
+TEST_F(PadsControl, WithoutAPadsPartTheEditStillReachesTheInstrumentAndTheBlockStaysEmpty)
+{
+    buffer().DAT_PAD = platform::ByteBuffer();
+    QvrCont& velocity = add(velocityBox(13, 3));
+    EXPECT_EQ(velocity.mValue, 0); // nothing loaded, nothing read past the empty block
+    drive.hover(velocity, 60, 8);
+    drive.key(Qt::Key_Up); // 0 + 1 = 1, the range's bottom
+    EXPECT_EQ(tail(sent()), (Strings{"B3 72 32", "B3 76 40", "B3 77 01"}));
+    EXPECT_EQ(buffer().DAT_PAD.size(), 0u);
+    EXPECT_EQ(sim.padBlocks[kChannel].byte(185), 1);
+    EXPECT_TRUE(logged("cannot hold"));
+    // No edit buffer at all: the load changes nothing.
+    Program_Banks_Module::MtnEDIT[kChannel].clear();
+    velocity.Put_Value();
+    EXPECT_EQ(velocity.mValue, 1);
+}
+
+TEST_F(PadsControl, OutsideThePadsGroupsNoTextAndNoMessage)
+{
+    PadRow row = keyBox(5, 3);
+    row.group = 12;
+    QvrCont& stray = add(row);
+    EXPECT_EQ(stray.getLabel(60), "");
+    PadRow noSetting = keyBox(6, 3);
+    noSetting.param = 99;
+    QvrCont& none = add(noSetting);
+    none.set_Value(5);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(logged("no pads parameter message"));
+}
+
+TEST_F(PadsControl, SurfaceNumbersAndFaceValuesOutsideTheirTablesDrawNothingAndBreakNothing)
+{
+    // A vertical slider without a bevel puts value surface BackValue under its text: an empty
+    // entry and a number past the table are told and skipped.
+    PadRow v = velocityBox(9, 0);
+    v.kind = 4;
+    v.width = 60;
+    v.height = 200;
+    QvrCont& slider = add(v);
+    for (Int surface : {Int(5), Int(60), Int(-1)}) {
+        controls::clearLog();
+        slider.BackValue = surface;
+        host.repaintControl(&slider);
+        EXPECT_TRUE(logged("value surface " + std::to_string(surface) + " does not exist")) << surface;
+    }
+    // A button holding a value its face table has no word for keeps its last word.
+    QvrCont& button = add(threeStateButton());
+    button.ValueLabel = "Auto";
+    button.SetValue(-1);
+    button.mValue = 7;
+    host.repaintControl(&button);
+    EXPECT_EQ(button.ValueLabel, "Auto");
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The layer menus as the musician sees them on the screen: a copied layer's name without its NUL
+// padding, separators drawn as separators, and no blank rows.
+#include "editors/layer/Copy_Module.h"
+#include "editors/layer/Layer_Menu_Module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Layer_Menu_Module;
+
+namespace {
+
+struct Shown {
+    QStringList texts;
+    int separators = 0;
+};
+
+// Opens the menu for real and records what it shows, then closes it.
+Shown show(const Menu& menu)
+{
+    Shown shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!open)
+            return;
+        for (const QAction* a : open->actions()) {
+            if (a->isSeparator())
+                ++shown.separators;
+            else
+                shown.texts << a->text();
+        }
+        open->close();
+    });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activePopupWidget())
+            w->close();
+    });
+    Choose(menu, 100, 100);
+    return shown;
+}
+
+class LayerMenuTexts : public ::testing::Test {
+protected:
+    void TearDown() override { Copy_Module::Copy_Layer.clear(); }
+};
+
+} // namespace
+
+TEST_F(LayerMenuTexts, APastedLayersNameShowsTrimmed)
+{
+    Copy_Module::Copy_Layer = ClipboardEntry("Pad  ", std::string(318, '\1'));
+    const Shown edit = show(EditMenu(0));
+    ASSERT_EQ(edit.texts.size(), 3);
+    EXPECT_EQ(edit.texts[1], "Paste Layer Pad");
+    for (const QString& t : edit.texts)
+        EXPECT_FALSE(t.contains(QChar(0))) << t.toStdString();
+}
+
+TEST_F(LayerMenuTexts, SeparatorsAreSeparatorsAndNoRowIsBlank)
+{
+    for (bool withClipboard : {false, true}) {
+        if (withClipboard)
+            Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
+        const Shown tile = show(OneLayerMenu(2));
+        EXPECT_EQ(tile.separators, 3) << withClipboard;
+        for (const QString& t : tile.texts) {
+            EXPECT_FALSE(t.trimmed().isEmpty()) << withClipboard;
+            EXPECT_NE(t, "-");
+        }
+        EXPECT_EQ(tile.texts.first(), "Copy Layer 3");
+    }
+}

@@ -1,0 +1,112 @@
+// The mouse wheel in the layer window, turned as on any desktop: away from the user over a
+// control raises its value; over no control it scrolls the pages, toward the user down.
+#include "editors/layer/LayerWindowBench.h"
+
+#include "model/Win_Manage_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+
+
+using namespace layertest;
+
+namespace {
+
+class LayerWheel : public LayerWindowBench<> {
+protected:
+    void SetUp() override
+    {
+        LayerWindowBench::SetUp();
+        LayerBoundsModule::MakeLayerBounds();
+        New_ProgramModule::Initialize_QVRLAY();
+        saved = Win_Manage_Module::Pref_Control[0];
+        Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep;
+    }
+    void TearDown() override
+    {
+        Win_Manage_Module::Pref_Control[0] = saved;
+        LayerWindowBench::TearDown();
+    }
+    // One wheel notch at a point of the window, delivered as the window system's own is: to the
+    // widget under the pointer, then up its parents for as long as each ignores it.
+    void wheel(LAYR& w, QPoint at, int notches)
+    {
+        QWidget* target = w.childAt(at);
+        ASSERT_NE(target, nullptr);
+        for (; target; target = target->isWindow() ? nullptr : target->parentWidget()) {
+            const QPoint local = target->mapFrom(&w, at);
+            QWheelEvent e(QPointF(local), w.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &e);
+            if (e.isAccepted())
+                return;
+        }
+    }
+    Int saved = 1;
+};
+
+// The first visible control of a page that steps by the wheel, with a value inside its range.
+QvrVirPRGCont* steppable(ControlHost& page)
+{
+    for (QvrVirPRGCont* c : page.controls())
+        if (c->Visible && c->ParamType != 567 && c->Max - c->Min > 4 && (c->CntType == 2 || c->CntType == 3 || c->CntType == 5))
+            return c;
+    return nullptr;
+}
+
+// A point of the window over a layer page (the panel as it stands now) but over no control.
+std::optional<QPoint> gap(LAYR& w)
+{
+    for (int y = 5; y < w.height(); y += 7)
+        for (int x = 5; x < w.width() - 20; x += 7) {
+            auto* page = dynamic_cast<ControlHost*>(w.childAt(QPoint(x, y)));
+            if (page && page->parentWidget() == w.pages && !page->controlAt(page->mapFrom(&w, QPoint(x, y))))
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
+{
+    load(2, Kind::Standard);
+    LAYR& w = openWindow(0, true);
+    ControlHost& page = *w.pages->LRC_Com;
+    QvrVirPRGCont* c = steppable(page);
+    ASSERT_NE(c, nullptr);
+    const Int p = c->xIndex;
+    program(2).LAY_X[0].SetParameter(p, (c->Min + c->Max) / 2);
+    w.UpdateLR();
+    const Int before = program(2).LAY_X[0].lprm(p);
+    const QPoint at = page.mapTo(&w, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));
+    wheel(w, at, 1);
+    EXPECT_EQ(program(2).LAY_X[0].lprm(p), before + 1);
+    wheel(w, at, -1);
+    wheel(w, at, -1);
+    EXPECT_EQ(program(2).LAY_X[0].lprm(p), before - 1);
+    // The control used the turn: the pages did not scroll as well.
+    EXPECT_EQ(w.pages->position(), 0);
+}
+
+TEST_F(LayerWheel, OverNoControlTheWheelScrollsThePages)
+{
+    load(2, Kind::Standard);
+    LAYR& w = openWindow(0, true);
+    ASSERT_EQ(w.pages->position(), 0);
+    std::optional<QPoint> spot = gap(w);
+    ASSERT_TRUE(spot);
+    wheel(w, *spot, -1); // toward the user
+    EXPECT_EQ(w.pages->position(), 1);
+    spot = gap(w);
+    ASSERT_TRUE(spot);
+    wheel(w, *spot, 1);
+    EXPECT_EQ(w.pages->position(), 0);
+    // The scroller itself steps once per notch, not once more through the panel.
+    const QPoint onScroller = w.pages->ScrollMe->mapTo(&w, QPoint(8, w.pages->ScrollMe->height() / 2));
+    wheel(w, onScroller, -1);
+    EXPECT_EQ(w.pages->position(), 1);
+}

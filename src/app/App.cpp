@@ -47,6 +47,7 @@
 #include "app/ValueTextWiring.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
+#include "editors/layer/LayMix.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -249,6 +250,8 @@ void App::Open_Editor()
         KeyMSel::install();
         // The algorithm window, opened from the layer window's ALGORITHM page.
         AlgWin::install();
+        // The layer mixer, opened from the program window.
+        LayMix::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

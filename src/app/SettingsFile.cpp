@@ -131,7 +131,9 @@ void readSettings()
     for (std::size_t k = 1; k < 10; ++k)
         number(22 + k, Win_Manage_Module::Pref_Control[k], any);
     for (std::size_t l = 0; l < 5; ++l)
-        number(33 + l, GEN_StrLayer_Module::PARAMLAY[l], [](Int v) { return v >= 0; });
+        // A column number outside the layer parameter numbers is not taken (the mixer's defaults
+        // apply when the first is 0).
+        number(33 + l, GEN_StrLayer_Module::PARAMLAY[l], [](Int v) { return v >= 0 && v <= 500; });
     const auto chunk = [](Int v) { return v > 0 && v <= kMaxChunkSize; };
     number(38, ObjectModule::Chunk_Size_IN, chunk);
     number(39, ObjectModule::Chunk_Size_OUT, chunk);

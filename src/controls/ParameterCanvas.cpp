@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -306,7 +307,11 @@ void ParameterCanvas::PopCnt(Int x, Int y)
     r.width = f;
     r.left = x + this->x() + f - ValueLabWidth;
     r.top = y + this->y();
-    r.apply = [this](Int v) { PutValue(v); };
+    // The pop-up may outlive the control (its window closed meanwhile).
+    r.apply = [self = QPointer<ParameterCanvas>(this)](Int v) {
+        if (self)
+            self->PutValue(v);
+    };
     describeForPopup(r);
     ParameterSeams::showValuePopup(r);
 }

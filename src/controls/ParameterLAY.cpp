@@ -6,6 +6,7 @@
 #include "controls/ParameterSeams.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void ParameterLAY::layOut()
         KnLeft = 0;
         if (Align == 0) {
             KnLeft = (W - ValueLabWidth) / 2;
-            KnTop = 13;
+            KnTop = valueBoxTop_;
         } else if (Align == 1) {
             KnLeft = W - ValueLabWidth;
             KnTop = 0;
@@ -75,14 +76,18 @@ void ParameterLAY::PutValue(Int v)
 {
     if (v < Min || v > Max)
         return;
+    // The host's handler may close the window that holds the control.
+    QPointer<ParameterCanvas> self(this);
     report(v);
-    reDraw(false);
+    if (self)
+        reDraw(false);
 }
 
 ParameterLAY::Int ParameterLAY::leaveBand(Int parameter, Int value, Int step)
 {
     switch (parameter) {
-    case 9: case 14: case 17: case 83: case 86: case 91: case 98: case 104:
+    // The control-source parameters (LFO 2's is 103; 104 is its shape).
+    case 9: case 14: case 17: case 83: case 86: case 91: case 98: case 103:
         break;
     default:
         return value;
@@ -104,16 +109,19 @@ void ParameterLAY::Increment(Int step)
     Int v = mValue + step;
     if (v < Min || v > Max || v == mValue)
         return;
+    QPointer<ParameterCanvas> self(this);
     if (Domain != 0) {
         mValue = v;
         if (ValueChanged)
             ValueChanged(mValue);
-        reDraw(false);
+        if (self)
+            reDraw(false);
         return;
     }
     switch (ParamType) {
     case 300:
-        mValue = v;
+        // An algorithm is chosen in the algorithm bank, never stepped: the step is refused, so
+        // the control never shows an algorithm the layer does not have.
         return;
     case 0:
     case 1: {
@@ -121,7 +129,7 @@ void ParameterLAY::Increment(Int step)
         const bool valid = ParameterSeams::keyMapExists(v);
         if (ValueChanged)
             ValueChanged(v);
-        if (!valid)
+        if (!valid && self)
             reDraw(false);
         return;
     }
@@ -134,7 +142,8 @@ void ParameterLAY::Increment(Int step)
         mValue = v;
         if (ValueChanged)
             ValueChanged(mValue);
-        reDraw(false);
+        if (self)
+            reDraw(false);
         return;
     }
     }
@@ -208,8 +217,16 @@ void ParameterLAY::Increase(Int n)
 bool ParameterLAY::press(Int x, Int y)
 {
     switch (CntType) {
+    case 0:
+        if (Align == 0 && y < labelBoxTop_)
+            return false;
+        if (Align == 1 && x < width() - LabP.width())
+            return false;
+        if (ShowMenu)
+            ShowMenu();
+        return false;
     case 1:
-        return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
+        return x >= KnLeft && x <= KnLeft + ledWidth() && y >= KnTop && y <= KnTop + ledHeight();
     case 3:
         if (x < KnLeft || x > KnLeft + 50)
             return false;
@@ -256,7 +273,11 @@ void ParameterLAY::PopCnt(Int x, Int y)
     r.width = ValueLabWidth + 40;
     r.left = x + this->x() + 40;
     r.top = y + this->y();
-    r.apply = [this](Int v) { PutValue(v); };
+    // The pop-up may outlive the control (its window closed meanwhile).
+    r.apply = [self = QPointer<ParameterCanvas>(this)](Int v) {
+        if (self)
+            self->PutValue(v);
+    };
     describeForPopup(r);
     ParameterSeams::showValuePopup(r);
 }
@@ -288,7 +309,7 @@ void ParameterLAY::ValueLab(QPainter& g, const std::string& text)
         int bx = 0, by = 0;
         if (Align == 0) {
             bx = (W - LabP.width()) / 2;
-            by = 14;
+            by = static_cast<int>(labelBoxTop_);
         } else if (Align == 1) {
             bx = W - LabP.width();
         } else if (Align == 2) {

@@ -40,6 +40,11 @@ protected:
     const char* popupCode() const override { return "LMX"; }
     void focusOutEvent(QFocusEvent*) override;
 
+    // Where the Align 0 menu box and value box stand: below a caption line, or (a control that
+    // draws no caption) at the top.
+    Int labelBoxTop_ = 14;
+    Int valueBoxTop_ = 13;
+
 private:
     // The next value from c in the direction of step that has a text, searching each
     // candidate once; false when there is none.

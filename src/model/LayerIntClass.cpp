@@ -53,6 +53,17 @@ void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image, bool 
     decode(layer, shownRows);
 }
 
+LayerIntClass::Int LayerIntClass::valueOf(Int n) const
+{
+    if (n < 0 || n >= kTableSize)
+        return 0;
+    const bool blockField = (n >= 164 && n <= 177) || (n >= 186 && n <= 199) || (n >= 230 && n <= 243) ||
+                            (n >= 252 && n <= 265);
+    if (MLbL.size() == kImageSize && hasField(n) && !blockField && !(n == 20 && MLbL.byte(9) == 128))
+        return lprm(n);
+    return DAT_L[static_cast<std::size_t>(n)];
+}
+
 void LayerIntClass::decode(Int n, bool shownRows)
 {
     if (shownRows)

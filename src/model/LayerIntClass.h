@@ -51,6 +51,10 @@ public:
     // The value of layer parameter n read from the image, as the decoder puts it into DAT_L.
     // Raises OutOfBoundsException for a number without a field or an image too short.
     Int lprm(Int n) const;
+    // The layer's value of parameter n whether or not its table was decoded (only the current
+    // layer's is): read from a whole image where n has a field, else the table's entry. 0 for a
+    // number outside 0..500.
+    Int valueOf(Int n) const;
     // True when layer parameter n has a field in the image.
     static bool hasField(Int n);
     // The byte(s) holding parameter n (high byte first for 16-bit fields); {-1, -1} for none.

@@ -60,9 +60,15 @@ TEST_F(Lay, SteppingLeavesUnusedBandsInTheDirectionOfTheStep)
     c.Increment(-1);
     EXPECT_EQ(c.mValue, 43);
     EXPECT_TRUE(changed.empty());
-    // Parameter 103 has no bands.
+    // "LFO 2 Rate Control" (103) is a control source with the same bands; "LFO 2 Shape" (104)
+    // has none.
     c.ParamType = 103;
     c.SetMinMax(0, 998, false);
+    c.mValue = 37;
+    c.Increment(1);
+    EXPECT_EQ(c.mValue, 43);
+    c.ParamType = 104;
+    c.SetMinMax(0, 59, false);
     c.mValue = 37;
     c.Increment(1);
     EXPECT_EQ(c.mValue, 38);
@@ -82,7 +88,7 @@ TEST_F(Lay, AlgorithmIdAndKeyMapsAndOtherDomains)
     wire(c);
     c.ParamType = 300;
     c.Increment(1);
-    EXPECT_EQ(c.mValue, 1);
+    EXPECT_EQ(c.mValue, 0); // an algorithm is chosen, never stepped: the value stays what it was
     EXPECT_TRUE(changed.empty());
     c.ParamType = 0;
     c.mValue = 4;

@@ -194,21 +194,17 @@ TEST_F(CommonOpeners, ButtonsOfWindowsBuiltElsewhereRunTheirOpeners)
         {"controls", window().ButC(4)},           {"program-arp", window().ButC(9)},
         {"layer-monitor", window().ButC(11)},     {"program-mods", &window().ButMod()},
         {"program-params", &window().ButVPT()},   {"program-cc-seq", &window().ButCCseq()},
+        {"layer-mixer", window().ButC(8)},
     };
     for (const auto& [name, button] : cases)
         TMAIN_Module::setOpener(name, [&opened, n = std::string(name)](Int ch, Int) {
             opened.push_back(n + " " + std::to_string(ch));
         });
-    TMAIN_Module::setOpener("layer-mixer", [&](Int ch, Int) { opened.push_back("layer-mixer " + std::to_string(ch)); });
     std::vector<std::string> expected;
     for (const auto& [name, button] : cases) {
         ctl::click(*button, 10, 10);
         expected.push_back(std::string(name) + " " + std::to_string(kCh));
     }
-    // The layer mixer's button lies above the window, out of the mouse's reach; its command
-    // still opens the mixer.
-    window().ButC_Click(8);
-    expected.push_back("layer-mixer " + std::to_string(kCh));
     EXPECT_EQ(opened, expected);
 }
 

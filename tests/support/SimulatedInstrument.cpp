@@ -27,6 +27,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());
+    addHandler(makeLayerMuteSoloHandler());
 }
 
 SimulatedInstrument::~SimulatedInstrument()

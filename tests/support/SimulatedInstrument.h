@@ -140,6 +140,10 @@ public:
     std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
+    // Layer mute and solo (SimLayerMuteSolo.cpp), by (channel, layer): muted while 1, soloed
+    // while 1 (one solo per channel).
+    std::map<std::pair<int, int>, int> layerMuted;
+    std::map<std::pair<int, int>, int> layerSoloed;
 
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
@@ -193,6 +197,8 @@ std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
 // A completed command message (domain 115, sub-domain 111, action 112, x from 113/114, y from
 // 116/117): the layer commands change the channel's program in `editPrograms`.
 void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
+// The layer mute (0x21: mode 0 all unmuted, 1 unmuted, 2 muted) and solo (0x22) messages.
+std::unique_ptr<SimHandler> makeLayerMuteSoloHandler();
 // Dump requests for an edit program's FM part (part 9) answered from `fmBlocks`.
 std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the

@@ -55,7 +55,7 @@ struct ButtonRow {
 };
 
 // The header's buttons in their final places (after the opening moves); index 8, the layer
-// mixer, stays out of reach above the header as the form has it.
+// mixer, fills the free place of the lower row.
 constexpr ButtonRow kButC[] = {
     {0, 23, 29, 53, "File", "", 35, 35, 35, false},
     {1, 76, 29, 53, "Edit", "", 35, 35, 35, false},
@@ -65,7 +65,7 @@ constexpr ButtonRow kButC[] = {
     {5, 129, 29, 53, "Write", "", 35, 35, 35, false},
     {6, 798, 10, 56, "Add", "Add layer", 20, 30, 25, false},
     {7, 680, 10, 56, "K-Zones", "", 15, 30, 50, false},
-    {8, 792, -53, 84, "Layer Mixer", "", 20, 30, 25, false},
+    {8, 736, 32, 56, "Mixer", "Layer Mixer", 20, 30, 25, false},
     {9, 568, 32, 56, "Arp", "Edit Arp/Sequencer", 20, 30, 25, false},
     {10, 854, 10, 52, "Remove", "Remove layer", 20, 30, 25, false},
     {11, 874, 32, 32, "LM", "Layer Monitor", 20, 30, 25, true},

@@ -1,0 +1,103 @@
+#include "controls/ParameterLAYM.h"
+
+#include "model/Program_Banks_Module.h"
+#include "model/MtnProgClass.h"
+#include "tables/LayerMixerTables.h"
+
+#include <algorithm>
+
+ParameterLAYM::ParameterLAYM(QWidget* parent) : ParameterLAY(parent)
+{
+    labelBoxTop_ = 0;
+    valueBoxTop_ = 0;
+}
+
+void ParameterLAYM::layOut()
+{
+    SetParLayControl();
+    ParameterLAY::layOut();
+}
+
+void ParameterLAYM::SetValue(Int v)
+{
+    mValue = v;
+    if (v < Min || v == nValue)
+        return;
+    nValue = v;
+    reDraw(false);
+}
+
+void ParameterLAYM::SetGroups()
+{
+    std::copy_n(lmValue.begin(), kLayers, HSMem.begin());
+    HSMemX = mValue;
+}
+
+void ParameterLAYM::GroupChange()
+{
+    std::array<Int, kLayers> t{};
+    for (int i = 0; i < kLayers; ++i) {
+        Int v = HSMem[static_cast<std::size_t>(i)] + mValue - HSMemX;
+        if (v > Max)
+            v = Max;
+        if (v < Min)
+            v = Min;
+        t[static_cast<std::size_t>(i)] = v;
+    }
+    if (GroupChanged)
+        GroupChanged(t);
+    reDraw(false);
+}
+
+void ParameterLAYM::SetParLayControl()
+{
+    if (const auto look = LayerMixerTables::storedLook(ParamType)) {
+        CntType = look->kind;
+        HasBevel = look->bevel;
+        ValueLabWidth = look->width;
+    }
+    CntType = LayerMixerTables::shownKind(CntType);
+}
+
+void ParameterLAYM::PrepareMix(Int channel, Int lastLayer)
+{
+    const Int P = ParamType;
+    SetParLayControl();
+    SetMinMax(LayerMixerTables::minimum(P), LayerMixerTables::maximum(P), false);
+    Init();
+    if (channel < 0 || channel > 15 || P < 0 || P > LayerMixerTables::kLastNumber)
+        return;
+    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    if (!buffer)
+        return;
+    const MtnProgClass& program = buffer();
+    lastLayer = std::min<Int>(lastLayer, kLayers);
+    const bool plain = (P >= 0 && P <= 1) || (P >= 3 && P <= 76) || P == 79 || P == 80 || (P >= 83 && P <= 90) ||
+                       (P >= 96 && P <= 100) || P == 106 || P == 107 || (P >= 112 && P <= 144) ||
+                       (P >= 210 && P <= 217) || (P >= 219 && P <= 228) || P == 275 || P == 277 ||
+                       (P >= 280 && P <= 283) || (P >= 290 && P <= 293) || P == 300 || P == 301 || P == 320 ||
+                       P == 323 || P == 325 || P == 326;
+    for (Int i = 0; i <= lastLayer; ++i) {
+        const LayerIntClass& layer = program.LAY_X[static_cast<std::size_t>(i)];
+        auto V = [&](Int p) { return layer.valueOf(p); };
+        Int& entry = lmValue[static_cast<std::size_t>(i)];
+        if (plain) {
+            entry = V(P);
+        } else if (P == 2) {
+            SetMinMax(V(7) - 128, V(7) + 127, false);
+            entry = V(2);
+        } else if (P == 218) {
+            SetMinMax(-128 - V(7), 127 - V(7), false);
+            entry = V(218);
+        } else if (P == 278 || P == 279) {
+            if (V(280) != 1)
+                continue;
+            const Int type = V(P == 278 ? 290 : 291);
+            if (type == 0)
+                SetMinMax(0, 120, false);
+            else if (type == 1)
+                SetMinMax(0, 100, false);
+            entry = V(P);
+        }
+    }
+}

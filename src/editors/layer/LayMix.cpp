@@ -1,0 +1,978 @@
+#include "editors/layer/LayMix.h"
+
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "app/WindowKeyEvent.h"
+#include "app/mainwin/MainFunctions.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ControlLog.h"
+#include "controls/Graphics_Module.h"
+#include "controls/LEDClass.h"
+#include "controls/ParameterLAY.h"
+#include "controls/ParameterSeams.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LayerLabels.h"
+#include "editors/layer/LayerMenus.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "editors/midi/M_REC_SM.h"
+#include "model/MtnProgClass.h"
+#include "platform/EventLoop.h"
+#include "tables/LayerMixerTables.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+using Int = LayMix::Int;
+
+const QColor kBackground(0x0D, 0x17, 0x1E);
+const QColor kRowLabel(0x20, 0xBE, 0xDF);
+const QColor kSeparator(0x1D, 0x27, 0x3F);
+const QColor kRowText(0xA8, 0xA8, 0xA8);
+const QColor kSliderColour(0x14, 0x14, 0x16);
+
+constexpr int kColumnLeft[LayMix::kColumns] = {231, 382, 533, 684, 835};
+constexpr int kHeaderLeft[LayMix::kColumns] = {241, 392, 544, 694, 846};
+// Offsets of a row's controls from the top of its cells.
+constexpr int kStereoOffset = 14, kKeyMap1Offset = 30, kLedOffset = 46, kKeyMap2Offset = 54;
+constexpr int kFirstCellTop = 18;
+constexpr int kParked = -4000;
+
+MtnProgClass* currentProgram()
+{
+    const Int ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch >= static_cast<Int>(Program_Banks_Module::MtnEDIT.size()))
+        return nullptr;
+    auto& b = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
+    return b ? &b() : nullptr;
+}
+
+// T(row, p): the layer's value in the current channel's edit buffer (0 without a program), read
+// from its image, since only the current layer's table is decoded.
+Int layerValue(Int row, Int p)
+{
+    MtnProgClass* program = currentProgram();
+    if (!program || row < 0 || row >= MtnProgClass::kLayerSlots || p < 0 || p > LayerMixerTables::kLastNumber)
+        return 0;
+    return program->LAY_X[static_cast<std::size_t>(row)].valueOf(p);
+}
+
+bool globalsGuarded(Int p) { return (p >= 91 && p <= 95) || (p >= 101 && p <= 105); }
+
+bool globalsOn()
+{
+    const MtnProgClass* program = currentProgram();
+    return program && program->GlobalsON;
+}
+
+// Puts a value into the program editor's layer control of the parameter: the edit path of the
+// layer window (cache, edit buffer, views, parameter message).
+void putLayerValue(Int p, Int row, Int v)
+{
+    QvrVirPRGCont* c = New_ProgramModule::QVRLAY(p);
+    if (!c) {
+        controls::logLine("layer mixer: layer parameter " + std::to_string(p) + " has no layer control");
+        return;
+    }
+    // The control is the layer window's, showing the current layer: an edit of another row's
+    // layer leaves it showing what it showed.
+    const Int shown = c->mValue;
+    c->PutValue(D::CUR_CHANNEL, row, v);
+    if (row != D::CUR_LAYER)
+        c->mValue = shown;
+}
+
+// Whether parameter p is shown under FX mode m of its layer.
+bool appliesInFxMode(Int p, Int m)
+{
+    if (p == 281)
+        return m != 0 && m != 1;
+    if (LayerMixerTables::isAuxSend(p))
+        return m == 1;
+    if (LayerMixerTables::isOwnFx(p))
+        return m != 0 && m != 2;
+    return true;
+}
+
+// The range of an aux send by its type parameter (0 dB, 1 percent); nothing for another type.
+std::optional<std::pair<Int, Int>> auxSendRange(Int p, Int row)
+{
+    const Int type = layerValue(row, p == 278 ? 290 : 291);
+    if (type == 0)
+        return std::pair<Int, Int>{0, 120};
+    if (type == 1)
+        return std::pair<Int, Int>{0, 100};
+    return std::nullopt;
+}
+
+// The parameters whose cells show the layer's value when they are set up (the others keep
+// what they showed): everything but the numbers no mixer offers.
+bool takesValue(Int p)
+{
+    if (p == 2 || p == 218 || LayerMixerTables::isFxRouting(p) || p == 280 || p == 281)
+        return true;
+    return !LayerMixerTables::label(p).empty();
+}
+
+} // namespace
+
+// ---- Views: what the layer edit path and the program display tell the open mixer ----
+
+class LayMix::Views : public LayerViews, public ProgramViews {
+public:
+    using Int = LayMix::Int;
+    explicit Views(LayMix& w) : w_(w) {}
+    void mixerKeyMap1(Int layer, Int value) override { show(w_.ParK1(layer), layer, value); }
+    void mixerKeyMap2(Int layer, Int value) override { show(w_.ParK2(layer), layer, value); }
+    void mixerStereo(Int layer, Int value, bool) override
+    {
+        show(w_.ParS(layer), layer, value);
+        if (layer >= 0 && layer < kRows)
+            w_.applyRowVisibility(layer);
+    }
+    void mixerColumn(Int column, Int layer, Int value) override { show(w_.ParL(column, layer), layer, value); }
+    void mixerSolo(Int layer, Int value) override
+    {
+        if (LEDClass* l = w_.SoloL(layer))
+            l->SetValue(value);
+    }
+    void layerMixerRow(Int layer, Int stereo, bool, Int keyMap1, Int keyMap2,
+                       const std::array<Int, 501>& values) override
+    {
+        if (layer < 0 || layer >= kRows)
+            return;
+        show(w_.ParS(layer), layer, stereo);
+        show(w_.ParK1(layer), layer, keyMap1);
+        show(w_.ParK2(layer), layer, keyMap2);
+        for (Int c = 0; c < kColumns; ++c) {
+            const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(c)];
+            if (p >= 0 && p <= LayerMixerTables::kLastNumber && takesValue(p))
+                show(w_.ParL(c, layer), layer, values[static_cast<std::size_t>(p)]);
+        }
+        // The layer count may have changed with the program.
+        for (Int r = 0; r < kRows; ++r)
+            w_.applyRowVisibility(r);
+        w_.ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, LayMix::layerCount() - 1)));
+        w_.update();
+    }
+    void showProgramCommon(Int channel, const std::vector<std::string>&, Int, Int, Int lastTile) override
+    {
+        if (channel == D::CUR_CHANNEL)
+            w_.ShowMe(lastTile);
+    }
+
+private:
+    void show(ParameterLAY* c, Int layer, Int value)
+    {
+        if (c)
+            w_.showValue(*c, layer, value);
+    }
+    LayMix& w_;
+};
+
+// ---- Installation and opening ----
+
+void LayMix::install()
+{
+    // The program window's "Layer Mixer": the rows of its layer strip's layers.
+    TMAIN_Module::setOpener("layer-mixer", [](Int, Int) {
+        Int last = -1;
+        PrgCOMM::ifOpen([&](PrgCOMM& w) { last = w.L_Count(); });
+        open(last);
+    });
+    PrgCOMM::closesWithMe(&typeid(LayMix), [] { ifOpen([](LayMix& w) { w.close(); }); });
+    M_REC_SM::KeywordActions()["LMix"] = [](M_REC_SM&) {
+        // The columns of the FX routing follow the received program, in the column set of now.
+        for (Int i = 0; i < kColumns; ++i) {
+            if (D::LayMix_Win <= 0 || !isOpen())
+                return;
+            const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(i)];
+            if (LayerMixerTables::followsReceive(p))
+                existing()->prepareColumn(i, p);
+        }
+    };
+    ParameterSeams::installLayerValueText(
+        [](Int layer, Int parameter, Int value) { return Layer_Module::Let_Layer_LabelX(layer, parameter, value); });
+    ParameterSeams::installLayerParameterCaption([](Int n) {
+        GEN_StrLayer_Module::LoadTLYRLabels();
+        return GEN_StrLayer_Module::label(n);
+    });
+}
+
+void LayMix::open(Int lastRow)
+{
+    LayMix& w = instance();
+    w.show();
+    // Without a program window to ask, the program's own layer count.
+    w.ShowMe(lastRow >= 0 ? lastRow : layerCount() - 1);
+    w.raise();
+    w.activateWindow();
+}
+
+LayMix::LayMix() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Layer Mixer"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    resize(kWidth, kHeight);
+    setMinimumSize(kWidth, 64);
+    setMaximumSize(32000, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openCount = &D::LayMix_Win, .closesOnModeChange = true});
+    views_ = std::make_unique<Views>(*this);
+
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    buildForm();
+    buildRows();
+    drawRowBackground();
+
+    // The stored columns (the defaults when none are stored yet) set the columns up.
+    auto& cols = GEN_StrLayer_Module::PARAMLAY;
+    if (cols[0] == 0)
+        cols = LayerMixerTables::kDefaultColumns;
+    for (Int c = 0; c < kColumns; ++c)
+        LabP(c)->PutValue(cols[static_cast<std::size_t>(c)]);
+
+    // The fixed row controls show the layers' values; nothing is sent.
+    for (Int r = 0; r < kRows; ++r) {
+        showValue(*ParS(r), r, layerValue(r, 6));
+        showValue(*ParK1(r), r, layerValue(r, 0));
+        showValue(*ParK2(r), r, layerValue(r, 1));
+        applyRowVisibility(r);
+    }
+    ResizeMe();
+    LayerViews::add(views_.get());
+    programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
+}
+
+LayMix::~LayMix()
+{
+    programViews_.reset();
+    LayerViews::remove(views_.get());
+}
+
+ParameterLAY* LayMix::makeCanvas(int left, int top, int width, int height)
+{
+    auto* c = new ParameterLAY(this);
+    c->setGeometry(left, top, width, height);
+    c->SliderColor = kSliderColour;
+    c->installEventFilter(this);
+    return c;
+}
+
+void LayMix::buildForm()
+{
+    struct ButtonRow {
+        int index, left;
+        const char* caption;
+        const char* tooltip;
+    };
+    for (const ButtonRow& row : {ButtonRow{0, 5, "Receive", "Receive all layers data"}, ButtonRow{2, 66, "Write", ""},
+                                 ButtonRow{3, 127, "Favorites", ""}}) {
+        auto* b = new Button_Class(this);
+        b->setGeometry(row.left, 2, 58, 18);
+        b->Caption = row.caption;
+        b->setToolTip(QString::fromUtf8(row.tooltip));
+        b->FontSize = 10;
+        b->TextColor = QColor(0xEE, 0xEE, 0xEE);
+        b->RC = b->GC = b->BC = 35;
+        b->setFocusPolicy(Qt::StrongFocus);
+        const Int index = row.index;
+        b->Click = [this, index] { ButC_Click(index); };
+        butC_[static_cast<std::size_t>(index)] = b;
+    }
+    for (Int c = 0; c < kColumns; ++c) {
+        ParameterLAY* h = makeCanvas(kHeaderLeft[c], 1, 130, 19);
+        h->CntType = 0;
+        h->Align = 2;
+        h->HasCaption = true;
+        h->Domain = 99;
+        h->Min = 0;
+        h->Max = 500;
+        h->ValueLabWidth = 130;
+        h->SliderSize = 100;
+        h->ControlIndex = c;
+        h->Open();
+        h->ShowMenu = [this, c] { LabP_ShowMenu(c); };
+        h->ValueChanged = [this, c](Int v) { LabP_ValueChanged(c, v); };
+        h->Pop_Cnt = [this, h] { PopCntOf(*h); };
+        labP_[static_cast<std::size_t>(c)] = h;
+    }
+    ScrollB = new QScrollBar(Qt::Vertical, this);
+    ScrollB->setGeometry(1002, 1, 16, 100);
+    ScrollB->setRange(0, kRows - 1);
+    ScrollB->setSingleStep(1);
+    ScrollB->setPageStep(20);
+    ScrollB->setTracking(true);
+    ScrollB->setFocusPolicy(Qt::NoFocus);
+    connect(ScrollB, &QScrollBar::valueChanged, this, [this] { ScrollB_ValueChanged(); });
+}
+
+void LayMix::buildRows()
+{
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (Int c = 0; c < kColumns; ++c) {
+            ParameterLAY* cell = makeCanvas(kColumnLeft[c], 0, 150, 78);
+            cell->CntType = 3;
+            cell->HasCaption = true;
+            cell->ValueLabWidth = 100;
+            cell->SliderSize = 100;
+            cell->ControlIndex = r;
+            cell->ValueChanged = [this, c, r](Int v) { ParV_ValueChanged(c, r, v); };
+            cell->ShowMenu = [this, c, r] { ParV_ShowMenu(c, r); };
+            cell->Pop_Cnt = [this, cell] { PopCntOf(*cell); };
+            parV_[static_cast<std::size_t>(c)][i] = cell;
+        }
+        auto* solo = new LEDClass(this);
+        solo->setGeometry(31, 0, 14, 10);
+        solo->Typex = 4;
+        solo->setToolTip(QStringLiteral("Solo Layer %1").arg(r + 1));
+        solo->Click = [this, r](Int v) { SoloL_Click(r, v); };
+        soloL_[i] = solo;
+        auto* mute = new LEDClass(this);
+        mute->setGeometry(13, 0, 14, 10);
+        mute->Typex = 5;
+        mute->setToolTip(QStringLiteral("Mute Layer %1").arg(r + 1));
+        mute->Click = [this, r](Int v) { MuteL_Click(r, v); };
+        muteL_[i] = mute;
+
+        ParameterLAY* s = makeCanvas(142, 0, 81, 14);
+        s->CntType = 1;
+        s->Align = 1;
+        s->HasCaption = true;
+        s->Max = 1;
+        s->ParamType = 6;
+        s->ValueLabWidth = 120;
+        s->ControlIndex = r;
+        s->ValueChanged = [this, r](Int v) { ParS_ValueChanged(r, v); };
+        parS_[i] = s;
+        for (Int slot = 0; slot < 2; ++slot) {
+            ParameterLAY* k = makeCanvas(52, 0, 171, 19);
+            k->CntType = 0;
+            k->Align = 1;
+            k->Max = 999;
+            k->ParamType = slot;
+            k->ValueLabWidth = 170;
+            k->ControlIndex = r;
+            k->ValueChanged = [this, slot, r](Int v) { ParK_ValueChanged(slot, r, v); };
+            k->ShowMenu = [this, slot, r] { ParK_ShowMenu(slot, r); };
+            k->Pop_Cnt = [this, k] { PopCntOf(*k); };
+            (slot == 0 ? parK1_ : parK2_)[i] = k;
+        }
+        for (ParameterLAY* c : {s, parK1_[i], parK2_[i]})
+            c->Open();
+        placeRow(r, kFirstCellTop + Spacer_Q * r);
+    }
+}
+
+void LayMix::placeRow(Int row, Int top)
+{
+    const auto i = static_cast<std::size_t>(row);
+    const int t = static_cast<int>(top);
+    for (Int c = 0; c < kColumns; ++c)
+        parV_[static_cast<std::size_t>(c)][i]->move(kColumnLeft[c], t);
+    parS_[i]->move(142, t + kStereoOffset);
+    parK1_[i]->move(52, t + kKeyMap1Offset);
+    muteL_[i]->move(13, t + kLedOffset);
+    soloL_[i]->move(31, t + kLedOffset);
+    parK2_[i]->move(52, t + kKeyMap2Offset);
+}
+
+void LayMix::drawRowBackground()
+{
+    GX = QImage(996, 86, QImage::Format_ARGB32_Premultiplied);
+    GX.fill(kBackground);
+    Graphics_Module::PunchGroupSkin(GX);
+    QPainter p(&GX);
+    p.setPen(kSeparator);
+    for (int x : {231, 381, 532, 683, 834})
+        p.drawLine(x, 8, x, 70);
+    p.setPen(kRowText);
+    p.setFont(CanvasSupport::plain(10));
+    p.drawText(QPointF(15, 41), QStringLiteral("M"));
+    p.drawText(QPointF(35, 41), QStringLiteral("S"));
+    p.drawText(QPointF(168, 25), QStringLiteral("Stereo"));
+}
+
+// ---- Control sets ----
+
+namespace {
+template <class T, std::size_t N>
+T* member(const std::array<T*, N>& set, LayMix::Int index)
+{
+    return index >= 0 && index < static_cast<LayMix::Int>(N) ? set[static_cast<std::size_t>(index)] : nullptr;
+}
+} // namespace
+
+Button_Class* LayMix::ButC(Int index) const { return member(butC_, index); }
+ParameterLAY* LayMix::LabP(Int column) const { return member(labP_, column); }
+LEDClass* LayMix::MuteL(Int row) const { return member(muteL_, row); }
+LEDClass* LayMix::SoloL(Int row) const { return member(soloL_, row); }
+ParameterLAY* LayMix::ParS(Int row) const { return member(parS_, row); }
+ParameterLAY* LayMix::ParK1(Int row) const { return member(parK1_, row); }
+ParameterLAY* LayMix::ParK2(Int row) const { return member(parK2_, row); }
+ParameterLAY* LayMix::ParL(Int column, Int row) const
+{
+    return column >= 0 && column < kColumns ? member(parV_[static_cast<std::size_t>(column)], row) : nullptr;
+}
+
+// ---- Rows and columns ----
+
+LayMix::Int LayMix::layerCount()
+{
+    const MtnProgClass* program = currentProgram();
+    return program ? std::clamp<Int>(program->ProgramLayerNo, 0, kRows) : 0;
+}
+
+bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
+
+bool LayMix::cellApplies(Int column, Int row) const
+{
+    const ParameterLAY* cell = ParL(column, row);
+    return cell && rowExists(row) && appliesInFxMode(cell->ParamType, layerValue(row, 280));
+}
+
+void LayMix::applyRowVisibility(Int row)
+{
+    const bool exists = rowExists(row);
+    for (QWidget* w : std::initializer_list<QWidget*>{MuteL(row), SoloL(row), ParS(row), ParK1(row)})
+        if (w)
+            w->setVisible(exists);
+    if (ParameterLAY* k2 = ParK2(row))
+        k2->setVisible(exists && layerValue(row, 6) != 0);
+    for (Int c = 0; c < kColumns; ++c)
+        if (ParameterLAY* cell = ParL(c, row))
+            cell->setVisible(cellApplies(c, row));
+}
+
+void LayMix::ShowMe(Int lastRow)
+{
+    CCount = lastRow;
+    for (Int r = 1; r < kRows; ++r)
+        applyRowVisibility(r);
+}
+
+void LayMix::SetParLayControl(Int column, Int parameter)
+{
+    if (column < 0 || column >= kColumns)
+        return;
+    const auto c = static_cast<std::size_t>(column);
+    GEN_StrLayer_Module::PARAMLAY[c] = parameter;
+    if (const auto look = LayerMixerTables::storedLook(parameter)) {
+        CTM[c] = look->kind;
+        HB[c] = look->bevel;
+        LW[c] = look->width;
+    }
+    CTM[c] = LayerMixerTables::shownKind(CTM[c]);
+}
+
+void LayMix::showValue(ParameterLAY& control, Int row, Int value)
+{
+    const Int p = control.ParamType;
+    std::string text;
+    if (control.Domain == 99) {
+        text = GEN_StrLayer_Module::label(value);
+    } else if (control.CntType != 1) {
+        text = Layer_Module::Let_Layer_LabelX(row, p, value);
+        if (text.empty())
+            text = Layer_Module::Let_Layer_Label(D::CUR_CHANNEL, row, p, value);
+    }
+    control.SetValue(value);
+    if (control.ValueLabel != text) {
+        control.ValueLabel = text;
+        control.update();
+    }
+}
+
+void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
+{
+    ParameterLAY* cell = ParL(column, row);
+    if (!cell || parameter < 0 || parameter > LayerMixerTables::kLastNumber)
+        return;
+    const auto c = static_cast<std::size_t>(column);
+    (void)channel; // the mixer shows the current channel's program
+    cell->hide();
+    cell->ParamType = parameter;
+    cell->SetMinMax(LayerMixerTables::minimum(parameter), LayerMixerTables::maximum(parameter), false);
+    cell->HasBevel = HB[c];
+    cell->ValueLabWidth = LW[c];
+    cell->CntType = CTM[c];
+    cell->Init();
+
+    const Int p = parameter;
+    if (p == 2) {
+        const Int t = layerValue(row, 7);
+        cell->SetMinMax(t - 128, t + 127, false);
+    } else if (p == 218) {
+        const Int t = layerValue(row, 7);
+        cell->SetMinMax(-128 - t, 127 - t, false);
+    } else if (LayerMixerTables::isAuxSend(p) && layerValue(row, 280) == 1) {
+        if (const auto range = auxSendRange(p, row))
+            cell->SetMinMax(range->first, range->second, false);
+    }
+    const Int mode = layerValue(row, 280);
+    if (takesValue(p) && appliesInFxMode(p, mode))
+        showValue(*cell, row, layerValue(row, p));
+
+    // A changed FX mode shows the FX cells of the other columns that apply to it.
+    if (p == 280) {
+        for (Int i = 0; i < kColumns; ++i)
+            if (i != column)
+                refreshCell(i, row);
+    }
+    cell->setVisible(cellApplies(column, row));
+}
+
+// Cell (column, row) shows the layer's value and is shown when its FX parameter applies.
+void LayMix::refreshCell(Int column, Int row)
+{
+    ParameterLAY* cell = ParL(column, row);
+    if (!cell)
+        return;
+    const Int e = cell->ParamType;
+    if (!LayerMixerTables::isFxRouting(e) && e != 281)
+        return;
+    if (LayerMixerTables::isAuxSend(e))
+        if (const auto range = auxSendRange(e, row))
+            cell->SetMinMax(range->first, range->second, false);
+    const bool applies = cellApplies(column, row);
+    if (applies)
+        showValue(*cell, row, layerValue(row, e));
+    cell->setVisible(applies);
+}
+
+void LayMix::prepareColumn(Int column, Int parameter)
+{
+    if (column < 0 || column >= kColumns || parameter < 0 || parameter > LayerMixerTables::kLastNumber)
+        return;
+    SetParLayControl(column, parameter);
+    QPointer<LayMix> self(this);
+    platform::LongLoop loop;
+    for (Int r = 0; r < kRows; ++r) {
+        PrepareMix(D::CUR_CHANNEL, r, parameter, column);
+        if (loop.accepted())
+            loop.yield();
+        if (!self)
+            return; // closed meanwhile
+    }
+    ParameterLAY* h = LabP(column);
+    showValue(*h, 0, parameter);
+}
+
+void LayMix::LabP_ValueChanged(Int column, Int value) { prepareColumn(column, value); }
+
+void LayMix::LabP_ShowMenu(Int column)
+{
+    ParameterLAY* h = LabP(column);
+    if (!h)
+        return;
+    const QPoint at = mapToGlobal(QPoint(h->x() + h->width() - static_cast<int>(h->ValueLabWidth), h->y()));
+    const Int p = GEN_StrLayer_Module::PopLayParNo(D::CUR_CHANNEL, column, at.x(), at.y());
+    if (p < 0)
+        return;
+    prepareColumn(column, p);
+}
+
+void LayMix::ApplyARR(const GEN_StrLayer_Module::Favourite& columns)
+{
+    QPointer<LayMix> self(this);
+    for (Int k = 0; k < kColumns && self; ++k) {
+        const Int n = columns[static_cast<std::size_t>(k)];
+        if (n < 0 || n > LayerMixerTables::kLastNumber)
+            continue;
+        GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
+        // What the header's value change does, without a header that may be gone on return.
+        prepareColumn(k, n);
+    }
+}
+
+void LayMix::ApplyARR(const std::string& favourite)
+{
+    if (favourite.empty())
+        return;
+    GEN_StrLayer_Module::Favourite columns = GEN_StrLayer_Module::PARAMLAY;
+    for (std::size_t k = 0; k < columns.size() && k < favourite.size(); ++k)
+        columns[k] = static_cast<unsigned char>(favourite[k]);
+    ApplyARR(columns);
+}
+
+void LayMix::ReceiveData() { M_REC_SM::instance().ShowMe("LMix", 205, D::CUR_CHANNEL, 0, 0, 0, 0); }
+
+void LayMix::ResizeMe()
+{
+    ScrollB->setGeometry(width() - ScrollB->width(), ScrollB->y(), ScrollB->width(), height());
+}
+
+void LayMix::reDrawRect(Int x, Int y, Int w, Int h, bool)
+{
+    update(QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)));
+}
+
+void LayMix::ScrollB_ValueChanged()
+{
+    MostTop = ScrollB->value();
+    for (Int r = 0; r < kRows; ++r) {
+        if (r < MostTop)
+            placeRow(r, r * Spacer_Q + kParked);
+        else
+            placeRow(r, (r - MostTop) * Spacer_Q + kFirstCellTop);
+    }
+    reDrawRect(0, 0, ScrollB->x(), height(), false);
+}
+
+// ---- Edits ----
+
+void LayMix::ButC_Click(Int index)
+{
+    switch (index) {
+    case 0:
+        ReceiveData();
+        return;
+    case 2:
+        Win_Manage_Module::Write_Program();
+        return;
+    case 3: {
+        auto& fav = GEN_StrLayer_Module::favourites();
+        if (!fav.pop) {
+            controls::logLine("layer mixer: the favourite column sets are not there yet");
+            return;
+        }
+        if (!ReadWriteLayF_ON) {
+            if (fav.read)
+                fav.read();
+            ReadWriteLayF_ON = true;
+        }
+        const Button_Class* b = ButC(3);
+        const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
+        QPointer<LayMix> self(this);
+        const auto chosen = fav.pop(at.x(), at.y());
+        if (self && chosen)
+            ApplyARR(*chosen);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void LayMix::MuteL_Click(Int row, Int value)
+{
+    if (rowExists(row))
+        Layer_Module::MuteLayer(D::CUR_CHANNEL, row, value + 1);
+    // The LED shows the state the layer now has.
+    if (LEDClass* l = MuteL(row); l && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 16)
+        l->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(row)]);
+}
+
+void LayMix::SoloL_Click(Int row, Int value)
+{
+    if (rowExists(row))
+        Layer_Module::SoloLayer(D::CUR_CHANNEL, row, value);
+    if (D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 16)
+        for (Int r = 0; r < kRows; ++r)
+            SoloL(r)->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(r)]);
+}
+
+void LayMix::ParS_ValueChanged(Int row, Int value)
+{
+    if (rowExists(row))
+        putLayerValue(6, row, value);
+    showValue(*ParS(row), row, layerValue(row, 6));
+    applyRowVisibility(row);
+}
+
+void LayMix::ParK_ValueChanged(Int slot, Int row, Int value)
+{
+    if (rowExists(row))
+        putLayerValue(slot, row, value);
+    showValue(*(slot == 0 ? ParK1(row) : ParK2(row)), row, layerValue(row, slot));
+}
+
+void LayMix::ParK_ShowMenu(Int slot, Int row)
+{
+    ParameterLAY* box = slot == 0 ? ParK1(row) : ParK2(row);
+    if (!box || !rowExists(row))
+        return;
+    const QPoint at = mapToGlobal(QPoint(box->x() + box->width(), 50));
+    ProgramPageHooks::call(ProgramPageHooks::hooks().KeyMSel_ShowMe, "the key map selector", row, false, slot,
+                           box->Value(), ProgramPageHooks::ScreenPoint{at.x(), at.y()});
+}
+
+void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
+{
+    ParameterLAY* cell = ParL(column, row);
+    if (!cell)
+        return;
+    const Int p = cell->ParamType;
+    QPointer<LayMix> self(this);
+    if (rowExists(row) && p != 301 && !(globalsGuarded(p) && globalsOn())) {
+        putLayerValue(p, row, value);
+        if (self && p != 300)
+            UpdateOther(column, row, p, value);
+    }
+    // The cell shows what the layer holds now: the new value, or the old one after a refusal.
+    if (self)
+        showValue(*cell, row, layerValue(row, p));
+}
+
+void LayMix::ParV_ShowMenu(Int column, Int row)
+{
+    ParameterLAY* cell = ParL(column, row);
+    if (!cell || !rowExists(row))
+        return;
+    const Int p = cell->ParamType;
+    QPointer<LayMix> self(this);
+    if (cell->Min == 0 && cell->Max == 1) {
+        const Int v = cell->Value() == 0 ? 1 : 0;
+        if (p != 301 && !(globalsGuarded(p) && globalsOn()))
+            putLayerValue(p, row, v);
+        if (self)
+            UpdateOther(column, row, p, v);
+    } else {
+        const QPoint at = mapToGlobal(QPoint(cell->x() + cell->width() - static_cast<int>(cell->ValueLabWidth), cell->y()));
+        Showpopup(p, row, at.x(), at.y(), cell->Value());
+        if (self)
+            UpdateOther(column, row, p, 0);
+    }
+    if (self)
+        if (ParameterLAY* c = ParL(column, row))
+            showValue(*c, row, layerValue(row, p));
+}
+
+void LayMix::PopCntOf(ParameterLAY& control)
+{
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    control.PopCnt(origin.x(), origin.y());
+}
+
+void LayMix::Showpopup(Int param, Int row, Int x, Int y, Int value)
+{
+    if (!rowExists(row))
+        return;
+    auto& h = ProgramPageHooks::hooks();
+    if (param == 277) {
+        ProgramPageHooks::call(h.FXSelect_ShowMe, "the FX chain selector", 504, D::CUR_CHANNEL, row, value);
+        return;
+    }
+    if (param == 300) {
+        ProgramPageHooks::call(h.AlgBank_ShowMe, "the algorithm bank", row);
+        return;
+    }
+    // The menu is built for the row's own layer, so its texts are that layer's.
+    const auto choice = Layer_Module::PopMenuLayerPar(row, param, LayerMixerTables::minimum(param),
+                                                      LayerMixerTables::maximum(param), x, y);
+    if (!choice)
+        return;
+    if (globalsGuarded(param) && globalsOn())
+        return;
+    putLayerValue(param, row, *choice);
+}
+
+void LayMix::UpdateOther(Int column, Int row, Int param, Int)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    if (param == 7) {
+        const Int t = layerValue(row, 7);
+        for (Int i = 0; i < kColumns; ++i) {
+            ParameterLAY* cell = ParL(i, row);
+            if (i == column || !cell)
+                continue;
+            if (cell->ParamType == 2)
+                cell->SetMinMax(t - 128, t + 127, false);
+            else if (cell->ParamType == 218)
+                cell->SetMinMax(-128 - t, 127 - t, false);
+        }
+        return;
+    }
+    if (param == 280)
+        for (Int i = 0; i < kColumns; ++i)
+            if (i != column)
+                refreshCell(i, row);
+}
+
+void LayMix::SetValues(ParameterLAY& cell, Int n, Int param)
+{
+    const Int row = std::clamp<Int>(n, 0, kRows - 1);
+    auto T = [row](Int p) { return layerValue(row, p); };
+    if (param == 2) {
+        cell.SetMinMax(T(7) - 128, T(7) + 127, false);
+        showValue(cell, row, T(2));
+    } else if (LayerMixerTables::isAuxSend(param)) {
+        if (const auto range = auxSendRange(param, row))
+            cell.SetMinMax(range->first, range->second, false);
+    } else if (takesValue(param) && param != 218) {
+        showValue(cell, row, T(param));
+    }
+}
+
+// ---- Window events ----
+
+void LayMix::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (opened_)
+        return;
+    opened_ = true;
+    ResizeMe();
+    ReceiveData();
+}
+
+void LayMix::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+    p.setPen(kRowLabel);
+    p.setFont(CanvasSupport::arial(11));
+    const Int count = layerCount();
+    const MtnProgClass* program = currentProgram();
+    for (Int r = MostTop, y = 20; r < count && y <= height(); ++r, y += Spacer_Q) {
+        p.drawImage(0, static_cast<int>(y), GX);
+        const std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
+        p.drawText(QPointF(24, static_cast<double>(y + 16)),
+                   QString::fromStdString("L." + std::to_string(r + 1) + ":       ") + QString::fromLatin1(name.c_str()));
+    }
+}
+
+void LayMix::Event_Activate()
+{
+    setFocus();
+    ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, layerCount() - 1)));
+    const Int ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch > 16)
+        return;
+    for (Int r = 0; r < kRows; ++r) {
+        SoloL(r)->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+        MuteL(r)->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+    }
+}
+
+void LayMix::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+ParameterLAY* LayMix::activeControl() const
+{
+    const Int a = ActCnt;
+    ParameterLAY* c = nullptr;
+    if (a >= 100 && a <= 199)
+        c = ParK1(a - 100);
+    else if (a >= 200 && a <= 299)
+        c = ParK2(a - 200);
+    else if (a >= 300 && a <= 399)
+        c = ParS(a - 300);
+    else if (a >= 1000 && a <= 5999)
+        c = ParL(a / 1000 - 1, a % 1000);
+    else if (a >= 400 && a <= 499)
+        c = LabP(a - 400);
+    // A control that is hidden (a layer the program does not have) takes no keys.
+    return c && c->isVisible() ? c : nullptr;
+}
+
+bool LayMix::Event_KeyDown(int code, const std::string& key, bool command)
+{
+    switch (code) {
+    case 9:
+        return false;
+    case 3:
+    case 13:
+        if (ParameterLAY* c = activeControl())
+            PopCntOf(*c);
+        return false;
+    case 28:
+    case 31:
+        if (ParameterLAY* c = activeControl())
+            c->Increment(-1);
+        return true;
+    case 29:
+    case 30:
+        if (ParameterLAY* c = activeControl())
+            c->Increment(1);
+        return true;
+    default:
+        return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
+    }
+}
+
+void LayMix::keyPressEvent(QKeyEvent* e)
+{
+    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
+    switch (code) {
+    case 3: case 9: case 13: case 28: case 29: case 30: case 31:
+        if (Event_KeyDown(code, std::string(1, static_cast<char>(code)), false))
+            e->accept();
+        else
+            QWidget::keyPressEvent(e);
+        return;
+    default:
+        if (!WindowKeyEvent::handle(this, 0, 0, e))
+            QWidget::keyPressEvent(e);
+        return;
+    }
+}
+
+bool LayMix::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t != QEvent::Enter && t != QEvent::Leave)
+        return QWidget::eventFilter(watched, event);
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (t == QEvent::Enter) {
+            if (watched == parK1_[i])
+                ActCnt = 100 + r;
+            else if (watched == parS_[i])
+                ActCnt = 300 + r;
+            for (Int c = 0; c < kColumns; ++c)
+                if (watched == parV_[static_cast<std::size_t>(c)][i])
+                    ActCnt = 1000 * (c + 1) + r;
+        } else if (watched == parK2_[i]) {
+            ActCnt = 200 + r; // the key map 2 box names itself on leaving
+        }
+    }
+    if (t == QEvent::Enter)
+        for (Int c = 0; c < kColumns; ++c)
+            if (watched == labP_[static_cast<std::size_t>(c)])
+                ActCnt = 400 + c;
+    return QWidget::eventFilter(watched, event);
+}
+
+void LayMix::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void LayMix::closeEvent(QCloseEvent* e)
+{
+    auto& fav = GEN_StrLayer_Module::favourites();
+    if (D::LFAVORG_Win > 0 && fav.hideOrganiser)
+        fav.hideOrganiser();
+    if (ReadWriteLayF_ON && fav.write)
+        fav.write();
+    programViews_.reset();
+    LayerViews::remove(views_.get());
+    forgetInstance();
+    QWidget::closeEvent(e);
+}

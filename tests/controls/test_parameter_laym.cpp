@@ -1,0 +1,214 @@
+// The layer-mix group control: value showing and putting, the group snapshot and change, the
+// look bound to the parameter, laying out, reading every layer of a program, and input.
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "controls/ControlEvents.h"
+#include "controls/ParameterLAYM.h"
+#include "model/MtnProgClass.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Int = int64_t;
+
+class Laym : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c.resize(132, 78);
+        c.ValueChanged = [this](Int v) { changed.push_back(v); };
+        c.GroupChanged = [this](const std::array<Int, 32>& v) { groups.push_back(v); };
+    }
+    void TearDown() override
+    {
+        for (auto& b : Program_Banks_Module::MtnEDIT)
+            b.clear();
+    }
+    ParameterLAYM c;
+    std::vector<Int> changed;
+    std::vector<std::array<Int, 32>> groups;
+};
+
+} // namespace
+
+TEST_F(Laym, ShowingAndPuttingValues)
+{
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.Open();
+    c.SetMinMax(-96, 24, false);
+    c.SetValue(-100); // below the range: kept, not drawn
+    EXPECT_EQ(c.mValue, -100);
+    EXPECT_EQ(c.nValue, -999);
+    c.SetValue(30); // above: kept and drawn
+    EXPECT_EQ(c.nValue, 30);
+    c.PutValue(25);
+    EXPECT_TRUE(changed.empty());
+    c.PutValue(10);
+    EXPECT_EQ(changed, (std::vector<Int>{10}));
+    EXPECT_EQ(c.mValue, 10);
+    EXPECT_EQ(c.nValue, 30); // the owner's SetValue brings it in step
+    c.setValueQ(-200);
+    EXPECT_EQ(changed.back(), -200);
+    const std::size_t n = changed.size();
+    c.setValue(5);
+    EXPECT_EQ(changed.size(), n);
+}
+
+TEST_F(Laym, GroupChangeCountsFromTheSnapshotAndHoldsTheRange)
+{
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.Open();
+    c.SetMinMax(-96, 24, false);
+    c.lmValue[0] = -10;
+    c.lmValue[1] = 20;
+    c.lmValue[32] = 99; // never in the snapshot
+    c.SetValue(0);
+    c.SetGroups();
+    c.SetValue(10);
+    c.GroupChange();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0][0], 0);
+    EXPECT_EQ(groups[0][1], 24); // held at the top
+    EXPECT_EQ(groups[0][2], 10);
+    c.SetValue(0);
+    c.GroupChange();
+    EXPECT_EQ(groups[1][1], 20); // back to its own offset
+    EXPECT_EQ(groups[1][0], -10);
+    // An empty range (min above max) gives every layer the minimum.
+    c.SetMinMax(5, 1, false);
+    c.GroupChange();
+    for (Int v : groups[2])
+        EXPECT_EQ(v, 5);
+}
+
+TEST_F(Laym, TheParameterChoosesTheLookAndTheLayout)
+{
+    c.ParamType = 76;
+    c.CntType = 0;
+    c.Open();
+    EXPECT_EQ(c.CntType, 3);
+    EXPECT_TRUE(c.HasBevel);
+    EXPECT_EQ(c.ValueLabWidth, 50);
+    EXPECT_EQ(c.KnLeft, 41); // a knob in a 132-wide control
+    ParameterLAYM s;
+    s.resize(132, 78);
+    s.ParamType = 77; // unlisted: keeps its look, but a slider becomes a knob
+    s.CntType = 4;
+    s.ValueLabWidth = 33;
+    s.Open();
+    EXPECT_EQ(s.CntType, 3);
+    EXPECT_EQ(s.ValueLabWidth, 33);
+    ParameterLAYM led;
+    led.resize(100, 30);
+    led.ParamType = 6;
+    led.Open();
+    EXPECT_EQ(led.CntType, 1);
+    EXPECT_EQ(led.KnLeft, 50);
+    EXPECT_EQ(led.Max, 1);
+    ParameterLAYM box;
+    box.resize(100, 30);
+    box.ParamType = 0;
+    box.Open();
+    EXPECT_EQ(box.LabP.height(), 18);
+}
+
+TEST_F(Laym, SlidersWithoutTravelAndEmptyRangesDivideByNothing)
+{
+    c.CntType = 2;
+    c.SliderSize = 43;
+    c.SetMinMax(0, 100, false);
+    EXPECT_EQ(c.Range, 0.0f);
+    EXPECT_EQ(c.GetValueH(60), 0);
+    EXPECT_EQ(c.thumbOffsetH(), 0.0);
+    c.CntType = 3;
+    c.SetMinMax(7, 7, false);
+    EXPECT_EQ(c.knobAngle(), 0.0);
+}
+
+TEST_F(Laym, PrepareMixReadsEveryLayer)
+{
+    Program_Banks_Module::MtnEDIT[3].create();
+    MtnProgClass& p = Program_Banks_Module::MtnEDIT[3]();
+    auto set = [&](int layer, int par, Int v) { p.LAY_X[std::size_t(layer)].DAT_L[std::size_t(par)] = v; };
+    c.ParamType = 2;
+    set(0, 7, 10);
+    set(1, 7, -60);
+    set(0, 2, 5);
+    set(1, 2, -7);
+    c.lmValue[2] = 44;
+    c.mValue = 3;
+    c.PrepareMix(3, 1);
+    EXPECT_EQ(c.lmValue[0], 5);
+    EXPECT_EQ(c.lmValue[1], -7);
+    EXPECT_EQ(c.lmValue[2], 44); // past the last layer: kept
+    EXPECT_EQ(c.Min, -188);      // the range of the last layer prepared
+    EXPECT_EQ(c.Max, 67);
+    EXPECT_EQ(c.mValue, 3);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(groups.empty());
+
+    // Aux send 1: only layers with their own FX routing, the range by the send type.
+    c.ParamType = 278;
+    set(0, 280, 1);
+    set(0, 290, 1);
+    set(0, 278, 70);
+    set(1, 280, 0);
+    set(1, 278, 9);
+    c.lmValue[1] = -1;
+    c.PrepareMix(3, 1);
+    EXPECT_EQ(c.lmValue[0], 70);
+    EXPECT_EQ(c.lmValue[1], -1);
+    EXPECT_EQ(c.Max, 100);
+    // A last layer past the last slot stops at 32; a channel without a program reads nothing.
+    c.ParamType = 76;
+    c.PrepareMix(3, 99);
+    c.lmValue[0] = 1234;
+    c.PrepareMix(9, 5);
+    EXPECT_EQ(c.lmValue[0], 1234);
+    EXPECT_EQ(c.Min, -96);
+    EXPECT_EQ(c.Max, 24);
+}
+
+TEST_F(Laym, ControlSourceStepsLeaveTheGapsInTheirDirection)
+{
+    c.ParamType = 103; // "LFO 2 Rate Control" is a control source
+    c.Open();
+    c.CntType = 5;
+    c.SetMinMax(0, 998, false);
+    c.mValue = 37;
+    c.Increment(1);
+    EXPECT_EQ(c.mValue, 43);
+    c.Increment(-1);
+    EXPECT_EQ(c.mValue, 37); // down from 43 passes the gap, it does not stick at 43
+    ParameterLAYM shape;
+    shape.ParamType = 104; // "LFO 2 Shape" steps plainly
+    shape.Open();
+    shape.SetMinMax(0, 59, false);
+    shape.mValue = 37;
+    shape.Increment(1);
+    EXPECT_EQ(shape.mValue, 38);
+}
+
+TEST_F(Laym, ValueBoxDragAndClick)
+{
+    c.ParamType = 3; // a value box 80 wide
+    c.Open();
+    c.SetMinMax(-120, 120, false);
+    c.SetValue(10);
+    Int popups = 0, ups = 0;
+    c.Pop_Cnt = [&] { ++popups; };
+    c.Mouse_UP = [&](Int) { ++ups; };
+    const int x = int(c.KnLeft) + 30;
+    ctl::press(c, x, 5);
+    ctl::drag(c, x + 15, 9);
+    ctl::release(c, x + 15, 9);
+    EXPECT_EQ(changed, (std::vector<Int>{25}));
+    EXPECT_EQ(ups, 1);
+    ctl::click(c, x, 5);
+    EXPECT_EQ(popups, 1);
+}

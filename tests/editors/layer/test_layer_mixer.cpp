@@ -1,0 +1,521 @@
+// The layer mixer on the simulated instrument, through real mouse and key events: opened from
+// the program window's button, its rows follow the program's layers (32 and 1), a column's
+// parameter is chosen from the header's menu, a cell is dragged, a row muted and soloed; each
+// message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
+// control and the mixer's cells agree.
+#include "app/CommandModule.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/CntCnt.h"
+#include "controls/CntCombo.h"
+#include "controls/ControlEvents.h"
+#include "controls/LEDClass.h"
+#include "controls/ParameterLAY.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayMix.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/midi/M_REC_SM.h"
+#include "midi/NRPN_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "controls/PopupMenu.h"
+#include "platform/EventLoop.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+constexpr int kChannel = 1;
+
+// A layer that tells itself apart: its name and its level.
+platform::ByteBuffer namedLayer(const ObjProgramClass& base, int n)
+{
+    platform::ByteBuffer l = base.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(0)), ObjProgramClass::kLayerSize);
+    std::string name = "Layer " + std::to_string(n + 1);
+    name.resize(20, '\0');
+    for (std::size_t i = 0; i < 20; ++i)
+        l.setByte(290 + i, uint8_t(name[i]));
+    LayerIntClass layer;
+    layer.MLbL = l;
+    layer.SetParameter(76, -(n % 20));
+    return layer.MLbL;
+}
+
+platform::ByteBuffer programImage(int layers)
+{
+    ObjProgramClass p;
+    p.DATA = ObjProgramClass::InitialImage();
+    std::string name = "Mixer Test";
+    name.resize(20, '\0');
+    for (std::size_t i = 0; i < 20; ++i)
+        p.DATA.setByte(i, uint8_t(name[i]));
+    for (int n = 1; n < layers; ++n)
+        p.Layer_Insert(n);
+    for (int n = 0; n < layers; ++n)
+        p.SET_Layer(n, namedLayer(p, n));
+    return p.DATA;
+}
+
+std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    auto p = std::make_unique<MtnProgClass>();
+    p->CopyFrom_Obj(stored);
+    return p;
+}
+
+void enter(QWidget& w)
+{
+    QEnterEvent e(QPointF(2, 2), w.mapTo(w.window(), QPointF(2, 2)), w.mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(&w, &e);
+}
+
+QAction* actionNamed(QMenu& menu, const QString& text)
+{
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Chooses submenu `group`, then its entry `entry`, in the menu that opens next, by keys.
+void chooseInNextMenu(const QString& group, const QString& entry, bool& done)
+{
+    QTimer::singleShot(0, [=, &done] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QTimer::singleShot(3000, menu, &QMenu::close); // a menu left open must not hang the run
+        QAction* g = actionNamed(*menu, group);
+        ASSERT_NE(g, nullptr) << group.toStdString();
+        ASSERT_NE(g->menu(), nullptr);
+        QMenu* sub = g->menu();
+        QAction* e = actionNamed(*sub, entry);
+        ASSERT_NE(e, nullptr) << entry.toStdString();
+        menu->setActiveAction(g);
+        sub->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+        sub->setActiveAction(e);
+        ctl::key(*sub, Qt::Key_Return);
+        done = true;
+    });
+}
+
+class LayerMixerOnInstrument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        GEN_StrLayer_Module::PARAMLAY = {0, 0, 0, 0, 0};
+        Layer_Module::ResetSoloMute(); // the mute and solo a test before left
+        Win_Manage_Module::Pref_Control[2] = 0; // knobs follow vertical movement
+        M_REC_SM::kGiveUpMs = 2000;
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QApplication::processEvents();
+        M_REC_SM::kGiveUpMs = 15000;
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    Int dat(int layer, int p) { return editBuffer().LAY_X[std::size_t(layer)].valueOf(p); }
+    Int simDat(int layer, int p)
+    {
+        // Read from the layer's image as the instrument holds it.
+        return readProgram(sim().editPrograms[kChannel])->LAY_X[std::size_t(layer)].lprm(p);
+    }
+
+    // The same program in the instrument's and the editor's edit buffer of the channel.
+    void hold(int layers)
+    {
+        const platform::ByteBuffer image = programImage(layers);
+        sim().editPrograms[kChannel] = image;
+        ObjProgramClass p;
+        p.CopyFrom(image);
+        editBuffer().CopyFrom_Obj(p);
+        CommandModule::Loaded_PN = true;
+        CommandModule::Select_ProgramChannel(kChannel);
+    }
+
+    // The program window, its "Layer Mixer" button, and the mixer's receive run to its end.
+    LayMix& openMixer()
+    {
+        CommandModule::Edit_Program(kChannel, true);
+        testsupport::pumpFor(100);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        Button_Class* b = PrgCOMM::instance().ButC(8);
+        EXPECT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisibleTo(&PrgCOMM::instance()));
+        EXPECT_GE(b->y(), 0);
+        ctl::click(*b, b->width() / 2, b->height() / 2);
+        EXPECT_TRUE(LayMix::isOpen());
+        EXPECT_EQ(D::LayMix_Win, 1);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        testsupport::pumpFor(50);
+        return LayMix::instance();
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
+{
+    hold(32);
+    LayMix& w = openMixer();
+    EXPECT_EQ(w.windowTitle(), "Layer Mixer");
+    EXPECT_EQ(w.width(), LayMix::kWidth);
+    // The default columns, every row of the 32 shown.
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{2, 3, 4, 5, 7}));
+    for (Int r = 0; r < 32; ++r) {
+        EXPECT_TRUE(w.ParL(0, r)->isVisibleTo(&w)) << r;
+        EXPECT_TRUE(w.MuteL(r)->isVisibleTo(&w)) << r;
+    }
+    EXPECT_EQ(w.ScrollB->maximum(), 31);
+
+    // Column 1 takes "Level" from its header's menu: every row shows its layer's level.
+    bool chosen = false;
+    chooseInNextMenu("AMP", "Level", chosen);
+    ParameterLAY& header = *w.LabP(1);
+    ctl::click(header, header.width() / 2, 8);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 76);
+    EXPECT_EQ(header.Value(), 76);
+    EXPECT_EQ(header.ValueLabel, "Level");
+    EXPECT_EQ(w.CTM[1], 3); // the level is a knob in the mixer
+    for (Int r = 0; r < 32; ++r) {
+        ParameterLAY& c = *w.ParL(1, r);
+        EXPECT_EQ(c.ParamType, 76);
+        EXPECT_EQ(c.CntType, 3);
+        EXPECT_EQ(c.Min, -96);
+        EXPECT_EQ(c.Max, 24);
+        EXPECT_EQ(c.Value(), dat(int(r), 76));
+    }
+
+    // Row 20's level dragged 10 pixels up: 2 pixels a step, +5.
+    const int row = 20;
+    w.ScrollB->setValue(18);
+    ParameterLAY& cell = *w.ParL(1, row);
+    ASSERT_TRUE(cell.isVisibleTo(&w));
+    EXPECT_EQ(cell.y(), (row - 18) * 90 + 18);
+    const Int before = cell.Value();
+    NRPN_Module::Reset_NRPNs();
+    sim().transport().clearSent();
+    const int x = int(cell.KnLeft) + 25;
+    ctl::press(cell, x, 40);
+    ctl::drag(cell, x, 30);
+    ctl::release(cell, x, 30);
+    const Int v = before + 5;
+    testsupport::pumpFor(30);
+    // The edit went out once, as one layer parameter message: class 2, layer 20, the level's address.
+    const int b0 = 0xB0 | kChannel;
+    const int wire = int(v + 8192);
+    const std::vector<std::string> expected = {
+        platform::bytesToString({b0, 110, 2}),        platform::bytesToString({b0, 111, row}),
+        platform::bytesToString({b0, 112, 11}),       platform::bytesToString({b0, 113, 0}),
+        platform::bytesToString({b0, 114, 1}),        platform::bytesToString({b0, 118, wire / 128}),
+        platform::bytesToString({b0, 119, wire % 128}),
+    };
+    std::vector<std::string> cc;
+    for (const auto& m : sim().transport().sent())
+        if (m.size() == 3 && (uint8_t(m[0]) & 0xF0) == 0xB0)
+            cc.push_back(m);
+    EXPECT_EQ(cc, expected);
+    EXPECT_EQ((sim().layerParameters[{kChannel, row, 11, 0, 1}]), v);
+    // Edit buffer, instrument's copy, the program pages' cache and the mixer agree.
+    EXPECT_EQ(dat(row, 76), v);
+    EXPECT_EQ(simDat(row, 76), v);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][row][76], v);
+    EXPECT_EQ(cell.Value(), v);
+
+    // Mute row 20: the LED lights and the layer is muted (mode 2); dark again unmutes it alone.
+    sim().transport().clearSent();
+    LEDClass& mute = *w.MuteL(row);
+    ctl::click(mute, 5, 5);
+    const std::string h = sim().header();
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 2, 0xF7})}));
+    EXPECT_EQ(mute.Value, 1);
+    EXPECT_EQ(Layer_Module::MuteL_ON[kChannel][row], 1);
+    testsupport::pumpFor(20);
+    EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 1);
+    ctl::click(*w.MuteL(3), 5, 5);
+    sim().transport().clearSent();
+    ctl::click(mute, 5, 5);
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 1, 0xF7})}));
+    testsupport::pumpFor(20);
+    EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 0);
+    EXPECT_EQ((sim().layerMuted[{kChannel, 3}]), 1); // only that layer was unmuted
+    EXPECT_EQ(w.MuteL(3)->Value, 1);
+
+    // Solo row 19, then row 21: one solo at a time, on the instrument as on the LEDs.
+    ctl::click(*w.SoloL(19), 5, 5);
+    sim().transport().clearSent();
+    ctl::click(*w.SoloL(21), 5, 5);
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x22, kChannel, 21, 1, 0xF7})}));
+    testsupport::pumpFor(20);
+    EXPECT_EQ(w.SoloL(19)->Value, 0);
+    EXPECT_EQ(w.SoloL(21)->Value, 1);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 19}]), 0);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 21}]), 1);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees)
+{
+    hold(1);
+    CommandModule::Edit_Program(kChannel, true);
+    testsupport::pumpFor(100);
+    CommandModule::Edit_Layer(kChannel, 0, true);
+    testsupport::pumpFor(100);
+    ASSERT_TRUE(D::LAYR_Win);
+    LayMix& w = openMixer();
+    // Row 0 only: the other rows, their LEDs and cells are hidden and take no keys.
+    EXPECT_TRUE(w.ParL(0, 0)->isVisibleTo(&w));
+    for (Int r = 1; r < 32; ++r) {
+        EXPECT_FALSE(w.ParL(0, r)->isVisibleTo(&w)) << r;
+        EXPECT_FALSE(w.MuteL(r)->isVisibleTo(&w)) << r;
+        EXPECT_FALSE(w.ParK1(r)->isVisibleTo(&w)) << r;
+    }
+    EXPECT_EQ(w.ScrollB->maximum(), 0);
+
+    // Column 0 ("XPose", a value box): the arrow keys step the cell last entered.
+    ParameterLAY& cell = *w.ParL(0, 0);
+    ASSERT_EQ(cell.ParamType, 2);
+    const Int before = dat(0, 2);
+    enter(cell);
+    EXPECT_EQ(w.ActCnt, 1000);
+    sim().transport().clearSent();
+    ctl::key(w, Qt::Key_Right);
+    testsupport::pumpFor(30);
+    EXPECT_EQ(dat(0, 2), before + 1);
+    EXPECT_EQ(simDat(0, 2), before + 1);
+    EXPECT_EQ(cell.Value(), before + 1);
+    // The layer window shows layer 1 and agrees.
+    QvrVirPRGCont* layerControl = New_ProgramModule::QVRLAY(2);
+    ASSERT_NE(layerControl, nullptr);
+    EXPECT_EQ(layerControl->mValue, before + 1);
+
+    // Return opens the typed-value pop-up over the cell.
+    ctl::key(w, Qt::Key_Return);
+    ASSERT_TRUE(controls::CntCnt::exists());
+    EXPECT_TRUE(controls::CntCnt::instance().isVisible());
+    ASSERT_NE(controls::CntCnt::instance().Combo, nullptr);
+    EXPECT_EQ(controls::CntCnt::instance().Combo->PLMP->Max, cell.Max);
+    controls::CntCnt::instance().hide();
+
+    // A cell of a layer the program does not have is hidden and takes no keys.
+    enter(*w.ParL(0, 5));
+    const std::size_t sent = sim().transport().sent().size();
+    ctl::key(w, Qt::Key_Right);
+    EXPECT_EQ(sim().transport().sent().size(), sent);
+
+    // Mute and solo on the one layer.
+    sim().transport().clearSent();
+    ctl::click(*w.MuteL(0), 5, 5);
+    ctl::click(*w.SoloL(0), 5, 5);
+    const std::string h = sim().header();
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, 0, 2, 0xF7}),
+                                                                   h + platform::bytesToString({0x22, kChannel, 0, 1, 0xF7})}));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+namespace {
+
+// A program whose layers differ in FX mode (0, 1, 2, 3), send type and timbre shift.
+void varyLayers(MtnProgClass& program, testsupport::SimulatedInstrument& sim, int layers)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(sim.editPrograms[kChannel]);
+    for (int n = 0; n < layers; ++n) {
+        LayerIntClass l;
+        l.MLbL = stored.GET_Layer(n);
+        l.SetParameter(280, n % 4);
+        l.SetParameter(290, n % 2);
+        l.SetParameter(278, 50 + n);
+        l.SetParameter(7, n == 1 ? 10 : 0);
+        l.SetParameter(6, n == 2 ? 1 : 0);
+        stored.SET_Layer(n, l.MLbL);
+    }
+    sim.editPrograms[kChannel] = stored.DATA;
+    program.CopyFrom_Obj(stored);
+}
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
+{
+    hold(4);
+    varyLayers(editBuffer(), sim(), 4);
+    LayMix& w = openMixer();
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{280, 281, 278, 277, 2});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{280, 281, 278, 277, 2}));
+    auto shown = [&](Int c, Int r) { return w.ParL(c, r)->isVisibleTo(&w); };
+    // Mode 0: no FX cells; 1: own FX and sends; 2: the other layer's FX; 3: 281 and own FX.
+    EXPECT_FALSE(shown(1, 0) || shown(2, 0) || shown(3, 0));
+    EXPECT_TRUE(shown(2, 1) && shown(3, 1) && !shown(1, 1));
+    EXPECT_TRUE(shown(1, 2) && !shown(2, 2) && !shown(3, 2));
+    EXPECT_TRUE(shown(1, 3) && shown(3, 3) && !shown(2, 3));
+    EXPECT_EQ(w.ParL(2, 1)->Max, 100); // layer 2's send in percent
+    EXPECT_EQ(w.ParL(2, 1)->Value(), 51);
+    // XPose follows the timbre shift of its own layer.
+    EXPECT_EQ(w.ParL(4, 1)->Min, 10 - 128);
+    EXPECT_EQ(w.ParL(4, 0)->Min, -128);
+    // The stereo layer alone shows its key map 2 box.
+    EXPECT_TRUE(w.ParK2(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.ParK2(1)->isVisibleTo(&w));
+
+    // Layer 1's FX mode chosen from its cell's menu: its sends and insert chain appear.
+    PopupMenu::setChooser([](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        const MenuTree::Node* one = root.leafWithTag(1);
+        return one ? std::optional<int64_t>(1) : std::nullopt;
+    });
+    ParameterLAY& mode = *w.ParL(0, 0);
+    ctl::click(mode, int(mode.width()) / 2, 20);
+    PopupMenu::setChooser({});
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(0, 280), 1);
+    EXPECT_EQ(simDat(0, 280), 1);
+    EXPECT_TRUE(shown(2, 0) && shown(3, 0) && !shown(1, 0));
+    EXPECT_EQ(w.ParL(2, 0)->Value(), 50);
+
+    // The stereo switch of layer 1 turned on shows its key map 2 box.
+    ParameterLAY& stereo = *w.ParS(1);
+    ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(1, 6), 1);
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    // Layer 2's stereo switch reached the instrument (a bit of a packed setting there).
+    EXPECT_EQ(sim().parameterMessages.back().address1, 1);
+    EXPECT_TRUE(w.ParK2(1)->isVisibleTo(&w));
+
+    // Showing rows 0..1 hides rows 2 and 3, and showing all again brings back only what applies.
+    w.ShowMe(1);
+    EXPECT_FALSE(w.MuteL(2)->isVisibleTo(&w));
+    EXPECT_FALSE(shown(1, 2));
+    w.ShowMe(31);
+    EXPECT_TRUE(shown(1, 2));
+    EXPECT_FALSE(shown(2, 2)); // mode 2 keeps its sends hidden
+    EXPECT_FALSE(w.ParK2(3)->isVisibleTo(&w));
+}
+
+TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{93, 301, 76, 4, 7});
+    // With the program's Globals on, ASR 2 is the program's: a drag sends nothing.
+    editBuffer().GlobalsON = true;
+    ParameterLAY& asr = *w.ParL(0, 1);
+    ASSERT_EQ(asr.CntType, 3);
+    const Int before = asr.Value();
+    sim().transport().clearSent();
+    const int x = int(asr.KnLeft) + 25;
+    ctl::press(asr, x, 40);
+    ctl::drag(asr, x, 20);
+    ctl::release(asr, x, 20);
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(asr.Value(), before);
+    EXPECT_EQ(dat(1, 93), before);
+    editBuffer().GlobalsON = false;
+
+    // A step of the alternative input's cell is refused too; its value box shows what it holds.
+    ParameterLAY& alt = *w.ParL(1, 0);
+    enter(alt);
+    ctl::key(w, Qt::Key_Right);
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(alt.Value(), dat(0, 301));
+
+    // A favourite in the stored byte form, and parameter numbers above 255 kept whole.
+    w.ApplyARR(std::string("\x4C\x02", 2));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{76, 2, 76, 4, 7}));
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 277, 323, 281});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{300, 326, 277, 323, 281}));
+    EXPECT_EQ(w.LabP(1)->ValueLabel, "Out Pan");
+    w.ApplyARR(std::string());
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 300);
+
+    // A column's look by its parameter: a slider becomes a knob; a number without a look keeps
+    // the previous one; a column outside 0..4 changes nothing.
+    w.SetParLayControl(0, 15);
+    EXPECT_EQ(w.CTM[0], 3);
+    EXPECT_TRUE(w.HB[0]);
+    EXPECT_EQ(w.LW[0], 60);
+    w.SetParLayControl(3, 2);
+    w.SetParLayControl(3, 200);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[3], 200);
+    EXPECT_EQ(w.CTM[3], 5);
+    EXPECT_EQ(w.LW[3], 60);
+    const auto columns = GEN_StrLayer_Module::PARAMLAY;
+    w.SetParLayControl(7, 76);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, columns);
+}
+
+TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
+{
+    hold(8);
+    LayMix& w = openMixer();
+    QPointer<LayMix> mixer(&w);
+    // The column set-up yields after each row; the window closed meanwhile stops it.
+    platform::setYieldEnabled(true);
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 79, 2, 3, 4});
+    platform::setYieldEnabled(false);
+    testsupport::pumpFor(30);
+    EXPECT_TRUE(mixer.isNull());
+    EXPECT_EQ(D::LayMix_Win, 0);
+
+    // A receive whose window closes before the program has arrived sets nothing up.
+    LayMix& again = openMixer();
+    GEN_StrLayer_Module::PARAMLAY[0] = 278;
+    ctl::click(*again.ButC(0), 5, 5);
+    again.close();
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    testsupport::pumpFor(30);
+    EXPECT_FALSE(LayMix::exists());
+}
+
+TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
+{
+    hold(3);
+    LayMix& w = openMixer();
+    // The wheel over a header steps to the next number that names a parameter: 7 -> 8.
+    ParameterLAY& header = *w.LabP(4);
+    ASSERT_EQ(header.Value(), 7);
+    ctl::wheel(header, 60, 8, Win_Manage_Module::Pref_Control[0] > 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[4], 8);
+    EXPECT_EQ(header.ValueLabel, "Playback Mode");
+    EXPECT_EQ(w.ParL(4, 0)->ParamType, 8);
+    // Wider and taller: the scroll bar follows the right edge, nothing else moves; never narrower.
+    const QPoint cell = w.ParL(2, 1)->pos();
+    w.resize(1300, 700);
+    EXPECT_EQ(w.ScrollB->x(), 1300 - w.ScrollB->width());
+    EXPECT_EQ(w.ScrollB->height(), 700);
+    EXPECT_EQ(w.ParL(2, 1)->pos(), cell);
+    EXPECT_EQ(w.minimumWidth(), LayMix::kWidth);
+    EXPECT_EQ(w.minimumHeight(), 64);
+}

@@ -1,13 +1,19 @@
 #include "FuzzSupport.h"
 
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/LoopbackTransport.h"
+#include "platform/MidiTransport.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace fuzzsupport {
 
@@ -34,6 +40,18 @@ void initOnce()
     // one, and writing them would cost more time than the run itself. FUZZ_LOG=1 keeps them.
     if (qgetenv("FUZZ_LOG").isEmpty())
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+platform::LoopbackTransport* loopbackInstrument()
+{
+    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+    auto t = std::make_unique<platform::LoopbackTransport>();
+    platform::LoopbackTransport* transport = t.get();
+    t->openOutput(0);
+    platform::setMidiTransport(std::move(t));
+    return transport;
 }
 
 } // namespace fuzzsupport

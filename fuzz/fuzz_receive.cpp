@@ -43,13 +43,7 @@ void setUpOnce()
         return;
     done = true;
     MacModule::MACX = true;
-    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-    auto t = std::make_unique<platform::LoopbackTransport>();
-    g_transport = t.get();
-    t->openOutput(0);
-    platform::setMidiTransport(std::move(t));
+    g_transport = fuzzsupport::loopbackInstrument();
     Declaration_Module::MtnOBJ.create();
     Declaration_Module::MtnMASTER.create();
     for (int ch = 0; ch < 16; ++ch)

@@ -10,6 +10,7 @@
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ProgramCommonWiring.h"
+#include "editors/organ/ZuvWin.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
@@ -252,6 +253,8 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The organ program editor, opened for an organ program.
+        ZuvWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -73,9 +73,16 @@ TEST_F(OrganDispatch, DragDeferralWritesWithoutSendingUntilTheValueIsReportedAsC
 {
     QvrVirPRGCont& c = organControl(25);
     c.BlockDragSend = true;
+    // Without the organ window to send it later, a held-back edit goes out at once.
+    c.PutValue(0, 0, 9);
+    EXPECT_EQ(organMessages(), std::vector<std::string>{"0:9"});
+    sim.parameterMessages.clear();
+    std::vector<Int> deferred;
+    H::hooks().organDeferSend = [&](Int ch, Int p) { deferred.push_back(ch * 1000 + p); };
     c.PutValue(0, 0, 10);
     EXPECT_EQ(segmentByte(0, 25), 10);
     EXPECT_TRUE(organMessages().empty());
+    EXPECT_EQ(deferred, std::vector<Int>{25});
     c.CEXE_ValueChanging(0, 0, 25, 11);
     EXPECT_EQ(segmentByte(0, 25), 11);
     EXPECT_EQ(organMessages(), std::vector<std::string>{"0:11"});

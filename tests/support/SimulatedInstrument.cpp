@@ -24,6 +24,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeFMDumpRequestHandler());
+    addHandler(makeOrganRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

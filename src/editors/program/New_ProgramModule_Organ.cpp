@@ -238,8 +238,12 @@ void ZuvL_ValueChanged(Int channel, Int parameter, Int value, bool send)
     if (ZuvL_ValueChanged_VPT(channel, parameter, value))
         return;
     organValue(channel, parameter) = value;
-    access::editBuffer(channel).UpDateZuv(parameter, value, send);
+    const auto& defer = H::hooks().organDeferSend;
+    const bool deferred = !send && defer;
+    access::editBuffer(channel).UpDateZuv(parameter, value, !deferred);
     ZuvL_Update(channel, parameter);
+    if (deferred)
+        defer(channel, parameter);
 }
 
 void ZuvL_ShowMenu(Int channel, Int parameter, Int x, Int y)

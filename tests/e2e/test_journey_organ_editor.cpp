@@ -61,7 +61,7 @@ platform::ByteBuffer organImage(const char* name, bool organ)
         seg.setByte(0, 120);
         seg.setByte(8, 255); // nine-step drawbars
         for (int n = 72; n <= 80; ++n)
-            seg.setByte(std::size_t(n), n <= 74 ? 0 : 127); // 16', 5 1/3', 8' pulled out
+            seg.setByte(std::size_t(n), n <= 74 ? 127 : 0); // 16', 5 1/3', 8' pulled out
         seg.setByte(28, 10);  // low shelf gain
         seg.setByte(43, 0);   // percussion off
         p.DAT_K = seg;
@@ -180,7 +180,7 @@ TEST_F(OrganEditorJourney, ADraggedDrawbarGoesOutAtOnceByteForByte)
     QvrVirPRGCont& bar = NP::organControl(76); // 2 2/3'
     const Int before = bar.mValue;
     const std::size_t from = sim().received().size();
-    testsupport::HostDriver(*w.ZvC_DrawBar).dragFromTo(bar, 20, 140, 20, 30, 6); // pushed in from the bottom
+    testsupport::HostDriver(*w.ZvC_DrawBar).dragFromTo(bar, 20, 30, 20, 140, 6); // pulled out
     const Int after = NP::PRG_Zuv[kChannel][76];
     ASSERT_NE(after, before);
     EXPECT_EQ(bar.mValue, after);

@@ -305,8 +305,10 @@ void ZuvWin::buildPanels()
     GLLFO = new Badge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), false);
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->hide();
-    LRC_Fun = new FunWinCon(this);
-    LRC_Fun->Event_Open();
+    LRC_Fun = new FunWinCon(this); // it opens itself
+    // The layer editor's pages stand at its left edge; here they line up with the organ panels.
+    for (QWidget* page : std::initializer_list<QWidget*>{LRC_ASRP, LRC_LFO1, LRC_LFO2, LRC_Fun})
+        page->move(page->x() + kLeftMargin, page->y());
 }
 
 ProgramPageHooks::GlobalsPanel* ZuvWin::globalsPanel() { return globals_.get(); }

@@ -1,0 +1,216 @@
+// The organ window's layout and descriptors as the start-up builds them, the organ and standard
+// layouts of the shared controls, and the window's arrangement, routing, activation and
+// deferred sends, on the program pages with the simulated instrument.
+#include "ProgramPagesBench.h"
+
+#include "app/ValueTextWiring.h"
+#include "controls/LscrollClass.h"
+#include "editors/organ/OrganPanels.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/layer/FunWinCon.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "support/HostDriver.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QApplication>
+
+using namespace New_ProgramModule;
+using namespace programbench;
+namespace D = Declaration_Module;
+namespace B = Zv_BoundsModule;
+
+namespace {
+
+class OrganWindow : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        ValueTextWiring::install();
+        LayerBoundsModule::MakeLayerBounds();
+        B::MakeZvbounds();
+        D::CUR_CHANNEL = 1;
+        D::Zuv_MODE[1] = true;
+        program(1).Zuvon = true;
+        program(1).DAT_K = platform::ByteBuffer(MtnProgClass::kOrganSize);
+        Initialize_QVRLAY_Zuv();
+        H::hooks().organWindowGlobals = [] {
+            ZuvWin* w = ZuvWin::existing();
+            return w ? w->globalsPanel() : nullptr;
+        };
+    }
+    void TearDown() override
+    {
+        if (ZuvWin* w = ZuvWin::existing())
+            delete w;
+        controls::setLabelProvider(nullptr);
+        Bench::TearDown();
+    }
+    int organMessages() const
+    {
+        int n = 0;
+        for (const auto& m : sim.parameterMessages)
+            n += m.msgClass == 3;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(OrganWindow, PanelRectanglesAndRowTops)
+{
+    const Int rows[9] = {62, 276, 387, 671, 1025, 1161, 1435, 1569, 1703};
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(B::ZvC_Y[std::size_t(r)], rows[r]) << r;
+    struct R {
+        int i;
+        Int l, t, w, h;
+    };
+    const R rects[] = {{0, 4, 62, 500, 210},    {1, 508, 62, 500, 210},  {2, 4, 276, 1004, 107},
+                       {3, 4, 387, 260, 280},   {4, 264, 387, 740, 280}, {5, 4, 1435, 1004, 130},
+                       {6, 4, 1569, 500, 130},  {7, 508, 1569, 500, 130}, {8, 4, 1703, 1004, 196},
+                       {9, 4, 1161, 1004, 270}, {10, 4, 671, 1004, 350}, {11, 4, 1025, 1004, 132}};
+    for (const R& r : rects) {
+        const auto i = std::size_t(r.i);
+        EXPECT_EQ((std::array<Int, 4>{B::ZvC_L[i], B::ZvC_T[i], B::ZvC_W[i], B::ZvC_H[i]}),
+                  (std::array<Int, 4>{r.l, r.t, r.w, r.h}))
+            << r.i;
+    }
+    for (std::size_t i = 12; i < B::ZvC_L.size(); ++i)
+        EXPECT_EQ(B::ZvC_L[i] + B::ZvC_T[i] + B::ZvC_W[i] + B::ZvC_H[i] + (i >= 9 ? B::ZvC_Y[i] : 0), 0);
+    const auto before = B::ZvC_T;
+    B::MakeZvbounds();
+    EXPECT_EQ(B::ZvC_T, before);
+}
+
+TEST_F(OrganWindow, StartUpDescriptorsOfTheOrganControls)
+{
+    EXPECT_EQ(organControl(72).Max, 8);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(PRG_Zuv_MAX_8[std::size_t(ch)], 8);
+    for (Int n = 14; n <= 22; ++n) {
+        EXPECT_TRUE(organControl(n).BlockDragSend) << n;
+        EXPECT_EQ(organControl(n).Left, 170 + 54 * (n - 14));
+    }
+    EXPECT_FALSE(organControl(72).BlockDragSend);
+    EXPECT_FALSE(organControl(7).Visible);
+    EXPECT_EQ(organControl(7).Left, -413);
+    EXPECT_EQ(organControl(9).caption, "Key Click   On/Off");
+    EXPECT_EQ((std::pair{organControl(40).Min, organControl(40).Max}), (std::pair<Int, Int>{1, 120}));
+    EXPECT_EQ(organControl(65).Left, 535);
+    EXPECT_EQ(organControl(65).Group, 255);
+    EXPECT_EQ(organControl(67).Left, 1100);
+    EXPECT_EQ(organControl(82).Param, 21);
+    EXPECT_EQ(organControl(28).BackStyle, 2);
+    EXPECT_EQ(organControl(28).ImageQ.size(), QSize(60, 80));
+}
+
+TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
+{
+    EXPECT_EQ(commonControl(37).caption, "Bend Range Up");
+    EXPECT_EQ(commonControl(37).Group, 111);
+    EXPECT_EQ(commonControl(58).KnobType, 2);
+    EXPECT_EQ(layerControl(2).Min, -168);
+    EXPECT_EQ(layerControl(228).caption, "Hz");
+    EXPECT_EQ((std::pair{layerControl(210).Min, layerControl(218).Min}), (std::pair<Int, Int>{-100, -128}));
+    for (Int n = 210; n <= 228; ++n)
+        EXPECT_EQ(layerControl(n).Group, 252) << n;
+    // A second organ program lays nothing out again.
+    layerControl(228).caption = "kept";
+    Initialize_QVRLAY_Zuv();
+    EXPECT_EQ(layerControl(228).caption, "kept");
+    Initialize_QVRLAY_STD();
+    EXPECT_EQ(layerControl(228).caption, "Output");
+    EXPECT_EQ(layerControl(210).Group, 365);
+    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
+    // The organ controls keep their own rows.
+    EXPECT_EQ(organControl(85).caption, "Lower XPose");
+    Initialize_QVRLAY_Zuv();
+    EXPECT_EQ(layerControl(228).caption, "Hz");
+}
+
+TEST_F(OrganWindow, ArrangementPutsTheChosenRowAtTheTop)
+{
+    ZuvWin& w = ZuvWin::instance();
+    EXPECT_EQ(w.ZvC_ToneWh->y(), 62);
+    EXPECT_EQ(w.ZvC_Percus->y(), 671);
+    w.ArrControls(8);
+    EXPECT_EQ(w.LRC_Fun->y(), 62);
+    for (int row = 0; row < 8; ++row)
+        for (QWidget* p : w.rowWidgets(row))
+            EXPECT_EQ(p->y(), ZuvWin::kOut) << row;
+    w.ArrControls(3);
+    EXPECT_EQ(w.ZvC_Percus->y(), 62);
+    EXPECT_EQ(w.ZvC_Misc->y(), 62 + 1025 - 671);
+    EXPECT_EQ(w.CMN_FX->y(), ZuvWin::kOut);
+    // "Pitch Amp" brings row 5, "Functions" row 8; the scroll bar follows.
+    w.show();
+    w.resize(ZuvWin::kWidth, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ScrollMe->height(), 600 - 62 - 18);
+}
+
+TEST_F(OrganWindow, SingleRepaintsGoToThePanelOfTheControlsGroup)
+{
+    ZuvWin& w = ZuvWin::instance();
+    D::ZuvWin_win = true;
+    PRG_Zuv[1][31] = 90;
+    w.Par_SetValueK(31);
+    EXPECT_EQ(organControl(31).mValue, 90);
+    EXPECT_EQ(organControl(31).ValueLabel, "2960 Hz");
+    // A group without a route changes nothing.
+    commonControl(88).Group = 323;
+    PRG_COM[1][88] = 5;
+    const Int shown = commonControl(88).mValue;
+    w.Par_SetValueC(88);
+    EXPECT_EQ(commonControl(88).mValue, shown);
+    // Percussion values are repainted on the percussion panel (also from the full repaint).
+    PRG_Zuv[1][41] = 192;
+    w.DisplayZv();
+    EXPECT_EQ(organControl(41).ValueLabel, "0 dB");
+}
+
+TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
+{
+    ZuvWin& w = ZuvWin::instance();
+    sim.setSilent(true);
+    auto requests = [&] {
+        int n = 0;
+        for (const std::string& m : sim.received())
+            n += m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0;
+        return n;
+    };
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 0);
+    EXPECT_FALSE(w.NoDump);
+    w.Event_Activate();
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(w.requestChainRunning());
+    D::Zuv_MODE[1] = false;
+    w.show();
+    w.Event_Activate();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(OrganWindow, PendingSendsGoOutOnceEachAndNoneIsLostOnClose)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    organControl(33).PutValue(1, 0, 7);
+    organControl(60).PutValue(1, 0, -30);
+    organControl(33).PutValue(1, 0, 8);
+    EXPECT_EQ(organMessages(), 0);
+    EXPECT_EQ(w.pendingSends(), 2u);
+    w.ParTimer_Action();
+    EXPECT_EQ(organMessages(), 2);
+    EXPECT_EQ(w.pendingSends(), 0u);
+    organControl(34).PutValue(1, 0, 64);
+    w.close();
+    EXPECT_EQ(organMessages(), 3);
+    EXPECT_EQ(sim.parameterMessages.back().value, 64);
+}

@@ -4,6 +4,7 @@
 #include "ProgramPagesBench.h"
 
 #include "app/ValueTextWiring.h"
+#include "controls/EnvASRClass.h"
 #include "controls/LscrollClass.h"
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
@@ -213,4 +214,52 @@ TEST_F(OrganWindow, PendingSendsGoOutOnceEachAndNoneIsLostOnClose)
     w.close();
     EXPECT_EQ(organMessages(), 3);
     EXPECT_EQ(sim.parameterMessages.back().value, 64);
+}
+
+TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
+{
+    ZuvWin& w = ZuvWin::instance();
+    D::ZuvWin_win = true;
+    program(1).GlobalsON = true;
+    PRGGLB_SET_K();
+    EXPECT_TRUE(w.LRC_Fun->programSet());
+    EXPECT_TRUE(w.LRC_ASRP->showsProgramSet());
+    EXPECT_TRUE(w.LRC_LFO2->showsProgramSet());
+    EXPECT_FALSE(w.GLASR->isHidden());
+    EXPECT_TRUE(w.ASRCap[2]->isHidden());
+    // The second envelope now edits the program-level ASR.
+    PRG_COM[1][64] = 0;
+    w.EnvASR[1]->ValueChangedX(2, 40);
+    EXPECT_EQ(PRG_COM[1][64], 40);
+    program(1).GlobalsON = false;
+    PRGGLB_SET_K();
+    EXPECT_FALSE(w.LRC_Fun->programSet());
+    EXPECT_FALSE(w.LRC_ASRP->showsProgramSet());
+    EXPECT_TRUE(w.GLASR->isHidden());
+    PRG_LAY[1][0][94] = 0;
+    w.EnvASR[1]->ValueChangedX(2, 30);
+    EXPECT_EQ(PRG_LAY[1][0][94], 30);
+    w.EnvASR[0]->ValueChangedX(3, 25);
+    EXPECT_EQ(PRG_LAY[1][0][90], 25);
+}
+
+TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    D::ZuvWin_win = true;
+    QvrVirPRGCont& bar = organControl(72);
+    PRG_Zuv[1][72] = 0; // pulled fully out
+    w.Par_SetValueK(72);
+    const QPoint inside(int(bar.Left + 20), int(bar.Top + 140));
+    const QRgb drawn = w.ZvC_DrawBar->backBuffer().pixel(inside);
+    PRG_Zuv[1][7] = 1;
+    w.Par_SetValueK(7);
+    const QRgb rail = w.ZvC_DrawBar->backBuffer().pixel(inside);
+    EXPECT_NE(drawn, rail);
+    EXPECT_LT(qGray(rail), 40); // the dark slot of the rail
+    PRG_Zuv[1][7] = 0;
+    w.Par_SetValueK(7);
+    EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
 }

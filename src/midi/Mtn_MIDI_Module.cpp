@@ -255,13 +255,15 @@ void UpdateZuvDrawBar(Int parameter, Int value)
     IncomingViews::views();
     const auto* organValue = firstWith(&Views::organValue);
     const auto* setValue = firstWith(&Views::organSetValue);
-    if (organValue && setValue) {
-        const Int steps = (*organValue)(channel, 8);
-        if (steps == 1)
-            (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
-        else if (steps == 0)
-            (*setValue)(channel, parameter, value);
-    }
+    if (!organValue || !setValue)
+        return;
+    const Int steps = (*organValue)(channel, 8);
+    if (steps == 1)
+        (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
+    else if (steps == 0)
+        (*setValue)(channel, parameter, value);
+    else
+        return; // a drawbar scale the editor does not know: nothing stored, nothing repainted
     tell(&Views::organRepaint, parameter, MacModule::MACX);
 }
 

@@ -12,6 +12,8 @@
 #include "editors/program/CMN_FXCon.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/MacModule.h"
 #include "support/HostDriver.h"
 #include "tables/LayerBoundsModule.h"
 
@@ -262,4 +264,28 @@ TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
     PRG_Zuv[1][7] = 0;
     w.Par_SetValueK(7);
     EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
+}
+
+TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainted)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    struct Keep {
+        bool macx = MacModule::MACX;
+        ~Keep() { MacModule::MACX = macx; }
+    } keep;
+    MacModule::MACX = true; // as the opening routine sets it: received drawbars wait for the timer
+    Mtn_MIDI_Module::set_cc_controllers_Vor();
+    PRG_Zuv[1][8] = 2;
+    PRG_Zuv[1][73] = 5;
+    Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
+    EXPECT_EQ(PRG_Zuv[1][73], 5);
+    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Off);
+    PRG_Zuv[1][8] = 0;
+    Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
+    EXPECT_EQ(PRG_Zuv[1][73], 100);
+    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Single);
+    w.TimCC->fire();
+    EXPECT_EQ(organControl(73).mValue, 100);
 }

@@ -5,6 +5,7 @@
 #include "app/Win_Manage_Windows.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
+#include "controls/CaptionBadge.h"
 #include "controls/ColourScheme.h"
 #include "controls/EnvASRClass.h"
 #include "controls/LCDClass.h"
@@ -45,31 +46,6 @@ namespace {
 
 constexpr int kChainGiveUpMs = 3000;
 
-// A caption painted on a small transparent canvas (the ASR captions, the "GLB:" and "GLOBAL" badges).
-class Badge : public QWidget {
-public:
-    Badge(QWidget* parent, QString text, QColor colour, bool bold) : QWidget(parent), text_(std::move(text)), colour_(colour), bold_(bold)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(11);
-        f.setBold(bold_);
-        p.setFont(f);
-        p.setPen(colour_);
-        p.drawText(0, 12, text_);
-    }
-
-private:
-    QString text_;
-    QColor colour_;
-    bool bold_;
-};
 
 struct PageButton {
     int index;
@@ -147,7 +123,10 @@ private:
 
 ZuvWin::~ZuvWin()
 {
-    // The hooks lead into this window.
+    // The hooks lead into this window, unless a newer window has taken them.
+    ZuvWin* current = existing();
+    if (current && current != this)
+        return;
     H::hooks().organDeferSend = nullptr;
     for (organpanels::OrganPanel* p : std::initializer_list<organpanels::OrganPanel*>{
              ZvC_ToneWh, ZvC_EQ, ZvC_Output, ZvC_DrawBar, ZvC_Percus, ZvC_Misc, ZvC_ModWin})
@@ -291,18 +270,18 @@ void ZuvWin::buildPanels()
         a->Initialize(left, 64, 205, 48);
         a->ValueChangedX = [this, i](Int point, Int v) { EnvASR_ValueChangedX(i, point, v); };
         EnvASR[static_cast<std::size_t>(i)] = a;
-        auto* cap = new Badge(LRC_ASRP, QStringLiteral("ASR %1").arg(i + 1), QColor(0xE5, 0xE5, 0xE5), true);
+        auto* cap = new CaptionBadge(LRC_ASRP, QStringLiteral("ASR %1").arg(i + 1), QColor(0xE5, 0xE5, 0xE5), 11, true);
         cap->setGeometry(i == 0 ? 22 : 522, 10, 44, 15);
         ASRCap[static_cast<std::size_t>(i + 1)] = cap;
     }
-    GLASR = new Badge(LRC_ASRP, QStringLiteral("GLB:"), QColor(0x0D, 0xB7, 0xCA), false);
+    GLASR = new CaptionBadge(LRC_ASRP, QStringLiteral("GLB:"), QColor(0x0D, 0xB7, 0xCA), 11, false);
     GLASR->setGeometry(524, 40, 44, 15);
     GLASR->hide();
     LRC_LFO1 = new layerpages::LRC_LFO1P(this);
     LRC_LFO1->open();
     LRC_LFO2 = new layerpages::LRC_LFO2P(this);
     LRC_LFO2->open();
-    GLLFO = new Badge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), false);
+    GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->hide();
     LRC_Fun = new FunWinCon(this); // it opens itself

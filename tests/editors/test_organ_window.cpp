@@ -11,6 +11,11 @@
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/layer/FunWinCon.h"
+#include "editors/layer/RenWin.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/Button_Class.h"
+#include <QLineEdit>
 #include "editors/layer/pages/LayerPages.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/MacModule.h"
@@ -288,4 +293,30 @@ TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainte
     EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Single);
     w.TimCC->fire();
     EXPECT_EQ(organControl(73).mValue, 100);
+}
+
+TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    // "Pitch Amp" shows row 5, "ASR LFO" row 6, "Functions" row 8; the scroll bar follows.
+    const std::pair<int, int> pages[] = {{4, 5}, {5, 6}, {6, 8}, {0, 0}};
+    for (auto [button, row] : pages) {
+        ctl::click(*w.ButCT(button), 20, 8);
+        EXPECT_EQ(w.ScrollMe->Value, row) << button;
+        EXPECT_EQ(w.rowWidgets(row).front()->y(), ZuvWin::kContentTop) << button;
+    }
+    EXPECT_EQ(w.ButF(2), nullptr);
+    EXPECT_EQ(w.ButCT(8), nullptr);
+    // A click on the program name opens the rename box with the name, trimmed.
+    w.LCD->SetCaptions({"  Tonewheel B ", "Organ", "Jazz"}, 4, 1);
+    ctl::click(*w.LCD, 20, 10);
+    RenWin& box = RenWin::instance();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.RenText->text(), "Tonewheel B");
+    box.hide();
+    // The category slots do nothing.
+    ctl::click(*w.LCD, 150, 30);
+    EXPECT_FALSE(box.isVisible());
 }

@@ -118,7 +118,10 @@ protected:
         // The window stays in front for its activation's requests.
         w.activateWindow();
         EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 3000));
-        testsupport::pumpFor(30);
+        // Once the window is settled in front, no late activation asks again during the test.
+        testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
+        testsupport::pumpFor(50);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 3000));
         sim().parameterMessages.clear();
         sim().transport().clearSent();
         NRPN_Module::NRPN_1 = 0;
@@ -131,9 +134,11 @@ protected:
     }
     std::string joined(std::size_t from)
     {
+        // The parameter messages only: the window's program requests may come between them.
         std::string s;
         for (const std::string& m : sentSince(from))
-            s += m;
+            if (!m.empty() && uint8_t(m[0]) != 0xF0)
+                s += m;
         return s;
     }
     int organAt(int parameter) { return sim().organParameters[{kChannel, parameter}]; }

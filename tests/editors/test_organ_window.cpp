@@ -320,3 +320,24 @@ TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
     ctl::click(*w.LCD, 150, 30);
     EXPECT_FALSE(box.isVisible());
 }
+
+TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    organControl(33).PutValue(1, 0, 7);
+    // The answer to an older request: the instrument's earlier value.
+    APL_ZuvLayer(1, platform::ByteBuffer(MtnProgClass::kOrganSize));
+    EXPECT_EQ(PRG_Zuv[1][33], 0);
+    w.ParTimer_Action();
+    ASSERT_EQ(organMessages(), 1);
+    EXPECT_EQ(sim.parameterMessages.back().value, 7);
+    EXPECT_EQ(PRG_Zuv[1][33], 7);
+    EXPECT_EQ(program(1).DAT_K.byte(33), 7);
+    // An activation sends what still waits before it asks for the program.
+    organControl(34).PutValue(1, 0, 9);
+    w.Event_Activate();
+    EXPECT_EQ(organMessages(), 2);
+    EXPECT_EQ(w.pendingSends(), 0u);
+}

@@ -521,29 +521,39 @@ void ZuvWin::TimCC_Action()
 void ZuvWin::SlowParChange(QvrVirPRGCont& control)
 {
     const bool organ = control.DomainType == descriptors::kDomainOrgan;
-    const Pending item{&control, D::CUR_CHANNEL, organ ? 0 : D::CUR_LAYER};
-    const bool known = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return p.control == item.control && p.channel == item.channel && p.layer == item.layer;
-    });
-    if (!known)
-        pending_.push_back(item);
-    // The first hand-over sets the deadline: during a long drag the value still goes out every
-    // period, and the last one once the hand lets go.
-    if (ParTimer->mode() == platform::Timer::Mode::Off)
-        ParTimer->setMode(platform::Timer::Mode::Single);
+    hold(control, D::CUR_CHANNEL, organ ? 0 : D::CUR_LAYER);
 }
 
 void ZuvWin::deferOrganSend(Int channel, Int parameter)
 {
-    QvrVirPRGCont* c = NP::QVRZuv(parameter);
-    if (!c)
-        return;
-    const Pending item{c, channel, 0};
-    const bool known = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return p.control == c && p.channel == channel;
+    if (QvrVirPRGCont* c = NP::QVRZuv(parameter))
+        hold(*c, channel, 0);
+}
+
+void ZuvWin::hold(QvrVirPRGCont& control, Int channel, Int layer)
+{
+    // The value the edit left: what goes out, even when a program part that arrives meanwhile
+    // (an answer to an older request) shows the instrument's earlier value.
+    Int value = control.mValue;
+    if (channel >= 0 && channel < NP::kChannels && control.xIndex >= 0) {
+        const auto ch = static_cast<std::size_t>(channel);
+        const auto i = static_cast<std::size_t>(control.xIndex);
+        if (control.DomainType == descriptors::kDomainOrgan && i < NP::PRG_Zuv[ch].size())
+            value = NP::PRG_Zuv[ch][i];
+        else if (control.DomainType == descriptors::kDomainCommon && i < NP::PRG_COM[ch].size())
+            value = NP::PRG_COM[ch][i];
+        else if (control.DomainType == descriptors::kDomainLayer && i < NP::PRG_LAY[ch][0].size())
+            value = NP::PRG_LAY[ch][static_cast<std::size_t>(std::clamp<Int>(layer, 0, NP::kCacheLayers - 1))][i];
+    }
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+        return p.control == &control && p.channel == channel && p.layer == layer;
     });
-    if (!known)
-        pending_.push_back(item);
+    if (it != pending_.end())
+        it->value = value;
+    else
+        pending_.push_back({&control, channel, layer, value});
+    // The first hand-over sets the deadline: during a long drag the value still goes out every
+    // period, and the last one once the hand lets go.
     if (ParTimer->mode() == platform::Timer::Mode::Off)
         ParTimer->setMode(platform::Timer::Mode::Single);
 }
@@ -553,22 +563,8 @@ void ZuvWin::ParTimer_Action()
     ParTimer->setMode(platform::Timer::Mode::Off);
     std::vector<Pending> due;
     due.swap(pending_);
-    for (const Pending& p : due) {
-        QvrVirPRGCont& c = *p.control;
-        // The value the edit left in the cache of that channel (and layer) is the one sent.
-        Int value = c.mValue;
-        if (p.channel >= 0 && p.channel < NP::kChannels && c.xIndex >= 0) {
-            const auto ch = static_cast<std::size_t>(p.channel);
-            const auto i = static_cast<std::size_t>(c.xIndex);
-            if (c.DomainType == descriptors::kDomainOrgan && i < NP::PRG_Zuv[ch].size())
-                value = NP::PRG_Zuv[ch][i];
-            else if (c.DomainType == descriptors::kDomainCommon && i < NP::PRG_COM[ch].size())
-                value = NP::PRG_COM[ch][i];
-            else if (c.DomainType == descriptors::kDomainLayer && i < NP::PRG_LAY[ch][0].size())
-                value = NP::PRG_LAY[ch][static_cast<std::size_t>(std::clamp<Int>(p.layer, 0, NP::kCacheLayers - 1))][i];
-        }
-        c.CEXE_ValueChanging(p.channel, p.layer, c.xIndex, value);
-    }
+    for (const Pending& p : due)
+        p.control->CEXE_ValueChanging(p.channel, p.layer, p.control->xIndex, p.value);
 }
 
 // ---- Activation ----
@@ -589,6 +585,9 @@ void ZuvWin::Event_Activate()
     }
     controls::setCur_Form(this);
     D::CUR_LAYER = 0;
+    // Edits still waiting go out first, so what the instrument answers holds them.
+    if (!pending_.empty())
+        ParTimer_Action();
     if (NoDump) {
         NoDump = false;
     } else if (!requestChainRunning()) {

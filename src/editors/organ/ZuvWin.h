@@ -172,7 +172,9 @@ private:
         QvrVirPRGCont* control;
         Int channel;
         Int layer;
+        Int value;
     };
+    void hold(QvrVirPRGCont& control, Int channel, Int layer);
     std::vector<Pending> pending_;
     bool chainRunning_ = false;
     QElapsedTimer chainClock_;

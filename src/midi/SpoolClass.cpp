@@ -72,6 +72,21 @@ void SpoolClass::KeepForUndo(Int type, Int id, const platform::ByteBuffer& image
     list_.KeepForUndo(type, id, image, saveIndex);
 }
 
+void SpoolClass::KeepToCommit(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex)
+{
+    list_.KeepToCommit(type, id, image, saveIndex);
+}
+
+void SpoolClass::commitConfirmed()
+{
+    const std::vector<SpoolUndo> commits = list_.TakeConfirmedCommits();
+    if (!Declaration_Module::MtnOBJ)
+        return;
+    for (const SpoolUndo& u : commits)
+        if (MtnClass::HasType(u.type))
+            Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
+}
+
 void SpoolClass::sendItem(std::size_t index)
 {
     MIDI_Module::Send_sysex(list_.MessageOf(index));
@@ -174,6 +189,7 @@ void SpoolClass::Send()
         return;
     }
     list_.ConfirmUpTo(list_.Pointer() - 1);
+    commitConfirmed();
     if (list_.AllSent()) {
         Finish(); // the last message is acknowledged too
         return;

@@ -145,12 +145,12 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
 {
     if (!VerifyMe())
         return {};
-    repoint(false);
-    if (const std::string shared = sharedDestination(false); !shared.empty()) {
-        platform::messageBox(shared);
-        return {};
-    }
     try {
+        repoint(false);
+        if (const std::string shared = sharedDestination(false); !shared.empty()) {
+            platform::messageBox(shared);
+            return {};
+        }
         checkFramable(*objSet_);
         std::string text = objSet_->Format_STP(multiId);
         for (Int zone = 0; zone < kZones; ++zone) {
@@ -182,14 +182,14 @@ std::string SetupArrangeClass::RenderPRG(Int id)
 {
     if (!VerifyMe())
         return {};
-    repoint(false);
-    if (const std::string shared = sharedDestination(false); !shared.empty()) {
-        platform::messageBox(shared);
-        return {};
-    }
     const Int s = mCHAN;
     const std::size_t si = std::size_t(s);
     try {
+        repoint(false);
+        if (const std::string shared = sharedDestination(false); !shared.empty()) {
+            platform::messageBox(shared);
+            return {};
+        }
         std::string text = ObjPrg(s).Format_PRG(id);
         if (IDP_Ins[si] > 0)
             text += ObjFXins(s).Format_FXC(effective({Slot::Insert, s, 0}));

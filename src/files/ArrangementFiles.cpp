@@ -1,6 +1,7 @@
 #include "files/ArrangementFiles.h"
 
 #include "files/ROM_Obj_Module.h"
+#include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -141,6 +142,32 @@ bool SaveMulti(SetupArrangeClass& arrangement, Int multiId, const std::string& p
         return false;
     }
     return write(arrangement.RenderSTP(multiId), path, why);
+}
+
+namespace {
+
+bool saveAs(const std::string& text, const FileType& type, const std::string& suggestedName)
+{
+    if (text.empty())
+        return false;
+    Xel_FileM_Module::FILEMANData = text;
+    return Xel_FileM_Module::SetFileDial(type.dialogType, 2, suggestedName);
+}
+
+} // namespace
+
+bool SaveProgramAs(SetupArrangeClass& arrangement, Int programId, const std::string& suggestedName)
+{
+    if (!arrangement.HasPrg(arrangement.mCHAN))
+        return false;
+    return saveAs(arrangement.RenderPRG(programId), kProgramArrangement, suggestedName);
+}
+
+bool SaveMultiAs(SetupArrangeClass& arrangement, Int multiId, const std::string& suggestedName)
+{
+    if (!arrangement.ObjSet().OK())
+        return false;
+    return saveAs(arrangement.RenderSTP(multiId), kMultiArrangement, suggestedName);
 }
 
 } // namespace ArrangementFiles

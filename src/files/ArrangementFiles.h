@@ -47,4 +47,8 @@ std::unique_ptr<SetupArrangeClass> MultiFromFile(const std::string& path, std::s
 bool SaveProgram(SetupArrangeClass& arrangement, Int programId, const std::string& path, std::string* why);
 bool SaveMulti(SetupArrangeClass& arrangement, Int multiId, const std::string& path, std::string* why);
 
+// The same through the save dialog of the file type, the name suggested; false when cancelled.
+bool SaveProgramAs(SetupArrangeClass& arrangement, Int programId, const std::string& suggestedName);
+bool SaveMultiAs(SetupArrangeClass& arrangement, Int multiId, const std::string& suggestedName);
+
 } // namespace ArrangementFiles

@@ -104,8 +104,8 @@ public:
 
     // ---- Checks, references, file texts --------------------------------------------------------------
     // False when the list is hidden or empty (silently) or a row's data is missing ("Missing object
-    // data: " + kind + " " + ID + " " + object, shown), or when two different objects would share
-    // one destination (shown).
+    // data: " + kind + " " + ID + " " + object, shown). The renders and sends check besides that no
+    // two different objects share one destination.
     bool VerifyMe() const;
     // Points every reference of the program copies (chains and algorithms) and of the multi copy
     // (zone programs) at the object's new ID where one is chosen, else at its source ID.

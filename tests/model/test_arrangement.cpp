@@ -392,3 +392,37 @@ TEST_F(Arrangement, SelectionAndRenamingActOnTheChosenSlot)
     EXPECT_EQ(instrumentKeys(), (std::set<std::pair<int, int>>{{138, 4700}, {149, 1100}}));
     EXPECT_EQ(onInstrument(138, 4700).name.substr(0, 7), "Renamed");
 }
+
+TEST_F(Arrangement, TheOneWalkLayerPassListsEveryLayerChainAndAlgorithm)
+{
+    source.FXXChain[7] = factory.FXXChain[7];
+    source.Program[4102].CopyFrom(testsupport::programImage("Walk", 0, 0, 0, {{0, 7, 0}, {2, 0, 40}}, 3));
+    SetupArrangeClass a(&factory);
+    a.Reset();
+    a.NewPrg(4).CopyFrom(source.Program[4102].DATA);
+    a.Ad_ProgLayObj(source, 4);
+    EXPECT_EQ(a.IDP_PNLAYS[4], 1);
+    EXPECT_EQ(rows(a), (std::vector<std::string>{"Lr INS |0007||      - Factory Room|ROM|4|0",
+                                                 "Lr ALG |0040||      - Alg: 0040|ROM|4|1"}));
+}
+
+TEST_F(Arrangement, AReloadAsksTheInstrumentAgainAndAnAuditionStoresNothing)
+{
+    onInstrument(138, 4300) = {"Fetched", bodyOf(source.Program[4100].DATA)};
+    SetupArrangeClass::ReloadObj(155, 4300); // a multi row asks for nothing
+    EXPECT_FALSE(store().Program[4300].OK());
+    SetupArrangeClass::ReloadObj(138, 4300);
+    EXPECT_EQ(bodyOf(store().Program[4300].DATA), bodyOf(source.Program[4100].DATA));
+
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 5, &factory);
+    ASSERT_TRUE(a);
+    a->SetNo = 4600;
+    sim->transport().clearSent();
+    sim->addHandler(testsupport::makeProgramDumpHandler());
+    a->SendProgramAudit();
+    EXPECT_FALSE(sim->transport().sent().empty());
+    for (const std::string& m : sim->transport().sent())
+        EXPECT_NE(uint8_t(m.at(5)), 0x5A); // edit-buffer dumps, no object written
+    EXPECT_FALSE(store().Program[4600].OK());
+    EXPECT_FALSE(store().FXXChain[12].OK());
+}

@@ -77,15 +77,19 @@ void SpoolClass::KeepToCommit(Int type, Int id, const platform::ByteBuffer& imag
     list_.KeepToCommit(type, id, image, saveIndex);
 }
 
-void SpoolClass::commitConfirmed()
+namespace {
+// Puts the records' images into the editor's store.
+void putIntoStore(const std::vector<SpoolUndo>& records)
 {
-    const std::vector<SpoolUndo> commits = list_.TakeConfirmedCommits();
     if (!Declaration_Module::MtnOBJ)
         return;
-    for (const SpoolUndo& u : commits)
+    for (const SpoolUndo& u : records)
         if (MtnClass::HasType(u.type))
             Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
 }
+} // namespace
+
+void SpoolClass::commitConfirmed() { putIntoStore(list_.TakeConfirmedCommits()); }
 
 void SpoolClass::sendItem(std::size_t index)
 {
@@ -160,15 +164,7 @@ void SpoolClass::Start(int64_t mode)
     }
 }
 
-void SpoolClass::undoUnconfirmed()
-{
-    const std::vector<SpoolUndo> restore = list_.TakeUnconfirmed();
-    if (!Declaration_Module::MtnOBJ)
-        return;
-    for (const SpoolUndo& u : restore)
-        if (MtnClass::HasType(u.type))
-            Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
-}
+void SpoolClass::undoUnconfirmed() { putIntoStore(list_.TakeUnconfirmed()); }
 
 void SpoolClass::Send()
 {

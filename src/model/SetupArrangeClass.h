@@ -228,6 +228,8 @@ private:
     void programChain(Slot slot, Int zone, const platform::ByteBuffer& image, bool missing);
     void readProgramFields(Int zone, bool freshLayerChains);
     bool send(bool multi, bool onlyChanged);
+    // The chunks of a zone's chains and algorithms, in file order, under their destinations.
+    std::string dependentChunks(Int zone, bool withEmptyAlgorithms);
 
     const MtnClass* factory_ = nullptr;
     std::unique_ptr<ObjMultiClass> objSet_;

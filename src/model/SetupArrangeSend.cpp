@@ -141,6 +141,27 @@ void checkFramable(const ObjMultiClass& multi)
 
 } // namespace
 
+std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithms)
+{
+    const std::size_t zi = std::size_t(zone);
+    std::string text;
+    if (IDP_Ins[zi] > 0)
+        text += ObjFXins(zone).Format_FXC(effective({Slot::Insert, zone, 0}));
+    if (IDP_Aux1[zi] > 0)
+        text += ObjFXaux1(zone).Format_FXC(effective({Slot::Aux1, zone, 0}));
+    if (IDP_Aux2[zi] > 0)
+        text += ObjFXaux2(zone).Format_FXC(effective({Slot::Aux2, zone, 0}));
+    for (Int layer = 0; layer < kLayers; ++layer) {
+        const std::size_t li = std::size_t(layer);
+        if (IDL_Ins[zi][li] > 0)
+            text += ObjFXinsLR(zone, layer).Format_FXC(effective({Slot::LayerInsert, zone, layer}));
+        // A program file leaves out an algorithm without data; a multi file writes it empty.
+        if (IDL_Alg[zi][li] > 0 && (withEmptyAlgorithms || Obj_Alg(zone, layer).OK()))
+            text += Obj_Alg(zone, layer).Format_Alg(effective({Slot::LayerAlg, zone, layer}));
+    }
+    return text;
+}
+
 std::string SetupArrangeClass::RenderSTP(Int multiId)
 {
     if (!VerifyMe())
@@ -154,22 +175,9 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
         checkFramable(*objSet_);
         std::string text = objSet_->Format_STP(multiId);
         for (Int zone = 0; zone < kZones; ++zone) {
-            const std::size_t zi = std::size_t(zone);
-            if (IDP_PN[zi] > 0)
+            if (IDP_PN[std::size_t(zone)] > 0)
                 text += ObjPrg(zone).Format_PRG(effective({Slot::Program, zone, 0}));
-            if (IDP_Ins[zi] > 0)
-                text += ObjFXins(zone).Format_FXC(effective({Slot::Insert, zone, 0}));
-            if (IDP_Aux1[zi] > 0)
-                text += ObjFXaux1(zone).Format_FXC(effective({Slot::Aux1, zone, 0}));
-            if (IDP_Aux2[zi] > 0)
-                text += ObjFXaux2(zone).Format_FXC(effective({Slot::Aux2, zone, 0}));
-            for (Int layer = 0; layer < kLayers; ++layer) {
-                const std::size_t li = std::size_t(layer);
-                if (IDL_Ins[zi][li] > 0)
-                    text += ObjFXinsLR(zone, layer).Format_FXC(effective({Slot::LayerInsert, zone, layer}));
-                if (IDL_Alg[zi][li] > 0)
-                    text += Obj_Alg(zone, layer).Format_Alg(effective({Slot::LayerAlg, zone, layer}));
-            }
+            text += dependentChunks(zone, true);
         }
         return text;
     } catch (const platform::RuntimeException& e) {
@@ -183,28 +191,13 @@ std::string SetupArrangeClass::RenderPRG(Int id)
     if (!VerifyMe())
         return {};
     const Int s = mCHAN;
-    const std::size_t si = std::size_t(s);
     try {
         repoint(false);
         if (const std::string shared = sharedDestination(false); !shared.empty()) {
             platform::messageBox(shared);
             return {};
         }
-        std::string text = ObjPrg(s).Format_PRG(id);
-        if (IDP_Ins[si] > 0)
-            text += ObjFXins(s).Format_FXC(effective({Slot::Insert, s, 0}));
-        if (IDP_Aux1[si] > 0)
-            text += ObjFXaux1(s).Format_FXC(effective({Slot::Aux1, s, 0}));
-        if (IDP_Aux2[si] > 0)
-            text += ObjFXaux2(s).Format_FXC(effective({Slot::Aux2, s, 0}));
-        for (Int layer = 0; layer < kLayers; ++layer) {
-            const std::size_t li = std::size_t(layer);
-            if (IDL_Ins[si][li] > 0)
-                text += ObjFXinsLR(s, layer).Format_FXC(effective({Slot::LayerInsert, s, layer}));
-            if (IDL_Alg[si][li] > 0 && Obj_Alg(s, layer).OK())
-                text += Obj_Alg(s, layer).Format_Alg(effective({Slot::LayerAlg, s, layer}));
-        }
-        return text;
+        return ObjPrg(s).Format_PRG(id) + dependentChunks(s, false);
     } catch (const platform::RuntimeException& e) {
         platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());
         return {};

@@ -37,60 +37,30 @@ std::string at(std::size_t position) { return " at byte " + std::to_string(posit
 
 } // namespace
 
-std::string_view outerOpen(Kind kind)
-{
-    switch (kind) {
-    case Kind::Multi: return "Set**Dat*>";
-    case Kind::Program: return "Prog*Dat*>";
-    case Kind::FXChain: return "FX***Data>";
-    case Kind::Algorithm: return "Alg**Data>";
-    }
-    return {};
-}
+namespace {
 
-std::string_view outerClose(Kind kind)
-{
-    switch (kind) {
-    case Kind::Multi: return "<Set**Dat*";
-    case Kind::Program: return "<Prog*Dat*";
-    case Kind::FXChain: return "<FX***Data";
-    case Kind::Algorithm: return "<Alg**Data";
-    }
-    return {};
-}
+struct Tags {
+    std::string_view outerOpen, innerOpen, innerClose, outerClose;
+    const char* name;
+};
 
-std::string_view innerOpen(Kind kind)
-{
-    switch (kind) {
-    case Kind::Multi: return "Set*-Dat*>";
-    case Kind::Program: return "Prog_Dat*>";
-    case Kind::FXChain: return "FX*-*Data>";
-    case Kind::Algorithm: return {};
-    }
-    return {};
-}
+// By Kind: multi, program, FX chain, algorithm.
+constexpr Tags kTags[] = {
+    {"Set**Dat*>", "Set*-Dat*>", "<Set*-Dat*", "<Set**Dat*", "multi"},
+    {"Prog*Dat*>", "Prog_Dat*>", "<Prog_Dat*", "<Prog*Dat*", "program"},
+    {"FX***Data>", "FX*-*Data>", "<FX*-*Data", "<FX***Data", "FX chain"},
+    {"Alg**Data>", "", "", "<Alg**Data", "algorithm"},
+};
 
-std::string_view innerClose(Kind kind)
-{
-    switch (kind) {
-    case Kind::Multi: return "<Set*-Dat*";
-    case Kind::Program: return "<Prog_Dat*";
-    case Kind::FXChain: return "<FX*-*Data";
-    case Kind::Algorithm: return {};
-    }
-    return {};
-}
+const Tags& tagsOf(Kind kind) { return kTags[static_cast<int>(kind)]; }
 
-const char* kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::Multi: return "multi";
-    case Kind::Program: return "program";
-    case Kind::FXChain: return "FX chain";
-    case Kind::Algorithm: return "algorithm";
-    }
-    return "object";
-}
+} // namespace
+
+std::string_view outerOpen(Kind kind) { return tagsOf(kind).outerOpen; }
+std::string_view outerClose(Kind kind) { return tagsOf(kind).outerClose; }
+std::string_view innerOpen(Kind kind) { return tagsOf(kind).innerOpen; }
+std::string_view innerClose(Kind kind) { return tagsOf(kind).innerClose; }
+const char* kindName(Kind kind) { return tagsOf(kind).name; }
 
 Walk walk(std::string_view text)
 {

@@ -476,7 +476,7 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMulti(const MtnClass& s
 std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForProgram(const MtnClass& store, const ObjProgramClass& program,
                                                                  Int programId, Int slot, const MtnClass* factory)
 {
-    if (!program.OK())
+    if (!program.OK() || slot < 0 || slot >= kZones)
         return nullptr;
     auto a = std::make_unique<SetupArrangeClass>(factory);
     a->PrgId = a->SetNo = programId;

@@ -218,6 +218,20 @@ TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)
             expected.insert({138, 4096 + zone});
     }
     EXPECT_EQ(instrumentKeys(), expected);
+    // In transmit order: the multi, then zone by zone its program, its chain and its algorithm.
+    std::vector<std::pair<int, int>> order{{155, 4401}};
+    for (int zone = 0; zone < 16; ++zone) {
+        if (zone != 7)
+            order.push_back({138, zone == 0 ? 5000 : 4096 + zone});
+        order.push_back({156, 2 + zone});
+        if (zone == 3)
+            order.push_back({149, 1100});
+    }
+    std::vector<std::pair<int, int>> prepared;
+    for (const std::string& m : sim->transport().sent())
+        if (m.size() > 12 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x06)
+            prepared.push_back({uint8_t(m[8]) + 128 * uint8_t(m[9]), uint8_t(m[10]) + 128 * uint8_t(m[11])});
+    EXPECT_EQ(prepared, order);
     const ByteBuffer multi = onInstrument(155, 4401).data;
     ObjMultiClass sentMulti;
     sentMulti.CopyFrom(ByteBuffer::fromString(std::string(20, 'n') + multi.toString()));

@@ -162,7 +162,8 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
         return;
     for (std::size_t i = 0; i < DepList.Count(); ++i)
         DepList.Row(i).cells[DependencyList::NewId].clear();
-    Int programCursor = 0, chainCursor = 0, algCursor = 1;
+    // Programs are only ever written to the user range, so their free IDs are sought there.
+    Int programCursor = kFirstUserProgram - 1, chainCursor = 0, algCursor = 1;
     auto search = [](Int& cursor, Int from, const auto& isFree) -> Int {
         for (Int id = from; id <= kLastId; ++id)
             if (isFree(id)) {

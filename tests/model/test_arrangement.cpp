@@ -377,6 +377,11 @@ TEST_F(Arrangement, DestinationAnswersAndNumberingFollowTheirRules)
     m->ApplyDestination(full, SetupArrangeClass::kProgram, 1, 0, 100);
     EXPECT_EQ(m->nIDP_PN[1], 0);
     EXPECT_EQ(shownMessages().size(), 1u);
+    // Free program IDs are sought in the user range, the first free one from 4096 on.
+    full.Program[4096].CopyFrom(source.Program[4100].DATA);
+    m->AssignUnused(full, SetupArrangeClass::kProgram);
+    EXPECT_EQ(m->nIDP_PN[0], 4097);
+    EXPECT_EQ(m->nIDP_PN[1], 4098);
     m->MakeItSequential(SetupArrangeClass::kProgram, 0, 0, 8191);
     EXPECT_EQ(m->nIDP_PN[0], 8191);
     EXPECT_EQ(m->nIDP_PN[1], 0);

@@ -13,6 +13,18 @@ const std::array<int, DependencyRow::kColumns>& DependencyList::Widths()
     return w;
 }
 
+const std::array<const char*, DependencyRow::kColumns>& DependencyList::ObjectLoaderHeadings()
+{
+    static const std::array<const char*, DependencyRow::kColumns> h{"Send ", "Kind", "Curr ID", "New ID", "Object", " "};
+    return h;
+}
+
+const std::array<int, DependencyRow::kColumns>& DependencyList::ObjectLoaderWidths()
+{
+    static const std::array<int, DependencyRow::kColumns> w{40, 50, 50, 50, 190, 40};
+    return w;
+}
+
 DependencyRow& DependencyList::Append()
 {
     rows_.emplace_back();

@@ -26,9 +26,13 @@ class DependencyList {
 public:
     enum Column { Send = 0, KindColumn = 1, CurrentId = 2, NewId = 3, Object = 4, Status = 5 };
 
-    // Column headings and widths of the program and multi loaders.
+    // Column headings and widths of the program and multi loaders, and of the object loader
+    // (whose status column has a blank heading).
     static const std::array<const char*, DependencyRow::kColumns>& Headings();
     static const std::array<int, DependencyRow::kColumns>& Widths();
+    static const std::array<const char*, DependencyRow::kColumns>& ObjectLoaderHeadings();
+    static const std::array<int, DependencyRow::kColumns>& ObjectLoaderWidths();
+    static constexpr int kRowHeight = 20;
 
     // A new row at the end with empty cells; the row is returned for filling.
     DependencyRow& Append();

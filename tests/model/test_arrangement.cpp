@@ -445,3 +445,36 @@ TEST_F(Arrangement, AReloadAsksTheInstrumentAgainAndAnAuditionStoresNothing)
     EXPECT_FALSE(store().Program[4600].OK());
     EXPECT_FALSE(store().FXXChain[12].OK());
 }
+
+TEST_F(Arrangement, FreeAndConsecutiveChainIdsRunOverTheWholeFamily)
+{
+    // Zone 0: insert, aux 2 and a layer chain; zone 1: aux 1 and a layer algorithm.
+    source.Program[4200].CopyFrom(testsupport::programImage("Z0", 12, 0, 7, {{1, 300, 0}}, 1));
+    source.Program[4201].CopyFrom(testsupport::programImage("Z1", 0, 12, 0, {{0, 0, 1100}}, 2));
+    source.Multi[4500].CopyFrom(testsupport::multiImage("Two", {4200, 4201}));
+    auto m = SetupArrangeClass::ForMulti(source, 4500, &factory);
+    ASSERT_TRUE(m);
+    MtnClass empty;
+    m->AssignUnused(empty, SetupArrangeClass::kInsert);
+    EXPECT_EQ(m->nIDP_Ins[0], 1);
+    EXPECT_EQ(m->nIDP_Aux2[0], 2);
+    EXPECT_EQ(m->nIDL_Ins[0][0], 3);
+    EXPECT_EQ(m->nIDP_Aux1[1], 4);
+    EXPECT_EQ(m->nIDL_Alg[1][0], 0); // another family
+
+    // From zone 0's aux 2 row on, every chain row takes the next number; other rows are passed
+    // over, and a number past 8191 is used up without being written.
+    m->ClearAllnewdest();
+    m->MakeItSequential(SetupArrangeClass::kAux2, 0, 0, 8190);
+    EXPECT_EQ(m->nIDP_Ins[0], 0); // above the clicked row
+    EXPECT_EQ(m->nIDP_Aux2[0], 8190);
+    EXPECT_EQ(m->nIDL_Ins[0][0], 8191);
+    EXPECT_EQ(m->nIDP_Aux1[1], 0);
+    std::vector<std::string> newIds;
+    for (const DependencyRow& r : m->DepList.Rows())
+        newIds.push_back(r.cells[1] + "=" + r.cells[3]);
+    EXPECT_EQ(newIds, (std::vector<std::string>{"PROG_1=", "INSRT=", "AUX2=8190", "Lr INS 1=8191", "PROG_2=", "AUX1=",
+                                                "Lr ALG 1="}));
+    m->MakeItSequential(SetupArrangeClass::kAux2, 0, 0, 8192); // past the last ID: nothing
+    EXPECT_EQ(m->nIDP_Aux2[0], 8190);
+}

@@ -9,6 +9,7 @@
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/ClockWin.h"
+#include "tables/OrganValueTexts.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "model/ViewHub.h"
 #include "platform/Exceptions.h"
@@ -208,20 +209,7 @@ Int Drawbar_8_Value_Get(Int value)
     return step;
 }
 
-Int VibChorSelect_get(Int value)
-{
-    if (value < 22)
-        return 0;
-    if (value < 43)
-        return 1;
-    if (value < 64)
-        return 2;
-    if (value < 85)
-        return 3;
-    if (value < 106)
-        return 4;
-    return 5;
-}
+Int VibChorSelect_get(Int value) { return Zuv_Module::VibChorSelect_get(value); }
 
 void UpdateZuvwin_Blm(Int controller, Int value)
 {

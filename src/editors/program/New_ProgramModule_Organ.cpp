@@ -9,6 +9,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "tables/OrganValueTexts.h"
 
 namespace New_ProgramModule {
 
@@ -105,11 +106,7 @@ Int Drawbar_8_Value_Set(Int position)
 
 Int Drawbar_8_Value_Get(Int level) { return Mtn_MIDI_Module::Drawbar_8_Value_Get(level); }
 
-Int VibChorSelect_set(Int selection)
-{
-    static constexpr Int kValue[6] = {0, 25, 50, 75, 100, 127};
-    return selection >= 1 && selection <= 5 ? kValue[selection] : 0;
-}
+Int VibChorSelect_set(Int selection) { return Zuv_Module::VibChorSelect_set(selection); }
 
 // ---- Received organ segments ----
 

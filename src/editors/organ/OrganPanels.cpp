@@ -1,5 +1,6 @@
 #include "editors/organ/OrganPanels.h"
 
+#include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "tables/OrganDescriptors.h"
@@ -234,12 +235,7 @@ std::vector<Entry> TRC_DspCon::list() const
 QImage TRC_DspCon::makeSkin(int w, int h) const
 {
     QImage pic = OrganPanel::makeSkin(w, h);
-    QPainter p(&pic);
-    p.setPen(Qt::black);
-    p.drawLine(0, 132, 1004, 132);
-    p.fillRect(0, 133, 1004, 4, QColor(20, 22, 24));
-    p.setPen(QColor(87, 92, 99));
-    p.drawLine(0, 137, 1004, 137);
+    Graphics_Module::PunchSectionDivider(pic, 132, 1004);
     return pic;
 }
 

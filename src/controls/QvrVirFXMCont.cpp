@@ -88,6 +88,23 @@ void QvrVirFXMCont::MFX_SetParam_D(Int algorithm, Int index)
     SetMinMax(Min, Max);
 }
 
+void QvrVirFXMCont::SetParamFXC(Int algorithm, Int index)
+{
+    QvrVirPRGCont::SetParamFXC(algorithm, index);
+    SET_MinMax(Min, Max);
+}
+
+void QvrVirFXMCont::SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group, Int nrpnS,
+                            Int nrpnI, Int nrpnP, Int param)
+{
+    // The range follows the column the cell had before this call.
+    const Int column = Param_FXM;
+    QvrVirPRGCont::SetCont(index, cap, min, max, domainType, group, nrpnS, nrpnI, nrpnP, param);
+    Param_FXM = column;
+    SET_MinMax(min, max);
+    Param_FXM = param;
+}
+
 const QImage& QvrVirFXMCont::f_ImageX(Int, Int)
 {
     if (DomainType == kFxModulation && Group == 7 && Param_FXM >= kBox && Param_FXM <= kDepth)

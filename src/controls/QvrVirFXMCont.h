@@ -34,6 +34,11 @@ public:
     void MFX_SetParam_X(Int algorithm, Int index) override;
     void MFX_SetParam_D(Int algorithm, Int index) override;
 
+    // Binding to an FX parameter and the one-call set-up keep the "Depth" ranges too.
+    void SetParamFXC(Int algorithm, Int index) override;
+    void SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group, Int nrpnS, Int nrpnI,
+                 Int nrpnP, Int param) override;
+
     const QImage& f_ImageX(Int channel, Int layer) override;
     // Shows value (text and face) when it differs from the value shown; a value outside the range
     // is shown as it is in both. The shown value is recorded only once the picture took it.

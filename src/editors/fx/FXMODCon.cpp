@@ -305,6 +305,13 @@ void FXMODCon::ResizeMe(Int, Int height)
     ScrollMe->resize(ScrollMe->width(), h);
     ScrollMe->Max = Int(31.0 - double(h) / 100.0);
     ScrollMe->SetMax(true);
+    // A shorter page scrolls no further than its new end.
+    if (ScrollMe->Value > std::max<Int>(0, ScrollMe->Max)) {
+        const Int end = std::max<Int>(0, ScrollMe->Max);
+        ScrollMe->SetPosition(end, true);
+        ScrollMe->Value = end;
+        SetTop(end);
+    }
 }
 
 Int FXMODCon::FindControl(Int x, Int y) const

@@ -153,7 +153,6 @@ void FXMODWin::openWithoutWaiting(Int chain)
 {
     Event_Open(chain);
     show();
-    D::FXMODWin_Win = 1;
     FXFUN->ShowFun();
     FX_LFO->ShowFXLFO();
     FX_ASR->ShowMeF();

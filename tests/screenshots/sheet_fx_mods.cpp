@@ -17,6 +17,7 @@
 #include "model/FXChainClass.h"
 #include "model/FXModRowCaches.h"
 #include "model/MtnClass.h"
+#include "tables/FXALGModule.h"
 
 #include <QApplication>
 
@@ -33,6 +34,8 @@ public:
         static const char* names[] = {"Mix", "Delay Time", "Feedback", "Depth", "HF Damping", "Rate"};
         controls::FxParameter p;
         p.name = names[index % 6];
+        if (FXALGModule::FX_Alg_Obj && !FXALGModule::FX_Alg_Obj->get_Param_Name(algorithm, index).empty())
+            p.name = FXALGModule::FX_Alg_Obj->get_Param_Name(algorithm, index);
         p.min = 0;
         p.max = algorithm == 9 && index == 3 ? 127 : 100;
         if (index == 3) {
@@ -66,6 +69,11 @@ screenshots::Sheet sheet("fx-mods", [](const screenshots::Output& out) {
     if (!hadStore)
         D::MtnOBJ.create();
     controls::setFxCatalogue(std::make_shared<Catalogue>());
+    const bool hadAlgorithms = static_cast<bool>(FXALGModule::FX_Alg_Obj);
+    if (!hadAlgorithms) {
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
+        FXALGModule::FX_Alg_Obj->Constructor();
+    }
     auto table = std::make_unique<testsupport::FXFunctionTable>();
     FXMODWin::install();
     New_FXModule::Initialize_QVRFXM();
@@ -148,6 +156,8 @@ screenshots::Sheet sheet("fx-mods", [](const screenshots::Output& out) {
     New_FXModule::flushChainRequest();
     table.reset();
     controls::setFxCatalogue(nullptr);
+    if (!hadAlgorithms)
+        FXALGModule::FX_Alg_Obj.reset();
     New_FXModule::resetModRowCaches();
     D::MtnChain[35].clear();
     if (!hadStore)

@@ -94,7 +94,7 @@ void FXMODCon::ensureBuffer()
     const int w = std::max(1, width() - int(kScrollWidth)), h = std::max(1, height());
     if (BUFF.isNull() || BUFF.width() != w || BUFF.height() != h) {
         BUFF = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        Re_Paint();
+        dirty_ = true;
     }
 }
 
@@ -144,8 +144,12 @@ void FXMODCon::Re_Paint()
 
 void FXMODCon::paintEvent(QPaintEvent*)
 {
+    // Single cells are drawn into the buffer as they change; the whole page only when asked.
     ensureBuffer();
-    Re_Paint();
+    if (dirty_) {
+        dirty_ = false;
+        Re_Paint();
+    }
     QPainter p(this);
     p.drawImage(0, 0, BUFF);
 }
@@ -153,6 +157,12 @@ void FXMODCon::paintEvent(QPaintEvent*)
 void FXMODCon::resizeEvent(QResizeEvent*)
 {
     ScrollMe->move(width() - ScrollMe->width(), 0);
+}
+
+void FXMODCon::fullRepaint()
+{
+    dirty_ = true;
+    update();
 }
 
 void FXMODCon::Par_SetValueFXM(Int index, bool refresh)
@@ -246,7 +256,7 @@ void FXMODCon::UpdateMeFM()
             for (Int k : {60, 120, 90})
                 Par_SetValueFXM(k + r, false);
     }
-    update();
+    fullRepaint();
 }
 
 void FXMODCon::UpdateMeVP(const platform::ByteBuffer& block)
@@ -297,13 +307,13 @@ void FXMODCon::UpdateMeVP(const platform::ByteBuffer& block)
         for (Int r = 0; r < kRows; ++r)
             paintPlate(p, r);
     }
-    update();
+    fullRepaint();
 }
 
 void FXMODCon::SetTop(Int value)
 {
     TopCnt = -kRowHeight * value;
-    update();
+    fullRepaint();
 }
 
 void FXMODCon::ResizeMe(Int, Int height)
@@ -373,7 +383,7 @@ void FXMODCon::RenameCon_RenameObj(const std::string& kind, Int index, const std
         return;
     INFOFX.FX_String[std::size_t(e)] = text;
     INFOFX.PrepareToSend(Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
-    update();
+    fullRepaint();
 }
 
 void FXMODCon::mousePressEvent(QMouseEvent* event)

@@ -67,6 +67,8 @@ public:
     const QImage& backBuffer() const { return BUFF; }
     // Rebuilds the whole back buffer now.
     void Re_Paint();
+    // Has the next paint rebuild the whole back buffer.
+    void fullRepaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,4 +88,5 @@ private:
     QImage BUFF;
     Int msX = 0, msY = 0;
     bool taken_ = false;
+    bool dirty_ = true;
 };

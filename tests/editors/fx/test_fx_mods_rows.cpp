@@ -171,3 +171,21 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnlyOnAC
     EXPECT_FALSE(w.FX_LFO->isVisible());
     EXPECT_EQ(w.FXMOD->y(), 22);
 }
+
+TEST_F(FXModsRows, TurningARowsControllerKnobSendsItsControllerOnTheChannel)
+{
+    FXMODWin& w = open();
+    ASSERT_TRUE(w.FXMOD->CC_Cnt[0]->Visible);
+    sim->transport().clearSent();
+    const QPoint knob(616 + 35, 10 + 40);
+    controltest::press(w.FXMOD, knob);
+    controltest::drag(w.FXMOD, knob - QPoint(0, 12));
+    controltest::release(w.FXMOD, knob - QPoint(0, 12));
+    std::vector<std::string> cc;
+    for (const std::string& m : sim->received())
+        if (m.size() == 3 && uint8_t(m[0]) == 0xB0 && uint8_t(m[1]) == 7)
+            cc.push_back(m);
+    ASSERT_FALSE(cc.empty());
+    EXPECT_EQ(uint8_t(cc.back()[2]), 12);
+    EXPECT_EQ(w.FXMOD->CC_Cnt[0]->mValue, 12);
+}

@@ -193,3 +193,44 @@ TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsTh
     EXPECT_EQ(knob->nValue, -120);
     EXPECT_EQ(knob->ValueLabel, controls::labels().Let_FXMOD_VALUELAB(0, 505, 49, 0, -120, knob->FXM_Exceptions()));
 }
+
+TEST_F(FXModCell, CircularDepthKnobFollowsTheAngleAndDoesNotJumpAcrossItsDeadZone)
+{
+    auto c = cell(505);
+    c->MFX_SetParam_D(3, 49000); // -104..104: Range 208
+    struct Case {
+        Int dx, dy, offset;
+    };
+    // From the centre (35, 35): straight up, straight down (dead zone), 30 degrees either side
+    // of straight down.
+    const Case cases[] = {{0, -20, 104}, {0, 20, 0}, {-10, 17, 0}, {10, 17, 208}};
+    for (const Case& k : cases)
+        EXPECT_EQ(c->GetValueK(35 + k.dx, 35 + k.dy), k.offset) << k.dx << "," << k.dy;
+
+    Win_Manage_Module::Pref_Control[2] = 1;
+    const Int cx = 348 + 35, cy = 210 + 35;
+    c->mValue = c->nValue = 104; // at its maximum, pointer at its lower right
+    ASSERT_TRUE(c->EH_MouseDown(0, 0, cx + 10, cy + 17));
+    c->EH_MouseDrag(0, 0, cx - 20, cy + 5); // across the bottom to the lower left
+    EXPECT_TRUE(reports.empty()) << "a knob at its end does not jump to the far half";
+    c->EH_MouseDrag(0, 0, cx + 20, cy - 5); // back up the right side
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_LT(reports[0].value, 104);
+    EXPECT_GT(reports[0].value, 0);
+    // Any other knob mode takes no press.
+    Win_Manage_Module::Pref_Control[2] = 2;
+    EXPECT_FALSE(c->EH_MouseDown(0, 0, cx, cy));
+}
+
+TEST_F(FXModCell, TheWheelFollowsTheScrollPreference)
+{
+    auto c = cell(503);
+    c->MFX_SetParam_X(3, 5); // -5..15
+    c->mValue = 0;
+    c->EH_MouseWheel(0, 0, 0, 0, 1);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    c->EH_MouseWheel(0, 0, 0, 0, 1);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].value, 1);
+    EXPECT_EQ(reports[1].value, 0);
+}

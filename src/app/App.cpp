@@ -19,6 +19,7 @@
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -258,6 +259,8 @@ void App::Open_Editor()
         LayMix::install();
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
+        // The FX modulation window, opened from the FX chain window's "Modulation" button.
+        FXMODWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

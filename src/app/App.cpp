@@ -48,6 +48,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
+#include "editors/info/VinfoP.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -252,6 +253,8 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The info page, its panels and the program pages' info-page hooks.
+        VinfoP::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -7,6 +7,9 @@
 #include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "midi/ReceiveHooks.h"
 
 namespace {
 
@@ -22,6 +25,13 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     if (!validChannel(channel))
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+
+// The channel's info-page object, or nullptr before the objects are made.
+VPTClass* infoPage(FIFOClass::Int channel)
+{
+    auto& entry = VP_Module::INFOVP[std::size_t(channel)];
+    return entry ? &entry() : nullptr;
 }
 
 } // namespace
@@ -58,8 +68,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             return;
         }
         Receive_Edit_Prog_INFO(slot, data);
-        if (Declaration_Module::VinfoP_Win == 1)
+        if (Declaration_Module::VinfoP_Win == 1) {
+            ReceiveHooks::infoPageBlock(slot, 4);
             DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
+        }
         if (RecType == 205 && inRun) {
             if (PBAR)
                 PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
@@ -71,6 +83,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         if (!MtnProgClass::TransportBlockComplete(data))
             return;
         Receive_Edit_Prog_VPT(slot, data);
+        if (Declaration_Module::VinfoP_Win == 1)
+            ReceiveHooks::infoPageBlock(slot, 5);
         break;
     case 9:
         if (validLayer(sub))
@@ -145,12 +159,34 @@ void FIFOClass::Receive_Edit_Zuv(Int channel, const std::string& data)
     p.Display_Zuv(channel);
 }
 
-void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data) { editBuffer(channel).Unpack_Info(data); }
+// The channel's info-page object decodes what the edit buffer took; a block it refuses leaves
+// the edit buffer's block as it was too.
+void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data)
+{
+    MtnProgClass& p = editBuffer(channel);
+    const platform::ByteBuffer before = p.DAT_I;
+    p.Unpack_Info(data);
+    try {
+        if (VPTClass* model = infoPage(channel))
+            model->Decode_IP(p.DAT_I);
+    } catch (const platform::RuntimeException&) {
+        p.DAT_I = before;
+        throw;
+    }
+}
 
 void FIFOClass::Receive_Edit_Prog_VPT(Int channel, const std::string& data)
 {
     MtnProgClass& p = editBuffer(channel);
+    const platform::ByteBuffer before = p.DAT_VPS;
     p.Unpack_VPTB(data);
+    try {
+        if (VPTClass* model = infoPage(channel))
+            model->Decode_VP(p.DAT_VPS);
+    } catch (const platform::RuntimeException&) {
+        p.DAT_VPS = before;
+        throw;
+    }
     p.Display_VPT(channel);
 }
 

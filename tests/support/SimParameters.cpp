@@ -44,7 +44,8 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
-        applyParameterToEditProgram(sim, p);
+        if (!applyInfoPageParameter(sim, p))
+            applyParameterToEditProgram(sim, p);
         return true;
     }
 

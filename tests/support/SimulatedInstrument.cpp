@@ -23,6 +23,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());

@@ -11,8 +11,11 @@
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageHooks.h"
 #include "app/mainwin/MainFunctions.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModToVP_module.h"
 #include "model/MtnClass.h"
@@ -297,6 +300,98 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     EXPECT_EQ(testsupport::shownMessages()[0], "Enter Parameter Description.");
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The organ pages reach the table through the program pages' hooks: the organ map names the
+// entry whose control carries an organ parameter, and an organ edit goes out as that entry's
+// value change, which the instrument stores in its table.
+TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
+{
+    // Entry 2 has control 22: it carries the third drawbar (organ parameter 74).
+    ASSERT_EQ(model().PVP.vp_control_id[2], 22);
+    const auto& h = ProgramPageHooks::hooks();
+    ASSERT_TRUE(h.VP_Zuv_Map);
+    EXPECT_EQ(h.VP_Zuv_Map(0, 74), std::optional<Int>(2));
+    EXPECT_EQ(h.VP_Zuv_Map(0, 72), std::optional<Int>(1)) << "the default entry when none claims it";
+    EXPECT_EQ(h.VP_Zuv_Map(0, 10), std::nullopt);
+    EXPECT_EQ(h.VP_Zuv_Map(16, 74), std::nullopt);
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    EXPECT_EQ(New_ProgramModule::QVRCOM(202)->mValue, 99);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(2) == 99; }));
+    EXPECT_EQ(instrumentCopy().VP_vp_value(1), 41);
+}
+
+} // namespace
+
+namespace {
+
+// A row without a description gets an entry of its own when it is named; no other entry's text
+// changes. A description that comes from an FX chain is not renamed as a program entry.
+TEST_F(InfoPageWindow, NamingARowWithoutDescriptionAddsAnEntryAndFXDescriptionsAreLeftAlone)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    ctl::click(grid, 140, rowY(2)); // select row 2 (control 22, no description)
+    ctl::click(grid, 140, rowY(2));
+    ASSERT_TRUE(w.renamePanel()->isVisible());
+    EXPECT_EQ(w.renamePanel()->field()->text().toStdString(), "");
+    typeText(*w.renamePanel()->field(), "Drawbar");
+    ctl::click(*w.renamePanel()->okButton(), 5, 5);
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
+    EXPECT_EQ(model().ip_String[0], "Cutoff");
+    EXPECT_EQ(model().ip_String[1], "Resonance");
+    EXPECT_EQ(model().ip_String[2], "Drawbar");
+    EXPECT_EQ(model().ip_Cnt_No[2], 22);
+    EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Drawbar");
+
+    // Row 2 is of subsystem 2 (aux 1): an aux 1 chain's text for control 22 comes first.
+    model().PVP.Item_Count_FX_aux1 = 1;
+    model().fx_aux1_Cnt_No[0] = 22;
+    model().fx_aux1_String[0] = "Chorus Depth";
+    EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Chorus Depth");
+    testsupport::shownMessages().clear();
+    ctl::click(grid, 140, rowY(2));
+    EXPECT_FALSE(w.renamePanel()->isVisible());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(model().ip_String[2], "Drawbar");
+}
+
+// The page goes out through the transmit spool, one message per acknowledgement: an instrument
+// that answers nothing gets the first message only.
+TEST_F(InfoPageWindow, SendingTheBufferGoesThroughTheSpool)
+{
+    VinfoP& w = open();
+    const auto savedTimeout = Write_Module::SpoolTimeoutMs;
+    Write_Module::SpoolTimeoutMs = 150;
+    sim().setSilent(true);
+    const std::size_t before = sim().received().size();
+    EXPECT_TRUE(w.Function_SendBuffer());
+    testsupport::pumpUntil([] { return !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }, 2000);
+    Write_Module::SpoolTimeoutMs = savedTimeout;
+    sim().setSilent(false);
+    EXPECT_EQ(programDumps(sim(), before, 4).size(), 1u);
+    EXPECT_TRUE(programDumps(sim(), before, 5).empty());
+    EXPECT_TRUE(programDumps(sim(), before, 0).empty());
+}
+
+// An edit buffer without a program: nothing is sent, the window says so and closes.
+TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
+{
+    VinfoP& w = open();
+    Program_Banks_Module::MtnEDIT[0]->DAT_C = ByteBuffer(49);
+    testsupport::shownMessages().clear();
+    const std::size_t before = sim().received().size();
+    EXPECT_FALSE(w.Function_Write());
+    testsupport::pumpFor(30);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
+    EXPECT_EQ(VinfoP::existing(), nullptr);
+    EXPECT_TRUE(programDumps(sim(), before, 4).empty());
 }
 
 } // namespace

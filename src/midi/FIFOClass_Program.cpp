@@ -34,6 +34,23 @@ VPTClass* infoPage(FIFOClass::Int channel)
     return entry ? &entry() : nullptr;
 }
 
+// The edit buffer takes an info-page part (unpack) into its block, and the channel's info-page
+// object decodes it; a block the object refuses leaves the edit buffer's block as it was too.
+template <typename Unpack>
+void takeInfoPagePart(FIFOClass::Int channel, platform::ByteBuffer& block, Unpack unpack,
+                      void (VPTClass::*decode)(const platform::ByteBuffer&))
+{
+    const platform::ByteBuffer before = block;
+    unpack();
+    try {
+        if (VPTClass* model = infoPage(channel))
+            (model->*decode)(block);
+    } catch (const platform::RuntimeException&) {
+        block = before;
+        throw;
+    }
+}
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -159,34 +176,16 @@ void FIFOClass::Receive_Edit_Zuv(Int channel, const std::string& data)
     p.Display_Zuv(channel);
 }
 
-// The channel's info-page object decodes what the edit buffer took; a block it refuses leaves
-// the edit buffer's block as it was too.
 void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data)
 {
     MtnProgClass& p = editBuffer(channel);
-    const platform::ByteBuffer before = p.DAT_I;
-    p.Unpack_Info(data);
-    try {
-        if (VPTClass* model = infoPage(channel))
-            model->Decode_IP(p.DAT_I);
-    } catch (const platform::RuntimeException&) {
-        p.DAT_I = before;
-        throw;
-    }
+    takeInfoPagePart(channel, p.DAT_I, [&] { p.Unpack_Info(data); }, &VPTClass::Decode_IP);
 }
 
 void FIFOClass::Receive_Edit_Prog_VPT(Int channel, const std::string& data)
 {
     MtnProgClass& p = editBuffer(channel);
-    const platform::ByteBuffer before = p.DAT_VPS;
-    p.Unpack_VPTB(data);
-    try {
-        if (VPTClass* model = infoPage(channel))
-            model->Decode_VP(p.DAT_VPS);
-    } catch (const platform::RuntimeException&) {
-        p.DAT_VPS = before;
-        throw;
-    }
+    takeInfoPagePart(channel, p.DAT_VPS, [&] { p.Unpack_VPTB(data); }, &VPTClass::Decode_VP);
     p.Display_VPT(channel);
 }
 

@@ -7,6 +7,8 @@
 #include "model/VP_Module.h"
 #include "support/ReceiveTestBench.h"
 
+#include "model/ProgramTestImages.h"
+
 namespace {
 
 using platform::ByteBuffer;
@@ -84,23 +86,11 @@ TEST_F(ReceiveInfoPage, ARefusedBlockLeavesEditBufferAndObjectAsTheyWere)
     EXPECT_EQ(model(1).ip_String[0], "Amt");
 }
 
-ByteBuffer chainWithInfo(const ByteBuffer& info)
-{
-    ByteBuffer image = ByteBuffer::fromString(std::string(20, '\0'));
-    image.append(ByteBuffer::fromBytes({5, 6, 0, 0, 20}));
-    ByteBuffer base(349);
-    for (std::size_t r = 0; r < 30; ++r)
-        base.setByte(47 + 10 * r, 255);
-    image.append(base);
-    image.append(info);
-    return image;
-}
-
 TEST_F(ReceiveInfoPage, TheProgramsChainsFillTheFXListsAndAMissingOneKeepsItsList)
 {
     MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[4];
-    store().FXXChain[12].CopyFrom(chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 4, 0, 21, 0, 1, 0, 1, 'F'})));
-    store().FXXChain[40].CopyFrom(chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 3, 0, 22, 0, 1, 0, 1, 'G'})));
+    store().FXXChain[12].CopyFrom(programtest::chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 4, 0, 21, 0, 1, 0, 1, 'F'})));
+    store().FXXChain[40].CopyFrom(programtest::chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 3, 0, 22, 0, 1, 0, 1, 'G'})));
     VPTClass& m = model(4);
     m.PVP.Item_Count_FX_aux1 = 7;
     edit.ID_Insert = 12;

@@ -89,18 +89,6 @@ protected:
     void TearDown() override { Declaration_Module::MtnOBJ.clear(); }
 };
 
-ByteBuffer chainWithInfo(const ByteBuffer& info)
-{
-    ByteBuffer image = ByteBuffer::fromString(std::string(20, '\0'));
-    image.append(ByteBuffer::fromBytes({5, 6, 0, 0, 20}));
-    ByteBuffer base(349);
-    for (std::size_t r = 0; r < 30; ++r)
-        base.setByte(47 + 10 * r, 255);
-    image.append(base);
-    image.append(info);
-    return image;
-}
-
 TEST_F(ParsedView, DescriptionsFromTheProgramAndItsChains)
 {
     ObjProgramClass p = programtest::makeProgram(1);
@@ -116,9 +104,9 @@ TEST_F(ParsedView, DescriptionsFromTheProgramAndItsChains)
     p.PAR_SET_Common(108, 40);
     ASSERT_EQ(p.PAR_GET_Common(84), 12);
     Declaration_Module::MtnOBJ->FXXChain[12].CopyFrom(
-        chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 4, 0, 21, 0, 1, 0, 1, 'F'})));
+        programtest::chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 4, 0, 21, 0, 1, 0, 1, 'F'})));
     Declaration_Module::MtnOBJ->FXXChain[40].CopyFrom(
-        chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 3, 0, 22, 0, 1, 0, 1, 'G'})));
+        programtest::chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 3, 0, 22, 0, 1, 0, 1, 'G'})));
     PVP_Class view;
     view.Item_Count_FX_aux1 = 99;
     view.Set_Program(&p);

@@ -5,30 +5,12 @@
 #include "controls/ColourScheme.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Graphics_Module.h"
+#include "controls/SkinFrame.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// The frame: its skin picture is its backdrop.
-class SkinFrame : public QWidget {
-public:
-    explicit SkinFrame(QWidget* parent) : QWidget(parent) {}
-    QImage skin;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (!skin.isNull())
-            p.drawImage(0, 0, skin);
-    }
-};
-
-} // namespace
 
 InfoOverlayPanel::InfoOverlayPanel(QWidget* parent) : QWidget(parent)
 {

@@ -84,9 +84,12 @@ void InfoOverlayPanel::mousePressEvent(QMouseEvent* e)
 void InfoOverlayPanel::keyPressEvent(QKeyEvent* e)
 {
     const int code = CanvasSupport::keyCode(e);
-    if (code == 13 || code == 3)
+    if (code == 13 || code == 3) {
+        // Taken here: the window behind would hand it to a parameter control.
         ExecuteMe();
-    // The key is not consumed.
+        e->accept();
+        return;
+    }
     e->ignore();
 }
 

@@ -35,18 +35,20 @@ void setUpGrid(QvrGridControl* g, VPaddCont::Int w0, VPaddCont::Int w1, VPaddCon
     g->SetCustomColors(1, false);
 }
 
-// Return or Enter in the description field adds; the key goes on.
+// Return or Enter in the description field adds, once: the key goes no further, so the panel
+// that holds the field does not add a second time.
 class AddKeys : public QObject {
 public:
     explicit AddKeys(VPaddCont* panel) : QObject(panel), panel_(panel) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter)
-                panel_->ExecuteMe();
-        }
-        return false;
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        panel_->ExecuteMe();
+        return true;
     }
 
 private:

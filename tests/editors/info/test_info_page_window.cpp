@@ -179,7 +179,8 @@ TEST_F(InfoPageWindow, RenameAndAddGoToTheInstrumentByteForByte)
     ctl::click(*add.controlGrid(), 100, 10);
     typeText(*add.field(), "Wheel Depth");
     const std::size_t before = sim().received().size();
-    ctl::click(*add.addButton(), 5, 5);
+    // Return in the field adds, once.
+    ctl::key(*add.field(), Qt::Key_Return, "\r");
     EXPECT_FALSE(add.isVisible());
     EXPECT_TRUE(grid.isVisible());
     EXPECT_FALSE(w.hasUnsentChanges());

@@ -50,6 +50,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
+#include "editors/info/VinfoP.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -258,6 +259,8 @@ void App::Open_Editor()
         LayMix::install();
         // The FX modulation window, opened from the FX chain window's "Modulation" button.
         FXMODWin::install();
+        // The info page, its panels and the program pages' info-page hooks.
+        VinfoP::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

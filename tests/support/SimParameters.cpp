@@ -45,7 +45,8 @@ public:
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
         applyFXChainParameter(sim, p);
-        applyParameterToEditProgram(sim, p);
+        if (!applyInfoPageParameter(sim, p))
+            applyParameterToEditProgram(sim, p);
         return true;
     }
 

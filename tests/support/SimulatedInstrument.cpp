@@ -24,6 +24,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());

@@ -212,6 +212,11 @@ std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
 // address names no setting.
 bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Requests of a channel's virtual-parameter table answered from `editPrograms` (SimInfoPage.cpp).
+std::unique_ptr<SimHandler> makeInfoPageRequestHandler();
+// Applies an info-page parameter message (class 1, 112 = 9) to the entry of the channel's edit
+// program table that it names; false when it names none.
+bool applyInfoPageParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -97,9 +97,12 @@ std::vector<ControlDescriptor> buildSetup()
         for (const Family& f : families) {
             // Every channel's entries are visible: the page shows as many as the multi has zones,
             // and a hidden entry could not be clicked or take keys there.
+            // The allocation entries stand over the send knobs of their zone (59 pixels apart,
+            // as the knobs are), so the sixteenth zone's entry lies inside the page too.
             const char* caption = f.caption ? (*f.caption)[n].c_str() : f.fixed;
-            rows.push_back(row(f.base + n, 9 + 60 * n, 7, 40, 32, true, 1, caption, S, f.min, f.max, f.param, f.group,
-                               0, f.valueLabWidth, 0, false, 0));
+            const int left = f.base == 3000 ? 9 + 59 * n : 9 + 60 * n;
+            rows.push_back(row(f.base + n, left, 7, 40, 32, true, 1, caption, S, f.min, f.max, f.param, f.group, 0,
+                               f.valueLabWidth, 0, false, 0));
         }
     rows.push_back(row(3167, 70, 72, 50, 32, true, 1, "Override", S, 0, 1, 102, 27, 0, 50, 0, false, 0));
     rows.push_back(row(3169, 70, 238, 50, 32, true, 1, "Override", S, 0, 1, 102, 31, 0, 50, 0, false, 0));

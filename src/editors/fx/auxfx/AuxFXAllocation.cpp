@@ -36,12 +36,8 @@ void CMN_STPfxallocCon::setEntryCount(Int count)
     setControls(std::move(entries));
 }
 
-void CMN_STPfxallocCon::Par_SetValueS(Int p, bool redraw)
+void CMN_STPfxallocCon::Par_SetValueS(Int p, bool /*redraw*/)
 {
-    QvrVirPRGCont& c = New_SetupModule::MLT_MFX.ref(p, "MLT_MFX");
-    // Drawn into the back buffer now; on the screen with the next paint unless asked for.
-    repaintControl(&c);
-    if (!redraw)
-        return;
-    update(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
+    // The host copies the new picture into its back buffer and shows that place at once.
+    repaintControl(&New_SetupModule::MLT_MFX.ref(p, "MLT_MFX"));
 }

@@ -124,7 +124,7 @@ void Multi_FXCon::Open_Hesta()
     const Int n = zoneCount();
     CMN_STPfxalloc->setEntryCount(n);
     // Wide enough for the last zone's panel and knob.
-    CMN_STPfxalloc->resize(int(std::max<Int>(1, 60 * n)), CMN_STPfxalloc->height());
+    CMN_STPfxalloc->resize(int(std::max<Int>(1, 59 * n)), CMN_STPfxalloc->height());
     ParAux1->resize(int(std::max<Int>(1, 59 * n)), ParAux1->height());
     ParAux2->resize(int(std::max<Int>(1, 59 * n)), ParAux2->height());
     Initilize();

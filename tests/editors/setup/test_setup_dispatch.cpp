@@ -408,3 +408,32 @@ TEST_F(SetupDispatch, ValueMenusToggleStepOrChooseAndNeverResetAValue)
     EXPECT_EQ(multi().read_FX_Override_2_Chain(), 90);
     EXPECT_FALSE(S::SelectOverrideChain(501, 90));
 }
+
+TEST_F(SetupDispatch, PerKeyVelocitiesAreKeptPerZone)
+{
+    // Switch 1 (row 800), velocity of key 2 (offset 21), as the switches page describes it.
+    QvrVirPRGCont& velocity = S::MLT_SW.ref(821, "MLT_SW");
+    velocity.SetCont(821, "Vel 2", 0, 127, 713, 39, 3, 8, 21, 0);
+    velocity.PutValue(0, 1, 90);
+    velocity.PutValue(0, 2, 30);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 821), 90);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 2, 821), 30);
+    EXPECT_EQ(sent(), msg(5, 1, 3, 8, 21, 90) + " 111=2 112=3 113=8 114=21 118=64 119=30");
+}
+
+TEST_F(SetupDispatch, ZoneStripAndRiffPagePlaceTheirControls)
+{
+    S::Initialize_QVRSTP_IF_Zone();
+    const QvrVirPRGCont& pan = zone(28);
+    EXPECT_EQ((std::array<Int, 5>{pan.Left, pan.Top, pan.width, pan.Height, pan.CntType}),
+              (std::array<Int, 5>{353, 112, 60, 78, 3}));
+    EXPECT_FALSE(zone(93).Visible);
+    EXPECT_TRUE(zone(96).Visible);
+    EXPECT_EQ(zone(96).NRPN_p, 38);
+    EXPECT_TRUE(zone(22).ImageQ.isNull()) << "not hosted, not placed";
+    S::Initialize_QVRSTP_IF_riff();
+    EXPECT_EQ(riff(288).Left, 450);
+    EXPECT_EQ(riff(290).Top, 182);
+    EXPECT_FALSE(riff(265).Visible);
+    EXPECT_TRUE(riff(277).ImageQ.isNull());
+}

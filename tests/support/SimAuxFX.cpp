@@ -43,7 +43,19 @@ void allocate(ByteBuffer& b, int index, int value)
     put(b, 18 + index, value > 0 ? 1 : 0);
 }
 
-bool applyMaster(ByteBuffer& f, const SimulatedInstrument::ParameterMessage& p)
+// Where a section keeps its per-channel values and its overrides.
+struct Layout {
+    int level1, level2;  // 16-bit send levels at level + 2c
+    int point1, point2;  // send points / routings: one byte at point + 2c
+    bool pointPair;      // the byte before a point is written 0 as well
+    bool ownLevelAsFFFF; // -1 (the program's own) stored as 255 255
+    bool outputKept;     // kind 6 (a zone's output) has a place
+    int override[8];     // chain 1, chain 2 (16-bit), override 1, 2, output 1, 2, modulation 1, 2
+};
+constexpr Layout kMasterLayout{34, 66, 99, 131, true, true, false, {162, 164, 167, 169, 171, 173, 174, 175}};
+constexpr Layout kMultiLayout{34, 66, 131, 163, false, false, true, {226, 228, 233, 235, 239, 241, 244, 245}};
+
+bool apply(ByteBuffer& f, const Layout& l, const SimulatedInstrument::ParameterMessage& p)
 {
     const int c = p.address3, v = p.value;
     if (p.address2 == 1) {
@@ -52,52 +64,27 @@ bool applyMaster(ByteBuffer& f, const SimulatedInstrument::ParameterMessage& p)
         switch (p.parameter) {
         case 0: allocate(f, c, v); return true;
         case 2:
-        case 3: put16(f, (p.parameter == 2 ? 34 : 66) + 2 * c, v < 0 ? 0xFFFF : v); return true;
-        case 4:
-        case 5:
-            put(f, (p.parameter == 4 ? 98 : 130) + 2 * c, 0);
-            put(f, (p.parameter == 4 ? 99 : 131) + 2 * c, v);
+        case 3:
+            put16(f, (p.parameter == 2 ? l.level1 : l.level2) + 2 * c, v < 0 && l.ownLevelAsFFFF ? 0xFFFF : v);
             return true;
-        default: return false;
-        }
-    }
-    if (p.address2 != 0 || c != 0)
-        return false;
-    static constexpr int kOverride[] = {162, 164, 167, 169, 171, 173, 174, 175};
-    if (p.parameter < 0 || p.parameter > 7)
-        return false;
-    if (p.parameter < 2)
-        put16(f, kOverride[p.parameter], v);
-    else
-        put(f, kOverride[p.parameter], v);
-    return true;
-}
-
-bool applyMulti(ByteBuffer& f, const SimulatedInstrument::ParameterMessage& p)
-{
-    const int z = p.address3, v = p.value;
-    if (p.address2 == 1) {
-        if (z < 0 || z > 15)
-            return false;
-        switch (p.parameter) {
-        case 0: allocate(f, z, v); return true;
-        case 2:
-        case 3: put16(f, (p.parameter == 2 ? 34 : 66) + 2 * z, v); return true;
         case 4:
-        case 5: put(f, (p.parameter == 4 ? 131 : 163) + 2 * z, v); return true;
-        case 6: return true; // the zone's output: taken, not kept in the section
+        case 5: {
+            const int at = (p.parameter == 4 ? l.point1 : l.point2) + 2 * c;
+            if (l.pointPair)
+                put(f, at - 1, 0);
+            put(f, at, v);
+            return true;
+        }
+        case 6: return l.outputKept; // taken, not kept in the section
         default: return false;
         }
     }
-    if (p.address2 != 0 || z != 0)
-        return false;
-    static constexpr int kOverride[] = {226, 228, 233, 235, 239, 241, 244, 245};
-    if (p.parameter < 0 || p.parameter > 7)
+    if (p.address2 != 0 || c != 0 || p.parameter < 0 || p.parameter > 7)
         return false;
     if (p.parameter < 2)
-        put16(f, kOverride[p.parameter], v);
+        put16(f, l.override[p.parameter], v);
     else
-        put(f, kOverride[p.parameter], v);
+        put(f, l.override[p.parameter], v);
     return true;
 }
 
@@ -133,9 +120,9 @@ bool applyAuxFXParameter(SimulatedInstrument& sim, const SimulatedInstrument::Pa
     if (p.channel != 0 || p.address1 != 0)
         return false;
     if (p.msgClass == kMasterClass && sim.masterFX.size() == kMasterLength)
-        return applyMaster(sim.masterFX, p);
+        return apply(sim.masterFX, kMasterLayout, p);
     if (p.msgClass == kMultiClass && sim.multiFX.size() == kMultiLength)
-        return applyMulti(sim.multiFX, p);
+        return apply(sim.multiFX, kMultiLayout, p);
     return false;
 }
 

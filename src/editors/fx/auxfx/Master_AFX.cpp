@@ -11,6 +11,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "editors/fx/auxfx/AuxFXAllocation.h"
+#include "editors/fx/auxfx/AuxFXLabels.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
@@ -29,19 +30,7 @@ using Int = Master_AFX::Int;
 namespace {
 
 const QColor kWindowColour(17, 18, 19);
-const QColor kLabelColour(215, 215, 215);
 
-QLabel* makeLabel(QWidget* parent, const char* text, QRect place, int size, bool bold)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(place);
-    l->setFont(CanvasSupport::plain(size, bold));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kLabelColour);
-    l->setPalette(p);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 Int master(Int p) { return D::MtnMASTER ? D::MtnMASTER->read_Master(p) : 0; }
 
@@ -97,10 +86,10 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
         return b;
     };
     ParO171 = output(171, 77);
-    ST1 = makeLabel(this, "Allocate FX per Channel:", QRect(13, 3, 264, 16), 11, false);
+    ST1 = auxfx::makeLabel(this, "Allocate FX per Channel:", QRect(13, 3, 264, 16), 11, false);
     ParO173 = output(173, 225);
-    Aux1Cap = makeLabel(this, "AUX 1", QRect(20, 72, 56, 20), 12, true);
-    Aux2Cap = makeLabel(this, "AUX 2", QRect(20, 220, 56, 20), 12, true);
+    Aux1Cap = auxfx::makeLabel(this, "AUX 1", QRect(20, 72, 56, 20), 12, true);
+    Aux2Cap = auxfx::makeLabel(this, "AUX 2", QRect(20, 220, 56, 20), 12, true);
     CMN_MSTfxalloc = new CMN_MSTfxallocCon(this);
     CMN_MSTfxalloc->setGeometry(4, 20, 944, 48);
 

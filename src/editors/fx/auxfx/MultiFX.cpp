@@ -8,6 +8,7 @@
 #include "controls/ParControlRow.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/fx/auxfx/AuxFXAllocation.h"
+#include "editors/fx/auxfx/AuxFXLabels.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "midi/DumpReq_Module.h"
@@ -26,19 +27,7 @@ namespace S = New_SetupModule;
 
 namespace {
 
-const QColor kLabelColour(215, 215, 215);
 
-QLabel* makeLabel(QWidget* parent, const char* text, QRect place, int size, bool bold)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(place);
-    l->setFont(CanvasSupport::plain(size, bold));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kLabelColour);
-    l->setPalette(p);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 Int zoneCount()
 {
@@ -62,9 +51,9 @@ Multi_FXCon::Multi_FXCon(QWidget* parent) : ControlHost(parent)
     setFocusPolicy(Qt::NoFocus);
     resize(kWidth, kHeight);
     ParAux2 = makeRow(279, 3400, 2);
-    ST1 = makeLabel(this, "Allocate FX per Channel:", QRect(12, 6, 135, 14), 11, false);
-    ST2 = makeLabel(this, "AUX 1", QRect(12, 87, 56, 20), 12, true);
-    ST3 = makeLabel(this, "AUX 2", QRect(12, 252, 56, 20), 12, true);
+    ST1 = auxfx::makeLabel(this, "Allocate FX per Channel:", QRect(12, 6, 135, 14), 11, false);
+    ST2 = auxfx::makeLabel(this, "AUX 1", QRect(12, 87, 56, 20), 12, true);
+    ST3 = auxfx::makeLabel(this, "AUX 2", QRect(12, 252, 56, 20), 12, true);
     CMN_STPfxalloc = new CMN_STPfxallocCon(this);
     CMN_STPfxalloc->setGeometry(12, 22, 940, 45);
     ParAux1 = makeRow(114, 3300, 1);

@@ -13,6 +13,8 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
@@ -235,4 +237,26 @@ TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)
     // A press in the caption part of a panel does nothing.
     driver.click(override2, 25, 5);
     EXPECT_EQ(multi().read_FX_Override_2_Yes(), 1);
+}
+
+TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
+{
+    Master_AFX& w = openMaster();
+    const platform::ByteBuffer image = master().DAT_F;
+    // A reply that brings 40 bytes instead of the section's 500.
+    std::string reply = sim().header() + platform::bytesToString({4, 0, 0, 0, 1, 0, 1});
+    reply += std::string(40, '\x11');
+    reply.push_back(char(0xF7));
+    Mtn_MIDI_Module::SysexFilter(reply);
+    EXPECT_EQ(master().DAT_F, image);
+    EXPECT_EQ(w.ParAux1->mValue[3], 100);
+    EXPECT_EQ(M::control(3002).ValueLabel, "Y");
+    // The same road takes a whole section, and the window shows it.
+    platform::ByteBuffer section = masterSection();
+    section.setByte(35 + 2 * 3, 55);
+    std::string whole = sim().header() + platform::bytesToString({4, 0, 0, 0, 1, 0, 1});
+    whole += MIDI_codec_Module::Data_Pack(section).toString();
+    Mtn_MIDI_Module::SysexFilter(whole);
+    EXPECT_EQ(master().read_Master(3303), 55);
+    EXPECT_EQ(w.ParAux1->mValue[3], 55);
 }

@@ -260,3 +260,32 @@ TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
     EXPECT_EQ(master().read_Master(3303), 55);
     EXPECT_EQ(w.ParAux1->mValue[3], 55);
 }
+
+TEST_F(AuxFXWindows, MasterWindowShowsTheMastersValuesBeforeTheAnswerComes)
+{
+    sim().setSilent(true);
+    MasterClass& m = master();
+    m.UpdFX(34 + 2 * 2, 90); // channel 3's aux 1 send
+    m.UpdFX(98 + 2 * 1, 1);  // channel 2's aux 1 point "Post"
+    EXPECT_TRUE(TMAIN_Module::open("aux-fx"));
+    Master_AFX& w = *Master_AFX::existing();
+    EXPECT_EQ(w.ParAux1->mValue[2], 90);
+    EXPECT_EQ(w.ParAux1->ValueLabel[2], "-6 dB");
+    EXPECT_EQ(w.ParAux1->ValueLabel[0], "-96 dB");
+    EXPECT_EQ(w.ParPA1[1]->Value, 1);
+}
+
+TEST_F(AuxFXWindows, MasterSendKnobsReachTheWholeRangeOfTheSendLevel)
+{
+    Master_AFX& w = openMaster();
+    ParControlRow& row = *w.ParAux2;
+    M::control(3409).PutValue(0, 0, 126);
+    EXPECT_EQ(row.mValue[9], 126);
+    ctl::hover(row, knob(row, 9).x(), knob(row, 9).y());
+    ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
+    EXPECT_EQ(master().read_Master(3409), 127);
+    EXPECT_EQ(row.ValueLabel[9], "31 dB");
+    ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
+    EXPECT_EQ(master().read_Master(3409), 127) << "the top of the range";
+    EXPECT_EQ(sim().masterFX.byte(67 + 18), 127);
+}

@@ -101,9 +101,9 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     h.allocationSetValue = [this](Int p) { CMN_MSTfxalloc->Par_SetValueM(p); };
     if (D::MtnMASTER)
         D::MtnMASTER->hooks.fxSectionStored = [] { ifOpen([](Master_AFX& w) { w.UpdateAFX(); }); };
-    // The chains show only while their override is on.
-    Par_SetVisibleM(3162, master(3167) != 0);
-    Par_SetVisibleM(3164, master(3169) != 0);
+    // What the master object holds until the instrument's answer comes: no knob, button or
+    // chain stands empty or shows a value the master does not have.
+    UpdateAFX();
 }
 
 Master_AFX::~Master_AFX()
@@ -218,7 +218,6 @@ void Master_AFX::Par_SetVisibleM(Int p, bool visible)
     c.Visible = visible;
     // A hidden control's place shows the plain background.
     repaintControl(&c);
-    update(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
 }
 
 bool Master_AFX::event(QEvent* e)

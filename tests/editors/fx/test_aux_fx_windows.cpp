@@ -13,6 +13,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -58,6 +59,8 @@ protected:
     {
         editor.start();
         ASSERT_TRUE(editor.identify());
+        // A new instrument's address registers start at 0: the first message sends every one.
+        NRPN_Module::Reset_NRPNs();
         Win_Manage_Module::Pref_Control[0] = 1;
         sim().masterFX = masterSection();
         std::vector<multitest::Zone> zones;
@@ -281,11 +284,13 @@ TEST_F(AuxFXWindows, MasterSendKnobsReachTheWholeRangeOfTheSendLevel)
     ParControlRow& row = *w.ParAux2;
     M::control(3409).PutValue(0, 0, 126);
     EXPECT_EQ(row.mValue[9], 126);
+    EXPECT_EQ(sim().masterFX.byte(85), 126);
     ctl::hover(row, knob(row, 9).x(), knob(row, 9).y());
     ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
     EXPECT_EQ(master().read_Master(3409), 127);
     EXPECT_EQ(row.ValueLabel[9], "31 dB");
     ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
     EXPECT_EQ(master().read_Master(3409), 127) << "the top of the range";
+    EXPECT_EQ(sim().masterFX.byte(66 + 18), 0);
     EXPECT_EQ(sim().masterFX.byte(67 + 18), 127);
 }

@@ -55,6 +55,9 @@
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
 #include "tools/ChordClass.h"
 
 #include "model/AlgControl.h"
@@ -264,7 +267,11 @@ void App::Open_Editor()
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
+        // The master FX controls and the multi's tables, then the two aux-FX windows' openers.
+        New_MasterModule::Initialize_QVRMSTeffect();
         New_SetupModule::Initialize_QVRSTP();
+        Master_AFX::install();
+        MultiFX::install();
         WriteCommands::install();
     });
     step("SpeechCheck", [this] {

@@ -4,6 +4,8 @@
 // pages, the layer window on every page button for a standard and an FM layer, the rename box,
 // the key zones, the sliders, a value pop-up over a real layer control, the MIDI setup window on
 // line, the splash window and the command-message window.
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
 #include "ScreenshotRegistry.h"
 
 #include "model/Declaration_Module.h"
@@ -333,9 +335,24 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     multiFmLayer.close();
     if (PrgCOMM* c = PrgCOMM::existing())
         c->close();
+    // The multi's aux-FX window, as the multi window's "MULTI FX" page opens it.
+    TMAIN_Module::open("multi-fx");
+    testsupport::pumpFor(20);
+    if (MultiFX* fx = MultiFX::existing()) {
+        out.saveWidget("tour-multi-fx.png", *fx);
+        fx->close();
+    }
     D::CUR_CHANNEL = 0;
     TMAIN_Module::Belmar_SelectMode(1);
     testsupport::pumpFor(20);
+
+    // ---- The master's aux-FX window (the main window's effect mode) ----
+    TMAIN_Module::open("aux-fx");
+    testsupport::pumpFor(20);
+    if (Master_AFX* fx = Master_AFX::existing()) {
+        out.saveWidget("tour-master-fx.png", *fx);
+        fx->close();
+    }
 
     // ---- The MIDI setup window with the instrument on line ----
     MIDI_IO& setup = MIDI_IO::instance();

@@ -45,6 +45,7 @@ public:
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
         applyFXChainParameter(sim, p);
+        applyAuxFXParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);
         return true;

@@ -39,6 +39,10 @@
 #include "platform/Paths.h"
 #include "model/Alg_Fun_Module.h"
 #include "tools/TSAORAMA.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/setup/SetupPageHooks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,6 +98,8 @@ void resetEditorState()
     destroyWindow<VelZones>();
     destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<Master_AFX>();
+    destroyWindow<MultiFX>();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();
@@ -122,6 +128,8 @@ void resetEditorState()
     CommandModule::clear();
     Menu_Module::setMenuRunner(nullptr);
     controls::padControlHooks() = {};
+    New_SetupModule::pageHooks() = {};
+    New_MasterModule::fxWindowHooks() = {};
 }
 
 void TestEnvironment::SetUp()

@@ -81,6 +81,15 @@ screenshots::Sheet sheet("fm-page", [](const screenshots::Output& out) {
         page.Display_FM(0);
         out.saveWidget("fm-page-operator-6.png", page);
     }
+    // The later groups at the window's size: the FM layer, pitch envelope and alternative input;
+    // the key-map groups, the amp and the output.
+    for (auto [position, file] : {std::pair{6, "fm-page-layer.png"}, {8, "fm-page-keymaps.png"}, {9, "fm-page-amp-output.png"}}) {
+        fmContainer page;
+        page.resize(1020, 700);
+        page.setPosition(position);
+        page.Display_FM(0);
+        out.saveWidget(file, page);
+    }
     LAYR& w = LAYR::instance();
     w.NoDump = true;
     w.resize(1024, 740);

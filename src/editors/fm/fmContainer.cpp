@@ -59,27 +59,25 @@ fmContainer::fmContainer(QWidget* parent) : QWidget(parent)
 
 fmContainer::~fmContainer() = default;
 
-Int fmContainer::rateNumber(Int envelope, Int point)
+namespace {
+
+// Rates and levels of an envelope lie 4 bytes apart, point 1 first.
+Int envelopeNumber(Int envelope, Int point, bool rate)
 {
     if (point < 1 || point > 4)
         return -1;
-    if (envelope == kPitchEnvelope)
-        return FM_Class::fm_layer_15_PitchEG_R1() + 4 * (point - 1);
-    if (envelope < 0 || envelope > 5)
-        return -1;
-    return FM_Class::fm_main_R1(envelope) + 4 * (point - 1);
+    Int first = -1;
+    if (envelope == fmContainer::kPitchEnvelope)
+        first = rate ? FM_Class::fm_layer_15_PitchEG_R1() : FM_Class::fm_layer_11_PitchEG_L1();
+    else if (envelope >= 0 && envelope <= 5)
+        first = rate ? FM_Class::fm_main_R1(envelope) : FM_Class::fm_main_L1(envelope);
+    return first < 0 ? -1 : first + 4 * (point - 1);
 }
 
-Int fmContainer::levelNumber(Int envelope, Int point)
-{
-    if (point < 1 || point > 4)
-        return -1;
-    if (envelope == kPitchEnvelope)
-        return FM_Class::fm_layer_11_PitchEG_L1() + 4 * (point - 1);
-    if (envelope < 0 || envelope > 5)
-        return -1;
-    return FM_Class::fm_main_L1(envelope) + 4 * (point - 1);
-}
+} // namespace
+
+Int fmContainer::rateNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, true); }
+Int fmContainer::levelNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, false); }
 
 void fmContainer::buildForm()
 {

@@ -11,6 +11,7 @@
 #include "model/FMPageLayout.h"
 #include "model/FM_Class.h"
 #include "model/LayerMap.h"
+#include "model/MacModule.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -39,9 +40,12 @@ struct Bench {
 
 Bench& bench()
 {
-    static std::unique_ptr<Bench> b;
+    // Kept to the end of the process: its widgets must not outlive the application object in a
+    // destructor run at exit.
+    static Bench* b = nullptr;
     if (!b) {
-        b = std::make_unique<Bench>();
+        b = new Bench;
+        MacModule::MACX = true;
         b->sim.transport().openOutput(0);
         Program_Banks_Module::configLayerMap();
         for (int ch = 0; ch < 16; ++ch)
@@ -133,7 +137,7 @@ void BM_PlainFillSameArea(benchmark::State& state)
     state.counters["pixels"] = groupArea();
 }
 
-// "R1" of operator 1 dragged up and down by two pixels a step with the button held; each step
+// "R1" of operator 1 (at 50) dragged up and down by two pixels a step with the button held; each step
 // is timed from the move event until its message has gone out.
 void BM_FMKnobDragStepToMessage(benchmark::State& state)
 {
@@ -143,13 +147,19 @@ void BM_FMKnobDragStepToMessage(benchmark::State& state)
     testsupport::HostDriver drive(g);
     auto& transport = b.sim.transport();
     const int cx = int(knob.width / 2), cy = 40;
+    // Every run starts from the same value, so the drag never runs into the end of the range.
+    Program_Banks_Module::MtnEDIT[0]().FM(0)->Set_FM_Parameter(0, 0, FM_Class::fm_main_R1(0), 50, false);
+    g.update_Group();
     drive.press(knob, cx, cy);
     int step = 0;
     long long sentSteps = 0;
     double total = 0;
     for (auto _ : state) {
         const std::size_t before = transport.sent().size();
-        const int dy = (step++ / 10) % 2 == 0 ? -2 * (step % 10) : -20 + 2 * (step % 10);
+        // From 20 pixels below the press up to 20 above it, 2 pixels a step, and back: every step
+        // is a new value within the range.
+        const int k = step++ % 40;
+        const int dy = 20 + (k < 20 ? -2 * (k + 1) : -2 * (39 - k));
         const auto start = Clock::now();
         drive.drag(knob, cx, cy + dy);
         const double t = secondsSince(start);

@@ -1,6 +1,7 @@
 #include "editors/fm/fmContainer.h"
 
 #include "controls/Button_Class.h"
+#include "controls/ControlHost.h"
 #include "controls/ControlLog.h"
 #include "controls/EnvFMClass.h"
 #include "controls/LscrollClass.h"
@@ -255,6 +256,8 @@ void fmContainer::Display_FM(Int layer)
         controls::logLine("FM page: layer " + std::to_string(layer + 1) + " keeps no FM data; nothing shown");
         return;
     }
+    // Every group is drawn once for the layer shown, however many of its controls change.
+    ControlHost::RepaintBatch batch;
     fm->ApplyModeRules(layer);
     FMPageControls::followAll();
     groups_.at(fmpage::kMainCanvas)->update_Group();

@@ -104,6 +104,18 @@ void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
     CEXE_ValueChanged(channel, layer, xIndex, n);
 }
 
+bool QvrVirFMCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual)
+{
+    if (!contextual && CntType == 0 && Min == 0 && Max == 1) {
+        Cur_X = x - Left;
+        Cur_Y = y - Top;
+        // The layer's data takes the flipped value; the page shows it as the model tells it.
+        CEXE_ValueChanged(channel, layer, xIndex, mValue == 0 ? 1 : 0);
+        return true;
+    }
+    return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
+}
+
 bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta)
 {
     // Sources and source layers are chosen from their menus, never stepped.

@@ -13,6 +13,7 @@
 //   come from the FM value texts (FM_Module::Let_Layer_Label_FM);
 // - an edit goes through the record (FMControl::CEXE_ValueChanged: FM_Class::Set_FM_Parameter
 //   or LayerIntClass::FML_Parameter_set, stored, shown, sent);
+// - a two-state panel (Mode, the key syncs) flips with a press instead of opening its menu;
 // - the value menus are the FM menus (controls/FM_Menus.h); a value box clicked without moving
 //   opens the same menu; a contextual click does nothing;
 // - the wheel leaves control-source (567) and source-layer (222) choices alone.
@@ -47,6 +48,9 @@ public:
     std::string ValueText(Int channel, Int layer) override;
     void ValueLab(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // A press on a two-state panel (range 0..1) flips it at once; every other press is the
+    // shared control's.
+    bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
     bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

@@ -24,6 +24,7 @@
 #include "model/FM_Class.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Notice.h"
 #include "support/HostDriver.h"
 
 #include <QApplication>
@@ -341,6 +342,16 @@ TEST_F(FMPage, TheAlgorithmBandAndTheAmpAndOutputGroupsAreEditable)
     drive.dragFromTo(vel, 40, 40, 40, 20, 2);
     EXPECT_EQ(stored(FM_Class::fm_amp_01_VelTrack()), 20);
     EXPECT_EQ(instrumentByte(FM_Class::fm_amp_01_VelTrack()), 20);
+    // "Crossfade" has no message the instrument takes: a key step on it is refused and said so.
+    QvrVirFMCont& crossfade = control(FM_Class::fm_out_01_Crossfade());
+    testsupport::HostDriver output(*page.FMC_GR(18));
+    sim.transport().clearSent();
+    output.hover(crossfade, 30, 20);
+    output.key(Qt::Key_Right);
+    EXPECT_EQ(stored(FM_Class::fm_out_01_Crossfade()), 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_NE(platform::noticeText().find("Crossfade"), std::string::npos);
+    EXPECT_EQ(crossfade.mValue, 0);
 }
 
 TEST_F(FMPage, TheModeRuleShowsAndHidesTheFineRatio)
@@ -348,13 +359,17 @@ TEST_F(FMPage, TheModeRuleShowsAndHidesTheFineRatio)
     fmContainer& page = openPage();
     QvrVirFMCont& fine = control(FM_Class::fm_main_RatioFine(0));
     EXPECT_TRUE(fine.Visible);
-    FMControl* mode = FM_Module::QVR_FM(FM_Class::fm_main_Mode(0));
-    ASSERT_TRUE(mode->PutValue(kCh, kLayer, 1));
+    // A click on the two-state "Mode" panel flips it to fixed frequency.
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.click(control(FM_Class::fm_main_Mode(0)), 30, 25);
+    EXPECT_EQ(stored(FM_Class::fm_main_Mode(0)), 1);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_Mode(0)), 1);
+    EXPECT_EQ(control(FM_Class::fm_main_Mode(0)).ValueLabel, "Fixed");
     EXPECT_FALSE(fine.Visible);
     EXPECT_EQ(control(FM_Class::fm_main_Freq_ms(0)).Max, 399);
     // The hidden control is neither hit nor drawn: the group finds nothing there.
     EXPECT_EQ(page.FMC_GR(0)->FindControl(int(fine.Left + 5), int(fine.Top + 5)), -1);
-    ASSERT_TRUE(mode->PutValue(kCh, kLayer, 0));
+    ASSERT_TRUE(FM_Module::QVR_FM(FM_Class::fm_main_Mode(0))->PutValue(kCh, kLayer, 0));
     EXPECT_TRUE(fine.Visible);
     EXPECT_EQ(control(FM_Class::fm_main_Freq_ms(0)).Max, 63);
 }

@@ -16,6 +16,7 @@
 #include "model/Program_Banks_Module.h"
 #include "platform/Notice.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -151,7 +152,24 @@ void fmContainer::buildForm()
     ScrollMe->LargeChange = 1;
     ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - kScrollBottom));
     ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    NoData = new QLabel(this);
+    NoData->setGeometry(30, 12, 900, 24);
+    NoData->setStyleSheet("color: #c8cce0; font-family: 'Liberation Sans'; font-size: 13px; background: transparent;");
+    NoData->hide();
     ArrControls(0);
+}
+
+void fmContainer::showGroups(bool shown)
+{
+    NoData->setVisible(!shown);
+    groups_.at(fmpage::kMainCanvas)->setVisible(shown);
+    ScrollMe->setVisible(shown);
+    if (shown) {
+        ArrControls(ScrollMe->Value);
+        return;
+    }
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        groups_.at(i)->hide();
 }
 
 void fmContainer::wireEnvelope(EnvFMClass* graphic, Int envelope)
@@ -225,6 +243,8 @@ Int fmContainer::position() const { return ScrollMe->Value; }
 
 void fmContainer::ArrControls(Int p)
 {
+    if (NoData && !NoData->isHidden())
+        return;
     const FMC_Group* main = groups_.at(fmpage::kMainCanvas);
     const auto places = fmpage::arrange(int(p), height(), main->y(), main->height());
     for (int i = 0; i < fmpage::kStacked; ++i) {
@@ -253,9 +273,15 @@ void fmContainer::Display_FM(Int layer)
         return;
     FM_Class* fm = currentFM();
     if (!fm) {
-        controls::logLine("FM page: layer " + std::to_string(layer + 1) + " keeps no FM data; nothing shown");
+        // No values to show: none of another layer's either.
+        NoData->setText(QStringLiteral("Layer %1 keeps no FM data in the editor: only the FM layers in "
+                                       "positions 1 to 8 can be edited here.")
+                            .arg(layer + 1));
+        showGroups(false);
         return;
     }
+    if (!NoData->isHidden())
+        showGroups(true);
     // Every group is drawn once for the layer shown, however many of its controls change.
     ControlHost::RepaintBatch batch;
     fm->ApplyModeRules(layer);

@@ -28,6 +28,7 @@ class Button_Class;
 class EnvFMClass;
 class FMC_Group;
 class LscrollClass;
+class QLabel;
 class SMSlidVClass;
 
 class fmContainer : public QWidget, private ProgramViews {
@@ -54,8 +55,11 @@ public:
     // Stacks the groups for a scroll position at the page's current height.
     void ArrControls(Int position);
     // Shows the layer's FM data on the whole page when layer is the current layer: each
-    // operator's frequency form, every group, every envelope graphic.
+    // operator's frequency form, every group, every envelope graphic. A layer that keeps no FM
+    // data (from position 9 up) shows no groups, only a line that says so.
     void Display_FM(Int layer);
+    // The line shown in place of the groups for a layer without FM data.
+    QLabel* NoData = nullptr;
 
     // The envelope's rate (1..4) or level numbers of operator 0..5, or of the pitch envelope (6).
     static Int rateNumber(Int envelope, Int point);
@@ -83,6 +87,9 @@ private:
     void fmEnvelopePoint(Int envelope, Int point, bool x, Int value) override;
     void fmPageDisplay(Int layer) override;
     void fmValueNotSent(Int channel, Int layer, Int control) override;
+
+    // Shows the groups (or, without FM data, the NoData line in their place).
+    void showGroups(bool shown);
 
     std::map<Int, FMC_Group*> groups_;
     std::array<EnvFMClass*, 6> envFM_{};

@@ -405,3 +405,26 @@ TEST_F(FMPage, ThePageAndTheInstrumentAgreeAfterAReload)
     EXPECT_EQ(page.EnvFM(0)->ValueY[3], 25);
     sim.transport().setInputHandler(nullptr);
 }
+
+TEST_F(FMPage, AnFMLayerWithoutFMDataShowsNoValuesOfAnotherLayer)
+{
+    load(kCh, Kind::FM, 10);
+    fmContainer& page = openPage();
+    ASSERT_TRUE(page.FMC_GR(0)->isVisibleTo(&page));
+    // The ninth layer keeps no FM data: the page shows a line in place of the groups.
+    D::CUR_LAYER = 8;
+    LAYR::existing()->UpdateLR();
+    click(LAYR::existing()->ButF(0));
+    EXPECT_FALSE(page.NoData->isHidden());
+    EXPECT_TRUE(page.NoData->text().contains("Layer 9"));
+    EXPECT_FALSE(page.FMC_GR(100)->isVisibleTo(&page));
+    EXPECT_FALSE(page.FMC_GR(0)->isVisibleTo(&page));
+    page.setPosition(3);
+    EXPECT_FALSE(page.FMC_GR(6)->isVisibleTo(&page));
+    // Back on an FM layer with data, the groups come back where the scroll bar stands.
+    D::CUR_LAYER = kLayer;
+    LAYR::existing()->UpdateLR();
+    EXPECT_TRUE(page.NoData->isHidden());
+    EXPECT_TRUE(page.FMC_GR(6)->isVisibleTo(&page));
+    EXPECT_TRUE(page.FMC_GR(100)->isVisibleTo(&page));
+}

@@ -92,6 +92,9 @@ std::string QvrVirFMCont::ValueText(Int channel, Int layer)
 void QvrVirFMCont::ValueLab(const std::string& text)
 {
     ValueLabel = text;
+    // A whole picture is about to be drawn (f_ImageX): it draws the text once.
+    if (faceDeferred)
+        return;
     ValueLabPRG();
 }
 

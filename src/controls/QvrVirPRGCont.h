@@ -73,6 +73,9 @@ public:
     QImage ImageQ;
     std::string HelpTag;
     bool ButtonHeld = false; // a button between its press and its release (pressed face)
+    // Set while a whole picture is about to be drawn anyway (f_ImageX): the value's refresh then
+    // only records the face and text it would draw, and the picture is drawn once.
+    bool faceDeferred = false;
     bool FXMoD = false;
     Int FXnoIndex = 0;
     Int mcntTypex = 0;

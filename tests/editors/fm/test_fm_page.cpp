@@ -6,6 +6,7 @@
 
 #include "controls/EnvFMClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirFMCont.h"
 #include "controls/SMSlidVClass.h"
@@ -427,4 +428,22 @@ TEST_F(FMPage, AnFMLayerWithoutFMDataShowsNoValuesOfAnotherLayer)
     EXPECT_TRUE(page.NoData->isHidden());
     EXPECT_TRUE(page.FMC_GR(6)->isVisibleTo(&page));
     EXPECT_TRUE(page.FMC_GR(100)->isVisibleTo(&page));
+}
+
+TEST_F(FMPage, MissingPicturesLeaveAWholePageThatStillEdits)
+{
+    for (const char* name : {"Knob_Filmstrip", "BlackBrushedAluminum.png", "slidVP_C.bmp", "Zud_HestaTmb_V"})
+        ControlPictures::setMissing(name, true);
+    fmContainer& page = openPage();
+    for (int i : {100, 0, 1, 12, 13, 14, 15, 16, 17, 18})
+        ASSERT_NE(page.FMC_GR(i), nullptr) << i;
+    EXPECT_EQ(page.FMC_GR(0)->entries().size(), 12u);
+    EXPECT_EQ(page.FMC_GR(1)->entries().size(), 23u);
+    // The knob has no face to draw but takes its drag, and the value reaches the instrument.
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.dragFromTo(control(FM_Class::fm_main_R3(0)), 40, 40, 40, 34, 2);
+    EXPECT_EQ(stored(FM_Class::fm_main_R3(0)), 6);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_R3(0)), 6);
+    EXPECT_EQ(control(FM_Class::fm_main_R3(0)).ValueLabel, "6");
+    ControlPictures::clearMissing();
 }

@@ -447,3 +447,42 @@ TEST_F(FMPage, MissingPicturesLeaveAWholePageThatStillEdits)
     EXPECT_EQ(control(FM_Class::fm_main_R3(0)).ValueLabel, "6");
     ControlPictures::clearMissing();
 }
+
+TEST_F(FMPage, ThePitchEnvelopeAndItsLevelSlider)
+{
+    fmContainer& page = openPage();
+    click(LAYR::existing()->ButF(1)); // "FM LAYER": the layer and pitch envelope groups in front
+    EXPECT_EQ(page.position(), fmpage::kPositionLayer);
+    ASSERT_TRUE(page.EnvEG->isVisibleTo(&page));
+    EnvFMClass& env = *page.EnvEG;
+    const QPoint start(int(env.XX[1]), int(env.YY[1]));
+    // A straight upward drag (the graphic takes the level from the second step on, its first
+    // step only noting where the pointer stands).
+    mouse(&env, QEvent::MouseButtonPress, start);
+    mouse(&env, QEvent::MouseMove, start + QPoint(0, -6));
+    mouse(&env, QEvent::MouseMove, start + QPoint(0, -12));
+    mouse(&env, QEvent::MouseButtonRelease, start + QPoint(0, -12));
+    const Int level = stored(FM_Class::fm_layer_11_PitchEG_L1());
+    EXPECT_EQ(level, env.ValueY[1]);
+    ASSERT_GT(level, 0);
+    // Only the level moved: its messages, section 2, operator 0, code 101; the last carries it.
+    const auto messages = sent();
+    ASSERT_GE(messages.size(), 7u);
+    const auto full = fmMessage(kLayer, 2, 0, 101, int(level));
+    EXPECT_EQ(std::vector<std::string>(messages.end() - 3, messages.end()),
+              std::vector<std::string>(full.end() - 3, full.end()));
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 5),
+              std::vector<std::string>(full.begin(), full.begin() + 5));
+    EXPECT_EQ(instrumentByte(FM_Class::fm_layer_11_PitchEG_L1()), level);
+    // The level slider moves all four pitch levels; up raises them.
+    SMSlidVClass& vs = *page.VSEG;
+    const Int top = Int(vs.handlePos());
+    mouse(&vs, QEvent::MouseButtonPress, {5, int(top) + 2});
+    mouse(&vs, QEvent::MouseMove, {5, int(top) - 30});
+    const Int moved = vs.mValue;
+    mouse(&vs, QEvent::MouseButtonRelease, {5, int(top) - 30});
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(stored(FM_Class::fm_layer_11_PitchEG_L1()), std::min<Int>(99, level + moved));
+    EXPECT_EQ(stored(FM_Class::fm_layer_14_PitchEG_L4()), moved);
+    EXPECT_EQ(page.EnvEG->ValueY[4], moved);
+}

@@ -319,10 +319,21 @@ TEST_F(FMPage, TheWheelStepsTheControlUnderThePointerAndKeysActWhereItRests)
     drive.key(Qt::Key_Up);
     EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 2);
     EXPECT_EQ(instrumentByte(FM_Class::fm_main_R1(0)), 2);
+    // Return offers the value menu of the control the pointer rests on.
+    int menus = 0;
+    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
+        ++menus;
+        return 40;
+    });
+    drive.key(Qt::Key_Return);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 40);
     // Over no control the keys do nothing.
     drive.hoverAt(QPoint(5, 100));
     drive.key(Qt::Key_Right);
-    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 2);
+    drive.key(Qt::Key_Return);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 40);
 }
 
 TEST_F(FMPage, TheAlgorithmBandAndTheAmpAndOutputGroupsAreEditable)

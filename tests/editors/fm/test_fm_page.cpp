@@ -497,3 +497,26 @@ TEST_F(FMPage, ThePitchEnvelopeAndItsLevelSlider)
     EXPECT_EQ(stored(FM_Class::fm_layer_14_PitchEG_L4()), moved);
     EXPECT_EQ(page.EnvEG->ValueY[4], moved);
 }
+
+TEST_F(FMPage, ALayerImageValueTakesItsChoiceThroughTheFMLayerMessage)
+{
+    fmContainer& page = openPage();
+    page.setPosition(fmpage::kPositionInput);
+    QvrVirFMCont& adjust = *FMPageControls::QVR_LFM(186); // "Adjust" of the alternative input
+    std::pair<int64_t, int64_t> offered{0, 0};
+    PopupMenu::setPopper([&](const MenuTree::Node& menu, int64_t, int64_t) -> int64_t {
+        offered = {*menu.children.front().tag, *menu.children.back().tag};
+        return -12;
+    });
+    testsupport::HostDriver drive(*page.FMC_GR(fmpage::kInputCanvas));
+    drive.click(adjust, 40, 70); // the value text under the knob
+    // The menu lists the control's own range, and the choice goes out as an FM message.
+    EXPECT_EQ(offered, (std::pair<int64_t, int64_t>{-96, 48}));
+    EXPECT_EQ(*FM_Module::QVR_LFM(186)->valueFor(kCh, kLayer), -12);
+    const auto messages = sent();
+    ASSERT_FALSE(messages.empty());
+    char fmClass[16];
+    std::snprintf(fmClass, sizeof fmClass, "%02X 6E 16", 0xB0 + kCh);
+    EXPECT_EQ(messages.front(), fmClass);
+    EXPECT_EQ(adjust.mValue, -12);
+}

@@ -13,6 +13,7 @@
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrCont.h"
+#include "controls/QvrVirFMCont.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
@@ -112,8 +113,9 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
-    // The FM controls' records, which the mode rule changes.
+    // The FM controls' records, which the mode rule changes, and the FM page's controls.
     FM_Module::resetControls();
+    FMPageControls::reset();
     // The rows of the DSP function catalogue that the last algorithm shown left.
     Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;

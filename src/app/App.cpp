@@ -48,6 +48,8 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
+#include "editors/layer/LayerFavourites.h"
+#include "editors/layer/LRMAKE.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -252,6 +254,10 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // Its favourite column sets: the file, the menu and the organiser.
+        GEN_StrLayer_Module::installFavourites();
+        // The layer mix window, which closes with the program window.
+        LRMAKE::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

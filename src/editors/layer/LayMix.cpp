@@ -229,7 +229,8 @@ void LayMix::buildForm()
                                  ButtonRow{3, 127, "Favorites", ""},
                                  ButtonRow{1, 188, "Edit", "Copy, paste or initialize a layer"}}) {
         auto* b = new Button_Class(this);
-        b->setGeometry(row.left, 2, 58, 18);
+        // The fourth button stops short of the first column header.
+        b->setGeometry(row.left, 2, row.index == 1 ? 48 : 58, 18);
         b->Caption = row.caption;
         b->setToolTip(QString::fromUtf8(row.tooltip));
         b->FontSize = 10;

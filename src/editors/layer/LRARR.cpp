@@ -531,47 +531,19 @@ ParameterLAY* LRARR::activeControl() const
 
 bool LRARR::Event_KeyDown(int code, const std::string& key, bool command)
 {
-    switch (code) {
-    case 3:
-    case 13:
-        if (ParameterLAY* c = activeControl()) {
-            PopCntOf(*c);
-            return false;
-        }
-        return false;
-    case 27:
+    if (code == 27) {
         close();
         return true;
-    case 28:
-    case 31:
-        if (ParameterLAY* c = activeControl())
-            c->Increment(-1);
-        return true;
-    case 29:
-    case 30:
-        if (ParameterLAY* c = activeControl())
-            c->Increment(1);
-        return true;
-    default:
-        return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
     }
+    if (const auto handled = C::controlKey(code, activeControl(), [this](ParameterLAY& c) { PopCntOf(c); }))
+        return *handled;
+    return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
 }
 
 void LRARR::keyPressEvent(QKeyEvent* e)
 {
-    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
-    switch (code) {
-    case 3: case 13: case 27: case 28: case 29: case 30: case 31:
-        if (Event_KeyDown(code, std::string(1, static_cast<char>(code)), false))
-            e->accept();
-        else
-            QWidget::keyPressEvent(e);
-        return;
-    default:
-        if (!WindowKeyEvent::handle(this, 0, 0, e))
-            QWidget::keyPressEvent(e);
-        return;
-    }
+    C::keyPress(*this, e, {3, 13, 27, 28, 29, 30, 31},
+                [this](int code) { return Event_KeyDown(code, std::string(1, static_cast<char>(code)), false); });
 }
 
 bool LRARR::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "editors/layer/LayerMixCells.h"
 
+#include "app/WindowKeyEvent.h"
+#include "app/Win_Manage_Windows.h"
 #include "controls/ControlLog.h"
 #include "controls/ParameterLAY.h"
 #include "controls/QvrVirPRGCont.h"
@@ -13,6 +15,8 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "tables/LayerMixerTables.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -126,6 +130,39 @@ void showValue(ParameterLAY& control, Int row, Int value)
         control.ValueLabel = text;
         control.update();
     }
+}
+
+std::optional<bool> controlKey(int code, ParameterLAY* target, const std::function<void(ParameterLAY&)>& popup)
+{
+    switch (code) {
+    case 3:
+    case 13:
+        if (target)
+            popup(*target);
+        return false;
+    case 28:
+    case 31:
+        if (target)
+            target->Increment(-1);
+        return true;
+    case 29:
+    case 30:
+        if (target)
+            target->Increment(1);
+        return true;
+    default:
+        return std::nullopt;
+    }
+}
+
+void keyPress(QWidget& window, QKeyEvent* e, std::initializer_list<int> own, const std::function<bool(int code)>& handler)
+{
+    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
+    const bool mine = std::find(own.begin(), own.end(), code) != own.end();
+    if (mine ? handler(code) : WindowKeyEvent::handle(&window, 0, 0, e))
+        e->accept();
+    else
+        e->ignore();
 }
 
 } // namespace LayerMixCells

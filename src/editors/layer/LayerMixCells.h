@@ -5,11 +5,15 @@
 // needs, the aux send ranges, applying an edit through the program editor's layer control,
 // the value choices of a cell and how a cell shows a value.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
 class MtnProgClass;
 class ParameterLAY;
+class QKeyEvent;
+class QWidget;
 
 namespace LayerMixCells {
 
@@ -48,5 +52,13 @@ void chooseValue(Int p, Int row, Int x, Int y, Int value);
 
 // Shows a value on a cell, key map box or switch of layer row, with its text.
 void showValue(ParameterLAY& control, Int row, Int value);
+
+// The keys a layer mix window takes for the control the pointer passed last (nullptr: none):
+// Enter and Return open its value pop-up and count as not handled, the arrows step it and
+// count as handled, with a control or without. Nothing for any other key.
+std::optional<bool> controlKey(int code, ParameterLAY* target, const std::function<void(ParameterLAY&)>& popup);
+// A window's key press: the codes in `own` go to handler (true: handled), every other key to
+// the shared window key handler; a key neither takes is left to the window's parent.
+void keyPress(QWidget& window, QKeyEvent* e, std::initializer_list<int> own, const std::function<bool(int code)>& handler);
 
 } // namespace LayerMixCells

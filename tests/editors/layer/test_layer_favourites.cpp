@@ -213,3 +213,22 @@ TEST_F(LayerFavourites, AnOlderByteFormFileReadsAndAFailedSaveIsTold)
     testsupport::pumpFor(20);
     EXPECT_FALSE(platform::fileExists(F::path()));
 }
+
+TEST_F(LayerFavourites, ClosingTheMixerTakesTheOrganiserAwayAndDropsWhatItDidNotConfirm)
+{
+    hold(1);
+    LayMix& w = openMixer();
+    favorites(w, 1);
+    favorites(w, 2);
+    ASSERT_TRUE(LFAVORG::isOpen());
+    LFAVORG& o = *LFAVORG::existing();
+    clickRow(o, 0);
+    ctl::click(*o.PushB(2), 20, 10); // "Remove", not confirmed
+    EXPECT_EQ(o.ListF->count(), 0);
+    w.close();
+    testsupport::pumpFor(20);
+    EXPECT_FALSE(LFAVORG::isOpen());
+    EXPECT_EQ(D::LFAVORG_Win, 0);
+    EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
+    EXPECT_EQ(*platform::readWholeFile(F::path()), "F 2 3 4 5 7\n");
+}

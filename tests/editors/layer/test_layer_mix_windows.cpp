@@ -31,6 +31,17 @@ protected:
         sim().editPrograms[kChannel] = stored.DATA;
         editBuffer().CopyFrom_Obj(stored);
     }
+    // Layer n of the instrument's program alone gets parameter p = v.
+    void setInstrumentLayer(int n, int p, Int v)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[kChannel]);
+        LayerIntClass l;
+        l.MLbL = stored.GET_Layer(n);
+        l.SetParameter(p, v);
+        stored.SET_Layer(n, l.MLbL);
+        sim().editPrograms[kChannel] = stored.DATA;
+    }
     // The layer mix window from its opener, its receive run ended.
     LRMAKE& openMix()
     {
@@ -364,4 +375,29 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     ctl::click(*w.ButC(0), 20, 9);
     EXPECT_EQ(w.page(), 0);
     EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
+{
+    hold(2);
+    setLayer(0, 76, 0);
+    setLayer(1, 76, -20);
+    LRMAKE& w = openMix();
+    ParameterLAYM& knob = *w.ParLM(0);
+    dragKnob(knob, 12);
+    EXPECT_EQ(knob.Value(), 6);
+    EXPECT_EQ(levels(2), (V{6, -14}));
+    // Layer 1 went back to 0 on the instrument; "Receive" brings it in.
+    setInstrumentLayer(0, 76, 0);
+    ctl::click(*w.ButC(0), 20, 9);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    testsupport::pumpFor(30);
+    EXPECT_EQ(levels(2), (V{0, -14}));
+    EXPECT_EQ(knob.Value(), 6);
+    // Two steps more: each layer 2 dB up from what it has now.
+    dragKnob(knob, 4);
+    EXPECT_EQ(knob.Value(), 8);
+    EXPECT_EQ(levels(2), (V{2, -12}));
+    EXPECT_EQ(simLevelsSoon(V{2, -12}), (V{2, -12}));
 }

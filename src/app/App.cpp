@@ -9,6 +9,7 @@
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ArrangementWiring.h"
 #include "app/ProgramCommonWiring.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
@@ -244,6 +245,8 @@ void App::Open_Editor()
         ProgComm_Module::install();
         PrgCOMM::installHooks();
         ProgramCommonWiring::install();
+        // The arrangement engine's main-window follow-ups and the program arrangement save.
+        ArrangementWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.

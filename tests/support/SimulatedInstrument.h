@@ -45,6 +45,8 @@ public:
     void take(const std::string& bytes);
 
     void addHandler(std::unique_ptr<SimHandler> handler) { handlers_.push_back(std::move(handler)); }
+    // A handler that sees every message before the standard ones.
+    void addHandlerFirst(std::unique_ptr<SimHandler> handler) { handlers_.insert(handlers_.begin(), std::move(handler)); }
 
     // Sends a message to the editor's instrument input.
     void send(const std::string& bytes);

@@ -9,6 +9,7 @@
 #include "controls/ParameterLAYM.h"
 #include "editors/layer/LRARR.h"
 #include "editors/layer/LRMAKE.h"
+#include "editors/keymap/KeyMSel.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -346,6 +347,14 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     testsupport::pumpFor(20);
     EXPECT_EQ(dat(30, 0), km + 1);
     EXPECT_EQ(simDatSoon(30, 0, km + 1), km + 1);
+
+    // A click on layer 31's key map 2 box opens the key map selector for it.
+    ParameterLAY& km2 = *w.ParK2(31);
+    ctl::click(km2, 100, 9);
+    ASSERT_TRUE(KeyMSel::isOpen());
+    EXPECT_EQ(KeyMSel::existing()->windowTitle(), "Layer: 32 Keymap: 2");
+    KeyMSel::existing()->close();
+    testsupport::pumpFor(20);
 
     // A dark mute LED mutes its layer (mode 2), a lit one unmutes that layer alone (mode 1).
     const std::string h = sim().header();

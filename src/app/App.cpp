@@ -18,6 +18,7 @@
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -261,6 +262,8 @@ void App::Open_Editor()
         GEN_StrLayer_Module::installFavourites();
         // The layer mix window, which closes with the program window.
         LRMAKE::install();
+        // The FX modulation window, opened from the FX chain window's "Modulation" button.
+        FXMODWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

@@ -191,6 +191,12 @@ bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstru
 // Applies a pads parameter message (class 1, 0, 7) to the channel's pads block; false when it
 // is none, the channel has no block, or the address names no pads setting.
 bool applyPadParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Info block dumps to the edit programs' FX chains replace their `info`; the dump handler
+// acknowledges them (SimFXChainEdits.cpp).
+std::unique_ptr<SimHandler> makeFXChainEditHandler();
+// Applies an FX chain parameter message (class 8 layer chains, class 7 chains 32, 33, 35) to the
+// chain base in `fxChains`; false when it addresses no chain the instrument holds or no field.
+bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds

@@ -51,6 +51,8 @@
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
 #include "editors/info/VinfoP.h"
+#include "editors/layer/LayerFavourites.h"
+#include "editors/layer/LRMAKE.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -260,6 +262,10 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // Its favourite column sets: the file, the menu and the organiser.
+        GEN_StrLayer_Module::installFavourites();
+        // The layer mix window, which closes with the program window.
+        LRMAKE::install();
         // The FX modulation window, opened from the FX chain window's "Modulation" button.
         FXMODWin::install();
         // The info page, its panels and the program pages' info-page hooks.

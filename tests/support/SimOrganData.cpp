@@ -1,11 +1,10 @@
 // The instrument's organ programs:
-// - the organ part (program dump part 2) and the virtual parameter table (part 5) of a channel's
-//   edit program are answered from `editPrograms` where `dumps` holds nothing for them;
+// - the organ part (program dump part 2) of a channel's edit program is answered from
+//   `editPrograms` where `dumps` holds nothing for it;
 // - organ parameter messages (class 3) are read by the instrument's own organ address layout,
 //   kept by channel and organ parameter in `organParameters`, and written into the organ
 //   segment of the channel's edit program (drawbars excepted: the message carries the drawbar's
 //   position, which the segment stores in its own scale).
-#include "midi/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "support/SimulatedInstrument.h"
 
@@ -16,7 +15,6 @@ namespace {
 constexpr int kProgramDump = 2;
 constexpr int kOrganClass = 3;
 constexpr int kOrganPart = 2;
-constexpr int kTablePart = 5;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 
@@ -50,22 +48,16 @@ public:
         if (m.size() != 13 || m.compare(0, h.size(), h) != 0 || b(m, 5) != kProgramDump || b(m, 11) != 0)
             return false;
         const int id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), part = b(m, 9), sub = b(m, 10);
-        if (id != 0 || (part != kOrganPart && part != kTablePart) || sim.dumps.count({kProgramDump, id, slot, part, sub}))
+        if (id != 0 || part != kOrganPart || sim.dumps.count({kProgramDump, id, slot, part, sub}))
             return false;
         auto it = sim.editPrograms.find(slot);
         if (it == sim.editPrograms.end())
             return false;
         ObjProgramClass p;
         p.CopyFrom(it->second);
-        platform::ByteBuffer data;
-        if (part == kOrganPart) {
-            if (!p.Zuvon())
-                return false; // a standard program has no organ part
-            data = p.EXPORT_Zuv();
-        } else {
-            // No virtual parameters: version 0, no entries.
-            data = MIDI_codec_Module::Data_Pack(platform::ByteBuffer::fromBytes({0, 0, 0, 0}));
-        }
+        if (!p.Zuvon())
+            return false; // a standard program has no organ part
+        const platform::ByteBuffer data = p.EXPORT_Zuv();
         std::string r = h + platform::bytesToString({kProgramDump, 0, 0, slot, part, sub, 1});
         r += data.toString();
         if (uint8_t(r.back()) != 0xF7)

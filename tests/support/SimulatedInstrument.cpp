@@ -23,7 +23,9 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
+    addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeOrganRequestHandler());
     addHandler(makeObjectDumpHandler());

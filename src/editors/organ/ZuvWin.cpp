@@ -160,7 +160,8 @@ ZuvWin::ZuvWin() : QWidget(nullptr), globals_(std::make_unique<Globals>(*this))
         const Int ch = D::CUR_CHANNEL;
         const auto entry = H::call<std::optional<Int>>(H::hooks().VP_Zuv_Map, "the info page's organ map", ch, parameter);
         const auto& p = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(std::clamp<Int>(ch, 0, 15))];
-        return entry && p && p->VP_vp_midi_cc(*entry) == controller;
+        // Only an entry the program's table holds assigns a controller.
+        return entry && p && *entry >= 0 && *entry < p->VP_Item_Count_VP() && p->VP_vp_midi_cc(*entry) == controller;
     };
     incoming_.organRepaint = [this](Int parameter, bool deferred) {
         if (deferred)

@@ -44,6 +44,11 @@ QvrVirPRGCont* virtualControl(Int channel, Int p)
     const auto m = H::call<std::optional<Int>>(H::hooks().VP_Zuv_Map, "the info page's organ map", channel, p);
     if (!m)
         return nullptr;
+    // An entry the program's table does not hold carries nothing: the organ parameter stands
+    // alone, so its edits go out as organ messages rather than to a virtual parameter that the
+    // instrument does not have.
+    if (*m < 0 || *m >= access::editBuffer(channel).VP_Item_Count_VP())
+        return nullptr;
     QvrVirPRGCont* c = QVRCOM(200 + *m);
     if (!c)
         controls::logLine("organ coupling: no virtual-parameter control " + std::to_string(200 + *m));

@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "editors/fx/FXWin.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/RecFX.h"
+
 #include "app/BundlePictures.h"
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
@@ -256,6 +260,12 @@ void App::Open_Editor()
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVRSTP();
+        // The FX pages' tables (box parameters, modulation rows, functions, LFOs and ASRs), their
+        // domains, the FX chain editor's opener and the FX transfer window.
+        New_FXModule::Initialize_QVRFX();
+        New_FXModule::installDomains();
+        FXWin::install();
+        RecFX::install();
         WriteCommands::install();
     });
     step("SpeechCheck", [this] {

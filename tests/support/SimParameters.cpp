@@ -44,6 +44,7 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
+        applyFXChainParameter(sim, p);
         applyParameterToEditProgram(sim, p);
         return true;
     }

@@ -21,6 +21,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
+    addHandler(makeFXChainEditHandler());   // likewise
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeFMDumpRequestHandler());

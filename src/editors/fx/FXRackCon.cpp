@@ -310,7 +310,9 @@ void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(algorithm));
     const std::string name = FXALGModule::FX_Alg_Obj ? FXALGModule::FX_Alg_Obj->algName(algorithm) : std::string();
     LCD->SetCaption(1, category + " " + number + " " + name, 0, 0);
-    show();
+    // Which rack panels show is the window's business (its window of five boxes).
+    if (MoreON)
+        show();
     repaintAll();
 }
 

@@ -20,6 +20,7 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/FXChainClass.h"
+#include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
 #include "tables/FX_Module.h"
 
@@ -204,7 +205,7 @@ void FXWin::showChainName()
     if (D::FXMODWin_Win == 1)
         return;
     if (FXChainClass* chain = editedChain())
-        LCD->SetCaption(0, chain->ChainName(), 0, 0);
+        LCD->SetCaption(0, ObjectNames::shownName(chain->ChainName()), 0, 0);
 }
 
 void FXWin::OrganizeChain(Int count)

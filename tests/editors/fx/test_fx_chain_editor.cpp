@@ -1,0 +1,221 @@
+// The FX chain editor on a chain the simulated instrument holds, driven with real mouse and
+// wheel events: the rack lays itself out, a knob goes out as a parameter message, the bypass LED
+// switches the box, the box menu inserts, moves and removes boxes, and closing asks about
+// unwritten changes. After each step the instrument's chain equals the editor's once read back.
+#include "FXChainBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FX_menu_Menus.h"
+#include "support/HostDriver.h"
+#include "tables/FXChainMenuTrees.h"
+#include "../../controls/ControlEvents.h"
+
+#include <QTimer>
+
+using namespace fxbench;
+
+namespace {
+
+class ChainEditor : public Bench {
+protected:
+    // The instrument's chain (base and boxes) equals the editor's copy.
+    void expectSameChain()
+    {
+        auto& c = onInstrument();
+        ASSERT_EQ(inEditor().NoOfBoxes(), c.base.byte(351));
+        for (std::size_t i = 0; i < 384; ++i)
+            ASSERT_EQ(inEditor().DAT_C.byte(i), c.base.byte(i)) << "base byte " << i;
+        for (int k = 0; k < c.base.byte(351); ++k) {
+            const platform::ByteBuffer& mine = inEditor().DAT_X[std::size_t(k)];
+            ASSERT_GE(mine.size(), c.boxes[k].size());
+            for (std::size_t i = 0; i < c.boxes[k].size(); ++i)
+                ASSERT_EQ(mine.byte(i), c.boxes[k].byte(i)) << "box " << k << " byte " << i;
+        }
+    }
+    // Answers the next menu with the entry of that tag.
+    void chooseNext(Int tag)
+    {
+        PopupMenu::setChooser([tag](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return tag; });
+    }
+    void clickEdit(FXWin& w, int box)
+    {
+        Button_Class* edit = w.FXRack[std::size_t(box)]->ButC[1];
+        ctl::click(*edit, 10, 8);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
+{
+    instrumentChain(6);
+    FXWin& w = openEditor(6);
+    EXPECT_EQ(D::FXWin_Win, 1);
+    EXPECT_EQ(countCommands(0x12), 1);
+    EXPECT_EQ(w.LCD->Caption[0], "Big Hall");
+    // Five boxes at a pitch of 103, the sixth parked; the scroll bar shows for six.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(w.FXRack[std::size_t(i)]->isVisible()) << i;
+        EXPECT_EQ(w.FXRack[std::size_t(i)]->y(), 103 * i);
+    }
+    EXPECT_FALSE(w.FXRack[5]->isVisible());
+    EXPECT_TRUE(w.ScrollMe->isVisible());
+    // Each box shows its preset and algorithm, and its values.
+    const std::string cat = FXALGModule::FX_Alg_Obj->algCategory(alg);
+    char number[8];
+    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(alg));
+    EXPECT_EQ(w.FXRack[2]->LCD->Caption[1], cat + " " + number + " " + FXALGModule::FX_Alg_Obj->algName(alg));
+    EXPECT_EQ(w.FXRack[2]->LCD->Caption[0].substr(0, 5), "102  ");
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][3], valueOf(2, 3));
+    EXPECT_TRUE(New_FXModule::QVRFXR(2, 3)->Visible);
+    EXPECT_EQ(New_FXModule::QVRFXR(2, 3)->mValue, valueOf(2, 3));
+    EXPECT_EQ(FX_Module::ChainMapCaption[4], cat);
+    expectSameChain();
+    // The chain map jumps the rack to a box.
+    ctl::click(*w.ChainMap, 5 * 60 + 40, 15);
+    EXPECT_EQ(w.mTopone, 5);
+    EXPECT_TRUE(w.FXRack[5]->isVisible());
+    EXPECT_EQ(w.FXRack[5]->y(), 0);
+    EXPECT_FALSE(w.FXRack[0]->isVisible());
+    w.close();
+}
+
+TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    sim.transport().clearSent();
+    FXRackCon& rack = *w.FXRack[1];
+    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    ASSERT_TRUE(knob.Visible);
+    const int before = int(New_FXModule::QVR_FXR[1][4]);
+    testsupport::HostDriver(rack).wheel(knob, 40, 40, -1);
+    const Int after = New_FXModule::QVR_FXR[1][4];
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // Insert chain of the program: address 7, 3, 4, box, parameter on the current channel.
+    const int v = int(after) + 8192;
+    const std::vector<std::string> expected{{char(0xB0), char(110), char(7)}, {char(0xB0), char(111), char(3)},
+                                            {char(0xB0), char(112), char(4)}, {char(0xB0), char(113), char(1)},
+                                            {char(0xB0), char(114), char(4)}, {char(0xB0), char(118), char(v / 128)},
+                                            {char(0xB0), char(119), char(v % 128)}};
+    EXPECT_EQ(sim.received(), expected);
+    EXPECT_EQ(onInstrument().boxes[1].uint16(std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 4))), uint16_t(after));
+    // A wheel over nothing changes nothing and marks nothing.
+    FX_Module::FXCHANGED = false;
+    ctl::wheel(rack, 5, 95, true);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    // Read back: the instrument's chain and the editor's agree.
+    ctl::click(*w.ButC[8], 10, 8);
+    settle();
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgain)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    FXRackCon& rack = *w.FXRack[2];
+    sim.transport().clearSent();
+    ctl::press(rack, 170, 12);
+    ctl::release(rack, 170, 12);
+    const std::string h = sim.header();
+    EXPECT_EQ(sim.received(), std::vector<std::string>{h + platform::bytesToString({0x25, 0, kChain, 2, 0xF7})});
+    EXPECT_TRUE((sim.fxBypassed[{0, kChain, 2}]));
+    EXPECT_FALSE(rack.FX_ON);
+    // Released off the LED: nothing is sent, the state stays.
+    sim.transport().clearSent();
+    ctl::press(rack, 170, 12);
+    ctl::release(rack, 300, 50);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_FALSE(rack.FX_ON);
+    // A new layout shows the box still bypassed.
+    ctl::click(*w.ButC[8], 10, 8);
+    settle();
+    EXPECT_FALSE(w.FXRack[2]->FX_ON);
+    EXPECT_TRUE(w.FXRack[1]->FX_ON);
+    w.close();
+}
+
+TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
+{
+    instrumentChain(3);
+    sim.fxNewBox = boxImage(alg, {7, 7, 7});
+    FXWin& w = openEditor(3);
+
+    chooseNext(FXChainMenuTrees::kInsertAfter);
+    clickEdit(w, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 4 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_EQ(countCommands(0x23), 1);
+    EXPECT_EQ(onInstrument().base.byte(351), 4);
+    EXPECT_EQ(New_FXModule::QVR_FXR[1][0], 7); // the new box
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], valueOf(1, 0)); // former box 1
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+
+    // Box 1 (the new one) down: the instrument's boxes 1 and 2 change places.
+    chooseNext(FXChainMenuTrees::kMoveDown);
+    clickEdit(w, 1);
+    const std::size_t first = std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg));
+    EXPECT_EQ(onInstrument().boxes[1].uint16(first), valueOf(1, 0));
+    EXPECT_EQ(onInstrument().boxes[2].uint16(first), 7);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 101);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 0);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], 7);
+    expectSameChain();
+
+    chooseNext(FXChainMenuTrees::kRemove);
+    clickEdit(w, 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_EQ(countCommands(0x24), 1);
+    EXPECT_EQ(onInstrument().base.byte(351), 3);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], valueOf(2, 0));
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
+{
+    instrumentChain(2);
+    {
+        FXWin& w = openEditor(2);
+        w.close();
+        EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+        EXPECT_EQ(D::FXWin_Win, 0);
+        EXPECT_EQ(countCommands(0x13), 1);
+    }
+    testsupport::pumpFor(10);
+    {
+        FXWin& w = openEditor(2);
+        FX_Module::FXCHANGED = true;
+        // Cancel keeps the window and the edits.
+        testsupport::setMessageAnswer(0);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(countCommands(0x13), 1);
+        // Yes with the write dialog cancelled: the window stays with its edits.
+        testsupport::setMessageAnswer(1);
+        QTimer::singleShot(50, [] {
+            if (QWidget* d = QApplication::activeModalWidget())
+                d->close();
+        });
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(FX_Module::FXCHANGED);
+        EXPECT_EQ(countCommands(0x13), 1);
+        // No: closes without writing; the leave command goes out once.
+        testsupport::setMessageAnswer(2);
+        w.close();
+        EXPECT_EQ(D::FXWin_Win, 0);
+        EXPECT_EQ(countCommands(0x13), 2);
+    }
+}

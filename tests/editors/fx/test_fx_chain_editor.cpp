@@ -9,6 +9,7 @@
 #include "controls/LscrollClass.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
+#include "editors/fx/WriteFX.h"
 #include "support/HostDriver.h"
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
@@ -218,4 +219,31 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         EXPECT_EQ(D::FXWin_Win, 0);
         EXPECT_EQ(countCommands(0x13), 2);
     }
+}
+
+TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    D::Cur_FXChain = 4200;
+    FX_Module::FXCHANGED = true;
+    testsupport::setMessageAnswer(1);
+    sim.transport().clearSent();
+    QTimer::singleShot(50, [] {
+        if (WriteFX* d = WriteFX::existing())
+            d->WriteB_Action();
+    });
+    w.close();
+    EXPECT_EQ(D::FXWin_Win, 0);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    // The save-as of the chain being edited under the proposed ID went out, then the leave
+    // command of this closing.
+    const std::string h = sim.header();
+    bool savedAs = false;
+    for (const std::string& m : sim.received())
+        savedAs = savedAs || (m.size() > 12 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 13 &&
+                              uint8_t(m[6]) * 128 + uint8_t(m[7]) == 4200 && uint8_t(m[11]) == 17);
+    EXPECT_TRUE(savedAs);
+    ASSERT_FALSE(sim.received().empty());
+    EXPECT_EQ(sim.received().back(), h + platform::bytesToString({0x13, 0, kChain, 0xF7}));
 }

@@ -70,7 +70,8 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     char number[8];
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(alg));
     EXPECT_EQ(w.FXRack[2]->LCD->Caption[1], cat + " " + number + " " + FXALGModule::FX_Alg_Obj->algName(alg));
-    EXPECT_EQ(w.FXRack[2]->LCD->Caption[0].substr(0, 5), "102  ");
+    EXPECT_EQ(w.FXRack[2]->LCD->Caption[0], "3  " + D::MtnOBJ->FX_Box[3].Name());
+    EXPECT_FALSE(D::MtnOBJ->FX_Box[3].Name().empty());
     EXPECT_EQ(New_FXModule::QVR_FXR[2][3], valueOf(2, 3));
     EXPECT_TRUE(New_FXModule::QVRFXR(2, 3)->Visible);
     EXPECT_EQ(New_FXModule::QVRFXR(2, 3)->mValue, valueOf(2, 3));
@@ -167,7 +168,7 @@ TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
     const std::size_t first = std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg));
     EXPECT_EQ(onInstrument().boxes[1].uint16(first), valueOf(1, 0));
     EXPECT_EQ(onInstrument().boxes[2].uint16(first), 7);
-    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 101);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 2);
     EXPECT_EQ(onInstrument().base.uint16(352 + 4), 0);
     EXPECT_EQ(New_FXModule::QVR_FXR[2][0], 7);
     expectSameChain();

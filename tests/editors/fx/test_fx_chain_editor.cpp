@@ -10,6 +10,9 @@
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/WriteFX.h"
+#include "editors/fx/WinCopyFXBox.h"
+#include "midi/MIDI_codec_Module.h"
+#include "controls/FxbButtonClass.h"
 #include "support/HostDriver.h"
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
@@ -247,4 +250,83 @@ TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
     EXPECT_TRUE(savedAs);
     ASSERT_FALSE(sim.received().empty());
     EXPECT_EQ(sim.received().back(), h + platform::bytesToString({0x13, 0, kChain, 0xF7}));
+}
+
+TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    // A stored chain 40 holding two boxes: the instrument's chain with other values in box 1.
+    FXChainClass& edited = inEditor();
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(std::string("Other Chain") + std::string(9, ' '));
+    image.append(edited.DAT_C.mid(0, 2));
+    image.append(platform::ByteBuffer(2));
+    platform::ByteBuffer rest = edited.DAT_C.mid(2, 350);
+    rest.setByte(349, 2);
+    image.append(rest);
+    platform::ByteBuffer other = boxImage(alg, {3, 3, 3, 3, 3});
+    for (int k = 0; k < 2; ++k) {
+        platform::ByteBuffer id(2);
+        id.setUInt16(0, unsigned(7 + k));
+        image.append(id);
+        image.append(k == 1 ? other : edited.DAT_X[std::size_t(k)]);
+    }
+    D::MtnOBJ->FXXChain[40].CopyFrom(image);
+
+    WinCopyFXBox& paste = WinCopyFXBox::instance();
+    paste.openFor(35, 2);
+    paste.GridAction(40);
+    EXPECT_TRUE(paste.ButL[1]->isVisible());
+    EXPECT_FALSE(paste.ButL[2]->isVisible());
+    // Cancel at the question: nothing goes out.
+    testsupport::setMessageAnswer(0);
+    sim.transport().clearSent();
+    ctl::click(*paste.ButL[1], 20, 10);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_FALSE(paste.pasted);
+    // Replace: box 2 of the chain being edited takes stored box 2 and its preset.
+    testsupport::setMessageAnswer(1);
+    ctl::click(*paste.ButL[1], 20, 10);
+    testsupport::pumpFor(50);
+    EXPECT_TRUE(paste.pasted);
+    EXPECT_TRUE(paste.ButL[1]->mValue);
+    EXPECT_EQ(onInstrument().boxes[2].uint16(std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg))), 3);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 8);
+    paste.close();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
+{
+    instrumentChain(2, "First");
+    FXWin& w = openEditor(2);
+    // The clipboard holds another chain of three boxes.
+    FXChainClass source;
+    source.DAT_C = onInstrument().base;
+    source.DAT_C.setByte(351, 3);
+    source.Chain = std::string("Clipboard Chain") + std::string(5, ' ') + MIDI_codec_Module::Data_Pack(source.DAT_C).toString();
+    for (int k = 0; k < 3; ++k)
+        source.ChainBox[std::size_t(k)] = MIDI_codec_Module::Data_Pack(boxImage(alg, {k + 1, k + 1})).toString();
+    FX_menu_Module::Copy_FXChain[0] = std::string(20, ' ') + source.Format_FXC(1);
+    chooseNext(FXChainMenuTrees::kPasteChain);
+    sim.transport().clearSent();
+    ctl::click(*w.ButC[1], 10, 8);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // The writes carry object ID 0 and the chain being edited as their sub-index.
+    int writes = 0;
+    for (const std::string& m : sim.received())
+        if (m.size() > 12 && uint8_t(m[5]) == 13 && uint8_t(m[11]) == 1) {
+            ++writes;
+            EXPECT_EQ(uint8_t(m[6]) * 128 + uint8_t(m[7]), 0);
+            EXPECT_EQ(uint8_t(m[10]), kChain);
+        }
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(onInstrument().name, "Clipboard Chain");
+    EXPECT_EQ(onInstrument().base.byte(351), 3);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
 }

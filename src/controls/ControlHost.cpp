@@ -12,11 +12,55 @@
 
 #include <algorithm>
 
+namespace {
+int batchDepth = 0;
+std::vector<ControlHost*>& batched()
+{
+    static std::vector<ControlHost*> hosts;
+    return hosts;
+}
+} // namespace
+
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ControlHost::~ControlHost()
+{
+    auto& hosts = batched();
+    hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
+}
+
+ControlHost::RepaintBatch::RepaintBatch() { ++batchDepth; }
+
+ControlHost::RepaintBatch::~RepaintBatch()
+{
+    if (--batchDepth > 0)
+        return;
+    // The pages asked are drawn by their own next paint (catchUp), the one that shows them.
+    std::vector<ControlHost*> hosts;
+    hosts.swap(batched());
+    for (ControlHost* host : hosts)
+        host->update();
+}
+
+bool ControlHost::deferRepaint()
+{
+    if (batchDepth > 0) {
+        auto& hosts = batched();
+        if (std::find(hosts.begin(), hosts.end(), this) == hosts.end())
+            hosts.push_back(this);
+        stale_ = true;
+        return true;
+    }
+    if (outOfSight()) {
+        stale_ = true;
+        return true;
+    }
+    return false;
 }
 
 void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
@@ -101,7 +145,10 @@ void ControlHost::ensureBuffer()
 {
     const QSize want = size().expandedTo(QSize(1, 1));
     if (buffer_.size() != want) {
-        buffer_ = QImage(want, QImage::Format_ARGB32_Premultiplied);
+        // The page covers itself whole (the host paints opaquely), so its buffer needs no alpha
+        // and reaches the screen as a copy rather than a blend.
+        buffer_ = QImage(want, QImage::Format_RGB32);
+        buffer_.fill(QColor::fromRgb(0xFF000000u | Global_Module::GetColor_EDIT()));
         QPainter p(&buffer_);
         paintBackground(p);
     }
@@ -161,10 +208,8 @@ void ControlHost::repaintAll()
 {
     // A page scrolled out of view or hidden is drawn when it comes into sight (its next paint),
     // so a layer shown draws only the pages the musician sees.
-    if (outOfSight()) {
-        stale_ = true;
+    if (deferRepaint())
         return;
-    }
     paintWhole();
 }
 
@@ -186,10 +231,8 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
 {
     if (!control)
         return;
-    if (stale_ || outOfSight()) {
-        stale_ = true;
+    if (stale_ || deferRepaint())
         return;
-    }
     ensureBuffer();
     const QRect place(static_cast<int>(control->Left), static_cast<int>(control->Top),
                       static_cast<int>(control->width), static_cast<int>(control->Height));
@@ -210,10 +253,8 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
 
 void ControlHost::repaintArea(QRect area)
 {
-    if (stale_ || outOfSight()) {
-        stale_ = true;
+    if (stale_ || deferRepaint())
         return;
-    }
     ensureBuffer();
     QPainter p(&buffer_);
     p.setClipRect(area);

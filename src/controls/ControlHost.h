@@ -26,6 +26,7 @@ public:
     using Int = int64_t;
 
     explicit ControlHost(QWidget* parent = nullptr);
+    ~ControlHost() override;
 
     // The controls shown, in painting order; borrowed (their page module owns them).
     void setControls(std::vector<QvrVirPRGCont*> controls);
@@ -63,6 +64,17 @@ public:
     // The back buffer, brought up to date first when the page was out of sight at its last repaint.
     const QImage& backBuffer() const;
 
+    // While one is open, repaints of every host are only noted; when the last closes, each host
+    // that was asked is drawn once, at its next paint. A change that touches many controls of many
+    // pages (a layer shown) opens one, so no page is drawn twice for it.
+    class RepaintBatch {
+    public:
+        RepaintBatch();
+        ~RepaintBatch();
+        RepaintBatch(const RepaintBatch&) = delete;
+        RepaintBatch& operator=(const RepaintBatch&) = delete;
+    };
+
     // The control that took the current press, if any.
     QvrVirPRGCont* pressedControl() const { return pressed_; }
     QvrVirPRGCont* focusedControl() const { return focused_; }
@@ -95,6 +107,8 @@ private:
     void ensureBuffer();
     void setFocusedControl(QvrVirPRGCont* control);
     bool outOfSight() const;
+    // Leaves the repaint for the next paint (or the end of the open batch); true when it did.
+    bool deferRepaint();
 
     std::vector<QvrVirPRGCont*> controls_;
     QImage skin_;

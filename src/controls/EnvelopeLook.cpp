@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <cstdio>
 
@@ -18,19 +19,48 @@ QColor gridAlt() { return QColor(11, 156, 172); }
 QColor fillAlt() { return QColor(12, 40, 54); }
 QColor drawAlt() { return QColor(13, 183, 202); }
 
+namespace {
+// The sheen of one size and level, drawn once: an envelope repaints often (every layer shown,
+// every point dragged) and a gradient laid pixel by pixel each time is the dearest part of it.
+const QImage& sheen(int width, int height, int level)
+{
+    struct Entry {
+        int width, height, level;
+        QImage picture;
+    };
+    static std::vector<Entry> kept;
+    for (const Entry& e : kept)
+        if (e.width == width && e.height == height && e.level == level)
+            return e.picture;
+    // The sheen: opaque-ish at the top edge, gone by two fifths down, as light on curved glass.
+    // Below two fifths it adds nothing: only the band that shows is kept.
+    const int band = std::min(height, static_cast<int>(std::ceil(height * 0.42)) + 1);
+    QImage picture(width, band, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QLinearGradient g(QPointF(0, 0), QPointF(0, height * 0.42));
+        g.setColorAt(0, QColor(level, level, level, 120));
+        g.setColorAt(0.5, QColor(level, level, level, 45));
+        g.setColorAt(1, QColor(level, level, level, 0));
+        QPainter q(&picture);
+        q.setCompositionMode(QPainter::CompositionMode_Source);
+        q.fillRect(picture.rect(), g);
+    }
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.push_back({width, height, level, std::move(picture)});
+    return kept.back().picture;
+}
+} // namespace
+
 void glass(QPainter& p, int x, int y, int width, int height, int level)
 {
     if (width <= 0 || height <= 0)
         return;
-    // The sheen: opaque-ish at the top edge, gone by two fifths down, as light on curved glass.
-    QLinearGradient g(QPointF(x, y), QPointF(x, y + height * 0.42));
-    g.setColorAt(0, QColor(level, level, level, 120));
-    g.setColorAt(0.5, QColor(level, level, level, 45));
-    g.setColorAt(1, QColor(level, level, level, 0));
+    const QImage& picture = sheen(width, height, level);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Plus);
-    // Below two fifths the sheen adds nothing: only the band that shows is laid.
-    p.fillRect(QRect(x, y, width, std::min(height, static_cast<int>(std::ceil(height * 0.42)) + 1)), g);
+    p.drawImage(QPoint(x, y), picture);
     p.restore();
 }
 

@@ -89,6 +89,9 @@ public:
     bool Visible = false;
     Int Group = 0;
     bool ButtonHeld = false; // a button between its press and its release (pressed face)
+    // Set while a whole picture is about to be drawn anyway (f_ImageX): the value's refresh then
+    // only records the face and text it would draw, and the picture is drawn once.
+    bool faceDeferred = false;
     Int DomainType = 0;
     Int BackStyle = 0;
     bool FXMoD = false;

@@ -27,6 +27,8 @@ bool QvrVirPRGCont::refreshGate()
 
 bool QvrVirPRGCont::paintRefreshFace(bool withDrawbar)
 {
+    if (faceDeferred)
+        return CntType != 11;
     switch (CntType) {
     case 1:
         PaintLed();

@@ -199,6 +199,8 @@ void QvrVirPRGCont::SetValue(Int channel, Int layer, Int value)
 void QvrVirPRGCont::ValueLab(const std::string& text)
 {
     ValueLabel = text;
+    if (faceDeferred)
+        return;
     switch (DomainType) {
     case kFxModulation: ValueLabFXF(); break;
     case kLayer: ValueLabPRG(); break;

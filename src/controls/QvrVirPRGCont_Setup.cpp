@@ -272,7 +272,19 @@ void QvrVirPRGCont::SetLayPedValue(Int channel, Int layer)
 
 const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
 {
-    mValue = getValue(channel, layer);
+    // The looks whose repaint draws both the face and the value text: a value that changed is
+    // not drawn first by its refresh and then again here.
+    switch (CntType) {
+    case 0: case 2: case 3: case 4: case 5: case 77: faceDeferred = true; break;
+    default: break;
+    }
+    try {
+        mValue = getValue(channel, layer);
+    } catch (...) {
+        faceDeferred = false;
+        throw;
+    }
+    faceDeferred = false;
     Repaint();
     return ImageQ;
 }

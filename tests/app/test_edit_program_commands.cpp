@@ -209,6 +209,8 @@ TEST_F(EditProgramCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
     // received layer is shown.
     program.LAY_X[0].SetParameter(23, shown == 0 ? 1 : 0);
     program.Display_Layer(0, 0);
+    // What the musician sees: the window as it is drawn next.
+    LAYR::instance().grab();
     EXPECT_EQ(sostenuto.mValue, shown == 0 ? 1 : 0);
     EXPECT_EQ(sostenuto.nValue, sostenuto.mValue);
 }

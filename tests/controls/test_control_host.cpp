@@ -81,6 +81,40 @@ TEST_F(ControlHostTest, PagesAddTheirOwnDrawingOverTheControls)
     EXPECT_EQ(marked.backBuffer().pixelColor(40, 1), QColor(255, 0, 0));
 }
 
+TEST_F(ControlHostTest, ABatchDrawsEachPageOnceWhenItIsNextShown)
+{
+    MarkedPage marked;
+    marked.resize(900, 420);
+    marked.setContext(3, 2);
+    auto led = make(ledRow(709, 10, 10));
+    marked.setControls({led.get()});
+    page->set(Source::PRG_LAY, 3, 2, 43, 0);
+    marked.repaintAll();
+    const int x = 10 + static_cast<int>(led->KnLeft) + 9, y = 10 + static_cast<int>(led->KnTop) + 6;
+    const int dark = qGray(marked.backBuffer().pixel(x, y));
+    const int before = marked.overlays;
+    {
+        ControlHost::RepaintBatch batch;
+        page->set(Source::PRG_LAY, 3, 2, 43, 1);
+        marked.repaintAll();
+        marked.repaintControl(led.get());
+        marked.repaintAll();
+        EXPECT_EQ(marked.overlays, before); // nothing drawn while the batch is open
+    }
+    // The next look at the page draws it once, with the value set inside the batch.
+    EXPECT_GT(qGray(marked.backBuffer().pixel(x, y)), std::max(dark, 220));
+    marked.backBuffer();
+    EXPECT_EQ(marked.overlays, before + 1);
+    // A page gone before the batch closes is forgotten by it.
+    auto gone = std::make_unique<MarkedPage>();
+    {
+        ControlHost::RepaintBatch batch;
+        gone->repaintAll();
+        gone.reset();
+    }
+    SUCCEED();
+}
+
 TEST_F(ControlHostTest, GlassLaysThePanelBehindEachControlIntoItsPicture)
 {
     QImage panel = skin(QColor(60, 60, 90));

@@ -80,14 +80,21 @@ void KeyZoneStrip::paintEvent(QPaintEvent*)
 {
     // The strip is drawn once per size, range and look, then copied by every paint.
     const std::tuple<QSize, Int, Int, bool> key{size(), low_, high_, compact_};
-    if (picture_.isNull() || key != pictureKey_) {
-        picture_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&picture_);
-        drawStrip(p);
-        pictureKey_ = key;
+    auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.key == key; });
+    if (it == drawn_.end()) {
+        if (drawn_.size() >= 8)
+            drawn_.erase(drawn_.begin());
+        QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&picture);
+            drawStrip(p);
+        }
+        drawn_.push_back({key, std::move(picture)});
+    } else if (it != drawn_.end() - 1) {
+        std::rotate(it, it + 1, drawn_.end());
     }
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    p.drawImage(0, 0, drawn_.back().picture);
 }
 
 void KeyZoneStrip::drawStrip(QPainter& p)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <tuple>
+#include <vector>
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +37,13 @@ protected:
 private:
     void dragTo(int x);
     void drawStrip(QPainter& p);
-    QImage picture_;
-    std::tuple<QSize, Int, Int, bool> pictureKey_;
+    // The strips drawn lately, the newest last: going back and forth between layers finds the
+    // strip of each layer ready.
+    struct Drawn {
+        std::tuple<QSize, Int, Int, bool> key;
+        QImage picture;
+    };
+    std::vector<Drawn> drawn_;
     Int low_ = 0, high_ = 127;
     int dragging_ = 0; // -1 low, 1 high
     bool compact_ = false;

@@ -64,6 +64,8 @@ void CMN_FXCon::InvvokeCntr(Int parameter)
 void CMN_FXCon::paintBackground(QPainter& painter)
 {
     if (style_ == 1 && !skin().isNull()) {
+        if (skin().hasAlphaChannel())
+            painter.fillRect(rect(), kGround);
         painter.drawImage(QPoint(0, 0), skin());
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
 #include "controls/Button_Class.h"
+#include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
 #include "model/AlgControl.h"
 #include "editors/layer/AlgFunctionMenu.h"
@@ -439,6 +440,8 @@ void LayerContainer::envelopeValues()
 
 void LayerContainer::DisplayLayer()
 {
+    // Every page is drawn once for the layer shown, however many of its controls change.
+    ControlHost::RepaintBatch batch;
     NP::PRGGLB_SET_L();
     // The pages follow the switch even when no program-global part was installed.
     LRC_ASRP->selectProgramSet(globalsOn());

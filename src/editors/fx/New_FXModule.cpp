@@ -3,6 +3,7 @@
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/fx/FXWinAccess.h"
+#include "editors/fx/FX_menu_Menus.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
@@ -11,6 +12,9 @@
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 #include "tables/FX_Module.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -381,6 +385,17 @@ void FXM_Update(QvrVirPRGCont& control, Int box, Int n)
 
 void FX_Par_MouseUp(Int, Int, Int, Int) {}
 void FX_RightClick(Int, Int, Int) {}
+
+void receiveChainAfterPause(int ms)
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
+        return t;
+    }();
+    timer->start(ms);
+}
 
 ModulationRowHooks& modulationRows()
 {

@@ -61,6 +61,11 @@ void FXM_Update(QvrVirPRGCont& control, Int box, Int n);
 void FX_Par_MouseUp(Int, Int, Int, Int);
 void FX_RightClick(Int, Int, Int);
 
+// Reads the chain being edited again (the FX transfer window's action 0) after a pause that lets
+// the instrument take a modulation row's new box or source first. The pause is a timer: the
+// editor goes on meanwhile; a second call within the pause restarts it, so one read follows.
+void receiveChainAfterPause(int ms = 200);
+
 // The message address of box parameters of a chain: first two address values; nullopt for a
 // chain number that has none (34, 36 and up, negative).
 std::optional<std::pair<Int, Int>> boxAddress(Int chain, Int layer);

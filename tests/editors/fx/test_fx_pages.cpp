@@ -6,6 +6,11 @@
 #include "controls/FxbButtonClass.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMore.h"
+#include "editors/fx/FX_UsageCont.h"
+#include "model/FXChainUsage.h"
+#include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
+#include <QTextEdit>
 #include "editors/program/ProgramPageHooks.h"
 #include "tables/FXChainMenuTrees.h"
 
@@ -335,4 +340,38 @@ TEST_F(Pages, ThePauseBeforeTheChainIsReadAgainIsATimer)
     for (const std::string& m : sim.received())
         requests += m.size() == 13 && uint8_t(m[5]) == 13 && uint8_t(m[9]) == 0;
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
+{
+    FXChainUsage::reset();
+    ObjProgramClass& p = D::MtnOBJ->Program[12];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString("Warm Pad"));
+    p.Layer_Insert(1);
+    p.Layer_Insert(2);
+    p.Change_Insert(77);
+    p.Change_LayInsert(0, 77);
+    p.Change_LayInsert(2, 77);
+    FX_UsageCont panel;
+    bool shown = true;
+    panel.usageShown = [&] { return shown; };
+    panel.DisplayUsage(77);
+    const std::string text = panel.EditF->toPlainText().toStdString();
+    EXPECT_EQ(text, "0012  " + p.Name() + ":  FX Insert\n0012  " + p.Name() + ":  Layer 1\n0012  " + p.Name() +
+                        ":  Layer 3\n");
+    EXPECT_TRUE(FXChainUsage::cached());
+    // Chain 0, or the usage view off: the text stays.
+    panel.DisplayUsage(0);
+    shown = false;
+    panel.DisplayUsage(5);
+    EXPECT_EQ(panel.EditF->toPlainText().toStdString(), text);
+    // A chain nobody uses: an empty list.
+    shown = true;
+    panel.DisplayUsage(5);
+    EXPECT_TRUE(panel.EditF->toPlainText().isEmpty());
+    int hidden = 0;
+    panel.HideMe = [&] { ++hidden; };
+    ctl::click(*panel.ButClose, 10, 8);
+    EXPECT_EQ(hidden, 1);
 }

@@ -1,5 +1,6 @@
 #include "support/FXEditorRig.h"
 
+#include "app/ValueTextWiring.h"
 #include "controls/ControlDomains.h"
 #include "controls/PopupMenu.h"
 #include "editors/fx/FXChainPanel.h"
@@ -73,6 +74,7 @@ FXEditorRig::FXEditorRig()
     FX_menu_Module::Copy_FXBox.reset();
     New_FXModule::Initialize_QVRFX();
     New_FXModule::installDomains();
+    ValueTextWiring::install(); // the FX value texts, as start-up connects them
     RecFX::install();
     FXWin::install();
     NRPN_Module::Reset_NRPNs();

@@ -10,6 +10,8 @@
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/WriteFX.h"
+#include "controls/QvrVirCan.h"
+#include "editors/program/New_ProgramModule.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
 #include "controls/FxbButtonClass.h"
@@ -329,4 +331,29 @@ TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
     expectSameChain();
     FX_Module::FXCHANGED = false;
     w.close();
+}
+
+TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
+{
+    instrumentChain(1);
+    FXWin& w = openEditor(1);
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
+    EXPECT_EQ(countCommands(0x13), 1);
+}
+
+TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)
+{
+    New_ProgramModule::Initialize_QVRCOM();
+    instrumentChain(1);
+    FXWin& w = FXWin::instance();
+    w.openFor(501, 0);
+    EXPECT_TRUE(w.DbCnt->isVisible());
+    EXPECT_EQ(w.DbCnt->QVRC, New_ProgramModule::QVRCOM(86));
+    EXPECT_EQ(w.DbCnt->width(), New_ProgramModule::QVRCOM(86)->width);
+    w.openFor(503, 0);
+    EXPECT_FALSE(w.DbCnt->isVisible());
+    settle();
+    w.close();
+    New_ProgramModule::resetAll();
 }

@@ -3,6 +3,7 @@
 #include "app/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
+#include "controls/SchemeButton.h"
 #include "editors/fx/FXRackCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "midi/NRPN_Module.h"
@@ -25,19 +26,7 @@ FXMore::FXMore() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     FXRack = new FXRackCon(this);
     FXRack->setGeometry(0, 0, 1000, 336);
     FXRack->InitializeMoreR();
-    ExitOK = new Button_Class(FXRack);
-    ExitOK->Caption = "OK";
-    ExitOK->FontSize = 11;
-    ExitOK->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    ExitOK->RC = ExitOK->GC = ExitOK->BC = 35;
-    ExitOK->setGeometry(919, 310, 52, 18);
-    ExitOK->setFocusPolicy(Qt::NoFocus);
-    ExitOK->OpenMe = [this] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        ExitOK->Style = s.style;
-        ExitOK->TextColor = QColor::fromRgb(s.textColor);
-        ExitOK->resize(ExitOK->width(), int(s.height));
-    };
+    ExitOK = controls::schemeButton(FXRack, "OK", QRect(919, 310, 52, 18), QColor(35, 35, 35), 11, 5);
     ExitOK->Click = [this] { close(); };
     FXRack->sizeWindow = [this](FXRackCon::Int height, FXRackCon::Int okTop) {
         setFixedSize(1000, int(height));

@@ -7,6 +7,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/SchemeButton.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/FXMore.h"
 #include "editors/fx/New_FXModule.h"
@@ -57,22 +58,7 @@ QImage makeSkin(int width, int height, Int lines)
 
 Button_Class* rackButton(QWidget* parent, const char* caption, int left, QColor face)
 {
-    auto* b = new Button_Class(parent);
-    b->Caption = caption;
-    b->FontSize = 10;
-    b->TextColor = Qt::white;
-    b->RC = face.red();
-    b->GC = face.green();
-    b->BC = face.blue();
-    b->setGeometry(left, 65, 55, 18);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->OpenMe = [b] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(3);
-        b->Style = s.style;
-        b->TextColor = QColor::fromRgb(s.textColor);
-        b->resize(b->width(), int(s.height));
-    };
-    return b;
+    return controls::schemeButton(parent, caption, QRect(left, 65, 55, 18), face, 10, 3);
 }
 
 FXChainClass* editedChain()

@@ -7,6 +7,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrVirCan.h"
+#include "controls/SchemeButton.h"
 #include "controls/ValuePopups.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMore.h"
@@ -39,22 +40,9 @@ constexpr int kRackTop = 68;
 Button_Class* button(QWidget* parent, const char* caption, int left, int top, int width, QColor face, Int fontSize,
                      Int scheme, const char* tip = nullptr)
 {
-    auto* b = new Button_Class(parent);
-    b->Caption = caption;
-    b->FontSize = fontSize;
-    b->RC = face.red();
-    b->GC = face.green();
-    b->BC = face.blue();
-    b->setGeometry(left, top, width, 18);
-    b->setFocusPolicy(Qt::NoFocus);
+    Button_Class* b = controls::schemeButton(parent, caption, QRect(left, top, width, 18), face, fontSize, scheme);
     if (tip)
         b->setToolTip(tip);
-    b->OpenMe = [b, scheme] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(scheme);
-        b->Style = s.style;
-        b->TextColor = QColor::fromRgb(s.textColor);
-        b->resize(b->width(), int(s.height));
-    };
     return b;
 }
 

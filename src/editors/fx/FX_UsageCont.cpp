@@ -3,6 +3,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/PBarClass.h"
+#include "controls/SchemeButton.h"
 #include "model/Declaration_Module.h"
 #include "model/FXChainUsage.h"
 #include "model/MtnClass.h"
@@ -15,19 +16,7 @@ namespace D = Declaration_Module;
 
 Button_Class* usageButton(QWidget* parent, const char* caption, int left)
 {
-    auto* b = new Button_Class(parent);
-    b->Caption = caption;
-    b->FontSize = 11;
-    b->TextColor = QColor(0xEE, 0xEE, 0xEE);
-    b->setGeometry(left, 430, 52, 18);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->OpenMe = [b] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(95);
-        b->Style = s.style;
-        b->TextColor = QColor::fromRgb(s.textColor);
-        b->resize(b->width(), int(s.height));
-    };
-    return b;
+    return controls::schemeButton(parent, caption, QRect(left, 430, 52, 18), QColor(35, 35, 35), 11, 95);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
+#include "controls/SchemeButton.h"
 #include "controls/FxbButtonClass.h"
 #include "controls/QvrGridControl.h"
 #include "model/Declaration_Module.h"
@@ -80,17 +81,7 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindow
         b->Click = [this, i] { ButAction(i); };
         ButL[std::size_t(i)] = b;
     }
-    ExitC = new Button_Class(this);
-    ExitC->Caption = "OK";
-    ExitC->FontSize = 10;
-    ExitC->setGeometry(334, 396, 52, 18);
-    ExitC->setFocusPolicy(Qt::NoFocus);
-    ExitC->OpenMe = [this] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        ExitC->Style = s.style;
-        ExitC->TextColor = QColor::fromRgb(s.textColor);
-        ExitC->resize(ExitC->width(), int(s.height));
-    };
+    ExitC = controls::schemeButton(this, "OK", QRect(334, 396, 52, 18), QColor(35, 35, 35), 10, 5);
     ExitC->Click = [this] { close(); };
 }
 

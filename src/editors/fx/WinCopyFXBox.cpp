@@ -98,10 +98,14 @@ void WinCopyFXBox::openFor(Int mode, Int box)
 bool WinCopyFXBox::ShowMe(Int mode, Int, Int box, Int)
 {
     QPointer<WinCopyFXBox> self(this);
+    bool sent = false; // outlives the window, which goes when it closes
     openFor(mode, box);
+    pastedOut_ = &sent;
     if (self && isVisible())
         exec();
-    return self ? pasted : false;
+    if (self)
+        pastedOut_ = nullptr;
+    return sent;
 }
 
 void WinCopyFXBox::GridAction(Int id)
@@ -153,6 +157,8 @@ void WinCopyFXBox::ButAction(Int n)
     box.FromBX[0] = n;
     box.SendBox(BoxNo);
     pasted = true;
+    if (pastedOut_)
+        *pastedOut_ = true;
 }
 
 void WinCopyFXBox::paintEvent(QPaintEvent*)

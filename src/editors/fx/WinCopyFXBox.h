@@ -44,4 +44,5 @@ protected:
 
 private:
     WinCopyFXBox();
+    bool* pastedOut_ = nullptr;
 };

@@ -357,3 +357,72 @@ TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)
     w.close();
     New_ProgramModule::resetAll();
 }
+
+TEST_F(ChainEditor, CopyAndPasteABoxThroughTheBoxMenu)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    chooseNext(FXChainMenuTrees::kCopy);
+    clickEdit(w, 0);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    EXPECT_EQ(FX_menu_Module::Copy_FXBox->FID[0], 1);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    chooseNext(FXChainMenuTrees::kPaste);
+    clickEdit(w, 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    // The instrument's box 2 is box 0 now, with its preset; the rack shows it.
+    EXPECT_EQ(onInstrument().boxes[2].toString(), onInstrument().boxes[0].toString());
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 1);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][1], valueOf(0, 1));
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
+{
+    const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
+    Int other = 0;
+    for (Int n = 1; n < 1500 && !other; ++n)
+        if (n != alg && cat.algParCount(n) >= 2 && cat.recordCount(n) >= cat.algParCount(n) && !cat.algName(n).empty())
+            other = n;
+    ASSERT_GT(other, 0);
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    // Stored chain 41 with one box of the other algorithm, preset 9.
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(std::string("Other") + std::string(15, ' '));
+    image.append(inEditor().DAT_C.mid(0, 2));
+    image.append(platform::ByteBuffer(2));
+    platform::ByteBuffer rest = inEditor().DAT_C.mid(2, 350);
+    rest.setByte(349, 1);
+    image.append(rest);
+    platform::ByteBuffer id(2);
+    id.setUInt16(0, 9);
+    image.append(id);
+    image.append(boxImage(other, {1, 1}));
+    D::MtnOBJ->FXXChain[41].CopyFrom(image);
+
+    testsupport::setMessageAnswer(1);
+    QTimer::singleShot(30, [] {
+        WinCopyFXBox* paste = WinCopyFXBox::existing();
+        if (!paste)
+            return;
+        paste->GridAction(41);
+        ctl::click(*paste->ButL[0], 20, 10);
+        paste->close();
+    });
+    chooseNext(FXChainMenuTrees::kPasteFromChains);
+    clickEdit(w, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON && w.FXRack[1]->RACKID == other; }, 4000));
+    settle();
+    EXPECT_EQ(onInstrument().boxes[1].uint16(2), other);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 9);
+    EXPECT_EQ(w.FXRack[1]->FXPresetNo, 9);
+    EXPECT_NE(w.FXRack[1]->LCD->Caption[1].find(cat.algName(other)), std::string::npos);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}

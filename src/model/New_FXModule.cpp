@@ -24,4 +24,6 @@ void setBoxBypassed(int64_t chain, int64_t box, bool bypassed)
 
 void moveBypass(int64_t chain, int64_t from, int64_t to) { setBoxBypassed(chain, to, boxBypassed(chain, from)); }
 
+void resetBypass() { g_bypass = {}; }
+
 } // namespace New_FXModule

@@ -72,6 +72,8 @@ FXEditorRig::FXEditorRig()
     ObjectModule::Cur_Chain = 0;
     FX_Module::FXCHANGED = false;
     FX_menu_Module::Copy_FXBox.reset();
+    FX_menu_Module::Copy_FXChain[0].clear();
+    New_FXModule::resetBypass();
     New_FXModule::Initialize_QVRFX();
     New_FXModule::installDomains();
     ValueTextWiring::install(); // the FX value texts, as start-up connects them

@@ -4,6 +4,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/FxbButtonClass.h"
+#include "controls/QvrVirCan.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMore.h"
 #include "editors/fx/FX_UsageCont.h"
@@ -374,4 +375,59 @@ TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
     panel.HideMe = [&] { ++hidden; };
     ctl::click(*panel.ButClose, 10, 8);
     EXPECT_EQ(hidden, 1);
+}
+
+namespace {
+// A control that records what its host hands it.
+struct RecordingControl : QvrVirPRGCont {
+    std::vector<std::string> calls;
+    bool take = true;
+    bool EH_MouseDown(Int ch, Int l, Int x, Int y, bool) override
+    {
+        calls.push_back("down " + std::to_string(ch) + "/" + std::to_string(l) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
+        return take;
+    }
+    void EH_MouseDrag(Int, Int, Int x, Int y) override { calls.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
+    void EH_MouseUp(Int, Int, Int x, Int y) override { calls.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+    bool EH_MouseWheel(Int, Int, Int x, Int y, Int d) override
+    {
+        calls.push_back("wheel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(d));
+        return false;
+    }
+    const QImage& f_ImageX(Int, Int) override
+    {
+        calls.push_back("picture");
+        return ImageQ;
+    }
+};
+} // namespace
+
+TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
+{
+    RecordingControl c;
+    c.Left = 300;
+    c.Top = 40;
+    c.width = 50;
+    c.Height = 60;
+    c.ImageQ = QImage(50, 60, QImage::Format_ARGB32_Premultiplied);
+    QvrVirCan can;
+    can.resize(60, 80);
+    can.Initialize(&c, 3, 2);
+    EXPECT_EQ(can.size(), QSize(50, 60));
+    can.repaint(); // hidden: nothing asked
+    EXPECT_TRUE(c.calls.empty());
+    ctl::press(can, 0, 0);
+    ctl::drag(can, 5, 6);
+    ctl::release(can, 5, 6);
+    ctl::hover(can, 7, 8);
+    ctl::wheel(can, 20, 20, false);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 300,40", "drag 305,46", "up 305,46", "wheel 307,48 1"}));
+    // A press the control does not take: no drag or release reaches it.
+    c.calls.clear();
+    c.take = false;
+    ctl::press(can, 1, 1);
+    ctl::drag(can, 2, 2);
+    ctl::release(can, 2, 2);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 301,41"}));
 }

@@ -13,6 +13,7 @@
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ArrangementWiring.h"
 #include "app/ProgramCommonWiring.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
@@ -21,6 +22,7 @@
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -246,6 +248,8 @@ void App::Open_Editor()
         ProgComm_Module::install();
         PrgCOMM::installHooks();
         ProgramCommonWiring::install();
+        // The arrangement engine's main-window follow-ups and the program arrangement save.
+        ArrangementWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.
@@ -256,6 +260,8 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The FX modulation window, opened from the FX chain window's "Modulation" button.
+        FXMODWin::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();

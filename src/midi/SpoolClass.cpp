@@ -72,6 +72,25 @@ void SpoolClass::KeepForUndo(Int type, Int id, const platform::ByteBuffer& image
     list_.KeepForUndo(type, id, image, saveIndex);
 }
 
+void SpoolClass::KeepToCommit(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex)
+{
+    list_.KeepToCommit(type, id, image, saveIndex);
+}
+
+namespace {
+// Puts the records' images into the editor's store.
+void putIntoStore(const std::vector<SpoolUndo>& records)
+{
+    if (!Declaration_Module::MtnOBJ)
+        return;
+    for (const SpoolUndo& u : records)
+        if (MtnClass::HasType(u.type))
+            Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
+}
+} // namespace
+
+void SpoolClass::commitConfirmed() { putIntoStore(list_.TakeConfirmedCommits()); }
+
 void SpoolClass::sendItem(std::size_t index)
 {
     MIDI_Module::Send_sysex(list_.MessageOf(index));
@@ -145,15 +164,7 @@ void SpoolClass::Start(int64_t mode)
     }
 }
 
-void SpoolClass::undoUnconfirmed()
-{
-    const std::vector<SpoolUndo> restore = list_.TakeUnconfirmed();
-    if (!Declaration_Module::MtnOBJ)
-        return;
-    for (const SpoolUndo& u : restore)
-        if (MtnClass::HasType(u.type))
-            Declaration_Module::MtnOBJ->ObjectOf(u.type, u.id).DATA = u.image;
-}
+void SpoolClass::undoUnconfirmed() { putIntoStore(list_.TakeUnconfirmed()); }
 
 void SpoolClass::Send()
 {
@@ -174,6 +185,7 @@ void SpoolClass::Send()
         return;
     }
     list_.ConfirmUpTo(list_.Pointer() - 1);
+    commitConfirmed();
     if (list_.AllSent()) {
         Finish(); // the last message is acknowledged too
         return;

@@ -65,6 +65,9 @@ public:
     // The editor's copy of object (type, id) before it was queued; restored unless the
     // acknowledgement of item saveIndex (its save message) arrives.
     void KeepForUndo(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex);
+    // The image object (type, id) of the editor's store takes once the acknowledgement of item
+    // saveIndex (its save message) arrives; a write that is not confirmed leaves the store alone.
+    void KeepToCommit(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex);
 
     // Halts the spool at the next acknowledgement.
     bool Pause = false;
@@ -89,6 +92,7 @@ private:
     void setStatus(const std::string& text);
     void sendItem(std::size_t index);
     void undoUnconfirmed();
+    void commitConfirmed();
     void end(bool closeWindow);
     void timedOut();
 

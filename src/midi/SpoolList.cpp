@@ -12,6 +12,11 @@ void SpoolList::KeepForUndo(int64_t type, int64_t id, const platform::ByteBuffer
     undo_.push_back({type, id, image, saveIndex, false});
 }
 
+void SpoolList::KeepToCommit(int64_t type, int64_t id, const platform::ByteBuffer& image, std::size_t saveIndex)
+{
+    undo_.push_back({type, id, image, saveIndex, false, true});
+}
+
 void SpoolList::MoveBehind(SpoolList& into)
 {
     const std::size_t base = into.items_.size();
@@ -36,9 +41,19 @@ std::vector<SpoolUndo> SpoolList::TakeUnconfirmed()
 {
     std::vector<SpoolUndo> out;
     for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
-        if (!it->confirmed)
+        if (!it->confirmed && !it->commit)
             out.push_back(std::move(*it));
     undo_.clear();
+    return out;
+}
+
+std::vector<SpoolUndo> SpoolList::TakeConfirmedCommits()
+{
+    std::vector<SpoolUndo> out;
+    std::vector<SpoolUndo> rest;
+    for (SpoolUndo& u : undo_)
+        (u.commit && u.confirmed ? out : rest).push_back(std::move(u));
+    undo_ = std::move(rest);
     return out;
 }
 

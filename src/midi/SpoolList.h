@@ -21,13 +21,15 @@ struct SpoolItem {
 };
 
 // The editor's copy of object (type, id) before it was queued, and the item whose acknowledgement
-// confirms the save.
+// confirms the save. A commit record holds instead the image the editor's store takes once the
+// save is confirmed (and never before).
 struct SpoolUndo {
     int64_t type = 0;
     int64_t id = 0;
     platform::ByteBuffer image;
     std::size_t saveIndex = 0;
     bool confirmed = false;
+    bool commit = false;
 };
 
 class SpoolList {
@@ -35,6 +37,7 @@ public:
     void Add(const std::string& message, const std::string& description, int64_t kind = 0);
     void Add(const SpoolItem& item) { Add(item.message, item.description, item.kind); }
     void KeepForUndo(int64_t type, int64_t id, const platform::ByteBuffer& image, std::size_t saveIndex);
+    void KeepToCommit(int64_t type, int64_t id, const platform::ByteBuffer& image, std::size_t saveIndex);
 
     std::size_t Count() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
@@ -55,8 +58,10 @@ public:
     // Every undo record whose save item is at or before `acknowledged` is confirmed.
     void ConfirmUpTo(std::size_t acknowledged);
     // The undo records not confirmed, latest first (so an object queued twice gets back its image
-    // from before the first); the undo data is emptied.
+    // from before the first); the undo data is emptied (commit records not confirmed are dropped).
     std::vector<SpoolUndo> TakeUnconfirmed();
+    // The commit records confirmed so far, in queue order; they leave the list.
+    std::vector<SpoolUndo> TakeConfirmedCommits();
     std::size_t UndoCount() const { return undo_.size(); }
 
     // Drops the messages and starts again from the first; the undo data stays.

@@ -125,6 +125,22 @@ void StoredObject::Spool_Object(Int id, bool onlyIfChanged)
         mirror.CopyFrom(DATA);
 }
 
+bool StoredObject::Spool_Confirmed(Int id, bool onlyIfChanged) const
+{
+    if (!OK())
+        return false;
+    StoredObjects::checkId(id);
+    if (!Write_Module::SendSpool)
+        throw platform::NilObjectException("no transmit spool");
+    const int64_t type = Kind().typeCode;
+    if (onlyIfChanged && Declaration_Module::MtnOBJ && Declaration_Module::MtnOBJ->ObjectOf(type, id).DATA == DATA)
+        return false;
+    ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), spoolName(), type, id, statusText(id));
+    SpoolClass& spool = *Write_Module::SendSpool;
+    spool.KeepToCommit(type, id, DATA, spool.Count() - 1);
+    return true;
+}
+
 void StoredObject::SendMe(Int id)
 {
     if (!OK())

@@ -54,6 +54,10 @@ public:
     // mirrors it into the global store. With onlyIfChanged, an object equal to the store's object
     // of that ID is not queued. An object without data queues nothing.
     virtual void Spool_Object(Int id, bool onlyIfChanged);
+    // Queues the write like Spool_Object, but the editor's store takes the image only once the
+    // instrument has confirmed the object's save: a refused, stopped or cut-off transfer leaves
+    // the store as it was, so a repeat sends again. Answers whether anything was queued.
+    bool Spool_Confirmed(Int id, bool onlyIfChanged) const;
     // Writes the object into the instrument at once on a new transmit spool, with progress.
     virtual void SendMe(Int id);
 

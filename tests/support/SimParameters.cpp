@@ -45,6 +45,7 @@ public:
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
         applyFXChainParameter(sim, p);
+        applyFXBoxParameter(sim, p);
         applyParameterToEditProgram(sim, p);
         return true;
     }

@@ -21,7 +21,8 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
-    addHandler(makeFXChainEditHandler());   // likewise
+    addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
+    addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeDumpReplyHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeFMDumpRequestHandler());

@@ -45,6 +45,8 @@ public:
     void take(const std::string& bytes);
 
     void addHandler(std::unique_ptr<SimHandler> handler) { handlers_.push_back(std::move(handler)); }
+    // A handler that sees every message before the standard ones.
+    void addHandlerFirst(std::unique_ptr<SimHandler> handler) { handlers_.insert(handlers_.begin(), std::move(handler)); }
 
     // Sends a message to the editor's instrument input.
     void send(const std::string& bytes);
@@ -84,12 +86,12 @@ public:
         platform::ByteBuffer info;
     };
     std::map<std::pair<int, int>, FXChain> fxChains; // (slot, ID or position)
-    // FX editing (SimFXChainEdit.cpp): the edit chain the enter command (0x12) named, as
+    // FX editing (SimFXEditing.cpp): the edit chain the enter command (0x12) named, as
     // (channel, chain position), -1 when none; every FX command as (command, channel, chain,
     // argument); the bypassed boxes by (channel, chain, box); the box image an insert puts in;
     // and per FX algorithm the index of its first value among a box's values (a box's values
     // start at byte 6 + 2 x that index). Edit-buffer chain dumps (ID 0, mode 1) write the edit
-    // chain's base or box; FX parameter messages (classes 7 and 8) change its base or box values.
+    // chain's base or box; FX box parameter messages change its box values.
     std::pair<int, int> fxEditing{-1, -1};
     std::vector<std::array<int, 4>> fxCommands;
     std::map<std::array<int, 3>, bool> fxBypassed;
@@ -200,6 +202,12 @@ bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstru
 // Applies a pads parameter message (class 1, 0, 7) to the channel's pads block; false when it
 // is none, the channel has no block, or the address names no pads setting.
 bool applyPadParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Info block dumps to the edit programs' FX chains replace their `info`; the dump handler
+// acknowledges them (SimFXChainEdits.cpp).
+std::unique_ptr<SimHandler> makeFXChainEditHandler();
+// Applies an FX chain parameter message (class 8 layer chains, class 7 chains 32, 33, 35) to the
+// chain base in `fxChains`; false when it addresses no chain the instrument holds or no field.
+bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
@@ -210,11 +218,12 @@ std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
 void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
 // The layer mute (0x21: mode 0 all unmuted, 1 unmuted, 2 muted) and solo (0x22) messages.
 std::unique_ptr<SimHandler> makeLayerMuteSoloHandler();
-// The FX editing commands and the edit-buffer chain dumps (SimFXChainEdit.cpp).
-std::unique_ptr<SimHandler> makeFXChainEditHandler();
-// Applies an FX chain parameter message (class 8 a layer's insert chain, 7 the program's aux and
-// insert chains) to that edit chain; false when it names none.
-bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// The FX editing commands and the edit-buffer dumps of a chain's base and boxes (SimFXEditing.cpp).
+std::unique_ptr<SimHandler> makeFXEditingHandler();
+// Applies an FX box parameter message (class 8 a layer's insert chain, 7 the program's aux and
+// insert chains; address 2 the value 4, address 3 the box) to that edit chain's box; false when
+// it names none.
+bool applyFXBoxParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Dump requests for an edit program's FM part (part 9) answered from `fmBlocks`.
 std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the

@@ -10,6 +10,7 @@
 #include "controls/SchemeButton.h"
 #include "controls/ValuePopups.h"
 #include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXMore.h"
 #include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWinAccess.h"
@@ -147,6 +148,12 @@ FXWin::FXWin()
 void FXWin::install()
 {
     TMAIN_Module::setOpener("fx-chain", [](Int kind, Int chain) { Edit_FXChains(kind, chain, D::CUR_LAYER); });
+    // The FX modulation window's "Write": the same dialog; the write ends FX editing on the
+    // instrument, which goes on afterwards.
+    FXMODWin::writeDialog() = [](Int id, Int type, Int layer, const std::string& name) {
+        WriteFX::instance().ShowMe(id, type, layer, ObjectNames::shownName(name));
+        Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    };
 }
 
 void FXWin::Edit_FXChains(Int kind, Int chain, Int layer)

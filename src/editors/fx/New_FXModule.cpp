@@ -3,7 +3,7 @@
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/fx/FXWinAccess.h"
-#include "editors/fx/FX_menu_Menus.h"
+#include "editors/fx/New_FXModuleMods.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
@@ -12,9 +12,6 @@
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 #include "tables/FX_Module.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -28,7 +25,7 @@ namespace D = Declaration_Module;
 
 constexpr Int kBoxRows = 17, kBuiltBoxes = 16, kParameters = kBoxParameters;
 constexpr Int kBoxWidth = 80, kBoxHeight = 78;
-constexpr Int kGroupBox = 1, kGroupFunction = 3, kGroupLfoAsr = 5, kGroupModRow = 7;
+constexpr Int kGroupBox = 1, kGroupFunction = 3, kGroupLfoAsr = 5;
 
 std::array<std::array<std::unique_ptr<QvrVirPRGCont>, kParameters>, kBoxRows> g_box;
 std::array<std::unique_ptr<QvrVirPRGCont>, kFunctionControls> g_fun;
@@ -126,21 +123,9 @@ public:
         using controls::Route;
         switch (call.route) {
         case Route::FX_ValueChanged:
-            if (c.Group == kGroupModRow) {
-                if (modulationRows().valueChanged)
-                    modulationRows().valueChanged(c, call);
-                else
-                    controls::logLine("FX modulation rows are not there yet");
-                return;
-            }
             FX_ValueChanged(c, call.chain, call.box, call.param, call.value, call.exceptionCode);
             return;
         case Route::FX_ShowMenu:
-            if (c.Group == kGroupModRow) {
-                if (modulationRows().showMenu)
-                    modulationRows().showMenu(c, call);
-                return;
-            }
             FX_ShowMenu(c, call.chain, call.box, call.param, call.dx, call.dy);
             return;
         default: return; // the empty release and contextual-click hooks
@@ -160,11 +145,6 @@ public:
             if (q.index < 0 || q.index >= kFunctionControls)
                 return std::nullopt;
             return QVR_FXF[std::size_t(q.index)];
-        case Source::QVR_FXM:
-        case Source::MOD_BoxFXID:
-            if (modulationRows().readValue)
-                return modulationRows().readValue(q);
-            return std::nullopt;
         default: return std::nullopt;
         }
     }
@@ -227,8 +207,6 @@ void Initialize_QVRFX()
             c.Top = cell.top;
         }
     }
-    if (modulationRows().build)
-        modulationRows().build();
     InitializeQVRFXF();
 }
 
@@ -363,21 +341,9 @@ void FXM_Update(QvrVirPRGCont& control, Int box, Int n)
         FXWinAccess::redrawBoxParameter(box, n);
         return;
     case kGroupFunction:
-    case kGroupLfoAsr: {
-        if (D::FXMODWin_Win != 1 || !modulationWindow().redraw)
-            return;
-        if (control.Group == kGroupFunction) {
-            modulationWindow().redraw(ModPage::Functions, n);
-        } else if ((n >= 4 && n <= 8) || (n >= 12 && n <= 16)) {
-            modulationWindow().redraw(ModPage::LFO, n);
-        } else if ((n >= 20 && n <= 23) || n == 25 || (n >= 28 && n <= 31) || n == 33) {
-            modulationWindow().redraw(ModPage::ASR, n);
-        }
-        return;
-    }
-    case kGroupModRow:
-        if (modulationRows().refresh)
-            modulationRows().refresh(control, n);
+    case kGroupLfoAsr:
+        // The FX modulation window's page that shows it, while the window is open.
+        FXModPages_SetValueF(control.Group, n);
         return;
     default: return;
     }
@@ -386,35 +352,25 @@ void FXM_Update(QvrVirPRGCont& control, Int box, Int n)
 void FX_Par_MouseUp(Int, Int, Int, Int) {}
 void FX_RightClick(Int, Int, Int) {}
 
-void receiveChainAfterPause(int ms)
-{
-    static QTimer* timer = [] {
-        auto* t = new QTimer(QCoreApplication::instance());
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
-        return t;
-    }();
-    timer->start(ms);
-}
-
-ModulationRowHooks& modulationRows()
-{
-    static ModulationRowHooks h;
-    return h;
-}
-
-ModulationWindowHooks& modulationWindow()
-{
-    static ModulationWindowHooks h;
-    return h;
-}
-
 void installDomains()
 {
     auto domain = std::make_shared<FxDomain>();
     controls::setDomain(controls::kFxBox, domain);
     controls::setDomain(controls::kFxModulation, domain);
     controls::setFxCatalogue(std::make_shared<CatalogueAdapter>());
+    FunctionControls functions;
+    functions.control = [](Int index) { return QVRFXF(index); };
+    functions.rebuild = [] { InitializeQVRFXF(); };
+    functions.apply = [](Int page, const platform::ByteBuffer& image) {
+        // 1 the LFOs, 2 the functions, 3 the ASRs.
+        if (page == 1)
+            APL_FX_LFO(image);
+        else if (page == 2)
+            APL_FXFUN(image);
+        else if (page == 3)
+            APL_FX_ASR(image);
+    };
+    setFunctionControls(std::move(functions));
 }
 
 } // namespace New_FXModule

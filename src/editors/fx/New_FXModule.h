@@ -7,8 +7,8 @@
 // chain base's function, LFO and ASR bytes into the value cache.
 //
 // The value caches QVR_FXR and QVR_FXF are model state (model/New_FXModule.h). The modulation
-// rows (QVRFXM) are built and served by the modulation page's own module; this one reaches them
-// only through modulationRows(), and the FX modulation window's pages through modulationWindow().
+// rows (QVRFXM) are built and served by their own module (New_FXModuleMods), whose cells report
+// there; the FX modulation window's pages redraw the function, LFO and ASR controls through it.
 #include "controls/ControlDomains.h"
 #include "model/New_FXModule.h"
 #include "platform/ByteBuffer.h"
@@ -35,9 +35,9 @@ struct Cell {
 };
 Cell boxCell(Int parameter);
 
-// Builds the box parameter controls, then (through modulationRows().build) the modulation rows,
-// then the function, LFO and ASR controls. Run once by the start-up table build; a later run
-// resets every control in place, so hosts keep valid pointers. The caches are left as they are.
+// Builds the box parameter controls, then the function, LFO and ASR controls (the modulation
+// rows are built by their own module). Run once by the start-up table build; a later run resets
+// every control in place, so hosts keep valid pointers. The caches are left as they are.
 void Initialize_QVRFX();
 // Builds the function, LFO and ASR controls 4-33 and 112-123 afresh (also at every opening of
 // the FX modulation window).
@@ -49,11 +49,10 @@ void APL_FX_LFO(const platform::ByteBuffer& base);
 void APL_FX_ASR(const platform::ByteBuffer& base);
 void APL_FXFUN(const platform::ByteBuffer& base);
 
-// A changed value of a box (group 1), function (3) or LFO/ASR (5) control; group 7 goes to the
-// modulation rows. Marks the chain changed when something was stored.
+// A changed value of a box (group 1), function (3) or LFO/ASR (5) control. Marks the chain
+// changed when something was stored.
 void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int value, Int exceptionCode);
-// The value menu of a function (3) or LFO/ASR (5) control; box parameters have none; group 7
-// goes to the modulation rows.
+// The value menu of a function (3) or LFO/ASR (5) control; box parameters have none.
 void FX_ShowMenu(QvrVirPRGCont& control, Int chain, Int box, Int index, Int dx, Int dy);
 // Redraws a changed control wherever an open window shows it.
 void FXM_Update(QvrVirPRGCont& control, Int box, Int n);
@@ -61,37 +60,13 @@ void FXM_Update(QvrVirPRGCont& control, Int box, Int n);
 void FX_Par_MouseUp(Int, Int, Int, Int);
 void FX_RightClick(Int, Int, Int);
 
-// Reads the chain being edited again (the FX transfer window's action 0) after a pause that lets
-// the instrument take a modulation row's new box or source first. The pause is a timer: the
-// editor goes on meanwhile; a second call within the pause restarts it, so one read follows.
-void receiveChainAfterPause(int ms = 200);
-
 // The message address of box parameters of a chain: first two address values; nullopt for a
 // chain number that has none (34, 36 and up, negative).
 std::optional<std::pair<Int, Int>> boxAddress(Int chain, Int layer);
 
-// The modulation rows' module fills these (its controls share the FX modulation domain 703).
-struct ModulationRowHooks {
-    std::function<void()> build;  // run by Initialize_QVRFX between the box and function tables
-    std::function<void(QvrVirPRGCont&, const controls::RouteCall&)> valueChanged; // group 7
-    std::function<void(QvrVirPRGCont&, const controls::RouteCall&)> showMenu;     // group 7
-    std::function<void(QvrVirPRGCont&, Int row)> refresh;                          // group 7
-    std::function<std::optional<Int>(const controls::ValueQuery&)> readValue;      // QVR_FXM, MOD_BoxFXID
-};
-ModulationRowHooks& modulationRows();
-
-// The FX modulation window's pages: redraw one control of QVRFXF there. Called only while
-// Declaration_Module::FXMODWin_Win is 1.
-enum class ModPage { Functions, LFO, ASR };
-struct ModulationWindowHooks {
-    std::function<void(ModPage page, Int index)> redraw;
-    // The window's info block of the chain goes out (the transfer window's action 1015).
-    std::function<void(Int chain)> sendInfo;
-};
-ModulationWindowHooks& modulationWindow();
-
 // Registers the FX box (705) and FX modulation (703) domains and the FX catalogue the controls
-// read their parameter records from.
+// read their parameter records from, and gives the modulation window's pages the function, LFO
+// and ASR controls (New_FXModule::setFunctionControls).
 void installDomains();
 
 } // namespace New_FXModule

@@ -1,6 +1,5 @@
 #include "editors/fx/RecFX.h"
 
-#include "editors/fx/New_FXModule.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -9,6 +8,7 @@
 #include "model/FXBoxObjClass.h"
 #include "model/FXChainViews.h"
 #include "model/FX_menu_Module.h"
+#include "model/ViewHub.h"
 #include "model/New_FXModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -142,8 +142,8 @@ void RecFX::Close() { finish(); }
 void RecFX::SendModInfo(Int chain)
 {
     flagX_ = kModInfoSent;
-    if (New_FXModule::modulationWindow().sendInfo)
-        New_FXModule::modulationWindow().sendInfo(chain);
+    FXChainViews::views();
+    tellAll(&FXChainViews::Views::sendModulationInfo, chain);
 }
 
 void RecFX::watch()

@@ -325,24 +325,6 @@ TEST_F(Pages, TheTransferWindowClosesWhenAnotherRunReplacesItsDispatcher)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
-TEST_F(Pages, ThePauseBeforeTheChainIsReadAgainIsATimer)
-{
-    instrumentChain(2);
-    ObjectModule::Cur_Chain = kChain;
-    sim.transport().clearSent();
-    const auto start = std::chrono::steady_clock::now();
-    New_FXModule::receiveChainAfterPause(60);
-    New_FXModule::receiveChainAfterPause(60); // within the pause: still one read
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
-    EXPECT_TRUE(sim.received().empty());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return inEditor().NoOfBoxes() == 2; }, 3000));
-    rig_->settle();
-    int requests = 0;
-    for (const std::string& m : sim.received())
-        requests += m.size() == 13 && uint8_t(m[5]) == 13 && uint8_t(m[9]) == 0;
-    EXPECT_EQ(requests, 1);
-}
-
 TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
 {
     FXChainUsage::reset();

@@ -1,12 +1,11 @@
 // FX editing on the instrument: the enter (0x12), leave (0x13), insert (0x23), remove (0x24),
 // bypass (0x25), unbypass (0x26) and preset-change (0x48) commands on the edit chains, the
 // edit-buffer dumps of a chain's base and boxes (ID 0, mode 1; the dump handler acknowledges
-// them), and the FX parameter messages. The instrument reads the messages by its own layout:
+// them), and the FX box parameter messages (the chain base's ones: SimFXChainEdits.cpp). The
+// instrument reads the messages by its own layout:
 //   base: name (20 bytes) + packed image; image byte 351 the box count, 352 + 2j box j's preset
 //         ID; modulation record r at 50 + 10r (box, parameter, adjust, source, depth, two bytes
-//         each); LFO k at 4 + 8k (min rate, max rate, rate control, shape, phase); ASR k at
-//         20 + 8k (trigger, mode, delay, attack, then release at + 5); function k at 35 + 4k
-//         (function, input a, input b);
+//         each);
 //   box:  packed image; bytes 2-3 the algorithm, the values two bytes each from byte 6.
 #include "support/SimulatedInstrument.h"
 
@@ -102,7 +101,7 @@ void removeBox(SimulatedInstrument& sim, SimulatedInstrument::FXChain& c, int ch
     }
 }
 
-class FXChainEditHandler : public SimHandler {
+class FXEditingHandler : public SimHandler {
 public:
     bool handle(SimulatedInstrument& sim, const std::string& m) override
     {
@@ -177,60 +176,28 @@ int chainOf(const SimulatedInstrument::ParameterMessage& p)
     return -1;
 }
 
-int baseOffset(int group, int index, int field)
-{
-    static constexpr int kLfo[5] = {5, 6, 4, 8, 7}; // field -> byte of LFO 1
-    switch (group) {
-    case 0: return field < 5 && index < 2 ? kLfo[field] + 8 * index : -1;
-    case 1: return field < 5 && index < 2 ? 20 + 8 * index + (field == 4 ? 5 : field) : -1;
-    case 2: return field < 3 && index < 4 ? 35 + 4 * index + field : -1;
-    case 3: return field < 5 && index < 30 ? kRecords + 10 * index + 2 * field : -1;
-    default: return -1;
-    }
-}
-
 } // namespace
 
-bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+bool applyFXBoxParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
 {
     const int chain = chainOf(p);
-    if (chain < 0)
+    if (chain < 0 || p.address2 != 4)
         return false;
     SimulatedInstrument::FXChain* c = editChain(sim, p.channel, chain);
     if (!c)
         return false;
-    if (p.address2 == 4) {
-        auto box = c->boxes.find(p.address3);
-        if (box == c->boxes.end() || box->second.size() < 4)
-            return false;
-        const int algorithm = box->second.uint16(2);
-        const auto off = sim.fxValueOffsets.find(algorithm);
-        const std::size_t at = std::size_t(6 + 2 * ((off == sim.fxValueOffsets.end() ? 0 : off->second) + p.parameter));
-        if (at + 1 >= box->second.size())
-            box->second.resize(at + 2);
-        box->second.setUInt16(at, std::uint16_t(p.value < 0 ? p.value + 65536 : p.value));
-        return true;
-    }
-    const int o = baseOffset(p.address2, p.address3, p.parameter);
-    if (o < 0)
+    auto box = c->boxes.find(p.address3);
+    if (box == c->boxes.end() || box->second.size() < 4)
         return false;
-    ensureBase(*c);
-    if (p.address2 == 3) {
-        // Two-byte fields: box and parameter -1 as 255 255; the others signed as 255 / 0 and the low byte.
-        if (p.parameter <= 1 && p.value == -1) {
-            c->base.setUInt16(std::size_t(o), 0xFFFF);
-        } else if (p.parameter == 1) {
-            c->base.setUInt16(std::size_t(o), std::uint16_t(p.value));
-        } else {
-            c->base.setByte(std::size_t(o), p.value < 0 ? 255 : 0);
-            c->base.setByte(std::size_t(o + 1), p.value < 0 ? p.value + 256 : p.value);
-        }
-    } else {
-        c->base.setByte(std::size_t(o), p.value & 0xFF);
-    }
+    const int algorithm = box->second.uint16(2);
+    const auto off = sim.fxValueOffsets.find(algorithm);
+    const std::size_t at = std::size_t(6 + 2 * ((off == sim.fxValueOffsets.end() ? 0 : off->second) + p.parameter));
+    if (at + 1 >= box->second.size())
+        box->second.resize(at + 2);
+    box->second.setUInt16(at, std::uint16_t(p.value < 0 ? p.value + 65536 : p.value));
     return true;
 }
 
-std::unique_ptr<SimHandler> makeFXChainEditHandler() { return std::make_unique<FXChainEditHandler>(); }
+std::unique_ptr<SimHandler> makeFXEditingHandler() { return std::make_unique<FXEditingHandler>(); }
 
 } // namespace testsupport

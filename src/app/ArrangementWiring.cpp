@@ -1,0 +1,49 @@
+#include "app/ArrangementWiring.h"
+
+#include "app/TMAIN.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/MainFunctions.h"
+#include "files/ArrangementFiles.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Dialogs.h"
+
+namespace ArrangementWiring {
+
+namespace {
+
+// The channel's program (its edit buffer) with its chains and algorithms from the editor's store,
+// saved as a program arrangement file; its program chunk carries 0, the edit buffer's ID.
+void saveChannelProgram(int64_t channel)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)] ||
+        !Declaration_Module::MtnOBJ)
+        return;
+    ObjProgramClass program;
+    program.Convert(Program_Banks_Module::MtnEDIT[std::size_t(channel)]());
+    auto arrangement = SetupArrangeClass::ForProgram(Declaration_Module::MtnOBJ(), program, 0, channel,
+                                                     ArrangementFiles::factoryStore());
+    if (!arrangement) {
+        platform::messageBox("The program on channel " + std::to_string(channel + 1) + " cannot be saved.");
+        return;
+    }
+    ArrangementFiles::SaveProgramAs(*arrangement, 0, ObjectNames::shownName(program.Name()));
+}
+
+} // namespace
+
+void install()
+{
+    SetupArrangeClass::hooks().userProgramsChanged = [] {
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
+    };
+    SetupArrangeClass::hooks().userMultisChanged = [] {
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });
+    };
+    TMAIN_Module::setOpener("program-arrangement-save", [](int64_t channel, int64_t) { saveChannelProgram(channel); });
+}
+
+} // namespace ArrangementWiring

@@ -1,0 +1,324 @@
+// Checking an arrangement, pointing its references at the destinations, its file texts and its
+// sends through the transmit spool.
+#include "model/SetupArrangeClass.h"
+
+#include "midi/DataReq_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using Int = SetupArrangeClass::Int;
+
+bool userProgramId(Int id) { return id >= SetupArrangeClass::kFirstUserProgram && id <= SetupArrangeClass::kLastId; }
+
+std::string typeName(Int type)
+{
+    switch (type) {
+    case 138: return "Program";
+    case 149: return "Algorithm";
+    case 155: return "Multi";
+    default: return "FX Chain";
+    }
+}
+
+std::string described(Int type, Int id, const StoredObject& object)
+{
+    std::string line = typeName(type) + " " + StoredObjects::fourDigits(id);
+    if (type != 149)
+        line += " \"" + ObjectNames::shownName(object.Name()) + "\"";
+    return line;
+}
+
+} // namespace
+
+bool SetupArrangeClass::VerifyMe() const
+{
+    if (!DepList.Visible || DepList.Count() == 0)
+        return false;
+    for (const DependencyRow& r : DepList.Rows())
+        if (r.cells[DependencyList::Status] == "!") {
+            platform::messageBox("Missing object data: " + r.cells[DependencyList::KindColumn] + " " +
+                                 r.cells[DependencyList::CurrentId] + " " + r.cells[DependencyList::Object]);
+            return false;
+        }
+    return true;
+}
+
+SetupArrangeClass::Int SetupArrangeClass::referenceOf(const SlotRef& s, bool sending) const
+{
+    const Int n = newOf(s);
+    switch (s.slot) {
+    case Slot::Program:
+        // A program is only ever written to the user range; elsewhere the zone keeps its program.
+        return n > 0 && (!sending || userProgramId(n)) ? n : sourceOf(s);
+    case Slot::LayerAlg:
+        if (sending && alg_[std::size_t(s.zone)][std::size_t(s.layer)] &&
+            alg_[std::size_t(s.zone)][std::size_t(s.layer)]->ROM)
+            return sourceOf(s);
+        break;
+    default: {
+        const auto* chain = static_cast<const ObjFXChainClass*>(copyOf(s));
+        // A built-in chain is not sent: it is referred to where the instrument holds it.
+        if (sending && chain && chain->ROM)
+            return sourceOf(s);
+        break;
+    }
+    }
+    return n > 0 ? n : sourceOf(s);
+}
+
+void SetupArrangeClass::repoint(bool sending)
+{
+    for (Int zone = 0; zone < kZones; ++zone) {
+        const std::size_t zi = std::size_t(zone);
+        if (!prg_[zi])
+            continue;
+        ObjProgramClass& p = *prg_[zi];
+        if (IDP_Ins[zi] > 0)
+            p.Change_Insert(referenceOf({Slot::Insert, zone, 0}, sending));
+        if (IDP_Aux1[zi] > 0)
+            p.Change_AUX1(referenceOf({Slot::Aux1, zone, 0}, sending));
+        if (IDP_Aux2[zi] > 0)
+            p.Change_AUX2(referenceOf({Slot::Aux2, zone, 0}, sending));
+        for (Int layer = 0; layer < kLayers; ++layer) {
+            const std::size_t li = std::size_t(layer);
+            if (IDL_Ins[zi][li] > 0)
+                p.Change_LayInsert(layer, referenceOf({Slot::LayerInsert, zone, layer}, sending));
+            if (IDL_Alg[zi][li] > 0)
+                p.Change_LayAlg(layer, referenceOf({Slot::LayerAlg, zone, layer}, sending));
+        }
+    }
+    if (objSet_->OK()) {
+        const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
+        for (Int zone = 0; zone < zones; ++zone)
+            if (IDP_PN[std::size_t(zone)] > 0)
+                objSet_->Change_Zone_Prg(zone, referenceOf({Slot::Program, zone, 0}, sending));
+    }
+}
+
+void SetupArrangeClass::ApplyNewDest() { repoint(false); }
+
+std::string SetupArrangeClass::sharedDestination(bool sending) const
+{
+    std::map<std::pair<Int, Int>, Int> occupant; // (type, ID) -> source ID of the object there
+    for (const SlotRef& s : occupiedSlots()) {
+        const Int type = typeOf(s.slot);
+        const Int id = referenceOf(s, sending);
+        const Int source = sourceOf(s);
+        auto [it, fresh] = occupant.emplace(std::make_pair(type, id), source);
+        if (!fresh && it->second != source)
+            return typeName(type) + " ID# " + StoredObjects::fourDigits(id) + " is given to two different objects (" +
+                   StoredObjects::fourDigits(it->second) + " and " + StoredObjects::fourDigits(source) +
+                   "). Give one of them another new ID.";
+    }
+    return {};
+}
+
+// ---- File texts ------------------------------------------------------------------------------------------
+
+namespace {
+
+// A multi image that holds its own closing tags would be cut short when the file is read back.
+void checkFramable(const ObjMultiClass& multi)
+{
+    const std::string image = multi.DATA.toString();
+    const std::string tail = std::string(ObjMultiClass::kInnerEnd) + std::string(ObjMultiClass::kKind.endTag);
+    if (image.find(tail) != std::string::npos)
+        throw platform::FormatException("the multi holds the bytes of its chunk's closing marker and cannot be saved");
+}
+
+} // namespace
+
+std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithms)
+{
+    const std::size_t zi = std::size_t(zone);
+    std::string text;
+    if (IDP_Ins[zi] > 0)
+        text += ObjFXins(zone).Format_FXC(effective({Slot::Insert, zone, 0}));
+    if (IDP_Aux1[zi] > 0)
+        text += ObjFXaux1(zone).Format_FXC(effective({Slot::Aux1, zone, 0}));
+    if (IDP_Aux2[zi] > 0)
+        text += ObjFXaux2(zone).Format_FXC(effective({Slot::Aux2, zone, 0}));
+    for (Int layer = 0; layer < kLayers; ++layer) {
+        const std::size_t li = std::size_t(layer);
+        if (IDL_Ins[zi][li] > 0)
+            text += ObjFXinsLR(zone, layer).Format_FXC(effective({Slot::LayerInsert, zone, layer}));
+        // A program file leaves out an algorithm without data; a multi file writes it empty.
+        if (IDL_Alg[zi][li] > 0 && (withEmptyAlgorithms || Obj_Alg(zone, layer).OK()))
+            text += Obj_Alg(zone, layer).Format_Alg(effective({Slot::LayerAlg, zone, layer}));
+    }
+    return text;
+}
+
+std::string SetupArrangeClass::RenderSTP(Int multiId)
+{
+    if (!VerifyMe())
+        return {};
+    try {
+        repoint(false);
+        if (const std::string shared = sharedDestination(false); !shared.empty()) {
+            platform::messageBox(shared);
+            return {};
+        }
+        checkFramable(*objSet_);
+        std::string text = objSet_->Format_STP(multiId);
+        for (Int zone = 0; zone < kZones; ++zone) {
+            if (IDP_PN[std::size_t(zone)] > 0)
+                text += ObjPrg(zone).Format_PRG(effective({Slot::Program, zone, 0}));
+            text += dependentChunks(zone, true);
+        }
+        return text;
+    } catch (const platform::RuntimeException& e) {
+        platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());
+        return {};
+    }
+}
+
+std::string SetupArrangeClass::RenderPRG(Int id)
+{
+    if (!VerifyMe())
+        return {};
+    const Int s = mCHAN;
+    try {
+        repoint(false);
+        if (const std::string shared = sharedDestination(false); !shared.empty()) {
+            platform::messageBox(shared);
+            return {};
+        }
+        return ObjPrg(s).Format_PRG(id) + dependentChunks(s, false);
+    } catch (const platform::RuntimeException& e) {
+        platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());
+        return {};
+    }
+}
+
+// ---- Sending -----------------------------------------------------------------------------------------------
+
+bool SetupArrangeClass::send(bool multi, bool onlyChanged)
+{
+    if (SetNo < 1 || SetNo > kLastId)
+        return false;
+    if (!VerifyMe())
+        return false;
+    if (!multi)
+        IDP_PN[std::size_t(mCHAN)] = SetNo;
+    repoint(true);
+    if (const std::string shared = sharedDestination(true); !shared.empty()) {
+        platform::messageBox(shared);
+        return false;
+    }
+
+    // What goes out, in transmit order: the multi, then zone by zone the program, its chains and
+    // layer by layer the layer's chain and algorithm. Each destination is written once.
+    struct Item {
+        Int type;
+        Int id;
+        const StoredObject* copy;
+    };
+    std::vector<Item> items;
+    if (multi && objSet_->OK())
+        items.push_back({ObjMultiClass::kKind.typeCode, SetNo, objSet_.get()});
+    std::set<std::pair<Int, Int>> handled;
+    for (const SlotRef& s : occupiedSlots()) {
+        const bool isProgram = s.slot == Slot::Program;
+        if (!(isProgram && !multi) && !okOf(s))
+            continue;
+        const Int type = typeOf(s.slot);
+        const Int id = effective(s);
+        if (!handled.insert({type, id}).second)
+            continue;
+        const StoredObject* copy = copyOf(s);
+        if (!copy)
+            throw platform::NilObjectException("the arrangement holds no copy for " + typeName(type) + " " +
+                                               StoredObjects::fourDigits(sourceOf(s)));
+        bool writable = true;
+        if (isProgram)
+            writable = userProgramId(id);
+        else if (s.slot == Slot::LayerAlg)
+            writable = !static_cast<const ObjAlgClass*>(copy)->ROM;
+        else
+            writable = !static_cast<const ObjFXChainClass*>(copy)->ROM;
+        if (writable && copy->OK())
+            items.push_back({type, id, copy});
+    }
+
+    // Objects the editor knows under a destination are replaced only when the user agrees.
+    std::string replaced;
+    if (Declaration_Module::MtnOBJ) {
+        const MtnClass& store = Declaration_Module::MtnOBJ();
+        for (const Item& item : items) {
+            const StoredObject& there = store.ObjectOf(item.type, item.id);
+            if (there.OK() && there.DATA != item.copy->DATA)
+                replaced += "\n" + described(item.type, item.id, there);
+        }
+    }
+    if (!replaced.empty() &&
+        platform::askBox("These objects in the instrument are replaced by the arrangement:" + replaced +
+                             "\n\nReplace them?",
+                         {"Replace", "Cancel"}, 1) != 0)
+        return false;
+
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    std::size_t queued = 0;
+    try {
+        for (const Item& item : items)
+            if (item.copy->Spool_Confirmed(item.id, onlyChanged))
+                ++queued;
+    } catch (...) {
+        Write_Module::SendSpool = nullptr; // nothing half queued is ever sent
+        throw;
+    }
+    if (queued == 0)
+        return false;
+    Write_Module::SendSpool->Start(1);
+    UpdateUserLists();
+    return true;
+}
+
+bool SetupArrangeClass::SendSetupArr(bool onlyChanged) { return send(true, onlyChanged); }
+
+bool SetupArrangeClass::SendProgramArr(bool onlyChanged) { return send(false, onlyChanged); }
+
+void SetupArrangeClass::SendProgramAudit()
+{
+    if (!VerifyMe())
+        return;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    IDP_PN[std::size_t(mCHAN)] = SetNo;
+    ObjPrg(mCHAN).Spool_PRG(0, Declaration_Module::CUR_CHANNEL);
+    Write_Module::SendSpool->Start(1);
+}
+
+void SetupArrangeClass::ReloadObj(Int typeCode, Int id)
+{
+    if (id == 0)
+        return;
+    switch (typeCode) {
+    case 149: DumpReq_Module::ASK_ROM_ALG(id); break;
+    case 156: DumpReq_Module::ASK_ROM_FXCHAIN(id); break;
+    case 138: DumpReq_Module::ASK_ROM_PROGRAM(id); break;
+    default: break;
+    }
+    if (Program_Banks_Module::MtnSET)
+        Off_Line_Module::SetV_SetupSum(Program_Banks_Module::MtnSET());
+}
+
+void SetupArrangeClass::UpdateUserLists()
+{
+    if (Win_Manage_Module::Mtn_Mode == 0 && hooks().userProgramsChanged)
+        hooks().userProgramsChanged();
+    else if (Win_Manage_Module::Mtn_Mode == 1 && hooks().userMultisChanged)
+        hooks().userMultisChanged();
+}

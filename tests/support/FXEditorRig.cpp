@@ -4,6 +4,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/PopupMenu.h"
 #include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
 #include "editors/fx/RecFX.h"
@@ -22,6 +23,7 @@
 #include "model/MacModule.h"
 #include "model/MtnClass.h"
 #include "model/New_FXModule.h"
+#include "model/FXModRowCaches.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/BundleTexts.h"
 #include "platform/Paths.h"
@@ -79,6 +81,7 @@ FXEditorRig::FXEditorRig()
     ValueTextWiring::install(); // the FX value texts, as start-up connects them
     RecFX::install();
     FXWin::install();
+    FXMODWin::install(); // the modulation rows and the FX modulation window behind "Modulation"
     NRPN_Module::Reset_NRPNs();
     Win_Manage_Module::Pref_Control[0] = 1; // one wheel notch, one step
     alg = algorithmWithMostParameters();
@@ -99,6 +102,7 @@ FXEditorRig::~FXEditorRig()
         chain.reset(nullptr);
     Mtn_MIDI_Declarations_Module::FIFO.reset();
     controls::clearDomains();
+    New_FXModule::resetModRowCaches();
 }
 
 FXEditorRig::Int FXEditorRig::valueOf(int k, int i) const

@@ -10,6 +10,8 @@
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/WriteFX.h"
+#include "editors/fx/FXMODCon.h"
+#include "editors/fx/FXMODWin.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/fx/WinCopyFXBox.h"
@@ -422,6 +424,40 @@ TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
     EXPECT_EQ(w.FXRack[1]->FXPresetNo, 9);
     EXPECT_NE(w.FXRack[1]->LCD->Caption[1].find(cat.algName(other)), std::string::npos);
     EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
+{
+    instrumentChain(2);
+    // Row 0 moves parameter 1 of box 0 by depth -20 from source 3.
+    platform::ByteBuffer& base = onInstrument().base;
+    const std::vector<int> record{0, 0, 0, 1, 0, 0, 0, 3, 255, 236};
+    for (std::size_t i = 0; i < record.size(); ++i)
+        base.setByte(50 + i, record[i]);
+    FXWin& w = openEditor(2);
+    EXPECT_TRUE(New_FXModule::QVRFXR(0, 1)->FXMoD);
+    EXPECT_FALSE(New_FXModule::QVRFXR(0, 2)->FXMoD);
+    bool edited = false;
+    QTimer::singleShot(100, [&] {
+        FXMODWin* mods = FXMODWin::existing();
+        if (!mods)
+            return;
+        testsupport::pumpFor(100);
+        const QPoint knob(348 + 35, 10 + 30);
+        ctl::press(*mods->FXMOD, knob.x(), knob.y());
+        ctl::drag(*mods->FXMOD, knob.x(), knob.y() - 30);
+        ctl::release(*mods->FXMOD, knob.x(), knob.y() - 30);
+        edited = true;
+        testsupport::pumpFor(50);
+        mods->close();
+    });
+    ctl::click(*w.ButC[6], 10, 8);
+    settle();
+    ASSERT_TRUE(edited);
+    EXPECT_NE(onInstrument().base.uint16(58), 0xFF00 | 236);
     expectSameChain();
     FX_Module::FXCHANGED = false;
     w.close();

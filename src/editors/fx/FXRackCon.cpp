@@ -332,6 +332,9 @@ void FXRackCon::ButC_Click(int index)
         if (!chain)
             return;
         FXMore& more = FXMore::instance();
+        // A window of the modal chain editor, so it takes input while the editor runs.
+        if (QWidget* editor = window(); editor && editor != &more && more.parentWidget() != editor)
+            more.setParent(editor, more.windowFlags());
         more.FXRack->setBox(BoxNumber);
         more.FXRack->Select_FXPR(chain->FXID[b]);
         more.FXRack->Select_FX(chain->FXAlg[b], chain->NoOfBoxParam[b], chain->AlgCat[b]);

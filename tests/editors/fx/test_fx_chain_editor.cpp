@@ -12,6 +12,7 @@
 #include "editors/fx/WriteFX.h"
 #include "editors/fx/FXMODCon.h"
 #include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXMore.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/fx/WinCopyFXBox.h"
@@ -90,7 +91,15 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     EXPECT_TRUE(w.FXRack[5]->isVisible());
     EXPECT_EQ(w.FXRack[5]->y(), 0);
     EXPECT_FALSE(w.FXRack[0]->isVisible());
+    // "More" opens the extra window of that box as a window of the editor.
+    ctl::click(*w.FXRack[5]->ButC[2], 10, 8);
+    ASSERT_TRUE(FXMore::existing());
+    EXPECT_EQ(D::FXMore_Win, 1);
+    EXPECT_EQ(FXMore::existing()->parentWidget(), &w);
+    EXPECT_EQ(FXMore::existing()->FXRack->BoxNumber, 5);
+    EXPECT_TRUE(FXMore::existing()->isWindow());
     w.close();
+    EXPECT_EQ(D::FXMore_Win, 0);
 }
 
 TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)

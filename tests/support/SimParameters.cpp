@@ -46,7 +46,9 @@ public:
         applyPadParameter(sim, p);
         applyFXChainParameter(sim, p);
         applyFXBoxParameter(sim, p);
-        applyParameterToEditProgram(sim, p);
+        applyAuxFXParameter(sim, p);
+        if (!applyInfoPageParameter(sim, p))
+            applyParameterToEditProgram(sim, p);
         return true;
     }
 

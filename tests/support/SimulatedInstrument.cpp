@@ -24,7 +24,9 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeDumpReplyHandler());
+    addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());

@@ -466,6 +466,7 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
     ctl::click(*w.ButC[6], 10, 8);
     settle();
     ASSERT_TRUE(edited);
+    EXPECT_TRUE(FX_Module::FXCHANGED); // offered for saving when the editor closes
     EXPECT_NE(onInstrument().base.uint16(58), 0xFF00 | 236);
     expectSameChain();
     FX_Module::FXCHANGED = false;

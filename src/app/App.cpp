@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "editors/fx/FXWin.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/RecFX.h"
+
 #include "app/BundlePictures.h"
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
@@ -278,7 +282,14 @@ void App::Open_Editor()
         New_MasterModule::Initialize_MSTPAR();
         // The master FX controls and the multi's tables, then the two aux-FX windows' openers.
         New_MasterModule::Initialize_QVRMSTeffect();
+        // The FX pages' tables (box parameters, functions, LFOs and ASRs) are the setup build's
+        // third step.
+        New_SetupModule::setFXEditorTables(&New_FXModule::Initialize_QVRFX);
         New_SetupModule::Initialize_QVRSTP();
+        // Their domains, the FX chain editor's opener and the FX transfer window.
+        New_FXModule::installDomains();
+        FXWin::install();
+        RecFX::install();
         Master_AFX::install();
         MultiFX::install();
         WriteCommands::install();

@@ -46,6 +46,7 @@ public:
         applyPadParameter(sim, p);
         applyOrganParameter(sim, p);
         applyFXChainParameter(sim, p);
+        applyFXBoxParameter(sim, p);
         applyAuxFXParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);

@@ -18,6 +18,7 @@
 #include "controls/Migration_Module.h"
 #include "controls/ModuleGraph.h"
 #include "controls/ValuePopups.h"
+#include "editors/fx/FXMODWin.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -49,10 +50,16 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
+#include "editors/info/VinfoP.h"
+#include "editors/layer/LayerFavourites.h"
+#include "editors/layer/LRMAKE.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
 #include "tools/ChordClass.h"
 
 #include "model/AlgControl.h"
@@ -255,10 +262,22 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // Its favourite column sets: the file, the menu and the organiser.
+        GEN_StrLayer_Module::installFavourites();
+        // The layer mix window, which closes with the program window.
+        LRMAKE::install();
+        // The FX modulation window, opened from the FX chain window's "Modulation" button.
+        FXMODWin::install();
+        // The info page, its panels and the program pages' info-page hooks.
+        VinfoP::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         New_MasterModule::Initialize_MSTPAR();
+        // The master FX controls and the multi's tables, then the two aux-FX windows' openers.
+        New_MasterModule::Initialize_QVRMSTeffect();
         New_SetupModule::Initialize_QVRSTP();
+        Master_AFX::install();
+        MultiFX::install();
         WriteCommands::install();
     });
     step("SpeechCheck", [this] {

@@ -179,7 +179,7 @@ void App::_ApplicationAddMenuHandlers()
              return true;
          }},
         {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
-        {"EffectsEffectSettings", [] { return notAvailable("the master auxiliary-FX window"); }},
+        {"EffectsEffectSettings", [] { return TMAIN_Module::open("aux-fx"); }},
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return notAvailable("the multi editor"); }},
         {"HelpAbout", [] { return notAvailable("the About window"); }},

@@ -1,5 +1,7 @@
 #include "app/EditorLabels.h"
 
+#include "model/SetupValueLabels.h"
+
 #include "model/Declaration_Module.h"
 #include "editors/algorithm/ALg_DSPModule.h"
 #include "editors/layer/AlgFunctionTexts.h"
@@ -30,6 +32,8 @@ std::string EditorLabels::Let_AlgMod_Label(Int block, Int field, Int value)
 std::string EditorLabels::PEPASR(Int value) { return Mtn_Labels_Module::PEPASR(value); }
 std::string EditorLabels::PEPPERCENT(Int value) { return Mtn_Labels_Module::PEPPERCENT(value); }
 std::string EditorLabels::PEPSONGNAMEclean(Int songId) { return Mtn_Labels_Module::PEPSONGNAMEclean(songId); }
+
+std::string EditorLabels::Let_Setup_Label(Int code, Int value) { return Setup_Module::Let_Setup_Label(code, value); }
 
 std::string EditorLabels::Let_MASTER_Label(Int code, Int value)
 {

@@ -8,6 +8,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
+#include "editors/info/VinfoP.h"
 #include "controls/ProgramCategoryNames.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
@@ -134,6 +135,9 @@ void Select_Prg_Program(Int channel, Int id)
     if (channel < 0 || channel > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
     D::CUR_Prg[std::size_t(channel)] = id;
+    // The info page shows the page of the program the channel held before.
+    if (D::VinfoP_Win == 1)
+        VinfoP::ifOpen([](VinfoP& w) { w.closeWithoutAsking(); });
     if (!D::MtnOBJ)
         return;
     const auto captions = programCaptions(id);

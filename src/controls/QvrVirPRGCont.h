@@ -18,6 +18,7 @@
 // _Display (per-domain refreshers and value-text painters), _Looks (look presets), _FX (FX box
 // and FX modulation set-up).
 #include "controls/ControlDomains.h"
+#include "tables/ControlSettings.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,7 +28,8 @@
 
 class QPainter;
 
-class QvrVirPRGCont {
+// The descriptor the three set-up calls store (place, parameter, look) is ControlSettings.
+class QvrVirPRGCont : public descriptors::ControlSettings {
 public:
     using Int = int64_t;
 
@@ -39,33 +41,25 @@ public:
 
     // ---- properties, in the class's own order ------------------------------------------------
     Int mValue = 0;
-    Int Min = 0;
-    Int Max = 0;
     float Range = 0.0f;        // sliders/drawbar: value units per pixel; knob: Max - Min
     std::string ValueLabel;    // bytes
-    Int Param = 0;
-    Int CntType = 0;
     Int SliderZone = 0;
     Int Offset = 0;
     Int KnobIndex = 0;         // value box: x of the press; knob: the last frame number
     Int KnLeft = 0;
     Int CapLeft = 0;
     QImage LabP;               // the value-field background
-    Int Align = 0;
     Int KnTop = 0;
     // The number of the shared value-field surface (Visual_Par_Module::ContrLabSurf) that
     // vertical sliders and drawbars without bevel, and horizontal sliders without bevel, put
     // under their value text. (The value at a press that starts a drag, which the same field
     // once also held, is PressValue.)
     Int BackValue = 0;
-    Int SliderSize = 0;
-    bool HasBevel = false;
     Int nValue = 0;            // the value last drawn by a refresh; -999: draw whatever comes
-    Int ValueLabWidth = 0;
-    Int ParamType = 0;         // 567 control-source choice (the wheel leaves it), -1 left by Increase
+    // (ControlSettings) Domain: value-text kind 0, 1, 5, 99, -1; ParamType: 567 a control-source
+    // choice (the wheel leaves it), -1 left by Increase.
     Int EQT = 0;
     Int MixP = 0;              // algorithm block 0..3
-    Int Domain = 0;            // value-text kind: 0, 1, 5, 99, -1
     QRgb LayParCaptionColor = 0x000000;
     QRgb LayParCntColor = 0x000000;
     Int LayParCntFontSize = 0;
@@ -75,25 +69,13 @@ public:
     Int Cur_X = 0;
     Int Cur_Y = 0;
     bool DB_ON = false;
-    std::string caption;
-    bool HasCaption = false;
-    Int TPN = 0;
-    Int xIndex = 0;
     float ScaleWN = 0.0f;
     QImage ImageQ;
-    Int width = 0;
-    Int Height = 0;
-    Int Left = 0;
-    Int Top = 0;
     std::string HelpTag;
-    bool Visible = false;
-    Int Group = 0;
     bool ButtonHeld = false; // a button between its press and its release (pressed face)
     // Set while a whole picture is about to be drawn anyway (f_ImageX): the value's refresh then
     // only records the face and text it would draw, and the picture is drawn once.
     bool faceDeferred = false;
-    Int DomainType = 0;
-    Int BackStyle = 0;
     bool FXMoD = false;
     Int FXnoIndex = 0;
     Int mcntTypex = 0;
@@ -104,7 +86,6 @@ public:
     Int NRPN_i = 0;
     Int NRPN_s = 0;
     Int NRPN_p = 0;
-    Int KnobType = 0;
     QRgb SliderColor = 0x202020;
     Int SliderType = 0;
     bool BlockDragSend = false;

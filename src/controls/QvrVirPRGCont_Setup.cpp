@@ -54,12 +54,7 @@ bool QvrVirPRGCont::haveImage(const char* where) const
 
 void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
 {
-    Left = left;
-    Top = top;
-    width = w;
-    Height = h;
-    Visible = visible;
-    BackStyle = backStyle;
+    storeBounds(left, top, w, h, visible, backStyle);
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
         logLine("InitBounds: " + describe(*this) + " has no drawable size " + std::to_string(w) + " x " +
                 std::to_string(h));
@@ -86,28 +81,14 @@ void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, In
 void QvrVirPRGCont::InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain,
                                Int /*spare*/, Int paramType, Int param, Int group, Int tpn)
 {
-    xIndex = index;
-    caption = cap;
-    DomainType = domainType;
-    Min = min;
-    Max = max;
-    Domain = domain;
-    ParamType = paramType;
-    Param = param;
-    Group = group;
-    TPN = tpn;
+    storeParams(index, cap, domainType, min, max, domain, paramType, param, group, tpn);
     nValue = -999;
 }
 
 void QvrVirPRGCont::InitApear(Int cntType, Int valueLabWidth, Int align, bool hasBevel, bool hasCaption,
                               Int sliderSize)
 {
-    CntType = cntType;
-    ValueLabWidth = valueLabWidth;
-    Align = align;
-    HasBevel = hasBevel;
-    HasCaption = hasCaption;
-    SliderSize = sliderSize;
+    storeApear(cntType, valueLabWidth, align, hasBevel, hasCaption, sliderSize);
     applyLookOfDomain();
     SetCaption(caption);
 }

@@ -1,6 +1,7 @@
 #include "controls/RenameContainer.h"
 
 #include "controls/Graphics_Module.h"
+#include "controls/SkinFrame.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,21 +21,6 @@ std::string trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-// The box: its skin picture is its backdrop.
-class SkinBox : public QWidget {
-public:
-    explicit SkinBox(QWidget* parent) : QWidget(parent) {}
-    QImage skin;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (!skin.isNull())
-            p.drawImage(0, 0, skin);
-    }
-};
-
 QPushButton* makeButton(QWidget* parent, const char* caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -51,7 +37,7 @@ QPushButton* makeButton(QWidget* parent, const char* caption)
 
 RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
 {
-    auto* box = new SkinBox(this);
+    auto* box = new SkinFrame(this);
     BarCan4 = box;
     BarCan4->setGeometry(108, 131, 290, 91);
     StaticText1 = new QLabel("Rename", BarCan4);
@@ -93,7 +79,7 @@ void RenameContainer::ShowMe(const std::string& kind, const std::string& text, I
     BarCan4->move(int(boxLeft), 131);
     QImage skin(int(std::max<Int>(boxWidth, 1)), 91, QImage::Format_ARGB32_Premultiplied);
     Graphics_Module::PunchGroupSkin(skin);
-    static_cast<SkinBox*>(BarCan4)->skin = skin;
+    static_cast<SkinFrame*>(BarCan4)->skin = skin;
     if (OnShow)
         OnShow();
     show();

@@ -12,6 +12,8 @@
 #include "midi/ObjectModule.h"
 #include "midi/ReceiveHooks.h"
 #include "model/FXChainClass.h"
+#include "model/FXChainViews.h"
+#include "model/ViewHub.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 
@@ -46,6 +48,8 @@ platform::ByteBuffer unpacked(const std::string& data)
 void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
 {
     chainEdit(ObjectModule::Cur_Chain).SetChain(data, chain);
+    if (Declaration_Module::FXMODWin_Win == 1)
+        tellAll(&FXChainViews::Views::modulationChainStored);
     FXTransferView* w = FXTransferView::current();
     if (!w)
         return;
@@ -134,7 +138,13 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
         w->Close();
 }
 
-void FIFOClass::Receive_Edit_FX_VP(const std::string& data, Int chain) { chainEdit(chain).Set_FVP(data); }
+void FIFOClass::Receive_Edit_FX_VP(const std::string& data, Int chain)
+{
+    FXChainClass& edited = chainEdit(chain);
+    edited.Set_FVP(data);
+    if (Declaration_Module::FXMODWin_Win == 1)
+        tellAll(&FXChainViews::Views::modulationInfoStored, edited.DAT_FVP);
+}
 
 // ---- Stored FX chains in a run --------------------------------------------------------------
 

@@ -7,6 +7,9 @@
 #include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "midi/ReceiveHooks.h"
 
 namespace {
 
@@ -22,6 +25,30 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     if (!validChannel(channel))
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+
+// The channel's info-page object, or nullptr before the objects are made.
+VPTClass* infoPage(FIFOClass::Int channel)
+{
+    auto& entry = VP_Module::INFOVP[std::size_t(channel)];
+    return entry ? &entry() : nullptr;
+}
+
+// The edit buffer takes an info-page part (unpack) into its block, and the channel's info-page
+// object decodes it; a block the object refuses leaves the edit buffer's block as it was too.
+template <typename Unpack>
+void takeInfoPagePart(FIFOClass::Int channel, platform::ByteBuffer& block, Unpack unpack,
+                      void (VPTClass::*decode)(const platform::ByteBuffer&))
+{
+    const platform::ByteBuffer before = block;
+    unpack();
+    try {
+        if (VPTClass* model = infoPage(channel))
+            (model->*decode)(block);
+    } catch (const platform::RuntimeException&) {
+        block = before;
+        throw;
+    }
 }
 
 } // namespace
@@ -58,8 +85,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             return;
         }
         Receive_Edit_Prog_INFO(slot, data);
-        if (Declaration_Module::VinfoP_Win == 1)
+        if (Declaration_Module::VinfoP_Win == 1) {
+            ReceiveHooks::infoPageBlock(slot, 4);
             DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
+        }
         if (RecType == 205 && inRun) {
             if (PBAR)
                 PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
@@ -71,6 +100,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         if (!MtnProgClass::TransportBlockComplete(data))
             return;
         Receive_Edit_Prog_VPT(slot, data);
+        if (Declaration_Module::VinfoP_Win == 1)
+            ReceiveHooks::infoPageBlock(slot, 5);
         break;
     case 9:
         if (validLayer(sub))
@@ -145,12 +176,16 @@ void FIFOClass::Receive_Edit_Zuv(Int channel, const std::string& data)
     p.Display_Zuv(channel);
 }
 
-void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data) { editBuffer(channel).Unpack_Info(data); }
+void FIFOClass::Receive_Edit_Prog_INFO(Int channel, const std::string& data)
+{
+    MtnProgClass& p = editBuffer(channel);
+    takeInfoPagePart(channel, p.DAT_I, [&] { p.Unpack_Info(data); }, &VPTClass::Decode_IP);
+}
 
 void FIFOClass::Receive_Edit_Prog_VPT(Int channel, const std::string& data)
 {
     MtnProgClass& p = editBuffer(channel);
-    p.Unpack_VPTB(data);
+    takeInfoPagePart(channel, p.DAT_VPS, [&] { p.Unpack_VPTB(data); }, &VPTClass::Decode_VP);
     p.Display_VPT(channel);
 }
 

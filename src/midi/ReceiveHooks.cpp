@@ -19,6 +19,7 @@ std::function<void(int64_t, int64_t)> layerWindowLayerAlgorithm;
 std::function<void()> programListRepaint;
 std::function<void(const std::vector<std::string>&, int64_t, int64_t)> currentProgramShown;
 std::function<void(int64_t)> programPropertiesShown;
+std::function<void(int64_t, int)> infoPageBlockStored;
 
 bool setupTransferOpen() { return setupTransferIsOpen && setupTransferIsOpen(); }
 
@@ -100,6 +101,12 @@ void layerWindowShowAlgorithm(int64_t channel, int64_t layer)
         layerWindowLayerAlgorithm(channel, layer);
 }
 
+void infoPageBlock(int64_t channel, int part)
+{
+    if (infoPageBlockStored)
+        infoPageBlockStored(channel, part);
+}
+
 void programListChanged()
 {
     if (programListRepaint)
@@ -137,6 +144,7 @@ void clearAll()
     programListRepaint = nullptr;
     currentProgramShown = nullptr;
     programPropertiesShown = nullptr;
+    infoPageBlockStored = nullptr;
 }
 
 } // namespace ReceiveHooks

@@ -44,6 +44,9 @@ extern std::function<void(int64_t channel, int64_t layer)> layerWindowLayerAlgor
 extern std::function<void()> programListRepaint;
 extern std::function<void(const std::vector<std::string>& captions, int64_t main, int64_t sub)> currentProgramShown;
 extern std::function<void(int64_t id)> programPropertiesShown;
+// The info page window: the info block (part 4) or the table (part 5) of a channel's edit
+// buffer was stored and decoded into that channel's info-page object.
+extern std::function<void(int64_t channel, int part)> infoPageBlockStored;
 // An acknowledgement that no follow-up took (zone paste, FX transfer, setup transfer windows).
 extern std::function<void(const std::string& bufferText)> acknowledgementListener;
 
@@ -63,6 +66,7 @@ void layerWindowShowAlgorithm(int64_t channel, int64_t layer);
 void programListChanged();
 void currentProgram(const std::vector<std::string>& captions, int64_t main, int64_t sub);
 void programProperties(int64_t id);
+void infoPageBlock(int64_t channel, int part);
 void zoneStrip(int last, const std::vector<ZoneSummary>& zones);
 
 // Clears every hook (tests).

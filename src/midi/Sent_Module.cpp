@@ -193,12 +193,13 @@ void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply)
         dispatcher()->Receive_Edit_Master_FX(block);
 }
 
-void Send_Edit_FXBase_Info(Int, const std::string& data, Int mode, bool)
+void Send_Edit_FXBase_Info(Int chain, const std::string& data, Int mode, bool)
 {
     if (data.empty())
         return;
-    chainObject(ObjectModule::Cur_Chain).Set_FVP(data);
-    send(4, ObjectModule::Cur_Chain, mode, data);
+    // The block belongs to the chain it was made for: it is kept there and sent under its number.
+    chainObject(chain).Set_FVP(data);
+    send(4, chain, mode, data);
 }
 
 } // namespace Sent_Module

@@ -43,7 +43,7 @@ void Send_Edit_Alg(Int channel, Int layer, const std::string& data, Int mode, bo
 // data: packed from the edit object.
 void Send_Edit_SetupFX(const std::string& data, Int mode, bool apply);
 void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply);
-// The chain's parameter-info block (part 4) for the current chain position.
+// The parameter-info block (part 4) of FX chain position `chain`, which keeps it.
 void Send_Edit_FXBase_Info(Int chain, const std::string& data, Int mode, bool flag);
 
 } // namespace Sent_Module

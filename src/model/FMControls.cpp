@@ -38,60 +38,32 @@ MtnProgClass* editBuffer(Int channel)
 }
 
 // Makes a fresh control at each row's number, replacing what was there, and gives it its
-// descriptor in the order the set-up calls need.
+// descriptor through the set-up calls every parameter control takes.
 template <std::size_t N>
 void build(std::span<const fd::ControlDescriptor> rows, std::array<std::unique_ptr<FMControl>, N>& slots)
 {
-    for (const fd::ControlDescriptor& r : rows) {
-        auto& slot = slots[std::size_t(r.index)];
-        slot = std::make_unique<FMControl>();
-        slot->InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
-        slot->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0, r.paramType, r.param, r.group,
-                         r.tpn);
+    for (const fd::ControlDescriptor& r : rows)
+        slots[std::size_t(r.index)] = std::make_unique<FMControl>();
+    descriptors::applyRows(rows, [&](int index) { return slots[std::size_t(index)].get(); });
+    for (const fd::ControlDescriptor& r : rows)
         if (r.index == fd::kPanNumber && r.domainType == fd::kDomainFMData)
-            slot->KnobType = fd::kPanKnobType;
-        slot->InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
-    }
+            slots[std::size_t(r.index)]->KnobType = fd::kPanKnobType;
 }
 
 } // namespace
 
 // ---- FMControl ----------------------------------------------------------------------------------
 
-void FMControl::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
-{
-    Left = left;
-    Top = top;
-    width = w;
-    Height = h;
-    Visible = visible;
-    BackStyle = backStyle;
-}
-
 void FMControl::InitParams(Int index, const std::string& text, Int domainType, Int min, Int max, Int domain, Int,
                            Int instance, Int param, Int group, Int flag)
 {
-    xIndex = index;
-    caption = text;
-    DomainType = domainType;
-    Min = min;
-    Max = max;
-    Domain = domain;
-    Instance = instance;
-    Param = param;
-    Group = group;
-    Flag = flag;
+    storeParams(index, text, domainType, min, max, domain, instance, param, group, flag);
     mValue = kNoValue;
 }
 
 void FMControl::InitApear(Int cntType, Int valueLabWidth, Int align, bool hasBevel, bool hasCaption, Int sliderSize)
 {
-    CntType = cntType;
-    ValueLabWidth = valueLabWidth;
-    Align = align;
-    HasBevel = hasBevel;
-    HasCaption = hasCaption;
-    SliderSize = sliderSize;
+    storeApear(cntType, valueLabWidth, align, hasBevel, hasCaption, sliderSize);
     SetMinMax(Min, Max);
 }
 

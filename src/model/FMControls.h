@@ -9,38 +9,27 @@
 //
 // The records serve every channel and layer: the value shown is read for the current channel and
 // layer when the control is drawn (valueFor).
+#include "tables/ControlSettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class FMControl {
+// The descriptor (place, parameter, look) is the one every parameter control keeps
+// (tables/ControlSettings.h): ParamType holds the operator instance (0), TPN the point code
+// (1..4 envelope rates, 5..8 levels, 304 an operator's "Ratio Fine").
+class FMControl : public descriptors::ControlSettings {
 public:
     using Int = int64_t;
     static constexpr Int kNoValue = -999;
 
-    // InitBounds
-    Int Left = 0, Top = 0, width = 0, Height = 0;
-    bool Visible = false;
-    Int BackStyle = 0;
-    // InitParams
-    Int xIndex = 0;
-    std::string caption;
-    Int DomainType = 0; // 901 FM data block, 709 layer image
-    Int Min = 0, Max = 0;
-    Int Domain = 0;     // 6: value text by Param
-    Int Instance = 0;
-    Int Param = 0;      // value kind
-    Int Group = 0;      // control group
-    Int Flag = 0;       // envelope point 1..8, 304 ratio fine
-    // InitApear
-    Int CntType = 0, ValueLabWidth = 0, Align = 0;
-    bool HasBevel = false, HasCaption = false;
-    Int SliderSize = 0;
-    Int KnobType = 0;   // 2: the pan knob strip
     // The control's current value.
     Int mValue = 0;
 
-    void InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle);
+    void InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
+    {
+        storeBounds(left, top, w, h, visible, backStyle);
+    }
     void InitParams(Int index, const std::string& text, Int domainType, Int min, Int max, Int domain, Int unused,
                     Int instance, Int param, Int group, Int flag);
     void InitApear(Int cntType, Int valueLabWidth, Int align, bool hasBevel, bool hasCaption, Int sliderSize);

@@ -184,13 +184,15 @@ void FXChainClass::UpdChain(Int offset, Int value, Int key)
     const Int within = inRecords ? offset - 50 - 10 * r : -1;
     const std::size_t o = static_cast<std::size_t>(offset);
     if (within == 0) {
-        if (value == -1) {
+        // The box field is given as the instrument takes it (0 no box, k + 1 box k); the image
+        // keeps FF FF for no box and the box number itself.
+        if (value <= 0) {
             DAT_C.setUInt16(o, 0xFFFF);
             ModExists[r] = -1;
         } else {
             DAT_C.setByte(o, 0);
-            DAT_C.setByte(o + 1, static_cast<int>(value));
-            ModExists[r] = value;
+            DAT_C.setByte(o + 1, static_cast<int>(value - 1));
+            ModExists[r] = value - 1;
         }
     } else if (within == 2) {
         if (value == -1) {

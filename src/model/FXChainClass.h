@@ -29,7 +29,9 @@ public:
 
     // Takes a chain base dump (20-byte name, packed image, F7) for the chain context code.
     void SetChain(const std::string& text, Int code);
-    // Writes one edit into the chain base image and sends it as a parameter message.
+    // Writes one edit into the chain base image and sends it as a parameter message. A
+    // modulation record's box field (offset 50 + 10r) takes the value the instrument takes:
+    // 0 for no box, k + 1 for box k.
     void UpdChain(Int offset, Int value, Int key);
     // Takes a box dump (packed box image, F7) for box 0-15.
     void SetChainBox(const std::string& text, Int box);

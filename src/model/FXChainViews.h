@@ -16,6 +16,12 @@ using Int = int64_t;
 struct Views {
     // FX modulation controls: show the 30 modulation records of a chain base image.
     std::function<void(const platform::ByteBuffer& chainBase)> applyModulation;
+    // FX modulation window (open while Declaration_Module::FXMODWin_Win is 1): the chain being
+    // edited was stored; its info block was stored (the unpacked block); the FX transfer window
+    // fetched the chain before a changed info block goes out, which now goes to chain.
+    std::function<void()> modulationChainStored;
+    std::function<void(const platform::ByteBuffer& block)> modulationInfoStored;
+    std::function<void(Int chain)> sendModulationInfo;
     // FX chain editor window (open while Declaration_Module::FXWin_Win is 1).
     std::function<void(Int boxCount)> organizeChain;
     std::function<void(Int box, const std::string& category)> chainMapCaption;

@@ -210,8 +210,8 @@ public:
 
     Int r_MULTI_PAR_VALUE_fx(Int zone, Int parameter);
     void w_MULTI_PAR_VALUE_fx(Int zone, Int parameter, Int value);
-    // Sends one changed FX field by its key; a key without an address sends nothing.
-    void UpdFX(Int key, Int value);
+    // Sends one changed FX field by its key; a key without an address sends nothing (false).
+    bool UpdFX(Int key, Int value);
 
     // ---- Zone common block ---------------------------------------------------------------------
 

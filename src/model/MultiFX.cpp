@@ -101,7 +101,7 @@ void MultiClass::w_MULTI_PAR_VALUE_fx(Int zone, Int p, Int v)
         }
 }
 
-void MultiClass::UpdFX(Int key, Int value)
+bool MultiClass::UpdFX(Int key, Int value)
 {
     Int a = 0, b = 0, c = 0;
     if (key >= 2 && key <= 17) {
@@ -133,7 +133,8 @@ void MultiClass::UpdFX(Int key, Int value)
     } else {
         // No FX field has this key (the page's EQ and compressor keys among them): sending it
         // would reach another field's address.
-        return;
+        return false;
     }
     NRPN_Module::Send_NRPN_SetFX(a, b, c, value);
+    return true;
 }

@@ -6,6 +6,8 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -107,6 +109,18 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
         edit.Set_Layer(i, GET_Layer(i));
     edit.DAT_I = GET_Info();
     edit.DAT_VPS = GET_VPS();
+    if (auto& model = VP_Module::INFOVP[static_cast<std::size_t>(channel)]) {
+        // A stored block the object refuses leaves it as it was; the program still comes in.
+        try {
+            model->Decode_IP(edit.DAT_I);
+        } catch (const platform::FormatException&) {
+        }
+        try {
+            model->Decode_VP(edit.DAT_VPS);
+        } catch (const platform::FormatException&) {
+        }
+        model->Get_Program_FX_Prg(channel);
+    }
     StoredProgramViews& views = *StoredProgramViews::current();
     views.infoModelLoad(channel, edit.DAT_I, edit.DAT_VPS);
     if (channel != Declaration_Module::CUR_CHANNEL)

@@ -1,31 +1,148 @@
 #pragma once
-// The info-page object of one MIDI channel: the program's virtual-parameter table and the info
-// entries of its info page and FX that describe what a control number moves.
+// The info-page object of one MIDI channel: the virtual-parameter table of the program in that
+// channel's edit buffer (entries that tie a control number and a MIDI controller number to a
+// subsystem of the program, with a value), the program's info entries (control number, value,
+// text), the info entries of its insert and two aux FX chains, and the organ control map.
 //
-// This holds only the part of the parsed view that control descriptions read: the count of the
-// virtual-parameter table and the four lists of described controls. The block decoders fill
-// them; until a program's blocks have been decoded the object is empty and describes nothing.
+// Blocks (all multi-byte fields big-endian):
+//   table block  version 2, count N 2, then N x (subsystem, control, value 0-127 or 255, MIDI cc)
+//   info block   version 2, count N 2, then N entries: system 2, control 2, value 2 (65535 none),
+//                text length L 2, L text bytes
+// The FX info blocks of the chains have the info block's layout.
+//
+// Every decoder checks the whole block before it changes anything: an announced count or length
+// that runs past the block's end, or more entries than the lists hold, is refused with a
+// FormatException and the object keeps what it held. Bytes after the last entry are ignored.
+// The writers write every count and length in both bytes of its field, refuse what the fields
+// cannot carry, and what they write reads back the same.
+#include "model/PVP_Class.h"
+#include "platform/ByteBuffer.h"
+#include "tables/MenuTree.h"
+
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 class VPTClass {
 public:
-    struct InfoEntry {
-        int64_t Cnt_No = 0;  // control number the entry describes
-        std::string String;  // the description text
-    };
+    using Int = int64_t;
+    static constexpr int kEntries = 257;     // every entry list holds entries 0..256
+    static constexpr int kTableControls = 101; // table entries 0..100 have a value control (200 + i)
+    static constexpr int kOrganMap = 101;    // organ parameters 0..100
+    // The longest description an info entry takes, in bytes, when it is added, renamed or written.
+    static constexpr std::size_t kMaxText = 128;
+    // The most info entries a program holds (the stored program's count is one byte).
+    static constexpr Int kMaxInfoEntries = 255;
+
+    template <typename T>
+    using List = std::array<T, kEntries>;
 
     VPTClass() = default;
 
-    // Entries of the virtual-parameter table. With none, nothing is described.
-    int64_t Item_Count_VP = 0;
-    std::vector<InfoEntry> FX_ins;   // insert FX info entries
-    std::vector<InfoEntry> FX_aux1;  // aux 1 FX info entries
-    std::vector<InfoEntry> FX_aux2;  // aux 2 FX info entries
-    std::vector<InfoEntry> IP;       // the program's own info-page entries
+    // ---- Fields ----
+    platform::ByteBuffer Data_IP;
+    List<Int> ip_Cnt_No{};
+    List<Int> ip_Cnt_Val{}; // 0..127, -1 for no value
+    List<std::string> ip_String{};
+    std::optional<platform::ByteBuffer> Data_VP;
+    std::optional<platform::ByteBuffer> Data_FX_INS;
+    List<Int> fx_ins_Cnt_No{};
+    List<Int> fx_aux1_Cnt_Val{};
+    List<std::string> fx_aux2_String{};
+    std::optional<platform::ByteBuffer> Data_FX_AUX1;
+    std::optional<platform::ByteBuffer> Data_FX_AUX2;
+    List<Int> fx_aux1_Cnt_No{};
+    List<Int> fx_aux2_Cnt_No{};
+    List<Int> fx_aux2_Cnt_Val{};
+    List<Int> fx_ins_Cnt_Val{};
+    List<std::string> fx_ins_String{};
+    List<std::string> fx_aux1_String{};
+    // Organ parameter n -> the table entry whose control 200 + entry carries it.
+    std::array<Int, kOrganMap> Zuv_Control{};
+    PVP_Class PVP;
 
-    // The text of the first entry describing control c, searching the insert, aux 1, aux 2 and
-    // info-page lists in that order; the empty text when none does or the table is empty.
-    std::string Control_Description(int64_t c) const;
+    // ---- Info block and FX info blocks ----
+    void Decode_IP(const platform::ByteBuffer& block);
+    void Decode_FX_INS(const platform::ByteBuffer& block);
+    void Decode_FX_AUX1(const platform::ByteBuffer& block);
+    void Decode_FX_AUX2(const platform::ByteBuffer& block);
+    // The info block of the entries; FormatException (nothing changed) for a text over kMaxText
+    // bytes or more entries than kMaxInfoEntries.
+    platform::ByteBuffer Collect_IP() const;
+    bool OK_IP() const { return !Data_IP.empty(); }
+    bool ItemExists_IP(Int n) const { return n >= 0 && n < PVP.Item_Count_IP; }
+
+    // ---- Table block ----
+    // Also gives the value controls of entries 0..100 their values and rebuilds the organ map.
+    void Decode_VP(const platform::ByteBuffer& block);
+    // Raises Version_VP to 3 when lower; FormatException for a field outside its byte.
+    platform::ByteBuffer Collect_VP();
+
+    // ---- Menus (as data) and membership ----
+    // The numbers 1..127 in thirteen range submenus, those in use left out, headed "MIDII CC#"
+    // or "Control In"; the header's number is MenuTree::kNoChoice.
+    MenuTree::Node Pop_MidiCC_VP() const;
+    MenuTree::Node Pop_ControlID_VP() const;
+    MenuTree::Node Pop_Add_Parameter() const;
+    // Subsystems 1..12 by name.
+    static MenuTree::Node Pop_Add_Parameter_Type();
+    bool NotAlreadyExist_MidiC_VP(Int n) const;
+    bool NotAlreadyExist_CntrID_VP(Int n) const;
+    bool NotAlreadyExist_Cntr_IP(Int n) const;
+    // Why an entry would be refused ("" when it would be added).
+    std::string AddRefusal(const std::string& text, Int control) const;
+    // Appends an info entry with value 0; false (nothing changed) when AddRefusal names a reason.
+    bool Add_Parameter(const std::string& text, Int control);
+
+    // ---- Descriptions and value texts ----
+    std::string Get_vpValue(Int n) const;
+    std::string Get_SubSystem(Int n) const;
+    std::string Get_ip_Cnt_Val(Int i) const;
+    std::string Description_Info(Int n) const;
+    // Where table entry n's description comes from: the list and the index within it.
+    enum class InfoList { None, Program, Insert, Aux1, Aux2 };
+    struct DescriptionSource {
+        InfoList list = InfoList::None;
+        Int index = 0;
+    };
+    DescriptionSource Description_Source(Int n) const;
+    // The index alone (0 also when nothing was found; see Description_Source).
+    Int Description_Row_Info(Int n) const { return Description_Source(n).index; }
+    Int Parameter_Value(Int n) const;
+    std::string Description_Value(Int n) const;
+    std::string Description_CntAssign(Int n) const;
+    std::string Description_CntInput(Int n) const;
+    std::string Control_Description(Int c) const;
+    static std::string VP_Param_Caption(Int) { return {}; }
+    static std::string FilterOut(const std::string& text);
+
+    // ---- Sends ----
+    // One change of table entry p - 200: kind 1 its value (-1 none), 2 its MIDI controller.
+    // False (nothing sent) for an entry outside the table or a byte that is no MIDI data byte.
+    bool Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) const;
+    // A plain controller message on the entry's controller, when flag is 1 and it is 1..127.
+    bool Send_VP_CC(Int channel, Int parameter, Int value, Int flag) const;
+
+    // ---- FX info of the program's chains ----
+    // The insert, aux 1 and aux 2 chains of the channel's edit buffer (IDs 1..8191) decoded into
+    // the three FX lists; a chain that is skipped or refused keeps its list.
+    void Get_Program_FX_Prg(Int channel);
+    void Get_Program_FX_ob(Int unused, const class ObjProgramClass& program);
+
+    // ---- Organ control map ----
+    void Set_Zuv_Map();
+    // The table entry carrying organ parameter n, for the eighteen mapped ones; nullopt otherwise.
+    std::optional<Int> organEntry(Int organParameter) const;
+
+    // ---- The value controls 200..300 that mirror table entries 0..100 ----
+    // Installed by the program pages; unset, decoding sets no control.
+    static std::function<void(Int entry, Int value)>& tableControlSink();
+
+private:
+    void decodeFX(const platform::ByteBuffer& block, std::optional<platform::ByteBuffer>& copy, Int& version,
+                  Int& count, List<Int>& numbers, List<Int>& values, List<std::string>& texts, Int* system);
+    void lookUpChains(Int insert, Int aux1, Int aux2);
+    MenuTree::Node numberMenu(const char* header, const char* prefix, bool (VPTClass::*isFree)(Int) const) const;
 };

@@ -41,6 +41,19 @@ inline ByteBuffer tableBlock(int entries, int version = 3)
     return b;
 }
 
+// A stored FX chain without boxes whose image ends in the given FX info block.
+inline ByteBuffer chainWithInfo(const ByteBuffer& info)
+{
+    ByteBuffer image = ByteBuffer::fromString(std::string(20, '\0'));
+    image.append(ByteBuffer::fromBytes({5, 6, 0, 0, 20}));
+    ByteBuffer base(349);
+    for (std::size_t r = 0; r < 30; ++r)
+        base.setByte(47 + 10 * r, 255); // every modulation record unused
+    image.append(base);
+    image.append(info);
+    return image;
+}
+
 // The packed form of a tail section: 0, 0, length, block, packed, F7.
 inline ByteBuffer packedSection(const ByteBuffer& block)
 {

@@ -4,6 +4,8 @@
 // pages, the layer window on every page button for a standard and an FM layer, the rename box,
 // the key zones, the sliders, a value pop-up over a real layer control, the MIDI setup window on
 // line, the splash window and the command-message window.
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
 #include "ScreenshotRegistry.h"
 
 #include "model/Declaration_Module.h"
@@ -39,6 +41,7 @@
 #include "model/ProgramViews.h"
 #include "model/Alg_Fun_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "model/FM_Class.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
 #include "tools/TSAORAMA.h"
@@ -100,6 +103,33 @@ void addTourPrograms()
 }
 
 // The program the instrument sent for the channel, as the edit buffer holds and shows it.
+// The instrument's FM part of the FM layer: a bell of algorithm 5, each operator with its own
+// level and envelope.
+platform::ByteBuffer tourFMPart()
+{
+    platform::ByteBuffer part(FM_Class::kBlockSize);
+    part.setByte(std::size_t(FM_Class::fm_main_Alg()), 5);
+    const int levels[6] = {99, 82, 94, 70, 88, 64};
+    for (int n = 0; n < 6; ++n) {
+        part.setByte(std::size_t(FM_Class::fm_main_Level(n)), levels[n]);
+        part.setByte(std::size_t(FM_Class::fm_main_Freq_ms(n)), 1 + (n * 3) % 7);
+        part.setByte(std::size_t(FM_Class::fm_main_RatioFine(n)), 20 * n);
+        const int rates[4] = {96 - 2 * n, 48 + 5 * n, 30, 55}, envLevels[4] = {99, 78 - 6 * n, 36 + 4 * n, 0};
+        for (int k = 0; k < 4; ++k) {
+            part.setByte(std::size_t(FM_Class::fm_main_R1(n) + 4 * k), rates[k]);
+            part.setByte(std::size_t(FM_Class::fm_main_L1(n) + 4 * k), envLevels[k]);
+        }
+        part.setByte(std::size_t(FM_Class::fm_oper_02_Detune(n)), 7 + n - 2); // held as detune + 7
+    }
+    for (int k = 0; k < 4; ++k) {
+        part.setByte(std::size_t(FM_Class::fm_layer_11_PitchEG_L1() + 4 * k), 50);
+        part.setByte(std::size_t(FM_Class::fm_layer_15_PitchEG_R1() + 4 * k), 99);
+    }
+    part.setByte(19, 6);   // feedback
+    part.setByte(39, 34);  // FM LFO speed
+    return part;
+}
+
 void bringToChannel(int channel, int id, const std::vector<const char*>& layerNames)
 {
     D::CUR_Prg[std::size_t(channel)] = id;
@@ -242,6 +272,7 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
         D::MtnOBJ->Multi[2].Change_Zone_Prg(zone, kStandardId + zone);
     bringToChannel(0, kStandardId, {"Strings Lo", "Strings Hi", "Cello Body"});
     bringToChannel(1, kFmId, {"FM Bells", "Glass Pad"});
+    editor.sim().fmBlocks[{1, 0}] = tourFMPart();
     bringToChannel(2, kOrganId, {});
 
     // ---- Program mode ----
@@ -333,9 +364,24 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     multiFmLayer.close();
     if (PrgCOMM* c = PrgCOMM::existing())
         c->close();
+    // The multi's aux-FX window, as the multi window's "MULTI FX" page opens it.
+    TMAIN_Module::open("multi-fx");
+    testsupport::pumpFor(20);
+    if (MultiFX* fx = MultiFX::existing()) {
+        out.saveWidget("tour-multi-fx.png", *fx);
+        fx->close();
+    }
     D::CUR_CHANNEL = 0;
     TMAIN_Module::Belmar_SelectMode(1);
     testsupport::pumpFor(20);
+
+    // ---- The master's aux-FX window (the main window's effect mode) ----
+    TMAIN_Module::open("aux-fx");
+    testsupport::pumpFor(20);
+    if (Master_AFX* fx = Master_AFX::existing()) {
+        out.saveWidget("tour-master-fx.png", *fx);
+        fx->close();
+    }
 
     // ---- The MIDI setup window with the instrument on line ----
     MIDI_IO& setup = MIDI_IO::instance();

@@ -45,8 +45,10 @@ screenshots::Sheet sheet("modulation-menus", [](const screenshots::Output& out) 
     VP_Module::Initialize_INFOVP();
     VPTClass& table = *VP_Module::INFOVP[0];
     table = VPTClass();
-    table.Item_Count_VP = 1;
-    table.IP = {{12, "Filter Cutoff"}, {66, "Sostenuto"}, {7, "Reverb Mix"}, {105, "Tone"}};
+    table.PVP.Item_Count_VP = 1;
+    for (const auto& [control, text] : {std::pair<int, const char*>{12, "Filter Cutoff"}, {66, "Sostenuto"},
+                                        {7, "Reverb Mix"}, {105, "Tone"}})
+        table.Add_Parameter(text, control);
 
     std::vector<screenshots::SheetCell> cells;
     addCells(cells, "control source", Modul_Module::ModContolMenu_Vor(0, false),

@@ -44,7 +44,10 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
-        applyParameterToEditProgram(sim, p);
+        applyFXChainParameter(sim, p);
+        applyAuxFXParameter(sim, p);
+        if (!applyInfoPageParameter(sim, p))
+            applyParameterToEditProgram(sim, p);
         return true;
     }
 

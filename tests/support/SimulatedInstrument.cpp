@@ -21,8 +21,11 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeWriteCommandHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
+    addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
+    addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
+    addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());

@@ -147,6 +147,13 @@ public:
     std::map<std::pair<int, int>, int> layerMuted;
     std::map<std::pair<int, int>, int> layerSoloed;
 
+    // The auxiliary-FX sections as the instrument holds them (SimAuxFX.cpp): the master's FX
+    // section (500 bytes) and the edit multi's (394 bytes). While a section is there, its dump
+    // requests are answered from it and its parameter messages (class 15 master, 6 multi) change
+    // it, read by the instrument's own layout. The instrument grants an allocation asked for.
+    platform::ByteBuffer masterFX;
+    platform::ByteBuffer multiFX;
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -191,6 +198,12 @@ bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstru
 // Applies a pads parameter message (class 1, 0, 7) to the channel's pads block; false when it
 // is none, the channel has no block, or the address names no pads setting.
 bool applyPadParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Info block dumps to the edit programs' FX chains replace their `info`; the dump handler
+// acknowledges them (SimFXChainEdits.cpp).
+std::unique_ptr<SimHandler> makeFXChainEditHandler();
+// Applies an FX chain parameter message (class 8 layer chains, class 7 chains 32, 33, 35) to the
+// chain base in `fxChains`; false when it addresses no chain the instrument holds or no field.
+bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
@@ -206,6 +219,17 @@ std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
 // address names no setting.
 bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Requests of a channel's virtual-parameter table answered from `editPrograms` (SimInfoPage.cpp).
+std::unique_ptr<SimHandler> makeInfoPageRequestHandler();
+// Applies an info-page parameter message (class 1, 112 = 9) to the entry of the channel's edit
+// program table that it names; false when it names none.
+bool applyInfoPageParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Dump requests of the master's and the edit multi's FX sections answered from `masterFX` and
+// `multiFX` (when they hold a section).
+std::unique_ptr<SimHandler> makeAuxFXHandler();
+// Applies a master FX (class 15) or multi FX (class 6) parameter message to its section; false
+// when it is none, the section is not there, or the address names no setting.
+bool applyAuxFXParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -13,6 +13,7 @@
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrCont.h"
+#include "controls/QvrVirFMCont.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
@@ -39,6 +40,10 @@
 #include "platform/Paths.h"
 #include "model/Alg_Fun_Module.h"
 #include "tools/TSAORAMA.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/setup/SetupPageHooks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,6 +99,8 @@ void resetEditorState()
     destroyWindow<VelZones>();
     destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<Master_AFX>();
+    destroyWindow<MultiFX>();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();
@@ -106,8 +113,9 @@ void resetEditorState()
     StoredObjectViews::clear();
     ProgramViews::install(nullptr);
     StoredProgramViews::install(nullptr);
-    // The FM controls' records, which the mode rule changes.
+    // The FM controls' records, which the mode rule changes, and the FM page's controls.
     FM_Module::resetControls();
+    FMPageControls::reset();
     // The rows of the DSP function catalogue that the last algorithm shown left.
     Alg_Fun_Module::Tables = {};
     Win_Manage_Module::Mtn_Mode = 0;
@@ -122,6 +130,8 @@ void resetEditorState()
     CommandModule::clear();
     Menu_Module::setMenuRunner(nullptr);
     controls::padControlHooks() = {};
+    New_SetupModule::pageHooks() = {};
+    New_MasterModule::fxWindowHooks() = {};
 }
 
 void TestEnvironment::SetUp()

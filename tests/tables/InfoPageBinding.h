@@ -22,8 +22,11 @@ inline void clearAll()
 inline void describe(int channel, int64_t c, const std::string& text)
 {
     VPTClass& table = *VP_Module::INFOVP[static_cast<std::size_t>(channel)];
-    table.Item_Count_VP = 1;
-    table.IP.push_back({c, text});
+    if (table.PVP.Item_Count_VP < 1)
+        table.PVP.Item_Count_VP = 1;
+    const auto k = static_cast<std::size_t>(table.PVP.Item_Count_IP++);
+    table.ip_Cnt_No[k] = c;
+    table.ip_String[k] = text;
 }
 
 class InfoPageTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "app/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "app/WindowKeyEvent.h"
+#include "editors/fm/fmContainer.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LRC_QuironCon.h"
@@ -237,7 +238,8 @@ LAYR::LAYR() : QWidget(nullptr)
 
     quiron_L = makeContainer(this, quironCaption_, "quiron_L");
     quiron_L->setGeometry(2, 112, 1020, 497);
-    FMLR = makeContainer(this, fmCaption_, "FMLR");
+    fmPage = new fmContainer(this);
+    FMLR = fmPage;
     FMLR->setGeometry(1042, 15, 1020, 1511);
     attachPages();
     Event_Open();
@@ -364,7 +366,9 @@ void LAYR::UpdateLR()
     }
     if (hooks().displayPages)
         hooks().displayPages();
-    if (!fm && pages && pages->AlgC)
+    if (fm)
+        fmPage->Display_FM(D::CUR_LAYER);
+    else if (pages && pages->AlgC)
         pages->AlgC->DisplayAlg();
 }
 
@@ -386,8 +390,7 @@ void LAYR::ButF_Click(LayerBarButton& b)
         if (t.fm) {
             ShowFM();
             fmPosition = t.position;
-            // The FM page editors are not in this build; say so plainly on the empty panel.
-            fmCaption_->setText(QString("The %1 page of FM layers is not in this version of the editor.").arg(t.caption));
+            fmPage->setPosition(t.position);
         } else {
             ShowQuiron();
             quironPosition = t.position;

@@ -2,7 +2,7 @@
 // The layer editor window: one layer (the current layer of the current channel's program) with
 // its bar of menu buttons, name display, key strip, mute and solo lamps, layer chooser and page
 // buttons, and under it the layer pages or the FM pages, one at a time. Two looks: standard and
-// FM layer. The page containers are placeholders here that the layer pages fill.
+// FM layer: the layer pages in quiron_L, the FM page (editors/fm/fmContainer) in FMLR.
 //
 // Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown); the
 // edit buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
@@ -19,6 +19,7 @@
 #include <string>
 
 class FunWinCon;
+class fmContainer;
 class KeyZoneStrip;
 class LRC_QuironCon;
 namespace layerhost {
@@ -71,6 +72,8 @@ public:
     QLabel* LCD = nullptr;
     QWidget* quiron_L = nullptr;
     QWidget* FMLR = nullptr;
+    // The FM page in FMLR.
+    fmContainer* fmPage = nullptr;
     // The layer pages inside quiron_L, with the algorithm-block and FUNCTIONS pages they place.
     layerhost::LayerContainer* pages = nullptr;
     LRC_QuironCon* algorithmPage = nullptr;
@@ -122,6 +125,5 @@ private:
     std::array<LayerBarButton*, 4> butL_{};
     std::array<LayerBarButton*, 3> butF_{};
     QLabel* quironCaption_ = nullptr;
-    QLabel* fmCaption_ = nullptr;
     ViewRegistration<ProgramViews> views_{this};
 };

@@ -1,4 +1,6 @@
 #include "editors/program/New_ProgramModule.h"
+
+#include "controls/ControlSlots.h"
 #include "editors/program/ProgCommExtraModule.h"
 
 #include "model/ViewHub.h"
@@ -30,47 +32,9 @@ bool Initialize_QVRLAY_Zuv_OK = false;
 
 namespace {
 
-// One control set. Making a slot that already holds a control resets that control in place, so
-// pointers that pages and hosts keep stay valid across a rebuild.
+// One control set (stable objects: a rebuild resets each control in place).
 template <int N>
-class ControlSet {
-public:
-    QvrVirPRGCont* at(Int slot) const
-    {
-        return slot >= 0 && slot < N ? slots_[static_cast<size_t>(slot)].get() : nullptr;
-    }
-    QvrVirPRGCont& ref(Int slot, const char* set) const
-    {
-        QvrVirPRGCont* c = at(slot);
-        if (!c)
-            throw platform::NilObjectException(std::string("no control ") + set + "(" + std::to_string(slot) + ")");
-        return *c;
-    }
-    void make(Int slot)
-    {
-        auto& s = slots_[static_cast<size_t>(slot)];
-        if (s) {
-            QvrVirPRGCont* p = s.get();
-            p->~QvrVirPRGCont();
-            new (p) QvrVirPRGCont();
-        } else {
-            s = std::make_unique<QvrVirPRGCont>();
-        }
-    }
-    void makeRange(Int first, Int last)
-    {
-        for (Int i = first; i <= last; ++i)
-            make(i);
-    }
-    void clear()
-    {
-        for (auto& s : slots_)
-            s.reset();
-    }
-
-private:
-    std::array<std::unique_ptr<QvrVirPRGCont>, N> slots_{};
-};
+using ControlSet = controls::ControlSlots<N>;
 
 ControlSet<kLayerSlots> g_layer;
 ControlSet<kCommonSlots> g_common;

@@ -1,10 +1,196 @@
+// The setup control tables and their builders.
 #include "editors/setup/New_SetupModule.h"
+
+#include "controls/QvrVirPRGCont.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "tables/AuxFXDescriptors.h"
+#include "tables/SetupDescriptors.h"
+
+#include <span>
 
 namespace New_SetupModule {
 
+Table MLT_ZONE, MLT_COMM, MLT_RIFF, MLT_MFX, MLT_MEQ, MLT_CNT;
+SwitchTable MLT_SW;
+bool MultiFX_ON = false;
+bool Initialized_QVRSTP_ini_Ribbon = false;
+
+SetupPageHooks& pageHooks()
+{
+    static SetupPageHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+std::function<void()>& fxEditorTables()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+template <class T>
+void makeRanges(T& table, std::span<const descriptors::NumberRange> ranges)
+{
+    for (const auto& r : ranges)
+        table.makeRange(r.first, r.last);
+}
+
+template <class T>
+void describe(T& table, const char* name, std::span<const descriptors::SetContRow> rows)
+{
+    for (const auto& r : rows)
+        table.ref(r.index, name).SetCont(r.index, r.caption, r.min, r.max, descriptors::kDomainSetup, r.group,
+                                          r.segment, r.instance, r.parameter, r.param);
+}
+
+template <class T>
+void place(T& table, const char* name, std::span<const descriptors::PlacementRow> rows)
+{
+    for (const auto& r : rows) {
+        QvrVirPRGCont& c = table.ref(r.index, name);
+        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
+        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
+    }
+}
+
+template <class T>
+void apply(T& table, const char* name, std::span<const descriptors::ControlDescriptor> rows)
+{
+    descriptors::applyRows(rows, [&](int index) -> QvrVirPRGCont* { return &table.ref(index, name); });
+}
+
+} // namespace
+
+void setFXEditorTables(std::function<void()> step) { fxEditorTables() = std::move(step); }
+
 void Initialize_QVRSTP()
 {
-    // The setup control tables are built here once the setup pages exist.
+    // A rebuild gives the ribbon controls fresh objects: they are described again when the
+    // ribbon page next shows.
+    Initialized_QVRSTP_ini_Ribbon = false;
+    Initialize_QVRST_ini_IF_Common();
+    Initialize_QVRST_effect();
+    // The FX chain editor's box and modulation control tables are built here, third.
+    if (fxEditorTables())
+        fxEditorTables()();
+    Initialize_QVRST_meq();
+    Initialize_QVRSTP_ini_Zone();
+    Initialize_QVRSTP_ini_Wheels();
+    Initialize_QVRSTP_ini_Pressure();
+    Initialize_QVRSTP_ini_PedalCC();
+    Initialize_QVRSTP_ini_Sliders_Vor();
+    Initialize_QVRSTP_ini_Knobs_Vor();
+    Initialize_QVRSTP_ini_PedalSW_Vor();
+    Initialize_QVRSTP_ini_KeySW();
+    Initialize_QVRSTP_ini_Switches_Vor();
+    Initialize_QVRSTP_ini_Pads();
+    Initialize_QVRSTP_ini_Riff();
+    installDomain();
+}
+
+void Initialize_QVRST_ini_IF_Common()
+{
+    makeRanges(MLT_COMM, descriptors::commonNumbers());
+    MLT_MFX.make(1022);
+    apply(MLT_MFX, "MLT_MFX", std::span(&descriptors::setupAuxFXChannelRow(), 1));
+    apply(MLT_COMM, "MLT_COMM", descriptors::commonRows());
+}
+
+void Initialize_QVRST_effect()
+{
+    for (const auto& r : descriptors::setupFXRows())
+        MLT_MFX.make(r.index);
+    for (int n : descriptors::setupFXUndescribed())
+        MLT_MFX.make(n);
+    apply(MLT_MFX, "MLT_MFX", descriptors::setupFXRows());
+}
+
+void Initialize_QVRST_meq()
+{
+    MLT_MEQ.makeRange(2189, 2284);
+    apply(MLT_MEQ, "MLT_MEQ", descriptors::setupEQRows());
+}
+
+void Initialize_QVRSTP_ini_Zone()
+{
+    makeRanges(MLT_ZONE, descriptors::zoneNumbers());
+    describe(MLT_ZONE, "MLT_ZONE", descriptors::zoneRows());
+}
+
+void Initialize_QVRSTP_ini_Wheels() { MLT_CNT.makeRange(0, 27); }
+void Initialize_QVRSTP_ini_Pressure() { MLT_CNT.makeRange(30, 37); }
+void Initialize_QVRSTP_ini_PedalCC() { MLT_CNT.makeRange(80, 97); }
+
+void Initialize_QVRSTP_ini_Sliders_Vor()
+{
+    MLT_CNT.makeRange(40, 77);
+    MLT_CNT.makeRange(140, 187);
+}
+
+void Initialize_QVRSTP_ini_Knobs_Vor()
+{
+    MLT_CNT.makeRange(190, 277);
+    describe(MLT_CNT, "MLT_CNT", descriptors::knobRows());
+}
+
+void Initialize_QVRSTP_ini_PedalSW_Vor()
+{
+    for (int base : {500, 600, 700, 1700})
+        MLT_SW.makeRange(base, base + 28);
+}
+
+void Initialize_QVRSTP_ini_KeySW()
+{
+    for (int base = 1800; base <= 2900; base += 100)
+        MLT_SW.makeRange(base, base + 30);
+}
+
+void Initialize_QVRSTP_ini_Switches_Vor()
+{
+    for (int base : {100, 200, 300, 400, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600})
+        MLT_SW.makeRange(base, base + 28);
+}
+
+void Initialize_QVRSTP_ini_Pads()
+{
+    for (int base = 3000; base <= 4500; base += 100)
+        MLT_SW.makeRange(base, base + 28);
+}
+
+void Initialize_QVRSTP_ini_Riff()
+{
+    makeRanges(MLT_RIFF, descriptors::riffNumbers());
+    describe(MLT_RIFF, "MLT_RIFF", descriptors::riffRows());
+}
+
+void Initialize_QVRSTP_ini_Ribbon()
+{
+    if (Initialized_QVRSTP_ini_Ribbon)
+        return;
+    apply(MLT_COMM, "MLT_COMM", descriptors::ribbonSettingRows());
+    describe(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentRows());
+    place(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentPlacement());
+    Initialized_QVRSTP_ini_Ribbon = true;
+}
+
+void Initialize_QVRSTP_IF_Zone()
+{
+    // "Single Pad" is described again with its place, as the strip shows it.
+    for (const auto& r : descriptors::zoneRows())
+        if (r.index == 96)
+            describe(MLT_ZONE, "MLT_ZONE", std::span(&r, 1));
+    place(MLT_ZONE, "MLT_ZONE", descriptors::zoneStripPlacement());
+}
+
+void Initialize_QVRSTP_IF_riff() { place(MLT_RIFF, "MLT_RIFF", descriptors::riffPagePlacement()); }
+
+bool SelectOverrideChain(Int mode, Int chain)
+{
+    if (mode != 601 && mode != 602)
+        return false;
+    MLT_MFX.ref(mode == 601 ? 3162 : 3164, "MLT_MFX").PutValue(0, 0, chain);
+    return true;
 }
 
 } // namespace New_SetupModule

@@ -1,8 +1,105 @@
 #pragma once
-// The setup editor's control tables.
+// The setup (multi) editor's page module: its seven control tables, built once at start-up, and
+// the handling of every setup control's events (domain 713): the value-change dispatch that
+// stores a value in the edit multi, sends it and refreshes the views that show it, the value
+// menus, the zone common and riff rules, and the view refreshes.
+//
+// Every table is indexed by parameter number; the control of parameter n is the table's control
+// n. Controls are stable objects: a rebuild (restart) resets each one in place.
+//
+// The setup window and its pages reach the dispatch only through SetupPageHooks (what the
+// dispatch asks of them), so the dispatch runs and is tested without them.
+#include "controls/ControlSlots.h"
+
+#include <cstdint>
+#include <functional>
+
+class QvrVirPRGCont;
+
 namespace New_SetupModule {
 
-// Builds every setup-editor control table once; called after the master tables.
+using Int = int64_t;
+
+using Table = controls::ControlSlots<5301>;       // numbers 0-5300
+using SwitchTable = controls::ControlSlots<4601>; // numbers 0-4600
+
+extern Table MLT_ZONE; // zone common parameters
+extern Table MLT_COMM; // setup-wide parameters and the ribbon
+extern Table MLT_RIFF; // a zone's riff
+extern Table MLT_MFX;  // the auxiliary FX section (and "AUX FX Channel")
+extern Table MLT_MEQ;  // the master EQ and compressor
+extern Table MLT_CNT;  // continuous controllers of a zone
+extern SwitchTable MLT_SW; // switches, switch pedals, trigger keys and pads of a zone
+
+// True while the "Multi FX" window is open (it sets and clears it).
+extern bool MultiFX_ON;
+// True once the ribbon controls have their descriptors (the ribbon page's first showing).
+extern bool Initialized_QVRSTP_ini_Ribbon;
+
+// ---- Building -------------------------------------------------------------------------------
+
+// Builds every setup table, in this order: common, FX, the FX chain editor's tables (the step
+// set with setFXEditorTables), EQ and compressor, zone, wheels, pressure, continuous pedals,
+// sliders, knobs, switch pedals, trigger keys, switches, pads, riff; and installs the setup
+// domain. The first failure ends it (later tables stay unbuilt) and goes on to the caller.
+// A rebuild forgets the ribbon descriptors, so the ribbon page describes its controls again.
 void Initialize_QVRSTP();
+// The third step of Initialize_QVRSTP: the FX chain editor builds its box and modulation control
+// tables there. Unset, the step does nothing.
+void setFXEditorTables(std::function<void()> step);
+
+void Initialize_QVRST_ini_IF_Common();
+void Initialize_QVRST_effect();
+void Initialize_QVRST_meq();
+void Initialize_QVRSTP_ini_Zone();
+void Initialize_QVRSTP_ini_Wheels();
+void Initialize_QVRSTP_ini_Pressure();
+void Initialize_QVRSTP_ini_PedalCC();
+void Initialize_QVRSTP_ini_Sliders_Vor();
+void Initialize_QVRSTP_ini_Knobs_Vor();
+void Initialize_QVRSTP_ini_PedalSW_Vor();
+void Initialize_QVRSTP_ini_KeySW();
+void Initialize_QVRSTP_ini_Switches_Vor();
+void Initialize_QVRSTP_ini_Pads();
+void Initialize_QVRSTP_ini_Riff();
+// Describes and places the ribbon controls once (the flag is set only when the whole build
+// succeeded, so a failed build is tried again at the next showing).
+void Initialize_QVRSTP_ini_Ribbon();
+// Places the zone strip's and the riff page's controls (their pages call these when they open).
+void Initialize_QVRSTP_IF_Zone();
+void Initialize_QVRSTP_IF_riff();
+
+// The setup domain (713) of the parameter controls: value changes, menus, releases and
+// contextual clicks come here, and values are read from the edit multi.
+void installDomain();
+
+// ---- Value changes ---------------------------------------------------------------------------
+
+// A control's new value (already within its range), for zone `zone` (0-based).
+void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value);
+// The same without the volume and pan links (a linked change goes no further).
+void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value);
+void STP_Par_MouseUp(QvrVirPRGCont& control, Int zone, Int param, Int value);
+void STP_RightClick(QvrVirPRGCont& control, Int zone, Int param);
+
+// Riff start and stop from bar (1-100), beat (1-4) and tick (0-959): stored as one position,
+// shown on the riff page and sent in two parts.
+void Change_Riff_Start(Int zone, Int bar, Int beat, Int tick);
+void Change_Riff_Stop(Int zone, Int bar, Int beat, Int tick);
+
+// ---- Views -----------------------------------------------------------------------------------
+
+// The views of the whole setup that show param (the FX page, the common and ribbon pages).
+void STP_Update(QvrVirPRGCont& control, Int zone, Int param);
+// The views of the zone the setup window shows (zone strip, riff and controller pages).
+void STP_UpdateZones(QvrVirPRGCont& control, Int zone, Int param);
+
+// ---- Menus -------------------------------------------------------------------------------------
+
+// The value chooser of a control: a toggle or step, a value list, a menu or a selector.
+void STP_ShowMenu(QvrVirPRGCont& control, Int zone, Int param, Int dx, Int dy);
+// A chain the FX chain selector chose for a multi override (mode 601 aux 1, 602 aux 2); false for
+// another mode.
+bool SelectOverrideChain(Int mode, Int chain);
 
 } // namespace New_SetupModule

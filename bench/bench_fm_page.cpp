@@ -1,0 +1,183 @@
+// The FM page of the layer window: one knob drag step from the mouse event to the FM parameter
+// message on the simulated instrument's port (against a 16 ms frame, counter of_frame), and a
+// full repaint of every group of a page tall enough to show them all against one plain fill of
+// the same area, in the same run (counter x_plain_fill).
+#include "BenchSupport.h"
+
+#include "controls/QvrVirFMCont.h"
+#include "editors/fm/FMC_Group.h"
+#include "editors/fm/fmContainer.h"
+#include "model/Declaration_Module.h"
+#include "model/FMPageLayout.h"
+#include "model/FM_Class.h"
+#include "model/LayerMap.h"
+#include "model/MacModule.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/HostDriver.h"
+#include "support/SimulatedInstrument.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+namespace D = Declaration_Module;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Bench {
+    testsupport::SimulatedInstrument sim;
+    std::unique_ptr<fmContainer> page;
+};
+
+Bench& bench()
+{
+    // Kept to the end of the process: its widgets must not outlive the application object in a
+    // destructor run at exit.
+    static Bench* b = nullptr;
+    if (!b) {
+        b = new Bench;
+        MacModule::MACX = true;
+        b->sim.transport().openOutput(0);
+        Program_Banks_Module::configLayerMap();
+        for (int ch = 0; ch < 16; ++ch)
+            Program_Banks_Module::MtnEDIT[ch].create();
+        MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
+        platform::ByteBuffer image(LayerIntClass::kImageSize);
+        image.setByte(17, 0x20);
+        p.Set_Layer(0, image);
+        p.ProgramLayerNo = 1;
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        D::LAYR_Win = true;
+        Win_Manage_Module::Pref_Control[2] = 0;
+        for (int64_t n = 0; n < 6; ++n)
+            p.FM(0)->Set_FM_Parameter(0, 0, FM_Class::fm_main_R1(n), 50, false);
+        b->page = std::make_unique<fmContainer>();
+        b->page->resize(1020, 3600);
+        b->page->show();
+        b->page->Display_FM(0);
+        QApplication::processEvents();
+    }
+    return *b;
+}
+
+std::vector<FMC_Group*> groups()
+{
+    std::vector<FMC_Group*> out{bench().page->FMC_GR(fmpage::kMainCanvas)};
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        out.push_back(bench().page->FMC_GR(i));
+    return out;
+}
+
+int groupArea()
+{
+    int area = 0;
+    for (FMC_Group* g : groups())
+        area += g->width() * g->height();
+    return area;
+}
+
+double plainFillSeconds()
+{
+    std::vector<QImage> images;
+    for (FMC_Group* g : groups())
+        images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kRounds = 50;
+    const auto start = Clock::now();
+    for (int r = 0; r < kRounds; ++r)
+        for (QImage& img : images) {
+            QPainter painter(&img);
+            painter.fillRect(img.rect(), QColor(20, 22, 24));
+            benchmark::DoNotOptimize(img.constBits());
+        }
+    return secondsSince(start) / kRounds;
+}
+
+void BM_FMPageFullRepaint(benchmark::State& state)
+{
+    const auto all = groups();
+    const double fill = plainFillSeconds();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (FMC_Group* g : all) {
+            g->update_Group();
+            benchmark::DoNotOptimize(g->backBuffer().constBits());
+        }
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    const double mean = total / double(state.iterations());
+    state.counters["pixels"] = groupArea();
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = mean / fill;
+}
+
+void BM_PlainFillSameArea(benchmark::State& state)
+{
+    std::vector<QImage> images;
+    for (FMC_Group* g : groups())
+        images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        for (QImage& img : images) {
+            QPainter painter(&img);
+            painter.fillRect(img.rect(), QColor(20, 22, 24));
+            benchmark::DoNotOptimize(img.constBits());
+        }
+    state.counters["pixels"] = groupArea();
+}
+
+// "R1" of operator 1 (at 50) dragged up and down by two pixels a step with the button held; each step
+// is timed from the move event until its message has gone out.
+void BM_FMKnobDragStepToMessage(benchmark::State& state)
+{
+    Bench& b = bench();
+    FMC_Group& g = *b.page->FMC_GR(0);
+    const QvrVirFMCont& knob = *FMPageControls::QVR_FM(FM_Class::fm_main_R1(0));
+    testsupport::HostDriver drive(g);
+    auto& transport = b.sim.transport();
+    const int cx = int(knob.width / 2), cy = 40;
+    // Every run starts from the same value, so the drag never runs into the end of the range.
+    Program_Banks_Module::MtnEDIT[0]().FM(0)->Set_FM_Parameter(0, 0, FM_Class::fm_main_R1(0), 50, false);
+    g.update_Group();
+    drive.press(knob, cx, cy);
+    int step = 0;
+    long long sentSteps = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const std::size_t before = transport.sent().size();
+        // From 20 pixels below the press up to 20 above it, 2 pixels a step, and back: every step
+        // is a new value within the range.
+        const int k = step++ % 40;
+        const int dy = 20 + (k < 20 ? -2 * (k + 1) : -2 * (39 - k));
+        const auto start = Clock::now();
+        drive.drag(knob, cx, cy + dy);
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        sentSteps += transport.sent().size() > before;
+        if (transport.sent().size() > 4096)
+            transport.clearSent();
+    }
+    drive.release(knob, cx, cy);
+    state.counters["steps_that_sent"] = double(sentSteps) / double(state.iterations());
+    state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
+}
+
+} // namespace
+
+BENCHMARK(BM_FMPageFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFillSameArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FMKnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,0 +1,247 @@
+// The FM page's parameter control: its value path, menus and the one set of controls the page
+// shares.
+#include "controls/QvrVirFMCont.h"
+
+#include "controls/ControlLog.h"
+#include "controls/FM_Menus.h"
+#include "controls/PopupMenu.h"
+#include "model/FMControls.h"
+#include "tables/FMDescriptors.h"
+
+#include <QCursor>
+
+#include <array>
+#include <memory>
+
+using namespace controls;
+namespace fd = fmdescriptors;
+
+QvrVirFMCont::QvrVirFMCont(bool layerImage, Int number) : layerImage_(layerImage)
+{
+    xIndex = number;
+    const FMControl* r = record();
+    if (!r) {
+        logLine("FM page: no FM control " + std::to_string(number) + (layerImage ? " (layer image)" : ""));
+        return;
+    }
+    InitBounds(r->Left, r->Top, r->width, r->Height, r->Visible, r->BackStyle);
+    InitParams(r->xIndex, r->caption, r->DomainType, r->Min, r->Max, r->Domain, 0, r->ParamType, r->Param, r->Group,
+               r->TPN);
+    KnobType = r->KnobType;
+    InitApear(r->CntType, r->ValueLabWidth, r->Align, r->HasBevel, r->HasCaption, r->SliderSize);
+}
+
+FMControl* QvrVirFMCont::record() const
+{
+    return layerImage_ ? FM_Module::QVR_LFM(xIndex) : FM_Module::QVR_FM(xIndex);
+}
+
+void QvrVirFMCont::follow()
+{
+    const FMControl* r = record();
+    if (!r)
+        return;
+    if (r->Param != Param) {
+        Param = r->Param;
+        nValue = -999;
+    }
+    if (r->Min != Min || r->Max != Max) {
+        SetMinMax(r->Min, r->Max);
+        nValue = -999;
+    }
+    Visible = r->Visible;
+}
+
+void QvrVirFMCont::refresh(Int channel, Int layer)
+{
+    if (!refreshGate())
+        return;
+    if (!paintRefreshFace(false))
+        return;
+    ValueLab(ValueText(channel, layer));
+}
+
+QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
+{
+    follow();
+    FMControl* r = record();
+    if (!r)
+        return mValue;
+    const auto v = r->valueFor(channel, layer);
+    if (!v)
+        return mValue;
+    mValue = *v;
+    r->mValue = *v;
+    refresh(channel, layer);
+    return mValue;
+}
+
+void QvrVirFMCont::SetLabel(Int channel, Int layer)
+{
+    follow();
+    nValue = -999;
+    refresh(channel, layer);
+}
+
+std::string QvrVirFMCont::ValueText(Int channel, Int layer)
+{
+    const FMControl* r = record();
+    return r ? r->labelFor(channel, layer, mValue) : std::to_string(mValue);
+}
+
+void QvrVirFMCont::ValueLab(const std::string& text)
+{
+    ValueLabel = text;
+    // A whole picture is about to be drawn (f_ImageX): it draws the text once.
+    if (faceDeferred)
+        return;
+    ValueLabPRG();
+}
+
+void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
+{
+    const Int n = mValue + step;
+    if (n < Min || n > Max || n == mValue)
+        return;
+    mValue = n;
+    CEXE_ValueChanged(channel, layer, xIndex, n);
+}
+
+bool QvrVirFMCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual)
+{
+    if (!contextual && CntType == 0 && Min == 0 && Max == 1) {
+        Cur_X = x - Left;
+        Cur_Y = y - Top;
+        // The layer's data takes the flipped value; the page shows it as the model tells it.
+        CEXE_ValueChanged(channel, layer, xIndex, mValue == 0 ? 1 : 0);
+        return true;
+    }
+    return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
+}
+
+bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta)
+{
+    // Sources and source layers are chosen from their menus, never stepped.
+    if (Param == fd::kKindSource || Param == fd::kKindSourceLayer)
+        return true;
+    return QvrVirPRGCont::EH_MouseWheel(channel, layer, x, y, delta);
+}
+
+void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
+{
+    FMControl* r = record();
+    if (!r) {
+        logLine("FM page: control " + std::to_string(param) + " has no FM control record; nothing changed");
+        return;
+    }
+    r->mValue = value;
+    r->CEXE_ValueChanged(channel, layer, param, value);
+}
+
+void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int, Int dx, Int dy)
+{
+    if (DomainType == fd::kDomainFMData) {
+        FM_Module::FM_ShowMenu(Param, channel, layer, param, dx, dy);
+        return;
+    }
+    if (DomainType != fd::kDomainLayerImage)
+        return;
+    if (Param == fd::kKindSource) {
+        FM_Module::FML_ShowMenu(Param, channel, layer, param, dx, dy);
+        return;
+    }
+    if (param == 131) {
+        FM_Module::FM_ShowMenu(Param, channel, layer, param, dx, dy);
+        return;
+    }
+    // Any other FM value of the layer image: its own values with its own texts, applied through
+    // this control, so the instrument hears the FM layer message the drags send too.
+    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
+    const Int choice = FM_Module::PopMenuFMPar(Param, Min, Max, at.x(), at.y());
+    if (choice != MenuTree::kNoChoice)
+        PutValue(channel, layer, choice);
+}
+
+void QvrVirFMCont::CEXE_MouseUp(Int, Int, Int, Int) {}
+
+void QvrVirFMCont::CEXE_RightClick(Int, Int, Int, Int) {}
+
+void QvrVirFMCont::CEXE_PopCnt(Int channel, Int layer, Int, Int)
+{
+    // A value box clicked without moving offers the control's value menu at the pointer.
+    CEXE_Show_Menu(channel, layer, xIndex, mValue, 0, 0);
+}
+
+namespace FMPageControls {
+
+namespace {
+
+struct Sets {
+    std::array<std::unique_ptr<QvrVirFMCont>, fd::kFMDataSlots> fm;
+    std::array<std::unique_ptr<QvrVirFMCont>, fd::kLayerImageSlots> image;
+    bool built = false;
+};
+
+Sets& sets()
+{
+    static Sets s;
+    return s;
+}
+
+void ensure()
+{
+    Sets& s = sets();
+    if (s.built)
+        return;
+    FM_Module::Initialize_FM();
+    for (Int n = 0; n < fd::kFMDataSlots; ++n)
+        if (FM_Module::QVR_FM(n))
+            s.fm[std::size_t(n)] = std::make_unique<QvrVirFMCont>(false, n);
+    for (Int n = 0; n < fd::kLayerImageSlots; ++n)
+        if (FM_Module::QVR_LFM(n))
+            s.image[std::size_t(n)] = std::make_unique<QvrVirFMCont>(true, n);
+    s.built = true;
+}
+
+} // namespace
+
+QvrVirFMCont* QVR_FM(Int number)
+{
+    if (number < 0 || number >= fd::kFMDataSlots)
+        return nullptr;
+    ensure();
+    return sets().fm[std::size_t(number)].get();
+}
+
+QvrVirFMCont* QVR_LFM(Int number)
+{
+    if (number < 0 || number >= fd::kLayerImageSlots)
+        return nullptr;
+    ensure();
+    return sets().image[std::size_t(number)].get();
+}
+
+QvrVirFMCont* control(bool layerImage, Int number) { return layerImage ? QVR_LFM(number) : QVR_FM(number); }
+
+void followAll()
+{
+    ensure();
+    for (auto& c : sets().fm)
+        if (c)
+            c->follow();
+    for (auto& c : sets().image)
+        if (c)
+            c->follow();
+}
+
+void reset()
+{
+    Sets& s = sets();
+    for (auto& c : s.fm)
+        c.reset();
+    for (auto& c : s.image)
+        c.reset();
+    s.built = false;
+}
+
+} // namespace FMPageControls

@@ -1,0 +1,86 @@
+#pragma once
+// The parameter control of the FM page: the parameter control (QvrVirPRGCont) with the FM
+// value path. It shows one FM setting of the current channel's current layer, either a value of
+// the layer's FM data block (DomainType 901, numbered by its byte offset in the block) or an FM
+// value kept in the layer image (709, numbered by its byte in the image). Its descriptor comes
+// from the model's FM control record of the same number (model/FMControls.h), which stays the
+// truth: the frequency-mode rule changes a record's kind, range and visibility, and the control
+// takes them again before it shows a value (follow).
+//
+// Range and stepping, pointer, wheel and key input, painting, looks and the value-text painter
+// are the shared control's (the layer look, InitPRG). This class adds only what differs:
+// - values are read from the FM data or the layer image (FMControl::valueFor) and value texts
+//   come from the FM value texts (FM_Module::Let_Layer_Label_FM);
+// - an edit goes through the record (FMControl::CEXE_ValueChanged: FM_Class::Set_FM_Parameter
+//   or LayerIntClass::FML_Parameter_set, stored, shown, sent);
+// - a two-state panel (Mode, the key syncs) flips with a press instead of opening its menu;
+// - the value menus are the FM menus (controls/FM_Menus.h); a value box clicked without moving
+//   opens the same menu; a contextual click does nothing;
+// - the wheel leaves control-source (567) and source-layer (222) choices alone.
+//
+// The controls are made once per run from the records (FMPageControls) and shared by every
+// canvas of the FM page; they keep only their look and the value last shown.
+#include "controls/QvrVirPRGCont.h"
+
+#include <cstdint>
+#include <string>
+
+class FMControl;
+
+class QvrVirFMCont : public QvrVirPRGCont {
+public:
+    // The control of FM data number `number` (layerImage false) or layer image number `number`,
+    // set up from its record; a number without a record gives a control with no picture.
+    QvrVirFMCont(bool layerImage, Int number);
+
+    bool layerImage() const { return layerImage_; }
+    // The model's record of this control, looked up afresh (nullptr when there is none).
+    FMControl* record() const;
+    // Takes the record's kind (Param), range and visibility; a changed kind or range redraws the
+    // value at the next picture.
+    void follow();
+    // Rebuilds the value text for the channel and layer (the "Frequency" text carries the fine
+    // ratio) and repaints the picture.
+    void SetLabel(Int channel, Int layer);
+
+    // ---- the shared control's operations this family answers its own way ----------------------
+    Int getValue(Int channel, Int layer) override;
+    std::string ValueText(Int channel, Int layer) override;
+    void ValueLab(const std::string& text) override;
+    void Increment(Int channel, Int layer, Int step) override;
+    // A press on a two-state panel (range 0..1) flips it at once; every other press is the
+    // shared control's.
+    bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
+    bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
+    void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;
+    void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+
+protected:
+    // Every FM control has the layer page's look.
+    void applyLookOfDomain() override { InitPRG(); }
+
+private:
+    // Draws the face and the value text of mValue when it differs from the one shown.
+    void refresh(Int channel, Int layer);
+    bool layerImage_;
+};
+
+namespace FMPageControls {
+
+using Int = int64_t;
+
+// The FM page's controls, made from the model's records on first use (building the records
+// first when they are not there): FM data numbers 0..2000 and layer image numbers 0..200;
+// nullptr for a number without a record.
+QvrVirFMCont* QVR_FM(Int number);
+QvrVirFMCont* QVR_LFM(Int number);
+QvrVirFMCont* control(bool layerImage, Int number);
+// Every control takes its record's form again (kind, range, visibility).
+void followAll();
+// Drops the controls (tests; a restart of the editor rebuilds the records).
+void reset();
+
+} // namespace FMPageControls

@@ -1,0 +1,72 @@
+#pragma once
+// The FX modulation control: one cell of a modulation row of the FX modulation page (the row's
+// box, "Parameter", "Adjust", "Source" or "Depth"). It is the parameter control (QvrVirPRGCont)
+// with the modulation rows' own value path and range rules; stepping, knob and wheel input,
+// painting, faces and looks are the shared control's.
+//
+// - Param_FXM (the shared control's Param) is the column code, 501 box .. 505 depth; xIndex is
+//   the row. Its value is New_FXModule::QVR_FXM (row + 30 x (column - 501)).
+// - Its range goes through SET_MinMax: a "Depth" cell whose FX parameter has display and unit
+//   type 49/0 gets -104..104, 47/2 gets -127..127, 90/26 gets the maximum 78.
+// - A change goes to the FX page module's modulation path (controls::fxModRowHooks()
+//   .valueChanged) with the cell's exception code; a press on a selector's value label asks
+//   for the column's menu (.showMenu). It takes no keys, hover makes it no key target, and a
+//   release on a knob's value strip opens nothing.
+#include "controls/QvrVirPRGCont.h"
+
+#include <functional>
+
+class QvrVirFXMCont : public QvrVirPRGCont {
+public:
+    // The shared control's fields under the names the modulation rows use.
+    Int& Param_FXM = Param;
+    Int& Display_Type_FXM = Display_Type;
+    Int& Unit_type_FXM = Unit_type;
+
+    // Stores the range; a "Depth" cell follows the exception table.
+    void SET_MinMax(Int min, Int max);
+
+    void SetMinMax(Int min, Int max) override;
+    void InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain, Int spare,
+                    Int paramType, Int param, Int group, Int tpn) override;
+    // Range, display and unit type of an FX parameter: "Adjust" (range only), "Depth" (range and
+    // drag scale).
+    void MFX_SetParam_X(Int algorithm, Int index) override;
+    void MFX_SetParam_D(Int algorithm, Int index) override;
+
+    // Binding to an FX parameter and the one-call set-up keep the "Depth" ranges too.
+    void SetParamFXC(Int algorithm, Int index) override;
+    void SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group, Int nrpnS, Int nrpnI,
+                 Int nrpnP, Int param) override;
+
+    const QImage& f_ImageX(Int channel, Int layer) override;
+    // Shows value (text and face) when it differs from the value shown; a value outside the range
+    // is shown as it is in both. The shown value is recorded only once the picture took it.
+    void SetValueFXM(Int value);
+
+    void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
+    bool EH_KeyDown(Int channel, Int layer, const std::string& key) override;
+    void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;
+    void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+
+protected:
+    // The program look with the value text at 10 points.
+    void applyLookOfDomain() override;
+};
+
+namespace controls {
+
+// Where the modulation cells report. Unset, a report writes a line to the control log.
+struct FXModRowHooks {
+    // (cell, chain, box, row, value, exception code)
+    std::function<void(QvrVirFXMCont&, int64_t, int64_t, int64_t, int64_t, int64_t)> valueChanged;
+    // (cell, row, dx, dy): the column's menu at the pointer moved by (dx, dy); it applies a choice
+    // with the cell's PutValue before it returns.
+    std::function<void(QvrVirFXMCont&, int64_t, int64_t, int64_t)> showMenu;
+};
+FXModRowHooks& fxModRowHooks();
+
+} // namespace controls

@@ -1,0 +1,368 @@
+#include "editors/fm/fmContainer.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ControlHost.h"
+#include "controls/ControlLog.h"
+#include "controls/EnvFMClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/QvrVirFMCont.h"
+#include "controls/SMSlidVClass.h"
+#include "editors/fm/FMC_Group.h"
+#include "model/Declaration_Module.h"
+#include "model/FMControls.h"
+#include "model/FMPageLayout.h"
+#include "model/FM_Class.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Notice.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+namespace D = Declaration_Module;
+using Int = fmContainer::Int;
+
+namespace {
+
+constexpr int kPageWidth = 1020;
+constexpr int kScrollLeft = 1004;
+constexpr int kScrollWidth = 16;
+// Below the scroll bar, room for the window's size grip.
+constexpr int kScrollBottom = 18;
+
+// Where the envelope graphic and its sliders sit in an operator's main group and in the pitch
+// envelope group (group coordinates).
+constexpr QPoint kOperatorEnvelope(576, 40);
+constexpr QPoint kPitchEnvelopeAt(535, 39);
+constexpr int kEnvelopeWidth = 400, kEnvelopeHeight = 100;
+
+FM_Class* currentFM()
+{
+    const Int ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch > 15)
+        return nullptr;
+    auto& ref = Program_Banks_Module::MtnEDIT[std::size_t(ch)];
+    return ref ? ref->FM(D::CUR_LAYER) : nullptr;
+}
+
+} // namespace
+
+fmContainer::fmContainer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FMLR"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
+    setPalette(pal);
+    resize(kPageWidth, 628);
+    buildForm();
+}
+
+fmContainer::~fmContainer() = default;
+
+namespace {
+
+// Rates and levels of an envelope lie 4 bytes apart, point 1 first.
+Int envelopeNumber(Int envelope, Int point, bool rate)
+{
+    if (point < 1 || point > 4)
+        return -1;
+    Int first = -1;
+    if (envelope == fmContainer::kPitchEnvelope)
+        first = rate ? FM_Class::fm_layer_15_PitchEG_R1() : FM_Class::fm_layer_11_PitchEG_L1();
+    else if (envelope >= 0 && envelope <= 5)
+        first = rate ? FM_Class::fm_main_R1(envelope) : FM_Class::fm_main_L1(envelope);
+    return first < 0 ? -1 : first + 4 * (point - 1);
+}
+
+} // namespace
+
+Int fmContainer::rateNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, true); }
+Int fmContainer::levelNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, false); }
+
+void fmContainer::buildForm()
+{
+    // The controls exist before any group lists them.
+    FMPageControls::QVR_FM(0);
+    auto makeGroup = [this](int index) {
+        auto* g = new FMC_Group(index, this);
+        g->openGroup();
+        groups_[index] = g;
+        return g;
+    };
+    FMC_Group* main = makeGroup(fmpage::kMainCanvas);
+    main->move(main->x(), 0);
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        makeGroup(i);
+
+    // Operator tabs in the main group.
+    for (int n = 0; n < 6; ++n) {
+        auto* b = new Button_Class(main);
+        b->setObjectName(QStringLiteral("Button_C%1").arg(n));
+        b->setGeometry(303 + 80 * n, 43, 80, 20);
+        b->Style = 100;
+        b->FontSize = 10;
+        b->TextColor = n == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEE, 0xEE, 0xEE);
+        b->OpenMe = [b, n] { b->Caption = "OP " + std::to_string(n + 1); };
+        b->Open();
+        b->Click = [this, n] { setPosition(n); };
+        tabs_[std::size_t(n)] = b;
+    }
+
+    auto makeEnvelope = [](FMC_Group* group, QPoint at, const char* name) {
+        auto* e = new EnvFMClass(group);
+        e->setObjectName(name);
+        e->setGeometry(at.x(), at.y(), kEnvelopeWidth, kEnvelopeHeight);
+        e->Event_Open();
+        return e;
+    };
+    auto makeSlider = [](FMC_Group* group, QRect place, bool horizontal, const char* name) {
+        auto* s = new SMSlidVClass(group);
+        s->setObjectName(name);
+        s->setGeometry(place);
+        s->Min = 0;
+        s->Max = 99;
+        s->CntType = horizontal ? 1 : 0;
+        s->GroupON = true;
+        s->Event_Open();
+        return s;
+    };
+    for (int n = 0; n < 6; ++n) {
+        FMC_Group* g = groups_.at(2 * n);
+        const QPoint at = kOperatorEnvelope;
+        envFM_[std::size_t(n)] = makeEnvelope(g, at, "EnvFM");
+        hs_[std::size_t(n)] = makeSlider(g, QRect(at.x(), at.y() + 102, kEnvelopeWidth, 10), true, "HS");
+        vs_[std::size_t(n)] = makeSlider(g, QRect(at.x() + 404, at.y(), 10, kEnvelopeHeight), false, "VS");
+        wireEnvelope(envFM_[std::size_t(n)], n);
+        wireSliders(hs_[std::size_t(n)], vs_[std::size_t(n)], n);
+    }
+    FMC_Group* pitch = groups_.at(fmpage::kPitchEnvelopeCanvas);
+    EnvEG = makeEnvelope(pitch, kPitchEnvelopeAt, "EnvEG");
+    HSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x(), kPitchEnvelopeAt.y() + 102, kEnvelopeWidth, 10), true, "HSEG");
+    VSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x() + 404, kPitchEnvelopeAt.y(), 10, kEnvelopeHeight), false, "VSEG");
+    wireEnvelope(EnvEG, kPitchEnvelope);
+    wireSliders(HSEG, VSEG, kPitchEnvelope);
+
+    ScrollMe = new LscrollClass(this);
+    ScrollMe->setObjectName(QStringLiteral("ScrollMe"));
+    ScrollMe->Orient = 0;
+    ScrollMe->Max = fmpage::kLastPosition;
+    ScrollMe->Value = 0;
+    ScrollMe->LargeChange = 1;
+    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - kScrollBottom));
+    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    NoData = new QLabel(this);
+    NoData->setGeometry(30, 12, 900, 24);
+    NoData->setStyleSheet("color: #c8cce0; font-family: 'Liberation Sans'; font-size: 13px; background: transparent;");
+    NoData->hide();
+    ArrControls(0);
+}
+
+void fmContainer::showGroups(bool shown)
+{
+    NoData->setVisible(!shown);
+    groups_.at(fmpage::kMainCanvas)->setVisible(shown);
+    ScrollMe->setVisible(shown);
+    if (shown) {
+        ArrControls(ScrollMe->Value);
+        return;
+    }
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        groups_.at(i)->hide();
+}
+
+void fmContainer::wireEnvelope(EnvFMClass* graphic, Int envelope)
+{
+    graphic->ValueChangedX = [envelope](Int point, Int x) {
+        const Int number = rateNumber(envelope, point);
+        if (number >= 0)
+            writeEnvelopeValue(number, 99 - x);
+    };
+    graphic->ValueChangedY = [envelope](Int point, Int y) {
+        const Int number = levelNumber(envelope, point);
+        if (number >= 0)
+            writeEnvelopeValue(number, y);
+    };
+}
+
+void fmContainer::writeEnvelopeValue(Int number, Int value)
+{
+    FM_Class* fm = currentFM();
+    if (!fm) {
+        controls::logLine("FM page: the current layer has no FM data; the envelope edit is not kept");
+        return;
+    }
+    fm->Set_FM_Parameter(D::CUR_CHANNEL, D::CUR_LAYER, number, value, true);
+}
+
+void fmContainer::wireSliders(SMSlidVClass* rates, SMSlidVClass* levels, Int envelope)
+{
+    auto capture = [envelope](SMSlidVClass* s, bool ofRates) {
+        s->HSMem.assign(4, 0);
+        for (Int i = 0; i < 4; ++i) {
+            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
+            // The value the layer holds now (also for a group that was not drawn since).
+            if (FMControl* r = FM_Module::QVR_FM(number)) {
+                const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
+                s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
+            }
+        }
+        s->HSMemX = s->mValue;
+    };
+    auto write = [envelope](const std::vector<Int>& values, bool ofRates) {
+        // Every step writes all four, in their order, each one message.
+        for (Int i = 0; i < 4 && i < Int(values.size()); ++i) {
+            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
+            if (QvrVirFMCont* c = FMPageControls::QVR_FM(number))
+                c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
+        }
+    };
+    rates->SetGroups = [rates, capture] { capture(rates, true); };
+    rates->GroupChanged = [write](const std::vector<Int>& v) { write(v, true); };
+    levels->SetGroups = [levels, capture] { capture(levels, false); };
+    levels->GroupChanged = [write](const std::vector<Int>& v) { write(v, false); };
+}
+
+FMC_Group* fmContainer::FMC_GR(Int index) const
+{
+    auto it = groups_.find(index);
+    return it == groups_.end() ? nullptr : it->second;
+}
+
+EnvFMClass* fmContainer::EnvFM(Int op) const { return op >= 0 && op < 6 ? envFM_[std::size_t(op)] : nullptr; }
+SMSlidVClass* fmContainer::HS(Int op) const { return op >= 0 && op < 6 ? hs_[std::size_t(op)] : nullptr; }
+SMSlidVClass* fmContainer::VS(Int op) const { return op >= 0 && op < 6 ? vs_[std::size_t(op)] : nullptr; }
+Button_Class* fmContainer::Button_C(Int op) const { return op >= 0 && op < 6 ? tabs_[std::size_t(op)] : nullptr; }
+
+EnvFMClass* fmContainer::envelope(Int e) const { return e == kPitchEnvelope ? EnvEG : EnvFM(e); }
+
+void fmContainer::setPosition(Int p) { ScrollMe->SetPosition(p, true); }
+
+Int fmContainer::position() const { return ScrollMe->Value; }
+
+void fmContainer::ArrControls(Int p)
+{
+    if (NoData && !NoData->isHidden())
+        return;
+    const FMC_Group* main = groups_.at(fmpage::kMainCanvas);
+    const auto places = fmpage::arrange(int(p), height(), main->y(), main->height());
+    for (int i = 0; i < fmpage::kStacked; ++i) {
+        FMC_Group* g = groups_.at(i);
+        g->move(g->x(), places[std::size_t(i)].top);
+        g->setVisible(places[std::size_t(i)].visible);
+    }
+}
+
+void fmContainer::fillEnvelope(EnvFMClass* graphic, Int e, Int layer)
+{
+    const FM_Class* fm = currentFM();
+    if (!graphic || !fm)
+        return;
+    for (Int k = 1; k <= 4; ++k)
+        graphic->SetValueX(k, 99 - fm->FM_Value_get(layer, rateNumber(e, k)));
+    // SetValueY leaves a point whose stored level is outside 0..99 where it was.
+    for (Int k = 1; k <= 4; ++k)
+        graphic->SetValueY(k, fm->FM_Value_get(layer, levelNumber(e, k)));
+    graphic->Paint_Me(true);
+}
+
+void fmContainer::Display_FM(Int layer)
+{
+    if (layer != D::CUR_LAYER)
+        return;
+    FM_Class* fm = currentFM();
+    if (!fm) {
+        // No values to show: none of another layer's either.
+        NoData->setText(QStringLiteral("Layer %1 keeps no FM data in the editor: only the FM layers in "
+                                       "positions 1 to 8 can be edited here.")
+                            .arg(layer + 1));
+        showGroups(false);
+        return;
+    }
+    if (!NoData->isHidden())
+        showGroups(true);
+    // Every group is drawn once for the layer shown, however many of its controls change.
+    ControlHost::RepaintBatch batch;
+    fm->ApplyModeRules(layer);
+    FMPageControls::followAll();
+    groups_.at(fmpage::kMainCanvas)->update_Group();
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        groups_.at(i)->update_Group();
+    for (Int n = 0; n < 6; ++n)
+        fillEnvelope(EnvFM(n), n, layer);
+    fillEnvelope(EnvEG, kPitchEnvelope, layer);
+}
+
+void fmContainer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!ScrollMe)
+        return;
+    ScrollMe->resize(kScrollWidth, std::max(20, height() - kScrollBottom));
+    // A taller page shows the groups that now fit.
+    ArrControls(ScrollMe->Value);
+}
+
+void fmContainer::wheelEvent(QWheelEvent* event)
+{
+    // A wheel turn that no control took moves the page by one position.
+    const int dy = event->angleDelta().y();
+    if (dy == 0) {
+        event->ignore();
+        return;
+    }
+    setPosition(ScrollMe->Value + (dy < 0 ? 1 : -1));
+    event->accept();
+}
+
+// ---- ProgramViews ------------------------------------------------------------------------------
+
+void fmContainer::fmPageRepaint(Int canvas, Int control)
+{
+    if (FMC_Group* g = FMC_GR(canvas))
+        g->Par_SetValueF(control);
+}
+
+void fmContainer::fmPageRelabel(Int canvas, Int control)
+{
+    if (FMC_Group* g = FMC_GR(canvas))
+        g->Par_Repaint(control);
+}
+
+void fmContainer::fmPageVisible(Int canvas, Int control, bool visible)
+{
+    if (FMC_Group* g = FMC_GR(canvas))
+        g->Par_SetVisibleF(control, visible);
+}
+
+void fmContainer::fmPageAlgorithm(Int alg)
+{
+    if (FMC_Group* g = FMC_GR(fmpage::kMainCanvas))
+        g->Set_Alg(alg, true);
+}
+
+void fmContainer::fmEnvelopePoint(Int e, Int point, bool x, Int value)
+{
+    EnvFMClass* graphic = envelope(e);
+    if (!graphic)
+        return;
+    if (x)
+        graphic->SetValueX(point, value);
+    else
+        graphic->SetValueY(point, value);
+    graphic->Paint_Me(true);
+}
+
+void fmContainer::fmPageDisplay(Int layer) { Display_FM(layer); }
+
+void fmContainer::fmValueNotSent(Int, Int, Int control)
+{
+    // The stored value stays; the control shows it again.
+    for (auto& [index, g] : groups_)
+        if (!g->LYP())
+            g->Par_SetValueF(control);
+    const FMControl* r = FM_Module::QVR_FM(control);
+    platform::notice("\"" + (r ? r->caption : std::to_string(control)) +
+                     "\" is not sent to the instrument, so the editor does not change it.");
+}

@@ -1,0 +1,267 @@
+#include "editors/fx/FXMODWin.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "editors/fx/FXHostPages.h"
+#include "editors/fx/FXMODCon.h"
+#include "editors/fx/New_FXModuleMods.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
+#include "model/FXChainViews.h"
+#include "model/Win_Manage_Module.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+using Int = FXMODWin::Int;
+constexpr int kWidth = 821, kHeight = 422, kTopRow = 22;
+
+Button_Class* button(QWidget* parent, const char* caption, int left, int width, Int fontSize, QColor face,
+                     Int scheme, int top = 2)
+{
+    auto* b = new Button_Class(parent);
+    b->Caption = caption;
+    b->FontSize = fontSize;
+    b->RC = face.red();
+    b->GC = face.green();
+    b->BC = face.blue();
+    b->setGeometry(left, top, width, 20);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->OpenMe = [b, scheme] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(scheme);
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(s.textColor);
+        b->resize(b->width(), static_cast<int>(s.height));
+    };
+    return b;
+}
+
+FXChainClass* editedChain()
+{
+    const Int n = ObjectModule::Cur_Chain;
+    if (n < 0 || n >= D::kFXChainSlots || !D::MtnChain[std::size_t(n)])
+        return nullptr;
+    return &D::MtnChain[std::size_t(n)]();
+}
+
+void requestChain()
+{
+    DumpReq_Module::ASK_FX_CHAIN(0, D::CUR_CHANNEL, ObjectModule::Cur_Chain);
+}
+
+} // namespace
+
+std::function<void(Int, Int, Int, const std::string&)>& FXMODWin::writeDialog()
+{
+    static std::function<void(Int, Int, Int, const std::string&)> dialog;
+    return dialog;
+}
+
+int& FXMODWin::changeRequestDelay()
+{
+    static int ms = 100;
+    return ms;
+}
+
+FXMODWin::FXMODWin() : QDialog(nullptr)
+{
+    attachWindow(this, {.openCount = &D::FXMODWin_Win, .closesOnModeChange = true});
+    setWindowTitle(QStringLiteral("FX Mods"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint);
+    setMinimumSize(64, 64);
+    setMaximumSize(1000, 700);
+    resize(kWidth, kHeight);
+
+    const QColor top(15, 30, 50);
+    ButMOD = button(this, "Modulation", 0, 70, 10, top, 3);
+    ButASR = button(this, "ASR 1 - 2", 70, 70, 10, top, 3);
+    ButLFO = button(this, "LFO 1 - 2", 140, 70, 10, top, 3);
+    ButFUN = button(this, "Functions", 210, 70, 10, top, 3);
+    ButREQ = button(this, "Receive", 280, 70, 10, top, 3);
+    ButREQ->setToolTip(QStringLiteral("Request FX Mod data and settings."));
+    ButREQ1 = button(this, "Write", 350, 70, 10, top, 3);
+    ButREQ1->setToolTip(QStringLiteral("Save edited FX Chain"));
+    stat = new QLabel(QStringLiteral("-"), this);
+    stat->setGeometry(432, 0, 319, 20);
+    stat->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont f = stat->font();
+    f.setPixelSize(11);
+    stat->setFont(f);
+    ExitC = button(this, "OK", 749, 52, 11, QColor(35, 35, 35), 5, kHeight - 40);
+
+    FXMOD = new FXMODCon(this);
+    FXMOD->setGeometry(0, kTopRow, 722, kHeight - kTopRow);
+    FXFUN = new FXFunCon(this);
+    FX_LFO = new FXLFOCon(this);
+    FX_ASR = new FXASRCon(this);
+    for (FXHostPage* p : std::initializer_list<FXHostPage*>{FXFUN, FX_LFO, FX_ASR}) {
+        p->setGeometry(-512, kTopRow, 722, 220);
+        p->hide();
+        p->MOD_Changed = [this](Int, Int) { FX_CHAIN_REQ(); };
+    }
+    FXMOD->MOD_Changed = [this](Int, Int) { FX_CHAIN_REQ(); };
+
+    ButMOD->Click = [this] { Arrange(kModulation); };
+    ButLFO->Click = [this] { Arrange(kLFO); };
+    ButFUN->Click = [this] { Arrange(kFunctions); };
+    ButASR->Click = [this] { Arrange(kASR); };
+    ButREQ->Click = [this] { ButREQ_Click(); };
+    ButREQ1->Click = [this] { ButREQ1_Click(); };
+    ExitC->Click = [this] { close(); };
+}
+
+void FXMODWin::install()
+{
+    TMAIN_Module::setOpener("fx-mods", [](Int chain, Int) { instance().ShowFXMODS(chain); });
+    New_FXModule::install();
+    auto& v = FXChainViews::views();
+    v.modulationChainStored = [] {
+        if (FXMODWin* w = existing(); w && D::FXMODWin_Win == 1)
+            w->FXMOD->UpdateMeFM();
+    };
+    v.modulationInfoStored = [](const platform::ByteBuffer& block) {
+        if (FXMODWin* w = existing(); w && D::FXMODWin_Win == 1)
+            w->FXMOD->UpdateMeVP(block);
+    };
+    v.sendModulationInfo = [](Int chain) {
+        if (FXMODWin* w = existing(); w && D::FXMODWin_Win == 1)
+            w->FXMOD->INFOFX.Send(chain);
+    };
+}
+
+void FXMODWin::Event_Open(Int chain)
+{
+    C_Layer = chain;
+    New_FXModule::rebuildFunctionControls();
+    for (FXHostPage* p : std::initializer_list<FXHostPage*>{FXFUN, FX_LFO, FX_ASR})
+        p->resolveControls();
+    FXFUN->placeChildren();
+    ResizeMe();
+}
+
+void FXMODWin::openWithoutWaiting(Int chain)
+{
+    Event_Open(chain);
+    show();
+    FXFUN->ShowFun();
+    FX_LFO->ShowFXLFO();
+    FX_ASR->ShowMeF();
+    FXMOD->UpdateMeFM();
+    requestChain();
+    Event_Activate();
+}
+
+void FXMODWin::ShowFXMODS(Int chain)
+{
+    QPointer<FXMODWin> self(this);
+    openWithoutWaiting(chain);
+    if (self && isVisible())
+        exec();
+    if (self) {
+        forgetInstance();
+        deleteLater();
+    }
+}
+
+void FXMODWin::Arrange(Int page)
+{
+    FXHostPage* shown = nullptr;
+    switch (page) {
+    case kLFO: shown = FX_LFO; break;
+    case kFunctions: shown = FXFUN; break;
+    case kASR: shown = FX_ASR; break;
+    default: break;
+    }
+    if (page >= kModulation && page <= kASR) {
+        for (FXHostPage* p : std::initializer_list<FXHostPage*>{FX_LFO, FX_ASR, FXFUN}) {
+            if (p == shown)
+                continue;
+            p->hide();
+            p->move(p == FXFUN ? -4000 : (p == FX_LFO ? -2000 : (page == kModulation ? -2000 : -4000)), p->y());
+        }
+        if (shown) {
+            shown->move(0, kTopRow);
+            shown->show();
+            if (FXChainClass* chain = editedChain())
+                New_FXModule::applyFunctionPage(page, chain->DAT_C);
+            shown->showAll();
+            FXMOD->move(0, shown->height() + kTopRow);
+        } else {
+            FXMOD->move(0, kTopRow);
+        }
+        page_ = page;
+    }
+    ResizeMe();
+}
+
+void FXMODWin::ResizeMe()
+{
+    ExitC->move(749, height() - 40);
+    FXMOD->ResizeMe(716, height());
+}
+
+void FXMODWin::FX_CHAIN_REQ() { New_FXModule::requestChainSoon(changeRequestDelay(), false); }
+
+void FXMODWin::ButREQ_Click() { requestChain(); }
+
+void FXMODWin::ButREQ1_Click()
+{
+    FXChainClass* chain = editedChain();
+    const std::string name = chain ? chain->ChainName() : std::string();
+    if (const auto& dialog = writeDialog()) {
+        dialog(D::Cur_FXChain, 13, C_Layer, name);
+        return;
+    }
+    TMAIN_Module::open("write-fx-chain", D::Cur_FXChain, C_Layer);
+}
+
+void FXMODWin::Event_Activate()
+{
+    NRPN_Module::NRPN_1 = 0;
+}
+
+void FXMODWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+}
+
+void FXMODWin::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (FXMOD)
+        ResizeMe();
+}
+
+void FXMODWin::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    const std::string key = e->text().toStdString();
+    if (!key.empty() && Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(key);
+}
+
+void FXMODWin::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Event_Activate();
+    QDialog::changeEvent(e);
+}
+
+void FXMODWin::closeEvent(QCloseEvent* e)
+{
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,43 @@
+#include "editors/fx/auxfx/AuxFXAllocation.h"
+
+#include "controls/QvrVirPRGCont.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/setup/New_SetupModule.h"
+
+#include <vector>
+
+CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    Initilize();
+}
+
+void CMN_MSTfxallocCon::Initilize()
+{
+    std::vector<QvrVirPRGCont*> entries;
+    for (Int i = 0; i < 16; ++i)
+        entries.push_back(&New_MasterModule::control(3000 + i));
+    setControls(std::move(entries));
+}
+
+void CMN_MSTfxallocCon::Par_SetValueM(Int p) { repaintControl(&New_MasterModule::control(p)); }
+
+CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setEntryCount(16);
+}
+
+void CMN_STPfxallocCon::setEntryCount(Int count)
+{
+    std::vector<QvrVirPRGCont*> entries;
+    for (Int i = 0; i < count && i < 16; ++i)
+        entries.push_back(&New_SetupModule::MLT_MFX.ref(3000 + i, "MLT_MFX"));
+    setControls(std::move(entries));
+}
+
+void CMN_STPfxallocCon::Par_SetValueS(Int p, bool /*redraw*/)
+{
+    // The host copies the new picture into its back buffer and shows that place at once.
+    repaintControl(&New_SetupModule::MLT_MFX.ref(p, "MLT_MFX"));
+}

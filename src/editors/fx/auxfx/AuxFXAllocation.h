@@ -1,0 +1,33 @@
+#pragma once
+// The FX allocation strips of the two aux-FX windows: one panel per MIDI channel (master) or zone
+// (multi) saying whether that channel's program FX are allocated ("N ", "(Y)", "Y"). The panels
+// are the allocation controls 3000-3015 of the master table or of the multi's FX table, hosted
+// here; a click on a panel's value toggles it, the wheel and the arrow keys step it.
+#include "controls/ControlHost.h"
+
+#include <cstdint>
+
+class QvrVirPRGCont;
+
+// The master's strip: the 16 allocation controls of New_MasterModule::MSTPAR.
+class CMN_MSTfxallocCon : public ControlHost {
+public:
+    explicit CMN_MSTfxallocCon(QWidget* parent = nullptr);
+    // Lists the 16 entries.
+    void Initilize();
+    // Draws entry p again from the master object.
+    void Par_SetValueM(Int p);
+};
+
+// The multi's strip: the allocation controls of New_SetupModule::MLT_MFX, as many as the multi
+// has zones.
+class CMN_STPfxallocCon : public ControlHost {
+public:
+    explicit CMN_STPfxallocCon(QWidget* parent = nullptr);
+    // Lists the entries of channels 1 to count (0-16).
+    void setEntryCount(Int count);
+    Int entryCount() const { return static_cast<Int>(controls().size()); }
+    // Draws entry p again from the edit multi (redraw: on the screen now too).
+    void Par_SetValueS(Int p, bool redraw);
+    void reDrawAll() { repaintAll(); }
+};

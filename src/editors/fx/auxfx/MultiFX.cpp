@@ -1,0 +1,235 @@
+#include "editors/fx/auxfx/MultiFX.h"
+
+#include "app/WindowKeyEvent.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ColourScheme.h"
+#include "controls/ControlDomains.h"
+#include "controls/ParControlRow.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/fx/auxfx/AuxFXAllocation.h"
+#include "editors/fx/auxfx/AuxFXLabels.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "midi/DumpReq_Module.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+using Int = Multi_FXCon::Int;
+namespace S = New_SetupModule;
+
+namespace {
+
+
+
+Int zoneCount()
+{
+    if (!Program_Banks_Module::MtnSET)
+        return 0;
+    const Int n = Program_Banks_Module::MtnSET->Number_Of_Zones();
+    return n < 0 ? 0 : n > 16 ? 16 : n;
+}
+
+Int stored(Int group, Int param)
+{
+    return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(group, 0, param) : 0;
+}
+
+} // namespace
+
+// ---- The page -----------------------------------------------------------------------------------
+
+Multi_FXCon::Multi_FXCon(QWidget* parent) : ControlHost(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    resize(kWidth, kHeight);
+    ParAux2 = makeRow(279, 3400, 2);
+    ST1 = auxfx::makeLabel(this, "Allocate FX per Channel:", QRect(12, 6, 135, 14), 11, false);
+    ST2 = auxfx::makeLabel(this, "AUX 1", QRect(12, 87, 56, 20), 12, true);
+    ST3 = auxfx::makeLabel(this, "AUX 2", QRect(12, 252, 56, 20), 12, true);
+    CMN_STPfxalloc = new CMN_STPfxallocCon(this);
+    CMN_STPfxalloc->setGeometry(12, 22, 940, 45);
+    ParAux1 = makeRow(114, 3300, 1);
+    Open_Hesta();
+}
+
+Multi_FXCon::~Multi_FXCon() { releaseControls(); }
+
+ParControlRow* Multi_FXCon::makeRow(int top, Int base, Int auxNo)
+{
+    auto* row = new ParControlRow(this);
+    row->setGeometry(12, top, 940, 94);
+    row->Caption = "Send";
+    row->CntType = 3;
+    row->NumbOfControls = 15;
+    row->Min = -1;
+    row->Max = 100;
+    row->ParamType = 3;
+    row->ifAux = 13;
+    row->CWidth = 52;
+    row->Cwspace = 59;
+    row->ValueLabWidth = 50;
+    row->SliderSize = 100;
+    row->SliderColor = QColor(20, 20, 22);
+    row->HasBottom = true;
+    row->HadTop = true;
+    row->HasBevel = false;
+    row->AuxNo = auxNo;
+    row->ValueChanged = [base](Int n, Int v) { S::MLT_MFX.ref(base + n, "MLT_MFX").PutValue(0, 0, v); };
+    row->Pop_Cnt = [base](Int n) {
+        S::MLT_MFX.ref(base + n, "MLT_MFX").EH_MouseMove(0, 0, -1, -1);
+        controls::ACT_READY = true;
+    };
+    row->MakeEraser = [row](Int w, Int h) {
+        QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+        eraser.fill(QColor(20, 22, 24));
+        row->LabP = eraser;
+    };
+    // The rows show the send levels as percentages and carry no FX caption strip here: the
+    // override chain of each send is chosen with its "Chain".
+    row->hasFx = false;
+    row->Initialize();
+    row->CaptionType = 69;
+    return row;
+}
+
+void Multi_FXCon::Initilize()
+{
+    std::vector<QvrVirPRGCont*> own;
+    for (Int p : {3162, 3164, 3167, 3169, 3174, 3175, 3171, 3173, 1022})
+        own.push_back(&S::MLT_MFX.ref(p, "MLT_MFX"));
+    setControls(std::move(own));
+}
+
+void Multi_FXCon::Open_Hesta()
+{
+    const Int n = zoneCount();
+    CMN_STPfxalloc->setEntryCount(n);
+    // Wide enough for the last zone's panel and knob.
+    CMN_STPfxalloc->resize(int(std::max<Int>(1, 59 * n)), CMN_STPfxalloc->height());
+    ParAux1->resize(int(std::max<Int>(1, 59 * n)), ParAux1->height());
+    ParAux2->resize(int(std::max<Int>(1, 59 * n)), ParAux2->height());
+    Initilize();
+}
+
+void Multi_FXCon::Par_SetValueS(Int param, bool redraw)
+{
+    QvrVirPRGCont& c = S::MLT_MFX.ref(param, "MLT_MFX");
+    switch (c.Group) {
+    case 17: ParAux1->SetValue(param - 3300, stored(17, param)); break;
+    case 23: ParAux2->SetValue(param - 3400, stored(23, param)); break;
+    case 27:
+    case 29:
+    case 31:
+    case 33:
+    case 3:
+        if (c.Visible && (c.Group != 3 || param == 1022))
+            repaintControl(&c);
+        (void)redraw; // the host shows a repainted control at once
+        break;
+    default: break;
+    }
+}
+
+void Multi_FXCon::Par_SetVisibleS(Int param, bool visible)
+{
+    QvrVirPRGCont& c = S::MLT_MFX.ref(param, "MLT_MFX");
+    c.Visible = visible;
+    repaintControl(&c);
+}
+
+void Multi_FXCon::UpdateAFX()
+{
+    for (Int i = 0; i < 16; ++i)
+        CMN_STPfxalloc->Par_SetValueS(3000 + i, false);
+    CMN_STPfxalloc->reDrawAll();
+    const Int n = zoneCount();
+    for (Int i = 0; i < n; ++i)
+        for (Int base : {3100, 3200, 3300, 3400, 3700})
+            Par_SetValueS(base + i, true);
+    for (Int p : {3167, 3169, 3162, 3164, 3171, 3173, 3174, 3175, 1022})
+        Par_SetValueS(p, false);
+}
+
+void Multi_FXCon::BevelButton1_Action() { DumpReq_Module::ASK_SETUP_FX(0); }
+
+// ---- The window -----------------------------------------------------------------------------
+
+// The multi's FX section arrived (or a whole multi was set): the page shows it.
+class MultiFX::Views : public MultiViews {
+public:
+    explicit Views(MultiFX& w) : w_(w) {}
+    void setupDisplayFX() override { w_.Multi_AFX->UpdateAFX(); }
+
+private:
+    MultiFX& w_;
+};
+
+void MultiFX::install()
+{
+    TMAIN_Module::setOpener("multi-fx", [](Int, Int) { ShowMe(); });
+}
+
+void MultiFX::ShowMe()
+{
+    MultiFX& w = instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    w.Multi_AFX->UpdateAFX();
+    DumpReq_Module::ASK_SETUP_FX(0);
+}
+
+MultiFX::MultiFX() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Multi FX"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::CustomizeWindowHint);
+    resize(952, 518);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openFlag = &S::MultiFX_ON, .closesOnModeChange = true});
+    Multi_AFX = new Multi_FXCon(this);
+    Multi_AFX->setGeometry(0, 0, Multi_FXCon::kWidth, Multi_FXCon::kHeight);
+
+    auto& h = S::pageHooks();
+    h.fxPageSetValue = [this](Int p, bool redraw) { Multi_AFX->Par_SetValueS(p, redraw); };
+    h.fxAllocationSetValue = [this](Int p, bool redraw) { Multi_AFX->CMN_STPfxalloc->Par_SetValueS(p, redraw); };
+    views_ = std::make_unique<Views>(*this);
+    viewsReg_ = std::make_unique<ViewRegistration<MultiViews>>(views_.get());
+}
+
+MultiFX::~MultiFX()
+{
+    auto& h = S::pageHooks();
+    h.fxPageSetValue = nullptr;
+    h.fxAllocationSetValue = nullptr;
+}
+
+void MultiFX::keyPressEvent(QKeyEvent* e)
+{
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
+}
+
+void MultiFX::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+}
+
+void MultiFX::closeEvent(QCloseEvent* e)
+{
+    forgetInstance();
+    QWidget::closeEvent(e);
+}

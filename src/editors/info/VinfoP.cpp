@@ -1,0 +1,689 @@
+#include "editors/info/VinfoP.h"
+
+#include "app/WindowKeyEvent.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/PopupMenu.h"
+#include "controls/RenameContainer.h"
+#include "controls/VptGridControl.h"
+#include "editors/info/ModEditCont.h"
+#include "editors/info/VPaddCont.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+namespace D = Declaration_Module;
+using Int = VinfoP::Int;
+
+constexpr Int kProgramType = 2;
+constexpr Int kStoredSlot = 32;
+constexpr Int kBarHeight = 40;
+constexpr Int kGridTop = 23;
+const QColor kNoValue(20, 22, 24);
+const char* const kNoProgram = "Can't update the Vorlan Info...";
+
+VPTClass* modelOf(Int channel)
+{
+    if (channel < 0 || channel >= VP_Module::kChannels || !VP_Module::INFOVP[std::size_t(channel)])
+        return nullptr;
+    return &VP_Module::INFOVP[std::size_t(channel)]();
+}
+
+QvrVirPRGCont* valueControl(Int row)
+{
+    return row >= 0 && row < VPTClass::kTableControls ? New_ProgramModule::QVRCOM(200 + row) : nullptr;
+}
+
+Button_Class* makeButton(QWidget* parent, const char* caption, int left, int top, int width, Int style, Int scheme)
+{
+    auto* b = new Button_Class(parent);
+    b->Caption = caption;
+    b->FontSize = 11;
+    b->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    b->RC = b->GC = b->BC = 35;
+    b->Style = style;
+    b->setGeometry(left, top, width, 20);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->OpenMe = [b, scheme] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(scheme);
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(s.textColor);
+    };
+    return b;
+}
+
+QLabel* heading(QWidget* parent, const char* text, int left, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(left, 3, width, 18);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet("QLabel { color: #DFDFDF; background: transparent; font-family: 'Liberation Sans'; font-size: 12px; }");
+    return l;
+}
+
+QString shown(const std::string& bytes)
+{
+    const std::string s = ObjectNames::shownName(bytes);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Why a typed description cannot be stored, or "".
+std::string textRefusal(const std::string& text)
+{
+    if (text.size() > VPTClass::kMaxText)
+        return "The description is " + std::to_string(text.size()) + " bytes long; at most " +
+               std::to_string(VPTClass::kMaxText) + " fit.";
+    for (char c : text)
+        if (static_cast<uint8_t>(c) < 32)
+            return "The description holds a control character.";
+    return {};
+}
+
+// The modulation panel of the program window, made on first use.
+void showProgramModulations()
+{
+    PrgCOMM::ifOpen([](PrgCOMM& w) {
+        auto* panel = w.findChild<ModEditCont*>();
+        if (!panel)
+            panel = new ModEditCont(&w);
+        panel->ShowMe("VirDesc", 0, 0, w.width(), w.height(), 0);
+    });
+}
+
+} // namespace
+
+// ---- Installation ---------------------------------------------------------------------------------
+
+void VinfoP::install()
+{
+    TMAIN_Module::setOpener("info", [](Int, Int) {
+        const Int ch = D::CUR_CHANNEL;
+        if (ch < 0 || ch > 15 || D::CUR_Prg[std::size_t(ch)] == 0)
+            return;
+        instance().ShowMeObj(D::CUR_Prg[std::size_t(ch)], ch);
+    });
+    TMAIN_Module::setOpener("program-params", [](Int, Int) { instance().ShowMePrg(D::CUR_CHANNEL); });
+    TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
+    auto& h = ProgramPageHooks::hooks();
+    h.VP_Zuv_Map = [](Int channel, Int organParameter) -> std::optional<Int> {
+        const VPTClass* m = modelOf(channel);
+        return m ? m->organEntry(organParameter) : std::nullopt;
+    };
+    h.Send_NRPN_VPT = [](Int channel, Int control, Int value) {
+        if (const VPTClass* m = modelOf(channel))
+            m->Send_NRPN_VPT(channel, control, value, 1);
+    };
+    VPTClass::tableControlSink() = [](Int entry, Int value) {
+        if (QvrVirPRGCont* c = valueControl(entry))
+            c->mValue = value;
+    };
+    ReceiveHooks::infoPageBlockStored = [](Int channel, int part) {
+        ifOpen([&](VinfoP& w) {
+            if (w.C_CHAN != channel)
+                return;
+            if (part == 4)
+                w.Display_IP_FromDump();
+            else
+                w.Display_VP_FromDump();
+        });
+    };
+}
+
+// ---- The window ----------------------------------------------------------------------------------
+
+VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    resize(kWidth, kHeight);
+    setMinimumSize(780, 360);
+    setMaximumSize(32000, 32000);
+    setWindowTitle("0.");
+    attachWindow(this, {.openCount = &D::VinfoP_Win, .closesOnModeChange = true});
+
+    DBar = new QWidget(this);
+    DBar->setGeometry(634, 447, 201, int(kBarHeight));
+    ExitC = makeButton(DBar, "OK", 107, 10, 52, 101, 5);
+    ExitC->Click = [this] { close(); };
+    ButF[0] = makeButton(DBar, "Write", 45, 10, 52, 101, 3);
+    FBar = new QWidget(this);
+    FBar->setGeometry(0, 447, 466, int(kBarHeight));
+    ButF[1] = makeButton(FBar, "Remove", 370, 10, 69, 100, 3);
+    ButF[2] = makeButton(FBar, "Down", 210, 10, 69, 100, 3);
+    ButF[3] = makeButton(FBar, "Up", 290, 10, 69, 100, 3);
+    ButF[4] = makeButton(FBar, "Add", 50, 10, 69, 100, 3);
+    ButF[5] = makeButton(FBar, "Edit Mods", 130, 10, 69, 100, 3);
+    for (int i = 0; i < 6; ++i)
+        ButF[std::size_t(i)]->Click = [this, i] { ButF_Click(i); };
+    for (int i = 1; i <= 3; ++i)
+        ButF[std::size_t(i)]->hide();
+
+    IPT = new VptGridControl(this);
+    IPT->setGeometry(10, int(kGridTop), 860, 397);
+    IPT->Rows = 50;
+    IPT->RowHeight = 40;
+    IPT->TextSize = 12;
+    IPT->ColorGrid = QColor(0x72, 0x72, 0x72);
+    IPT->Color_BackGrd = Qt::black;
+    IPT_Open();
+
+    // The headings stand over the columns they name.
+    Cap[0] = heading(this, "Unique ID#", 10, 60);
+    Cap[1] = heading(this, "Virtual Parameter", 50, 340);
+    Cap[3] = heading(this, "Sub System", 390, 85);
+    Cap[2] = heading(this, "Assigned to", 475, 170);
+    Cap[5] = heading(this, "Entry Value", 645, 200);
+    Cap[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    RenameCon = new RenameContainer(this);
+    RenameCon->field()->setMaxLength(int(VPTClass::kMaxText));
+    RenameCon->RenameObj = [this](const std::string& kind, Int index, const std::string& text) {
+        RenameCon_RenameObj(kind, index, text);
+    };
+    RenameCon->OnShow = [this] {
+        DBar->hide();
+        FBar->hide();
+    };
+    RenameCon->OnHide = [this] {
+        DBar->show();
+        FBar->show();
+    };
+    VPadd = new VPaddCont(this);
+    VPadd->OnShow = [this] {
+        DBar->hide();
+        FBar->hide();
+        IPT->hide();
+    };
+    VPadd->OnHide = [this] {
+        DBar->show();
+        FBar->show();
+        IPT->show();
+    };
+    VPadd->AddVP = [this](const std::string& description, Int control) { VPadd_AddVP(description, control); };
+    ModEdit = new ModEditCont(this);
+    ModEdit->OnShow = VPadd->OnShow;
+    ModEdit->OnHide = VPadd->OnHide;
+
+    bReqGB = makeButton(this, "Get Buffer", 897, 42, 87, 101, 3);
+    bReqGB->Click = [this] { DumpReq_Module::ASK_PROGRAM_COMM(0, C_CHAN); };
+    bReqGR = makeButton(this, "Get Rom", 897, 65, 87, 101, 3);
+    bReqGR->Click = [this] { DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0); };
+    bReqSB = makeButton(this, "Send Buffer", 897, 88, 87, 101, 3);
+    bReqSB->Click = [this] { Function_SendBuffer(); };
+    for (Button_Class* b : {bReqGB, bReqGR, bReqSB})
+        b->hide();
+    ResizeMe();
+}
+
+VPTClass* VinfoP::model() const { return modelOf(C_CHAN); }
+
+MtnProgClass* VinfoP::editBuffer() const
+{
+    if (C_CHAN < 0 || C_CHAN > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(C_CHAN)])
+        return nullptr;
+    return &Program_Banks_Module::MtnEDIT[std::size_t(C_CHAN)]();
+}
+
+void VinfoP::IPT_Open()
+{
+    IPT->RowHeight = 36;
+    IPT->Initialize({0, 40, 340, 85, 120, 50, 200, 0, 0}, 9);
+    for (std::size_t c = 0; c < 9; ++c) {
+        IPT->Color_Back[c] = Qt::black;
+        IPT->Color_Fore[c] = QColor(234, 234, 234);
+        IPT->Color_BackSel[c] = QColor(64, 64, 64);
+        IPT->Color_ForeSel[c] = QColor(234, 234, 234);
+        IPT->ColCentred[c] = true;
+    }
+    IPT->Color_BackGrd = Qt::black;
+    IPT->ColCentred[2] = IPT->ColCentred[4] = false;
+    IPT->ColType[6] = 1;
+    IPT->Color_Fore[3] = IPT->Color_ForeSel[3] = QColor(129, 129, 129);
+    IPT->SetRow(0);
+    IPT->GetVPCaption = [this](Int row, Int column) { return IPT_GetVPCaption(row, column); };
+    IPT->GetPicture = [this](QPainter& g, Int column, Int row) { IPT_GetPicture(g, column, row); };
+    IPT->PopCell = [this](Int row, Int column, Int top) { IPT_PopCell(row, column, top); };
+    IPT->Mouse_Down = [this](Int r, Int c, Int x, Int y) { IPT_Mouse_Down(r, c, x, y); };
+    IPT->Mouse_Drag = [this](Int r, Int c, Int x, Int y) { IPT_Mouse_Drag(r, c, x, y); };
+    IPT->Mouse_Up = [this](Int r, Int c, Int x, Int y) { IPT_Mouse_Up(r, c, x, y); };
+}
+
+// ---- Opening and refreshing ----------------------------------------------------------------------
+
+void VinfoP::ShowMePrg(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const Int id = D::CUR_Prg[std::size_t(channel)];
+    if (id == 0)
+        return;
+    C_CHAN = channel;
+    ShowMeObj(id, channel);
+}
+
+void VinfoP::ShowMeObj(Int id, Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    PNO = id;
+    C_CHAN = channel;
+    unsent_ = false;
+    asked_ = false;
+    if (VPTClass* m = model()) {
+        if (MtnProgClass* edit = editBuffer()) {
+            // The edit buffer's blocks were checked when they came in; one the object still
+            // refuses leaves the page as it was.
+            try {
+                m->Decode_IP(edit->DAT_I);
+                m->Decode_VP(edit->DAT_VPS);
+            } catch (const platform::FormatException& e) {
+                platform::messageBox(e.what());
+            }
+        }
+        m->Get_Program_FX_Prg(channel);
+    }
+    Display_IP_FromDump();
+    Display_VP_FromDump();
+    DumpReq_Module::ASK_PROGRAM_COMM(0, C_CHAN);
+    char number[16];
+    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(id));
+    std::string name;
+    if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots)
+        name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    setWindowTitle(QString::fromUtf8(("Vitrual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void VinfoP::Display_IP_FromDump() { IPT->reDraw(false); }
+
+void VinfoP::Display_VP_FromDump()
+{
+    if (const VPTClass* m = model())
+        IPT->Rows = std::clamp<Int>(m->PVP.MostCount, 0, VPTClass::kEntries);
+    IPT->reDraw(false);
+}
+
+void VinfoP::ResizeMe()
+{
+    const int W = width(), H = height();
+    FBar->move(0, H - int(kBarHeight));
+    DBar->move(W - DBar->width(), H - int(kBarHeight));
+    // The grid keeps its place and width; in a window narrower than the grid it ends at the
+    // window's right edge, and the description column gives up what the other columns need, so
+    // every column and the scroll strip stay in sight.
+    const int gridWidth = std::min(860, W - 20);
+    IPT->resize(gridWidth, std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
+    const Int description = std::clamp<Int>(340 - (859 - gridWidth), 160, 340);
+    if (description != IPT->ColWidth[2]) {
+        const Int row = IPT->selectedRow();
+        IPT->Initialize({0, 40, description, 85, 120, 50, 200, 0, 0}, 9);
+        IPT->SetRow(row);
+        const int shift = int(340 - description);
+        Cap[1]->setGeometry(50, 3, int(description), 18);
+        Cap[3]->move(390 - shift, 3);
+        Cap[2]->move(475 - shift, 3);
+        Cap[5]->move(645 - shift, 3);
+    }
+    if (ModEdit->isVisible())
+        ModEdit->ShowMe("VirDesc", 0, 0, W, H, 64);
+    if (VPadd->isVisible())
+        VPadd->ShowMe("VirDesc", 0, 0, W, H);
+    if (RenameCon->isVisible()) {
+        // What the user has typed stays; only the panel follows the window.
+        RenameCon->setGeometry(0, 0, W, H);
+        RenameCon->box()->move(std::max(320, (W - RenameCon->box()->width()) / 2), RenameCon->box()->y());
+    }
+}
+
+// ---- Grid handlers --------------------------------------------------------------------------------
+
+std::string VinfoP::IPT_GetVPCaption(Int row, Int column) const
+{
+    const VPTClass* m = model();
+    if (!m || row < 0 || row >= VPTClass::kEntries)
+        return {};
+    if (row < m->PVP.Item_Count_VP) {
+        switch (column) {
+        case 1: return std::to_string(m->PVP.vp_control_id[std::size_t(row)]);
+        case 2: return ObjectNames::shownName(m->Description_Info(row));
+        case 3: return m->Get_SubSystem(row);
+        case 4: return m->Description_CntAssign(row);
+        case 5: {
+            const Int c = m->PVP.vp_midi_cc[std::size_t(row)];
+            return c > 254 ? "-" : "# " + std::to_string(c);
+        }
+        default: return {};
+        }
+    }
+    // A row beyond the table shows the info entry of its number, which drives no parameter.
+    if (row < m->PVP.Item_Count_IP) {
+        if (column == 1)
+            return std::to_string(m->ip_Cnt_No[std::size_t(row)]);
+        if (column == 2)
+            return ObjectNames::shownName(m->ip_String[std::size_t(row)]);
+    }
+    return {};
+}
+
+void VinfoP::IPT_GetPicture(QPainter& g, Int column, Int row)
+{
+    const int W = g.device()->width(), H = g.device()->height();
+    g.fillRect(0, 0, W, H, Qt::black);
+    const VPTClass* m = model();
+    QvrVirPRGCont* control = valueControl(row);
+    if (!m || !control || row >= m->PVP.Item_Count_VP) {
+        g.fillRect(1, 1, W - 1, H - 1, kNoValue);
+        return;
+    }
+    std::string text;
+    int baseline = 30;
+    if (control->mValue == 255 || control->mValue < 0) {
+        g.fillRect(1, 1, W - 2, H - 2, kNoValue);
+        text = "NONE";
+        baseline = 20;
+    } else {
+        g.drawImage(-kValueOffset, 0, control->f_ImageX(C_CHAN, 0));
+        text = m->Get_vpValue(row);
+    }
+    const auto c = std::size_t(column);
+    QFont f("Liberation Sans");
+    f.setPixelSize(int(IPT->TextSize > 0 ? IPT->TextSize : 12));
+    g.setFont(f);
+    g.setPen(IPT->Color_Fore[c]);
+    const QString t = QString::fromStdString(text);
+    g.drawText(int((IPT->ColWidth[c] - g.fontMetrics().horizontalAdvance(t)) / 2), baseline, t);
+}
+
+void VinfoP::IPT_PopCell(Int row, Int column, Int)
+{
+    VPTClass* m = model();
+    if (!m || row < 0 || row >= VPTClass::kEntries)
+        return;
+    if (column == 2) {
+        using L = VPTClass::InfoList;
+        VPTClass::DescriptionSource source;
+        if (row < m->PVP.Item_Count_VP)
+            source = m->Description_Source(row);
+        else if (row < m->PVP.Item_Count_IP)
+            source = {L::Program, row};
+        else
+            return;
+        if (source.list == L::Insert || source.list == L::Aux1 || source.list == L::Aux2) {
+            platform::messageBox("This description belongs to the program's FX chain and is changed with the chain.");
+            return;
+        }
+        renameList_ = int(source.list);
+        renameIndex_ = source.list == L::Program ? source.index : -1;
+        renameControl_ = m->PVP.vp_control_id[std::size_t(row)];
+        Cur_R = row;
+        const std::string text = source.list == L::Program ? m->ip_String[std::size_t(source.index)] : std::string();
+        RenameCon->ShowMe("VirDesc", ObjectNames::shownName(text), 0, 0, width(), height(), renameIndex_, 500);
+        return;
+    }
+    if (column == 5 && row < m->PVP.Item_Count_VP) {
+        const QPoint at = QCursor::pos();
+        const Int cc = PopupMenu::popUp(m->Pop_MidiCC_VP(), at.x(), at.y());
+        if (cc == MenuTree::kNoChoice || cc < 1 || cc > 127)
+            return;
+        m->PVP.vp_midi_cc[std::size_t(row)] = cc;
+        m->Send_NRPN_VPT(C_CHAN, 200 + row, cc, 2);
+        IPT->reDraw(false);
+    }
+}
+
+void VinfoP::IPT_Mouse_Down(Int row, Int, Int cellX, Int cellY)
+{
+    const VPTClass* m = model();
+    QvrVirPRGCont* control = valueControl(row);
+    // Only a row with a table entry has a value to drag.
+    if (m && control && row < m->PVP.Item_Count_VP)
+        control->EH_MouseDown(C_CHAN, 0, cellX + kValueOffset, cellY);
+}
+
+void VinfoP::IPT_Mouse_Drag(Int row, Int column, Int cellX, Int cellY)
+{
+    VPTClass* m = model();
+    QvrVirPRGCont* control = valueControl(row);
+    if (!m || !control || row >= m->PVP.Item_Count_VP)
+        return;
+    control->EH_MouseDrag(C_CHAN, 0, cellX + kValueOffset, cellY);
+    if (control->mValue < 0)
+        control->mValue = 255;
+    control->nValue = control->mValue;
+    m->PVP.vp_value[std::size_t(row)] = control->mValue;
+    repaintValueCell(row, column);
+}
+
+void VinfoP::repaintValueCell(Int row, Int column)
+{
+    const auto c = std::size_t(column);
+    QImage& pic = IPT->CellPic[c];
+    {
+        QPainter g(&pic);
+        IPT_GetPicture(g, column, row);
+        if (valueControl(row) && valueControl(row)->mValue != 255) {
+            g.setPen(IPT->ColorGrid);
+            g.drawRect(0, 0, int(IPT->ColWidth[c]), int(IPT->RowHeight));
+        }
+    }
+    IPT->reDrawRect(IPT->ColLeft[c], (row - IPT->IndexTop) * IPT->RowHeight, pic.width(), pic.height(), false);
+}
+
+void VinfoP::IPT_Mouse_Up(Int row, Int, Int cellX, Int cellY)
+{
+    const VPTClass* m = model();
+    QvrVirPRGCont* control = valueControl(row);
+    if (m && control && row < m->PVP.Item_Count_VP)
+        control->EH_MouseUp(C_CHAN, 0, cellX + kValueOffset, cellY);
+}
+
+// ---- Commands -------------------------------------------------------------------------------------
+
+void VinfoP::ButF_Click(int index)
+{
+    switch (index) {
+    case 0: Function_Write(); break;
+    case 4: Function_Add(); break;
+    case 5: Function_EditMods(); break;
+    default: break;
+    }
+}
+
+bool VinfoP::collectBlocks()
+{
+    MtnProgClass* edit = editBuffer();
+    VPTClass* m = model();
+    if (!edit || !m || edit->DAT_C.size() < 50) {
+        platform::messageBox(kNoProgram);
+        closeWithoutAsking();
+        return false;
+    }
+    try {
+        const platform::ByteBuffer info = m->Collect_IP();
+        const platform::ByteBuffer table = m->Collect_VP();
+        edit->DAT_I = info;
+        edit->DAT_VPS = table;
+    } catch (const platform::FormatException& e) {
+        platform::messageBox(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool VinfoP::Function_SendBuffer()
+{
+    if (!collectBlocks())
+        return false;
+    const MtnProgClass& edit = *editBuffer();
+    auto spool = std::make_unique<SpoolClass>();
+    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 4, 0, edit.Pack_Info(), 3), " Info Page ", 4);
+    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 5, 0, edit.Pack_VPS(), 3), " Virtual Parameter Table ", 5);
+    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 0, 0, edit.PackCommon(), 1), "Common", 0);
+    unsent_ = false;
+    Write_Module::SendSpool = std::move(spool);
+    Write_Module::SendSpool->Start(1);
+    return true;
+}
+
+bool VinfoP::Function_Write()
+{
+    if (!collectBlocks())
+        return false;
+    if (PNO < 1)
+        return true;
+    if (PNO < 1024) {
+        // A program of the first bank is stored through the write dialog, from the edit buffer.
+        if (!Function_SendBuffer())
+            return false;
+        TMAIN_Module::open("write-program");
+        return true;
+    }
+    const MtnProgClass& edit = *editBuffer();
+    auto spool = std::make_unique<SpoolClass>();
+    char number[16];
+    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(PNO));
+    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 4, 0, edit.Pack_Info(), 3),
+               std::string(number) + " Info Page ", 4);
+    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 5, 0, edit.Pack_VPS(), 3),
+               std::string(number) + " Virtual Parameter Table ", 5);
+    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 0, 0, edit.PackCommon(), 1),
+               std::string(number) + " Common ", 0);
+    unsent_ = false;
+    Write_Module::SendSpool = std::move(spool);
+    Write_Module::SendSpool->Start(1);
+    return true;
+}
+
+void VinfoP::Function_Add() { VPadd->ShowMe("VirDesc", 0, 0, width(), height()); }
+
+void VinfoP::Function_EditMods() { ModEdit->ShowMe("VirDesc", 0, 0, width(), height(), 64); }
+
+void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string& text)
+{
+    VPTClass* m = model();
+    if (kind != "VirDesc" || !m)
+        return;
+    const std::string why = textRefusal(text);
+    if (!why.empty()) {
+        platform::messageBox(why);
+        return;
+    }
+    if (renameList_ == int(VPTClass::InfoList::Program)) {
+        // The entry the panel was opened for, whatever the panel hands back.
+        if (renameIndex_ < 0 || renameIndex_ >= m->PVP.Item_Count_IP)
+            return;
+        m->ip_String[std::size_t(renameIndex_)] = text;
+    } else {
+        // A parameter without a description gets an entry of its own.
+        if (text.empty())
+            return;
+        const std::string refusal = m->AddRefusal(text, renameControl_);
+        if (!refusal.empty()) {
+            platform::messageBox(refusal);
+            return;
+        }
+        m->Add_Parameter(text, renameControl_);
+        Display_VP_FromDump();
+    }
+    unsent_ = true;
+    IPT->reDraw(false);
+}
+
+void VinfoP::VPadd_AddVP(const std::string& description, Int control)
+{
+    if (VPTClass* m = model()) {
+        m->Add_Parameter(description, control);
+        Display_VP_FromDump();
+    }
+    const Int channel = C_CHAN;
+    Function_SendBuffer();
+    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+}
+
+void VinfoP::closeWithoutAsking()
+{
+    asked_ = true;
+    close();
+}
+
+// ---- Window events --------------------------------------------------------------------------------
+
+void VinfoP::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, width(), height());
+}
+
+void VinfoP::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void VinfoP::closeEvent(QCloseEvent* e)
+{
+    if (unsent_ && !asked_) {
+        const int answer = platform::askBox(
+            "The changed descriptions have not been sent to the instrument. Send them before closing?",
+            {"Send", "Don't Send", "Cancel"}, 0);
+        if (answer == 2) {
+            e->ignore();
+            return;
+        }
+        asked_ = true;
+        if (answer == 0 && !Function_SendBuffer() && isVisible()) {
+            // The page could not be sent: the window stays so nothing is lost unseen.
+            asked_ = false;
+            e->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(e);
+}
+
+void VinfoP::keyPressEvent(QKeyEvent* e)
+{
+    if (RenameCon->isVisible()) {
+        e->accept();
+        return;
+    }
+    if (!WindowKeyEvent::handle(this, C_CHAN, D::CUR_LAYER, e))
+        QWidget::keyPressEvent(e);
+}
+
+void VinfoP::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        Event_Activate();
+}
+
+void VinfoP::Event_Activate() { DumpReq_Module::ASK_ALG(0, C_CHAN, D::CUR_LAYER); }

@@ -1,0 +1,333 @@
+// The setup value-change dispatch: a setup control's new value is stored in the edit multi by
+// the control's group, sent to the instrument, and the views that show it are refreshed; the
+// multi is then marked changed.
+#include "editors/setup/New_SetupModule.h"
+
+#include "controls/ControlLog.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+
+#include <algorithm>
+
+namespace New_SetupModule {
+
+namespace {
+
+MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+
+void markChanged() { Win_Manage_Module::SetupHasChanged = true; }
+
+// Sends a zone parameter message with the address of the table's control of param.
+template <class T>
+void sendZone(const T& table, const char* name, Int zone, Int param, Int value)
+{
+    const QvrVirPRGCont& e = table.ref(param, name);
+    multi().Upd_Zone(zone, param, value, e.NRPN_s, e.NRPN_i, e.NRPN_p);
+}
+
+// A setup FX field with no message address of its own is kept local and logged: sending it
+// would change another setting of the instrument.
+void sendFX(Int key, Int param, Int value)
+{
+    if (!multi().UpdFX(key, value))
+        controls::logLine("setup FX parameter " + std::to_string(param) + " has no message address; not sent");
+}
+
+// The internal tempo (hundredths of BPM) of the multi before its clock went external, so
+// switching back to the internal clock keeps the user's tempo.
+const MultiClass* g_tempoOf = nullptr;
+Int g_internalTempo = 0;
+
+constexpr Int kTicksPerBeat = 960, kTicksPerBar = 3840;
+constexpr Int kLastPosition = 99 * kTicksPerBar + 3 * kTicksPerBeat + 959;
+
+Int position(Int bar, Int beat, Int tick) { return (bar - 1) * kTicksPerBar + (beat - 1) * kTicksPerBeat + tick; }
+
+void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked);
+
+void clockSource(Int zone, Int value)
+{
+    MultiClass& m = multi();
+    const Int before = m.read_ZONE_Arp_Tempo(0);
+    if (before >= 2000) {
+        g_tempoOf = &m;
+        g_internalTempo = before;
+    }
+    m.w_MULTI_PAR_VALUE(4, zone, 1026, value);
+    if (value != 0) {
+        m.SendCommand(1025, 0);
+        return;
+    }
+    Int tempo = g_tempoOf == &m && g_internalTempo >= 2000 ? g_internalTempo : 12000;
+    if (tempo < 3000)
+        tempo = 3000 + tempo % 100;
+    m.write_ZONE_Arp_Tempo(0, tempo);
+    m.SendCommand(1025, tempo / 100);
+    m.SendCommand(1027, tempo % 100);
+}
+
+void riff(QvrVirPRGCont& control, Int zone, Int param, Int value)
+{
+    MultiClass& m = multi();
+    m.w_MULTI_PAR_VALUE(35, zone, param, value);
+    if (param >= 250 && param <= 255) {
+        const bool start = param <= 252;
+        const Int s = m.r_MULTI_PAR_VALUE(35, zone, start ? 281 : 285);
+        Int parts[3] = {s / kTicksPerBar + 1, (s % kTicksPerBar) / kTicksPerBeat + 1, s % kTicksPerBeat};
+        parts[(param - 250) % 3] = value;
+        if (start)
+            Change_Riff_Start(zone, parts[0], parts[1], parts[2]);
+        else
+            Change_Riff_Stop(zone, parts[0], parts[1], parts[2]);
+        markChanged();
+        return;
+    }
+    if (param == 276) {
+        if (value == 1) {
+            sendZone(MLT_RIFF, "MLT_RIFF", zone, 276, 12000);
+            sendZone(MLT_RIFF, "MLT_RIFF", zone, 277, 0);
+        } else if (value >= -2 && value <= 0) {
+            sendZone(MLT_RIFF, "MLT_RIFF", zone, 276, value);
+        }
+    } else if (param == 292) {
+        sendZone(MLT_RIFF, "MLT_RIFF", zone, 276, value * 100 + m.read_RIFF_TempoFractional(zone));
+    } else {
+        sendZone(MLT_RIFF, "MLT_RIFF", zone, param, value);
+    }
+    STP_UpdateZones(control, zone, param);
+    markChanged();
+}
+
+void controllerLinks(Int zone, Int param, Int value)
+{
+    MultiClass& m = multi();
+    if (m.is_Controller_Volume(zone, param) > 0)
+        STP_ValueChanged_B(MLT_ZONE.ref(26, "MLT_ZONE"), zone, 26, value);
+    if (m.is_Controller_Pan(zone, param) > 0)
+        STP_ValueChanged_B(MLT_ZONE.ref(28, "MLT_ZONE"), zone, 28, value);
+}
+
+void dispatch(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked)
+{
+    MultiClass& m = multi();
+    const Int g = control.Group;
+    switch (g) {
+    case 17:
+    case 23:
+    case 19:
+    case 25: {
+        const Int base = g == 17 ? 3300 : g == 23 ? 3400 : g == 19 ? 3100 : 3200;
+        const Int first = g == 17 ? 34 : g == 23 ? 66 : g == 19 ? 98 : 130;
+        m.w_MULTI_PAR_VALUE(g, zone, param, value);
+        sendFX(first + 2 * (param - base), param, value);
+        STP_Update(control, zone, param);
+        markChanged();
+        return;
+    }
+    case 27:
+    case 29:
+    case 31:
+    case 33:
+        m.w_MULTI_PAR_VALUE(g, zone, param, value);
+        sendFX(param - 3000, param, value);
+        STP_Update(control, zone, param);
+        markChanged();
+        return;
+    case 46:
+        NRPN_Module::Send_NRPN_SetFX(1, param - 3700, 6, value);
+        markChanged();
+        return;
+    case 13:
+        // The instrument decides the allocation: it is sent, and the FX section asked for again.
+        sendFX(param - 2998, param, value);
+        m.w_MULTI_PAR_VALUE(13, zone, param, value);
+        STP_Update(control, zone, param);
+        DumpReq_Module::ASK_SETUP_FX(0);
+        markChanged();
+        return;
+    case 3:
+        m.w_MULTI_PAR_VALUE(3, zone, param, value);
+        m.SendCommand(param - 1000, value);
+        STP_Update(control, 0, param);
+        markChanged();
+        return;
+    case 372:
+        m.w_MULTI_PAR_VALUE(372, zone, param, value);
+        if (param >= 1000 && param <= 1029)
+            m.SendCommand(param - 1000, value);
+        else
+            sendZone(MLT_COMM, "MLT_COMM", 0, param, value);
+        STP_Update(control, 0, param);
+        markChanged();
+        return;
+    case 4:
+        if (param == 1026) {
+            clockSource(zone, value);
+        } else {
+            m.w_MULTI_PAR_VALUE(4, zone, param, value);
+            if (param == 1025 || param == 1027)
+                m.SendCommand(param, value);
+        }
+        STP_Update(control, 0, param);
+        markChanged();
+        return;
+    case 7:
+    case 70:
+    case 441:
+    case 37:
+    case 370:
+        m.w_MULTI_PAR_VALUE(g, zone, param, value);
+        sendZone(MLT_CNT, "MLT_CNT", zone, param, value);
+        STP_UpdateZones(control, zone, param);
+        if (linked && (g == 37 || g == 370))
+            controllerLinks(zone, param, value);
+        markChanged();
+        return;
+    case 39:
+    case 41:
+    case 45:
+    case 111:
+        m.w_MULTI_PAR_VALUE(g, zone, param, value);
+        sendZone(MLT_SW, "MLT_SW", zone, param, value);
+        STP_UpdateZones(control, zone, param);
+        markChanged();
+        return;
+    case 35: riff(control, zone, param, value); return;
+    case 43: zoneCommon(control, zone, param, value, linked); return;
+    case 5:
+    case 9:
+    case 11:
+        // The master EQ and compressor have no field in the multi and no setup message address:
+        // nothing is stored or sent (never under another field's address).
+        controls::logLine("setup EQ/compressor parameter " + std::to_string(param) +
+                          " has no field or message address; not sent");
+        return;
+    default: markChanged(); return;
+    }
+}
+
+// The program chosen for a zone: its bank and program go through their own controls (each is
+// stored and sent), the zone keeps the chosen ID, and the text shown for it comes back.
+std::string chooseProgram(Int zone, Int id)
+{
+    const Int bank = id / 128, program = id - 128 * bank;
+    MLT_ZONE.ref(11, "MLT_ZONE").PutValue(0, zone, bank);
+    MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, program);
+    multi().write_ZONE_Common_Program(zone, id);
+    if (pageHooks().programChosen)
+        return pageHooks().programChosen(zone, id);
+    return std::to_string(id);
+}
+
+void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked)
+{
+    MultiClass& m = multi();
+    m.w_MULTI_PAR_VALUE(43, zone, param, value);
+    switch (param) {
+    case 2:
+        sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value);
+        DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+        break;
+    case 12: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value == 0 ? 255 : value - 1); break;
+    case 26:
+    case 28:
+        sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value);
+        if (linked) {
+            const Int cc = param == 26 ? m.Find_Controller_Volume(zone) : m.Find_Controller_Pan(zone);
+            if (cc > 0)
+                STP_ValueChanged_B(MLT_CNT.ref(cc, "MLT_CNT"), zone, cc, value);
+        }
+        break;
+    case 93:
+        control.ValueLabel = chooseProgram(zone, value);
+        sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value);
+        break;
+    default: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value); break;
+    }
+    STP_UpdateZones(control, zone, param);
+    markChanged();
+}
+
+void showPosition(bool start, Int s)
+{
+    SetupPageHooks& h = pageHooks();
+    if (!Declaration_Module::Setup_Win || !h.riffPageShown || !h.riffPageShown() || !h.riffPositionPart)
+        return;
+    h.riffPositionPart(start, 0, s / kTicksPerBar + 1);
+    h.riffPositionPart(start, 1, (s % kTicksPerBar) / kTicksPerBeat + 1);
+    h.riffPositionPart(start, 2, s % kTicksPerBeat);
+}
+
+void sendPosition(Int zone, Int high, Int p)
+{
+    sendZone(MLT_RIFF, "MLT_RIFF", zone, high, p / 8192);
+    sendZone(MLT_RIFF, "MLT_RIFF", zone, high + 1, p % 8192);
+}
+
+void storePosition(Int zone, bool start, Int bar, Int beat, Int tick, Int p)
+{
+    MultiClass& m = multi();
+    const Int first = start ? 250 : 253;
+    m.w_MULTI_PAR_VALUE(35, zone, first, bar);
+    m.w_MULTI_PAR_VALUE(35, zone, first + 1, beat);
+    m.w_MULTI_PAR_VALUE(35, zone, first + 2, tick);
+    m.w_MULTI_PAR_VALUE(35, zone, start ? 281 : 285, p);
+}
+
+} // namespace
+
+void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value)
+{
+    dispatch(control, zone, param, value, true);
+}
+
+void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value)
+{
+    dispatch(control, zone, param, value, false);
+}
+
+void STP_Par_MouseUp(QvrVirPRGCont&, Int, Int, Int) {}
+void STP_RightClick(QvrVirPRGCont&, Int, Int) {}
+
+void Change_Riff_Start(Int zone, Int bar, Int beat, Int tick)
+{
+    MultiClass& m = multi();
+    const Int p = position(bar, beat, tick);
+    storePosition(zone, true, bar, beat, tick, p);
+    // The stop stays after the start: its bar cannot go below the start's, and a stop that is
+    // no longer after the start moves one bar behind it.
+    MLT_RIFF.ref(253, "MLT_RIFF").SetMinMax(bar, 100);
+    SetupPageHooks& h = pageHooks();
+    if (Declaration_Module::Setup_Win && h.riffPageShown && h.riffPageShown() && h.riffStopBarRange)
+        h.riffStopBarRange(bar, 100);
+    const Int s = m.r_MULTI_PAR_VALUE(35, zone, 281);
+    showPosition(true, s);
+    sendPosition(zone, 281, p);
+    const Int stop = m.r_MULTI_PAR_VALUE(35, zone, 285);
+    if (stop <= s && s < kLastPosition) {
+        const Int q = std::min(s + kTicksPerBar, kLastPosition);
+        Change_Riff_Stop(zone, q / kTicksPerBar + 1, (q % kTicksPerBar) / kTicksPerBeat + 1, q % kTicksPerBeat);
+    }
+}
+
+void Change_Riff_Stop(Int zone, Int bar, Int beat, Int tick)
+{
+    MultiClass& m = multi();
+    Int p = position(bar, beat, tick);
+    const Int start = m.r_MULTI_PAR_VALUE(35, zone, 281);
+    if (p <= start && start < kLastPosition) {
+        p = start + 1;
+        bar = p / kTicksPerBar + 1, beat = (p % kTicksPerBar) / kTicksPerBeat + 1, tick = p % kTicksPerBeat;
+    }
+    storePosition(zone, false, bar, beat, tick, p);
+    showPosition(false, m.r_MULTI_PAR_VALUE(35, zone, 285));
+    sendPosition(zone, 285, p);
+}
+
+} // namespace New_SetupModule

@@ -1,0 +1,236 @@
+// The FX modulation cell: its range rules (the "Depth" exceptions), its value and stepping
+// rules, the knob drag and wheel in the modulation page's coordinates, its reports with the
+// exception code, and a refresh that could not draw leaving nothing stuck.
+#include "controls/ControlDomains.h"
+#include "controls/ControlLog.h"
+#include "controls/QvrVirFXMCont.h"
+#include "midi/ObjectModule.h"
+#include "model/FXModRowCaches.h"
+#include "model/Win_Manage_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Int = int64_t;
+
+// A catalogue whose parameter `index` of every algorithm has display type index / 1000, unit
+// type index % 1000 / 10 and the range -5..index % 10 + 10.
+class TypedCatalogue : public controls::FxCatalogue {
+public:
+    std::optional<controls::FxParameter> parameter(Int, Int index) override
+    {
+        controls::FxParameter p;
+        p.name = "P" + std::to_string(index);
+        p.displayType = index / 1000;
+        p.unitType = index % 1000 / 10;
+        p.min = -5;
+        p.max = index % 10 + 10;
+        return p;
+    }
+};
+
+struct Report {
+    Int chain, box, row, value, code;
+};
+
+class FXModCell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controls::setFxCatalogue(std::make_shared<TypedCatalogue>());
+        controls::fxModRowHooks().valueChanged = [this](QvrVirFXMCont&, Int chain, Int box, Int row, Int value,
+                                                        Int code) { reports.push_back({chain, box, row, value, code}); };
+        controls::fxModRowHooks().showMenu = [this](QvrVirFXMCont&, Int row, Int dx, Int dy) {
+            menus.push_back({row, dx, dy});
+        };
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Win_Manage_Module::Pref_Control[2] = 0;
+        ObjectModule::Cur_Chain = 7;
+        New_FXModule::resetModRowCaches();
+        controls::clearLog();
+    }
+    void TearDown() override
+    {
+        controls::setFxCatalogue(nullptr);
+        controls::fxModRowHooks() = {};
+        New_FXModule::resetModRowCaches();
+    }
+    // A cell of row 2 built as the page module builds it.
+    std::unique_ptr<QvrVirFXMCont> cell(Int column)
+    {
+        auto c = std::make_unique<QvrVirFXMCont>();
+        const bool knob = column == 503 || column == 505;
+        const Int left = column == 501 || column == 502 ? 16 : column == 504 ? 146 : column == 503 ? 276 : 348;
+        const Int top = 200 + (knob ? 10 : column == 501 ? 24 : 56);
+        c->InitBounds(left, top, knob ? 70 : (column == 501 ? 180 : 120), knob ? 80 : (column == 501 ? 24 : 36),
+                      true, 2);
+        c->InitParams(2, column == 501 ? "" : "X", controls::kFxModulation, column == 501 ? -1 : 0,
+                      column == 504 ? 255 : 2, 0, 5555, 0, column, 7, 1111);
+        c->InitApear(knob ? 3 : 0, knob ? 100 : (column == 501 ? 180 : 120), column == 501 || knob ? 1 : 0, !knob,
+                     true, 0);
+        return c;
+    }
+    std::vector<Report> reports;
+    std::vector<std::array<Int, 3>> menus;
+};
+
+} // namespace
+
+TEST_F(FXModCell, DepthRangesFollowTheModulatedParametersTypes)
+{
+    struct Case {
+        Int column, parameter, min, max;
+    };
+    // parameter = display * 1000 + unit * 10 + k: catalogue range -5..k + 10.
+    const Case cases[] = {
+        {505, 49000, -104, 104}, {505, 47022, -127, 127}, {505, 90263, -5, 78}, {505, 49012, -5, 12},
+        {503, 49000, -5, 10},    {503, 47022, -5, 12},    {505, 5, -5, 15},
+    };
+    for (const Case& k : cases) {
+        auto c = cell(k.column);
+        if (k.column == 505)
+            c->MFX_SetParam_D(3, k.parameter);
+        else
+            c->MFX_SetParam_X(3, k.parameter);
+        EXPECT_EQ(c->Min, k.min) << k.parameter;
+        EXPECT_EQ(c->Max, k.max) << k.parameter;
+        if (k.column == 505)
+            EXPECT_FLOAT_EQ(c->Range, float(k.max - k.min)) << "the knob's scale follows the depth range";
+    }
+}
+
+TEST_F(FXModCell, PutValueAndIncrementReportOnlyInsideTheRange)
+{
+    auto c = cell(503);
+    c->MFX_SetParam_X(3, 5); // -5..15
+    c->mValue = 15;
+    c->PutValue(0, 0, 16);
+    c->PutValue(0, 0, -6);
+    c->Increment(0, 0, 1);
+    c->Increment(0, 0, 0);
+    EXPECT_TRUE(reports.empty());
+    c->PutValue(0, 0, 15); // the current value is reported again
+    c->Increment(0, 0, -3);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].value, 15);
+    EXPECT_EQ(reports[1].value, 12);
+    EXPECT_EQ(reports[1].chain, 7);
+    EXPECT_EQ(reports[1].row, 2);
+    EXPECT_EQ(c->mValue, 12);
+}
+
+TEST_F(FXModCell, VerticalKnobDragInPagePointsAndTheWheel)
+{
+    auto c = cell(503); // 0..2, at (276, 210) on the page
+    const Int cx = 276 + 35, cy = 210 + 30;
+    ASSERT_TRUE(c->EH_MouseDown(0, 0, cx, cy));
+    c->EH_MouseDrag(0, 0, cx, cy - 14);
+    EXPECT_TRUE(reports.empty()) << "14 pixels up is less than one step of a 0..2 knob";
+    c->EH_MouseDrag(0, 0, cx, cy - 15);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value, 1);
+    c->nValue = 1;
+    c->EH_MouseDrag(0, 0, cx - 15, cy - 15); // up and left cancel out: back to the press value
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].value, 0);
+    // Beside the knob's column the press is not taken.
+    EXPECT_FALSE(c->EH_MouseDown(0, 0, 276 + c->KnLeft - 1, cy));
+
+    reports.clear();
+    c->mValue = 2;
+    c->EH_MouseWheel(0, 0, 0, 0, 3); // one step per event, and none past the maximum
+    EXPECT_TRUE(reports.empty());
+    c->EH_MouseWheel(0, 0, 0, 0, -1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value, 1);
+}
+
+TEST_F(FXModCell, SelectorsAskForTheirMenuBelowTheCaptionAndTakeNoKeysOrHover)
+{
+    auto p = cell(502); // Align 0 at (16, 256)
+    EXPECT_FALSE(p->EH_MouseDown(0, 0, 16 + 10, 256 + 13));
+    EXPECT_TRUE(menus.empty()) << "the caption line opens nothing";
+    EXPECT_FALSE(p->EH_MouseDown(0, 0, 16 + 10, 256 + 14));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0][0], 2);
+    EXPECT_EQ(menus[0][1], -10);
+    EXPECT_EQ(menus[0][2], p->LabP.height() + 14 - 14);
+    // A contextual click does nothing.
+    EXPECT_FALSE(p->EH_MouseDown(0, 0, 16 + 10, 256 + 20, true));
+    EXPECT_EQ(menus.size(), 1u);
+    controls::QVRACT = nullptr;
+    p->EH_MouseMove(0, 0, 20, 260);
+    EXPECT_EQ(controls::QVRACT, nullptr);
+    EXPECT_FALSE(p->EH_KeyDown(0, 0, std::string(1, char(30))));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsThey)
+{
+    // A cell whose look preset has not run yet has no value label: nothing is drawn, nothing
+    // recorded as shown.
+    QvrVirFXMCont c;
+    c.InitBounds(16, 24, 180, 24, true, 2);
+    c.InitParams(0, "", controls::kFxModulation, -1, 3, 0, 5555, 0, 501, 7, 1111);
+    New_FXModule::QVR_FXM[0] = 2;
+    c.f_ImageX(0, 0);
+    EXPECT_EQ(c.nValue, -999);
+    c.InitApear(0, 180, 1, true, true, 0);
+    c.f_ImageX(0, 0);
+    EXPECT_EQ(c.nValue, 2);
+    EXPECT_EQ(c.mValue, 2);
+
+    // A value below the range is shown as it came, in text and face alike.
+    auto knob = cell(505);
+    knob->MFX_SetParam_D(3, 49000); // -104..104
+    New_FXModule::QVR_FXM[120 + 2] = -120;
+    knob->f_ImageX(0, 0);
+    EXPECT_EQ(knob->mValue, -120);
+    EXPECT_EQ(knob->nValue, -120);
+    EXPECT_EQ(knob->ValueLabel, controls::labels().Let_FXMOD_VALUELAB(0, 505, 49, 0, -120, knob->FXM_Exceptions()));
+}
+
+TEST_F(FXModCell, CircularDepthKnobFollowsTheAngleAndDoesNotJumpAcrossItsDeadZone)
+{
+    auto c = cell(505);
+    c->MFX_SetParam_D(3, 49000); // -104..104: Range 208
+    struct Case {
+        Int dx, dy, offset;
+    };
+    // From the centre (35, 35): straight up, straight down (dead zone), 30 degrees either side
+    // of straight down.
+    const Case cases[] = {{0, -20, 104}, {0, 20, 0}, {-10, 17, 0}, {10, 17, 208}};
+    for (const Case& k : cases)
+        EXPECT_EQ(c->GetValueK(35 + k.dx, 35 + k.dy), k.offset) << k.dx << "," << k.dy;
+
+    Win_Manage_Module::Pref_Control[2] = 1;
+    const Int cx = 348 + 35, cy = 210 + 35;
+    c->mValue = c->nValue = 104; // at its maximum, pointer at its lower right
+    ASSERT_TRUE(c->EH_MouseDown(0, 0, cx + 10, cy + 17));
+    c->EH_MouseDrag(0, 0, cx - 20, cy + 5); // across the bottom to the lower left
+    EXPECT_TRUE(reports.empty()) << "a knob at its end does not jump to the far half";
+    c->EH_MouseDrag(0, 0, cx + 20, cy - 5); // back up the right side
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_LT(reports[0].value, 104);
+    EXPECT_GT(reports[0].value, 0);
+    // Any other knob mode takes no press.
+    Win_Manage_Module::Pref_Control[2] = 2;
+    EXPECT_FALSE(c->EH_MouseDown(0, 0, cx, cy));
+}
+
+TEST_F(FXModCell, TheWheelFollowsTheScrollPreference)
+{
+    auto c = cell(503);
+    c->MFX_SetParam_X(3, 5); // -5..15
+    c->mValue = 0;
+    c->EH_MouseWheel(0, 0, 0, 0, 1);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    c->EH_MouseWheel(0, 0, 0, 0, 1);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].value, 1);
+    EXPECT_EQ(reports[1].value, 0);
+}

@@ -1,0 +1,176 @@
+// The info page's grid: geometry, selection, paging, wheel and scroll strip, the owner's events
+// for text and slider cells, and a few painted pixels.
+#include "controls/VptGridControl.h"
+#include "controls/WidgetPictures.h"
+
+#include "ControlEvents.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Int = VptGridControl::Int;
+
+struct Events {
+    std::vector<Int> changed;
+    std::vector<std::array<Int, 3>> popCells;
+    std::vector<std::array<Int, 4>> pops, downs, drags, ups;
+};
+
+// A grid of 10 rows a page: columns 0 (hidden), 40, 340 and a 200-pixel slider column.
+struct Grid {
+    Grid(Int rows = 30)
+    {
+        g.resize(640, 360);
+        g.RowHeight = 36;
+        g.Initialize({0, 40, 340, 200}, 4);
+        g.ColType[3] = 1;
+        g.Rows = rows;
+        for (std::size_t c = 0; c < 4; ++c) {
+            g.Color_Back[c] = Qt::black;
+            g.Color_BackSel[c] = QColor(64, 64, 64);
+            g.Color_Fore[c] = g.Color_ForeSel[c] = QColor(234, 234, 234);
+        }
+        g.ColorGrid = QColor(0x72, 0x72, 0x72);
+        g.ValueChanged = [this](Int r) { e.changed.push_back(r); };
+        g.PopCell = [this](Int r, Int c, Int top) { e.popCells.push_back({r, c, top}); };
+        g.Pop = [this](Int r, Int c, Int x, Int y) { e.pops.push_back({r, c, x, y}); };
+        g.Mouse_Down = [this](Int r, Int c, Int x, Int y) { e.downs.push_back({r, c, x, y}); };
+        g.Mouse_Drag = [this](Int r, Int c, Int x, Int y) { e.drags.push_back({r, c, x, y}); };
+        g.Mouse_Up = [this](Int r, Int c, Int x, Int y) { e.ups.push_back({r, c, x, y}); };
+        g.GetVPCaption = [](Int r, Int c) { return "r" + std::to_string(r) + "c" + std::to_string(c); };
+    }
+    VptGridControl g;
+    Events e;
+};
+
+TEST(VptGrid, InitializeLaysOutTheColumns)
+{
+    VptGridControl g;
+    g.RowHeight = 36;
+    g.Initialize({0, 40, 340}, 3);
+    EXPECT_EQ(g.ColLeft[0], 0);
+    EXPECT_EQ(g.ColLeft[1], 0);
+    EXPECT_EQ(g.ColLeft[2], 40);
+    EXPECT_EQ(g.ColLeft[3], 380);
+    EXPECT_EQ(g.CellPic[0].size(), QSize(10, 10));
+    EXPECT_EQ(g.CellPic[2].size(), QSize(340, 36));
+    EXPECT_EQ(g.GetValue(), -1);
+}
+
+TEST(VptGrid, PressesSelectOpenCellsAndPop)
+{
+    Grid t;
+    EXPECT_TRUE(ctl::press(t.g, 100, 36 * 2 + 5));
+    EXPECT_EQ(t.e.changed, std::vector<Int>{2});
+    // A press on the selected row: the cell's event with the row's top, the press not taken.
+    t.g.Event_MouseDown(100, 36 * 2 + 5, false);
+    ASSERT_EQ(t.e.popCells.size(), 1u);
+    EXPECT_EQ(t.e.popCells[0], (std::array<Int, 3>{2, 2, 72}));
+    EXPECT_FALSE(t.g.Event_MouseDown(40, 36 * 2 + 5, false)) << "a column edge hits no column";
+    EXPECT_EQ(t.e.popCells.size(), 1u);
+    // Below the last row: the last row, raised even when it is selected already.
+    t.g.Rows = 5;
+    t.g.Event_MouseDown(100, 350, false);
+    t.g.Event_MouseDown(100, 351, false);
+    EXPECT_EQ(t.e.changed, (std::vector<Int>{2, 4, 4}));
+    // A contextual press on another row: selection, then the column from the running widths.
+    ctl::press(t.g, 40, 5, Qt::RightButton);
+    ASSERT_EQ(t.e.pops.size(), 1u);
+    EXPECT_EQ(t.e.pops[0], (std::array<Int, 4>{0, 1, 40, 5}));
+    t.g.Rows = 0;
+    t.g.SetRow(-1);
+    t.g.Event_MouseDown(100, 5, false);
+    EXPECT_EQ(t.e.changed.back(), -1);
+}
+
+TEST(VptGrid, SliderCellsReportPressDragAndReleaseInCellCoordinates)
+{
+    Grid t;
+    t.g.SetValue(0, false);
+    t.g.IndexTop = 3;
+    ctl::press(t.g, 380 + 50, 36 + 10);
+    ASSERT_EQ(t.e.downs.size(), 1u);
+    EXPECT_EQ(t.e.downs[0], (std::array<Int, 4>{4, 3, 50, 10}));
+    EXPECT_TRUE(t.e.changed.empty()) << "a slider press leaves the selection";
+    ctl::drag(t.g, 380 + 60, 36 + 12);
+    ctl::drag(t.g, 380 + 60, 36 + 20); // same x: nothing
+    ctl::drag(t.g, 380 + 70, 36 + 20);
+    ASSERT_EQ(t.e.drags.size(), 2u);
+    EXPECT_EQ(t.e.drags[1], (std::array<Int, 4>{4, 3, 70, 20}));
+    ctl::release(t.g, 380 + 70, 36 + 20);
+    ASSERT_EQ(t.e.ups.size(), 1u);
+    EXPECT_EQ(t.e.ups[0][2], 70);
+    // Below the last row a slider press is not taken.
+    t.g.Rows = 4;
+    EXPECT_FALSE(t.g.Event_MouseDown(380 + 50, 36 + 10, false));
+}
+
+TEST(VptGrid, ArrowKeysPageAndTheWheelMovesOneRow)
+{
+    Grid t;
+    ASSERT_EQ(t.g.rowsPerPage(), 10);
+    t.g.SetValue(-1, false);
+    EXPECT_FALSE(t.g.Event_KeyDown(65));
+    t.g.Event_KeyDown(30);
+    EXPECT_TRUE(t.e.changed.empty());
+    ctl::key(t.g, Qt::Key_Down);
+    EXPECT_EQ(t.e.changed, std::vector<Int>{0});
+    t.g.SetValue(22, false);
+    ctl::key(t.g, Qt::Key_Down);
+    EXPECT_EQ(t.g.GetValue(), 23);
+    EXPECT_EQ(t.g.IndexTop, 20);
+    t.g.SetValue(29, false);
+    t.g.Event_KeyDown(31);
+    EXPECT_EQ(t.e.changed.back(), 29);
+    ctl::wheel(t.g, 100, 100, true);
+    EXPECT_EQ(t.g.IndexTop, 21);
+    ctl::wheel(t.g, 100, 100, false);
+    ctl::wheel(t.g, 100, 100, false);
+    EXPECT_EQ(t.g.IndexTop, 19);
+}
+
+TEST(VptGrid, TheStripDragScrollsToTheLastPage)
+{
+    Grid t;
+    const int th = WidgetPictures::gridThumb().height();
+    EXPECT_TRUE(t.g.Event_MouseDown(630, 10, false));
+    t.g.Event_MouseDrag(630, 360);
+    EXPECT_EQ(t.g.IndexTop, 30 - 10);
+    t.g.Event_MouseDrag(630, th / 2);
+    EXPECT_EQ(t.g.scrollValue(), 0);
+    EXPECT_EQ(t.g.IndexTop, 0);
+}
+
+TEST(VptGrid, AGridShorterThanARowStillPages)
+{
+    Grid t;
+    t.g.resize(640, 10);
+    t.g.SetValue(5, true);
+    EXPECT_EQ(t.g.IndexTop, 5);
+    t.g.RowHeight = 0;
+    t.g.Event_MouseDown(100, 5, false);
+    QImage img(640, 10, QImage::Format_ARGB32);
+    QPainter p(&img);
+    t.g.RePaint(p);
+}
+
+TEST(VptGrid, PaintsTheSelectedRowAndTheGridLines)
+{
+    Grid t;
+    t.g.SetValue(1, false);
+    QImage img(640, 360, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        t.g.RePaint(p);
+    }
+    EXPECT_EQ(QColor(img.pixel(300, 36 + 3)), QColor(64, 64, 64));
+    EXPECT_EQ(QColor(img.pixel(300, 3)), QColor(Qt::black));
+    EXPECT_EQ(QColor(img.pixel(40, 100)), QColor(0x72, 0x72, 0x72));
+    EXPECT_EQ(QColor(img.pixel(380, 100)), QColor(0x72, 0x72, 0x72));
+}
+
+} // namespace

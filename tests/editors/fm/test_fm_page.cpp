@@ -1,0 +1,522 @@
+// The FM page of the layer window, driven with real mouse, wheel and key events on an FM program
+// of the simulated instrument: the stacking of the groups, the operator tabs, knobs, envelope
+// points, group sliders, value menus and keys; the FM messages byte for byte, the layer's FM
+// data, the instrument's copy, and the page again after the FM part is received back.
+#include "editors/layer/LayerWindowBench.h"
+
+#include "controls/EnvFMClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/ControlPictures.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirFMCont.h"
+#include "controls/SMSlidVClass.h"
+#include "controls/Button_Class.h"
+#include "editors/fm/FMC_Group.h"
+#include "editors/fm/fmContainer.h"
+#include "editors/layer/LayerBarButton.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
+#include "model/Global_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/FMControls.h"
+#include "model/FMPageLayout.h"
+#include "model/FM_Class.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
+#include "platform/Notice.h"
+#include "support/HostDriver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+using namespace layertest;
+
+namespace {
+
+constexpr int kCh = 2;
+constexpr int kLayer = 1;
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w)
+{
+    mouse(w, QEvent::MouseButtonPress, w->rect().center());
+    mouse(w, QEvent::MouseButtonRelease, w->rect().center());
+}
+
+// One FM parameter message as the instrument's manual gives it, with nothing left out by the
+// address cache: class 22, the layer, section, operator and code, the value + 8192 in two halves.
+std::vector<std::string> fmMessage(int layer, int section, int op, int code, int value)
+{
+    const int v = value + 8192;
+    std::vector<std::string> out;
+    for (auto [cc, data] : {std::pair{0x6E, 22}, {0x6F, layer}, {0x70, section}, {0x71, op}, {0x72, code},
+                            {0x76, v >> 7}, {0x77, v & 0x7F}}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02X %02X %02X", 0xB0 + kCh, cc, data);
+        out.push_back(text);
+    }
+    return out;
+}
+
+class FMPage : public LayerWindowBench<> {
+protected:
+    void SetUp() override
+    {
+        LayerWindowBench::SetUp();
+        Win_Manage_Module::Pref_Control[0] = 1;
+        Win_Manage_Module::Pref_Control[2] = 0; // knobs drag vertically
+        load(kCh, Kind::FM, 2);
+    }
+    void TearDown() override
+    {
+        PopupMenu::setPopper(nullptr);
+        LayerWindowBench::TearDown();
+    }
+    // The layer window on the FM layer with the FM page in front.
+    fmContainer& openPage()
+    {
+        LAYR& w = openWindow(kLayer, true);
+        click(w.ButF(0)); // "FM OPER"
+        EXPECT_TRUE(w.fmPage->isVisibleTo(&w));
+        QApplication::processEvents();
+        sim.transport().clearSent();
+        NRPN_Module::Reset_NRPNs();
+        return *w.fmPage;
+    }
+    std::vector<std::string> sent()
+    {
+        std::vector<std::string> out;
+        for (const auto& s : sim.transport().sent())
+            out.push_back(platform::hexString(s));
+        sim.transport().clearSent();
+        return out;
+    }
+    FM_Class& fm() { return *program(kCh).FM(kLayer); }
+    Int stored(Int number) { return fm().FM_Value_get(kLayer, number); }
+    // The instrument's copy of one byte of the layer's FM part.
+    int instrumentByte(Int offset)
+    {
+        if (!testsupport::pumpUntil([&] { return sim.fmBlocks.count({kCh, kLayer}) > 0; }))
+            return -1;
+        return sim.fmBlocks[{kCh, kLayer}].byte(std::size_t(offset));
+    }
+    QvrVirFMCont& control(Int number) { return *FMPageControls::QVR_FM(number); }
+};
+
+} // namespace
+
+TEST_F(FMPage, GroupsAndTheirLists)
+{
+    fmContainer& page = openPage();
+    for (int i : {100, 0, 11, 12, 16, 17, 18})
+        EXPECT_NE(page.FMC_GR(i), nullptr) << i;
+    EXPECT_EQ(page.FMC_GR(19), nullptr);
+    EXPECT_EQ(page.FMC_GR(-1), nullptr);
+    // Operator 3's main group lists level first and fine ratio last; its operator group the
+    // wave form first and the frequency maximum depth last.
+    const auto& main3 = page.FMC_GR(4)->entries();
+    EXPECT_EQ(page.FMC_GR(4)->caption(), "OP 3");
+    EXPECT_EQ(main3.front().number, 471);
+    EXPECT_EQ(main3.back().number, 467);
+    EXPECT_EQ(page.FMC_GR(5)->entries().front().number, 563);
+    EXPECT_EQ(page.FMC_GR(5)->entries().back().number, 552);
+    EXPECT_EQ(page.FMC_GR(5)->caption(), "");
+    // One number, two controls: 167 is "Detune" of the FM layer and "Vel Track" of the key-map
+    // level, each group takes it from its own set.
+    EXPECT_EQ(page.FMC_GR(12)->control(167)->caption, "Detune");
+    EXPECT_EQ(page.FMC_GR(15)->control(167)->caption, "Vel Track");
+    EXPECT_TRUE(page.FMC_GR(15)->LYP());
+    EXPECT_EQ(page.FMC_GR(17)->caption(), "FM AMP");
+    EXPECT_EQ(page.FMC_GR(18)->entries().front().number, 1050);
+    for (int i = 0; i < fmpage::kStacked; ++i)
+        EXPECT_EQ(page.FMC_GR(i)->width(), 1000) << i;
+    // The envelope of operator 2 lives in its main group (40 below its top).
+    EXPECT_EQ(page.EnvFM(2)->parentWidget(), page.FMC_GR(4));
+    EXPECT_EQ(page.EnvFM(2)->pos(), QPoint(576, 40));
+    EXPECT_EQ(page.EnvEG->parentWidget(), page.FMC_GR(13));
+}
+
+TEST(FMPageArrangement, TopsAndVisibilityByPosition)
+{
+    struct Case {
+        int position;
+        std::vector<std::pair<int, int>> tops; // canvas, top
+        std::vector<int> shown;                // at a page 628 high
+    };
+    const Case cases[] = {
+        {0, {{0, 89}, {1, 279}, {2, 473}, {3, 663}, {14, 2781}, {15, 2915}, {16, 3049}, {17, 3183}, {18, 3377}},
+         {0, 1, 2}},
+        {5, {{10, 89}, {11, 279}, {12, 473}, {13, 663}, {14, 857}, {15, 991}, {16, 1125}}, {10, 11, 12}},
+        {7, {{14, 89}, {15, 223}, {16, 357}, {17, 491}, {18, 685}}, {14, 15, 16, 17}},
+        {8, {{0, 0}, {14, 0}, {15, 134}, {16, 268}, {17, 402}, {18, 596}}, {15, 16, 17, 18}},
+        {9, {{16, 0}, {17, 89}, {18, 283}}, {17, 18}},
+    };
+    for (const Case& c : cases) {
+        const auto places = fmpage::arrange(c.position, 628);
+        for (auto [canvas, top] : c.tops)
+            EXPECT_EQ(places[std::size_t(canvas)].top, top) << c.position << " canvas " << canvas;
+        for (int i = 0; i < fmpage::kStacked; ++i) {
+            const bool want = std::find(c.shown.begin(), c.shown.end(), i) != c.shown.end();
+            EXPECT_EQ(places[std::size_t(i)].visible, want) << c.position << " canvas " << i;
+        }
+    }
+    // A group whose top equals the height shows; one pixel more hides it.
+    EXPECT_TRUE(fmpage::arrange(0, 473)[2].visible);
+    EXPECT_FALSE(fmpage::arrange(0, 472)[2].visible);
+    // Positions outside the bar's range are taken as its ends.
+    EXPECT_EQ(fmpage::arrange(-3, 628)[0].top, 89);
+    EXPECT_EQ(fmpage::arrange(40, 628)[17].top, 89);
+}
+
+TEST_F(FMPage, TabsAndTheScrollBarBringGroupsToTheFront)
+{
+    fmContainer& page = openPage();
+    page.resize(page.width(), 628);
+    click(page.Button_C(5)); // "OP 6"
+    EXPECT_EQ(page.Button_C(5)->Caption, "OP 6");
+    EXPECT_EQ(page.position(), 5);
+    EXPECT_EQ(page.FMC_GR(10)->y(), 89);
+    EXPECT_TRUE(page.FMC_GR(10)->isVisibleTo(&page));
+    EXPECT_TRUE(page.FMC_GR(12)->isVisibleTo(&page));
+    EXPECT_FALSE(page.FMC_GR(0)->isVisibleTo(&page));
+    // The envelope of operator 6 moves with its group.
+    EXPECT_TRUE(page.EnvFM(5)->isVisibleTo(&page));
+    EXPECT_EQ(page.EnvFM(5)->mapTo(&page, QPoint(0, 0)).y(), 89 + 40);
+    // A wheel turn over the page where no control is moves one position on.
+    QWheelEvent wheel(QPointF(1010, 300), QPointF(page.mapToGlobal(QPoint(1010, 300))), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&page, &wheel);
+    EXPECT_EQ(page.position(), 6);
+    EXPECT_EQ(page.FMC_GR(12)->y(), 89);
+    // The window's page buttons: "FM INPUT" is position 7.
+    LAYR& w = *LAYR::existing();
+    click(w.ButF(2));
+    EXPECT_EQ(page.position(), 7);
+    EXPECT_EQ(page.FMC_GR(14)->y(), 89);
+}
+
+TEST_F(FMPage, DraggingAKnobStoresAndSendsByteForByte)
+{
+    fmContainer& page = openPage();
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0)); // "R2" of operator 1
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.dragFromTo(r2, 40, 40, 40, 30, 2); // up 10 pixels: +10
+    EXPECT_EQ(stored(247), 10);
+    const auto messages = sent();
+    ASSERT_GE(messages.size(), 7u);
+    // The first step, +5, in full; the last message carries 10.
+    const auto first = fmMessage(kLayer, 0, 0, 106, 5);
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 7), first);
+    char last[16];
+    std::snprintf(last, sizeof last, "%02X 77 %02X", 0xB0 + kCh, (10 + 8192) & 0x7F);
+    EXPECT_EQ(messages.back(), last);
+    EXPECT_EQ(instrumentByte(247), 10);
+    // The envelope follows: point 2's segment is 99 - rate.
+    EXPECT_EQ(page.EnvFM(0)->ValueX[2], 89);
+    EXPECT_EQ(r2.ValueLabel, "10");
+}
+
+TEST_F(FMPage, DraggingAnEnvelopePointWritesItsRateThenItsLevel)
+{
+    fmContainer& page = openPage();
+    EnvFMClass& env = *page.EnvFM(2);
+    // All zero: point 2 sits at segment length 99 (rate 0) and level 0.
+    const QPoint start(int(env.XX[2]), int(env.YY[2]));
+    mouse(&env, QEvent::MouseButtonPress, start);
+    mouse(&env, QEvent::MouseMove, start + QPoint(-6, -8));
+    mouse(&env, QEvent::MouseButtonRelease, start + QPoint(-6, -8));
+    const Int rate = stored(FM_Class::fm_main_R2(2)), level = stored(FM_Class::fm_main_L2(2));
+    EXPECT_EQ(rate, 99 - env.ValueX[2]);
+    EXPECT_EQ(level, env.ValueY[2]);
+    EXPECT_GT(rate, 0);
+    EXPECT_GT(level, 0);
+    // Rate first (code 106), then level (code 102), operator 2.
+    auto expected = fmMessage(kLayer, 0, 2, 106, int(rate));
+    const auto secondFull = fmMessage(kLayer, 0, 2, 102, int(level));
+    expected.insert(expected.end(), secondFull.begin() + 4, secondFull.end());
+    EXPECT_EQ(sent(), expected);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_R2(2)), rate);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_L2(2)), level);
+    // Only operator 3's bytes changed.
+    EXPECT_EQ(stored(FM_Class::fm_main_R2(1)), 0);
+}
+
+TEST_F(FMPage, AGroupSliderMovesFourRatesAndSendsFourMessagesAStep)
+{
+    fmContainer& page = openPage();
+    fm().Set_FM_Parameter(kCh, kLayer, FM_Class::fm_main_R1(0), 95, false);
+    fm().Set_FM_Parameter(kCh, kLayer, FM_Class::fm_main_R3(0), 20, false);
+    SMSlidVClass& hs = *page.HS(0);
+    ASSERT_EQ(hs.mValue, 0);
+    const int y = hs.height() / 2;
+    mouse(&hs, QEvent::MouseButtonPress, {4, y});
+    sim.transport().clearSent();
+    mouse(&hs, QEvent::MouseMove, {4 + 40, y});
+    const Int moved = hs.mValue;
+    ASSERT_GT(moved, 0);
+    const auto step = sent();
+    int codes = 0;
+    for (const auto& m : step)
+        codes += m.substr(3, 2) == "72";
+    EXPECT_EQ(codes, 4);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), std::min<Int>(99, 95 + moved));
+    EXPECT_EQ(stored(FM_Class::fm_main_R2(0)), moved);
+    EXPECT_EQ(stored(FM_Class::fm_main_R3(0)), 20 + moved);
+    // Back to the start within the drag: the values of the press come back, also the limited one.
+    mouse(&hs, QEvent::MouseMove, {3, y});
+    mouse(&hs, QEvent::MouseButtonRelease, {3, y});
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 95);
+    EXPECT_EQ(stored(FM_Class::fm_main_R3(0)), 20);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_R3(0)), 20);
+    // The graphic follows every write; the slider stays where it was left.
+    EXPECT_EQ(page.EnvFM(0)->ValueX[1], 99 - 95);
+}
+
+TEST_F(FMPage, AValueMenuChoiceIsStoredAndSent)
+{
+    fmContainer& page = openPage();
+    click(page.Button_C(1)); // operator 2 in front
+    QvrVirFMCont& wave = control(FM_Class::fm_oper_00_WaveForm(1));
+    std::vector<std::string> offered;
+    PopupMenu::setPopper([&](const MenuTree::Node& menu, int64_t, int64_t) -> int64_t {
+        for (const auto& c : menu.children)
+            offered.push_back(c.caption);
+        return 2;
+    });
+    testsupport::HostDriver drive(*page.FMC_GR(3));
+    drive.click(wave, 20, 25); // the value field under the caption
+    EXPECT_EQ(offered.size(), 3u);
+    EXPECT_EQ(stored(FM_Class::fm_oper_00_WaveForm(1)), 2);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_oper_00_WaveForm(1)), 2);
+    EXPECT_EQ(wave.ValueLabel, offered.back());
+}
+
+TEST_F(FMPage, TheWheelStepsTheControlUnderThePointerAndKeysActWhereItRests)
+{
+    fmContainer& page = openPage();
+    FMC_Group& g = *page.FMC_GR(0);
+    testsupport::HostDriver drive(g);
+    QvrVirFMCont& r1 = control(FM_Class::fm_main_R1(0));
+    QvrVirFMCont& l1 = control(FM_Class::fm_main_L1(0));
+    drive.hover(r1, 40, 40);
+    // The wheel over L1 without a move there first: L1 takes the turn.
+    drive.wheel(l1, 40, 40, -3);
+    EXPECT_EQ(stored(FM_Class::fm_main_L1(0)), 3);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 0);
+    // Keys go to the control the pointer rests on.
+    drive.hover(r1, 40, 40);
+    drive.key(Qt::Key_Right);
+    drive.key(Qt::Key_Up);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 2);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_R1(0)), 2);
+    // Return offers the value menu of the control the pointer rests on.
+    int menus = 0;
+    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
+        ++menus;
+        return 40;
+    });
+    drive.key(Qt::Key_Return);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 40);
+    // Over no control the keys do nothing.
+    drive.hoverAt(QPoint(5, 100));
+    drive.key(Qt::Key_Right);
+    drive.key(Qt::Key_Return);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(stored(FM_Class::fm_main_R1(0)), 40);
+}
+
+TEST_F(FMPage, TheAlgorithmBandAndTheAmpAndOutputGroupsAreEditable)
+{
+    fmContainer& page = openPage();
+    fm().Set_FM_Parameter(kCh, kLayer, 11, 4, false);
+    FMC_Group& main = *page.FMC_GR(100);
+    QWheelEvent wheel(QPointF(200, 40), QPointF(main.mapToGlobal(QPoint(200, 40))), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&main, &wheel);
+    EXPECT_EQ(stored(11), 5);
+    EXPECT_EQ(main.FAlgNo, 5);
+    EXPECT_EQ(instrumentByte(11), 5);
+    page.setPosition(fmpage::kLastPosition);
+    ASSERT_TRUE(page.FMC_GR(17)->isVisibleTo(&page));
+    QvrVirFMCont& vel = control(FM_Class::fm_amp_01_VelTrack());
+    testsupport::HostDriver drive(*page.FMC_GR(17));
+    drive.dragFromTo(vel, 40, 40, 40, 20, 2);
+    EXPECT_EQ(stored(FM_Class::fm_amp_01_VelTrack()), 20);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_amp_01_VelTrack()), 20);
+    // "Crossfade" has no message the instrument takes: a key step on it is refused and said so.
+    QvrVirFMCont& crossfade = control(FM_Class::fm_out_01_Crossfade());
+    testsupport::HostDriver output(*page.FMC_GR(18));
+    sim.transport().clearSent();
+    output.hover(crossfade, 30, 20);
+    output.key(Qt::Key_Right);
+    EXPECT_EQ(stored(FM_Class::fm_out_01_Crossfade()), 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_NE(platform::noticeText().find("Crossfade"), std::string::npos);
+    EXPECT_EQ(crossfade.mValue, 0);
+}
+
+TEST_F(FMPage, TheModeRuleShowsAndHidesTheFineRatio)
+{
+    fmContainer& page = openPage();
+    QvrVirFMCont& fine = control(FM_Class::fm_main_RatioFine(0));
+    EXPECT_TRUE(fine.Visible);
+    // A click on the two-state "Mode" panel flips it to fixed frequency.
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.click(control(FM_Class::fm_main_Mode(0)), 30, 25);
+    EXPECT_EQ(stored(FM_Class::fm_main_Mode(0)), 1);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_Mode(0)), 1);
+    EXPECT_EQ(control(FM_Class::fm_main_Mode(0)).ValueLabel, "Fixed");
+    EXPECT_FALSE(fine.Visible);
+    EXPECT_EQ(control(FM_Class::fm_main_Freq_ms(0)).Max, 399);
+    // The hidden control is neither hit nor drawn: the group finds nothing there.
+    EXPECT_EQ(page.FMC_GR(0)->FindControl(int(fine.Left + 5), int(fine.Top + 5)), -1);
+    ASSERT_TRUE(FM_Module::QVR_FM(FM_Class::fm_main_Mode(0))->PutValue(kCh, kLayer, 0));
+    EXPECT_TRUE(fine.Visible);
+    EXPECT_EQ(control(FM_Class::fm_main_Freq_ms(0)).Max, 63);
+}
+
+TEST_F(FMPage, ThePageAndTheInstrumentAgreeAfterAReload)
+{
+    fmContainer& page = openPage();
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.dragFromTo(control(FM_Class::fm_main_Level(0)), 30, 100, 30, 60, 4);
+    drive.dragFromTo(control(FM_Class::fm_main_L3(0)), 40, 40, 40, 15, 2);
+    const Int level = stored(FM_Class::fm_main_Level(0));
+    ASSERT_GT(level, 0);
+    ASSERT_EQ(instrumentByte(FM_Class::fm_main_L3(0)), 25);
+    // The instrument's copy changes behind the editor's back; a reload brings it to the page
+    // through the editor's own input path.
+    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+    FIFOClass fifo;
+    Global_Module::offline = false;
+    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+        if (role == platform::MidiInputRole::Instrument)
+            Mtn_MIDI_Module::SysexFilter(bytes);
+    });
+    sim.fmBlocks[{kCh, kLayer}].setByte(std::size_t(FM_Class::fm_main_R4(0)), 42);
+    DumpReq_Module::ASK_PROGRAM_FM(0, kCh, kLayer);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return stored(FM_Class::fm_main_R4(0)) == 42; }));
+    QApplication::processEvents();
+    for (Int number : {FM_Class::fm_main_Level(0), FM_Class::fm_main_L3(0), FM_Class::fm_main_R4(0)})
+        EXPECT_EQ(control(number).mValue, instrumentByte(number)) << number;
+    EXPECT_EQ(page.EnvFM(0)->ValueX[4], 99 - 42);
+    EXPECT_EQ(page.EnvFM(0)->ValueY[3], 25);
+    sim.transport().setInputHandler(nullptr);
+}
+
+TEST_F(FMPage, AnFMLayerWithoutFMDataShowsNoValuesOfAnotherLayer)
+{
+    load(kCh, Kind::FM, 10);
+    fmContainer& page = openPage();
+    ASSERT_TRUE(page.FMC_GR(0)->isVisibleTo(&page));
+    // The ninth layer keeps no FM data: the page shows a line in place of the groups.
+    D::CUR_LAYER = 8;
+    LAYR::existing()->UpdateLR();
+    click(LAYR::existing()->ButF(0));
+    EXPECT_FALSE(page.NoData->isHidden());
+    EXPECT_TRUE(page.NoData->text().contains("Layer 9"));
+    EXPECT_FALSE(page.FMC_GR(100)->isVisibleTo(&page));
+    EXPECT_FALSE(page.FMC_GR(0)->isVisibleTo(&page));
+    page.setPosition(3);
+    EXPECT_FALSE(page.FMC_GR(6)->isVisibleTo(&page));
+    // Back on an FM layer with data, the groups come back where the scroll bar stands.
+    D::CUR_LAYER = kLayer;
+    LAYR::existing()->UpdateLR();
+    EXPECT_TRUE(page.NoData->isHidden());
+    EXPECT_TRUE(page.FMC_GR(6)->isVisibleTo(&page));
+    EXPECT_TRUE(page.FMC_GR(100)->isVisibleTo(&page));
+}
+
+TEST_F(FMPage, MissingPicturesLeaveAWholePageThatStillEdits)
+{
+    for (const char* name : {"Knob_Filmstrip", "BlackBrushedAluminum.png", "slidVP_C.bmp", "Zud_HestaTmb_V"})
+        ControlPictures::setMissing(name, true);
+    fmContainer& page = openPage();
+    for (int i : {100, 0, 1, 12, 13, 14, 15, 16, 17, 18})
+        ASSERT_NE(page.FMC_GR(i), nullptr) << i;
+    EXPECT_EQ(page.FMC_GR(0)->entries().size(), 12u);
+    EXPECT_EQ(page.FMC_GR(1)->entries().size(), 23u);
+    // The knob has no face to draw but takes its drag, and the value reaches the instrument.
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.dragFromTo(control(FM_Class::fm_main_R3(0)), 40, 40, 40, 34, 2);
+    EXPECT_EQ(stored(FM_Class::fm_main_R3(0)), 6);
+    EXPECT_EQ(instrumentByte(FM_Class::fm_main_R3(0)), 6);
+    EXPECT_EQ(control(FM_Class::fm_main_R3(0)).ValueLabel, "6");
+    ControlPictures::clearMissing();
+}
+
+TEST_F(FMPage, ThePitchEnvelopeAndItsLevelSlider)
+{
+    fmContainer& page = openPage();
+    click(LAYR::existing()->ButF(1)); // "FM LAYER": the layer and pitch envelope groups in front
+    EXPECT_EQ(page.position(), fmpage::kPositionLayer);
+    ASSERT_TRUE(page.EnvEG->isVisibleTo(&page));
+    EnvFMClass& env = *page.EnvEG;
+    const QPoint start(int(env.XX[1]), int(env.YY[1]));
+    // A straight upward drag (the graphic takes the level from the second step on, its first
+    // step only noting where the pointer stands).
+    mouse(&env, QEvent::MouseButtonPress, start);
+    mouse(&env, QEvent::MouseMove, start + QPoint(0, -6));
+    mouse(&env, QEvent::MouseMove, start + QPoint(0, -12));
+    mouse(&env, QEvent::MouseButtonRelease, start + QPoint(0, -12));
+    const Int level = stored(FM_Class::fm_layer_11_PitchEG_L1());
+    EXPECT_EQ(level, env.ValueY[1]);
+    ASSERT_GT(level, 0);
+    // Only the level moved: its messages, section 2, operator 0, code 101; the last carries it.
+    const auto messages = sent();
+    ASSERT_GE(messages.size(), 7u);
+    const auto full = fmMessage(kLayer, 2, 0, 101, int(level));
+    EXPECT_EQ(std::vector<std::string>(messages.end() - 3, messages.end()),
+              std::vector<std::string>(full.end() - 3, full.end()));
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 5),
+              std::vector<std::string>(full.begin(), full.begin() + 5));
+    EXPECT_EQ(instrumentByte(FM_Class::fm_layer_11_PitchEG_L1()), level);
+    // The level slider moves all four pitch levels; up raises them.
+    SMSlidVClass& vs = *page.VSEG;
+    const Int top = Int(vs.handlePos());
+    mouse(&vs, QEvent::MouseButtonPress, {5, int(top) + 2});
+    mouse(&vs, QEvent::MouseMove, {5, int(top) - 30});
+    const Int moved = vs.mValue;
+    mouse(&vs, QEvent::MouseButtonRelease, {5, int(top) - 30});
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(stored(FM_Class::fm_layer_11_PitchEG_L1()), std::min<Int>(99, level + moved));
+    EXPECT_EQ(stored(FM_Class::fm_layer_14_PitchEG_L4()), moved);
+    EXPECT_EQ(page.EnvEG->ValueY[4], moved);
+}
+
+TEST_F(FMPage, ALayerImageValueTakesItsChoiceThroughTheFMLayerMessage)
+{
+    fmContainer& page = openPage();
+    page.setPosition(fmpage::kPositionInput);
+    QvrVirFMCont& adjust = *FMPageControls::QVR_LFM(186); // "Adjust" of the alternative input
+    std::pair<int64_t, int64_t> offered{0, 0};
+    PopupMenu::setPopper([&](const MenuTree::Node& menu, int64_t, int64_t) -> int64_t {
+        offered = {*menu.children.front().tag, *menu.children.back().tag};
+        return -12;
+    });
+    testsupport::HostDriver drive(*page.FMC_GR(fmpage::kInputCanvas));
+    drive.click(adjust, 40, 70); // the value text under the knob
+    // The menu lists the control's own range, and the choice goes out as an FM message.
+    EXPECT_EQ(offered, (std::pair<int64_t, int64_t>{-96, 48}));
+    EXPECT_EQ(*FM_Module::QVR_LFM(186)->valueFor(kCh, kLayer), -12);
+    const auto messages = sent();
+    ASSERT_FALSE(messages.empty());
+    char fmClass[16];
+    std::snprintf(fmClass, sizeof fmClass, "%02X 6E 16", 0xB0 + kCh);
+    EXPECT_EQ(messages.front(), fmClass);
+    EXPECT_EQ(adjust.mValue, -12);
+}

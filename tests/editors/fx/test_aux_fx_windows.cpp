@@ -1,0 +1,296 @@
+// The "Master FX" and "Multi FX" windows on the whole editor and the simulated instrument, with
+// real mouse and key events: a send, a routing button, an allocation and an override changed in
+// each, and the instrument's copy of the section agreeing with the editor's.
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonComClass.h"
+#include "controls/ControlDomains.h"
+#include "controls/ParControlRow.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/fx/auxfx/AuxFXAllocation.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/fx/auxfx/MultiFX.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/setup/New_SetupModule.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "controls/ControlEvents.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace M = New_MasterModule;
+namespace S = New_SetupModule;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+// A master FX section as the instrument holds it: aux 1 send of channel 4 at 100, aux 2 of
+// channel 1 the program's own, channel 3 allocated and granted, override 1 off.
+ByteBuffer masterSection()
+{
+    ByteBuffer f(500);
+    f.setByte(34 + 2 * 3, 0);
+    f.setByte(35 + 2 * 3, 100);
+    f.setByte(66, 255);
+    f.setByte(67, 255);
+    f.setByte(2 + 2, 1);
+    f.setByte(18 + 2, 1);
+    f.setByte(99 + 2 * 6, 2); // channel 7's aux 1 send point "Pre"
+    return f;
+}
+
+class AuxFXWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        // A new instrument's address registers start at 0: the first message sends every one.
+        NRPN_Module::Reset_NRPNs();
+        Win_Manage_Module::Pref_Control[0] = 1;
+        sim().masterFX = masterSection();
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < 4; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        MultiClass& m = Program_Banks_Module::MtnSET();
+        m.DATA = multitest::makeImage(zones);
+        for (std::size_t i = 68; i < 462; ++i)
+            m.DATA.setByte(i, 0);
+        ASSERT_TRUE(m.Calculate_Offsets());
+        ByteBuffer fx = m.DATA.mid(68, 394);
+        fx.setByte(34 + 2 * 1 + 1, 60); // zone 2's aux 1 send at 60 %
+        sim().multiFX = fx;
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MasterClass& master() { return D::MtnMASTER(); }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+
+    Master_AFX& openMaster()
+    {
+        EXPECT_TRUE(TMAIN_Module::open("aux-fx"));
+        Master_AFX* w = Master_AFX::existing();
+        EXPECT_NE(w, nullptr);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return master().read_Master(3303) == 100; }));
+        return *w;
+    }
+    MultiFX& openMulti()
+    {
+        D::Setup_Win = true; // the multi window opens it for its "MULTI FX" page
+        EXPECT_TRUE(TMAIN_Module::open("multi-fx"));
+        MultiFX* w = MultiFX::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_FX_AUX_1_Lev(1) == 60; }));
+        return *w;
+    }
+    // The centre of knob n of a row.
+    static QPoint knob(const ParControlRow& row, int n) { return {int(row.Cwspace) * n + 26, 50}; }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(AuxFXWindows, MasterWindowShowsTheInstrumentsSectionWhenItComesToTheFront)
+{
+    Master_AFX& w = openMaster();
+    EXPECT_EQ(D::Master_AFX_win, 1);
+    EXPECT_EQ(w.ParAux1->mValue[3], 100);
+    EXPECT_EQ(w.ParAux1->ValueLabel[3], "4 dB");
+    EXPECT_EQ(w.ParAux2->mValue[0], -1);
+    EXPECT_EQ(w.ParAux2->ValueLabel[0], "PRG");
+    EXPECT_EQ(w.ParPA1[6]->Value, 2);
+    EXPECT_EQ(M::control(3002).ValueLabel, "Y");
+    EXPECT_FALSE(M::control(3162).Visible) << "override 1 is off";
+    // The same window comes to the front again.
+    EXPECT_TRUE(TMAIN_Module::open("aux-fx"));
+    EXPECT_EQ(Master_AFX::existing(), &w);
+}
+
+TEST_F(AuxFXWindows, MasterSendKnobRoutingButtonAllocationAndOverride)
+{
+    Master_AFX& w = openMaster();
+    ParControlRow& row = *w.ParAux1;
+    // A send: the wheel over knob 2 of the aux 1 row.
+    ctl::hover(row, knob(row, 2).x(), knob(row, 2).y());
+    ctl::wheel(row, knob(row, 2).x(), knob(row, 2).y(), true);
+    EXPECT_EQ(master().read_Master(3302), 1);
+    EXPECT_EQ(row.mValue[2], 1);
+    EXPECT_EQ(sim().masterFX.byte(34 + 4), 0);
+    EXPECT_EQ(sim().masterFX.byte(35 + 4), 1);
+
+    // The arrow keys step the knob the pointer is over: the master control is the key target.
+    ctl::key(w, Qt::Key_Up);
+    EXPECT_EQ(master().read_Master(3302), 2);
+    EXPECT_EQ(row.mValue[2], 2);
+
+    // A routing button cycles Program, Post, Pre and sends each.
+    ButtonComClass& point = *w.ParPA2[5];
+    for (Int expected : {1, 2, 0}) {
+        ctl::click(point, 17, 5);
+        EXPECT_EQ(master().read_Master(3205), expected);
+        EXPECT_EQ(point.Value, expected);
+        EXPECT_EQ(sim().masterFX.byte(131 + 10), expected);
+    }
+    ctl::click(*w.ParO173, 17, 5);
+    EXPECT_EQ(master().read_Master(3173), 1);
+    EXPECT_EQ(sim().masterFX.byte(173), 1);
+
+    // An allocation: a click on the value of channel 6's entry; the instrument grants it.
+    CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
+    const QvrVirPRGCont& entry = M::control(3005);
+    EXPECT_EQ(entry.ValueLabel, "N ");
+    testsupport::HostDriver(strip).click(entry, 20, 22);
+    EXPECT_EQ(sim().masterFX.byte(2 + 5), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(3005) == 2; }));
+    EXPECT_EQ(entry.ValueLabel, "Y");
+    const QRgb inside = strip.backBuffer().pixel(int(entry.Left) + 20, int(entry.Top) + 24);
+    EXPECT_NE(inside, qRgb(20, 22, 24)) << "the entry is drawn";
+
+    // The override: a click on its value shows the chain control.
+    const QvrVirPRGCont& override1 = M::control(3167);
+    EXPECT_FALSE(M::control(3162).Visible);
+    const QRgb chainBefore = w.backBuffer().pixel(300, 85);
+    testsupport::HostDriver(w).click(override1, int(override1.width) - 10, 12);
+    EXPECT_EQ(master().read_Master(3167), 1);
+    EXPECT_EQ(sim().masterFX.byte(167), 1);
+    EXPECT_TRUE(M::control(3162).Visible);
+    EXPECT_NE(w.backBuffer().pixel(300, 85), chainBefore) << "the chain is drawn";
+}
+
+TEST_F(AuxFXWindows, MasterWindowClosedIsNotTouchedByReplies)
+{
+    Master_AFX& w = openMaster();
+    ctl::click(*w.ExitC, 20, 8);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(D::Master_AFX_win, 0);
+    EXPECT_EQ(Master_AFX::existing(), nullptr);
+    sim().masterFX.setByte(35, 77);
+    DumpReq_Module::ASK_MASTER_FX();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(3300) == 77; }));
+    EXPECT_EQ(Master_AFX::existing(), nullptr);
+    // A change of a master FX parameter elsewhere does not make the window either.
+    M::control(3300).PutValue(0, 0, 10);
+    EXPECT_EQ(Master_AFX::existing(), nullptr);
+}
+
+TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    EXPECT_TRUE(S::MultiFX_ON);
+    EXPECT_EQ(page.CMN_STPfxalloc->entryCount(), 4);
+    EXPECT_EQ(page.ParAux1->width(), 4 * 59);
+    EXPECT_EQ(page.CMN_STPfxalloc->width(), 4 * 59);
+    EXPECT_EQ(page.ParAux1->mValue[1], 60);
+    EXPECT_EQ(page.ParAux1->ValueLabel[1], "60%");
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return MultiFX::existing() == nullptr; }));
+    EXPECT_FALSE(S::MultiFX_ON);
+}
+
+TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    ParControlRow& row = *page.ParAux2;
+    ctl::hover(row, knob(row, 3).x(), knob(row, 3).y());
+    ctl::wheel(row, knob(row, 3).x(), knob(row, 3).y(), true);
+    EXPECT_EQ(multi().read_FX_AUX_2_Lev(3), 1);
+    EXPECT_EQ(sim().multiFX.byte(66 + 7), 1);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+
+    // Zone 2's allocation: sent, the section asked for again, the instrument's grant shown.
+    CMN_STPfxallocCon& strip = *page.CMN_STPfxalloc;
+    const QvrVirPRGCont& entry = S::MLT_MFX.ref(3001, "MLT_MFX");
+    testsupport::HostDriver(strip).click(entry, 20, 22);
+    EXPECT_EQ(sim().multiFX.byte(2 + 1), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().read_FX_Allocation(1) == 2; }));
+    EXPECT_EQ(entry.ValueLabel, "Y");
+
+    // The output of override 1 steps Auto, A, B.
+    const QvrVirPRGCont& output = S::MLT_MFX.ref(3171, "MLT_MFX");
+    testsupport::HostDriver driver(page);
+    driver.click(output, 25, 22);
+    EXPECT_EQ(multi().read_FX_Override_1_Output(), 1);
+    EXPECT_EQ(output.ValueLabel, "A");
+    driver.click(output, 25, 22);
+    EXPECT_EQ(sim().multiFX.byte(239), 2);
+    // Override 2 on.
+    const QvrVirPRGCont& override2 = S::MLT_MFX.ref(3169, "MLT_MFX");
+    driver.click(override2, 25, 22);
+    EXPECT_EQ(multi().read_FX_Override_2_Yes(), 1);
+    EXPECT_EQ(sim().multiFX.byte(235), 1);
+    EXPECT_EQ(override2.ValueLabel, "YES");
+    // A press in the caption part of a panel does nothing.
+    driver.click(override2, 25, 5);
+    EXPECT_EQ(multi().read_FX_Override_2_Yes(), 1);
+}
+
+TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
+{
+    Master_AFX& w = openMaster();
+    const platform::ByteBuffer image = master().DAT_F;
+    // A reply that brings 40 bytes instead of the section's 500.
+    std::string reply = sim().header() + platform::bytesToString({4, 0, 0, 0, 1, 0, 1});
+    reply += std::string(40, '\x11');
+    reply.push_back(char(0xF7));
+    Mtn_MIDI_Module::SysexFilter(reply);
+    EXPECT_EQ(master().DAT_F, image);
+    EXPECT_EQ(w.ParAux1->mValue[3], 100);
+    EXPECT_EQ(M::control(3002).ValueLabel, "Y");
+    // The same road takes a whole section, and the window shows it.
+    platform::ByteBuffer section = masterSection();
+    section.setByte(35 + 2 * 3, 55);
+    std::string whole = sim().header() + platform::bytesToString({4, 0, 0, 0, 1, 0, 1});
+    whole += MIDI_codec_Module::Data_Pack(section).toString();
+    Mtn_MIDI_Module::SysexFilter(whole);
+    EXPECT_EQ(master().read_Master(3303), 55);
+    EXPECT_EQ(w.ParAux1->mValue[3], 55);
+}
+
+TEST_F(AuxFXWindows, MasterWindowShowsTheMastersValuesBeforeTheAnswerComes)
+{
+    sim().setSilent(true);
+    MasterClass& m = master();
+    m.UpdFX(34 + 2 * 2, 90); // channel 3's aux 1 send
+    m.UpdFX(98 + 2 * 1, 1);  // channel 2's aux 1 point "Post"
+    EXPECT_TRUE(TMAIN_Module::open("aux-fx"));
+    Master_AFX& w = *Master_AFX::existing();
+    EXPECT_EQ(w.ParAux1->mValue[2], 90);
+    EXPECT_EQ(w.ParAux1->ValueLabel[2], "-6 dB");
+    EXPECT_EQ(w.ParAux1->ValueLabel[0], "-96 dB");
+    EXPECT_EQ(w.ParPA1[1]->Value, 1);
+}
+
+TEST_F(AuxFXWindows, MasterSendKnobsReachTheWholeRangeOfTheSendLevel)
+{
+    Master_AFX& w = openMaster();
+    ParControlRow& row = *w.ParAux2;
+    M::control(3409).PutValue(0, 0, 126);
+    EXPECT_EQ(row.mValue[9], 126);
+    EXPECT_EQ(sim().masterFX.byte(85), 126);
+    ctl::hover(row, knob(row, 9).x(), knob(row, 9).y());
+    ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
+    EXPECT_EQ(master().read_Master(3409), 127);
+    EXPECT_EQ(row.ValueLabel[9], "31 dB");
+    ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
+    EXPECT_EQ(master().read_Master(3409), 127) << "the top of the range";
+    EXPECT_EQ(sim().masterFX.byte(66 + 18), 0);
+    EXPECT_EQ(sim().masterFX.byte(67 + 18), 127);
+}

@@ -1,0 +1,191 @@
+// The modulation page's rules: received records applied to the rows (and what a damaged record
+// does), which info entry a row shows, strict hit-testing at every scroll position, the wheel at
+// the last pointer position, and the function pages' wheel and change rules.
+#include "editors/fx/FXModsBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/FXVP_LabelClass.h"
+#include "controls/QvrCCont.h"
+
+using namespace fxmodstest;
+
+namespace {
+
+class FXModsRows : public FXModsBench {
+protected:
+    // An info block of (controller, text) entries.
+    static ByteBuffer entries(const std::vector<std::pair<int, std::string>>& list)
+    {
+        std::string b("\x01\x00", 2);
+        b.push_back(char(list.size() >> 8));
+        b.push_back(char(list.size() & 0xFF));
+        for (const auto& [controller, text] : list) {
+            b += std::string("\x00\x01", 2);
+            b.push_back(char(controller >> 8));
+            b.push_back(char(controller & 0xFF));
+            b += std::string("\xFF\xFF\x00", 3);
+            b.push_back(char(text.size()));
+            b += text;
+        }
+        return ByteBuffer::fromString(b);
+    }
+};
+
+QvrVirFXMCont& cell(Int index) { return *New_FXModule::modControl(index); }
+
+} // namespace
+
+TEST_F(FXModsRows, ReceivedRecordsSetTheRowsAndDamagedOnesTargetNothing)
+{
+    ByteBuffer image = edit().DAT_C;
+    // Row 2 names box 7 of a two-box chain; row 3 is empty and keeps what it held.
+    image.setUInt16(70, 7);
+    New_FXModule::QVR_FXM[33] = 4;
+    New_FXModule::APL_FXMOD(image);
+    EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+    EXPECT_EQ(cell(0).Min, -1);
+    EXPECT_EQ(cell(0).Max, 1);
+    EXPECT_EQ(New_FXModule::MOD_BoxNum[0], 1);
+    EXPECT_EQ(New_FXModule::MOD_BoxFXID[0], 9);
+    EXPECT_EQ(New_FXModule::QVR_FXM[30], 3);
+    EXPECT_EQ(New_FXModule::QVR_FXM[60], 4);
+    EXPECT_EQ(New_FXModule::QVR_FXM[90], 7);
+    EXPECT_EQ(New_FXModule::MOD_BoxNum[2], -1);
+    EXPECT_EQ(New_FXModule::QVR_FXM[2], -1);
+    EXPECT_EQ(New_FXModule::QVR_FXM[33], 4);
+    EXPECT_EQ(New_FXModule::MOD_ParPerBox[3], 4);
+
+    // No boxes: every box selector offers "NONE" alone.
+    image.setByte(351, 0);
+    New_FXModule::APL_FXMOD(image);
+    EXPECT_EQ(New_FXModule::MOD_NOB, -1);
+    EXPECT_EQ(cell(5).Max, -1);
+    EXPECT_EQ(New_FXModule::MOD_BoxNum[0], -1);
+
+    // An image without its box count changes nothing.
+    New_FXModule::MOD_NOB = 1;
+    New_FXModule::APL_FXMOD(ByteBuffer(300));
+    EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+}
+
+TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)
+{
+    FXMODWin& w = open();
+    FXMODCon& page = *w.FXMOD;
+    // Row 0 driven by function 1, whose inputs are controllers 7 and 140.
+    New_FXModule::QVR_FXM[90] = 112;
+    page.Par_SetValueFXM(90, false);
+    table->values[116] = 20;
+    table->control(116)->f_ImageX(0, 0);
+    page.UpdateMeVP(entries({{3, "three"}, {5, "five"}, {7, "seven"}, {20, "twenty"}, {1, "one"}}));
+    EXPECT_TRUE(page.InfoON[0]);
+    EXPECT_EQ(page.InfoStrNo[0], 3) << "input b's entry comes after input a's";
+    EXPECT_EQ(page.CC_Cnt[0]->CC_NO, 20);
+    // Source 0, or a row without a box, shows nothing.
+    New_FXModule::QVR_FXM[90] = 0;
+    page.Par_SetValueFXM(90, false);
+    page.UpdateMeVP(entries({{0, "zero"}}));
+    EXPECT_FALSE(page.InfoON[0]);
+    EXPECT_FALSE(page.MP_Cnt[0]->Visible);
+    EXPECT_FALSE(page.CC_Cnt[0]->Visible);
+    New_FXModule::QVR_FXM[90] = 9;
+    New_FXModule::QVR_FXM[0] = -1;
+    page.Par_SetValueFXM(0, false);
+    page.Par_SetValueFXM(90, false);
+    page.UpdateMeVP(entries({{9, "nine"}}));
+    EXPECT_FALSE(page.InfoON[0]);
+
+    // An entry's controller above 127 shows its text but offers no knob; a knob never sends it.
+    New_FXModule::QVR_FXM[0] = 1;
+    page.Par_SetValueFXM(0, false);
+    table->values[116] = 300;
+    table->control(116)->f_ImageX(0, 0);
+    New_FXModule::QVR_FXM[90] = 112;
+    page.Par_SetValueFXM(90, false);
+    page.UpdateMeVP(entries({{300, "far"}}));
+    EXPECT_TRUE(page.InfoON[0]);
+    EXPECT_TRUE(page.MP_Cnt[0]->Visible);
+    EXPECT_FALSE(page.CC_Cnt[0]->Visible);
+    EXPECT_NE(page.CC_Cnt[0]->CC_NO, 300);
+    // Entries past the count never match, whatever an earlier block left there.
+    page.UpdateMeVP(entries({}));
+    EXPECT_FALSE(page.InfoON[0]);
+}
+
+TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksWhereThePointerLastWas)
+{
+    FXMODWin& w = open();
+    FXMODCon& page = *w.FXMOD;
+    EXPECT_EQ(page.FindControl(16, 30), -1) << "the left edge";
+    EXPECT_EQ(page.FindControl(17, 25), 0);
+    EXPECT_EQ(page.FindControl(196, 30), -1) << "the right edge";
+    EXPECT_EQ(page.FindControl(17, 57), 30) << "row 0's parameter selector";
+    EXPECT_EQ(page.FindControl(17, 157), -1) << "row 1 has no box: its parameter selector is hidden";
+    page.SetTop(1);
+    EXPECT_EQ(page.TopCnt, -100);
+    EXPECT_EQ(page.FindControl(17, 25), 1);
+    page.SetTop(0);
+
+    // The wheel over the depth knob steps it, at the last hover position, not the event's.
+    const Int before = New_FXModule::QVR_FXM[120];
+    controltest::hover(w.FXMOD, QPoint(348 + 35, 10 + 35));
+    controltest::wheel(w.FXMOD, QPoint(5, 5), true);
+    EXPECT_EQ(New_FXModule::QVR_FXM[120], before + 1);
+    // Over a selector it does nothing.
+    controltest::hover(w.FXMOD, QPoint(100, 36));
+    controltest::wheel(w.FXMOD, QPoint(100, 36), true);
+    EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
+}
+
+TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnlyOnAChange)
+{
+    FXMODWin& w = open();
+    w.Arrange(FXMODWin::kFunctions);
+    FXFunCon& fun = *w.FXFUN;
+    // The wheel over an input panel leaves it; over a function type it steps it.
+    controltest::hover(&fun, QPoint(200, 30));
+    controltest::wheel(&fun, QPoint(200, 30), true);
+    EXPECT_EQ(table->values[112], 7);
+    controltest::hover(&fun, QPoint(500, 30));
+    controltest::wheel(&fun, QPoint(500, 30), true);
+    EXPECT_EQ(table->values[120], 4);
+    // A dismissed value menu asks for nothing; a choice asks for the chain once.
+    table->menuChoice = 999;
+    controltest::click(&fun, QPoint(200, 35));
+    EXPECT_EQ(table->menusOpened, 1);
+    EXPECT_FALSE(New_FXModule::chainRequestPending());
+    table->menuChoice = 12;
+    controltest::click(&fun, QPoint(200, 35));
+    EXPECT_EQ(table->values[112], 12);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    // A page index the page does not host leaves its picture as it was.
+    w.Arrange(FXMODWin::kLFO);
+    const QImage before = w.FX_LFO->backBuffer().copy();
+    w.FX_LFO->Par_SetValueF(22);
+    EXPECT_EQ(w.FX_LFO->backBuffer(), before);
+    // Each opening shows the modulation page alone at 22 again.
+    w.Arrange(99);
+    EXPECT_TRUE(w.FX_LFO->isVisible());
+    w.Arrange(FXMODWin::kModulation);
+    EXPECT_FALSE(w.FX_LFO->isVisible());
+    EXPECT_EQ(w.FXMOD->y(), 22);
+}
+
+TEST_F(FXModsRows, TurningARowsControllerKnobSendsItsControllerOnTheChannel)
+{
+    FXMODWin& w = open();
+    ASSERT_TRUE(w.FXMOD->CC_Cnt[0]->Visible);
+    sim->transport().clearSent();
+    const QPoint knob(616 + 35, 10 + 40);
+    controltest::press(w.FXMOD, knob);
+    controltest::drag(w.FXMOD, knob - QPoint(0, 12));
+    controltest::release(w.FXMOD, knob - QPoint(0, 12));
+    std::vector<std::string> cc;
+    for (const std::string& m : sim->received())
+        if (m.size() == 3 && uint8_t(m[0]) == 0xB0 && uint8_t(m[1]) == 7)
+            cc.push_back(m);
+    ASSERT_FALSE(cc.empty());
+    EXPECT_EQ(uint8_t(cc.back()[2]), 12);
+    EXPECT_EQ(w.FXMOD->CC_Cnt[0]->mValue, 12);
+}

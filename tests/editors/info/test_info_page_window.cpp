@@ -1,0 +1,398 @@
+// The info page window on the whole editor and the simulated instrument: it opens on the
+// program of channel 0, takes the page the instrument sends, and what the musician changes
+// there (a description renamed, an entry added, a value dragged, a controller chosen, a
+// modulation source assigned, the page written) reaches the instrument byte for byte.
+#include "controls/Button_Class.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "controls/RenameContainer.h"
+#include "controls/VptGridControl.h"
+#include "editors/info/ModEditCont.h"
+#include "editors/info/VPaddCont.h"
+#include "editors/info/VinfoP.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "app/mainwin/MainFunctions.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "support/EditorOnSimulator.h"
+
+#include "controls/ControlEvents.h"
+#include "model/ProgramTestImages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = Declaration_Module;
+using platform::ByteBuffer;
+using Int = int64_t;
+constexpr Int kProgram = 1025;
+
+struct Entry {
+    int control, value;
+    std::string text;
+};
+
+// An info block written by the test in the instrument's layout.
+ByteBuffer infoBlock(int version, const std::vector<Entry>& entries)
+{
+    ByteBuffer b = ByteBuffer::fromBytes({version / 256, version % 256, 0, int(entries.size())});
+    for (const Entry& e : entries) {
+        const int v = e.value < 0 ? 65535 : e.value;
+        b.append(ByteBuffer::fromBytes({0, 0, e.control / 256, e.control % 256, v / 256, v % 256, 0, int(e.text.size())}));
+        b.append(ByteBuffer::fromString(e.text));
+    }
+    return b;
+}
+
+// The dump message of a program part as the instrument reads it: header, fields, the block
+// behind its 4-byte length header, 7-bit packed.
+std::string partMessage(const testsupport::SimulatedInstrument& sim, Int id, int slot, int part, int mode,
+                        const ByteBuffer& block)
+{
+    ByteBuffer whole = ByteBuffer::fromBytes({0, 0, int(block.size() / 256), int(block.size() % 256)});
+    whole.append(block);
+    return sim.header() + platform::bytesToString({2, int(id / 128), int(id % 128), slot, part, 0, mode}) +
+           MIDI_codec_Module::Data_Pack(whole).toString();
+}
+
+std::vector<std::string> programDumps(const testsupport::SimulatedInstrument& sim, std::size_t from, int part)
+{
+    std::vector<std::string> out;
+    const std::string h = sim.header();
+    for (std::size_t i = from; i < sim.received().size(); ++i) {
+        const std::string& m = sim.received()[i];
+        if (m.size() > 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == part &&
+            uint8_t(m[11]) != 0)
+            out.push_back(m);
+    }
+    return out;
+}
+
+void typeText(QWidget& w, const std::string& text)
+{
+    for (char c : text)
+        ctl::key(w, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(QChar(c)));
+}
+
+class InfoPageWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        sim().addHandler(testsupport::makeProgramDumpHandler());
+        ObjProgramClass p = programtest::makeProgram(1);
+        p.SET_Info(infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}}));
+        program = p.DATA;
+        D::MtnOBJ->Program[kProgram].CopyFrom(program);
+        sim().editPrograms[0] = program;
+        D::CUR_CHANNEL = 0;
+        D::CUR_Prg[0] = kProgram;
+        // The program is in channel 0's edit buffer, as after choosing it; the window then asks
+        // the instrument for its page again.
+        D::MtnOBJ->Program[kProgram].Bring_Program_Obj(0, 0);
+        PopupMenu::setPopper([this](const MenuTree::Node& root, Int, Int) {
+            menus.push_back(root);
+            return choice;
+        });
+    }
+    void TearDown() override { PopupMenu::setPopper({}); }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    VPTClass& model() { return VP_Module::INFOVP[0](); }
+    ObjProgramClass instrumentCopy()
+    {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[0]);
+        return p;
+    }
+    VinfoP& open()
+    {
+        EXPECT_TRUE(TMAIN_Module::open("info"));
+        VinfoP* w = VinfoP::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3 && model().PVP.Item_Count_IP == 2; }));
+        EXPECT_EQ(D::VinfoP_Win, 1);
+        return *w;
+    }
+
+    testsupport::EditorOnSimulator editor;
+    ByteBuffer program;
+    std::vector<MenuTree::Node> menus;
+    Int choice = MenuTree::kNoChoice;
+};
+
+constexpr int kRow = 36;
+int rowY(int row) { return row * kRow + kRow / 2; }
+
+TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
+{
+    VinfoP& w = open();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Vitrual Parameter Table:  (1025 Fixture 1)");
+    EXPECT_EQ(w.grid()->Rows, 3);
+    EXPECT_EQ(w.IPT_GetVPCaption(0, 1), "20");
+    EXPECT_EQ(w.IPT_GetVPCaption(0, 2), "Cutoff");
+    EXPECT_EQ(w.IPT_GetVPCaption(1, 3), "Synth");
+    EXPECT_EQ(w.IPT_GetVPCaption(1, 5), "# 71");
+    EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "");
+    // Entry 1's value control holds its value; entry 0 has none.
+    EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, 41);
+    EXPECT_EQ(New_ProgramModule::QVRCOM(200)->mValue, 255);
+}
+
+TEST_F(InfoPageWindow, RenameAndAddGoToTheInstrumentByteForByte)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    // Row 0 is selected: a click on its description opens the rename panel with its text.
+    ctl::click(grid, 140, rowY(0));
+    ASSERT_TRUE(w.renamePanel()->isVisible());
+    EXPECT_EQ(w.renamePanel()->field()->text().toStdString(), "Cutoff");
+    EXPECT_FALSE(w.leftBar()->isVisible());
+    typeText(*w.renamePanel()->field(), "Filter Cutoff");
+    ctl::click(*w.renamePanel()->okButton(), 5, 5);
+    EXPECT_FALSE(w.renamePanel()->isVisible());
+    EXPECT_EQ(model().ip_String[0], "Filter Cutoff");
+    EXPECT_TRUE(w.hasUnsentChanges());
+    EXPECT_EQ(w.IPT_GetVPCaption(0, 2), "Filter Cutoff");
+
+    // Add: control 1 (the first one offered) with a description.
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ASSERT_TRUE(add.isVisible());
+    EXPECT_FALSE(grid.isVisible());
+    ASSERT_EQ(add.AvailCont.size(), 124u); // 1..126 without 20 and 21
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Wheel Depth");
+    const std::size_t before = sim().received().size();
+    // Return in the field adds, once.
+    ctl::key(*add.field(), Qt::Key_Return, "\r");
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_FALSE(w.hasUnsentChanges());
+
+    const ByteBuffer info = infoBlock(258, {{20, 1, "Filter Cutoff"}, {21, 2, "Resonance"}, {1, 0, "Wheel Depth"}});
+    const ByteBuffer table = ByteBuffer::fromBytes({0, 3, 0, 3, 0, 20, 255, 70, 1, 21, 41, 71, 2, 22, 42, 72});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return programDumps(sim(), before, 0).size() >= 1; }));
+    EXPECT_EQ(programDumps(sim(), before, 4), std::vector<std::string>{partMessage(sim(), 0, 0, 4, 3, info)});
+    EXPECT_EQ(programDumps(sim(), before, 5), std::vector<std::string>{partMessage(sim(), 0, 0, 5, 3, table)});
+    // The instrument's own program now carries the page, and the editor asked for it again.
+    ObjProgramClass copy = instrumentCopy();
+    ASSERT_EQ(copy.VP_Item_Count_IP(), 3);
+    EXPECT_EQ(copy.VP_ip_String(0), "Filter Cutoff");
+    EXPECT_EQ(copy.VP_ip_String(2), "Wheel Depth");
+    EXPECT_EQ(copy.VP_ip_Cnt_No(2), 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_IP == 3 && model().ip_String[2] == "Wheel Depth"; }));
+}
+
+TEST_F(InfoPageWindow, ValueDragAndControllerChoiceChangeTheInstrumentsTable)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    const int cellX = int(grid.ColLeft[6]);
+    ctl::press(grid, cellX + 60, rowY(1));
+    for (int x = 60; x <= 180; x += 20)
+        ctl::drag(grid, cellX + x, rowY(1));
+    ctl::release(grid, cellX + 180, rowY(1));
+    const Int v = model().PVP.vp_value[1];
+    EXPECT_NE(v, 41);
+    EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, v);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(1) == v; }));
+
+    // Row 1 selected, then its controller cell: the menu leaves out the controllers in use.
+    ctl::click(grid, 300, rowY(1));
+    choice = 74;
+    ctl::click(grid, 610, rowY(1));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].leafWithTag(71), nullptr);
+    EXPECT_NE(menus[0].leafWithTag(74), nullptr);
+    EXPECT_EQ(model().PVP.vp_midi_cc[1], 74);
+    EXPECT_EQ(w.IPT_GetVPCaption(1, 5), "# 74");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_midi_cc(1) == 74; }));
+    EXPECT_EQ(instrumentCopy().VP_vp_midi_cc(0), 70);
+}
+
+TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(5), 5, 5);
+    ModEditCont& mods = *w.modulationPanel();
+    ASSERT_TRUE(mods.isVisible());
+    EXPECT_EQ(mods.closeButton()->Caption, "Close");
+    // Row 2 is "Alt Control" (layer parameter 9).
+    ctl::click(*mods.slotGrid(), 100, 30);
+    EXPECT_EQ(mods.ModType, 9);
+    ASSERT_TRUE(mods.parameterGrid()->isVisible());
+    EXPECT_EQ(mods.parameterGrid()->Rows, 1);
+    choice = 5;
+    ctl::click(*mods.parameterGrid(), 100, 10);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->layerAt(0).MLbL.byte(145), 5);
+    EXPECT_EQ(ModToVP_module::Mod_L_Src[0][9], 5);
+    EXPECT_EQ(ModToVP_module::Get_ModAssignedValue(0, 9, 0), VP_Module::get_ModControl(0, 5, false));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().GET_Layer(0).byte(145) == 5; }));
+    ctl::click(*mods.closeButton(), 5, 5);
+    EXPECT_FALSE(mods.isVisible());
+    EXPECT_TRUE(w.grid()->isVisible());
+}
+
+TEST_F(InfoPageWindow, WriteStoresThePageInTheStoredProgram)
+{
+    VinfoP& w = open();
+    const std::size_t before = sim().received().size();
+    ctl::click(*w.functionButton(0), 5, 5);
+    const ByteBuffer info = infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}});
+    const ByteBuffer table = ByteBuffer::fromBytes({0, 3, 0, 3, 0, 20, 255, 70, 1, 21, 41, 71, 2, 22, 42, 72});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return programDumps(sim(), before, 0).size() >= 1; }));
+    EXPECT_EQ(programDumps(sim(), before, 4), std::vector<std::string>{partMessage(sim(), kProgram, 32, 4, 3, info)});
+    EXPECT_EQ(programDumps(sim(), before, 5), std::vector<std::string>{partMessage(sim(), kProgram, 32, 5, 3, table)});
+    const std::string common = programDumps(sim(), before, 0).at(0);
+    EXPECT_EQ(common.substr(0, 12), sim().header() + platform::bytesToString({2, 8, 1, 32, 0, 0, 1}));
+}
+
+TEST_F(InfoPageWindow, ClosingWithARenameNotSentAsks)
+{
+    VinfoP& w = open();
+    ctl::click(*w.grid(), 140, rowY(0));
+    typeText(*w.renamePanel()->field(), "Other");
+    ctl::click(*w.renamePanel()->okButton(), 5, 5);
+    ASSERT_TRUE(w.hasUnsentChanges());
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(2); // Cancel
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    testsupport::setMessageAnswer(1); // close without sending
+    const std::size_t before = sim().received().size();
+    w.close();
+    testsupport::pumpFor(50);
+    EXPECT_EQ(VinfoP::existing(), nullptr);
+    EXPECT_EQ(D::VinfoP_Win, 0);
+    EXPECT_TRUE(programDumps(sim(), before, 4).empty());
+    testsupport::setMessageAnswer(0);
+}
+
+TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), std::string(140, 'a'));
+    // The field takes no more than fits.
+    EXPECT_EQ(add.field()->text().size(), qsizetype(VPTClass::kMaxText));
+    // Nothing selected and nothing typed are told apart, and nothing is added.
+    add.field()->clear();
+    testsupport::shownMessages().clear();
+    ctl::click(*add.addButton(), 5, 5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Enter Parameter Description.");
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The organ pages reach the table through the program pages' hooks: the organ map names the
+// entry whose control carries an organ parameter, and an organ edit goes out as that entry's
+// value change, which the instrument stores in its table.
+TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
+{
+    // Entry 2 has control 22: it carries the third drawbar (organ parameter 74).
+    ASSERT_EQ(model().PVP.vp_control_id[2], 22);
+    const auto& h = ProgramPageHooks::hooks();
+    ASSERT_TRUE(h.VP_Zuv_Map);
+    EXPECT_EQ(h.VP_Zuv_Map(0, 74), std::optional<Int>(2));
+    EXPECT_EQ(h.VP_Zuv_Map(0, 72), std::optional<Int>(1)) << "the default entry when none claims it";
+    EXPECT_EQ(h.VP_Zuv_Map(0, 10), std::nullopt);
+    EXPECT_EQ(h.VP_Zuv_Map(16, 74), std::nullopt);
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    EXPECT_EQ(New_ProgramModule::QVRCOM(202)->mValue, 99);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(2) == 99; }));
+    EXPECT_EQ(instrumentCopy().VP_vp_value(1), 41);
+}
+
+} // namespace
+
+namespace {
+
+// A row without a description gets an entry of its own when it is named; no other entry's text
+// changes. A description that comes from an FX chain is not renamed as a program entry.
+TEST_F(InfoPageWindow, NamingARowWithoutDescriptionAddsAnEntryAndFXDescriptionsAreLeftAlone)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    ctl::click(grid, 140, rowY(2)); // select row 2 (control 22, no description)
+    ctl::click(grid, 140, rowY(2));
+    ASSERT_TRUE(w.renamePanel()->isVisible());
+    EXPECT_EQ(w.renamePanel()->field()->text().toStdString(), "");
+    typeText(*w.renamePanel()->field(), "Drawbar");
+    ctl::click(*w.renamePanel()->okButton(), 5, 5);
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
+    EXPECT_EQ(model().ip_String[0], "Cutoff");
+    EXPECT_EQ(model().ip_String[1], "Resonance");
+    EXPECT_EQ(model().ip_String[2], "Drawbar");
+    EXPECT_EQ(model().ip_Cnt_No[2], 22);
+    EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Drawbar");
+
+    // Row 2 is of subsystem 2 (aux 1): an aux 1 chain's text for control 22 comes first.
+    model().PVP.Item_Count_FX_aux1 = 1;
+    model().fx_aux1_Cnt_No[0] = 22;
+    model().fx_aux1_String[0] = "Chorus Depth";
+    EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Chorus Depth");
+    testsupport::shownMessages().clear();
+    ctl::click(grid, 140, rowY(2));
+    EXPECT_FALSE(w.renamePanel()->isVisible());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(model().ip_String[2], "Drawbar");
+}
+
+// The page goes out through the transmit spool, one message per acknowledgement: an instrument
+// that answers nothing gets the first message only.
+TEST_F(InfoPageWindow, SendingTheBufferGoesThroughTheSpool)
+{
+    VinfoP& w = open();
+    const auto savedTimeout = Write_Module::SpoolTimeoutMs;
+    Write_Module::SpoolTimeoutMs = 150;
+    sim().setSilent(true);
+    const std::size_t before = sim().received().size();
+    EXPECT_TRUE(w.Function_SendBuffer());
+    testsupport::pumpUntil([] { return !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }, 2000);
+    Write_Module::SpoolTimeoutMs = savedTimeout;
+    sim().setSilent(false);
+    EXPECT_EQ(programDumps(sim(), before, 4).size(), 1u);
+    EXPECT_TRUE(programDumps(sim(), before, 5).empty());
+    EXPECT_TRUE(programDumps(sim(), before, 0).empty());
+}
+
+// An edit buffer without a program: nothing is sent, the window says so and closes.
+TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
+{
+    VinfoP& w = open();
+    Program_Banks_Module::MtnEDIT[0]->DAT_C = ByteBuffer(49);
+    testsupport::shownMessages().clear();
+    const std::size_t before = sim().received().size();
+    EXPECT_FALSE(w.Function_Write());
+    testsupport::pumpFor(30);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
+    EXPECT_EQ(VinfoP::existing(), nullptr);
+    EXPECT_TRUE(programDumps(sim(), before, 4).empty());
+}
+
+} // namespace

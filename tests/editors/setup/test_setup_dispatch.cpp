@@ -1,0 +1,439 @@
+// The setup page module: its tables after start-up, the value-change dispatch by group (what is
+// stored in the edit multi and the parameter messages byte for byte), the view refreshes and
+// the value menus.
+#include "controls/ControlDomains.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MacModule.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace S = New_SetupModule;
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+class SetupDispatch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MacModule::MACX = true;
+        ASSERT_TRUE(sim.transport().openOutput(0));
+        Program_Banks_Module::MtnSET.create();
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < 4; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        multi().DATA = multitest::makeImage(zones);
+        for (std::size_t i = 68; i < 462; ++i) // an FX section of zeros
+            multi().DATA.setByte(i, 0);
+        ASSERT_TRUE(multi().Calculate_Offsets());
+        sim.multiFX = multi().DATA.mid(68, 394);
+        S::Initialize_QVRSTP();
+        sent();
+    }
+    void TearDown() override
+    {
+        Program_Banks_Module::MtnSET.clear();
+        D::Setup_Win = false;
+        D::CUR_CHANNEL = 0;
+        S::MultiFX_ON = false;
+        PopupMenu::setChooser(nullptr);
+        ProgramPageHooks::hooks().FXSelect_ShowMe = nullptr;
+    }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+    // The messages sent since the last call: "110=6 111=0 ..." for controllers, "SX" for SysEx.
+    std::string sent()
+    {
+        std::string out;
+        for (const auto& m : sim.transport().sent()) {
+            if (!out.empty())
+                out += ' ';
+            if (m.size() == 3 && (uint8_t(m[0]) & 0xF0) == 0xB0)
+                out += std::to_string(uint8_t(m[1])) + "=" + std::to_string(uint8_t(m[2]));
+            else
+                out += "SX" + std::to_string(m.size() > 5 ? uint8_t(m[5]) : 0);
+        }
+        sim.transport().clearSent();
+        NRPN_Module::Reset_NRPNs();
+        return out;
+    }
+    // A full parameter message on channel 1: class, 111, 112, 113, 114 and the value.
+    static std::string msg(int cls, int a1, int a2, int a3, int p, int value)
+    {
+        const int w = value + 8192;
+        return "110=" + std::to_string(cls) + " 111=" + std::to_string(a1) + " 112=" + std::to_string(a2) +
+               " 113=" + std::to_string(a3) + " 114=" + std::to_string(p) + " 118=" + std::to_string(w / 128) +
+               " 119=" + std::to_string(w % 128);
+    }
+    static QvrVirPRGCont& fx(Int p) { return S::MLT_MFX.ref(p, "MLT_MFX"); }
+    static QvrVirPRGCont& zone(Int p) { return S::MLT_ZONE.ref(p, "MLT_ZONE"); }
+    static QvrVirPRGCont& riff(Int p) { return S::MLT_RIFF.ref(p, "MLT_RIFF"); }
+    testsupport::SimulatedInstrument sim;
+};
+
+} // namespace
+
+TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)
+{
+    EXPECT_EQ(S::MLT_ZONE.count(), 95);
+    EXPECT_EQ(S::MLT_ZONE.at(1), nullptr);
+    EXPECT_EQ(S::MLT_ZONE.at(97), nullptr);
+    EXPECT_EQ(zone(6).Group, 0); // made, not described
+    EXPECT_EQ(S::MLT_MFX.count(), 143);
+    EXPECT_EQ(S::MLT_MEQ.count(), 96);
+    EXPECT_EQ(S::MLT_RIFF.count(), 43);
+    EXPECT_EQ(S::MLT_COMM.count(), 58);
+    EXPECT_EQ(S::MLT_CNT.count(), 228);
+    EXPECT_EQ(S::MLT_SW.at(4528) != nullptr, true);
+    EXPECT_EQ(S::MLT_SW.at(4529), nullptr);
+    EXPECT_EQ(S::MLT_SW.at(4600), nullptr);
+    EXPECT_EQ(S::MLT_SW.at(4601), nullptr);
+    EXPECT_NE(S::MLT_SW.at(1725), nullptr);
+    for (Int p : {3000, 3415, 3715, 1022})
+        EXPECT_EQ(fx(p).xIndex, p);
+    EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").NRPN_i, 27);
+    // The ribbon controls are made now and described when the ribbon page first shows.
+    EXPECT_EQ(S::MLT_COMM.ref(110, "MLT_COMM").Group, 0);
+    S::Initialize_QVRSTP_ini_Ribbon();
+    EXPECT_EQ(S::MLT_COMM.ref(110, "MLT_COMM").Group, 372);
+}
+
+TEST_F(SetupDispatch, StartUpRunsTheFXEditorTablesThirdAndARebuildDescribesTheRibbonAgain)
+{
+    // Marks on the controls of the first run show which tables the second has rebuilt.
+    fx(3000).Group = -5;
+    S::MLT_MEQ.ref(2191, "MLT_MEQ").Group = -5;
+    Int fxGroup = 0, eqGroup = 0;
+    S::setFXEditorTables([&] {
+        fxGroup = fx(3000).Group;
+        eqGroup = S::MLT_MEQ.ref(2191, "MLT_MEQ").Group;
+    });
+    S::Initialize_QVRSTP_ini_Ribbon();
+    QvrVirPRGCont* ribbon = S::MLT_COMM.at(126);
+    S::Initialize_QVRSTP();
+    S::setFXEditorTables(nullptr);
+    EXPECT_EQ(fxGroup, 13) << "the FX table is built before the FX editor's";
+    EXPECT_EQ(eqGroup, -5) << "the EQ table after it";
+    EXPECT_EQ(S::MLT_MEQ.ref(2191, "MLT_MEQ").Group, 9);
+    EXPECT_EQ(S::MLT_COMM.at(126), ribbon) << "a rebuild keeps the objects";
+    EXPECT_FALSE(S::Initialized_QVRSTP_ini_Ribbon);
+    S::Initialize_QVRSTP_ini_Ribbon();
+    EXPECT_EQ(ribbon->NRPN_i, 12);
+    EXPECT_EQ(ribbon->NRPN_p, 7);
+}
+
+TEST_F(SetupDispatch, FXGroupsStoreAndSendTheirSetupFXMessages)
+{
+    struct Case {
+        Int param, value;
+        std::string message;
+        std::function<Int()> stored;
+    };
+    const Case cases[] = {
+        {3302, 11, msg(6, 0, 1, 2, 2, 11), [] { return multi().read_FX_AUX_1_Lev(2); }},
+        {3415, -1, msg(6, 0, 1, 15, 3, -1), [] { return multi().read_FX_AUX_2_Lev(15); }},
+        {3103, 2, msg(6, 0, 1, 3, 4, 2), [] { return multi().read_FX_AUX_1_Rt(3); }},
+        {3200, 1, msg(6, 0, 1, 0, 5, 1), [] { return multi().read_FX_AUX_2_Rt(0); }},
+        {3162, 300, msg(6, 0, 0, 0, 0, 300), [] { return multi().read_FX_Override_1_Chain(); }},
+        {3164, 8191, msg(6, 0, 0, 0, 1, 8191), [] { return multi().read_FX_Override_2_Chain(); }},
+        {3167, 1, msg(6, 0, 0, 0, 2, 1), [] { return multi().read_FX_Override_1_Yes(); }},
+        {3169, 1, msg(6, 0, 0, 0, 3, 1), [] { return multi().read_FX_Override_2_Yes(); }},
+        {3171, 2, msg(6, 0, 0, 0, 4, 2), [] { return multi().read_FX_Override_1_Output(); }},
+        {3173, 1, msg(6, 0, 0, 0, 5, 1), [] { return multi().read_FX_Override_2_Output(); }},
+        {3174, 40, msg(6, 0, 0, 0, 6, 40), [] { return multi().read_FX_Override_1_Mod(); }},
+        {3175, 41, msg(6, 0, 0, 0, 7, 41), [] { return multi().read_FX_Override_2_Mod(); }},
+    };
+    for (const Case& c : cases) {
+        Win_Manage_Module::SetupHasChanged = false;
+        fx(c.param).PutValue(0, 0, c.value);
+        EXPECT_EQ(sent(), c.message) << c.param;
+        EXPECT_EQ(c.stored(), c.value) << c.param;
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged) << c.param;
+    }
+    // The instrument's copy agrees with the editor's.
+    MultiClass instrument;
+    instrument.DATA = multi().DATA;
+    instrument.DATA.setStringValue(68, sim.multiFX.toString());
+    for (Int p : {3302, 3415, 3103, 3200, 3162, 3164, 3167, 3169, 3171, 3173, 3174, 3175})
+        EXPECT_EQ(instrument.r_MULTI_PAR_VALUE(fx(p).Group, 0, p), multi().r_MULTI_PAR_VALUE(fx(p).Group, 0, p)) << p;
+}
+
+TEST_F(SetupDispatch, AllocationIsSentBeforeTheFXSectionIsAskedForAndNotStored)
+{
+    const Int before = multi().read_FX_Allocation(0);
+    fx(3000).PutValue(0, 0, 1);
+    EXPECT_EQ(sent(), msg(6, 0, 1, 0, 0, 1) + " SX11");
+    EXPECT_EQ(multi().read_FX_Allocation(0), before);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+}
+
+TEST_F(SetupDispatch, ZoneOutputIsOnlySent)
+{
+    const auto image = multi().DATA;
+    fx(3702).PutValue(0, 0, 5);
+    EXPECT_EQ(sent(), msg(6, 0, 1, 2, 6, 5));
+    EXPECT_EQ(multi().DATA, image);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+}
+
+TEST_F(SetupDispatch, AFieldWithoutAnAddressIsNeverSentUnderAnother)
+{
+    // The EQ and compressor have no multi field and no setup message address.
+    S::MLT_MEQ.ref(2191, "MLT_MEQ").PutValue(0, 0, 12);
+    EXPECT_EQ(sent(), "");
+    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+    // Neither does the model send a key it has no address for.
+    EXPECT_FALSE(multi().UpdFX(189, 3));
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(SetupDispatch, BaseParametersGoAsSetupBaseMessages)
+{
+    fx(1022).PutValue(0, 0, 5);
+    EXPECT_EQ(sent(), msg(4, 0, 0, 0, 9, 5));
+    EXPECT_EQ(multi().read_BASE_AUX_FX_Channel(), 5);
+    S::MLT_COMM.ref(1024, "MLT_COMM").PutValue(0, 0, 3);
+    EXPECT_EQ(sent(), msg(4, 0, 0, 0, 10, 3));
+}
+
+TEST_F(SetupDispatch, SwitchingTheClockSourceKeepsTheTempo)
+{
+    multi().write_ZONE_Arp_Tempo(0, 13345); // 133.45 BPM
+    QvrVirPRGCont& clock = S::MLT_COMM.ref(1026, "MLT_COMM");
+    clock.PutValue(0, 0, 1);
+    EXPECT_EQ(sent(), msg(5, 0, 5, 0, 24, 0));
+    EXPECT_EQ(multi().read_TEMPO_ClockSource(), 1);
+    clock.PutValue(0, 0, 0);
+    EXPECT_EQ(sent(), msg(5, 0, 5, 0, 24, 133) + " 114=25 118=64 119=45");
+    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 13345);
+    // Already internal: choosing internal again changes nothing of the tempo.
+    clock.PutValue(0, 0, 0);
+    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 13345);
+}
+
+TEST_F(SetupDispatch, RibbonFieldsGoToZoneZeroWhateverZoneIsShown)
+{
+    S::Initialize_QVRSTP_ini_Ribbon();
+    S::MLT_COMM.ref(110, "MLT_COMM").PutValue(0, 3, 7);
+    EXPECT_EQ(sent(), msg(5, 0, 2, 11, 0, 7));
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(372, 3, 110), 7);
+    S::MLT_COMM.ref(1004, "MLT_COMM").PutValue(0, 3, 1);
+    EXPECT_EQ(sent(), msg(4, 0, 1, 0, 1, 1));
+}
+
+TEST_F(SetupDispatch, ZoneCommonParameters)
+{
+    zone(12).PutValue(0, 1, 0);
+    EXPECT_EQ(sent(), msg(5, 1, 0, 0, 9, 255));
+    EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 0);
+    zone(12).PutValue(0, 1, 1);
+    EXPECT_EQ(sent(), msg(5, 1, 0, 0, 9, 0));
+    zone(3).PutValue(0, 2, 9); // "Channel": stored and sent once
+    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 1, 9));
+    EXPECT_EQ(multi().read_ZONE_Common_Channel(2), 9);
+    zone(2).PutValue(0, 3, 2); // "Active", then the zone asked for
+    EXPECT_EQ(sent(), msg(5, 3, 0, 0, 0, 2) + " SX11");
+    zone(96).PutValue(0, 2, 1); // "Single Pad": kept for its zone only
+    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 38, 1));
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 2, 96), 1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 96), 0);
+}
+
+TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDAndKeepsTheID)
+{
+    std::vector<std::pair<Int, Int>> chosen;
+    S::pageHooks().programChosen = [&](Int z, Int id) {
+        chosen.push_back({z, id});
+        return std::string("B02:044 Grand");
+    };
+    zone(93).PutValue(0, 1, 300);
+    EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43 114=14 118=66 119=44");
+    EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(1), 2);
+    EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 44);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);
+    EXPECT_EQ(zone(93).ValueLabel, "B02:044 Grand");
+    EXPECT_EQ(chosen, (std::vector<std::pair<Int, Int>>{{1, 300}}));
+}
+
+TEST_F(SetupDispatch, VolumeAndPanLinkToTheirControllerOneHopEach)
+{
+    // Slider 1 (row 40) of zone 0 on controller 7, mode 0; knob 1 (row 190) on controller 10.
+    QvrVirPRGCont& entry = S::MLT_CNT.ref(44, "MLT_CNT");
+    entry.SetCont(44, "Entry", -1, 127, 713, 37, 2, 4, 5, 37);
+    multi().w_MULTI_PAR_VALUE(37, 0, 40, 7);
+    multi().w_MULTI_PAR_VALUE(37, 0, 47, 0);
+    multi().w_MULTI_PAR_VALUE(370, 0, 190, 10);
+    multi().w_MULTI_PAR_VALUE(370, 0, 197, 0);
+    sent();
+    zone(26).PutValue(0, 0, 90);
+    EXPECT_EQ(sent(), msg(5, 0, 0, 0, 23, 90) + " 112=2 113=4 114=5 118=64 119=90");
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(37, 0, 44), 90);
+    entry.PutValue(0, 0, 70); // the slider's entry: the zone volume follows, and no further
+    EXPECT_EQ(sent(), msg(5, 0, 2, 4, 5, 70) + " 112=0 113=0 114=23 118=64 119=70");
+    EXPECT_EQ(multi().read_ZONE_Common_Volume(0), 70);
+    S::MLT_CNT.ref(194, "MLT_CNT").PutValue(0, 0, 33); // knob 1's entry: the pan follows
+    EXPECT_EQ(sent(), msg(5, 0, 2, 19, 5, 33) + " 112=0 113=0 114=25 118=64 119=33");
+    EXPECT_EQ(multi().read_ZONE_Common_Pan(0), 33);
+}
+
+TEST_F(SetupDispatch, RiffPositionsAreSentInTwoPartsAndTheStopStaysAfterTheStart)
+{
+    riff(251).PutValue(0, 0, 2); // beat 2: 960
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 281), 960);
+    sent();
+    riff(250).PutValue(0, 0, 3); // bar 3, beat 2, tick 0
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 281), 8640);
+    // The start, then the stop moved one bar behind it (it was at 0).
+    EXPECT_EQ(sent(), msg(5, 0, 6, 0, 17, 1) + " 114=18 118=67 119=64 114=19 118=64 119=1 114=20 118=97 119=64");
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 285), 8640 + 3840);
+    EXPECT_EQ(riff(253).Min, 3);
+    // A stop asked for before the start stays after it.
+    S::Change_Riff_Stop(0, 1, 1, 0);
+    EXPECT_GT(multi().r_MULTI_PAR_VALUE(35, 0, 285), multi().r_MULTI_PAR_VALUE(35, 0, 281));
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+}
+
+TEST_F(SetupDispatch, RiffTempo)
+{
+    riff(276).PutValue(0, 1, 1);
+    EXPECT_EQ(sent(), msg(5, 1, 6, 0, 14, 120) + " 114=15 118=64 119=0");
+    riff(276).PutValue(0, 1, -1);
+    EXPECT_EQ(sent(), msg(5, 1, 6, 0, 14, -1));
+    riff(292).PutValue(0, 1, 133);
+    EXPECT_EQ(sent(), msg(5, 1, 6, 0, 14, 133));
+}
+
+TEST_F(SetupDispatch, RefreshReachesOnlyOpenViews)
+{
+    std::vector<std::string> calls;
+    auto& h = S::pageHooks();
+    h.fxPageSetValue = [&](Int p, bool r) { calls.push_back("fx " + std::to_string(p) + (r ? "!" : "")); };
+    h.fxAllocationSetValue = [&](Int p, bool) { calls.push_back("alloc " + std::to_string(p)); };
+    h.commonSetValue = [&](Int p) { calls.push_back("common " + std::to_string(p)); };
+    h.commonSetVisible = [&](Int p, bool v) { calls.push_back("show " + std::to_string(p) + (v ? " yes" : " no")); };
+    h.zoneStripSetValue = [&](Int p, bool) { calls.push_back("strip " + std::to_string(p)); };
+    h.zoneKeyRange = [&](Int lo, Int hi) { calls.push_back("keys " + std::to_string(lo) + "-" + std::to_string(hi)); };
+    h.controllerPageUpdate = [&](Int page, Int p) { calls.push_back("page " + std::to_string(page) + " " + std::to_string(p)); };
+
+    fx(3302).PutValue(0, 0, 4);
+    fx(3000).PutValue(0, 0, 1);
+    EXPECT_TRUE(calls.empty()) << "the Multi FX window is closed";
+    S::MultiFX_ON = true;
+    fx(3302).PutValue(0, 0, 5);
+    fx(3171).PutValue(0, 0, 1);
+    fx(3000).PutValue(0, 0, 1);
+    fx(1022).PutValue(0, 0, 2); // needs the setup window as well
+    EXPECT_EQ(calls, (std::vector<std::string>{"fx 3302!", "fx 3171!", "alloc 3000"}));
+    calls.clear();
+    D::Setup_Win = true;
+    fx(1022).PutValue(0, 0, 3);
+    S::MLT_COMM.ref(1026, "MLT_COMM").PutValue(0, 0, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fx 1022!", "common 1026", "show 1025 no", "show 1027 no"}));
+    calls.clear();
+    D::CUR_CHANNEL = 1;
+    zone(17).PutValue(0, 2, 40); // another zone than the one shown
+    EXPECT_TRUE(calls.empty());
+    zone(17).PutValue(0, 1, 40);
+    EXPECT_EQ(calls, (std::vector<std::string>{"strip 17", "keys 40-" + std::to_string(multi().read_ZONE_Common_Key_Zone_High(1))}));
+    calls.clear();
+    for (Int p : {3328, 3400, 4128, 4200}) {
+        QvrVirPRGCont& pad = S::MLT_SW.ref(p, "MLT_SW");
+        pad.SetCont(p, "", 0, 127, 713, 45, 3, p / 100, p % 100, 0);
+        pad.PutValue(0, 1, 1);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"page 4500 3328", "page 4501 3400", "page 4502 4128", "page 4503 4200"}));
+}
+
+TEST_F(SetupDispatch, ValueMenusToggleStepOrChooseAndNeverResetAValue)
+{
+    QvrVirPRGCont& override1 = fx(3167);
+    S::STP_ShowMenu(override1, 0, 3167, 0, 0);
+    EXPECT_EQ(multi().read_FX_Override_1_Yes(), 1);
+    S::STP_ShowMenu(override1, 0, 3167, 0, 0);
+    EXPECT_EQ(multi().read_FX_Override_1_Yes(), 0);
+
+    QvrVirPRGCont& output = fx(3171);
+    std::vector<Int> outputs;
+    for (int i = 0; i < 3; ++i) {
+        S::STP_ShowMenu(output, 0, 3171, 0, 0);
+        outputs.push_back(multi().read_FX_Override_1_Output());
+    }
+    EXPECT_EQ(outputs, (std::vector<Int>{1, 2, 0}));
+
+    sent();
+    S::STP_ShowMenu(fx(3001), 0, 3001, 0, 0);
+    EXPECT_EQ(sent(), msg(6, 0, 1, 1, 0, 1) + " SX11");
+
+    // An EQ knob's value opens nothing and keeps its value.
+    QvrVirPRGCont& gain = S::MLT_MEQ.ref(2191, "MLT_MEQ");
+    gain.mValue = 20;
+    S::STP_ShowMenu(gain, 0, 2191, 0, 0);
+    EXPECT_EQ(gain.mValue, 20);
+    EXPECT_EQ(sent(), "");
+
+    // A zone common value chosen from its list goes out once, to that zone.
+    PopupMenu::setChooser([](const MenuTree::Node& root, Int, Int) -> std::optional<Int> {
+        return root.children.at(3).tag; // "Destination" 3
+    });
+    S::STP_ShowMenu(zone(4), 2, 4, 0, 0);
+    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 2, 3));
+    EXPECT_EQ(multi().read_ZONE_Common_Destination(2), 3);
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) -> std::optional<Int> { return std::nullopt; });
+    S::STP_ShowMenu(zone(4), 2, 4, 0, 0);
+    EXPECT_EQ(sent(), "") << "a closed menu changes nothing";
+
+    // The chain opens the FX chain selector on the current chain.
+    std::vector<std::array<Int, 4>> selector;
+    ProgramPageHooks::hooks().FXSelect_ShowMe = [&](Int mode, Int ch, Int layer, Int chain) {
+        selector.push_back({mode, ch, layer, chain});
+    };
+    multi().write_FX_Override_2_Chain(77);
+    S::STP_ShowMenu(fx(3164), 0, 3164, 0, 0);
+    EXPECT_EQ(selector, (std::vector<std::array<Int, 4>>{{602, 0, 0, 77}}));
+    EXPECT_TRUE(S::SelectOverrideChain(602, 90));
+    EXPECT_EQ(multi().read_FX_Override_2_Chain(), 90);
+    EXPECT_FALSE(S::SelectOverrideChain(501, 90));
+}
+
+TEST_F(SetupDispatch, PerKeyVelocitiesAreKeptPerZone)
+{
+    // Switch 1 (row 800), velocity of key 2 (offset 21), as the switches page describes it.
+    QvrVirPRGCont& velocity = S::MLT_SW.ref(821, "MLT_SW");
+    velocity.SetCont(821, "Vel 2", 0, 127, 713, 39, 3, 8, 21, 0);
+    velocity.PutValue(0, 1, 90);
+    velocity.PutValue(0, 2, 30);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 821), 90);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 2, 821), 30);
+    EXPECT_EQ(sent(), msg(5, 1, 3, 8, 21, 90) + " 111=2 112=3 113=8 114=21 118=64 119=30");
+}
+
+TEST_F(SetupDispatch, ZoneStripAndRiffPagePlaceTheirControls)
+{
+    S::Initialize_QVRSTP_IF_Zone();
+    const QvrVirPRGCont& pan = zone(28);
+    EXPECT_EQ((std::array<Int, 5>{pan.Left, pan.Top, pan.width, pan.Height, pan.CntType}),
+              (std::array<Int, 5>{353, 112, 60, 78, 3}));
+    EXPECT_FALSE(zone(93).Visible);
+    EXPECT_TRUE(zone(96).Visible);
+    EXPECT_EQ(zone(96).NRPN_p, 38);
+    EXPECT_TRUE(zone(22).ImageQ.isNull()) << "not hosted, not placed";
+    S::Initialize_QVRSTP_IF_riff();
+    EXPECT_EQ(riff(288).Left, 450);
+    EXPECT_EQ(riff(290).Top, 182);
+    EXPECT_FALSE(riff(265).Visible);
+    EXPECT_TRUE(riff(277).ImageQ.isNull());
+}

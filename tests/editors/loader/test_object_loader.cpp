@@ -7,6 +7,8 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
+#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"
 #include "files/Xel_FileM_Module.h"
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -422,4 +426,81 @@ TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
 
     ASSERT_TRUE(w.runMenuCommand("FileQuit"));
     EXPECT_FALSE(Mtn_Loader::isOpen());
+}
+
+TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChosenId)
+{
+    auto& sim = editor.sim();
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    panel.SelectObj->setCurrentIndex(1);
+    clickRow(*panel.ListObj, 0); // program 4100: insert chain, layer chain, layer algorithm
+    ASSERT_EQ(panel.DependList->rowCount(), 3);
+    ASSERT_EQ(text(*panel.DependList, 2, 1), "Lr ALG 1");
+    // Untick the algorithm's box with the mouse.
+    QTableWidgetItem* box = panel.DependList->item(2, 0);
+    const QRect r = panel.DependList->visualItemRect(box);
+    QStyleOptionViewItem option;
+    option.initFrom(panel.DependList);
+    option.rect = r;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect check = panel.DependList->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
+                                                                   panel.DependList);
+    ctl::click(*panel.DependList->viewport(), check.center().x(), check.center().y());
+    ASSERT_EQ(box->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(panel.SAX()->okIDL_Alg[std::size_t(panel.SAX()->mCHAN)][0]);
+
+    sim.transferObjects.clear();
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4600");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(sim.transferObjects.count({138, 4600}));
+    EXPECT_TRUE(sim.transferObjects.count({156, 4200}));
+    EXPECT_FALSE(sim.transferObjects.count({149, 1100}));
+
+    // An FX chain alone, to the ID its dialog proposes from its own on.
+    panel.SelectObj->setCurrentIndex(2);
+    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    clickRow(*panel.ListObj, 1); // 4201
+    EXPECT_EQ(panel.ButtonC->pos(), QPoint(290, 30));
+    sim.transferObjects.clear();
+    int64_t proposed = 0;
+    WhileOpen<LoaderDestination> dest([&](LoaderDestination& d) {
+        proposed = d.heldId();
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(dest.ran());
+    EXPECT_EQ(proposed, 4202); // 4201 holds the user's chain in the editor's store
+
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    const std::pair<int, int> key{156, int(proposed)};
+    EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[std::make_pair(156, 4201)]));
+    // Cancelled: nothing goes.
+    sim.transferObjects.clear();
+    WhileOpen<LoaderDestination> cancel([&](LoaderDestination& d) { clickWidget(*d.CancelB); });
+    clickWidget(*panel.ButtonC);
+    EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_EQ(panel.FXcID_DST, -1);
+}
+
+TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)
+{
+    answers = {path};
+    WhileOpen<SelectLoadALL> mode([&](SelectLoadALL& d) {
+        ctl::key(d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        ctl::key(d, Qt::Key_Return);
+    });
+    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+    ASSERT_TRUE(mode.ran());
+    EXPECT_TRUE(Mtn_Loader::isOpen());
+    // Cancel on a first opening closes the window with its file.
+    Mtn_Loader::instance().close();
+    testsupport::pumpFor(10);
+    openWith(path, SelectLoadALL::kCancel);
+    EXPECT_FALSE(Mtn_Loader::exists() && Mtn_Loader::isOpen());
 }

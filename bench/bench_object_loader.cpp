@@ -2,9 +2,12 @@
 // user who filled the instrument has them) against a raw read of the same file. The loader's
 // figure is what a musician waits for before "Select Load Mode" appears: the file read, checked
 // whole, its programs, multis, FX chains and algorithms put into the loader's store with the
-// built-in ones flagged, the four kinds counted and the multis listed.
+// built-in ones flagged, the four kinds counted and the multis listed; and the same through the
+// window, whose list shows every multi.
 #include "BenchSupport.h"
 
+#include "editors/loader/MtnLoadCont.h"
+#include "editors/loader/Mtn_Loader.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
@@ -12,6 +15,8 @@
 #include "model/MtnClass.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +78,22 @@ void BM_LoaderOpensFullFile(benchmark::State& state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// The same through the window: the file read into the loader and its 1,024 multis listed.
+void BM_LoaderWindowOpensFullFile(benchmark::State& state)
+{
+    const std::size_t bytes = fileText().size();
+    Mtn_Loader& window = Mtn_Loader::instance();
+    for (auto _ : state) {
+        if (!window.LoadTo_ALLarr(false, path())) {
+            state.SkipWithError("the file was refused");
+            break;
+        }
+        window.MtnPrgC->DisplayObj(0);
+        benchmark::DoNotOptimize(window.MtnPrgC->ListObj->rowCount());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
 void BM_RawReadOfTheSameFile(benchmark::State& state)
 {
     const std::size_t bytes = fileText().size();
@@ -86,6 +107,7 @@ void BM_RawReadOfTheSameFile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoaderOpensFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderWindowOpensFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadOfTheSameFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

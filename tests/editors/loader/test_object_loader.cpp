@@ -252,6 +252,11 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     const std::pair<int, int> algKey{149, int(alg)}, chainKey{156, int(chain)};
     EXPECT_EQ(sim.transferObjects[algKey].data, saved[std::make_pair(149, 1100)]);
     EXPECT_EQ(sim.transferObjects[chainKey].data, bodyOf(saved[std::make_pair(156, 4200)]));
+    // Confirmed by the instrument: the editor's store holds what the instrument holds.
+    for (const auto& [key, object] : sim.transferObjects) {
+        const ByteBuffer& kept = D::MtnOBJ->ObjectOf(key.first, key.second).DATA;
+        EXPECT_EQ(key.first == 149 ? kept : bodyOf(kept), object.data) << key.first << " " << key.second;
+    }
     EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B");
     EXPECT_EQ(D::MtnOBJ->Multi[4500].FUN_Zone_Program(1), prog2);
     // The list is built again from the file: its own IDs, no new ones.

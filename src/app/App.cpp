@@ -11,6 +11,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ArrangementWiring.h"
 #include "app/ProgramCommonWiring.h"
+#include "editors/organ/ZuvWin.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
@@ -262,6 +263,8 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The organ program editor, opened for an organ program.
+        ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.
         GEN_StrLayer_Module::installFavourites();
         // The layer mix window, which closes with the program window.

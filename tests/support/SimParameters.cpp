@@ -44,6 +44,7 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
+        applyOrganParameter(sim, p);
         applyFXChainParameter(sim, p);
         applyAuxFXParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))

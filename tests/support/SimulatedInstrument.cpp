@@ -27,6 +27,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
+    addHandler(makeOrganRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

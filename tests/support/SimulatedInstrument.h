@@ -140,6 +140,9 @@ public:
     // requests are answered from it, and FM parameter messages (class 22) change it or, for the
     // FM values a layer keeps in its image, that layer of `editPrograms`.
     std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
+    // Organ parameters of each channel's edit program as the organ messages (class 3) set them,
+    // by (channel, organ parameter), read by the instrument's own organ layout (SimOrganData.cpp).
+    std::map<std::pair<int, int>, int> organParameters;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
     // Layer mute and solo (SimLayerMuteSolo.cpp), by (channel, layer): muted while 1, soloed
@@ -219,6 +222,11 @@ std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
 // address names no setting.
 bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Dump requests for an edit program's organ part (part 2) answered from `editPrograms`.
+std::unique_ptr<SimHandler> makeOrganRequestHandler();
+// Applies an organ parameter message (class 3) by the instrument's own organ layout; false when
+// it is none or the address names no organ setting.
+bool applyOrganParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Requests of a channel's virtual-parameter table answered from `editPrograms` (SimInfoPage.cpp).
 std::unique_ptr<SimHandler> makeInfoPageRequestHandler();
 // Applies an info-page parameter message (class 1, 112 = 9) to the entry of the channel's edit

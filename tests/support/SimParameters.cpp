@@ -46,6 +46,7 @@ public:
         applyPadParameter(sim, p);
         applyFXChainParameter(sim, p);
         applyAuxFXParameter(sim, p);
+        applyEditMultiParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);
         return true;

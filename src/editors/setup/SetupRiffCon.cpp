@@ -118,6 +118,7 @@ ParameterSTP* SetupRiffCon::makeField(QRect place, int kind, Int min, Int max, c
 {
     auto* f = new ParameterSTP(this);
     f->setGeometry(place);
+    f->ControlIndex = 0;
     f->CntType = kind;
     f->Align = 1;
     f->HasBevel = true;
@@ -177,9 +178,7 @@ void SetupRiffCon::HideCnt(bool show)
     }
     // The tempo boxes show with the riff, and only while its tempo is its own BPM.
     const Int t = stored(zoneNow(), 276);
-    const bool bpm = show && !(t >= -2 && t <= 0);
-    parW1_->setVisible(bpm);
-    parW2_->setVisible(bpm);
+    tempoBoxes(show && !(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
     // One rebuild of the page: background, the controls that show, frame and title.
     repaintAll();
 }

@@ -52,6 +52,8 @@ ByteBuffer multiImage()
         zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
     MultiClass m;
     m.DATA = multitest::makeImage(zones, "Piano Split");
+    for (std::size_t i = 68; i < 462; ++i) // an FX section of zeros
+        m.DATA.setByte(i, 0);
     m.Calculate_Offsets();
     m.write_ZONE_Arp_Tempo(0, 12805);
     m.write_RIFF_Tempo(0, 12000);
@@ -83,7 +85,9 @@ protected:
         ASSERT_TRUE(editor.identify());
         testsupport::addSampleLibrary();
         NRPN_Module::Reset_NRPNs();
+        W::Pref_Control[0] = 1;
         sim().objects[{11, 0}] = multiImage();
+        sim().multiFX = multiImage().mid(68, 394);
         Program_Banks_Module::MtnSET->DATA = multiImage();
         ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
     }
@@ -331,13 +335,19 @@ TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
 TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)
 {
     SetupWin& w = openFromMultiList();
-    W::SetupHasChanged = false;
+    // The whole multi from the instrument first, with the MIDI menu.
     std::vector<Setup_Menu_Module::Item> shown;
-    Int pick = 700;
+    Int pick = 1;
     Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
         shown = items;
         return std::optional<Int>(pick);
     });
+    clickButton(*w.ButtM(2));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Receive Current Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().Calculate_Offsets(); }));
+    W::SetupHasChanged = false;
+    pick = 700;
     clickButton(*w.ButtM(1));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].caption, "Copy Zone 1");

@@ -22,6 +22,8 @@ void multiImage()
     MultiClass& m = Program_Banks_Module::MtnSET();
     m.DATA = multitest::makeImage(zones, "Piano Split");
     m.Calculate_Offsets();
+    m.pName = "Piano Split";
+    Declaration_Module::CUR_SetNo = 12;
     m.write_ZONE_Arp_Tempo(0, 12805);
     m.write_RIFF_Active(0, 1);
     m.write_RIFF_Tempo(0, 12150);

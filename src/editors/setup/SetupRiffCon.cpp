@@ -37,6 +37,14 @@ S::Int stored(S::Int zone, S::Int p)
 
 S::Int zoneNow() { return Declaration_Module::CUR_CHANNEL; }
 
+// A field shows a value with its number as the value text.
+void showValue(ParameterSTP* f, S::Int v)
+{
+    f->SetValue(v);
+    f->ValueLabel = std::to_string(f->mValue);
+    f->reDraw(false);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* text, QRect place)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
@@ -215,8 +223,8 @@ void SetupRiffCon::tempoBoxes(bool shown, Int bpm, Int fraction)
     parW1_->setVisible(shown);
     parW2_->setVisible(shown);
     if (shown) {
-        parW1_->SetValue(bpm);
-        parW2_->SetValue(fraction);
+        showValue(parW1_, bpm);
+        showValue(parW2_, fraction);
     }
 }
 
@@ -224,7 +232,7 @@ void SetupRiffCon::positionPart(bool start, int part, Int value)
 {
     if (part < 0 || part > 2)
         return;
-    (start ? ParSTART : ParSTOP)[part]->SetValue(value);
+    showValue((start ? ParSTART : ParSTOP)[part], value);
 }
 
 void SetupRiffCon::stopBarRange(Int min, Int max) { ParSTOP[0]->SetMinMax(min, max, false); }
@@ -233,11 +241,11 @@ void SetupRiffCon::ParW_ValueChanged(int member, Int value)
 {
     const Int zone = zoneNow();
     if (member == 1) {
-        parW1_->SetValue(value);
+        showValue(parW1_, value);
         parW2_->setVisible(parW1_->isVisible());
         riff(292).PutValue(0, zone, value);
     } else if (member == 2 && Program_Banks_Module::MtnSET) {
-        parW2_->SetValue(value);
+        showValue(parW2_, value);
         // The hundredths are kept in the multi's riff tempo, so the next whole-BPM change sends
         // them again, and sent at once.
         MultiClass& m = Program_Banks_Module::MtnSET();

@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#include "editors/fx/FXWin.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/RecFX.h"
+
 #include "app/BundlePictures.h"
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
@@ -11,6 +15,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ArrangementWiring.h"
 #include "app/ProgramCommonWiring.h"
+#include "editors/organ/ZuvWin.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
@@ -51,6 +56,8 @@
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
 #include "editors/info/VinfoP.h"
+#include "editors/layer/LayerFavourites.h"
+#include "editors/layer/LRMAKE.h"
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
@@ -261,6 +268,12 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The organ program editor, opened for an organ program.
+        ZuvWin::install();
+        // Its favourite column sets: the file, the menu and the organiser.
+        GEN_StrLayer_Module::installFavourites();
+        // The layer mix window, which closes with the program window.
+        LRMAKE::install();
         // The FX modulation window, opened from the FX chain window's "Modulation" button.
         FXMODWin::install();
         // The info page, its panels and the program pages' info-page hooks.
@@ -270,7 +283,14 @@ void App::Open_Editor()
         New_MasterModule::Initialize_MSTPAR();
         // The master FX controls and the multi's tables, then the two aux-FX windows' openers.
         New_MasterModule::Initialize_QVRMSTeffect();
+        // The FX pages' tables (box parameters, functions, LFOs and ASRs) are the setup build's
+        // third step.
+        New_SetupModule::setFXEditorTables(&New_FXModule::Initialize_QVRFX);
         New_SetupModule::Initialize_QVRSTP();
+        // Their domains, the FX chain editor's opener and the FX transfer window.
+        New_FXModule::installDomains();
+        FXWin::install();
+        RecFX::install();
         Master_AFX::install();
         MultiFX::install();
         SetupWin::install();

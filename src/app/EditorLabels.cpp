@@ -7,6 +7,7 @@
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/LayerLabels.h"
 #include "tables/LayerValueTexts.h"
+#include "tables/OrganValueTexts.h"
 #include "model/ObjectNameTexts.h"
 #include "tables/FXBoxValueTexts.h"
 #include "model/FXModRowTexts.h"
@@ -28,6 +29,8 @@ std::string EditorLabels::Let_AlgMod_Label(Int block, Int field, Int value)
     const std::string t = ALg_DSPModule::Let_AlgMod_Label(Declaration_Module::CUR_CHANNEL, block, field, value);
     return t.empty() ? AlgFunctionTexts::blockFieldText(Declaration_Module::CUR_CHANNEL, block, field, value) : t;
 }
+
+std::string EditorLabels::Let_Zuv_Label(Int, Int kind, Int value) { return Zuv_Module::Let_Zuv_Label(kind, value); }
 
 std::string EditorLabels::PEPASR(Int value) { return Mtn_Labels_Module::PEPASR(value); }
 std::string EditorLabels::PEPPERCENT(Int value) { return Mtn_Labels_Module::PEPPERCENT(value); }

@@ -10,6 +10,7 @@ public:
     std::string Let_Layer_Label(Int channel, Int layer, Int param, Int value) override;
     std::string Let_PrgCommon_Label(Int channel, Int param, Int value) override;
     std::string Let_AlgMod_Label(Int block, Int field, Int value) override;
+    std::string Let_Zuv_Label(Int channel, Int kind, Int value) override;
     std::string PEPASR(Int value) override;
     std::string PEPPERCENT(Int value) override;
     std::string PEPSONGNAMEclean(Int songId) override;

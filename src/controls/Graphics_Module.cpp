@@ -64,3 +64,13 @@ QImage f_DrawMltLabelSmCnt(const std::string& text, int64_t width)
 }
 
 } // namespace Graphics_Module
+
+void Graphics_Module::PunchSectionDivider(QImage& target, int y, int width)
+{
+    QPainter p(&target);
+    p.setPen(Qt::black);
+    p.drawLine(0, y, width, y);
+    p.fillRect(0, y + 1, width, 4, QColor(20, 22, 24));
+    p.setPen(QColor(87, 92, 99));
+    p.drawLine(0, y + 5, width, y + 5);
+}

@@ -11,6 +11,9 @@ namespace Graphics_Module {
 // Paints the skin over the whole target: bands of aluminium every 115 rows (stretched across
 // targets 1030 pixels or wider), a shading line down the left and a one-pixel frame.
 void PunchGroupSkin(QImage& target);
+// The sunken divider between the two sections of a tall group panel: a black line at y, a dark
+// band under it and a light line 5 pixels lower, across the given width.
+void PunchSectionDivider(QImage& target, int y, int width);
 // The same skin for the FX chain editor's rack panels.
 void PunchFxcSkin(QImage& target);
 // "Riff"-style title: bold 12 on the label ground, width x 14.

@@ -40,6 +40,7 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
             continue;
         if (child.isLeaf()) {
             QAction* action = menu.addAction(text(child.caption));
+            action->setEnabled(!child.disabled);
             action->setData(QVariant::fromValue<qlonglong>(*child.tag));
             if (child.connected && !marker.isNull())
                 action->setIcon(marker);

@@ -1,5 +1,7 @@
 #include "files/SingleObjectFiles.h"
 
+#include "midi/ObjectModule.h"
+
 #include "model/Declaration_Module.h"
 #include "model/ModToVP_module.h"
 #include "files/BankLoaders.h"
@@ -188,7 +190,8 @@ bool LoadTo_Single_FXChain_Edit(bool ask, const std::string& path)
         platform::messageBox("The FX chain file is incomplete. Nothing was changed.");
         return false;
     }
-    chain.Send_FX(0, 0, true);
+    // Into the chain being edited, where the editor reads it back from.
+    chain.Send_FX_Edit(ObjectModule::Cur_Chain);
     return true;
 }
 

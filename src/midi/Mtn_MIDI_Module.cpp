@@ -9,6 +9,7 @@
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/ClockWin.h"
+#include "tables/OrganValueTexts.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "model/ViewHub.h"
 #include "platform/Exceptions.h"
@@ -208,20 +209,7 @@ Int Drawbar_8_Value_Get(Int value)
     return step;
 }
 
-Int VibChorSelect_get(Int value)
-{
-    if (value < 22)
-        return 0;
-    if (value < 43)
-        return 1;
-    if (value < 64)
-        return 2;
-    if (value < 85)
-        return 3;
-    if (value < 106)
-        return 4;
-    return 5;
-}
+Int VibChorSelect_get(Int value) { return Zuv_Module::VibChorSelect_get(value); }
 
 void UpdateZuvwin_Blm(Int controller, Int value)
 {
@@ -255,13 +243,15 @@ void UpdateZuvDrawBar(Int parameter, Int value)
     IncomingViews::views();
     const auto* organValue = firstWith(&Views::organValue);
     const auto* setValue = firstWith(&Views::organSetValue);
-    if (organValue && setValue) {
-        const Int steps = (*organValue)(channel, 8);
-        if (steps == 1)
-            (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
-        else if (steps == 0)
-            (*setValue)(channel, parameter, value);
-    }
+    if (!organValue || !setValue)
+        return;
+    const Int steps = (*organValue)(channel, 8);
+    if (steps == 1)
+        (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
+    else if (steps == 0)
+        (*setValue)(channel, parameter, value);
+    else
+        return; // a drawbar scale the editor does not know: nothing stored, nothing repainted
     tell(&Views::organRepaint, parameter, MacModule::MACX);
 }
 

@@ -51,6 +51,14 @@ void applyAsReceived(Int part, Int sub, Int mode, const std::string& data)
 
 } // namespace
 
+std::string Edit_FXChain_Message(Int part, Int chain, Int mode, const std::string& data)
+{
+    std::string m = MIDI_Module::SYSEX_HEADER();
+    m += platform::bytesToString({kFXChain, 0, 0, 0, static_cast<int>(part), static_cast<int>(chain & 0x7F),
+                                  static_cast<int>(mode & 0x7F)});
+    return m + data;
+}
+
 void Send_Edit_FXBase(Int chain, const std::string& data, Int mode, bool apply)
 {
     if (data.empty())

@@ -21,6 +21,8 @@ void Send_Edit_FXBase_JS(Int chain, const std::string& data, Int mode);
 // Box n (packed box image, F7): the edit object takes it as box n, it is sent (part 16 + n),
 // and with `apply` handed to the receive dispatcher as if received. Empty data sends nothing.
 void Send_Edit_FXChainBox(Int chain, Int box, const std::string& data, Int mode, bool apply);
+// The message that writes one part (0 the base, 16 + n box n) of the edit buffer's chain slot.
+std::string Edit_FXChain_Message(Int part, Int chain, Int mode, const std::string& data);
 // The same, leaving the edit object untouched.
 void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mode);
 

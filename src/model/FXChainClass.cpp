@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 #include "tables/FXM_Exceptions_Module.h"
+#include "tables/FX_Module.h"
 
 namespace {
 
@@ -210,6 +211,8 @@ void FXChainClass::UpdChain(Int offset, Int value, Int key)
         DAT_C.setByte(o, static_cast<int>(value));
     }
     repackChain();
+    // An edit of the chain being edited that is not written yet (the FX chain editor asks).
+    FX_Module::FXCHANGED = true;
 
     Int group = 0, index = 0, parameter = 0;
     if (!addressOf(offset, group, index, parameter))

@@ -46,6 +46,11 @@ public:
     // sending them.
     void Send_FX(Int id, Int second, bool newSpool);
     void Spool(Int id, Int second);
+    // Writes the chain (its boxes, then its base) into the instrument's edit buffer of chain slot
+    // chain on the current channel, one message per acknowledgement: the messages carry object
+    // ID 0 and the slot as their sub-index, as the single box and base sends do. A chain never
+    // received sends nothing.
+    void Send_FX_Edit(Int chain);
     // Box count: byte 351 of the chain base image.
     Int NoOfBoxes() const;
     // The 30 modulation records (300 bytes), and record r (10 bytes).

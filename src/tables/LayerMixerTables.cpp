@@ -256,6 +256,49 @@ const std::initializer_list<LookRow>& lookRows()
     return rows;
 }
 
+// The arrangement window's rows, in the order of the look table: kind, bevel, width, numbers.
+const std::initializer_list<LookRow>& arrangementRows()
+{
+    static const std::initializer_list<LookRow> rows = {
+        {{{19, 20}}, {5, true, 35}},
+        {{{79, 80}, {278, 279}, {323, 323}, {326, 326}}, {5, true, 40}},
+        {{{76, 76}, {100, 100}, {105, 105}, {211, 211}, {215, 216}, {218, 219}, {221, 221}, {225, 226}}, {5, true, 50}},
+        {{{28, 40}, {44, 57}, {60, 73}, {88, 90}, {93, 95}, {144, 144}, {213, 213}, {223, 223}, {228, 228}},
+         {5, true, 55}},
+        {{{2, 2}, {7, 7}, {15, 16}, {96, 97}, {101, 102}}, {5, true, 60}},
+        {{{4, 4}}, {5, true, 70}},
+        {{{3, 3}, {124, 135}, {140, 143}}, {5, true, 80}},
+        {{{210, 210}, {220, 220}}, {5, true, 90}},
+        {{{106, 107}, {290, 291}}, {0, true, 40}},
+        {{{43, 43}, {59, 59}, {75, 75}}, {0, true, 50}},
+        {{{292, 293}, {300, 300}}, {0, true, 60}},
+        {{{41, 42}, {58, 58}, {74, 74}}, {0, true, 65}},
+        {{{87, 87}, {92, 92}}, {0, true, 72}},
+        {{{86, 86}, {91, 91}}, {0, true, 110}},
+        {{{282, 283}}, {0, true, 130}},
+        {{{10, 12}}, {0, false, 60}},
+        {{{13, 13}}, {0, false, 70}},
+        {{{18, 18}, {301, 301}, {325, 325}}, {0, false, 80}},
+        {{{83, 85}, {212, 212}, {214, 214}, {217, 217}, {222, 222}, {224, 224}, {227, 227}, {281, 281}, {320, 320}},
+         {0, false, 100}},
+        {{{5, 5}, {8, 9}, {14, 14}, {17, 17}, {98, 99}, {103, 104}, {120, 123}, {136, 139}}, {0, false, 120}},
+        {{{112, 119}}, {0, false, 130}},
+        {{{277, 277}, {280, 280}}, {0, false, 150}},
+        {{{0, 1}}, {0, false, 170}},
+        {{{6, 6}, {21, 27}}, {1, false, 120}},
+    };
+    return rows;
+}
+
+std::optional<Look> lookIn(const std::initializer_list<LookRow>& rows, Int number)
+{
+    for (const LookRow& row : rows)
+        for (const Span& s : row.numbers)
+            if (number >= s.from && number <= s.to)
+                return row.look;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string label(Int number) { return inTable(number) ? table().label[static_cast<std::size_t>(number)] : std::string(); }
@@ -263,14 +306,8 @@ Int minimum(Int number) { return inTable(number) ? table().min[static_cast<std::
 Int maximum(Int number) { return inTable(number) ? table().max[static_cast<std::size_t>(number)] : 0; }
 int labelledCount() { return static_cast<int>(std::size(kRows)); }
 
-std::optional<Look> storedLook(Int number)
-{
-    for (const LookRow& row : lookRows())
-        for (const Span& s : row.numbers)
-            if (number >= s.from && number <= s.to)
-                return row.look;
-    return std::nullopt;
-}
+std::optional<Look> storedLook(Int number) { return lookIn(lookRows(), number); }
+std::optional<Look> arrangementLook(Int number) { return lookIn(arrangementRows(), number); }
 
 bool isOwnFx(Int n)
 {

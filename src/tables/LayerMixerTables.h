@@ -37,6 +37,10 @@ std::optional<Look> storedLook(Int number);
 // The kind a cell shows for a stored kind: the sliders become knobs.
 inline Int shownKind(Int kind) { return kind == 2 || kind == 4 ? 3 : kind; }
 
+// The look of the layer arrangement window's value rows for a parameter: value boxes, menu
+// boxes and LEDs only (173 numbers); nothing for a number the table does not list.
+std::optional<Look> arrangementLook(Int number);
+
 // The layer FX group. Own-FX parameters (275, 277, 282, 283, 290-293, 323, 325, 326) and the
 // two aux sends (278, 279) apply in FX mode 1; 281 in mode 2.
 bool isOwnFx(Int number);

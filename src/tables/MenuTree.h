@@ -20,6 +20,7 @@ struct Node {
     std::string caption;         // bytes, as the instrument's texts are
     std::optional<int64_t> tag;  // set on leaves only: the number the leaf returns
     bool connected = false;      // shows the connected marker (the program binds this control)
+    bool disabled = false;       // a leaf shown but not choosable
     std::vector<Node> children;  // a submenu's entries, in order
 
     static Node leaf(std::string caption, int64_t tag);

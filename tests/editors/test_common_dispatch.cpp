@@ -248,7 +248,7 @@ TEST_F(CommonDispatch, GlobalsInTheOrganWindowSwapCaptionAndBadge)
         EXPECT_EQ(organPanel.asr2Caption, !g);
         EXPECT_EQ(organPanel.lfoBadge, g);
         EXPECT_EQ(organPanel.row1, g ? "GLB FUN 2" : "FUNCTION 2");
-        EXPECT_FALSE(organPanel.programSet); // the organ window's pages choose their set themselves
+        EXPECT_EQ(organPanel.programSet, g); // the pages take the set the switch names at once
         EXPECT_EQ(organPanel.calls.front(), g ? "C61" : "L91");
         EXPECT_EQ(organPanel.calls.size(), 17u);
     }

@@ -17,8 +17,12 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
-        for (int ch = 0; ch < 16; ++ch)
+        for (int ch = 0; ch < 16; ++ch) {
             program(ch).DAT_K = platform::ByteBuffer(MtnProgClass::kOrganSize);
+            // A virtual parameter table of 30 entries, so the entries the map names exist.
+            program(ch).DAT_VPS = platform::ByteBuffer(4 + 4 * 30);
+            program(ch).DAT_VPS.setByte(3, 30);
+        }
         // The organ panels' own rows come with the organ window; these stand in for them.
         describe(7, "Mode", 0, 1, 250, 22);
         describe(8, "Steps", 0, 1, 250, 23);
@@ -73,9 +77,16 @@ TEST_F(OrganDispatch, DragDeferralWritesWithoutSendingUntilTheValueIsReportedAsC
 {
     QvrVirPRGCont& c = organControl(25);
     c.BlockDragSend = true;
+    // Without the organ window to send it later, a held-back edit goes out at once.
+    c.PutValue(0, 0, 9);
+    EXPECT_EQ(organMessages(), std::vector<std::string>{"0:9"});
+    sim.parameterMessages.clear();
+    std::vector<Int> deferred;
+    H::hooks().organDeferSend = [&](Int ch, Int p) { deferred.push_back(ch * 1000 + p); };
     c.PutValue(0, 0, 10);
     EXPECT_EQ(segmentByte(0, 25), 10);
     EXPECT_TRUE(organMessages().empty());
+    EXPECT_EQ(deferred, std::vector<Int>{25});
     c.CEXE_ValueChanging(0, 0, 25, 11);
     EXPECT_EQ(segmentByte(0, 25), 11);
     EXPECT_EQ(organMessages(), std::vector<std::string>{"0:11"});
@@ -126,6 +137,15 @@ TEST_F(OrganDispatch, CoupledSwitchesConvertToTheirVirtualValues)
     ZuvL_ValueChanged(1, 12, 200, true);
     EXPECT_EQ(PRG_Zuv[1][12], 200);
     EXPECT_EQ(segmentByte(1, 12), 200);
+    EXPECT_TRUE(starting("VPT").empty());
+}
+
+TEST_F(OrganDispatch, AnEntryTheProgramsTableDoesNotHoldCouplesNothing)
+{
+    organMap = {{74, 31}}; // the table holds entries 0-29
+    ZuvL_ValueChanged(2, 74, 5, true);
+    EXPECT_EQ(PRG_Zuv[2][74], 5);
+    EXPECT_EQ(organMessages().size(), 1u);
     EXPECT_TRUE(starting("VPT").empty());
 }
 

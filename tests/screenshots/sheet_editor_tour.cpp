@@ -8,6 +8,9 @@
 #include "editors/fx/auxfx/MultiFX.h"
 #include "ScreenshotRegistry.h"
 
+#include "app/CommandModule.h"
+#include "editors/organ/ZuvWin.h"
+
 #include "model/Declaration_Module.h"
 #include "app/Intr.h"
 #include "model/Program_Banks_Module.h"
@@ -289,6 +292,16 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     TMAIN_Module::FillList_Category(*main.BankCnt, 14);
     out.saveWidget("tour-program-main-fm-list.png", main);
     TMAIN_Module::AllPrograms(*main.BankCnt);
+    // The organ program in its own editor, as EDIT opens it.
+    selectChannel(2);
+    CommandModule::Loaded_PN = true; // the channel holds the program brought to it
+    CommandModule::Edit_Program(2, true);
+    if (ZuvWin* organ = ZuvWin::existing()) {
+        testsupport::pumpFor(50);
+        out.saveWidget("tour-program-organ.png", *organ);
+        organ->close();
+        testsupport::pumpFor(10);
+    }
 
     selectChannel(0);
     shootCommonPages(out, commonWindow(), "tour-program-common-standard");

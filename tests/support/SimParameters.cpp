@@ -44,7 +44,9 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
+        applyOrganParameter(sim, p);
         applyFXChainParameter(sim, p);
+        applyFXBoxParameter(sim, p);
         applyAuxFXParameter(sim, p);
         applyEditMultiParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))

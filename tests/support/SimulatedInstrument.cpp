@@ -22,11 +22,13 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeIdentityHandler());
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
+    addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeDumpReplyHandler());
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
+    addHandler(makeOrganRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

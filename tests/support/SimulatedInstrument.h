@@ -86,6 +86,17 @@ public:
         platform::ByteBuffer info;
     };
     std::map<std::pair<int, int>, FXChain> fxChains; // (slot, ID or position)
+    // FX editing (SimFXEditing.cpp): the edit chain the enter command (0x12) named, as
+    // (channel, chain position), -1 when none; every FX command as (command, channel, chain,
+    // argument); the bypassed boxes by (channel, chain, box); the box image an insert puts in;
+    // and per FX algorithm the index of its first value among a box's values (a box's values
+    // start at byte 6 + 2 x that index). Edit-buffer chain dumps (ID 0, mode 1) write the edit
+    // chain's base or box; FX box parameter messages change its box values.
+    std::pair<int, int> fxEditing{-1, -1};
+    std::vector<std::array<int, 4>> fxCommands;
+    std::map<std::array<int, 3>, bool> fxBypassed;
+    platform::ByteBuffer fxNewBox;
+    std::map<int, int> fxValueOffsets;
 
     // Objects of the object transfer (SimTransfer.cpp), by (type code, ID): the name as the
     // prepare or save-as message carried it (18 bytes) and the data.
@@ -140,6 +151,9 @@ public:
     // requests are answered from it, and FM parameter messages (class 22) change it or, for the
     // FM values a layer keeps in its image, that layer of `editPrograms`.
     std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
+    // Organ parameters of each channel's edit program as the organ messages (class 3) set them,
+    // by (channel, organ parameter), read by the instrument's own organ layout (SimOrganData.cpp).
+    std::map<std::pair<int, int>, int> organParameters;
     // Command messages: channel, domain (115), sub-domain (111), action (112).
     std::vector<std::array<int, 4>> commands;
     // Layer mute and solo (SimLayerMuteSolo.cpp), by (channel, layer): muted while 1, soloed
@@ -230,11 +244,22 @@ std::unique_ptr<SimHandler> makeEditProgramRequestHandler();
 void applyLayerCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x, int y);
 // The layer mute (0x21: mode 0 all unmuted, 1 unmuted, 2 muted) and solo (0x22) messages.
 std::unique_ptr<SimHandler> makeLayerMuteSoloHandler();
+// The FX editing commands and the edit-buffer dumps of a chain's base and boxes (SimFXEditing.cpp).
+std::unique_ptr<SimHandler> makeFXEditingHandler();
+// Applies an FX box parameter message (class 8 a layer's insert chain, 7 the program's aux and
+// insert chains; address 2 the value 4, address 3 the box) to that edit chain's box; false when
+// it names none.
+bool applyFXBoxParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Dump requests for an edit program's FM part (part 9) answered from `fmBlocks`.
 std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 // Applies an FM parameter message (class 22) by the instrument's own FM layout; false when the
 // address names no setting.
 bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Dump requests for an edit program's organ part (part 2) answered from `editPrograms`.
+std::unique_ptr<SimHandler> makeOrganRequestHandler();
+// Applies an organ parameter message (class 3) by the instrument's own organ layout; false when
+// it is none or the address names no organ setting.
+bool applyOrganParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Requests of a channel's virtual-parameter table answered from `editPrograms` (SimInfoPage.cpp).
 std::unique_ptr<SimHandler> makeInfoPageRequestHandler();
 // Applies an info-page parameter message (class 1, 112 = 9) to the entry of the channel's edit

@@ -16,6 +16,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LayerLabels.h"
 #include "editors/layer/LayerMenus.h"
+#include "editors/layer/LayerMixCells.h"
+#include "editors/layer/LayerMixerEditMenus.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -54,72 +56,11 @@ constexpr int kStereoOffset = 14, kKeyMap1Offset = 30, kLedOffset = 46, kKeyMap2
 constexpr int kFirstCellTop = 18;
 constexpr int kParked = -4000;
 
-MtnProgClass* currentProgram()
-{
-    const Int ch = D::CUR_CHANNEL;
-    if (ch < 0 || ch >= static_cast<Int>(Program_Banks_Module::MtnEDIT.size()))
-        return nullptr;
-    auto& b = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
-    return b ? &b() : nullptr;
-}
-
-// T(row, p): the layer's value in the current channel's edit buffer (0 without a program), read
-// from its image, since only the current layer's table is decoded.
-Int layerValue(Int row, Int p)
-{
-    MtnProgClass* program = currentProgram();
-    if (!program || row < 0 || row >= MtnProgClass::kLayerSlots || p < 0 || p > LayerMixerTables::kLastNumber)
-        return 0;
-    return program->LAY_X[static_cast<std::size_t>(row)].valueOf(p);
-}
-
-bool globalsGuarded(Int p) { return (p >= 91 && p <= 95) || (p >= 101 && p <= 105); }
-
-bool globalsOn()
-{
-    const MtnProgClass* program = currentProgram();
-    return program && program->GlobalsON;
-}
-
-// Puts a value into the program editor's layer control of the parameter: the edit path of the
-// layer window (cache, edit buffer, views, parameter message).
-void putLayerValue(Int p, Int row, Int v)
-{
-    QvrVirPRGCont* c = New_ProgramModule::QVRLAY(p);
-    if (!c) {
-        controls::logLine("layer mixer: layer parameter " + std::to_string(p) + " has no layer control");
-        return;
-    }
-    // The control is the layer window's, showing the current layer: an edit of another row's
-    // layer leaves it showing what it showed.
-    const Int shown = c->mValue;
-    c->PutValue(D::CUR_CHANNEL, row, v);
-    if (row != D::CUR_LAYER)
-        c->mValue = shown;
-}
-
-// Whether parameter p is shown under FX mode m of its layer.
-bool appliesInFxMode(Int p, Int m)
-{
-    if (p == 281)
-        return m != 0 && m != 1;
-    if (LayerMixerTables::isAuxSend(p))
-        return m == 1;
-    if (LayerMixerTables::isOwnFx(p))
-        return m != 0 && m != 2;
-    return true;
-}
-
-// The range of an aux send by its type parameter (0 dB, 1 percent); nothing for another type.
-std::optional<std::pair<Int, Int>> auxSendRange(Int p, Int row)
-{
-    const Int type = layerValue(row, p == 278 ? 290 : 291);
-    if (type == 0)
-        return std::pair<Int, Int>{0, 120};
-    if (type == 1)
-        return std::pair<Int, Int>{0, 100};
-    return std::nullopt;
-}
+using LayerMixCells::appliesInFxMode;
+using LayerMixCells::auxSendRange;
+using LayerMixCells::currentProgram;
+using LayerMixCells::layerValue;
+using LayerMixCells::putLayerValue;
 
 // The parameters whose cells show the layer's value when they are set up (the others keep
 // what they showed): everything but the numbers no mixer offers.
@@ -285,9 +226,11 @@ void LayMix::buildForm()
         const char* tooltip;
     };
     for (const ButtonRow& row : {ButtonRow{0, 5, "Receive", "Receive all layers data"}, ButtonRow{2, 66, "Write", ""},
-                                 ButtonRow{3, 127, "Favorites", ""}}) {
+                                 ButtonRow{3, 127, "Favorites", ""},
+                                 ButtonRow{1, 188, "Edit", "Copy, paste or initialize a layer"}}) {
         auto* b = new Button_Class(this);
-        b->setGeometry(row.left, 2, 58, 18);
+        // The fourth button stops short of the first column header.
+        b->setGeometry(row.left, 2, row.index == 1 ? 48 : 58, 18);
         b->Caption = row.caption;
         b->setToolTip(QString::fromUtf8(row.tooltip));
         b->FontSize = 10;
@@ -436,11 +379,7 @@ ParameterLAY* LayMix::ParL(Int column, Int row) const
 
 // ---- Rows and columns ----
 
-LayMix::Int LayMix::layerCount()
-{
-    const MtnProgClass* program = currentProgram();
-    return program ? std::clamp<Int>(program->ProgramLayerNo, 0, kRows) : 0;
-}
+LayMix::Int LayMix::layerCount() { return LayerMixCells::layerCount(); }
 
 bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
 
@@ -484,23 +423,7 @@ void LayMix::SetParLayControl(Int column, Int parameter)
     CTM[c] = LayerMixerTables::shownKind(CTM[c]);
 }
 
-void LayMix::showValue(ParameterLAY& control, Int row, Int value)
-{
-    const Int p = control.ParamType;
-    std::string text;
-    if (control.Domain == 99) {
-        text = GEN_StrLayer_Module::label(value);
-    } else if (control.CntType != 1) {
-        text = Layer_Module::Let_Layer_LabelX(row, p, value);
-        if (text.empty())
-            text = Layer_Module::Let_Layer_Label(D::CUR_CHANNEL, row, p, value);
-    }
-    control.SetValue(value);
-    if (control.ValueLabel != text) {
-        control.ValueLabel = text;
-        control.update();
-    }
-}
+void LayMix::showValue(ParameterLAY& control, Int row, Int value) { LayerMixCells::showValue(control, row, value); }
 
 void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
 {
@@ -646,6 +569,12 @@ void LayMix::ButC_Click(Int index)
     case 0:
         ReceiveData();
         return;
+    case 1: {
+        const Button_Class* b = ButC(1);
+        const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
+        GEN_StrLayer_Module::PopUpEditPOP(D::CUR_CHANNEL, at.x(), at.y());
+        return;
+    }
     case 2:
         Win_Manage_Module::Write_Program();
         return;
@@ -723,7 +652,7 @@ void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
         return;
     const Int p = cell->ParamType;
     QPointer<LayMix> self(this);
-    if (rowExists(row) && p != 301 && !(globalsGuarded(p) && globalsOn())) {
+    if (rowExists(row) && LayerMixCells::editApplies(p)) {
         putLayerValue(p, row, value);
         if (self && p != 300)
             UpdateOther(column, row, p, value);
@@ -742,7 +671,7 @@ void LayMix::ParV_ShowMenu(Int column, Int row)
     QPointer<LayMix> self(this);
     if (cell->Min == 0 && cell->Max == 1) {
         const Int v = cell->Value() == 0 ? 1 : 0;
-        if (p != 301 && !(globalsGuarded(p) && globalsOn()))
+        if (LayerMixCells::editApplies(p))
             putLayerValue(p, row, v);
         if (self)
             UpdateOther(column, row, p, v);
@@ -765,25 +694,8 @@ void LayMix::PopCntOf(ParameterLAY& control)
 
 void LayMix::Showpopup(Int param, Int row, Int x, Int y, Int value)
 {
-    if (!rowExists(row))
-        return;
-    auto& h = ProgramPageHooks::hooks();
-    if (param == 277) {
-        ProgramPageHooks::call(h.FXSelect_ShowMe, "the FX chain selector", 504, D::CUR_CHANNEL, row, value);
-        return;
-    }
-    if (param == 300) {
-        ProgramPageHooks::call(h.AlgBank_ShowMe, "the algorithm bank", row);
-        return;
-    }
-    // The menu is built for the row's own layer, so its texts are that layer's.
-    const auto choice = Layer_Module::PopMenuLayerPar(row, param, LayerMixerTables::minimum(param),
-                                                      LayerMixerTables::maximum(param), x, y);
-    if (!choice)
-        return;
-    if (globalsGuarded(param) && globalsOn())
-        return;
-    putLayerValue(param, row, *choice);
+    if (rowExists(row))
+        LayerMixCells::chooseValue(param, row, x, y, value);
 }
 
 void LayMix::UpdateOther(Int column, Int row, Int param, Int)
@@ -892,44 +804,17 @@ ParameterLAY* LayMix::activeControl() const
 
 bool LayMix::Event_KeyDown(int code, const std::string& key, bool command)
 {
-    switch (code) {
-    case 9:
+    if (code == 9)
         return false;
-    case 3:
-    case 13:
-        if (ParameterLAY* c = activeControl())
-            PopCntOf(*c);
-        return false;
-    case 28:
-    case 31:
-        if (ParameterLAY* c = activeControl())
-            c->Increment(-1);
-        return true;
-    case 29:
-    case 30:
-        if (ParameterLAY* c = activeControl())
-            c->Increment(1);
-        return true;
-    default:
-        return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
-    }
+    if (const auto handled = LayerMixCells::controlKey(code, activeControl(), [this](ParameterLAY& c) { PopCntOf(c); }))
+        return *handled;
+    return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
 }
 
 void LayMix::keyPressEvent(QKeyEvent* e)
 {
-    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
-    switch (code) {
-    case 3: case 9: case 13: case 28: case 29: case 30: case 31:
-        if (Event_KeyDown(code, std::string(1, static_cast<char>(code)), false))
-            e->accept();
-        else
-            QWidget::keyPressEvent(e);
-        return;
-    default:
-        if (!WindowKeyEvent::handle(this, 0, 0, e))
-            QWidget::keyPressEvent(e);
-        return;
-    }
+    LayerMixCells::keyPress(*this, e, {3, 9, 13, 28, 29, 30, 31},
+                            [this](int code) { return Event_KeyDown(code, std::string(1, static_cast<char>(code)), false); });
 }
 
 bool LayMix::eventFilter(QObject* watched, QEvent* event)

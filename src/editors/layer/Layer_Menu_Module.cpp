@@ -218,6 +218,8 @@ void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)
     switch (value) {
     case 1: copyLayer(channel, layer); break;
     case 2: PasteLayer(channel, layer); break;
+    // The layer mixer's "Initialize Layer n": the layer tile's initialise.
+    case 3: if (commands().initialiseLayer) commands().initialiseLayer(channel, layer); break;
     case 4: if (commands().pasteFrom) commands().pasteFrom(channel, layer); break;
     default: break;
     }

@@ -66,6 +66,8 @@ void PRGGLB_SET_K()
     panel->setAsrBadgeVisible(g);
     panel->setAsr2CaptionVisible(!g);
     panel->setLfoBadgeVisible(g);
+    // The pages show, hit-test and edit exactly the set the switch names, from now on.
+    panel->selectProgramSet(g);
     labelFunctionRows(*panel, g);
     if (g) {
         for (Int n : {61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 67, 68, 69, 77, 78, 79})

@@ -9,6 +9,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "tables/OrganValueTexts.h"
 
 namespace New_ProgramModule {
 
@@ -42,6 +43,11 @@ QvrVirPRGCont* virtualControl(Int channel, Int p)
 {
     const auto m = H::call<std::optional<Int>>(H::hooks().VP_Zuv_Map, "the info page's organ map", channel, p);
     if (!m)
+        return nullptr;
+    // An entry the program's table does not hold carries nothing: the organ parameter stands
+    // alone, so its edits go out as organ messages rather than to a virtual parameter that the
+    // instrument does not have.
+    if (*m < 0 || *m >= access::editBuffer(channel).VP_Item_Count_VP())
         return nullptr;
     QvrVirPRGCont* c = QVRCOM(200 + *m);
     if (!c)
@@ -105,11 +111,7 @@ Int Drawbar_8_Value_Set(Int position)
 
 Int Drawbar_8_Value_Get(Int level) { return Mtn_MIDI_Module::Drawbar_8_Value_Get(level); }
 
-Int VibChorSelect_set(Int selection)
-{
-    static constexpr Int kValue[6] = {0, 25, 50, 75, 100, 127};
-    return selection >= 1 && selection <= 5 ? kValue[selection] : 0;
-}
+Int VibChorSelect_set(Int selection) { return Zuv_Module::VibChorSelect_set(selection); }
 
 // ---- Received organ segments ----
 
@@ -238,8 +240,12 @@ void ZuvL_ValueChanged(Int channel, Int parameter, Int value, bool send)
     if (ZuvL_ValueChanged_VPT(channel, parameter, value))
         return;
     organValue(channel, parameter) = value;
-    access::editBuffer(channel).UpDateZuv(parameter, value, send);
+    const auto& defer = H::hooks().organDeferSend;
+    const bool deferred = !send && defer;
+    access::editBuffer(channel).UpDateZuv(parameter, value, !deferred);
     ZuvL_Update(channel, parameter);
+    if (deferred)
+        defer(channel, parameter);
 }
 
 void ZuvL_ShowMenu(Int channel, Int parameter, Int x, Int y)

@@ -61,6 +61,9 @@ struct Hooks {
     // ---- Organ window ----
     // The organ value menu of one label kind; nullopt when it closes without a choice.
     std::function<std::optional<Int>(Int kind, Int min, Int max, ScreenPoint at)> PopMenuZuvPar;
+    // An organ edit stored without its message (a control that defers its send): the organ
+    // window sends it shortly. Unset, the edit is sent at once, so no edit stays unsent.
+    std::function<void(Int channel, Int parameter)> organDeferSend;
     // The virtual parameter whose control (program-common 200 + it) drives an organ parameter,
     // from the info page of the given channel's program; nullopt when its table has none.
     std::function<std::optional<Int>(Int channel, Int organParameter)> VP_Zuv_Map;

@@ -1,5 +1,7 @@
 #include "editors/layer/host/LayerContainer.h"
 
+#include "controls/CaptionBadge.h"
+
 #include "model/Declaration_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
@@ -54,33 +56,7 @@ bool globalsOn()
 
 Int groupOf(QvrVirPRGCont* c) { return c ? c->Group : 0; }
 
-// A small caption canvas ("GLOBAL" badges).
-class Badge : public QWidget {
-public:
-    Badge(QWidget* parent, QString text, QColor colour, int size, bool bold)
-        : QWidget(parent), text_(std::move(text)), colour_(colour), size_(size), bold_(bold)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(size_);
-        f.setBold(bold_);
-        p.setFont(f);
-        p.setPen(colour_);
-        p.drawText(0, 12, text_);
-    }
-
-private:
-    QString text_;
-    QColor colour_;
-    int size_;
-    bool bold_;
-};
+using Badge = CaptionBadge;
 
 // Rows of the group sliders: first parameter and count.
 struct Row {

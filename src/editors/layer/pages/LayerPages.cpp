@@ -215,12 +215,8 @@ void LRC_DSPCon::Par_SetValueDSP(Int parameter) { Par_SetValueL(parameter); }
 QImage LRC_DSPCon::makeSkin(int w, int h) const
 {
     QImage pic = LayerPage::makeSkin(w, h);
+    Graphics_Module::PunchSectionDivider(pic, 132, 1004);
     QPainter p(&pic);
-    p.setPen(Qt::black);
-    p.drawLine(0, 132, 1004, 132);
-    p.fillRect(0, 133, 1004, 4, QColor(20, 22, 24));
-    p.setPen(QColor(87, 92, 99));
-    p.drawLine(0, 137, 1004, 137);
     p.setFont(boldFont(12));
     p.setPen(captionColour());
     p.drawText(20, 20, QStringLiteral("KEYMAP PITCH CONTROL"));

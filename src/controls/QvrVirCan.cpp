@@ -1,0 +1,79 @@
+#include "controls/QvrVirCan.h"
+
+#include "controls/QvrVirPRGCont.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+QvrVirCan::QvrVirCan(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void QvrVirCan::Initialize(QvrVirPRGCont* control, Int channel, Int layer)
+{
+    QVRC = control;
+    CH = channel;
+    LR = layer;
+    if (control && control->width > 0 && control->Height > 0)
+        resize(int(control->width), int(control->Height));
+}
+
+void QvrVirCan::reDraw(bool) { update(); }
+
+void QvrVirCan::paintEvent(QPaintEvent*)
+{
+    if (!QVRC || !isVisible())
+        return;
+    const QImage& picture = QVRC->f_ImageX(CH, LR);
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), picture);
+}
+
+void QvrVirCan::mousePressEvent(QMouseEvent* e)
+{
+    taken_ = false;
+    if (!QVRC) {
+        e->ignore();
+        return;
+    }
+    const QPoint pos = e->position().toPoint();
+    const bool contextual = e->button() == Qt::RightButton;
+    taken_ = QVRC->EH_MouseDown(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top, contextual);
+    if (taken_)
+        reDraw(false);
+    e->setAccepted(taken_);
+}
+
+void QvrVirCan::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (taken_ && QVRC && (e->buttons() & Qt::LeftButton)) {
+        QVRC->EH_MouseDrag(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top);
+        reDraw(false);
+        return;
+    }
+    msX = pos.x();
+    msY = pos.y();
+}
+
+void QvrVirCan::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!taken_ || !QVRC)
+        return;
+    taken_ = false;
+    const QPoint pos = e->position().toPoint();
+    QVRC->EH_MouseUp(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top);
+    reDraw(false);
+}
+
+void QvrVirCan::wheelEvent(QWheelEvent* e)
+{
+    if (!QVRC) {
+        e->ignore();
+        return;
+    }
+    const int dy = e->angleDelta().y();
+    if (dy != 0)
+        QVRC->EH_MouseWheel(CH, LR, msX + QVRC->Left, msY + QVRC->Top, dy > 0 ? 1 : -1);
+    reDraw(false);
+    e->accept();
+}

@@ -1,0 +1,372 @@
+#include "editors/fx/FXWin.h"
+
+#include "app/Win_Manage_Windows.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "controls/QvrVirCan.h"
+#include "controls/SchemeButton.h"
+#include "controls/ValuePopups.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXMore.h"
+#include "editors/fx/FXRackCon.h"
+#include "editors/fx/FXWinAccess.h"
+#include "editors/fx/FX_menu_Menus.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/WriteFX.h"
+#include "editors/program/New_ProgramModule.h"
+#include "midi/Master_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
+#include "model/ObjectNameTexts.h"
+#include "platform/Dialogs.h"
+#include "tables/FX_Module.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+namespace D = Declaration_Module;
+using Int = FXWin::Int;
+
+constexpr int kRackTop = 68;
+
+Button_Class* button(QWidget* parent, const char* caption, int left, int top, int width, QColor face, Int fontSize,
+                     Int scheme, const char* tip = nullptr)
+{
+    Button_Class* b = controls::schemeButton(parent, caption, QRect(left, top, width, 18), face, fontSize, scheme);
+    if (tip)
+        b->setToolTip(tip);
+    return b;
+}
+
+FXChainClass* editedChain()
+{
+    const Int chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= D::kFXChainSlots || !D::MtnChain[std::size_t(chain)])
+        return nullptr;
+    return &D::MtnChain[std::size_t(chain)]();
+}
+} // namespace
+
+FXWin::FXWin()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMaximizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle("Effect Chain");
+    resize(1026, 620);
+    setMinimumSize(600, 200);
+    setMaximumSize(1026, 32000);
+    attachWindow(this, {.openCount = &D::FXWin_Win, .closesOnModeChange = true, .frontEditorCode = 300});
+
+    auto* caption = new QLabel("FX Chain:", this);
+    caption->setGeometry(9, 18, 56, 20);
+    caption->setStyleSheet("QLabel { color: #CECECE; background: transparent; }");
+    QFont f = caption->font();
+    f.setPixelSize(11);
+    caption->setFont(f);
+
+    LCD = new LCDClass(this);
+    LCD->setGeometry(68, 18, 166, 32);
+    LCD->Add_Label(0, 0, 280, 20, false, 11, true, QColor(0xFF, 0xFF, 0xFF));
+    LCD->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0xEA, 0xEA, 0xEA));
+
+    ButC[6] = button(this, "Modulation", 252, 17, 70, QColor(15, 30, 50), 10, 3, "Show FX Modulation");
+    ButC[7] = button(this, "Write", 324, 17, 56, QColor(25, 50, 60), 10, 3, "Save edited FX Chain");
+    ButC[8] = button(this, "Receive FX", 252, 38, 70, QColor(15, 30, 50), 10, 3, "Request the current FX Chain data");
+    // The chain's file and edit menus.
+    ButC[0] = button(this, "File", 324, 38, 27, QColor(15, 30, 50), 10, 3, "Save or load the FX Chain");
+    ButC[1] = button(this, "Edit", 353, 38, 27, QColor(15, 30, 50), 10, 3, "Copy or paste the FX Chain");
+    for (int i : {0, 1, 6, 7, 8})
+        ButC[std::size_t(i)]->Click = [this, i] { Button_Click(i); };
+
+    DbCnt = new QvrVirCan(this);
+    DbCnt->setGeometry(392, -14, 60, 80);
+    DbCnt->hide();
+
+    ChainMap = new FXChainPanel(this);
+    ChainMap->setGeometry(469, 4, 513, 60);
+    ChainMap->Click = [this](Int k) { ManageBoxes(k); };
+
+    FXBC = new QWidget(this);
+    FXBC->setGeometry(4, kRackTop, 1000, 518);
+    for (int i = 0; i < 16; ++i) {
+        auto* panel = new FXRackCon(FXBC);
+        panel->setObjectName(QString("FXRack%1").arg(i, 2, 10, QChar('0')));
+        panel->setGeometry(0, i < 5 ? i * kPanelPitch : 0, 1000, 100);
+        panel->setVisible(i == 0);
+        FXRack[std::size_t(i)] = panel;
+    }
+    // Bound in slot order: slot i shows box i.
+    for (int i = 0; i < 16; ++i)
+        FXRack[std::size_t(i)]->setBox(i);
+    FXRack[0]->exists = true;
+    FXRack[0]->InitializeR();
+
+    ScrollMe = new LscrollClass(this);
+    ScrollMe->setGeometry(1010, kRackTop, 16, 518);
+    ScrollMe->Max = 13;
+    ScrollMe->LargeChange = 1;
+    ScrollMe->Value = 0;
+    ScrollMe->Changed = [this] { ManageBoxes(ScrollMe->Value); };
+    ScrollMe->hide();
+
+    ExitC = button(this, "OK", 916, 592, 52, QColor(35, 35, 35), 11, 5);
+    ExitC->Click = [this] { close(); };
+
+    ReqTmr.setSingleShot(true);
+    ReqTmr.setInterval(100);
+    connect(&ReqTmr, &QTimer::timeout, this, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
+
+    views_.organizeChain = [this](FXChainViews::Int count) { OrganizeChain(count); };
+    views_.chainMapCaption = [this](FXChainViews::Int box, const std::string& category) {
+        if (box < 0 || box > 16)
+            return;
+        FX_Module::ChainMapCaption[std::size_t(box)] = category;
+        ChainMap->SetCaption(box);
+        ChainMap->reDraw(false);
+    };
+    views_.selectRack = [this](FXChainViews::Int box, FXChainViews::Int algorithm, FXChainViews::Int count,
+                               const std::string& category) {
+        if (box >= 0 && box < 16)
+            FXRack[std::size_t(box)]->Select_FX(algorithm, count, category);
+    };
+    views_.selectMoreRack = [](FXChainViews::Int algorithm, FXChainViews::Int count, const std::string& category) {
+        FXMore::ifOpen([&](FXMore& more) { more.FXRack->Select_FX(algorithm, count, category); });
+    };
+}
+
+void FXWin::install()
+{
+    TMAIN_Module::setOpener("fx-chain", [](Int kind, Int chain) { Edit_FXChains(kind, chain, D::CUR_LAYER); });
+    // The FX modulation window's "Write": the same dialog; the write ends FX editing on the
+    // instrument, which goes on afterwards.
+    FXMODWin::writeDialog() = [](Int id, Int type, Int layer, const std::string& name) {
+        WriteFX::instance().ShowMe(id, type, layer, ObjectNames::shownName(name));
+        Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    };
+}
+
+void FXWin::Edit_FXChains(Int kind, Int chain, Int layer)
+{
+    switch (kind) {
+    case 501: ObjectModule::Cur_Chain = 32; break;
+    case 502: ObjectModule::Cur_Chain = 33; break;
+    case 503: ObjectModule::Cur_Chain = 35; break;
+    case 504: ObjectModule::Cur_Chain = chain; break;
+    default: break;
+    }
+    Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    instance().ShowFXEdit(kind, layer);
+}
+
+void FXWin::openFor(Int kind, Int layer)
+{
+    C_Layer = layer;
+    FX_Module::FXCHANGED = false;
+    leaveSent_ = false;
+    ReceiveFX_TM();
+    DbCnt->hide();
+    if (kind == 501 || kind == 502) {
+        if (QvrVirPRGCont* send = New_ProgramModule::QVRCOM(kind == 501 ? 86 : 87)) {
+            DbCnt->Initialize(send, D::CUR_CHANNEL, D::CUR_LAYER);
+            DbCnt->show();
+        }
+    }
+    show();
+}
+
+void FXWin::ShowFXEdit(Int kind, Int layer)
+{
+    QPointer<FXWin> self(this);
+    openFor(kind, layer);
+    if (self && isVisible())
+        exec();
+}
+
+void FXWin::ReceiveFX_TM() { ReqTmr.start(); }
+
+void FXWin::showChainName()
+{
+    if (D::FXMODWin_Win == 1)
+        return;
+    if (FXChainClass* chain = editedChain())
+        LCD->SetCaption(0, ObjectNames::shownName(chain->ChainName()), 0, 0);
+}
+
+void FXWin::OrganizeChain(Int count)
+{
+    if (D::FXWin_Win == 0)
+        return;
+    count = std::clamp<Int>(count, 0, 16);
+    showChainName();
+    if (ChainMap->NoOfFX != count)
+        ChainMap->setChain(count);
+    FXChainClass* chain = editedChain();
+    for (Int i = 0; i < 16; ++i) {
+        FXRackCon* panel = FXRack[std::size_t(i)];
+        if (i < count) {
+            panel->exists = true;
+            panel->InitializeR();
+            panel->Select_FXPR(chain ? chain->FXID[std::size_t(i)] : 0);
+        } else {
+            panel->exists = false;
+            panel->hide();
+        }
+    }
+    ScrollMe->setVisible(FXBC->height() < count * kPanelPitch);
+    ManageBoxes(0);
+}
+
+void FXWin::ManageBoxes(Int first)
+{
+    first = std::clamp<Int>(first, 0, 15);
+    for (Int i = 0; i < first; ++i) {
+        FXRack[std::size_t(i)]->hide();
+        FXRack[std::size_t(i)]->move(0, int(i * 100 - 2000));
+    }
+    int y = 0;
+    Int shown = 0;
+    for (Int j = first; j < 16; ++j) {
+        FXRackCon* panel = FXRack[std::size_t(j)];
+        if (panel->exists && shown < 5) {
+            panel->move(0, y);
+            panel->show();
+            y += kPanelPitch;
+            ++shown;
+        } else {
+            panel->hide();
+            panel->move(0, int(j * 100 - 2000));
+        }
+    }
+    mTopone = first;
+}
+
+bool FXWin::writeChain()
+{
+    QPointer<FXWin> self(this);
+    const WriteChoice choice =
+        WriteFX::instance().ShowMe(D::Cur_FXChain, 13, C_Layer, LCD->Caption[0]);
+    // The write ended FX editing on the instrument; editing goes on here.
+    Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    return self && choice.written;
+}
+
+void FXWin::Button_Click(Int code)
+{
+    switch (code) {
+    case 0: {
+        const QPoint at = ButC[0]->mapToGlobal(QPoint(0, ButC[0]->height()));
+        FX_menu_Module::PopFX_ChainFile(ObjectModule::Cur_Chain, at.x(), at.y());
+        return;
+    }
+    case 1: {
+        const QPoint at = ButC[1]->mapToGlobal(QPoint(0, ButC[1]->height()));
+        FX_menu_Module::PopFX_ChainEdit(ObjectModule::Cur_Chain, at.x(), at.y());
+        return;
+    }
+    case 6: {
+        if (FXChainClass* chain = editedChain()) {
+            FXChainViews::views();
+            tellAll(&FXChainViews::Views::applyModulation, chain->DAT_C);
+            if (chain->DAT_C.size() >= 50) {
+                New_FXModule::APL_FXFUN(chain->DAT_C);
+                New_FXModule::APL_FX_ASR(chain->DAT_C);
+                New_FXModule::APL_FX_LFO(chain->DAT_C);
+            }
+        }
+        if (TMAIN_Module::open("fx-mods", ObjectModule::Cur_Chain, 0))
+            FX_menu_Module::ReceiveFX(0, 0, 0);
+        return;
+    }
+    case 7: writeChain(); return;
+    case 8: FX_menu_Module::ReceiveFX(0, 0, 0); return;
+    default: return;
+    }
+}
+
+void FXWin::CloseMe()
+{
+    FXMore::ifOpen([](FXMore& more) { more.close(); });
+    if (!leaveSent_) {
+        leaveSent_ = true;
+        Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    }
+}
+
+void FXWin::closeEvent(QCloseEvent* e)
+{
+    if (FX_Module::FXCHANGED && !closing_) {
+        const int answer = platform::askBox("Save FX Chain? ", {"Cancel", "Yes", "No"}, 0);
+        if (answer == 0) {
+            e->ignore();
+            return;
+        }
+        if (answer == 1) {
+            // A write that did not happen keeps the window and the edits.
+            closing_ = true;
+            const bool written = writeChain();
+            closing_ = false;
+            if (!written || FX_Module::FXCHANGED) {
+                e->ignore();
+                return;
+            }
+        }
+    }
+    CloseMe();
+    forgetInstance();
+    e->accept();
+}
+
+void FXWin::resizeEvent(QResizeEvent*)
+{
+    const int y = height() - 30;
+    FXBC->resize(FXBC->width(), std::max(0, y - kRackTop - 6));
+    ScrollMe->resize(ScrollMe->width(), std::max(0, FXBC->height() - 16));
+    ExitC->move(ExitC->x(), y);
+    ButC[0]->move(ButC[0]->x(), ButC[0]->y());
+}
+
+void FXWin::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        controls::setCur_Form(this);
+        setFocus();
+    }
+    QDialog::changeEvent(e);
+}
+
+void FXWin::keyPressEvent(QKeyEvent* e)
+{
+    const std::string text = e->text().toStdString();
+    Win_Manage_Module::Win_Key_Down(this, 0, 0, Win_Manage_Module::keyCode(e->key(), text), text,
+                                    bool(e->modifiers() & Qt::ControlModifier));
+}
+
+void FXWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+}
+
+namespace FXWinAccess {
+void redrawBoxParameter(int64_t box, int64_t parameter)
+{
+    if (D::FXWin_Win == 1 && box >= 0 && box < 16)
+        FXWin::ifOpen([&](FXWin& w) { w.FXRack[std::size_t(box)]->Par_SetValueF(parameter); });
+    if (D::FXMore_Win == 1)
+        FXMore::ifOpen([&](FXMore& m) {
+            if (m.FXRack->BoxNumber == box)
+                m.FXRack->Par_SetValueF(parameter);
+        });
+}
+} // namespace FXWinAccess

@@ -1,0 +1,195 @@
+#include "editors/fx/RecFX.h"
+
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/FXBoxObjClass.h"
+#include "model/FXChainViews.h"
+#include "model/FX_menu_Module.h"
+#include "model/ViewHub.h"
+#include "model/New_FXModule.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+namespace D = Declaration_Module;
+int g_giveUpMs = 4000;
+constexpr int kWatchMs = 200;
+
+std::string statusOf(FXTransferView::Int action, FXTransferView::Int a, FXTransferView::Int b)
+{
+    using V = FXTransferView;
+    switch (action) {
+    case V::kCopyBox: return "Copying FX Box " + std::to_string(a + 1);
+    case V::kMoveBoxes: return "Moving Boxes " + std::to_string(a + 1) + " and " + std::to_string(b + 1);
+    case V::kRequestBoxes: return "Requesting Boxes " + std::to_string(a + 1) + " and " + std::to_string(b + 1);
+    case V::kRequestBox: return "Requesting Box " + std::to_string(a + 1);
+    case V::kPasteBox: return "Sending Box " + std::to_string(b + 1);
+    case V::kSendModInfo: return "Sending FX Mod Info ";
+    default: return {};
+    }
+}
+} // namespace
+
+RecFX::RecFX() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle("Receiving");
+    setFixedSize(302, 36);
+    attachWindow(this, {});
+    Stat = new QLabel("Receiving", this);
+    Stat->setGeometry(10, 10, 292, 20);
+    Stat->setStyleSheet("QLabel { color: #E0E0E0; background: transparent; }");
+    QFont f = Stat->font();
+    f.setPixelSize(11);
+    Stat->setFont(f);
+    Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    giveUp_.setSingleShot(true);
+    connect(&giveUp_, &QTimer::timeout, this, [this] {
+        const std::string last = status();
+        finish();
+        platform::messageBox("The instrument did not answer (" + last +
+                             "). The FX chain editor may not show what the instrument holds; use \"Receive FX\" to read it again.");
+    });
+    watch_.setInterval(kWatchMs);
+    connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
+}
+
+void RecFX::install()
+{
+    FXChainViews::Views& v = FXChainViews::views();
+    v.openTransferWindow = [](FXChainViews::Int action, FXChainViews::Int a, FXChainViews::Int b) {
+        instance().ShowMe(action, a, b);
+    };
+    v.transferAction = []() -> FXChainViews::Int {
+        FXTransferView* w = FXTransferView::current();
+        return w ? w->FlagX() : 0;
+    };
+}
+
+void RecFX::setGiveUpTime(int ms) { g_giveUpMs = ms; }
+int RecFX::giveUpTime() { return g_giveUpMs; }
+
+void RecFX::ShowMe(Int action, Int a, Int b)
+{
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    dispatcher_ = Mtn_MIDI_Declarations_Module::FIFO.get();
+    flagX_ = action;
+    if (action == kMoveBoxes)
+        FX_menu_Module::Exchange_FXBox = std::make_unique<FXBoxObjClass>();
+    a_ = a;
+    b_ = b;
+    finished_ = false;
+    New_FXModule::RecFX_ON = true;
+    FXTransferView::install(this);
+    const std::string text = statusOf(action, a, b);
+    if (!text.empty())
+        Stat->setText(QString::fromStdString(text));
+    giveUp_.start(g_giveUpMs);
+    watch_.start();
+    if (action == kCopyBox)
+        DumpReq_Module::ASK_FX_CHAINBOX(0, D::CUR_CHANNEL, a, ObjectModule::Cur_Chain);
+    else
+        DumpReq_Module::ASK_FX_CHAIN(0, D::CUR_CHANNEL, ObjectModule::Cur_Chain);
+    if (running_ || finished_)
+        return; // the open window goes on with the new action
+    running_ = true;
+    QPointer<RecFX> self(this);
+    show();
+    if (self && !finished_)
+        exec();
+    if (self) {
+        running_ = false;
+        finish();
+    }
+}
+
+void RecFX::SetStatus(const std::string& text)
+{
+    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    if (giveUp_.isActive())
+        giveUp_.start(g_giveUpMs); // progress: the instrument answers
+}
+
+std::string RecFX::status() const
+{
+    const QByteArray b = Stat->text().toLatin1();
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+void RecFX::Action()
+{
+    if (flagX_ == kMoveBoxes) {
+        FXBoxObjClass* move = FX_menu_Module::Exchange_FXBox.get();
+        if (move && !move->DATAX[0].empty() && !move->DATAX[1].empty())
+            move->Exchange(a_, b_);
+        return;
+    }
+    finish();
+}
+
+void RecFX::Close() { finish(); }
+
+void RecFX::SendModInfo(Int chain)
+{
+    flagX_ = kModInfoSent;
+    FXChainViews::views();
+    tellAll(&FXChainViews::Views::sendModulationInfo, chain);
+}
+
+void RecFX::watch()
+{
+    // A transfer is carried by the dispatcher the window installed; when another run replaced
+    // it, nothing will carry this one on.
+    if (!finished_ && Mtn_MIDI_Declarations_Module::FIFO.get() != dispatcher_)
+        finish();
+}
+
+void RecFX::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    giveUp_.stop();
+    watch_.stop();
+    New_FXModule::RecFX_ON = false;
+    FXTransferView::install(nullptr);
+    if (Mtn_MIDI_Declarations_Module::FIFO)
+        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
+    // The window goes on the next turn of the event loop: a dispatcher that closed it may still
+    // be working with it.
+    forgetInstance();
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { close(); });
+    else
+        deleteLater();
+}
+
+void RecFX::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        finish();
+}
+
+void RecFX::mousePressEvent(QMouseEvent*) { finish(); }
+
+void RecFX::closeEvent(QCloseEvent* e)
+{
+    finish();
+    e->accept();
+}
+
+void RecFX::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
+}

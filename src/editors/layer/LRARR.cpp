@@ -1,0 +1,595 @@
+#include "editors/layer/LRARR.h"
+
+#include "app/WindowKeyEvent.h"
+#include "app/Win_Manage_Windows.h"
+#include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
+#include "controls/LEDClass.h"
+#include "controls/ParameterLAY.h"
+#include "controls/ParameterLAYRow.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "editors/layer/LayerMixCells.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
+#include "tables/LayerMixerTables.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace D = Declaration_Module;
+namespace C = LayerMixCells;
+
+namespace {
+
+using Int = LRARR::Int;
+
+const QColor kBackground(0x19, 0x1A, 0x1C);
+const QColor kCaption(0x20, 0xBE, 0xDF);
+const QColor kRowText(0xA8, 0xA8, 0xA8);
+const QColor kSliderColour(0x16, 0x14, 0x14);
+
+// Window coordinates of the rows (the pages stand kPageTop lower).
+constexpr int kValueTop = 35, kKeyMapTop = 56;
+
+// A page of the window: its controls, and what it draws under them.
+class Page : public QWidget {
+public:
+    explicit Page(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), kBackground);
+        if (paint)
+            paint(p);
+    }
+};
+
+template <class T, std::size_t N>
+T* member(const std::array<T*, N>& set, Int index)
+{
+    return index >= 0 && index < static_cast<Int>(N) ? set[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool validChannel(Int ch) { return ch >= 0 && ch <= 16; }
+
+} // namespace
+
+// ---- Views: what the layer edit path, the solo command and the program display tell it ----
+
+class LRARR::Views : public LayerViews, public ProgramViews {
+public:
+    using Int = LRARR::Int;
+    explicit Views(LRARR& w) : w_(w) {}
+    void arrangementKeyMap1(Int layer, Int value) override { show(w_.ParK1(layer), layer, value); }
+    void arrangementKeyMap2(Int layer, Int value) override { show(w_.ParK2(layer), layer, value); }
+    void arrangementStereo(Int layer, Int value, bool) override
+    {
+        show(w_.ParS(layer), layer, value);
+        w_.showKeyMapRow(layer);
+    }
+    void arrangementSolo(Int layer, Int value) override
+    {
+        if (LEDClass* l = w_.SoloL(layer))
+            l->SetValue(value);
+    }
+    void layerArrangementRow(Int layer, Int, bool, Int, Int) override { w_.showKeyMapRow(layer); }
+
+private:
+    void show(ParameterLAY* c, Int layer, Int value)
+    {
+        if (c)
+            C::showValue(*c, layer, value);
+    }
+    LRARR& w_;
+};
+
+// ---- Installation, making and the form ----
+
+LRARR::LRARR() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openCount = &D::LRARR_Win, .closesOnModeChange = true});
+    views_ = std::make_unique<Views>(*this);
+
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    buildForm();
+    buildRows();
+
+    // The opening: the chosen parameter (Level unless another was chosen), then the layers'
+    // key-map rows as the edit buffer holds them. Nothing is sent.
+    if (PARANO == 0)
+        PARANO = 76;
+    LabP->PutValue(PARANO);
+    for (Int r = 0; r < kRows; ++r)
+        showKeyMapRow(r);
+    LayerViews::add(views_.get());
+    programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
+}
+
+LRARR::~LRARR()
+{
+    programViews_.reset();
+    LayerViews::remove(views_.get());
+}
+
+void LRARR::buildForm()
+{
+    PageP = new QStackedWidget(this);
+    PageP->setGeometry(0, kPageTop, kWidth, kHeight - kPageTop);
+    auto* keyMaps = new Page(PageP);
+    auto* controls = new Page(PageP);
+    PageP->addWidget(keyMaps);
+    PageP->addWidget(controls);
+    PageP->setCurrentIndex(0);
+
+    // Column captions over the key-map rows, and each value row's layer beside it.
+    keyMaps->paint = [](QPainter& p) {
+        p.setPen(kCaption);
+        p.setFont(CanvasSupport::arial(10));
+        const int y = kKeyMapTop - kPageTop - 7;
+        p.drawText(QPointF(10, y), QStringLiteral("M"));
+        p.drawText(QPointF(28, y), QStringLiteral("S"));
+        p.drawText(QPointF(52, y), QStringLiteral("Key Map 1"));
+        p.drawText(QPointF(214, y), QStringLiteral("Stereo"));
+        p.drawText(QPointF(250, y), QStringLiteral("Key Map 2"));
+    };
+    controls->paint = [this](QPainter& p) {
+        p.setPen(kRowText);
+        p.setFont(CanvasSupport::arial(10));
+        const MtnProgClass* program = C::currentProgram();
+        for (Int r = 0; r < kRows; ++r) {
+            if (!rowExists(r))
+                continue;
+            std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
+            name = name.substr(0, name.find('\0'));
+            const QString text = QStringLiteral("L.%1  %2").arg(r + 1).arg(QString::fromLatin1(name.c_str()));
+            const int top = kValueTop - kPageTop + Spacer_Q * static_cast<int>(r);
+            p.drawText(QRect(326, top, kWidth - 328, Spacer_Q), Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(text, Qt::ElideRight, kWidth - 330));
+        }
+    };
+
+    for (Int i = 0; i < 2; ++i) {
+        auto* b = new Button_Class(this);
+        b->setGeometry(i == 0 ? 4 : 64, 2, i == 0 ? 58 : 178, 18);
+        b->Caption = i == 0 ? "Keymaps" : "Controls";
+        b->FontSize = 10;
+        b->TextColor = Qt::white;
+        b->RC = b->GC = b->BC = 35;
+        b->setFocusPolicy(Qt::NoFocus);
+        b->Click = [this, i] { ButC_Click(i); };
+        butC_[static_cast<std::size_t>(i)] = b;
+    }
+
+    LabP = new ParameterLAY(controls);
+    LabP->setGeometry(8, 35 - kPageTop, 150, 19);
+    LabP->CntType = 0;
+    LabP->Domain = 99;
+    LabP->Align = 2;
+    LabP->Min = 0;
+    LabP->Max = 500;
+    LabP->ValueLabWidth = 130;
+    LabP->HasCaption = true;
+    LabP->SliderColor = kSliderColour;
+    LabP->installEventFilter(this);
+    LabP->Open();
+    LabP->ShowMenu = [this] { LabP_ShowMenu(); };
+    LabP->ValueChanged = [this](Int v) { LabP_ValueChanged(v); };
+    LabP->Pop_Cnt = [this] { PopCntOf(*LabP); };
+
+    ST = new QLabel(QStringLiteral("0"), controls);
+    ST->setGeometry(33, 66 - kPageTop, 100, 20);
+    ST->setStyleSheet(QStringLiteral("color: #00FFFF;"));
+}
+
+void LRARR::buildRows()
+{
+    QWidget* keyMaps = PageP->widget(0);
+    QWidget* controls = PageP->widget(1);
+    auto canvas = [this](ParameterLAY* c, int left, int top, int width, int height) {
+        c->setGeometry(left, top, width, height);
+        c->HasCaption = true;
+        c->SliderColor = kSliderColour;
+        c->installEventFilter(this);
+        return c;
+    };
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const int v = kValueTop - kPageTop + static_cast<int>(Spacer_Q * r);
+        const int k = kKeyMapTop - kPageTop + static_cast<int>(Spacer_K * r);
+
+        ParameterLAY* value = canvas(new ParameterLAYRow(controls), 170, v, 150, static_cast<int>(Spacer_Q));
+        value->CntType = 3;
+        value->SliderSize = 100;
+        value->ValueLabWidth = 100;
+        value->ControlIndex = r;
+        value->ValueChanged = [this, r](Int x) { ParV_ValueChanged(r, x); };
+        value->ShowMenu = [this, r] { ParV_ShowMenu(r); };
+        value->Pop_Cnt = [this, value] { PopCntOf(*value); };
+        value->hide();
+        parV_[i] = value;
+
+        for (Int slot = 0; slot < 2; ++slot) {
+            ParameterLAY* box = canvas(new ParameterLAY(keyMaps), slot == 0 ? 47 : 245, k, 171, 20);
+            box->CntType = 0;
+            box->Align = 1;
+            box->Max = 999;
+            box->ParamType = slot;
+            box->ValueLabWidth = 170;
+            box->ControlIndex = r;
+            box->ValueChanged = [this, slot, r](Int x) { ParK_ValueChanged(slot, r, x); };
+            box->ShowMenu = [this, slot, r] { ParK_ShowMenu(slot, r); };
+            box->Pop_Cnt = [this, box] { PopCntOf(*box); };
+            box->Open();
+            (slot == 0 ? parK1_ : parK2_)[i] = box;
+        }
+        parK2_[i]->hide();
+
+        ParameterLAY* stereo = canvas(new ParameterLAY(keyMaps), 218, k + 1, 24, 16);
+        stereo->CntType = 1;
+        stereo->Align = 1;
+        stereo->Max = 1;
+        stereo->ParamType = 6;
+        stereo->ValueLabWidth = 120;
+        stereo->ControlIndex = r;
+        stereo->setFocusPolicy(Qt::NoFocus);
+        stereo->setToolTip(QStringLiteral("Stereo (Layer %1)").arg(r + 1));
+        stereo->ValueChanged = [this, r](Int x) { ParS_ValueChanged(r, x); };
+        stereo->Open();
+        parS_[i] = stereo;
+
+        auto* mute = new LEDClass(keyMaps);
+        mute->setGeometry(8, k + 5, 14, 10);
+        mute->Typex = 5;
+        mute->setToolTip(QStringLiteral("Mute Layer %1").arg(r + 1));
+        mute->Click = [this, r](Int x) { MuteL_Click(r, x); };
+        muteL_[i] = mute;
+        auto* solo = new LEDClass(keyMaps);
+        solo->setGeometry(26, k + 5, 14, 10);
+        solo->Typex = 4;
+        solo->setToolTip(QStringLiteral("Solo Layer %1").arg(r + 1));
+        solo->Click = [this, r](Int x) { SoloL_Click(r, x); };
+        soloL_[i] = solo;
+    }
+}
+
+Button_Class* LRARR::ButC(Int index) const { return member(butC_, index); }
+ParameterLAY* LRARR::ParV(Int row) const { return member(parV_, row); }
+ParameterLAY* LRARR::ParS(Int row) const { return member(parS_, row); }
+ParameterLAY* LRARR::ParK1(Int row) const { return member(parK1_, row); }
+ParameterLAY* LRARR::ParK2(Int row) const { return member(parK2_, row); }
+LEDClass* LRARR::MuteL(Int row) const { return member(muteL_, row); }
+LEDClass* LRARR::SoloL(Int row) const { return member(soloL_, row); }
+
+// ---- Rows ----
+
+bool LRARR::rowExists(Int row) const
+{
+    return row >= 0 && row < C::layerCount() && (row == 0 || row <= CCount);
+}
+
+void LRARR::showKeyMapRow(Int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    const auto i = static_cast<std::size_t>(row);
+    const bool exists = rowExists(row);
+    C::showValue(*parS_[i], row, C::layerValue(row, 6));
+    C::showValue(*parK1_[i], row, C::layerValue(row, 0));
+    C::showValue(*parK2_[i], row, C::layerValue(row, 1));
+    for (QWidget* w : std::initializer_list<QWidget*>{parS_[i], parK1_[i], muteL_[i], soloL_[i]})
+        w->setVisible(exists);
+    parK2_[i]->setVisible(exists && C::layerValue(row, 6) != 0);
+}
+
+void LRARR::showLeds()
+{
+    const Int ch = D::CUR_CHANNEL;
+    if (!validChannel(ch))
+        return;
+    for (Int r = 0; r < kRows; ++r) {
+        soloL_[static_cast<std::size_t>(r)]->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+        muteL_[static_cast<std::size_t>(r)]->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+    }
+}
+
+void LRARR::ShowMe(Int last, Int parameter)
+{
+    CCount = std::clamp<Int>(last, 0, kRows - 1);
+    for (Int r = 0; r < kRows; ++r)
+        showKeyMapRow(r);
+    showLeds();
+    SetParamet(parameter);
+    show();
+    raise();
+    activateWindow();
+}
+
+void LRARR::SetParamet(Int n)
+{
+    if (n < 0 || n > LayerMixerTables::kLastNumber)
+        return;
+    PARANO = n;
+    // The chooser's change prepares the rows.
+    LabP->PutValue(n);
+}
+
+void LRARR::SetParLayControl(Int n)
+{
+    if (const auto look = LayerMixerTables::arrangementLook(n)) {
+        CTM = look->kind;
+        HB = look->bevel;
+        LW = look->width;
+    }
+}
+
+void LRARR::PrepareMix(Int channel, Int row, Int n)
+{
+    ParameterLAY* R = ParV(row);
+    if (!R || n < 0 || n > LayerMixerTables::kLastNumber)
+        return;
+    (void)channel; // the window shows the current channel's program
+    auto v = [row](Int p) { return C::layerValue(row, p); };
+    R->hide();
+    R->ParamType = n;
+    R->HasBevel = HB;
+    R->ValueLabWidth = LW;
+    R->CntType = CTM;
+    R->Init();
+    // The range is set under the new look, so a row that was a switch takes the parameter's own.
+    R->SetMinMax(LayerMixerTables::minimum(n), LayerMixerTables::maximum(n), false);
+    if (n == 2)
+        R->SetMinMax(v(7) - 128, v(7) + 127, false);
+    else if (n == 218)
+        R->SetMinMax(-128 - v(7), 127 - v(7), false);
+    const Int mode = v(280);
+    if (LayerMixerTables::isAuxSend(n)) {
+        if (mode != 1)
+            return; // hidden, showing what it showed
+        if (const auto range = C::auxSendRange(n, row))
+            R->SetMinMax(range->first, range->second, false);
+    }
+    // The numbers no chooser offers keep what they showed; every other row shows its layer.
+    if (!LayerMixerTables::label(n).empty() || n == 106 || n == 107 || n == 144 || n == 275)
+        C::showValue(*R, row, v(n));
+    R->setVisible(rowExists(row) && C::appliesInFxMode(n, mode));
+}
+
+void LRARR::LabP_ValueChanged(Int n)
+{
+    if (n < 0 || n > LayerMixerTables::kLastNumber)
+        return;
+    PARANO = n;
+    SetParLayControl(n);
+    QPointer<LRARR> self(this);
+    platform::LongLoop loop;
+    for (Int r = 0; r < kRows; ++r) {
+        PrepareMix(D::CUR_CHANNEL, r, n);
+        if (loop.accepted())
+            loop.yield();
+        if (!self)
+            return; // closed meanwhile
+    }
+    C::showValue(*LabP, 0, n);
+    ST->setText(QString::number(n));
+    Button_Class* b = ButC(1);
+    b->SetCaption(GEN_StrLayer_Module::label(n));
+    PageP->widget(1)->update();
+}
+
+void LRARR::LabP_ShowMenu()
+{
+    const QPoint at =
+        LabP->mapToGlobal(QPoint(LabP->width() - static_cast<int>(LabP->ValueLabWidth), 0));
+    const Int n = GEN_StrLayer_Module::PopLayParNo(D::CUR_CHANNEL, 0, at.x(), at.y());
+    if (n < 0)
+        return;
+    LabP_ValueChanged(n);
+}
+
+// ---- Edits ----
+
+void LRARR::ParV_ValueChanged(Int row, Int value)
+{
+    ParameterLAY* R = ParV(row);
+    if (!R)
+        return;
+    const Int n = R->ParamType;
+    QPointer<LRARR> self(this);
+    if (rowExists(row) && C::editApplies(n))
+        C::putLayerValue(n, row, value);
+    // The row shows what the layer holds now: the value sent, or the old one when it was not.
+    if (self)
+        C::showValue(*R, row, C::layerValue(row, n));
+}
+
+void LRARR::ParV_ShowMenu(Int row)
+{
+    ParameterLAY* R = ParV(row);
+    if (!R || !rowExists(row))
+        return;
+    const Int n = R->ParamType;
+    QPointer<LRARR> self(this);
+    if (R->Min == 0 && R->Max == 1) {
+        if (C::editApplies(n))
+            C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
+    } else {
+        const QPoint at = R->mapToGlobal(QPoint(R->width() - static_cast<int>(R->ValueLabWidth), 0));
+        Showpopup(n, row, at.x(), at.y(), R->Value());
+    }
+    if (self)
+        if (ParameterLAY* again = ParV(row))
+            C::showValue(*again, row, C::layerValue(row, n));
+}
+
+void LRARR::Showpopup(Int n, Int row, Int x, Int y, Int value)
+{
+    if (rowExists(row))
+        C::chooseValue(n, row, x, y, value);
+}
+
+void LRARR::ParS_ValueChanged(Int row, Int value)
+{
+    QPointer<LRARR> self(this);
+    if (rowExists(row))
+        C::putLayerValue(6, row, value);
+    if (self)
+        showKeyMapRow(row);
+}
+
+void LRARR::ParK_ValueChanged(Int slot, Int row, Int value)
+{
+    QPointer<LRARR> self(this);
+    if (rowExists(row))
+        C::putLayerValue(slot, row, value);
+    if (self)
+        showKeyMapRow(row);
+}
+
+void LRARR::ParK_ShowMenu(Int slot, Int row)
+{
+    ParameterLAY* box = slot == 0 ? ParK1(row) : ParK2(row);
+    if (!box || !rowExists(row))
+        return;
+    const QPoint at = box->mapToGlobal(QPoint(box->width(), 0));
+    ProgramPageHooks::call(ProgramPageHooks::hooks().KeyMSel_ShowMe, "the key map selector", row, false, slot,
+                           box->Value(), ProgramPageHooks::ScreenPoint{at.x(), at.y()});
+}
+
+void LRARR::MuteL_Click(Int row, Int value)
+{
+    // A lit LED mutes the layer, a dark one unmutes it.
+    if (rowExists(row))
+        Layer_Module::MuteLayer(D::CUR_CHANNEL, row, value != 0 ? 2 : 1);
+    if (LEDClass* l = MuteL(row); l && validChannel(D::CUR_CHANNEL))
+        l->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(row)]);
+}
+
+void LRARR::SoloL_Click(Int row, Int value)
+{
+    if (rowExists(row))
+        Layer_Module::SoloLayer(D::CUR_CHANNEL, row, value != 0 ? 1 : 0);
+    showLeds();
+}
+
+void LRARR::PopCntOf(ParameterLAY& control)
+{
+    // The pop-up stands beside the control, counted from the control's parent.
+    const QPoint origin = control.parentWidget()->mapToGlobal(QPoint(0, 0));
+    control.PopCnt(origin.x(), origin.y());
+}
+
+void LRARR::setPage(Int page)
+{
+    if (page == 0 || page == 1)
+        PageP->setCurrentIndex(static_cast<int>(page));
+}
+
+LRARR::Int LRARR::page() const { return PageP->currentIndex(); }
+
+void LRARR::ButC_Click(Int index) { setPage(index); }
+
+// ---- Keys and window events ----
+
+ParameterLAY* LRARR::activeControl() const
+{
+    const Int a = ActCnt;
+    ParameterLAY* c = nullptr;
+    if (a >= 100 && a <= 199)
+        c = ParK1(a - 100);
+    else if (a >= 200 && a <= 299)
+        c = ParK2(a - 200);
+    else if (a >= 300 && a <= 399)
+        c = ParS(a - 300);
+    else if (a >= 1000 && a <= 1999)
+        c = ParV(a - 1000);
+    else if (a >= 400 && a <= 499)
+        c = LabP;
+    // A control out of sight (another page, a layer the program does not have) takes no keys.
+    return c && c->isVisible() ? c : nullptr;
+}
+
+bool LRARR::Event_KeyDown(int code, const std::string& key, bool command)
+{
+    if (code == 27) {
+        close();
+        return true;
+    }
+    if (const auto handled = C::controlKey(code, activeControl(), [this](ParameterLAY& c) { PopCntOf(c); }))
+        return *handled;
+    return Win_Manage_Module::Win_Key_Down(this, 0, 0, code, key, command);
+}
+
+void LRARR::keyPressEvent(QKeyEvent* e)
+{
+    C::keyPress(*this, e, {3, 13, 27, 28, 29, 30, 31},
+                [this](int code) { return Event_KeyDown(code, std::string(1, static_cast<char>(code)), false); });
+}
+
+bool LRARR::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Enter || t == QEvent::Leave) {
+        if (t == QEvent::Enter && watched == LabP)
+            ActCnt = 400;
+        for (Int r = 0; r < kRows; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            if (t == QEvent::Enter) {
+                if (watched == parK1_[i])
+                    ActCnt = 100 + r;
+                else if (watched == parS_[i])
+                    ActCnt = 300 + r;
+                else if (watched == parV_[i])
+                    ActCnt = 1000 + r;
+            } else if (watched == parK2_[i]) {
+                ActCnt = 200 + r; // the key map 2 box names itself on leaving
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LRARR::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+}
+
+void LRARR::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Back from the key map selector or another editor: the rows as the layers are now.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        for (Int r = 0; r < kRows; ++r)
+            showKeyMapRow(r);
+        showLeds();
+    }
+}
+
+void LRARR::closeEvent(QCloseEvent* e)
+{
+    programViews_.reset();
+    LayerViews::remove(views_.get());
+    forgetInstance();
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,148 @@
+#include "editors/organ/OrganPanel.h"
+
+#include "model/Declaration_Module.h"
+#include "controls/ColourScheme.h"
+#include "controls/Graphics_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace organpanels {
+
+namespace NP = New_ProgramModule;
+
+QvrVirPRGCont* controlOf(Set set, Int number)
+{
+    switch (set) {
+    case Set::Organ: return NP::QVRZuv(number);
+    case Set::Layer: return NP::QVRLAY(number);
+    case Set::Common: return NP::QVRCOM(number);
+    }
+    return nullptr;
+}
+
+OrganPanel::OrganPanel(QWidget* parent) : ControlHost(parent) { setMouseTracking(true); }
+
+OrganPanel::~OrganPanel() { releaseControls(); }
+
+Int OrganPanel::channel() const { return Declaration_Module::CUR_CHANNEL; }
+Int OrganPanel::layer() const { return Declaration_Module::CUR_LAYER; }
+
+void OrganPanel::open()
+{
+    setGeometry(place());
+    entries_ = list();
+    std::vector<QvrVirPRGCont*> shown;
+    for (const Entry& e : entries_)
+        if (QvrVirPRGCont* c = controlOf(e.set, e.number)) {
+            if (defers())
+                c->BlockDragSend = true;
+            shown.push_back(c);
+        }
+    // The host puts the last listed on top; the panel's rule is that the first listed wins.
+    std::reverse(shown.begin(), shown.end());
+    setControls(std::move(shown));
+    QImage skin = makeSkin(width(), height());
+    setSkin(skin);
+    // The controls take the bare skin, so no caption shows inside a control's place.
+    applyGlass();
+    decorate(skin);
+    setSkin(skin);
+}
+
+void OrganPanel::closePanel()
+{
+    if (!defers())
+        return;
+    for (const Entry& e : entries_)
+        if (e.set != Set::Organ)
+            if (QvrVirPRGCont* c = controlOf(e.set, e.number))
+                c->BlockDragSend = false;
+}
+
+QImage OrganPanel::makeSkin(int w, int h) const
+{
+    QImage pic(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    Graphics_Module::PunchGroupSkin(pic);
+    return pic;
+}
+
+QColor OrganPanel::captionColour()
+{
+    const auto rgb = Global_Module::GetGrpCaptionColor();
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void OrganPanel::drawText(QImage& skin, const QString& text, int x, int baseline, int size, bool bold, QColor colour,
+                          bool italic)
+{
+    QPainter p(&skin);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(x, baseline, text);
+}
+
+bool OrganPanel::lists(Set set, Int number) const
+{
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.set == set && e.number == number; });
+}
+
+void OrganPanel::repaintListed(Set set, Int number)
+{
+    // Only a control of this panel is drawn here: another panel's control has its own place.
+    if (lists(set, number))
+        repaintControl(controlOf(set, number));
+}
+
+Int OrganPanel::FindControl(Int x, Int y) const
+{
+    for (const Entry& e : entries_) {
+        const QvrVirPRGCont* c = controlOf(e.set, e.number);
+        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+            return e.number;
+    }
+    return -1;
+}
+
+void OrganPanel::hand(QvrVirPRGCont* control)
+{
+    if (control && control->BlockDragSend && handOff)
+        handOff(*control);
+}
+
+void OrganPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    QvrVirPRGCont* dragged = (event->buttons() & Qt::LeftButton) ? pressedControl() : nullptr;
+    const Int before = dragged ? dragged->mValue : 0;
+    ControlHost::mouseMoveEvent(event);
+    if (dragged && dragged->mValue != before)
+        hand(dragged);
+}
+
+void OrganPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QvrVirPRGCont* released = pressedControl();
+    ControlHost::mouseReleaseEvent(event);
+    hand(released);
+}
+
+void OrganPanel::wheelEvent(QWheelEvent* event)
+{
+    QvrVirPRGCont* c = controlAt(event->position().toPoint());
+    ControlHost::wheelEvent(event);
+    if (c && event->angleDelta().y() != 0)
+        hand(c);
+}
+
+} // namespace organpanels

@@ -1,0 +1,89 @@
+#pragma once
+// The host pattern of the organ window's panels: one titled panel on the group skin showing a
+// fixed list of parameter controls taken from the organ, layer and program-common control sets
+// for the current MIDI channel. The host canvas does the drawing, strict hit test and forwarding
+// of mouse, wheel, hover and keys; a panel adds its rectangle, its list, its captions and whether
+// its controls defer their sends.
+//
+// Deferred sends: a panel that defers marks its controls when it is built (BlockDragSend). An
+// organ control so marked stores each change without a message; after a drag step that changed
+// the value, a release or a wheel turn the panel hands the control to the window's deferred send
+// (handOff), which sends its value once, shortly after.
+#include "controls/ControlHost.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace organpanels {
+
+using Int = int64_t;
+
+// Which control set a listed number names.
+enum class Set { Organ, Layer, Common };
+
+struct Entry {
+    Set set = Set::Organ;
+    Int number = 0;
+};
+
+// The control of a set by number, or nullptr.
+QvrVirPRGCont* controlOf(Set set, Int number);
+
+class OrganPanel : public ControlHost {
+public:
+    explicit OrganPanel(QWidget* parent = nullptr);
+    ~OrganPanel() override;
+
+    // Builds the panel: its place, its list (marked for deferral when it defers), the skin with
+    // the controls' glass and then its captions. The control sets must exist.
+    void open();
+    // Takes the deferral mark off the panel's layer and program-common controls (which other
+    // editors show too); its organ controls keep theirs.
+    void closePanel();
+
+    // One control changed: redraw it here when the panel lists it (nothing otherwise).
+    void Par_SetValueK(Int parameter) { repaintListed(Set::Organ, parameter); }
+    void Par_SetValueC(Int parameter) { repaintListed(Set::Common, parameter); }
+    void Par_SetValueL(Int parameter) { repaintListed(Set::Layer, parameter); }
+    // Every listed control again.
+    void DisplayMe() { repaintAll(); }
+
+    // The number of the visible listed control strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    bool lists(Set set, Int number) const;
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    // Where the panel hands a control whose send waits (the organ window's deferred send).
+    std::function<void(QvrVirPRGCont& control)> handOff;
+
+    Int channel() const override;
+    Int layer() const override;
+
+protected:
+    // What a panel defines.
+    virtual QRect place() const = 0;
+    virtual std::vector<Entry> list() const = 0;
+    virtual bool defers() const { return true; }
+    // The skin picture of the panel's size; default: the group skin.
+    virtual QImage makeSkin(int width, int height) const;
+    // Captions and labels on the skin, after the controls have taken their glass.
+    virtual void decorate(QImage& skin) const = 0;
+
+    void repaintListed(Set set, Int number);
+    static void drawText(QImage& skin, const QString& text, int x, int baseline, int size, bool bold,
+                         QColor colour, bool italic = false);
+    static QColor captionColour();
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void hand(QvrVirPRGCont* control);
+    std::vector<Entry> entries_;
+};
+
+} // namespace organpanels

@@ -1,0 +1,98 @@
+#pragma once
+// The organ window's panels on the shared host pattern (OrganPanel): tone wheels, EQ, drawbars,
+// percussion and key click, miscellaneous settings, output, and the organ layer's DSP page.
+#include "editors/organ/OrganPanel.h"
+
+namespace organpanels {
+
+// "TONE WHEEL": layer 0 and 2, organ 13, 23, 25, 85, common 37, 53, 100.
+class ZvC_ToneWhCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    void decorate(QImage& skin) const override;
+};
+
+// The four-band EQ: organ 28-37, 64, 65 with the band titles and separators.
+class ZvC_EQCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    void decorate(QImage& skin) const override;
+};
+
+// "DRAWBARS": the nine drawbars 72-80 with their footages, "Mode" (hidden), "Steps" and the
+// knobs 14-22 under the drawbars (which defer by their own descriptors). While "Mode" is LIVE
+// the drawbars are hidden: neither drawn nor hit.
+class ZvC_DrawBarCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+    // Shows or hides one organ control of the panel.
+    void Par_SetVisibleK(Int parameter, bool visible);
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    bool defers() const override { return false; }
+    QImage makeSkin(int width, int height) const override;
+    void decorate(QImage& skin) const override;
+};
+
+// Percussion and key click: organ 9, 40-63, 66, 81-83.
+class ZvC_PercCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+    // Redraws an organ control only when it belongs to this panel's group.
+    void Par_SetValueKGroup(Int parameter);
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    void decorate(QImage& skin) const override;
+};
+
+// "Misc.": organ 12, 24, 67-70, 87, 5.
+class ZvC_MiscCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    void decorate(QImage& skin) const override;
+};
+
+// "OUTPUT": layer 76 and common 55, 57, 58; they send at once.
+class ZvC_OutputCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    bool defers() const override { return false; }
+    void decorate(QImage& skin) const override;
+};
+
+// The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp".
+class TRC_DspCon : public OrganPanel {
+public:
+    using OrganPanel::OrganPanel;
+
+protected:
+    QRect place() const override;
+    std::vector<Entry> list() const override;
+    QImage makeSkin(int width, int height) const override;
+    void decorate(QImage& skin) const override;
+};
+
+// The drawbar footages, 16' to 1'.
+extern const char* const kFootages[9];
+
+} // namespace organpanels

@@ -1,0 +1,33 @@
+// What the organ window installs at start-up: its opener, the organ value menu and the program
+// pages' organ redraw targets (which reach the window only while it is open).
+#include "editors/organ/ZuvWin.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "controls/PopupMenu.h"
+#include "editors/organ/OrganPanels.h"
+#include "tables/OrganValueTexts.h"
+
+namespace H = ProgramPageHooks;
+
+void ZuvWin::install()
+{
+    TMAIN_Module::setOpener("edit-organ", [](Int, Int) {
+        ZuvWin& w = instance();
+        w.show();
+        w.raise();
+        // Its activation asks the instrument for the program.
+        w.activateWindow();
+    });
+    auto& h = H::hooks();
+    h.PopMenuZuvPar = [](Int kind, Int min, Int max, H::ScreenPoint at) -> std::optional<Int> {
+        return PopupMenu::choose(Zuv_Module::organValueMenu(kind, min, max), at.x, at.y);
+    };
+    h.organWindowOrgan = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueK(n); }); };
+    h.organWindowCommon = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueC(n); }); };
+    h.organWindowLayer = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueL(n); }); };
+    h.organPercussionPanel = [](Int n) { ifOpen([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueKGroup(n); }); };
+    h.organWindowGlobals = []() -> H::GlobalsPanel* {
+        ZuvWin* w = existing();
+        return w ? w->globalsPanel() : nullptr;
+    };
+}

@@ -1,0 +1,16 @@
+#include "model/FXPresetNames.h"
+
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+
+namespace FXPresetNamesModule {
+
+std::string FXPresetName(int64_t id)
+{
+    // The ID comes from chain data the instrument sent: one outside the store names nothing.
+    if (!Declaration_Module::MtnOBJ || id < 0 || id > 8191)
+        return {};
+    return Declaration_Module::MtnOBJ->FX_Box[std::size_t(id)].Name();
+}
+
+} // namespace FXPresetNamesModule

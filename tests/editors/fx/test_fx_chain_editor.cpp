@@ -1,0 +1,474 @@
+// The FX chain editor on a chain the simulated instrument holds, driven with real mouse and
+// wheel events: the rack lays itself out, a knob goes out as a parameter message, the bypass LED
+// switches the box, the box menu inserts, moves and removes boxes, and closing asks about
+// unwritten changes. After each step the instrument's chain equals the editor's once read back.
+#include "FXChainBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/LscrollClass.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FX_menu_Menus.h"
+#include "editors/fx/WriteFX.h"
+#include "editors/fx/FXMODCon.h"
+#include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXMore.h"
+#include "controls/QvrVirCan.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/fx/WinCopyFXBox.h"
+#include "midi/MIDI_codec_Module.h"
+#include "controls/FxbButtonClass.h"
+#include "support/HostDriver.h"
+#include "tables/FXChainMenuTrees.h"
+#include "../../controls/ControlEvents.h"
+
+#include <QTimer>
+
+using namespace fxbench;
+
+namespace {
+
+class ChainEditor : public Bench {
+protected:
+    // The instrument's chain (base and boxes) equals the editor's copy.
+    void expectSameChain()
+    {
+        auto& c = onInstrument();
+        ASSERT_EQ(inEditor().NoOfBoxes(), c.base.byte(351));
+        for (std::size_t i = 0; i < 384; ++i)
+            ASSERT_EQ(inEditor().DAT_C.byte(i), c.base.byte(i)) << "base byte " << i;
+        for (int k = 0; k < c.base.byte(351); ++k) {
+            const platform::ByteBuffer& mine = inEditor().DAT_X[std::size_t(k)];
+            ASSERT_GE(mine.size(), c.boxes[k].size());
+            for (std::size_t i = 0; i < c.boxes[k].size(); ++i)
+                ASSERT_EQ(mine.byte(i), c.boxes[k].byte(i)) << "box " << k << " byte " << i;
+        }
+    }
+    // Answers the next menu with the entry of that tag.
+    void chooseNext(Int tag)
+    {
+        PopupMenu::setChooser([tag](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return tag; });
+    }
+    void clickEdit(FXWin& w, int box)
+    {
+        Button_Class* edit = w.FXRack[std::size_t(box)]->ButC[1];
+        ctl::click(*edit, 10, 8);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
+{
+    instrumentChain(6);
+    FXWin& w = openEditor(6);
+    EXPECT_EQ(D::FXWin_Win, 1);
+    EXPECT_EQ(countCommands(0x12), 1);
+    EXPECT_EQ(w.LCD->Caption[0], "Big Hall");
+    // Five boxes at a pitch of 103, the sixth parked; the scroll bar shows for six.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(w.FXRack[std::size_t(i)]->isVisible()) << i;
+        EXPECT_EQ(w.FXRack[std::size_t(i)]->y(), 103 * i);
+    }
+    EXPECT_FALSE(w.FXRack[5]->isVisible());
+    EXPECT_TRUE(w.ScrollMe->isVisible());
+    // Each box shows its preset and algorithm, and its values.
+    const std::string cat = FXALGModule::FX_Alg_Obj->algCategory(alg);
+    char number[8];
+    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(alg));
+    EXPECT_EQ(w.FXRack[2]->LCD->Caption[1], cat + " " + number + " " + FXALGModule::FX_Alg_Obj->algName(alg));
+    EXPECT_EQ(w.FXRack[2]->LCD->Caption[0], "3  " + D::MtnOBJ->FX_Box[3].Name());
+    EXPECT_FALSE(D::MtnOBJ->FX_Box[3].Name().empty());
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][3], valueOf(2, 3));
+    EXPECT_TRUE(New_FXModule::QVRFXR(2, 3)->Visible);
+    EXPECT_EQ(New_FXModule::QVRFXR(2, 3)->mValue, valueOf(2, 3));
+    EXPECT_EQ(FX_Module::ChainMapCaption[4], cat);
+    expectSameChain();
+    // The chain map jumps the rack to a box.
+    ctl::click(*w.ChainMap, 5 * 60 + 40, 15);
+    EXPECT_EQ(w.mTopone, 5);
+    EXPECT_TRUE(w.FXRack[5]->isVisible());
+    EXPECT_EQ(w.FXRack[5]->y(), 0);
+    EXPECT_FALSE(w.FXRack[0]->isVisible());
+    // "More" opens the extra window of that box as a window of the editor.
+    ctl::click(*w.FXRack[5]->ButC[2], 10, 8);
+    ASSERT_TRUE(FXMore::existing());
+    EXPECT_EQ(D::FXMore_Win, 1);
+    EXPECT_EQ(FXMore::existing()->parentWidget(), &w);
+    EXPECT_EQ(FXMore::existing()->FXRack->BoxNumber, 5);
+    EXPECT_TRUE(FXMore::existing()->isWindow());
+    w.close();
+    EXPECT_EQ(D::FXMore_Win, 0);
+}
+
+TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    sim.transport().clearSent();
+    FXRackCon& rack = *w.FXRack[1];
+    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    ASSERT_TRUE(knob.Visible);
+    const int before = int(New_FXModule::QVR_FXR[1][4]);
+    testsupport::HostDriver(rack).wheel(knob, 40, 40, -1);
+    const Int after = New_FXModule::QVR_FXR[1][4];
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // Insert chain of the program: address 7, 3, 4, box, parameter on the current channel.
+    const int v = int(after) + 8192;
+    const std::vector<std::string> expected{{char(0xB0), char(110), char(7)}, {char(0xB0), char(111), char(3)},
+                                            {char(0xB0), char(112), char(4)}, {char(0xB0), char(113), char(1)},
+                                            {char(0xB0), char(114), char(4)}, {char(0xB0), char(118), char(v / 128)},
+                                            {char(0xB0), char(119), char(v % 128)}};
+    EXPECT_EQ(sim.received(), expected);
+    EXPECT_EQ(onInstrument().boxes[1].uint16(std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 4))), uint16_t(after));
+    // A wheel over nothing changes nothing and marks nothing.
+    FX_Module::FXCHANGED = false;
+    ctl::wheel(rack, 5, 95, true);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    // Read back: the instrument's chain and the editor's agree.
+    ctl::click(*w.ButC[8], 10, 8);
+    settle();
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgain)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    FXRackCon& rack = *w.FXRack[2];
+    sim.transport().clearSent();
+    ctl::press(rack, 170, 12);
+    ctl::release(rack, 170, 12);
+    const std::string h = sim.header();
+    EXPECT_EQ(sim.received(), std::vector<std::string>{h + platform::bytesToString({0x25, 0, kChain, 2, 0xF7})});
+    EXPECT_TRUE((sim.fxBypassed[{0, kChain, 2}]));
+    EXPECT_FALSE(rack.FX_ON);
+    // Released off the LED: nothing is sent, the state stays.
+    sim.transport().clearSent();
+    ctl::press(rack, 170, 12);
+    ctl::release(rack, 300, 50);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_FALSE(rack.FX_ON);
+    // A new layout shows the box still bypassed.
+    ctl::click(*w.ButC[8], 10, 8);
+    settle();
+    EXPECT_FALSE(w.FXRack[2]->FX_ON);
+    EXPECT_TRUE(w.FXRack[1]->FX_ON);
+    w.close();
+}
+
+TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
+{
+    instrumentChain(3);
+    sim.fxNewBox = boxImage(alg, {7, 7, 7});
+    FXWin& w = openEditor(3);
+
+    chooseNext(FXChainMenuTrees::kInsertAfter);
+    clickEdit(w, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 4 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_EQ(countCommands(0x23), 1);
+    EXPECT_EQ(onInstrument().base.byte(351), 4);
+    EXPECT_EQ(New_FXModule::QVR_FXR[1][0], 7); // the new box
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], valueOf(1, 0)); // former box 1
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+
+    // Box 1 (the new one) down: the instrument's boxes 1 and 2 change places.
+    chooseNext(FXChainMenuTrees::kMoveDown);
+    clickEdit(w, 1);
+    const std::size_t first = std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg));
+    EXPECT_EQ(onInstrument().boxes[1].uint16(first), valueOf(1, 0));
+    EXPECT_EQ(onInstrument().boxes[2].uint16(first), 7);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 2);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 0);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], 7);
+    expectSameChain();
+
+    chooseNext(FXChainMenuTrees::kRemove);
+    clickEdit(w, 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_EQ(countCommands(0x24), 1);
+    EXPECT_EQ(onInstrument().base.byte(351), 3);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][0], valueOf(2, 0));
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
+{
+    instrumentChain(2);
+    {
+        FXWin& w = openEditor(2);
+        w.close();
+        EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+        EXPECT_EQ(D::FXWin_Win, 0);
+        EXPECT_EQ(countCommands(0x13), 1);
+    }
+    testsupport::pumpFor(10);
+    {
+        FXWin& w = openEditor(2);
+        FX_Module::FXCHANGED = true;
+        // Cancel keeps the window and the edits.
+        testsupport::setMessageAnswer(0);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(countCommands(0x13), 1);
+        // Yes with the write dialog cancelled: the window stays with its edits.
+        testsupport::setMessageAnswer(1);
+        QTimer::singleShot(50, [] {
+            if (QWidget* d = QApplication::activeModalWidget())
+                d->close();
+        });
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(FX_Module::FXCHANGED);
+        EXPECT_EQ(countCommands(0x13), 1);
+        // No: closes without writing; the leave command goes out once.
+        testsupport::setMessageAnswer(2);
+        w.close();
+        EXPECT_EQ(D::FXWin_Win, 0);
+        EXPECT_EQ(countCommands(0x13), 2);
+    }
+}
+
+TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    D::Cur_FXChain = 4200;
+    FX_Module::FXCHANGED = true;
+    testsupport::setMessageAnswer(1);
+    sim.transport().clearSent();
+    QTimer::singleShot(50, [] {
+        if (WriteFX* d = WriteFX::existing())
+            d->WriteB_Action();
+    });
+    w.close();
+    EXPECT_EQ(D::FXWin_Win, 0);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    // The save-as of the chain being edited under the proposed ID went out, then the leave
+    // command of this closing.
+    const std::string h = sim.header();
+    bool savedAs = false;
+    for (const std::string& m : sim.received())
+        savedAs = savedAs || (m.size() > 12 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 13 &&
+                              uint8_t(m[6]) * 128 + uint8_t(m[7]) == 4200 && uint8_t(m[11]) == 17);
+    EXPECT_TRUE(savedAs);
+    ASSERT_FALSE(sim.received().empty());
+    EXPECT_EQ(sim.received().back(), h + platform::bytesToString({0x13, 0, kChain, 0xF7}));
+}
+
+TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    // A stored chain 40 holding two boxes: the instrument's chain with other values in box 1.
+    FXChainClass& edited = inEditor();
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(std::string("Other Chain") + std::string(9, ' '));
+    image.append(edited.DAT_C.mid(0, 2));
+    image.append(platform::ByteBuffer(2));
+    platform::ByteBuffer rest = edited.DAT_C.mid(2, 350);
+    rest.setByte(349, 2);
+    image.append(rest);
+    platform::ByteBuffer other = boxImage(alg, {3, 3, 3, 3, 3});
+    for (int k = 0; k < 2; ++k) {
+        platform::ByteBuffer id(2);
+        id.setUInt16(0, unsigned(7 + k));
+        image.append(id);
+        image.append(k == 1 ? other : edited.DAT_X[std::size_t(k)]);
+    }
+    D::MtnOBJ->FXXChain[40].CopyFrom(image);
+
+    WinCopyFXBox& paste = WinCopyFXBox::instance();
+    paste.openFor(35, 2);
+    paste.GridAction(40);
+    EXPECT_TRUE(paste.ButL[1]->isVisible());
+    EXPECT_FALSE(paste.ButL[2]->isVisible());
+    // Cancel at the question: nothing goes out.
+    testsupport::setMessageAnswer(0);
+    sim.transport().clearSent();
+    ctl::click(*paste.ButL[1], 20, 10);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_FALSE(paste.pasted);
+    // Replace: box 2 of the chain being edited takes stored box 2 and its preset.
+    testsupport::setMessageAnswer(1);
+    ctl::click(*paste.ButL[1], 20, 10);
+    testsupport::pumpFor(50);
+    EXPECT_TRUE(paste.pasted);
+    EXPECT_TRUE(paste.ButL[1]->mValue);
+    EXPECT_EQ(onInstrument().boxes[2].uint16(std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg))), 3);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 8);
+    paste.close();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
+{
+    instrumentChain(2, "First");
+    FXWin& w = openEditor(2);
+    // The clipboard holds another chain of three boxes.
+    FXChainClass source;
+    source.DAT_C = onInstrument().base;
+    source.DAT_C.setByte(351, 3);
+    source.Chain = std::string("Clipboard Chain") + std::string(5, ' ') + MIDI_codec_Module::Data_Pack(source.DAT_C).toString();
+    for (int k = 0; k < 3; ++k)
+        source.ChainBox[std::size_t(k)] = MIDI_codec_Module::Data_Pack(boxImage(alg, {k + 1, k + 1})).toString();
+    FX_menu_Module::Copy_FXChain[0] = std::string(20, ' ') + source.Format_FXC(1);
+    chooseNext(FXChainMenuTrees::kPasteChain);
+    sim.transport().clearSent();
+    ctl::click(*w.ButC[1], 10, 8);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // The writes carry object ID 0 and the chain being edited as their sub-index.
+    int writes = 0;
+    for (const std::string& m : sim.received())
+        if (m.size() > 12 && uint8_t(m[5]) == 13 && uint8_t(m[11]) == 1) {
+            ++writes;
+            EXPECT_EQ(uint8_t(m[6]) * 128 + uint8_t(m[7]), 0);
+            EXPECT_EQ(uint8_t(m[10]), kChain);
+        }
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(onInstrument().name, "Clipboard Chain");
+    EXPECT_EQ(onInstrument().base.byte(351), 3);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
+{
+    instrumentChain(1);
+    FXWin& w = openEditor(1);
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
+    EXPECT_EQ(countCommands(0x13), 1);
+}
+
+TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)
+{
+    New_ProgramModule::Initialize_QVRCOM();
+    instrumentChain(1);
+    FXWin& w = FXWin::instance();
+    w.openFor(501, 0);
+    EXPECT_TRUE(w.DbCnt->isVisible());
+    EXPECT_EQ(w.DbCnt->QVRC, New_ProgramModule::QVRCOM(86));
+    EXPECT_EQ(w.DbCnt->width(), New_ProgramModule::QVRCOM(86)->width);
+    w.openFor(503, 0);
+    EXPECT_FALSE(w.DbCnt->isVisible());
+    settle();
+    w.close();
+    New_ProgramModule::resetAll();
+}
+
+TEST_F(ChainEditor, CopyAndPasteABoxThroughTheBoxMenu)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    chooseNext(FXChainMenuTrees::kCopy);
+    clickEdit(w, 0);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    EXPECT_EQ(FX_menu_Module::Copy_FXBox->FID[0], 1);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    chooseNext(FXChainMenuTrees::kPaste);
+    clickEdit(w, 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }, 4000));
+    settle();
+    // The instrument's box 2 is box 0 now, with its preset; the rack shows it.
+    EXPECT_EQ(onInstrument().boxes[2].toString(), onInstrument().boxes[0].toString());
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 1);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][1], valueOf(0, 1));
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
+{
+    const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
+    Int other = 0;
+    for (Int n = 1; n < 1500 && !other; ++n)
+        if (n != alg && cat.algParCount(n) >= 2 && cat.recordCount(n) >= cat.algParCount(n) && !cat.algName(n).empty())
+            other = n;
+    ASSERT_GT(other, 0);
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    // Stored chain 41 with one box of the other algorithm, preset 9.
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(std::string("Other") + std::string(15, ' '));
+    image.append(inEditor().DAT_C.mid(0, 2));
+    image.append(platform::ByteBuffer(2));
+    platform::ByteBuffer rest = inEditor().DAT_C.mid(2, 350);
+    rest.setByte(349, 1);
+    image.append(rest);
+    platform::ByteBuffer id(2);
+    id.setUInt16(0, 9);
+    image.append(id);
+    image.append(boxImage(other, {1, 1}));
+    D::MtnOBJ->FXXChain[41].CopyFrom(image);
+
+    testsupport::setMessageAnswer(1);
+    QTimer::singleShot(30, [] {
+        WinCopyFXBox* paste = WinCopyFXBox::existing();
+        if (!paste)
+            return;
+        paste->GridAction(41);
+        ctl::click(*paste->ButL[0], 20, 10);
+        paste->close();
+    });
+    chooseNext(FXChainMenuTrees::kPasteFromChains);
+    clickEdit(w, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON && w.FXRack[1]->RACKID == other; }, 4000));
+    settle();
+    EXPECT_EQ(onInstrument().boxes[1].uint16(2), other);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 9);
+    EXPECT_EQ(w.FXRack[1]->FXPresetNo, 9);
+    EXPECT_NE(w.FXRack[1]->LCD->Caption[1].find(cat.algName(other)), std::string::npos);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
+{
+    instrumentChain(2);
+    // Row 0 moves parameter 1 of box 0 by depth -20 from source 3.
+    platform::ByteBuffer& base = onInstrument().base;
+    const std::vector<int> record{0, 0, 0, 1, 0, 0, 0, 3, 255, 236};
+    for (std::size_t i = 0; i < record.size(); ++i)
+        base.setByte(50 + i, record[i]);
+    FXWin& w = openEditor(2);
+    EXPECT_TRUE(New_FXModule::QVRFXR(0, 1)->FXMoD);
+    EXPECT_FALSE(New_FXModule::QVRFXR(0, 2)->FXMoD);
+    bool edited = false;
+    QTimer::singleShot(100, [&] {
+        FXMODWin* mods = FXMODWin::existing();
+        if (!mods)
+            return;
+        testsupport::pumpFor(100);
+        const QPoint knob(348 + 35, 10 + 30);
+        ctl::press(*mods->FXMOD, knob.x(), knob.y());
+        ctl::drag(*mods->FXMOD, knob.x(), knob.y() - 30);
+        ctl::release(*mods->FXMOD, knob.x(), knob.y() - 30);
+        edited = true;
+        testsupport::pumpFor(50);
+        mods->close();
+    });
+    ctl::click(*w.ButC[6], 10, 8);
+    settle();
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(FX_Module::FXCHANGED); // offered for saving when the editor closes
+    EXPECT_NE(onInstrument().base.uint16(58), 0xFF00 | 236);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}

@@ -1,0 +1,415 @@
+// The FX page tables and their dispatch, the box panel's rules, the chain map's geometry, the
+// box and chain menus as data, and the transfer window's give-up, each on its own.
+#include "FXChainBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/QvrVirCan.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXMore.h"
+#include "editors/fx/FX_UsageCont.h"
+#include "model/FXChainUsage.h"
+#include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
+#include <QTextEdit>
+#include "editors/program/ProgramPageHooks.h"
+#include "tables/FXChainMenuTrees.h"
+
+#include <QTimer>
+#include <chrono>
+#include "../../controls/ControlEvents.h"
+
+using namespace fxbench;
+namespace T = FXChainMenuTrees;
+
+namespace {
+
+std::vector<std::string> captions(const MenuTree::Node& menu)
+{
+    std::vector<std::string> out;
+    for (const auto& c : menu.children)
+        out.push_back(c.caption + (c.disabled ? " (off)" : ""));
+    return out;
+}
+
+using Pages = Bench;
+
+} // namespace
+
+TEST(FXChainMenus, BoxMenuFollowsTheChainAndTheClipboard)
+{
+    EXPECT_EQ(captions(T::boxMenu("Hall", 2, 5, std::nullopt)),
+              (std::vector<std::string>{"Copy FX 3: Hall", "Paste FX Box  (off)", "Paste FX Box from other FX Chains", "-",
+                                        "Insert FX Box before...", "Insert FX Box after...", "-", "Remove FX 3: Hall", "-",
+                                        "Move Up", "Move Down"}));
+    // Sixteen boxes: no insert entries; one box: nothing to remove or move.
+    EXPECT_EQ(captions(T::boxMenu("X", 15, 16, std::string("  Plate  "))),
+              (std::vector<std::string>{"Copy FX 16: X", "Paste FX Box Plate", "Paste FX Box from other FX Chains", "-",
+                                        "Remove FX 16: X", "-", "Move Up", "Move Down (off)"}));
+    EXPECT_EQ(captions(T::boxMenu("X", 0, 1, std::nullopt)).at(7), "Remove FX 1: X (off)");
+    EXPECT_EQ(captions(T::boxMenu("X", 0, 1, std::nullopt)).at(9), "Move Up (off)");
+    EXPECT_EQ(captions(T::chainEditMenu(false)), (std::vector<std::string>{"Copy FX Chain", "-", "Import FX Box"}));
+    EXPECT_EQ(captions(T::chainEditMenu(true)).at(1), "Paste FX Chain ");
+    EXPECT_EQ(captions(T::chainFileMenu()), (std::vector<std::string>{"Save FX Chain As...", "Load FX Chain "}));
+}
+
+TEST_F(Pages, BoxControlsStandOnThePanelsGrid)
+{
+    for (Int b = 0; b < 16; ++b)
+        for (Int p = 0; p < 71; ++p)
+            ASSERT_NE(New_FXModule::QVRFXR(b, p), nullptr);
+    EXPECT_EQ(New_FXModule::QVRFXR(16, 0), nullptr);
+    const QvrVirPRGCont& c = *New_FXModule::QVRFXR(3, 0);
+    EXPECT_EQ(c.BoxNo, 3);
+    EXPECT_EQ(c.Group, 1);
+    EXPECT_EQ(c.DomainType, 705);
+    EXPECT_EQ(c.Left, 188);
+    EXPECT_EQ(c.Top, 14);
+    EXPECT_EQ(c.width, 80);
+    EXPECT_FALSE(c.Visible);
+    const std::vector<std::array<Int, 3>> cells{{9, 908, 14},  {10, 28, 104}, {11, 28, 104}, {22, 908, 104},
+                                                {23, 28, 194}, {24, 28, 194}, {62, 28, 464}, {63, 28, 464},
+                                                {70, 588, 464}};
+    for (const auto& [p, left, top] : cells) {
+        EXPECT_EQ(New_FXModule::QVRFXR(5, p)->Left, left) << p;
+        EXPECT_EQ(New_FXModule::QVRFXR(5, p)->Top, top) << p;
+    }
+    // A rebuild resets the controls in place: hosts keep their pointers.
+    QvrVirPRGCont* before = New_FXModule::QVRFXR(2, 2);
+    before->Visible = true;
+    New_FXModule::Initialize_QVRFX();
+    EXPECT_EQ(New_FXModule::QVRFXR(2, 2), before);
+    EXPECT_FALSE(before->Visible);
+}
+
+TEST_F(Pages, FunctionLfoAndAsrControls)
+{
+    const QvrVirPRGCont& fun1 = *New_FXModule::QVRFXF(120);
+    EXPECT_EQ(fun1.Param, 35);
+    EXPECT_EQ(fun1.Height, 20);
+    EXPECT_EQ(New_FXModule::QVRFXF(121)->Param, 39);
+    EXPECT_EQ(New_FXModule::QVRFXF(121)->Height, 18);
+    EXPECT_EQ(New_FXModule::QVRFXF(119)->Param, 49);
+    EXPECT_EQ(New_FXModule::QVRFXF(8)->Param, 99);
+    EXPECT_EQ(New_FXModule::QVRFXF(16)->Param, 99);
+    EXPECT_EQ(New_FXModule::QVRFXF(16)->Top, New_FXModule::QVRFXF(8)->Top + 100);
+    EXPECT_EQ(New_FXModule::QVRFXF(29)->Param, 92);
+    EXPECT_EQ(New_FXModule::QVRFXF(33)->Top, New_FXModule::QVRFXF(25)->Top + 90);
+    EXPECT_EQ(New_FXModule::QVRFXF(4)->ParamType, 567);
+    EXPECT_EQ(New_FXModule::QVRFXF(5)->ParamType, 0);
+    EXPECT_EQ(New_FXModule::QVRFXF(5)->Group, 5);
+    EXPECT_EQ(New_FXModule::QVRFXF(112)->Group, 3);
+    EXPECT_EQ(New_FXModule::QVRFXF(40), nullptr);
+    EXPECT_EQ(New_FXModule::QVRFXF(9)->width, 0); // a spare control
+}
+
+TEST_F(Pages, ReceivedFunctionLfoAndAsrBytesFillTheCache)
+{
+    platform::ByteBuffer base(500);
+    for (std::size_t i = 0; i < 50; ++i)
+        base.setByte(i, int(100 + i));
+    base.setByte(7, 200);
+    New_FXModule::QVR_FXF.fill(-1);
+    New_FXModule::APL_FX_LFO(base);
+    New_FXModule::APL_FX_ASR(base);
+    New_FXModule::APL_FXFUN(base);
+    EXPECT_EQ(New_FXModule::QVR_FXF[7], 200); // unsigned, not -56
+    EXPECT_EQ(New_FXModule::QVR_FXF[16], 116);
+    EXPECT_EQ(New_FXModule::QVR_FXF[25], 125);
+    EXPECT_EQ(New_FXModule::QVR_FXF[33], 133);
+    EXPECT_EQ(New_FXModule::QVR_FXF[121], 139);
+    EXPECT_EQ(New_FXModule::QVR_FXF[113], 140);
+    EXPECT_EQ(New_FXModule::QVR_FXF[117], 141);
+    EXPECT_EQ(New_FXModule::QVR_FXF[24], -1);
+    EXPECT_EQ(New_FXModule::QVR_FXF[9], -1);
+    // A base too short for the settings changes nothing.
+    New_FXModule::QVR_FXF.fill(-1);
+    EXPECT_THROW(New_FXModule::APL_FXFUN(platform::ByteBuffer(40)), platform::FormatException);
+    EXPECT_EQ(New_FXModule::QVR_FXF[120], -1);
+}
+
+TEST_F(Pages, BoxParameterMessagesAreAddressedByTheChain)
+{
+    struct Case {
+        Int chain, layer;
+        std::optional<std::pair<Int, Int>> address;
+    };
+    const std::vector<Case> cases{{3, 4, std::pair<Int, Int>{8, 4}}, {32, 0, std::pair<Int, Int>{7, 0}},
+                                  {33, 0, std::pair<Int, Int>{7, 1}}, {35, 2, std::pair<Int, Int>{7, 3}},
+                                  {34, 0, std::nullopt}, {40, 0, std::nullopt}, {-1, 0, std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(New_FXModule::boxAddress(c.chain, c.layer), c.address) << c.chain;
+
+    // Box 2, slot 5, value -3 in a layer's chain, layer 4, channel 1: 8, 4, 4, 2, 5 and 8189.
+    D::CUR_CHANNEL = 1;
+    D::CUR_LAYER = 4;
+    ObjectModule::Cur_Chain = 3;
+    sim.transport().clearSent();
+    QvrVirPRGCont& c = *New_FXModule::QVRFXR(2, 5);
+    New_FXModule::FX_ValueChanged(c, 3, 2, 5, -3, 0);
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][5], -3);
+    const std::vector<std::string> expected{{char(0xB1), char(110), char(8)}, {char(0xB1), char(111), char(4)},
+                                            {char(0xB1), char(112), char(4)}, {char(0xB1), char(113), char(2)},
+                                            {char(0xB1), char(114), char(5)}, {char(0xB1), char(118), char(63)},
+                                            {char(0xB1), char(119), char(125)}};
+    EXPECT_EQ(sim.received(), expected);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // A chain without an address: nothing goes out and the value is not shown as sent.
+    FX_Module::FXCHANGED = false;
+    sim.transport().clearSent();
+    New_FXModule::FX_ValueChanged(c, 34, 2, 5, 9, 0);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_EQ(New_FXModule::QVR_FXR[2][5], -3);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+}
+
+TEST_F(Pages, LfoAndFunctionEditsGoThroughTheChainObject)
+{
+    ObjectModule::Cur_Chain = 32;
+    sim.transport().clearSent();
+    New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(7), 32, 0, 7, 2, 0); // LFO 1 phase
+    EXPECT_EQ(New_FXModule::QVR_FXF[7], 2);
+    EXPECT_EQ(inEditor().DAT_C.byte(7), 0); // chain 35's object is untouched
+    EXPECT_EQ(D::MtnChain[32]().DAT_C.byte(7), 2);
+    New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(121), 32, 0, 121, 9, 0); // function 2
+    EXPECT_EQ(D::MtnChain[32]().DAT_C.byte(39), 9);
+    EXPECT_FALSE(sim.received().empty());
+}
+
+TEST_F(Pages, ValueMenusOfFunctionAndLfoControls)
+{
+    std::vector<std::string> asked;
+    ProgramPageHooks::hooks().PopMenuLayerPar = [&](Int layer, Int p, Int mn, Int mx, ProgramPageHooks::ScreenPoint) {
+        asked.push_back(std::to_string(layer) + "/" + std::to_string(p) + " " + std::to_string(mn) + ".." +
+                        std::to_string(mx));
+        return std::optional<Int>(3);
+    };
+    ProgramPageHooks::hooks().cursorPosition = [] { return ProgramPageHooks::ScreenPoint{0, 0}; };
+    D::CUR_LAYER = 2;
+    ObjectModule::Cur_Chain = 32;
+    New_FXModule::FX_ShowMenu(*New_FXModule::QVRFXF(118), 0, 0, 118, 0, 0);
+    New_FXModule::FX_ShowMenu(*New_FXModule::QVRFXF(4), 0, 0, 4, 0, 0);
+    New_FXModule::FX_ShowMenu(*New_FXModule::QVRFXR(0, 0), 32, 0, 0, 0, 0); // no menu
+    EXPECT_EQ(asked, (std::vector<std::string>{"0/118 0..998", "2/98 0..998"}));
+    EXPECT_EQ(New_FXModule::QVR_FXF[118], 3);
+    EXPECT_EQ(New_FXModule::QVR_FXF[4], 3);
+    ProgramPageHooks::clear();
+}
+
+TEST_F(Pages, ModulationMarksComeFromTheChainsOwnRecordsOnly)
+{
+    FXChainClass& chain = inEditor();
+    ObjectModule::Cur_Chain = kChain;
+    chain.ModExists[0] = 1;
+    chain.ModNo[0] = 2;
+    chain.ModExists[1] = 0; // another box
+    chain.ModNo[1] = 3;
+    chain.ModExists[2] = 1;
+    chain.ModNo[2] = 65535; // names no parameter: no mark
+    chain.ModExists[3] = 1;
+    chain.ModNo[3] = 300;
+    FXRackCon rack;
+    rack.setBox(1);
+    rack.exists = true;
+    rack.InitializeR();
+    rack.Select_FX(alg, 5, "TEST");
+    EXPECT_TRUE(New_FXModule::QVRFXR(1, 2)->FXMoD);
+    EXPECT_EQ(New_FXModule::QVRFXR(1, 2)->CntType, 100);
+    EXPECT_FALSE(New_FXModule::QVRFXR(1, 0)->FXMoD);
+    EXPECT_FALSE(New_FXModule::QVRFXR(1, 3)->FXMoD);
+    EXPECT_TRUE(New_FXModule::QVRFXR(1, 4)->Visible);
+    EXPECT_FALSE(New_FXModule::QVRFXR(1, 5)->Visible);
+    // No longer modulated: the earlier look comes back.
+    chain.ModExists[0] = -1;
+    rack.Select_FX(alg, 5, "TEST");
+    EXPECT_FALSE(New_FXModule::QVRFXR(1, 2)->FXMoD);
+    EXPECT_NE(New_FXModule::QVRFXR(1, 2)->CntType, 100);
+}
+
+TEST(FXRackRows, ExtraPanelRowsFollowTheParameterCount)
+{
+    const std::vector<std::pair<Int, Int>> cases{{1, 0}, {10, 0}, {11, 1}, {23, 1}, {24, 2}, {62, 4}, {63, 5}, {73, 5}};
+    for (const auto& [count, rows] : cases)
+        EXPECT_EQ(FXRackCon::rowsFor(count, 9), rows) << count;
+    EXPECT_EQ(FXRackCon::rowsFor(0, 3), 3);
+    EXPECT_EQ(FXRackCon::rowsFor(74, 2), 2);
+    EXPECT_FALSE(FXRackCon::onLed(166, 10));
+    EXPECT_FALSE(FXRackCon::onLed(184, 10));
+    EXPECT_TRUE(FXRackCon::onLed(167, 10));
+}
+
+TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
+{
+    const Int count = FXALGModule::FX_Alg_Obj->algParCount(alg);
+    FXMore& more = FXMore::instance();
+    more.FXRack->setBox(4);
+    more.FXRack->Select_FX(alg, count, "TEST");
+    more.showMore();
+    const Int rows = FXRackCon::rowsFor(count, 0);
+    EXPECT_EQ(more.height(), 92 * rows + 132);
+    EXPECT_EQ(more.ExitOK->y(), 92 * rows + 105);
+    EXPECT_EQ(D::FXMore_Win, 1);
+    more.close();
+    EXPECT_EQ(D::FXMore_Win, 0);
+}
+
+TEST(FXChainMap, GeometryAndHits)
+{
+    EXPECT_EQ(FXChainPanel::connector(8), std::vector<QRect>{QRect(0, 16, 500, 2)});
+    const auto nine = FXChainPanel::connector(9);
+    ASSERT_EQ(nine.size(), 5u);
+    EXPECT_EQ(nine.back(), QRect(0, 47, 80, 2));
+    EXPECT_EQ(FXChainPanel::slotOf(8), QPoint(20, 38));
+    EXPECT_EQ(FXChainPanel::slotOf(15), QPoint(440, 38));
+    FXChainPanel map;
+    map.resize(513, 60);
+    EXPECT_EQ(map.FindBev(50, 15), -1);
+    map.setChain(10);
+    EXPECT_EQ(map.FindBev(50, 15), 0);
+    EXPECT_EQ(map.FindBev(20, 15), -1);
+    EXPECT_EQ(map.FindBev(80, 15), -1);
+    EXPECT_EQ(map.FindBev(30, 45), 8);
+    EXPECT_EQ(map.FindBev(90, 45), 9);
+    EXPECT_EQ(map.FindBev(150, 45), -1);
+    std::vector<Int> clicked, popped;
+    map.Click = [&](Int k) { clicked.push_back(k); };
+    map.PopUp = [&](Int k, Int, Int) { popped.push_back(k); };
+    ctl::click(map, 110, 15);
+    ctl::click(map, 110, 15, Qt::RightButton);
+    EXPECT_EQ(clicked, std::vector<Int>{1});
+    EXPECT_EQ(popped, std::vector<Int>{1});
+}
+
+TEST(FXBoxButton, CaptionPlaceAndClicks)
+{
+    FxbButtonClass b;
+    b.resize(185, 20);
+    b.setCaption("Hall");
+    EXPECT_EQ(b.CapLeft, 81);
+    b.setCaption("");
+    EXPECT_EQ(b.CapLeft, 92);
+    b.NotCentered = true;
+    b.setCaption("Hall");
+    EXPECT_EQ(b.CapLeft, 6);
+    int clicks = 0;
+    b.Click = [&] { ++clicks; };
+    ctl::press(b, 5, 5);
+    ctl::release(b, 400, 400);
+    EXPECT_EQ(clicks, 1);
+    ctl::key(b, Qt::Key_Space, " ");
+    EXPECT_EQ(clicks, 1);
+    ctl::key(b, Qt::Key_Return, "\r");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Pages, TheTransferWindowGivesUpWithAMessageWhenNoAnswerComes)
+{
+    sim.setSilent(true);
+    ObjectModule::Cur_Chain = kChain;
+    RecFX::setGiveUpTime(150);
+    testsupport::shownMessages().clear();
+    RecFX::instance().ShowMe(0, 0, 0); // modal until it gives up
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    EXPECT_EQ(FXTransferView::current(), nullptr);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("did not answer"), std::string::npos);
+}
+
+TEST_F(Pages, TheTransferWindowClosesWhenAnotherRunReplacesItsDispatcher)
+{
+    sim.setSilent(true);
+    ObjectModule::Cur_Chain = kChain;
+    QTimer::singleShot(30, [] { Mtn_MIDI_Declarations_Module::Reset_FIFO(); });
+    RecFX::instance().ShowMe(FXTransferView::kMoveBoxes, 1, 2);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
+{
+    FXChainUsage::reset();
+    ObjProgramClass& p = D::MtnOBJ->Program[12];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString("Warm Pad"));
+    p.Layer_Insert(1);
+    p.Layer_Insert(2);
+    p.Change_Insert(77);
+    p.Change_LayInsert(0, 77);
+    p.Change_LayInsert(2, 77);
+    FX_UsageCont panel;
+    bool shown = true;
+    panel.usageShown = [&] { return shown; };
+    panel.DisplayUsage(77);
+    const std::string text = panel.EditF->toPlainText().toStdString();
+    EXPECT_EQ(text, "0012  " + p.Name() + ":  FX Insert\n0012  " + p.Name() + ":  Layer 1\n0012  " + p.Name() +
+                        ":  Layer 3\n");
+    EXPECT_TRUE(FXChainUsage::cached());
+    // Chain 0, or the usage view off: the text stays.
+    panel.DisplayUsage(0);
+    shown = false;
+    panel.DisplayUsage(5);
+    EXPECT_EQ(panel.EditF->toPlainText().toStdString(), text);
+    // A chain nobody uses: an empty list.
+    shown = true;
+    panel.DisplayUsage(5);
+    EXPECT_TRUE(panel.EditF->toPlainText().isEmpty());
+    int hidden = 0;
+    panel.HideMe = [&] { ++hidden; };
+    ctl::click(*panel.ButClose, 10, 8);
+    EXPECT_EQ(hidden, 1);
+}
+
+namespace {
+// A control that records what its host hands it.
+struct RecordingControl : QvrVirPRGCont {
+    std::vector<std::string> calls;
+    bool take = true;
+    bool EH_MouseDown(Int ch, Int l, Int x, Int y, bool) override
+    {
+        calls.push_back("down " + std::to_string(ch) + "/" + std::to_string(l) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
+        return take;
+    }
+    void EH_MouseDrag(Int, Int, Int x, Int y) override { calls.push_back("drag " + std::to_string(x) + "," + std::to_string(y)); }
+    void EH_MouseUp(Int, Int, Int x, Int y) override { calls.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+    bool EH_MouseWheel(Int, Int, Int x, Int y, Int d) override
+    {
+        calls.push_back("wheel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(d));
+        return false;
+    }
+    const QImage& f_ImageX(Int, Int) override
+    {
+        calls.push_back("picture");
+        return ImageQ;
+    }
+};
+} // namespace
+
+TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
+{
+    RecordingControl c;
+    c.Left = 300;
+    c.Top = 40;
+    c.width = 50;
+    c.Height = 60;
+    c.ImageQ = QImage(50, 60, QImage::Format_ARGB32_Premultiplied);
+    QvrVirCan can;
+    can.resize(60, 80);
+    can.Initialize(&c, 3, 2);
+    EXPECT_EQ(can.size(), QSize(50, 60));
+    can.repaint(); // hidden: nothing asked
+    EXPECT_TRUE(c.calls.empty());
+    ctl::press(can, 0, 0);
+    ctl::drag(can, 5, 6);
+    ctl::release(can, 5, 6);
+    ctl::hover(can, 7, 8);
+    ctl::wheel(can, 20, 20, false);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 300,40", "drag 305,46", "up 305,46", "wheel 307,48 1"}));
+    // A press the control does not take: no drag or release reaches it.
+    c.calls.clear();
+    c.take = false;
+    ctl::press(can, 1, 1);
+    ctl::drag(can, 2, 2);
+    ctl::release(can, 2, 2);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 301,41"}));
+}

@@ -1,0 +1,412 @@
+// The layer mix window and the layer arrangement window on the simulated instrument, through
+// real mouse and key events: the group control moves the levels of all layers, each keeping its
+// distance; the arrangement window shows and edits one chosen parameter for every layer, its
+// key-map page the stereo switches, key maps, mute and solo of all 32 layers. Every edit goes
+// out byte for byte and the instrument's copy, the edit buffer and the rows agree.
+#include "editors/layer/MixerOnInstrument.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "controls/ParameterLAYM.h"
+#include "editors/layer/LRARR.h"
+#include "editors/layer/LRMAKE.h"
+#include "editors/keymap/KeyMSel.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+using namespace mixertest;
+
+namespace {
+
+class LayerMixWindows : public LayerMixerOnInstrument {
+protected:
+    // Layer n of the program (in the editor and on the instrument) gets parameter p = v.
+    void setLayer(int n, int p, Int v)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[kChannel]);
+        LayerIntClass l;
+        l.MLbL = stored.GET_Layer(n);
+        l.SetParameter(p, v);
+        stored.SET_Layer(n, l.MLbL);
+        sim().editPrograms[kChannel] = stored.DATA;
+        editBuffer().CopyFrom_Obj(stored);
+    }
+    // Layer n of the instrument's program alone gets parameter p = v.
+    void setInstrumentLayer(int n, int p, Int v)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[kChannel]);
+        LayerIntClass l;
+        l.MLbL = stored.GET_Layer(n);
+        l.SetParameter(p, v);
+        stored.SET_Layer(n, l.MLbL);
+        sim().editPrograms[kChannel] = stored.DATA;
+    }
+    // The layer mix window from its opener, its receive run ended.
+    LRMAKE& openMix()
+    {
+        // The instrument is new: the address cache of an earlier test would leave addresses out.
+        NRPN_Module::Reset_NRPNs();
+        TMAIN_Module::open("layer-mix", 0, 0);
+        EXPECT_TRUE(LRMAKE::isOpen());
+        EXPECT_EQ(D::LRMake_Win, 1);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        testsupport::pumpFor(30);
+        return *LRMAKE::existing();
+    }
+    // Drags the group knob by `pixels` upwards (2 pixels a step).
+    void dragKnob(ParameterLAYM& knob, int pixels)
+    {
+        const int x = int(knob.KnLeft) + 25;
+        ctl::press(knob, x, 40);
+        ctl::drag(knob, x, 40 - pixels);
+        ctl::release(knob, x, 40 - pixels);
+        testsupport::pumpFor(30);
+    }
+    std::vector<Int> levels(int layers)
+    {
+        std::vector<Int> v;
+        for (int n = 0; n < layers; ++n)
+            v.push_back(dat(n, 76));
+        return v;
+    }
+    std::vector<Int> simLevels(int layers)
+    {
+        std::vector<Int> v;
+        for (int n = 0; n < layers; ++n)
+            v.push_back(simDat(n, 76));
+        return v;
+    }
+    std::vector<Int> simLevelsSoon(const std::vector<Int>& want)
+    {
+        testsupport::pumpUntil([&] { return simLevels(int(want.size())) == want; }, 3000);
+        return simLevels(int(want.size()));
+    }
+    std::vector<std::string> controllerMessages()
+    {
+        std::vector<std::string> cc;
+        for (const auto& m : sim().transport().sent())
+            if (m.size() == 3 && (uint8_t(m[0]) & 0xF0) == 0xB0)
+                cc.push_back(m);
+        return cc;
+    }
+    LRARR& arrangement() { return *LRARR::existing(); }
+    // The instrument's last parameter message was a layer parameter of this layer (for the
+    // settings it keeps packed, whose value its copy does not take apart).
+    bool sentToLayer(int layer)
+    {
+        const auto& m = sim().parameterMessages;
+        return testsupport::pumpUntil([&] {
+            return !m.empty() && m.back().msgClass == 2 && m.back().channel == kChannel && m.back().address1 == layer;
+        }, 3000);
+    }
+    // The instrument's copy of a setting, once the messages have arrived.
+    Int simDatSoon(int layer, int p, Int want)
+    {
+        testsupport::pumpUntil([&] { return simDat(layer, p) == want; }, 3000);
+        return simDat(layer, p);
+    }
+};
+
+using V = std::vector<Int>;
+
+} // namespace
+
+TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
+{
+    hold(3);
+    setLayer(0, 76, -10);
+    setLayer(1, 76, 0);
+    setLayer(2, 76, 20);
+    LRMAKE& w = openMix();
+    EXPECT_EQ(w.windowTitle(), "Untitled");
+    EXPECT_EQ(w.size(), QSize(LRMAKE::kWidth, LRMAKE::kHeight));
+    EXPECT_EQ(w.CCount, 2);
+    ParameterLAYM& knob = *w.ParLM(0);
+    EXPECT_EQ(knob.ParamType, 76);
+    EXPECT_EQ(knob.Value(), 0);
+    EXPECT_EQ(knob.CntType, 3);
+
+    // Six steps up: every layer 6 dB louder, the loudest held at 24, one message per layer.
+    NRPN_Module::Reset_NRPNs();
+    sim().transport().clearSent();
+    dragKnob(knob, 12);
+    EXPECT_EQ(knob.Value(), 6);
+    EXPECT_EQ(levels(3), (V{-4, 6, 24}));
+    EXPECT_EQ(simLevelsSoon(V{-4, 6, 24}), (V{-4, 6, 24}));
+    const int b0 = 0xB0 | kChannel;
+    auto value = [&](Int v) {
+        const int wire = int(v + 8192);
+        return std::vector<std::string>{platform::bytesToString({b0, 118, wire / 128}),
+                                        platform::bytesToString({b0, 119, wire % 128})};
+    };
+    std::vector<std::string> expected = {platform::bytesToString({b0, 110, 2}), platform::bytesToString({b0, 111, 0}),
+                                         platform::bytesToString({b0, 112, 11}), platform::bytesToString({b0, 113, 0}),
+                                         platform::bytesToString({b0, 114, 1})};
+    for (int layer = 0; layer < 3; ++layer) {
+        // A new layer sends its whole address again.
+        if (layer > 0)
+            for (int c : {111, 112, 113, 114})
+                expected.push_back(platform::bytesToString({b0, c, c == 111 ? layer : c == 112 ? 11 : c == 113 ? 0 : 1}));
+        for (const auto& m : value(V{-4, 6, 24}[std::size_t(layer)]))
+            expected.push_back(m);
+    }
+    EXPECT_EQ(controllerMessages(), expected);
+
+    // Back to 0: the layer held at 24 regains its distance.
+    dragKnob(knob, -12);
+    EXPECT_EQ(knob.Value(), 0);
+    EXPECT_EQ(levels(3), (V{-10, 0, 20}));
+    EXPECT_EQ(simLevelsSoon(V{-10, 0, 20}), (V{-10, 0, 20}));
+    // All the way down and back.
+    dragKnob(knob, -200);
+    EXPECT_EQ(knob.Value(), -96);
+    EXPECT_EQ(levels(3), (V{-96, -96, -76}));
+    dragKnob(knob, 192);
+    EXPECT_EQ(levels(3), (V{-10, 0, 20}));
+    EXPECT_EQ(simLevelsSoon(V{-10, 0, 20}), (V{-10, 0, 20}));
+
+    // A level changed in the layer window meanwhile is kept: the next move starts from it.
+    New_ProgramModule::QVRLAY(76)->PutValue(kChannel, 1, -30);
+    EXPECT_EQ(dat(1, 76), -30);
+    dragKnob(knob, 4);
+    EXPECT_EQ(levels(3), (V{-8, -28, 22}));
+    EXPECT_EQ(simLevelsSoon(V{-8, -28, 22}), (V{-8, -28, 22}));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // The window closes with the program window.
+    CommandModule::Edit_Program(kChannel, true);
+    testsupport::pumpFor(50);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM::instance().close();
+    testsupport::pumpFor(20);
+    EXPECT_FALSE(LRMAKE::isOpen());
+    EXPECT_EQ(D::LRMake_Win, 0);
+}
+
+TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLayer)
+{
+    hold(3);
+    setLayer(0, 76, -10);
+    setLayer(1, 76, 0);
+    setLayer(2, 76, 20);
+    LRMAKE& mix = openMix();
+    ctl::click(*mix.ButC(3), 20, 9); // "Control"
+    ASSERT_TRUE(LRARR::isOpen());
+    EXPECT_EQ(D::LRARR_Win, 1);
+    LRARR& w = arrangement();
+    EXPECT_EQ(w.size(), QSize(LRARR::kWidth, LRARR::kHeight));
+    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(w.PARANO, 76);
+    EXPECT_EQ(w.ButC(1)->Caption, "Level");
+    EXPECT_EQ(w.LabP->ValueLabel, "Level");
+    EXPECT_EQ(w.ST->text(), "76");
+    for (Int r = 0; r < 32; ++r) {
+        ParameterLAY& row = *w.ParV(r);
+        EXPECT_EQ(row.ParamType, 76) << r;
+        EXPECT_EQ(row.isVisibleTo(&w), r < 3) << r;
+    }
+    ParameterLAY& row0 = *w.ParV(0);
+    EXPECT_EQ(row0.CntType, 5);
+    EXPECT_TRUE(row0.HasBevel);
+    EXPECT_EQ(row0.ValueLabWidth, 50);
+    EXPECT_EQ((V{w.ParV(0)->Value(), w.ParV(1)->Value(), w.ParV(2)->Value()}), (V{-10, 0, 20}));
+    // The rows do not cover each other.
+    EXPECT_LE(w.ParV(0)->geometry().bottom(), w.ParV(1)->geometry().top() - 1);
+
+    // The group control's moves show on the rows.
+    dragKnob(*mix.ParLM(0), 4);
+    EXPECT_EQ((V{w.ParV(0)->Value(), w.ParV(1)->Value(), w.ParV(2)->Value()}), (V{-8, 2, 22}));
+
+    // Row 1 stepped with the arrow key after the pointer passed over it.
+    enter(*w.ParV(1));
+    EXPECT_EQ(w.ActCnt, 1001);
+    sim().transport().clearSent();
+    ctl::key(w, Qt::Key_Up);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(1, 76), 3);
+    EXPECT_EQ(simDatSoon(1, 76, 3), 3);
+    EXPECT_EQ((sim().layerParameters[{kChannel, 1, 11, 0, 1}]), 3);
+    EXPECT_EQ(w.ParV(1)->Value(), 3);
+
+    // "Opaque" from the chooser: every row a switch.
+    bool chosen = false;
+    chooseInNextMenu("LAYER", "Opaque", chosen);
+    ctl::click(*w.LabP, 70, 9);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(w.PARANO, 21);
+    EXPECT_EQ(w.ST->text(), "21");
+    EXPECT_EQ(w.ButC(1)->Caption, "Opaque");
+    EXPECT_EQ(row0.CntType, 1);
+    EXPECT_EQ(row0.Max, 1);
+    const Int opaque = dat(0, 21);
+    ctl::click(row0, int(row0.KnLeft) + 8, int(row0.KnTop) + 5);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(0, 21), 1 - opaque);
+    EXPECT_TRUE(sentToLayer(0)); // a packed setting on the instrument
+    EXPECT_EQ(row0.Value(), 1 - opaque);
+
+    // Back to "Level" in one preparation: the rows take the level's range, not the switch's.
+    chosen = false;
+    chooseInNextMenu("AMP", "Level", chosen);
+    ctl::click(*w.LabP, 70, 9);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(row0.CntType, 5);
+    EXPECT_EQ(row0.Min, -96);
+    EXPECT_EQ(row0.Max, 24);
+    EXPECT_EQ(row0.Value(), -8);
+
+    // "Layer Trigger" (0 or 1, a menu box): a click toggles it without a menu, and the row
+    // shows the value sent.
+    w.LabP->PutValue(13);
+    ParameterLAY& row2 = *w.ParV(2);
+    EXPECT_EQ(row2.CntType, 0);
+    const Int trigger = dat(2, 13);
+    ctl::click(row2, row2.width() - 10, 9);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(2, 13), 1 - trigger);
+    EXPECT_TRUE(sentToLayer(2));
+    EXPECT_EQ(row2.Value(), 1 - trigger);
+
+    // "Playback Mode" from its value menu, built for the row's layer.
+    w.LabP->PutValue(8);
+    std::vector<std::string> captions;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        for (const auto& c : root.children)
+            captions.push_back(c.caption);
+        return 2;
+    });
+    ctl::click(row0, row0.width() - 10, 9);
+    PopupMenu::setChooser({});
+    testsupport::pumpFor(20);
+    EXPECT_EQ(captions.size(), 4u);
+    EXPECT_EQ(dat(0, 8), 2);
+    EXPECT_TRUE(sentToLayer(0));
+    EXPECT_EQ(row0.Value(), 2);
+
+    // ASR 2 belongs to the program while its Globals are on: a row edit sends nothing.
+    editBuffer().GlobalsON = true;
+    w.LabP->PutValue(93);
+    enter(*w.ParV(0));
+    const Int delay = dat(0, 93);
+    sim().transport().clearSent();
+    ctl::key(w, Qt::Key_Up);
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(dat(0, 93), delay);
+    EXPECT_EQ(w.ParV(0)->Value(), delay);
+    editBuffer().GlobalsON = false;
+
+    // Escape closes the arrangement window alone.
+    ctl::key(w, Qt::Key_Escape);
+    testsupport::pumpFor(20);
+    EXPECT_FALSE(LRARR::isOpen());
+    EXPECT_EQ(D::LRARR_Win, 0);
+    EXPECT_TRUE(LRMAKE::isOpen());
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
+{
+    hold(32);
+    // Layer 5 muted before the window opens.
+    Layer_Module::MuteLayer(kChannel, 5, 2);
+    LRMAKE& mix = openMix();
+    EXPECT_EQ(mix.CCount, 31);
+    ctl::click(*mix.ButC(2), 20, 9); // "Keymaps"
+    ASSERT_TRUE(LRARR::isOpen());
+    LRARR& w = arrangement();
+    EXPECT_EQ(w.page(), 0);
+    const int pageHeight = w.PageP->height();
+    for (Int r = 0; r < 32; ++r) {
+        ParameterLAY& k1 = *w.ParK1(r);
+        EXPECT_TRUE(k1.isVisibleTo(&w)) << r;
+        EXPECT_LE(k1.geometry().bottom(), pageHeight - 1) << r;
+        EXPECT_LE(w.MuteL(r)->geometry().bottom(), pageHeight - 1) << r;
+        EXPECT_EQ(k1.Value(), dat(int(r), 0)) << r;
+        EXPECT_EQ(w.MuteL(r)->Value, r == 5 ? 1 : 0) << r;
+        if (r > 0)
+            EXPECT_GE(k1.geometry().top(), w.ParK1(r - 1)->geometry().bottom() + 1) << r;
+    }
+
+    // Stereo on for layer 31: its key map 2 box appears; the message reached the instrument.
+    ParameterLAY& stereo = *w.ParS(31);
+    ASSERT_EQ(dat(31, 6), 0);
+    EXPECT_FALSE(w.ParK2(31)->isVisibleTo(&w));
+    ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(31, 6), 1);
+    EXPECT_TRUE(sentToLayer(31));
+    EXPECT_TRUE(w.ParK2(31)->isVisibleTo(&w));
+
+    // Key map 1 of layer 30 stepped with the arrow key.
+    enter(*w.ParK1(30));
+    EXPECT_EQ(w.ActCnt, 130);
+    const Int km = dat(30, 0);
+    ctl::key(w, Qt::Key_Up);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(dat(30, 0), km + 1);
+    EXPECT_EQ(simDatSoon(30, 0, km + 1), km + 1);
+
+    // A click on layer 31's key map 2 box opens the key map selector for it.
+    ParameterLAY& km2 = *w.ParK2(31);
+    ctl::click(km2, 100, 9);
+    ASSERT_TRUE(KeyMSel::isOpen());
+    EXPECT_EQ(KeyMSel::existing()->windowTitle(), "Layer: 32 Keymap: 2");
+    KeyMSel::existing()->close();
+    testsupport::pumpFor(20);
+
+    // A dark mute LED mutes its layer (mode 2), a lit one unmutes that layer alone (mode 1).
+    const std::string h = sim().header();
+    sim().transport().clearSent();
+    ctl::click(*w.MuteL(28), 5, 5);
+    ctl::click(*w.MuteL(5), 5, 5);
+    EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, 28, 2, 0xF7}),
+                                                                   h + platform::bytesToString({0x21, kChannel, 5, 1, 0xF7})}));
+    testsupport::pumpFor(20);
+    EXPECT_EQ(w.MuteL(28)->Value, 1);
+    EXPECT_EQ(w.MuteL(5)->Value, 0);
+    EXPECT_EQ((sim().layerMuted[{kChannel, 28}]), 1);
+    EXPECT_EQ((sim().layerMuted[{kChannel, 5}]), 0);
+
+    // One solo at a time.
+    ctl::click(*w.SoloL(3), 5, 5);
+    ctl::click(*w.SoloL(29), 5, 5);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(w.SoloL(3)->Value, 0);
+    EXPECT_EQ(w.SoloL(29)->Value, 1);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 29}]), 1);
+    EXPECT_EQ((sim().layerSoloed[{kChannel, 3}]), 0);
+
+    // The page buttons switch the pages; "Control" from the mix window opens the controls page.
+    ctl::click(*w.ButC(1), 20, 9);
+    EXPECT_EQ(w.page(), 1);
+    ctl::click(*w.ButC(0), 20, 9);
+    EXPECT_EQ(w.page(), 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
+{
+    hold(2);
+    setLayer(0, 76, 0);
+    setLayer(1, 76, -20);
+    LRMAKE& w = openMix();
+    ParameterLAYM& knob = *w.ParLM(0);
+    dragKnob(knob, 12);
+    EXPECT_EQ(knob.Value(), 6);
+    EXPECT_EQ(levels(2), (V{6, -14}));
+    // Layer 1 went back to 0 on the instrument; "Receive" brings it in.
+    setInstrumentLayer(0, 76, 0);
+    ctl::click(*w.ButC(0), 20, 9);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 2000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    testsupport::pumpFor(30);
+    EXPECT_EQ(levels(2), (V{0, -14}));
+    EXPECT_EQ(knob.Value(), 6);
+    // Two steps more: each layer 2 dB up from what it has now.
+    dragKnob(knob, 4);
+    EXPECT_EQ(knob.Value(), 8);
+    EXPECT_EQ(levels(2), (V{2, -12}));
+    EXPECT_EQ(simLevelsSoon(V{2, -12}), (V{2, -12}));
+}

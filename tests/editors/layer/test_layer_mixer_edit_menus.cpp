@@ -1,0 +1,79 @@
+// The layer mixer's layer edit menus: the chooser lists the program's layers, the edit menu of
+// one layer its four commands (the copied layer's name without its zero bytes), and
+// "Initialize Layer n" from the mixer's "Edit" button initialises that layer in the editor and
+// on the instrument.
+#include "editors/layer/MixerOnInstrument.h"
+
+#include "editors/layer/Copy_Module.h"
+#include "editors/layer/LayerMixerEditMenus.h"
+#include "editors/layer/Paste_Module_Layer.h"
+
+#include <deque>
+
+using namespace mixertest;
+
+namespace {
+
+std::vector<std::pair<std::string, int64_t>> entries(const MenuTree::Node& root)
+{
+    std::vector<std::pair<std::string, int64_t>> out;
+    for (const auto& c : root.children)
+        out.emplace_back(c.caption, c.tag.value_or(-99));
+    return out;
+}
+
+using Entries = std::vector<std::pair<std::string, int64_t>>;
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, TheEditMenusListTheLayersAndTheirCommands)
+{
+    hold(3);
+    EXPECT_EQ(entries(GEN_StrLayer_Module::layerChooserMenu(kChannel)),
+              (Entries{{"Layer 1", 0}, {"Layer 2", 1}, {"Layer 3", 2}}));
+    EXPECT_TRUE(GEN_StrLayer_Module::layerChooserMenu(9).children.size() <= 32u);
+
+    const std::string saved = Copy_Module::Copy_Layer;
+    Copy_Module::Copy_Layer.clear();
+    EXPECT_EQ(entries(GEN_StrLayer_Module::layerEditMenu(1)),
+              (Entries{{"Copy Layer 2", 1}, {"", 0}, {"Paste Layer From...", 4}, {"-", -1}, {"Initialize Layer 2", 3}}));
+    // A copied layer's 20-byte name field: the caption holds its name, no zero byte.
+    Copy_Module::Copy_Layer = std::string("Pad") + std::string(17, '\0') + "D_a_t_a-->xyz<--D_a_t_a";
+    const auto menu = entries(GEN_StrLayer_Module::layerEditMenu(0));
+    EXPECT_EQ(menu[1], (std::pair<std::string, int64_t>{"Paste Layer Pad", 2}));
+    for (const auto& e : menu)
+        EXPECT_EQ(e.first.find('\0'), std::string::npos);
+    Copy_Module::Copy_Layer = saved;
+}
+
+TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheMixersEditButton)
+{
+    hold(3);
+    LayMix& w = openMixer();
+    ASSERT_NE(w.ButC(1), nullptr);
+    EXPECT_EQ(w.ButC(1)->Caption, "Edit");
+    std::deque<int64_t> answers{1, 3}; // "Layer 2", then "Initialize Layer 2"
+    std::vector<MenuTree::Node> menus;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        menus.push_back(root);
+        const int64_t a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+    ASSERT_EQ(editBuffer().LAY_X[1].Layer_Name().substr(0, 7), "Layer 2");
+    ctl::click(*w.ButC(1), 20, 9);
+    PopupMenu::setChooser({});
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1].children.back().caption, "Initialize Layer 2");
+
+    LayerIntClass initial;
+    initial.MLbL = Paste_Module_Layer::Initial_Layer();
+    const std::string name = initial.Layer_Name();
+    ASSERT_NE(name.substr(0, 7), "Layer 2");
+    testsupport::pumpUntil([&] { return readProgram(sim().editPrograms[kChannel])->LAY_X[1].Layer_Name() == name; }, 3000);
+    EXPECT_EQ(editBuffer().LAY_X[1].Layer_Name(), name);
+    EXPECT_EQ(readProgram(sim().editPrograms[kChannel])->LAY_X[1].Layer_Name(), name);
+    // The other layers are as they were.
+    EXPECT_EQ(editBuffer().LAY_X[0].Layer_Name().substr(0, 7), "Layer 1");
+    EXPECT_EQ(readProgram(sim().editPrograms[kChannel])->LAY_X[2].Layer_Name().substr(0, 7), "Layer 3");
+}

@@ -1,0 +1,343 @@
+// The organ window's layout and descriptors as the start-up builds them, the organ and standard
+// layouts of the shared controls, and the window's arrangement, routing, activation and
+// deferred sends, on the program pages with the simulated instrument.
+#include "ProgramPagesBench.h"
+
+#include "app/ValueTextWiring.h"
+#include "controls/EnvASRClass.h"
+#include "controls/LscrollClass.h"
+#include "editors/organ/OrganPanels.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/layer/FunWinCon.h"
+#include "editors/layer/RenWin.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/Button_Class.h"
+#include <QLineEdit>
+#include "editors/layer/pages/LayerPages.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/MacModule.h"
+#include "support/HostDriver.h"
+#include "tables/LayerBoundsModule.h"
+
+#include <QApplication>
+
+using namespace New_ProgramModule;
+using namespace programbench;
+namespace D = Declaration_Module;
+namespace B = Zv_BoundsModule;
+
+namespace {
+
+class OrganWindow : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        ValueTextWiring::install();
+        LayerBoundsModule::MakeLayerBounds();
+        B::MakeZvbounds();
+        D::CUR_CHANNEL = 1;
+        D::Zuv_MODE[1] = true;
+        program(1).Zuvon = true;
+        program(1).DAT_K = platform::ByteBuffer(MtnProgClass::kOrganSize);
+        Initialize_QVRLAY_Zuv();
+        H::hooks().organWindowGlobals = [] {
+            ZuvWin* w = ZuvWin::existing();
+            return w ? w->globalsPanel() : nullptr;
+        };
+    }
+    void TearDown() override
+    {
+        if (ZuvWin* w = ZuvWin::existing())
+            delete w;
+        controls::setLabelProvider(nullptr);
+        Bench::TearDown();
+    }
+    int organMessages() const
+    {
+        int n = 0;
+        for (const auto& m : sim.parameterMessages)
+            n += m.msgClass == 3;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(OrganWindow, PanelRectanglesAndRowTops)
+{
+    const Int rows[9] = {62, 276, 387, 671, 1025, 1161, 1435, 1569, 1703};
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(B::ZvC_Y[std::size_t(r)], rows[r]) << r;
+    struct R {
+        int i;
+        Int l, t, w, h;
+    };
+    const R rects[] = {{0, 4, 62, 500, 210},    {1, 508, 62, 500, 210},  {2, 4, 276, 1004, 107},
+                       {3, 4, 387, 260, 280},   {4, 264, 387, 740, 280}, {5, 4, 1435, 1004, 130},
+                       {6, 4, 1569, 500, 130},  {7, 508, 1569, 500, 130}, {8, 4, 1703, 1004, 196},
+                       {9, 4, 1161, 1004, 270}, {10, 4, 671, 1004, 350}, {11, 4, 1025, 1004, 132}};
+    for (const R& r : rects) {
+        const auto i = std::size_t(r.i);
+        EXPECT_EQ((std::array<Int, 4>{B::ZvC_L[i], B::ZvC_T[i], B::ZvC_W[i], B::ZvC_H[i]}),
+                  (std::array<Int, 4>{r.l, r.t, r.w, r.h}))
+            << r.i;
+    }
+    for (std::size_t i = 12; i < B::ZvC_L.size(); ++i)
+        EXPECT_EQ(B::ZvC_L[i] + B::ZvC_T[i] + B::ZvC_W[i] + B::ZvC_H[i] + (i >= 9 ? B::ZvC_Y[i] : 0), 0);
+    const auto before = B::ZvC_T;
+    B::MakeZvbounds();
+    EXPECT_EQ(B::ZvC_T, before);
+}
+
+TEST_F(OrganWindow, StartUpDescriptorsOfTheOrganControls)
+{
+    EXPECT_EQ(organControl(72).Max, 8);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(PRG_Zuv_MAX_8[std::size_t(ch)], 8);
+    for (Int n = 14; n <= 22; ++n) {
+        EXPECT_TRUE(organControl(n).BlockDragSend) << n;
+        EXPECT_EQ(organControl(n).Left, 170 + 54 * (n - 14));
+    }
+    EXPECT_FALSE(organControl(72).BlockDragSend);
+    EXPECT_FALSE(organControl(7).Visible);
+    EXPECT_EQ(organControl(7).Left, -413);
+    EXPECT_EQ(organControl(9).caption, "Key Click   On/Off");
+    EXPECT_EQ((std::pair{organControl(40).Min, organControl(40).Max}), (std::pair<Int, Int>{1, 120}));
+    EXPECT_EQ(organControl(65).Left, 535);
+    EXPECT_EQ(organControl(65).Group, 255);
+    EXPECT_EQ(organControl(67).Left, 1100);
+    EXPECT_EQ(organControl(82).Param, 21);
+    EXPECT_EQ(organControl(28).BackStyle, 2);
+    EXPECT_EQ(organControl(28).ImageQ.size(), QSize(60, 80));
+}
+
+TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
+{
+    EXPECT_EQ(commonControl(37).caption, "Bend Range Up");
+    EXPECT_EQ(commonControl(37).Group, 111);
+    EXPECT_EQ(commonControl(58).KnobType, 2);
+    EXPECT_EQ(layerControl(2).Min, -168);
+    EXPECT_EQ(layerControl(228).caption, "Hz");
+    EXPECT_EQ((std::pair{layerControl(210).Min, layerControl(218).Min}), (std::pair<Int, Int>{-100, -128}));
+    for (Int n = 210; n <= 228; ++n)
+        EXPECT_EQ(layerControl(n).Group, 252) << n;
+    // A second organ program lays nothing out again.
+    layerControl(228).caption = "kept";
+    Initialize_QVRLAY_Zuv();
+    EXPECT_EQ(layerControl(228).caption, "kept");
+    Initialize_QVRLAY_STD();
+    EXPECT_EQ(layerControl(228).caption, "Output");
+    EXPECT_EQ(layerControl(210).Group, 365);
+    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
+    // The organ controls keep their own rows.
+    EXPECT_EQ(organControl(85).caption, "Lower XPose");
+    Initialize_QVRLAY_Zuv();
+    EXPECT_EQ(layerControl(228).caption, "Hz");
+}
+
+TEST_F(OrganWindow, ArrangementPutsTheChosenRowAtTheTop)
+{
+    ZuvWin& w = ZuvWin::instance();
+    EXPECT_EQ(w.ZvC_ToneWh->y(), 62);
+    EXPECT_EQ(w.ZvC_Percus->y(), 671);
+    w.ArrControls(8);
+    EXPECT_EQ(w.LRC_Fun->y(), 62);
+    for (int row = 0; row < 8; ++row)
+        for (QWidget* p : w.rowWidgets(row))
+            EXPECT_EQ(p->y(), ZuvWin::kOut) << row;
+    w.ArrControls(3);
+    EXPECT_EQ(w.ZvC_Percus->y(), 62);
+    EXPECT_EQ(w.ZvC_Misc->y(), 62 + 1025 - 671);
+    EXPECT_EQ(w.CMN_FX->y(), ZuvWin::kOut);
+    // "Pitch Amp" brings row 5, "Functions" row 8; the scroll bar follows.
+    w.show();
+    w.resize(ZuvWin::kWidth, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ScrollMe->height(), 600 - 62 - 18);
+}
+
+TEST_F(OrganWindow, SingleRepaintsGoToThePanelOfTheControlsGroup)
+{
+    ZuvWin& w = ZuvWin::instance();
+    D::ZuvWin_win = true;
+    PRG_Zuv[1][31] = 90;
+    w.Par_SetValueK(31);
+    EXPECT_EQ(organControl(31).mValue, 90);
+    EXPECT_EQ(organControl(31).ValueLabel, "2960 Hz");
+    // A group without a route changes nothing.
+    commonControl(88).Group = 323;
+    PRG_COM[1][88] = 5;
+    const Int shown = commonControl(88).mValue;
+    w.Par_SetValueC(88);
+    EXPECT_EQ(commonControl(88).mValue, shown);
+    // Percussion values are repainted on the percussion panel (also from the full repaint).
+    PRG_Zuv[1][41] = 192;
+    w.DisplayZv();
+    EXPECT_EQ(organControl(41).ValueLabel, "0 dB");
+}
+
+TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
+{
+    ZuvWin& w = ZuvWin::instance();
+    sim.setSilent(true);
+    auto requests = [&] {
+        int n = 0;
+        for (const std::string& m : sim.received())
+            n += m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0;
+        return n;
+    };
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 0);
+    EXPECT_FALSE(w.NoDump);
+    w.Event_Activate();
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(w.requestChainRunning());
+    D::Zuv_MODE[1] = false;
+    w.show();
+    w.Event_Activate();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(OrganWindow, PendingSendsGoOutOnceEachAndNoneIsLostOnClose)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    organControl(33).PutValue(1, 0, 7);
+    organControl(60).PutValue(1, 0, -30);
+    organControl(33).PutValue(1, 0, 8);
+    EXPECT_EQ(organMessages(), 0);
+    EXPECT_EQ(w.pendingSends(), 2u);
+    w.ParTimer_Action();
+    EXPECT_EQ(organMessages(), 2);
+    EXPECT_EQ(w.pendingSends(), 0u);
+    organControl(34).PutValue(1, 0, 64);
+    w.close();
+    EXPECT_EQ(organMessages(), 3);
+    EXPECT_EQ(sim.parameterMessages.back().value, 64);
+}
+
+TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
+{
+    ZuvWin& w = ZuvWin::instance();
+    D::ZuvWin_win = true;
+    program(1).GlobalsON = true;
+    PRGGLB_SET_K();
+    EXPECT_TRUE(w.LRC_Fun->programSet());
+    EXPECT_TRUE(w.LRC_ASRP->showsProgramSet());
+    EXPECT_TRUE(w.LRC_LFO2->showsProgramSet());
+    EXPECT_FALSE(w.GLASR->isHidden());
+    EXPECT_TRUE(w.ASRCap[2]->isHidden());
+    // The second envelope now edits the program-level ASR.
+    PRG_COM[1][64] = 0;
+    w.EnvASR[1]->ValueChangedX(2, 40);
+    EXPECT_EQ(PRG_COM[1][64], 40);
+    program(1).GlobalsON = false;
+    PRGGLB_SET_K();
+    EXPECT_FALSE(w.LRC_Fun->programSet());
+    EXPECT_FALSE(w.LRC_ASRP->showsProgramSet());
+    EXPECT_TRUE(w.GLASR->isHidden());
+    PRG_LAY[1][0][94] = 0;
+    w.EnvASR[1]->ValueChangedX(2, 30);
+    EXPECT_EQ(PRG_LAY[1][0][94], 30);
+    w.EnvASR[0]->ValueChangedX(3, 25);
+    EXPECT_EQ(PRG_LAY[1][0][90], 25);
+}
+
+TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    D::ZuvWin_win = true;
+    QvrVirPRGCont& bar = organControl(72);
+    PRG_Zuv[1][72] = 0; // pulled fully out
+    w.Par_SetValueK(72);
+    const QPoint inside(int(bar.Left + 20), int(bar.Top + 140));
+    const QRgb drawn = w.ZvC_DrawBar->backBuffer().pixel(inside);
+    PRG_Zuv[1][7] = 1;
+    w.Par_SetValueK(7);
+    const QRgb rail = w.ZvC_DrawBar->backBuffer().pixel(inside);
+    EXPECT_NE(drawn, rail);
+    EXPECT_LT(qGray(rail), 40); // the dark slot of the rail
+    PRG_Zuv[1][7] = 0;
+    w.Par_SetValueK(7);
+    EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
+}
+
+TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainted)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    struct Keep {
+        bool macx = MacModule::MACX;
+        ~Keep() { MacModule::MACX = macx; }
+    } keep;
+    MacModule::MACX = true; // as the opening routine sets it: received drawbars wait for the timer
+    Mtn_MIDI_Module::set_cc_controllers_Vor();
+    PRG_Zuv[1][8] = 2;
+    PRG_Zuv[1][73] = 5;
+    Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
+    EXPECT_EQ(PRG_Zuv[1][73], 5);
+    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Off);
+    PRG_Zuv[1][8] = 0;
+    Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
+    EXPECT_EQ(PRG_Zuv[1][73], 100);
+    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Single);
+    w.TimCC->fire();
+    EXPECT_EQ(organControl(73).mValue, 100);
+}
+
+TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    // "Pitch Amp" shows row 5, "ASR LFO" row 6, "Functions" row 8; the scroll bar follows.
+    const std::pair<int, int> pages[] = {{4, 5}, {5, 6}, {6, 8}, {0, 0}};
+    for (auto [button, row] : pages) {
+        ctl::click(*w.ButCT(button), 20, 8);
+        EXPECT_EQ(w.ScrollMe->Value, row) << button;
+        EXPECT_EQ(w.rowWidgets(row).front()->y(), ZuvWin::kContentTop) << button;
+    }
+    EXPECT_EQ(w.ButF(2), nullptr);
+    EXPECT_EQ(w.ButCT(8), nullptr);
+    // A click on the program name opens the rename box with the name, trimmed.
+    w.LCD->SetCaptions({"  Tonewheel B ", "Organ", "Jazz"}, 4, 1);
+    ctl::click(*w.LCD, 20, 10);
+    RenWin& box = RenWin::instance();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.RenText->text(), "Tonewheel B");
+    box.hide();
+    // The category slots do nothing.
+    ctl::click(*w.LCD, 150, 30);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    organControl(33).PutValue(1, 0, 7);
+    // The answer to an older request: the instrument's earlier value.
+    APL_ZuvLayer(1, platform::ByteBuffer(MtnProgClass::kOrganSize));
+    EXPECT_EQ(PRG_Zuv[1][33], 0);
+    w.ParTimer_Action();
+    ASSERT_EQ(organMessages(), 1);
+    EXPECT_EQ(sim.parameterMessages.back().value, 7);
+    EXPECT_EQ(PRG_Zuv[1][33], 7);
+    EXPECT_EQ(program(1).DAT_K.byte(33), 7);
+    // An activation sends what still waits before it asks for the program.
+    organControl(34).PutValue(1, 0, 9);
+    w.Event_Activate();
+    EXPECT_EQ(organMessages(), 2);
+    EXPECT_EQ(w.pendingSends(), 0u);
+}

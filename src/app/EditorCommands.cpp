@@ -1,7 +1,5 @@
 #include "app/EditorCommands.h"
 
-#include "model/ZoneClipboard.h"
-
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -22,6 +20,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ZoneClipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 

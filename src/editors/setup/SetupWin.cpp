@@ -93,9 +93,6 @@ constexpr int kZoneLefts[16] = {129, 174, 219, 264, 312, 357, 402, 447, 495, 540
 constexpr int kMenuLefts[4] = {302, 373, 444, 514};
 constexpr const char* kMenuCaptions[4] = {"File", "Edit", "MIDI", "Write"};
 
-// The page codes whose page takes the zone strip's place.
-bool coversStrip(Int code) { return code == 2 || code == 22 || code == 24 || code == 23 || code == 20 || code == 3; }
-
 const char* controllerPageName(Int code)
 {
     switch (code) {
@@ -374,10 +371,8 @@ void SetupWin::DisplayCon(Int code)
         TMAIN_Module::open("multi-fx");
         return;
     }
-    // The zone strip's place (the strip itself comes with the zone editor) is kept free for the
-    // pages that cover it.
-    (void)coversStrip(code);
-
+    // The zone strip's place (55-250, beside the page column) is kept free for the strip, which
+    // comes with the zone editor; the pages of codes 2, 3, 20, 22, 23 and 24 will take it.
     if (SetupCommonON && code != 0) {
         SetupCommon->HideMe();
         SetupCommonON = false;
@@ -576,7 +571,9 @@ void SetupWin::installHooks()
     };
     h.riffTempoBoxes = [this](bool shown, Int bpm, Int fraction) {
         if (SetupRiffON)
-            SetupRiff->tempoBoxes(shown && S::MLT_RIFF.ref(257, "MLT_RIFF").mValue != 0, bpm, fraction);
+            SetupRiff->tempoBoxes(shown && Program_Banks_Module::MtnSET &&
+                                      Program_Banks_Module::MtnSET->read_RIFF_Active(D::CUR_CHANNEL) != 0,
+                                  bpm, fraction);
     };
     h.riffPositionPart = [this](bool start, int part, Int value) {
         if (SetupRiffON)

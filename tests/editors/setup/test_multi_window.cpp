@@ -330,6 +330,13 @@ TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
         auto it = sim().parameterMemory.find({0, 5, 1, 0, 0, 8});
         return it != sim().parameterMemory.end() && it->second == 1;
     })) << "the zone's bank reached the instrument";
+
+    // The zone's channel as if the user had changed it; a channel outside 1-16 changes nothing.
+    Setup_Module::Set_Zone_Channel(1, 0);
+    Setup_Module::Set_Zone_Channel(1, 17);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 2);
+    Setup_Module::Set_Zone_Channel(1, 5);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 5);
 }
 
 TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)
@@ -401,4 +408,17 @@ TEST(MultiMenus, ItemsFollowZoneCountClipboardAndName)
     EXPECT_EQ(SetupCommonCon::tempoText(120, 5), "120.05");
     EXPECT_EQ(SetupCommonCon::tempoText(99, 50), "99.50");
     EXPECT_EQ(SetupCommonCon::tempoText(120, 0), "120.00");
+}
+
+TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
+{
+    PopupMenu::setChooser([](const MenuTree::Node& root, Int, Int) {
+        EXPECT_NE(root.leafWithTag(999), nullptr);
+        return std::optional<Int>(999);
+    });
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::optional<Int>(999));
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(); });
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::nullopt);
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(250, 0, 99, 0, 0), std::nullopt) << "no value has a text";
+    PopupMenu::setChooser({});
 }

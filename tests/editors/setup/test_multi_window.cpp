@@ -33,6 +33,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,9 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_TRUE(w.ButZ(2)->mValue);
     EXPECT_FALSE(w.ButZ(0)->mValue);
     EXPECT_GE(requests(2, 2), 1);
+    // Its arrival shows on the status line for about a second.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 1500));
 }
 
 TEST_F(MultiWindow, PageButtonsSwitchPagesAndKeepEachPage)

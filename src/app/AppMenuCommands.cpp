@@ -14,6 +14,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/loader/Mtn_Loader.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "editors/midi/MIDI_IO.h"
@@ -40,10 +41,6 @@ std::string lower(std::string s)
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
-
-constexpr const char* kNoLoaderText =
-    "This version cannot load a Vorlan data file yet: the object loader window that reads one is still "
-    "to come. Files saved with \"Save Vorlan All Data As...\" are kept as they are.";
 
 // A command whose window or dialog belongs to a part of the editor that is not in this build:
 // it is dealt with (true) and says so in the log.
@@ -178,9 +175,7 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataAlgorithms", [] { return transmit(200); }},
         {"FileSaveMtnas", [] { Mtn_File_Module::Save_All_As(true, "Untitled"); return true; }},
         {"FileLoadMtn", [] {
-             // Said in the window, not only in the log, until the object loader window is there.
-             notAvailable("the object loader");
-             platform::messageBox(kNoLoaderText);
+             Mtn_Loader::instance().ShowMe();
              return true;
          }},
         {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},

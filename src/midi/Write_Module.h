@@ -31,10 +31,17 @@ std::string SysExName(const std::string& name);
 // A new 4-byte buffer: 0, 0, size / 256, size % 256 of the given buffer.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 
+// Every bulk send below queues through StoredObject::Spool_Confirmed: the editor's store takes an
+// object's image only when the instrument has confirmed it, so a stopped or failed transfer
+// changes nothing and sending again sends again. Each object goes at most once per send, and
+// "only if changed" means, for every kind, that an object equal to the editor's object of that
+// kind and ID is not queued. FX chains and algorithms flagged ROM (equal to the built-in ones)
+// are never written. After a send that queued programs, the program list repaints once.
+//
 // Puts a new spool in SendSpool, queues the write of every object of the store's array of the
-// object type code with an ID from first to last (objects without data add nothing; the program
-// of ID last is flagged as the last one), then starts the spool in mode 0. IDs are cut to
-// 1-8191; a type the store has no array for raises OutOfBoundsException.
+// object type code with an ID from first to last (objects without data add nothing), then starts
+// the spool in mode 0. IDs are cut to 1-8191; a type the store has no array for raises
+// OutOfBoundsException.
 void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfChanged);
 void SpoolProgram_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolSetup_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
@@ -47,6 +54,8 @@ void SpoolPattInt_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolKeyMap_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolSample_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 void SpoolArp_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
+// The last ID of a kind's range: 132 for intonation tables, 8191 for every other kind.
+Int lastIdOf(Int typeCode);
 
 // Whole stores (an object loader's own store): every object of ten kinds, or only those that
 // differ from the editor's store; and the user objects of multis, programs, FX chains and

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace Write_Module {
 
@@ -36,6 +38,39 @@ void startFilled(Int mode)
 
 bool inStore(Int id) { return id >= 0 && id < MtnClass::kSlots; }
 
+// One send's queue: each object goes in at most once (the store takes an image only when the
+// instrument confirms it, so a chain shared by two programs would otherwise go twice), through
+// StoredObject::Spool_Confirmed. Built-in FX chains and algorithms (flagged ROM when a file was
+// read) are never written over the instrument's own.
+class Queue {
+public:
+    bool add(const StoredObject& object, Int id, bool onlyIfChanged)
+    {
+        if (!object.OK())
+            return false;
+        const Int type = object.Kind().typeCode;
+        if (object.ROM && (type == ObjFXChainClass::kKind.typeCode || type == ObjAlgClass::kKind.typeCode))
+            return false;
+        if (!seen_.insert({type, id}).second)
+            return false;
+        const bool queued = object.Spool_Confirmed(id, onlyIfChanged);
+        if (queued && type == ObjProgramClass::kKind.typeCode)
+            programs_ = true;
+        return queued;
+    }
+    bool anyProgram() const { return programs_; }
+
+private:
+    std::set<std::pair<Int, Int>> seen_;
+    bool programs_ = false;
+};
+
+void redrawPrograms(const Queue& queue)
+{
+    if (queue.anyProgram())
+        StoredProgramViews::current()->redrawProgramGrid();
+}
+
 std::string fourDigits(Int v)
 {
     char text[24];
@@ -56,16 +91,16 @@ void value(QProgressBar* bar, Int v)
 }
 
 // A program's FX chains and user algorithms, queued after it.
-void spoolDependents(MtnClass& store, const ObjProgramClass& program, bool onlyIfChanged, Walk& walk)
+void spoolDependents(MtnClass& store, const ObjProgramClass& program, bool onlyIfChanged, Walk& walk, Queue& queue)
 {
     for (Int c : program.Get_ObjDep_PrgFX()) {
-        if (inStore(c))
-            store.FXXChain[c].Spool_Object(c, onlyIfChanged);
+        if (c > 0 && inStore(c))
+            queue.add(store.FXXChain[c], c, onlyIfChanged);
         walk.step();
     }
     for (Int a : program.Get_ObjDep_PrgAlg()) {
-        if (inStore(a) && store.Alg[a].OK())
-            store.Alg[a].Spool_Object(a, onlyIfChanged);
+        if (inStore(a))
+            queue.add(store.Alg[a], a, onlyIfChanged);
         walk.step();
     }
 }
@@ -82,6 +117,12 @@ void listDependents(const MtnClass& store, const ObjProgramClass& program, std::
 
 } // namespace
 
+Int lastIdOf(Int typeCode)
+{
+    // Intonation tables have IDs 1-132; every other kind 1-8191.
+    return typeCode == 103 ? 132 : MtnClass::kSlots - 1;
+}
+
 void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfChanged)
 {
     if (!MtnClass::HasType(typeCode))
@@ -89,17 +130,16 @@ void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfC
     first = std::max<Int>(first, 1);
     last = std::min<Int>(last, MtnClass::kSlots - 1);
     SendSpool = std::make_unique<SpoolClass>();
+    Queue queue;
     {
         Walk walk;
         for (Int id = first; id <= last; ++id) {
-            if (typeCode == ObjProgramClass::kKind.typeCode)
-                store.Program[id].Spool_Object(id, id == last, onlyIfChanged);
-            else
-                store.ObjectOf(typeCode, id).Spool_Object(id, onlyIfChanged);
+            queue.add(store.ObjectOf(typeCode, id), id, onlyIfChanged);
             walk.step();
         }
     }
     startFilled(0);
+    redrawPrograms(queue);
 }
 
 void SpoolProgram_ALL(MtnClass& s, Int f, Int l, bool c) { SpoolRange(s, 138, f, l, c); }
@@ -117,56 +157,45 @@ void SpoolArp_ALL(MtnClass& s, Int f, Int l, bool c) { SpoolRange(s, 168, f, l, 
 void Spool_ALL(MtnClass& store, bool onlyIfChanged)
 {
     SendSpool = std::make_unique<SpoolClass>();
+    Queue queue;
     {
         Walk walk;
-        // The kinds in their fixed order, each by ascending ID (intonation tables only 1-132).
-        const std::pair<Int, Int> kinds[] = {{155, 8191}, {138, 8191}, {156, 8191}, {133, 8191}, {164, 8191},
-                                             {163, 8191}, {168, 8191}, {103, 132},  {112, 8191}, {149, 8191}};
-        for (auto [type, last] : kinds) {
-            for (Int id = 1; id <= last; ++id) {
-                if (type == 138)
-                    store.Program[id].Spool_Object(id, false, onlyIfChanged);
-                else
-                    store.ObjectOf(type, id).Spool_Object(id, onlyIfChanged);
+        // The kinds in their fixed order, each by ascending ID over the range of its kind.
+        const Int kinds[] = {155, 138, 156, 133, 164, 163, 168, 103, 112, 149};
+        for (Int type : kinds) {
+            for (Int id = 1; id <= lastIdOf(type); ++id) {
+                queue.add(store.ObjectOf(type, id), id, onlyIfChanged);
                 walk.step();
             }
         }
     }
     startFilled(0);
+    redrawPrograms(queue);
 }
 
 void Spool_USER_ALL(MtnClass& store)
 {
     SendSpool = std::make_unique<SpoolClass>();
+    Queue queue;
     {
         Walk walk;
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!store.Multi[id].ROM && store.Multi[id].OK())
-                store.Multi[id].Spool_Object_USER(id);
-            walk.step();
-        }
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!store.Program[id].ROM && store.Program[id].OK())
-                store.Program[id].Spool_Object_USER(id);
-            walk.step();
-        }
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!store.FXXChain[id].ROM && store.FXXChain[id].OK())
-                store.FXXChain[id].Spool_Object_USER(id);
-            walk.step();
-        }
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!store.Alg[id].ROM && store.Alg[id].OK())
-                store.Alg[id].Spool_Object_USER(id);
-            walk.step();
+        for (Int type : {155, 138, 156, 149}) {
+            for (Int id = 1; id < MtnClass::kSlots; ++id) {
+                const StoredObject& object = store.ObjectOf(type, id);
+                if (!object.ROM)
+                    queue.add(object, id, false);
+                walk.step();
+            }
         }
     }
     startFilled(2);
+    redrawPrograms(queue);
 }
 
 void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
 {
     SendSpool = std::make_unique<SpoolClass>();
+    Queue queue;
     show(bar, true);
     {
         Walk walk;
@@ -174,12 +203,12 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
             value(bar, k);
             ObjMultiClass& multi = store.Multi[k];
             if (multi.OK()) {
-                multi.Spool_Object(k, onlyIfChanged);
+                queue.add(multi, k, onlyIfChanged);
                 // A zone naming a program outside the store (damaged data) is skipped.
                 for (Int p : multi.Get_ObjDep_Setup()) {
                     if (inStore(p) && store.Program[p].OK()) {
-                        store.Program[p].Spool_Object(p, true, onlyIfChanged);
-                        spoolDependents(store, store.Program[p], onlyIfChanged, walk);
+                        queue.add(store.Program[p], p, onlyIfChanged);
+                        spoolDependents(store, store.Program[p], onlyIfChanged, walk, queue);
                     }
                     walk.step();
                 }
@@ -189,11 +218,13 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
     }
     show(bar, false);
     startFilled(0);
+    redrawPrograms(queue);
 }
 
 void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
 {
     SendSpool = std::make_unique<SpoolClass>();
+    Queue queue;
     show(bar, true);
     {
         Walk walk;
@@ -201,14 +232,15 @@ void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged
             value(bar, i);
             ObjProgramClass& program = store.Program[i];
             if (program.OK()) {
-                program.Spool_Object(i, false, onlyIfChanged);
-                spoolDependents(store, program, onlyIfChanged, walk);
+                queue.add(program, i, onlyIfChanged);
+                spoolDependents(store, program, onlyIfChanged, walk, queue);
             }
             walk.step();
         }
     }
     show(bar, false);
     startFilled(0);
+    redrawPrograms(queue);
 }
 
 std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgressBar* bar)

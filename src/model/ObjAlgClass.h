@@ -30,7 +30,6 @@ public:
     void mCopyFrom(const platform::ByteBuffer& source);
 
     platform::ByteBuffer mDATA;
-    bool ROM = false;
 
 protected:
     platform::ByteBuffer spoolBody() const override { return DATA; }

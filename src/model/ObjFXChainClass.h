@@ -39,7 +39,6 @@ public:
     ObjFXChainClass& operator=(ObjFXChainClass&&) = default;
 
     platform::ByteBuffer mDATA;
-    bool ROM = false;
     // The box table as the last walk left it.
     Int Box_Count = 0;
     Int OFF_INFO = 0;

@@ -45,7 +45,7 @@ StoredFXChainViews* StoredFXChainViews::current()
 void StoredFXChainViews::install(StoredFXChainViews* views) { installedViews() = views; }
 
 ObjFXChainClass::ObjFXChainClass(const ObjFXChainClass& other)
-    : StoredObject(other), mDATA(other.mDATA), ROM(other.ROM), Box_Count(other.Box_Count), OFF_INFO(other.OFF_INFO),
+    : StoredObject(other), mDATA(other.mDATA), Box_Count(other.Box_Count), OFF_INFO(other.OFF_INFO),
       tables_(other.tables_ ? std::make_unique<Tables>(*other.tables_) : nullptr)
 {
 }

@@ -72,7 +72,6 @@ public:
     mutable Int Version_Mj = 0;
     mutable Int Version_Mn = 0;
     mutable bool Ob_New = false;
-    bool ROM = false;
 
     using Table = std::array<Int, kZoneSlots>;
     mutable Table Zone_Offset{}, Zone_Length{};

@@ -9,10 +9,13 @@
 #include "app/TMAIN.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
+#include "editors/loader/Mtn_Loader.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/MenuConventions.h"
 #include "support/EditorOnSimulator.h"
 
@@ -101,11 +104,16 @@ TEST_F(NoInstrument, ModeMenuOpensTheProgramAndLayerWindowsAsEditDoes)
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
 }
 
-TEST_F(NoInstrument, FileLoadSaysInTheWindowThatItCannotLoadYet)
+TEST_F(NoInstrument, FileLoadRefusesAShortFileSayingWhyAndOpensNoWindow)
 {
+    const std::string path = editor.folders().path("short.mtn");
+    ASSERT_TRUE(platform::writeWholeFile(path, std::string(500, 'x')));
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
     ASSERT_TRUE(chooseFromMenu(bar(), "FileMenu", "FileLoadMtn"));
+    platform::setFileDialogHandler({});
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("cannot load a Vorlan data file yet"), std::string::npos);
+    EXPECT_NE(testsupport::shownMessages()[0].find("too short"), std::string::npos);
+    EXPECT_FALSE(Mtn_Loader::isOpen());
 }
 
 TEST_F(NoInstrument, TheFileMenuEndsWithQuitOnCtrlQ)

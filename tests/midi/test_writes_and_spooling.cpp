@@ -122,7 +122,8 @@ TEST_F(Writes, UserObjectsSkipFactoryObjects)
     loaded.KeyMap[4].CopyFrom(image("K", 30));
     Write_Module::Spool_USER_ALL(loaded);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 5}}));
-    EXPECT_EQ(store().Program[5].mDATA, loaded.Program[5].DATA);
+    // Confirmed by the instrument: the editor's program is the one sent.
+    EXPECT_EQ(store().Program[5].DATA, loaded.Program[5].DATA);
 }
 
 TEST_F(Writes, ProgramsGoWithTheirChainsAndUserAlgorithms)

@@ -15,6 +15,8 @@
 #include "editors/fx/FXMore.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "midi/ObjectModule.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
 #include "controls/FxbButtonClass.h"
@@ -351,6 +353,40 @@ TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
     EXPECT_EQ(countCommands(0x13), 1);
+}
+
+TEST_F(ChainEditor, TheProgramsChainControlsLeadIntoTheEditorOnTheChainTheyName)
+{
+    FXWin::install();
+    instrumentChain(1);
+    // The modal editor is looked at and closed from inside its own wait.
+    struct Seen {
+        bool open = false;
+        Int chain = -1;
+    } seen;
+    auto lookAndClose = [&seen] {
+        QTimer::singleShot(50, [&seen] {
+            seen.open = D::FXWin_Win != 0 && FXWin::instance().isVisible();
+            seen.chain = ObjectModule::Cur_Chain;
+            ctl::key(FXWin::instance(), Qt::Key_Escape);
+        });
+    };
+    struct Case {
+        Int mode, layer, chain;
+    } cases[] = {{503, 0, 35}, {501, 0, 32}, {502, 0, 33}, {504, 3, 3}};
+    for (const Case& c : cases) {
+        seen = {};
+        lookAndClose();
+        ProgramPageHooks::hooks().FXSelect_ShowMe(c.mode, 0, c.layer, 4120);
+        EXPECT_TRUE(seen.open) << c.mode;
+        EXPECT_EQ(seen.chain, c.chain) << c.mode;
+        EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; })) << c.mode;
+    }
+    // An override choice of the master or the multi needs the selector itself: nothing opens.
+    ObjectModule::Cur_Chain = 35;
+    ProgramPageHooks::hooks().FXSelect_ShowMe(701, 0, 0, 4120);
+    EXPECT_EQ(D::FXWin_Win, 0);
+    EXPECT_EQ(ObjectModule::Cur_Chain, 35);
 }
 
 TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)

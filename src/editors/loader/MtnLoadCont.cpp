@@ -1,0 +1,540 @@
+#include "editors/loader/MtnLoadCont.h"
+
+#include "app/CommandModule.h"
+#include "app/mainwin/BankLists.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/LCDClass.h"
+#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "files/ArrangementFiles.h"
+#include "files/ObjectLoaderData.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTableWidget>
+
+namespace D = Declaration_Module;
+using Int = MtnLoadCont::Int;
+
+namespace {
+
+const QColor kEvenRow(0xF1, 0xF6, 0xFE);
+const QColor kOddRow(0xFF, 0xFF, 0xFF);
+
+QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
+{
+    auto* list = new QTableWidget(0, columns, parent);
+    list->setGeometry(place);
+    QFont f = list->font();
+    f.setPixelSize(fontSize);
+    list->setFont(f);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(20);
+    list->horizontalHeader()->setSectionsClickable(false); // a heading never sorts
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setWordWrap(false);
+    return list;
+}
+
+void setWidths(QTableWidget& list, const int* widths, int n)
+{
+    for (int c = 0; c < n; ++c) {
+        list.setColumnHidden(c, widths[c] == 0);
+        if (widths[c] > 0)
+            list.setColumnWidth(c, widths[c]);
+    }
+}
+
+QTableWidgetItem* cell(const std::string& text, int row, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(QString::fromLatin1(text.data(), int(text.size())));
+    item->setBackground(row % 2 == 0 ? kEvenRow : kOddRow);
+    item->setForeground(Qt::black);
+    item->setTextAlignment(align);
+    return item;
+}
+
+Button_Class* makeButton(QWidget* parent, const char* caption, QRect place, int r, int g, int b)
+{
+    auto* button = new Button_Class(parent);
+    button->setGeometry(place);
+    button->Caption = caption;
+    button->RC = r;
+    button->GC = g;
+    button->BC = b;
+    button->TextColor = QColor(0xDD, 0xDD, 0xDD);
+    button->FontSize = 10;
+    button->Style = 0;
+    return button;
+}
+
+Int leadingNumber(const QString& text)
+{
+    Int n = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || n > 100000)
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+const MtnClass* factory() { return ArrangementFiles::factoryStore(); }
+
+} // namespace
+
+MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_unique<MtnClass>())
+{
+    resize(960, 340);
+    LCDs = new LCDClass(this);
+    LCDs->setGeometry(296, 0, 220, 20);
+    LCDs->Add_Label(0, 0, 280, 20, false, 13, true, Qt::white);
+    LCDp = new LCDClass(this);
+    LCDp->setGeometry(296, 2, 293, 38);
+    LCDp->Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
+    for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
+        LCDp->Add_Label(left, 21, width, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+
+    DependList = makeList(this, DependencyRow::kColumns, {280, 58, 678, 266}, 11);
+    QStringList headings;
+    for (const char* h : DependencyList::ObjectLoaderHeadings())
+        headings << h;
+    DependList->setHorizontalHeaderLabels(headings);
+    setWidths(*DependList, DependencyList::ObjectLoaderWidths().data(), DependencyRow::kColumns);
+    // "Lr INS 12" and "PROG_16" need more than the kind column's 50 points at this size; the
+    // object column takes what the list has to spare, the state column keeps its width.
+    DependList->setColumnWidth(DependencyList::KindColumn, 64);
+    DependList->horizontalHeader()->setStretchLastSection(false);
+    DependList->horizontalHeader()->setSectionResizeMode(DependencyList::Object, QHeaderView::Stretch);
+    DependList->setSelectionMode(QAbstractItemView::SingleSelection);
+    DependList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DependList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DependList->hide();
+    connect(DependList, &QTableWidget::cellChanged, this, [this](int r, int c) { DependList_CellChanged(r, c); });
+
+    ButtonC = makeButton(this, "Send Selected", {610, 11, 122, 18}, 100, 20, 50);
+    ButtonC->Click = [this] { SendSelected(); };
+
+    ListObj = makeList(this, 3, {8, 25, 261, 302}, 12);
+    ListObj->horizontalHeader()->hide();
+    ListObj->setColumnWidth(0, 40);
+    ListObj->setColumnWidth(2, 60);
+    ListObj->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ListObj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListObj->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListObj->setFocusPolicy(Qt::NoFocus);
+    connect(ListObj, &QTableWidget::itemSelectionChanged, this, [this] { ListObj_Change(); });
+
+    SetLab = new QLabel("Object dependencies:", this);
+    SetLab->setGeometry(293, 42, 245, 15);
+    QFont small = SetLab->font();
+    small.setPixelSize(11);
+    SetLab->setFont(small);
+    SetLab->setStyleSheet("color: #E6E6E6; background: transparent;");
+    SetLab->hide();
+
+    ButtonO = makeButton(this, "Options", {667, 39, 65, 18}, 35, 35, 35);
+    ButtonO->Click = [this] { ButtonO_Click(); };
+    ButtonO->hide();
+
+    SelectObj = new QComboBox(this);
+    SelectObj->setGeometry(8, 0, 261, 20);
+    SelectObj->addItems({"Multi", "Programs", "FX Chains", "Algorithms"});
+    connect(SelectObj, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!filling_)
+            DisplayObj(index);
+    });
+
+    DisList = makeList(this, 10, {278, 7, 678, 323}, 11);
+    DisList->setSelectionMode(QAbstractItemView::SingleSelection);
+    DisList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DisList->hide();
+
+    ResizeMe();
+}
+
+MtnLoadCont::~MtnLoadCont() = default;
+
+void MtnLoadCont::replaceStore(std::unique_ptr<MtnClass> store)
+{
+    if (!store)
+        return;
+    store_ = std::move(store);
+    // The arrangement was built from the earlier file: it goes with it.
+    sax_.reset();
+    mSetID = mPrgId = mFXcID = mAlgID = 0;
+}
+
+void MtnLoadCont::ResizeMe()
+{
+    const int w = width(), h = height();
+    DependList->resize(std::max(0, w - DependList->x() - 5), std::max(0, h - DependList->y()));
+    DisList->resize(std::max(0, w - DisList->x() - 5), std::max(0, h - DisList->y()));
+    ListObj->resize(ListObj->width(), std::max(0, h - ListObj->y()));
+}
+
+void MtnLoadCont::resizeEvent(QResizeEvent*) { ResizeMe(); }
+
+void MtnLoadCont::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+}
+
+void MtnLoadCont::HideObjectView()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{DependList, DisList, ButtonO, LCDs, LCDp, ButtonC, SetLab})
+        w->hide();
+}
+
+void MtnLoadCont::DisplayObj(Int kind)
+{
+    filling_ = true;
+    SelectObj->setCurrentIndex(kind >= 0 && kind < 4 ? int(kind) : -1);
+    filling_ = false;
+    ModeP = kind >= 0 && kind < 4 ? kind : -1;
+    HideObjectView();
+    const QSignalBlocker quiet(ListObj);
+    ListObj->clearSelection();
+    ListObj->setRowCount(0);
+    const Int type = ObjectLoaderData::typeOfKind(ModeP);
+    if (type == 0)
+        return;
+    const auto entries = ObjectLoaderData::userObjects(*store_, type);
+    ListObj->setRowCount(int(entries.size()));
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* id = new QTableWidgetItem(QString::fromStdString(entries[i].idText));
+        id->setForeground(dark ? QColor(0xB5, 0x8B, 0x0F) : QColor(0xD3, 0xA4, 0x12));
+        ListObj->setItem(int(i), 0, id);
+        const std::string& name = entries[i].name;
+        ListObj->setItem(int(i), 1, new QTableWidgetItem(QString::fromLatin1(name.data(), int(name.size()))));
+    }
+}
+
+void MtnLoadCont::ListObj_Change()
+{
+    const auto rows = ListObj->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    // Several rows are a choice for sending under their own IDs; the first picks the view.
+    int first = rows.first().row();
+    for (const QModelIndex& r : rows)
+        first = std::min(first, r.row());
+    if (rows.size() > 1)
+        return;
+    if (QTableWidgetItem* item = ListObj->item(first, 0))
+        LoadObject(leadingNumber(item->text()));
+}
+
+void MtnLoadCont::LoadObject(Int id)
+{
+    if (id < 1)
+        return;
+    switch (ModeP) {
+    case 0:
+        mSetID = id;
+        Internal_Load_SETUP();
+        LCDs->show();
+        ButtonC->move(552, 0);
+        SetLab->show();
+        break;
+    case 1:
+        mPrgId = id;
+        Internal_Load_PROGRAM();
+        LCDp->show();
+        ButtonC->move(608, 10);
+        SetLab->show();
+        break;
+    case 2:
+        mFXcID = id;
+        ButtonC->move(290, 30);
+        break;
+    case 3:
+        mAlgID = id;
+        ButtonC->move(290, 30);
+        break;
+    default:
+        return;
+    }
+    ButtonC->show();
+    ButtonC->raise();
+}
+
+void MtnLoadCont::Internal_Load_SETUP()
+{
+    DisList->hide();
+    ButtonO->hide();
+    DependList->hide();
+    sax_ = SetupArrangeClass::ForMulti(*store_, mSetID, factory());
+    if (!sax_ || !sax_->ObjSet().OK()) {
+        sax_.reset();
+        return;
+    }
+    sax_->SetID = mSetID;
+    LCDs->SetCaption(0, sax_->ObjSet().Name(), 0, 0);
+    finishList();
+}
+
+void MtnLoadCont::Internal_Load_PROGRAM()
+{
+    DisList->hide();
+    ButtonO->hide();
+    DependList->hide();
+    if (mPrgId < 1 || mPrgId >= MtnClass::kSlots)
+        return;
+    const ObjProgramClass& program = store_->Program[mPrgId];
+    // The program goes in the slot of the channel the user works on; the send uses that slot.
+    const Int slot = std::clamp<Int>(D::CUR_CHANNEL, 0, SetupArrangeClass::kZones - 1);
+    sax_ = SetupArrangeClass::ForProgram(*store_, program, mPrgId, slot, factory());
+    if (!sax_) {
+        return;
+    }
+    sax_->mCHAN = slot;
+    std::vector<std::string> captions(5);
+    captions[0] = program.Name();
+    const Int cat = program.CatM();
+    if (cat >= 0 && cat < Program_Banks_Module::kMainCategories)
+        captions[1] = Program_Banks_Module::CategoryPrg_M[std::size_t(cat)];
+    captions[3] = program.Zuvon() ? "Zuv" : "Layers:" + std::to_string(program.FUN_Layer_Count());
+    LCDp->SetCaptions(captions, 0, 0);
+    finishList();
+}
+
+void MtnLoadCont::finishList()
+{
+    showRows();
+    ButtonO->show();
+    DependList->show();
+}
+
+void MtnLoadCont::showRows()
+{
+    const QSignalBlocker quiet(DependList);
+    DependList->setRowCount(0);
+    if (!sax_)
+        return;
+    const auto& rows = sax_->DepList.Rows();
+    DependList->setRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DependencyRow& r = rows[i];
+        const int row = int(i);
+        auto* send = cell({}, row);
+        send->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        send->setCheckState(r.checked ? Qt::Checked : Qt::Unchecked);
+        DependList->setItem(row, 0, send);
+        for (int c = 1; c < DependencyRow::kColumns; ++c) {
+            const bool centred = c == 2 || c == 3 || c == 5;
+            auto* item = cell(r.cells[std::size_t(c)], row,
+                              centred ? Qt::AlignCenter : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+            if (c == DependencyList::Object && r.bold) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            DependList->setItem(row, c, item);
+        }
+    }
+}
+
+void MtnLoadCont::DependList_CellChanged(int row, int column)
+{
+    if (column != 0 || !sax_ || row < 0 || std::size_t(row) >= sax_->DepList.Count())
+        return;
+    QTableWidgetItem* item = DependList->item(row, 0);
+    if (!item)
+        return;
+    DependencyRow& r = sax_->DepList.Row(std::size_t(row));
+    r.checked = item->checkState() == Qt::Checked;
+    sax_->ObjEnable(r.kindTag, r.zoneTag, r.layer(), r.checked);
+}
+
+void MtnLoadCont::OptionsCommand(Int tag)
+{
+    if (!sax_)
+        return;
+    switch (tag) {
+    case 1:
+        sax_->ClearAllnewdest();
+        break;
+    case 3:
+        // Free locations of the instrument, as the editor's store mirrors it.
+        for (std::string_view space : {SetupArrangeClass::kProgram, SetupArrangeClass::kInsert, SetupArrangeClass::kLayerAlg})
+            sax_->AssignUnused(D::MtnOBJ(), space);
+        break;
+    case 4:
+    case 5:
+        sax_->EditSelectAll(tag == 4);
+        break;
+    default:
+        return;
+    }
+    showRows();
+}
+
+void MtnLoadCont::ButtonO_Click()
+{
+    QMenu menu(this);
+    const std::pair<const char*, int> items[] = {{"Clear All New Destination IDs", 1},
+                                                 {"Assign IDs to Empty Locations", 3},
+                                                 {"-", 0},
+                                                 {"Select All", 4},
+                                                 {"Deselect All", 5}};
+    for (auto [caption, tag] : items) {
+        if (tag == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(caption)->setData(tag);
+    }
+    QAction* chosen = menu.exec(ButtonO->mapToGlobal(QPoint(0, ButtonO->height())));
+    if (chosen)
+        OptionsCommand(chosen->data().toInt());
+}
+
+std::vector<Int> MtnLoadCont::selectedIds() const
+{
+    std::vector<Int> ids;
+    for (int r = 0; r < ListObj->rowCount(); ++r)
+        if (QTableWidgetItem* item = ListObj->item(r, 0); item && item->isSelected())
+            ids.push_back(leadingNumber(item->text()));
+    return ids;
+}
+
+void MtnLoadCont::SendSelected()
+{
+    if (ModeP < 0 || ModeP > 3)
+        return;
+    const std::vector<Int> ids = selectedIds();
+    if (ids.size() > 1) {
+        sendSeveral(ids);
+        return;
+    }
+    switch (ModeP) {
+    case 0:
+        sendMulti();
+        break;
+    case 1:
+        sendProgram();
+        break;
+    case 2:
+        sendSingle(156, mFXcID);
+        break;
+    case 3:
+        sendSingle(149, mAlgID);
+        break;
+    }
+}
+
+void MtnLoadCont::sendSeveral(const std::vector<Int>& ids)
+{
+    const Int type = ObjectLoaderData::typeOfKind(ModeP);
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    bool programs = false;
+    {
+        platform::LongLoop loop;
+        for (Int id : ids) {
+            // The user chose these objects: each goes, equal to the instrument's or not.
+            if (id >= 1 && id < MtnClass::kSlots && store_->ObjectOf(type, id).Spool_Confirmed(id, false))
+                programs = programs || type == 138;
+            if (loop.accepted())
+                loop.yield();
+        }
+    }
+    if (Write_Module::SendSpool->Count() > 0)
+        Write_Module::SendSpool->Start(1);
+    if (programs)
+        StoredProgramViews::current()->redrawProgramGrid();
+}
+
+void MtnLoadCont::sendMulti()
+{
+    if (!sax_ || !sax_->ObjSet().OK())
+        return;
+    sax_->WriteON = false;
+    const WriteChoice choice = WriteSTP::instance().ShowMe(sax_->SetNo, 988, sax_->ObjSet().Name(), 0);
+    if (!choice.written || choice.id < 1 || choice.id >= MtnClass::kSlots)
+        return;
+    sax_->WriteON = true;
+    sax_->RenameSet(platform::ByteBuffer::fromString(choice.name));
+    sax_->SetNo = choice.id;
+    const Int destination = sax_->SetNo;
+    // Only a multi the instrument confirmed is selected there: a refused or stopped send, or one
+    // that found data missing, changes no selection.
+    if (sax_->SendSetupArr(false) && D::MtnOBJ->Multi[destination].DATA == sax_->ObjSet().DATA)
+        TMAIN_Module::Select_Setup(destination);
+    Internal_Load_SETUP();
+}
+
+void MtnLoadCont::sendProgram()
+{
+    if (!sax_ || !sax_->HasPrg(sax_->mCHAN))
+        return;
+    ObjProgramClass& program = sax_->ObjPrg(sax_->mCHAN);
+    sax_->WriteON = false;
+    const WriteChoice choice =
+        WritePRG::instance().ShowMe(sax_->SetNo, 988, program.Name(), program.CatM(), program.CatS());
+    if (!choice.written || choice.id < 1 || choice.id >= MtnClass::kSlots)
+        return;
+    sax_->WriteON = true;
+    sax_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    sax_->SetNo = choice.id;
+    const Int destination = sax_->SetNo;
+    const Int channel = sax_->mCHAN;
+    if (sax_->SendProgramArr(false) && sax_->HasPrg(channel) &&
+        D::MtnOBJ->Program[destination].DATA == sax_->ObjPrg(channel).DATA)
+        CommandModule::Select_Program(channel, destination);
+    Internal_Load_PROGRAM();
+    StoredProgramViews::current()->redrawProgramGrid();
+}
+
+void MtnLoadCont::sendSingle(Int typeCode, Int sourceId)
+{
+    if (sourceId < 1 || sourceId >= MtnClass::kSlots)
+        return;
+    const StoredObject& object = store_->ObjectOf(typeCode, sourceId);
+    if (!object.OK())
+        return;
+    Int& answer = typeCode == 156 ? FXcID_DST : algcID_DST;
+    answer = -1;
+    answer = LoaderDestination::Choose(typeCode, sourceId, object.Name());
+    if (answer <= 0)
+        return;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    if (object.Spool_Confirmed(answer, false))
+        Write_Module::SendSpool->Start(1);
+}
+
+void MtnLoadCont::ShowReport(const std::vector<std::string>& lines, bool multi)
+{
+    using namespace ObjectLoaderData;
+    DisList->clear();
+    DisList->setRowCount(0);
+    DisList->setColumnCount(kReportColumns);
+    QStringList headings;
+    for (const char* h : reportHeadings())
+        headings << h;
+    DisList->setHorizontalHeaderLabels(headings);
+    setWidths(*DisList, (multi ? multiReportWidths() : programReportWidths()).data(), kReportColumns);
+    DisList->setRowCount(int(lines.size()));
+    platform::LongLoop loop;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto cells = reportCells(lines[i], i);
+        for (int c = 0; c < kReportColumns; ++c)
+            DisList->setItem(int(i), c, cell(cells[std::size_t(c)], int(i)));
+        if (loop.accepted())
+            loop.yield();
+    }
+    DisList->show();
+    DisList->raise();
+}

@@ -1,0 +1,271 @@
+#include "editors/loader/Mtn_Loader.h"
+
+#include "editors/loader/MtnLoadCont.h"
+#include "editors/loader/SelectLoadALL.h"
+#include "files/ArrangementFiles.h"
+#include "files/ObjectDataFiles.h"
+#include "files/ObjectLoaderData.h"
+#include "files/Xel_FileM_Module.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+#include "tables/ObjectLoaderMenu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace D = Declaration_Module;
+using Int = Mtn_Loader::Int;
+
+namespace {
+constexpr int kWidth = 960;
+constexpr int kHeight = 368;
+constexpr int kPanelTop = 20;
+const QColor kBackground(13, 23, 30);
+} // namespace
+
+Mtn_Loader::Mtn_Loader()
+{
+    attachWindow(this, {});
+    setAttribute(Qt::WA_DeleteOnClose); // the loader's store goes with the window
+    setWindowTitle("Object Loader");
+    content_ = new QWidget(this);
+    content_->setAutoFillBackground(false);
+    setCentralWidget(content_);
+    content_->installEventFilter(this);
+    buildMenuBar();
+    MtnPrgC = new MtnLoadCont(content_);
+    MtnPrgC->setGeometry(4, kPanelTop, kWidth, 340);
+    PathL = new QLabel(":", content_);
+    PathL->setGeometry(13, 0, 946, 18);
+    QFont f = PathL->font();
+    f.setPixelSize(11);
+    PathL->setFont(f);
+    PathL->setStyleSheet("color: rgb(230,230,230); background: transparent;");
+    pbAR = new QProgressBar(content_);
+    pbAR->setGeometry(533, 6, 335, 6);
+    pbAR->setRange(0, 8191);
+    pbAR->setValue(0);
+    pbAR->setTextVisible(false);
+    pbAR->setStyleSheet("QProgressBar { background: rgb(3,107,105); border: none; }"
+                        "QProgressBar::chunk { background: rgb(5,169,165); }");
+    // Shown while a send or a report walks the IDs; an idle bar would only cover the path.
+    pbAR->hide();
+    AddMenuHandlers();
+    setMinimumSize(kWidth, 64 + menuBar_->sizeHint().height());
+    resize(kWidth, kHeight + menuBar_->sizeHint().height());
+    ResizeMe();
+}
+
+bool Mtn_Loader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::Resize)
+        ResizeMe();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Mtn_Loader::buildMenuBar()
+{
+    menuBar_ = new QMenuBar(this);
+    setMenuBar(menuBar_);
+    std::map<std::string, QMenu*> menus;
+    for (const auto& m : ObjectLoaderMenu::kMenus) {
+        QMenu* menu = menuBar_->addMenu(m.caption);
+        menu->setObjectName(m.name);
+        menu->menuAction()->setObjectName(m.name);
+        menus[m.name] = menu;
+    }
+    for (const auto& item : ObjectLoaderMenu::kItems) {
+        QMenu* menu = menus.at(item.menu);
+        QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator() : menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        if (*item.shortcut)
+            action->setShortcut(QKeySequence(item.shortcut));
+        const std::string name = item.name;
+        connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+    }
+    // An item is enabled exactly while the window has a command of its name.
+    for (auto& [name, menu] : menus)
+        connect(menu, &QMenu::aboutToShow, this, [this, m = menu] {
+            for (QAction* a : m->actions())
+                if (!a->isSeparator())
+                    a->setEnabled(handlesMenuCommand(a->objectName().toStdString()));
+        });
+}
+
+void Mtn_Loader::AddMenuHandlers()
+{
+    auto store = [this]() -> MtnClass& { return MtnPrgC->MtnmOBJ(); };
+    using namespace Write_Module;
+    handlers_ = {
+        {"FileQuit", [this] { close(); return true; }},
+        {"FileLoadMtnData", [this] {
+             if (LoadTo_ALLarr(true, {}))
+                 MtnPrgC->DisplayObj(0);
+             return true;
+         }},
+        {"FileSaveMtnData", [this] { saveEditorData(); return true; }},
+        {"MIDISendAllDatatoMtn", [store] { Spool_ALL(store(), true); return true; }},
+        {"MIDISendAllFXChains", [store] { SpoolFXChain_ALL(store(), 1, 8191, true); return true; }},
+        {"MIDISendAllProgram_wdo", [this, store] { SpoolProgram_ALL_obj(store(), pbAR, true); return true; }},
+        {"MIDISendAllAlgorithms", [store] { SpoolAlg_ALL(store(), 1, 8191, true); return true; }},
+        {"MIDISendSetup_wdo", [this, store] { SpoolSetup_ALL_obj(store(), pbAR, true); return true; }},
+        {"ProgramsSendAllPrograms", [store] { SpoolProgram_ALL(store(), 1, 8191, true); return true; }},
+        {"DisplayProgramsDependencies", [this] { showReport(false); return true; }},
+        {"DisplaySetupDependencies", [this] { showReport(true); return true; }},
+        {"SetupsSendAllSetups", [store] { SpoolSetup_ALL(store(), 1, 8191, true); return true; }},
+        // Kinds no menu item offers, each over the same range as "Send All User Data" sends it.
+        {"MIDISendShiftPattern", [store] { SpoolPattShift_ALL(store(), 1, lastIdOf(163), true); return true; }},
+        {"MIDISendVelocityPatterndata", [store] { SpoolPattVel_ALL(store(), 1, lastIdOf(164), true); return true; }},
+        {"MIDISendIntonationPatternData", [store] { SpoolPattInt_ALL(store(), 1, lastIdOf(103), true); return true; }},
+        {"MIDISendAllKeymaps", [store] { SpoolKeyMap_ALL(store(), 1, lastIdOf(133), true); return true; }},
+        {"MIDISendAllSongs", [store] { SpoolSong_ALL(store(), 1, lastIdOf(112), true); return true; }},
+        {"MIDISendArpPreset", [store] { SpoolArp_ALL(store(), 1, lastIdOf(168), true); return true; }},
+    };
+}
+
+bool Mtn_Loader::handlesMenuCommand(const std::string& itemName) const { return handlers_.count(itemName) > 0; }
+
+bool Mtn_Loader::runMenuCommand(const std::string& itemName)
+{
+    auto it = handlers_.find(itemName);
+    if (it == handlers_.end())
+        return false;
+    // The command may close (and so end) the window: it runs on a copy.
+    const std::function<bool()> command = it->second;
+    return command();
+}
+
+std::unique_ptr<MtnClass> Mtn_Loader::readFile(bool ask, const std::string& path, std::string* shownPath)
+{
+    namespace X = Xel_FileM_Module;
+    std::string text;
+    if (ask || path.empty()) {
+        if (!X::SetFileDial(7, 1, path))
+            return nullptr; // cancelled, or unreadable (said by the dialog)
+        text = X::FILEMANData;
+        *shownPath = X::FILEMANFileName;
+    } else {
+        std::optional<std::string> content = X::readFile(path);
+        if (!content) {
+            platform::messageBox(X::cannotReadMessage(path));
+            return nullptr;
+        }
+        text = std::move(*content);
+        *shownPath = path;
+    }
+    std::string why;
+    auto store = ObjectLoaderData::readAllData(text, ArrangementFiles::factoryStore(), &why);
+    if (!store)
+        platform::messageBox(why);
+    return store;
+}
+
+void Mtn_Loader::apply(std::unique_ptr<MtnClass> store, const std::string& shownPath)
+{
+    MtnPrgC->replaceStore(std::move(store));
+    MtnPrgC->Loaded = true;
+    PathL->setText(QString::fromLocal8Bit(shownPath.data(), int(shownPath.size())));
+}
+
+bool Mtn_Loader::LoadTo_ALLarr(bool ask, const std::string& path)
+{
+    std::string shown;
+    auto store = readFile(ask, path, &shown);
+    if (!store)
+        return false;
+    apply(std::move(store), shown);
+    return true;
+}
+
+void Mtn_Loader::ShowMe()
+{
+    const bool wasOpen = isVisible();
+    std::string shown;
+    std::unique_ptr<MtnClass> store = readFile(true, {}, &shown);
+    if (!store) {
+        // Cancelled or refused: an open window keeps its file; a new one goes.
+        if (!wasOpen)
+            close();
+        return;
+    }
+    SelectLoadALL& mode = SelectLoadALL::instance();
+    const MtnClass& pending = *store;
+    for (Int row : SelectLoadALL::kRows)
+        mode.setCount(row, ObjectLoaderData::countUser(pending, SelectLoadALL::typeOfRow(row)));
+    mode.entriesOf = [&pending](Int type) {
+        std::vector<std::string> entries;
+        for (const auto& e : ObjectLoaderData::userObjects(pending, type))
+            entries.push_back(e.menuText());
+        return entries;
+    };
+    const Int answer = mode.SelectMode(2, {});
+    switch (answer) {
+    case SelectLoadALL::kCustom:
+        apply(std::move(store), shown);
+        MtnPrgC->DisplayObj(0);
+        show();
+        raise();
+        activateWindow();
+        break;
+    case SelectLoadALL::kSendToOriginal:
+        apply(std::move(store), shown);
+        MtnPrgC->DisplayObj(0);
+        Write_Module::Spool_USER_ALL(MtnPrgC->MtnmOBJ());
+        close();
+        break;
+    default:
+        // Cancel: the file is dropped; an open window keeps what it showed.
+        if (!wasOpen)
+            close();
+        break;
+    }
+}
+
+bool Mtn_Loader::saveEditorData()
+{
+    // The command saves the editor's own objects, never the file this window shows; the dialog
+    // says so, and does not offer the shown file's name.
+    namespace X = Xel_FileM_Module;
+    const DocumentType* type = X::documentTypeFor(7);
+    if (!type || !D::MtnOBJ)
+        return false;
+    X::FILEMANData = Mtn_File_Module::allDataText(D::MtnOBJ());
+    X::DefExt = type->extension;
+    X::FILEMANDialogTitle = "Save the Editor's Data (not the loaded file) As...";
+    if (!X::ShowMeOpen(2, *type, "Editor Data"))
+        return false;
+    return X::writeFileReporting(X::FILEMANFileName, X::FILEMANData);
+}
+
+void Mtn_Loader::showReport(bool multi)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MtnPrgC->HideObjectView();
+    const MtnClass& store = MtnPrgC->MtnmOBJ();
+    const std::vector<std::string> lines =
+        multi ? Write_Module::DisplaylSetup_ALL_obj(store, pbAR) : Write_Module::DisplayProgram_ALL_obj(store, pbAR);
+    MtnPrgC->ShowReport(lines, multi);
+    QApplication::restoreOverrideCursor();
+}
+
+void Mtn_Loader::ResizeMe()
+{
+    if (!MtnPrgC || !content_)
+        return;
+    MtnPrgC->resize(content_->width(), std::max(0, content_->height() - MtnPrgC->y() - 20));
+}
+
+void Mtn_Loader::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the object loader makes of an all-data file: the file's user programs, multis, FX chains
+// and algorithms in a store of the loader's own, the counts and lists of them by kind, and the
+// dependency reports cut into table cells.
+//
+// A file is read whole or not at all: a file of 500 bytes or fewer, one that holds none of the
+// four banks, or one with a damaged bank is refused with the reason, and the caller's store stays
+// as it was. A sound file gives a new store (a second file replaces the first; nothing of the
+// earlier file is kept). Programs and multis of IDs 1-4095 (the instrument's factory area) are
+// flagged ROM and not taken from the file; FX chains and algorithms equal to the factory object
+// of the same ID are flagged ROM. Objects flagged ROM are neither counted, listed nor sent as
+// user data.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MtnClass;
+
+namespace ObjectLoaderData {
+
+using Int = int64_t;
+
+// A file must be longer than this to be read.
+inline constexpr std::size_t kLongestRefused = 500;
+
+// The four kinds of the loader, by kind index (0 multis, 1 programs, 2 FX chains, 3 algorithms).
+inline constexpr std::array<Int, 4> kKindTypes{155, 138, 156, 149};
+// The type code of a kind index; 0 outside 0-3.
+Int typeOfKind(Int kind);
+
+// The four banks of an all-data text in a new store; nullptr with the reason in *why.
+// factory: the built-in FX chains and algorithms (nullptr: none is built-in).
+std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why);
+
+// User objects of a kind (type code 155, 138, 156 or 149): IDs 1-8191 that hold data and are
+// not flagged ROM.
+Int countUser(const MtnClass& store, Int typeCode);
+
+struct Entry {
+    Int id = 0;
+    std::string idText; // four digits
+    std::string name;   // the object's name; "Alg " + the ID text for an algorithm
+    // The pop-up menu's entry: the ID text, a blank, the name.
+    std::string menuText() const { return idText + " " + name; }
+};
+std::vector<Entry> userObjects(const MtnClass& store, Int typeCode);
+
+// The dependency reports as a table of 13 columns: "No.", then an ID and a name column each for
+// multis, programs, FX chains, algorithms, key maps and samples.
+inline constexpr int kReportColumns = 13;
+const std::array<const char*, kReportColumns>& reportHeadings();
+// Widths in points (0 hides a column): the program report hides the multi columns.
+const std::array<int, kReportColumns>& programReportWidths();
+const std::array<int, kReportColumns>& multiReportWidths();
+// One line of a report ("SET 0001 name", "PRG ...", "FXC ...", "ALG 1025 ...") as the cells of
+// row `index` (counted from 0): the row number, and the ID and name cells of the line's kind
+// (an algorithm only its ID). A line of another kind gives only the number.
+std::array<std::string, kReportColumns> reportCells(std::string_view line, std::size_t index);
+
+} // namespace ObjectLoaderData

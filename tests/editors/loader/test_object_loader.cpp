@@ -1,0 +1,511 @@
+// The object loader on the simulated instrument: the editor's own data file saved, the objects
+// changed, the file opened again in the loader and sent back to where it came from, or picked in
+// the panel and sent to new places; a second file in place of the first; refused files; a send
+// that finds data missing.
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "editors/loader/MtnLoadCont.h"
+#include "editors/loader/Mtn_Loader.h"
+#include "editors/loader/SelectLoadALL.h"
+#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "files/ObjectDataFiles.h"
+#include "files/Xel_FileM_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/ArrangementImages.h"
+#include "support/EditorOnSimulator.h"
+#include "tables/ObjectLoaderMenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace D = Declaration_Module;
+using platform::ByteBuffer;
+using testsupport::bodyOf;
+
+namespace {
+
+// Runs body on the dialog once it is shown modally; the opening call returns after body closed it.
+template <class Dialog>
+class WhileOpen {
+public:
+    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body)) { arm(); }
+    bool ran() const { return ran_; }
+
+private:
+    void arm()
+    {
+        QTimer::singleShot(0, &context_, [this] {
+            Dialog* d = Dialog::existing();
+            if (!d || !d->isVisible()) {
+                if (++tries_ < 400)
+                    arm();
+                return;
+            }
+            ran_ = true;
+            body_(*d);
+            if (Dialog* still = Dialog::existing(); still && still->isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                still->reject();
+            }
+        });
+    }
+    std::function<void(Dialog&)> body_;
+    QObject context_;
+    bool ran_ = false;
+    int tries_ = 0;
+};
+
+void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
+
+void clickRow(QTableWidget& list, int row, Qt::KeyboardModifiers m = {})
+{
+    const QRect r = list.visualItemRect(list.item(row, 0));
+    ctl::click(*list.viewport(), r.center().x(), r.center().y(), Qt::LeftButton, m);
+}
+
+std::string text(const QTableWidget& list, int row, int column)
+{
+    const QTableWidgetItem* item = list.item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+class ObjectLoader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        ObjectModule::Chunk_Size_OUT = 512;
+        MtnClass& store = D::MtnOBJ();
+        // The user's work: two programs sharing a chain, with a layer algorithm, and a multi.
+        store.FXXChain[4200].CopyFrom(testsupport::chainImage("Big Hall", 2));
+        store.FXXChain[4201].CopyFrom(testsupport::chainImage("Plate", 3));
+        store.Alg[1100].CopyFrom(testsupport::algImage(6));
+        store.Program[4100].CopyFrom(testsupport::programImage("Pad Stack", 4200, 0, 0, {{1, 4201, 1100}}, 4));
+        store.Program[4101].CopyFrom(testsupport::programImage("Bass Split", 4200, 0, 0, {}, 5));
+        store.Multi[4400].CopyFrom(testsupport::multiImage("Live Set", {4100, 4101}));
+        for (auto key : keys())
+            saved[key] = store.ObjectOf(key.first, key.second).DATA;
+        path = editor.folders().path("Mine.mtn");
+        ASSERT_TRUE(Mtn_File_Module::Save_All_As(false, path));
+        // Then changed, in the editor and on the instrument alike.
+        for (auto key : keys()) {
+            ByteBuffer changed = saved[key];
+            changed.setByte(changed.size() - 1, (changed.byte(changed.size() - 1) + 1) & 0x7F);
+            store.ObjectOf(key.first, key.second).DATA = changed;
+        }
+        platform::setFileDialogHandler([this](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+            requests.push_back(r);
+            if (answers.empty())
+                return std::nullopt;
+            std::string a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        });
+    }
+    void TearDown() override { platform::setFileDialogHandler({}); }
+
+    static std::vector<std::pair<int, int>> keys()
+    {
+        return {{155, 4400}, {138, 4100}, {138, 4101}, {156, 4200}, {156, 4201}, {149, 1100}};
+    }
+    // Opens the loader through the application's menu command; `button` of the load mode dialog.
+    void openWith(const std::string& file, SelectLoadALL::Int button, std::function<void(SelectLoadALL&)> look = {})
+    {
+        answers = {file};
+        WhileOpen<SelectLoadALL> mode([&](SelectLoadALL& d) {
+            if (look)
+                look(d);
+            clickWidget(*d.PushB(button));
+        });
+        ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+        ASSERT_TRUE(mode.ran());
+    }
+
+    testsupport::EditorOnSimulator editor;
+    std::string path;
+    std::map<std::pair<int, int>, ByteBuffer> saved;
+    std::vector<std::string> answers;
+    std::vector<platform::FileDialogRequest> requests;
+};
+
+} // namespace
+
+TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
+{
+    auto& sim = editor.sim();
+    openWith(path, SelectLoadALL::kSendToOriginal, [](SelectLoadALL& d) {
+        EXPECT_EQ(d.NObj(0)->text(), "(1)");
+        EXPECT_EQ(d.NObj(1)->text(), "(2)");
+        EXPECT_EQ(d.NObj(2)->text(), "(2)");
+        EXPECT_EQ(d.NObj(9)->text(), "(1)");
+        // The "i" list of the programs, then of an empty kind.
+        clickWidget(*d.BevB(1));
+        ASSERT_TRUE(d.PopM->isVisibleTo(&d));
+        EXPECT_EQ(d.PopM->count(), 2);
+        EXPECT_EQ(d.PopM->itemText(0).toStdString(), "4100 Pad Stack");
+        EXPECT_EQ(d.PopM->y(), d.BevB(1)->y());
+    });
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_FALSE(Mtn_Loader::exists() && Mtn_Loader::isOpen());
+    MtnClass& store = D::MtnOBJ();
+    for (auto key : keys()) {
+        ASSERT_TRUE(sim.transferObjects.count(key)) << key.first << " " << key.second;
+        // An algorithm travels whole; the other kinds without their 20-byte name.
+        EXPECT_EQ(sim.transferObjects[key].data, key.first == 149 ? saved[key] : bodyOf(saved[key]))
+            << key.first << " " << key.second;
+        // Confirmed by the instrument: the editor's store holds the file's object again.
+        EXPECT_EQ(store.ObjectOf(key.first, key.second).DATA, saved[key]) << key.first << " " << key.second;
+    }
+    EXPECT_EQ(sim.transferObjects.size(), keys().size());
+}
+
+TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
+{
+    auto& sim = editor.sim();
+    openWith(path, SelectLoadALL::kCustom);
+    ASSERT_TRUE(Mtn_Loader::isOpen());
+    Mtn_Loader& w = Mtn_Loader::instance();
+    MtnLoadCont& panel = *w.MtnPrgC;
+    EXPECT_EQ(w.PathL->text().toStdString(), path);
+    EXPECT_EQ(panel.SelectObj->currentText(), "Multi");
+    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    EXPECT_EQ(text(*panel.ListObj, 0, 0), "4400");
+    EXPECT_EQ(text(*panel.ListObj, 0, 1), "Live Set");
+
+    clickRow(*panel.ListObj, 0);
+    ASSERT_TRUE(panel.DependList->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.ButtonO->isVisibleTo(&panel));
+    EXPECT_EQ(panel.ButtonC->pos(), QPoint(552, 0));
+    // Zone 1: program, insert chain, layer chain, layer algorithm; zone 2: program, insert chain.
+    const std::vector<std::string> kinds{"PROG_1", "INSRT", "Lr INS 1", "Lr ALG 1", "PROG_2", "INSRT"};
+    ASSERT_EQ(panel.DependList->rowCount(), int(kinds.size()));
+    for (int r = 0; r < int(kinds.size()); ++r) {
+        EXPECT_EQ(text(*panel.DependList, r, 1), kinds[std::size_t(r)]);
+        EXPECT_EQ(panel.DependList->item(r, 0)->checkState(), Qt::Checked);
+        EXPECT_EQ(text(*panel.DependList, r, 5), "USER");
+        EXPECT_EQ(panel.DependList->item(r, 1)->background().color(), r % 2 ? QColor(Qt::white) : QColor(0xF1, 0xF6, 0xFE));
+    }
+    EXPECT_EQ(text(*panel.DependList, 0, 2), "4100");
+    EXPECT_EQ(text(*panel.DependList, 1, 4), "      - Big Hall");
+
+    // New places for everything, chosen where the instrument has room.
+    panel.OptionsCommand(3);
+    std::map<std::string, std::string> newIds;
+    for (int r = 0; r < panel.DependList->rowCount(); ++r) {
+        EXPECT_FALSE(text(*panel.DependList, r, 3).empty()) << r;
+        newIds[text(*panel.DependList, r, 1) + "/" + text(*panel.DependList, r, 2)] = text(*panel.DependList, r, 3);
+    }
+    SetupArrangeClass& a = *panel.SAX();
+    // The chain both programs use gets a new place for each of them.
+    const int64_t prog1 = a.nIDP_PN[0], prog2 = a.nIDP_PN[1], chain = a.nIDP_Ins[0], layerChain = a.nIDL_Ins[0][0],
+                  alg = a.nIDL_Alg[0][0], chain2 = a.nIDP_Ins[1];
+    for (int64_t id : {prog1, prog2})
+        EXPECT_FALSE(D::MtnOBJ->Program[id].OK()) << id;
+
+    sim.transferObjects.clear();
+    WhileOpen<WriteSTP> write([&](WriteSTP& d) {
+        d.EFT->setText("4500");
+        d.NameText->setText("Live Set B");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+
+    // The instrument holds the set under its new IDs, pointing at each other there.
+    std::set<std::pair<int, int>> sent;
+    for (const auto& [key, object] : sim.transferObjects)
+        sent.insert(key);
+    const std::set<std::pair<int, int>> expected{{155, 4500}, {138, int(prog1)}, {138, int(prog2)}, {156, int(chain)},
+                                                 {156, int(layerChain)}, {149, int(alg)},
+                                                 {156, int(chain2)}};
+    EXPECT_EQ(sent, expected);
+    ObjProgramClass program;
+    program.CopyFrom(ByteBuffer(20));
+    program.DATA.append(sim.transferObjects[{138, int(prog1)}].data);
+    EXPECT_EQ(program.PAR_GET_Common(84), chain);
+    EXPECT_EQ(program.FUN_FX_Layer_ID(0), layerChain);
+    EXPECT_EQ(program.FUN_Alg_Layer_ID(0), alg);
+    const std::pair<int, int> algKey{149, int(alg)}, chainKey{156, int(chain)};
+    EXPECT_EQ(sim.transferObjects[algKey].data, saved[std::make_pair(149, 1100)]);
+    EXPECT_EQ(sim.transferObjects[chainKey].data, bodyOf(saved[std::make_pair(156, 4200)]));
+    // Confirmed by the instrument: the editor's store holds what the instrument holds.
+    for (const auto& [key, object] : sim.transferObjects) {
+        const ByteBuffer& kept = D::MtnOBJ->ObjectOf(key.first, key.second).DATA;
+        EXPECT_EQ(key.first == 149 ? kept : bodyOf(kept), object.data) << key.first << " " << key.second;
+    }
+    EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B");
+    EXPECT_EQ(D::MtnOBJ->Multi[4500].FUN_Zone_Program(1), prog2);
+    // The list is built again from the file: its own IDs, no new ones.
+    ASSERT_EQ(panel.DependList->rowCount(), int(kinds.size()));
+    EXPECT_TRUE(text(*panel.DependList, 0, 3).empty());
+
+    // The multi report of the file names each object under the multi and program that use it.
+    ASSERT_TRUE(w.runMenuCommand("DisplaySetupDependencies"));
+    ASSERT_TRUE(panel.DisList->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.DependList->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.ButtonC->isVisibleTo(&panel));
+    const std::vector<std::array<std::string, 3>> rows{{"1", "4400", "Live Set"}, {"2", "4100", "Pad Stack"},
+                                                       {"3", "4200", "Big Hall"}, {"4", "4201", "Plate"},
+                                                       {"5", "1100", ""},          {"6", "4101", "Bass Split"},
+                                                       {"7", "4200", "Big Hall"}};
+    const int columns[] = {1, 3, 5, 5, 7, 3, 5};
+    ASSERT_EQ(panel.DisList->rowCount(), int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        EXPECT_EQ(text(*panel.DisList, r, 0), rows[std::size_t(r)][0]);
+        EXPECT_EQ(text(*panel.DisList, r, columns[r]), rows[std::size_t(r)][1]) << r;
+        EXPECT_EQ(text(*panel.DisList, r, columns[r] + 1), rows[std::size_t(r)][2]) << r;
+    }
+    EXPECT_FALSE(panel.DisList->isColumnHidden(1));
+    ASSERT_TRUE(w.runMenuCommand("DisplayProgramsDependencies"));
+    EXPECT_TRUE(panel.DisList->isColumnHidden(1));
+    EXPECT_EQ(text(*panel.DisList, 0, 3), "4100");
+    // Choosing a kind hides the report again.
+    panel.SelectObj->setCurrentIndex(1);
+    EXPECT_FALSE(panel.DisList->isVisibleTo(&panel));
+    EXPECT_EQ(panel.ListObj->rowCount(), 2);
+}
+
+TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
+{
+    auto& sim = editor.sim();
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    panel.SelectObj->setCurrentIndex(1);
+    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    clickRow(*panel.ListObj, 0);
+    EXPECT_EQ(panel.ButtonC->pos(), QPoint(608, 10));
+    clickRow(*panel.ListObj, 1, Qt::ControlModifier);
+    sim.transferObjects.clear();
+    clickWidget(*panel.ButtonC);
+    EXPECT_FALSE(WriteSTP::exists());
+    ASSERT_EQ(sim.transferObjects.size(), 2u);
+    for (int id : {4100, 4101}) {
+        const std::pair<int, int> key{138, id};
+        EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[key]));
+        EXPECT_EQ(D::MtnOBJ->Program[id].DATA, saved[key]);
+    }
+}
+
+TEST_F(ObjectLoader, ASecondFileReplacesTheFirstAndACancelledOpenKeepsTheWindowAsItWas)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    Mtn_Loader& w = Mtn_Loader::instance();
+    MtnLoadCont& panel = *w.MtnPrgC;
+    // Another file with one program only.
+    MtnClass other;
+    other.Program[4102].CopyFrom(testsupport::programImage("Other", 0, 0, 0, {}, 9));
+    const std::string second = editor.folders().path("Other.mtn");
+    ASSERT_TRUE(platform::writeWholeFile(second, Mtn_File_Module::allDataText(other)));
+
+    // Cancelled: window, path and lists stay.
+    answers.clear();
+    ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
+    EXPECT_TRUE(Mtn_Loader::isOpen());
+    EXPECT_EQ(w.PathL->text().toStdString(), path);
+    EXPECT_EQ(panel.ListObj->rowCount(), 1);
+    // The application's command, cancelled while the window is open: the window stays too.
+    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+    EXPECT_TRUE(Mtn_Loader::isOpen());
+    EXPECT_EQ(Mtn_Loader::instance().PathL->text().toStdString(), path);
+
+    answers = {second};
+    ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
+    EXPECT_EQ(w.PathL->text().toStdString(), second);
+    EXPECT_EQ(panel.ListObj->rowCount(), 0); // no multi in the second file
+    panel.SelectObj->setCurrentIndex(1);
+    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    EXPECT_EQ(text(*panel.ListObj, 0, 0), "4102");
+    // "Send Programs" sends the second file's program and nothing of the first.
+    auto& sim = editor.sim();
+    sim.transferObjects.clear();
+    ASSERT_TRUE(w.runMenuCommand("ProgramsSendAllPrograms"));
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_TRUE(sim.transferObjects.count({138, 4102}));
+    // Again at once: equal to the editor's store now, nothing goes.
+    sim.transferObjects.clear();
+    ASSERT_TRUE(w.runMenuCommand("ProgramsSendAllPrograms"));
+    EXPECT_TRUE(sim.transferObjects.empty());
+
+    // A damaged file is refused with the reason and changes nothing.
+    const std::string damaged = editor.folders().path("Damaged.mtn");
+    std::string bytes = Mtn_File_Module::allDataText(other);
+    ASSERT_TRUE(platform::writeWholeFile(damaged, bytes.substr(0, bytes.find("<Prog*Bank"))));
+    answers = {damaged};
+    ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("damaged"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_EQ(w.PathL->text().toStdString(), second);
+    EXPECT_EQ(panel.MtnmOBJ().Program[4102].Name(), "Other");
+}
+
+TEST_F(ObjectLoader, AMultiWhoseProgramIsMissingSendsNothingAndSelectsNothing)
+{
+    MtnClass other;
+    other.Multi[4401].CopyFrom(testsupport::multiImage("Half Set", {4105}));
+    other.Program[4096].CopyFrom(testsupport::programImage("Padding", 0, 0, 0, {}, 9)); // the file's size
+    const std::string file = editor.folders().path("Half.mtn");
+    ASSERT_TRUE(platform::writeWholeFile(file, Mtn_File_Module::allDataText(other)));
+    openWith(file, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    clickRow(*panel.ListObj, 0);
+    ASSERT_EQ(panel.DependList->rowCount(), 1);
+    EXPECT_EQ(text(*panel.DependList, 0, 5), "!");
+    auto& sim = editor.sim();
+    const std::size_t before = sim.received().size();
+    WhileOpen<WriteSTP> write([&](WriteSTP& d) { clickWidget(*d.WriteB); });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(write.ran());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("Missing object data: PROG_1 4105"), std::string::npos);
+    EXPECT_EQ(sim.received().size(), before); // no object, no change of multi
+}
+
+TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    Mtn_Loader& w = Mtn_Loader::instance();
+    QMenuBar* bar = w.loaderMenuBar();
+    std::vector<std::string> names;
+    for (QAction* top : bar->actions())
+        for (QAction* a : top->menu()->actions()) {
+            names.push_back(a->objectName().toStdString());
+            if (!a->isSeparator()) {
+                EXPECT_TRUE(w.handlesMenuCommand(a->objectName().toStdString())) << names.back();
+                EXPECT_EQ(a->text().toStdString(), [&] {
+                    for (const auto& item : ObjectLoaderMenu::kItems)
+                        if (names.back() == item.name)
+                            return std::string(item.caption);
+                    return std::string();
+                }());
+            }
+        }
+    ASSERT_EQ(names.size(), ObjectLoaderMenu::kItems.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(names[i], ObjectLoaderMenu::kItems[i].name);
+    EXPECT_EQ(bar->findChild<QAction*>("FileLoadMtnData")->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(bar->findChild<QAction*>("FileSaveMtnData")->shortcut(), QKeySequence("Ctrl+S"));
+
+    // Save All Data As saves the editor's data, and its dialog says so.
+    const std::string out = editor.folders().path("Saved.mtn");
+    answers = {out};
+    requests.clear();
+    ASSERT_TRUE(w.runMenuCommand("FileSaveMtnData"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].title.find("Editor's Data (not the loaded file)"), std::string::npos);
+    EXPECT_NE(requests[0].suggestedName, path);
+    auto written = platform::readWholeFile(Xel_FileM_Module::FILEMANFileName);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, Mtn_File_Module::allDataText(D::MtnOBJ()));
+
+    // The window's resize rule.
+    w.resize(1000, 500 + bar->height());
+    testsupport::pumpFor(20);
+    const int h = w.content()->height();
+    EXPECT_EQ(w.MtnPrgC->width(), w.content()->width());
+    EXPECT_EQ(w.MtnPrgC->height(), h - 40);
+    EXPECT_EQ(w.MtnPrgC->DependList->width(), w.MtnPrgC->width() - 285);
+
+    ASSERT_TRUE(w.runMenuCommand("FileQuit"));
+    EXPECT_FALSE(Mtn_Loader::isOpen());
+}
+
+TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChosenId)
+{
+    auto& sim = editor.sim();
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    panel.SelectObj->setCurrentIndex(1);
+    clickRow(*panel.ListObj, 0); // program 4100: insert chain, layer chain, layer algorithm
+    ASSERT_EQ(panel.DependList->rowCount(), 3);
+    ASSERT_EQ(text(*panel.DependList, 2, 1), "Lr ALG 1");
+    // Untick the algorithm's box with the mouse.
+    QTableWidgetItem* box = panel.DependList->item(2, 0);
+    const QRect r = panel.DependList->visualItemRect(box);
+    QStyleOptionViewItem option;
+    option.initFrom(panel.DependList);
+    option.rect = r;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect check = panel.DependList->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
+                                                                   panel.DependList);
+    ctl::click(*panel.DependList->viewport(), check.center().x(), check.center().y());
+    ASSERT_EQ(box->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(panel.SAX()->okIDL_Alg[std::size_t(panel.SAX()->mCHAN)][0]);
+
+    sim.transferObjects.clear();
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4600");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(sim.transferObjects.count({138, 4600}));
+    EXPECT_TRUE(sim.transferObjects.count({156, 4200}));
+    EXPECT_FALSE(sim.transferObjects.count({149, 1100}));
+
+    // An FX chain alone, to the ID its dialog proposes from its own on.
+    panel.SelectObj->setCurrentIndex(2);
+    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    clickRow(*panel.ListObj, 1); // 4201
+    EXPECT_EQ(panel.ButtonC->pos(), QPoint(290, 30));
+    sim.transferObjects.clear();
+    int64_t proposed = 0;
+    WhileOpen<LoaderDestination> dest([&](LoaderDestination& d) {
+        proposed = d.heldId();
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(dest.ran());
+    EXPECT_EQ(proposed, 4202); // 4201 holds the user's chain in the editor's store
+
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    const std::pair<int, int> key{156, int(proposed)};
+    EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[std::make_pair(156, 4201)]));
+    // Cancelled: nothing goes.
+    sim.transferObjects.clear();
+    WhileOpen<LoaderDestination> cancel([&](LoaderDestination& d) { clickWidget(*d.CancelB); });
+    clickWidget(*panel.ButtonC);
+    EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_EQ(panel.FXcID_DST, -1);
+}
+
+TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)
+{
+    answers = {path};
+    WhileOpen<SelectLoadALL> mode([&](SelectLoadALL& d) {
+        ctl::key(d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        ctl::key(d, Qt::Key_Return);
+    });
+    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+    ASSERT_TRUE(mode.ran());
+    EXPECT_TRUE(Mtn_Loader::isOpen());
+    // Cancel on a first opening closes the window with its file.
+    Mtn_Loader::instance().close();
+    testsupport::pumpFor(10);
+    openWith(path, SelectLoadALL::kCancel);
+    EXPECT_FALSE(Mtn_Loader::exists() && Mtn_Loader::isOpen());
+}

@@ -1,0 +1,130 @@
+// What the object loader makes of an all-data file: which objects it takes and flags built-in,
+// what it counts and lists, which files it refuses (and that it says why), and how report lines
+// become table cells.
+#include "files/ObjectDataFiles.h"
+#include "files/ObjectLoaderData.h"
+#include "model/MtnClass.h"
+#include "support/ArrangementImages.h"
+
+#include <gtest/gtest.h>
+
+namespace L = ObjectLoaderData;
+using platform::ByteBuffer;
+
+namespace {
+
+// A file with user programs 4096-4100, a program of the factory area, a multi, a chain and two
+// algorithms (one equal to the built-in one of its ID).
+struct FileFixture {
+    MtnClass source, factory;
+    FileFixture()
+    {
+        for (int id = 4096; id <= 4100; ++id)
+            source.Program[id].CopyFrom(testsupport::programImage("User " + std::to_string(id), 4200, 0, 0, {}, id));
+        source.Program[10].CopyFrom(testsupport::programImage("Factory", 0, 0, 0, {}, 3));
+        source.Multi[4400].CopyFrom(testsupport::multiImage("Split", {4096, 4097}));
+        source.FXXChain[4200].CopyFrom(testsupport::chainImage("Hall", 2));
+        source.Alg[12].CopyFrom(testsupport::algImage(5));
+        source.Alg[1100].CopyFrom(testsupport::algImage(6));
+        factory.Alg[12].CopyFrom(testsupport::algImage(5));
+    }
+    std::string text() const { return Mtn_File_Module::allDataText(source); }
+};
+
+} // namespace
+
+TEST(ObjectLoaderData, TakesTheUserAreaOfProgramsAndMultisAndFlagsBuiltInChainsAndAlgorithms)
+{
+    FileFixture f;
+    std::string why;
+    auto store = L::readAllData(f.text(), &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    EXPECT_EQ(L::countUser(*store, 138), 5);
+    EXPECT_FALSE(store->Program[10].OK()); // the factory area is not read
+    EXPECT_TRUE(store->Program[10].ROM);
+    EXPECT_EQ(store->Program[4100].DATA, f.source.Program[4100].DATA);
+    EXPECT_EQ(L::countUser(*store, 155), 1);
+    EXPECT_EQ(L::countUser(*store, 156), 1);
+    // Algorithm 12 equals the built-in one: neither counted nor listed; 1100 is the user's.
+    EXPECT_TRUE(store->Alg[12].ROM);
+    EXPECT_EQ(L::countUser(*store, 149), 1);
+    const auto algs = L::userObjects(*store, 149);
+    ASSERT_EQ(algs.size(), 1u);
+    EXPECT_EQ(algs[0].idText, "1100");
+    EXPECT_EQ(algs[0].menuText(), "1100 Alg 1100");
+    const auto programs = L::userObjects(*store, 138);
+    ASSERT_EQ(programs.size(), 5u);
+    EXPECT_EQ(programs.front().menuText(), "4096 User 4096");
+
+    // One byte changed makes it the user's.
+    f.source.Alg[12].DATA.setByte(3, 1);
+    store = L::readAllData(f.text(), &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    EXPECT_EQ(L::countUser(*store, 149), 2);
+}
+
+TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
+{
+    FileFixture f;
+    const std::string good = f.text();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    std::string truncated = good.substr(0, good.find("<Prog*Bank") - 30) + good.substr(good.find("<Prog*Bank"));
+    const Case cases[] = {
+        {"500 bytes", std::string(500, 'x'), "too short"},
+        {"no bank at all", std::string(4000, 'x'), "not an all-data file"},
+        {"a bank without its end", good.substr(0, good.find("<Set**Bank")), "has no end"},
+        {"a chunk cut short", truncated, "damaged"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(L::readAllData(c.text, &f.factory, &why), nullptr) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+    }
+    // 501 bytes of a sound file is enough.
+    MtnClass small;
+    small.Program[4096].CopyFrom(testsupport::filled("P", 200, 1));
+    std::string text = Mtn_File_Module::allDataText(small);
+    ASSERT_GT(text.size(), L::kLongestRefused);
+    std::string why;
+    EXPECT_TRUE(L::readAllData(text, nullptr, &why)) << why;
+}
+
+TEST(ObjectLoaderData, ReportLinesBecomeTheCellsOfTheirKind)
+{
+    struct Case {
+        const char* line;
+        int column; // first filled column after "No."; 0 none
+        const char* id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"SET 4400 Split", 1, "4400", "Split"},
+        {"PRG 0005 Piano & Strings", 3, "0005", "Piano & Strings"},
+        {"FXC 0100 Hall", 5, "0100", "Hall"},
+        {"ALG 1025 Alg", 7, "1025", ""},
+        {"Alg ID# 1025", 7, "1025", ""},
+        {"XYZ 0001 odd", 0, "", ""},
+    };
+    std::size_t row = 0;
+    for (const Case& c : cases) {
+        const auto cells = L::reportCells(c.line, row);
+        EXPECT_EQ(cells[0], std::to_string(row + 1)) << c.line;
+        for (int col = 1; col < L::kReportColumns; ++col) {
+            std::string expected;
+            if (c.column > 0 && col == c.column)
+                expected = c.id;
+            else if (c.column > 0 && c.column != 7 && col == c.column + 1)
+                expected = c.name;
+            EXPECT_EQ(cells[std::size_t(col)], expected) << c.line << " column " << col;
+        }
+        ++row;
+    }
+    EXPECT_EQ(L::programReportWidths()[1], 0);
+    EXPECT_EQ(L::multiReportWidths()[2], 120);
+    EXPECT_EQ(L::programReportWidths()[5], 60);
+    EXPECT_EQ(L::multiReportWidths()[5], 40);
+}

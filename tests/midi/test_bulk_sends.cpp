@@ -1,0 +1,102 @@
+// The bulk sends of a store (the object loader's): each object goes once however often the sweep
+// meets it, built-in FX chains and algorithms are never written over the instrument's, "only if
+// changed" holds for every kind alike, and a send the instrument refused is sent again.
+#include "model/Declaration_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/Write_Module.h"
+#include "model/MtnClass.h"
+#include "support/ArrangementImages.h"
+#include "support/ReceiveTestBench.h"
+
+#include <QApplication>
+
+namespace {
+
+class BulkSends : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        Mtn_MIDI_Declarations_Module::Reset_IOI();
+        ObjectModule::Chunk_Size_OUT = 1024;
+        Write_Module::SpoolTimeoutMs = 400;
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = 8000;
+        ReceiveTestBench::TearDown();
+        QApplication::processEvents();
+    }
+    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
+    std::vector<std::pair<int, int>> prepared() const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& m : sent())
+            if (m.size() > 12 && uint8_t(m[5]) == 0x5A && m[6] == 0x06)
+                out.emplace_back(uint8_t(m[8]) + 128 * uint8_t(m[9]), uint8_t(m[10]) + 128 * uint8_t(m[11]));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsNeverGo)
+{
+    MtnClass loaded;
+    loaded.FXXChain[4200].CopyFrom(testsupport::chainImage("Shared", 1));
+    loaded.FXXChain[30].CopyFrom(testsupport::chainImage("Factory Hall", 2));
+    loaded.FXXChain[30].ROM = true; // equal to the instrument's own
+    loaded.Alg[1100].CopyFrom(testsupport::algImage(3));
+    loaded.Alg[1101].CopyFrom(testsupport::algImage(4));
+    loaded.Alg[1101].ROM = true;
+    loaded.Program[4100].CopyFrom(testsupport::programImage("One", 4200, 30, 0, {{1, 4200, 1100}}, 1));
+    loaded.Program[4101].CopyFrom(testsupport::programImage("Two", 4200, 0, 0, {{1, 0, 1101}}, 2));
+    Write_Module::SpoolProgram_ALL_obj(loaded, nullptr, true);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}, {156, 4200}, {149, 1100}, {138, 4101}}));
+    EXPECT_EQ(store().FXXChain[4200].DATA, loaded.FXXChain[4200].DATA);
+    EXPECT_FALSE(store().FXXChain[30].OK());
+
+    // The single-kind commands and the whole-store send skip them too.
+    sim->transport().clearSent();
+    store() = MtnClass();
+    Write_Module::SpoolFXChain_ALL(loaded, 1, 8191, true);
+    Write_Module::SpoolAlg_ALL(loaded, 1, 8191, true);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{156, 4200}, {149, 1100}}));
+    sim->transport().clearSent();
+    store() = MtnClass();
+    Write_Module::Spool_ALL(loaded, true);
+    for (const auto& p : prepared())
+        EXPECT_TRUE(p != std::make_pair(156, 30) && p != std::make_pair(149, 1101)) << p.first << " " << p.second;
+    EXPECT_EQ(prepared().size(), 4u);
+}
+
+TEST_F(BulkSends, OnlyChangedIsTheSameForEveryKindAndARefusedSendGoesAgain)
+{
+    MtnClass loaded;
+    loaded.Multi[4400].CopyFrom(testsupport::multiImage("Set", {}));
+    loaded.Program[4100].CopyFrom(testsupport::programImage("P", 0, 0, 0, {}, 1));
+    loaded.FXXChain[4200].CopyFrom(testsupport::chainImage("C", 1));
+    loaded.Alg[1100].CopyFrom(testsupport::algImage(3));
+    // Equal objects in the editor's store: nothing of any kind goes.
+    for (int type : {155, 138, 156, 149})
+        for (int id : {4400, 4100, 4200, 1100})
+            store().ObjectOf(type, id).DATA = loaded.ObjectOf(type, id).DATA;
+    Write_Module::Spool_ALL(loaded, true);
+    EXPECT_TRUE(prepared().empty());
+
+    // A refused program stays out of the editor's store and is sent by the next try.
+    store() = MtnClass();
+    sim->transferRefusals[{138, 4100}] = 8;
+    Write_Module::SpoolProgram_ALL(loaded, 1, 8191, true);
+    EXPECT_FALSE(store().Program[4100].OK());
+    sim->transferRefusals.clear();
+    testsupport::shownMessages().clear();
+    sim->transport().clearSent();
+    Write_Module::SpoolProgram_ALL(loaded, 1, 8191, true);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}}));
+    EXPECT_EQ(store().Program[4100].DATA, loaded.Program[4100].DATA);
+    // The other kinds' ranges agree with the whole-store send's.
+    EXPECT_EQ(Write_Module::lastIdOf(103), 132);
+    EXPECT_EQ(Write_Module::lastIdOf(164), 8191);
+}

@@ -330,6 +330,32 @@ void BM_LayerSwitch(benchmark::State& state)
     state.counters["of_quarter_frame"] = mean / 0.004;
 }
 
+// The same step as the musician sees it: the layer chooser's step, then the window's own repaint
+// of what changed, through the event loop onto its backing store (what reaches the screen).
+void BM_LayerSwitchToScreen(benchmark::State& state)
+{
+    LAYR& w = openEditorWindows();
+    const double fill = plainFill(w.size());
+    double total = 0;
+    int64_t layer = 0;
+    QApplication::processEvents();
+    for (auto _ : state) {
+        layer = 1 - layer;
+        const auto start = Clock::now();
+        CommandModule::Edit_Layer(0, layer, false);
+        QApplication::processEvents(); // the paints the step asked for
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+        // The instrument's answer to the layer request, untimed, as in the step above.
+        QApplication::processEvents();
+    }
+    const double mean = total / double(state.iterations());
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = mean / fill;
+    state.counters["of_quarter_frame"] = mean / 0.004;
+}
+
 // "Attack 1" of the amplitude envelope, dragged up and down by two pixels a step with the button
 // held; each step is timed from the move event until the parameter message has gone out.
 void BM_KnobDragStepToMessage(benchmark::State& state)
@@ -394,6 +420,7 @@ BENCHMARK(BM_LayerWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrose
 BENCHMARK(BM_ProgramCommonWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerSwitch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerSwitchToScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryFullStoreWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "editors/algorithm/AlgBank.h"
 
+#include "app/Win_Manage_Windows.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/AlgGridClass.h"
@@ -236,13 +237,7 @@ void AlgBank::paintEvent(QPaintEvent*)
 
 void AlgBank::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        close();
-        return;
-    }
-    const std::string key = e->text().toStdString();
-    if (!key.empty() && Win_Manage_Module::PlayNoteON)
-        Win_Manage_Module::PlayNoteON(key);
+    Win_Manage_Module::closeOrPlayKey(*this, e);
 }
 
 void AlgBank::closeEvent(QCloseEvent* e)

@@ -1,5 +1,6 @@
 #include "editors/fx/FXMODWin.h"
 
+#include "app/Win_Manage_Windows.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
@@ -245,13 +246,7 @@ void FXMODWin::resizeEvent(QResizeEvent* event)
 
 void FXMODWin::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        close();
-        return;
-    }
-    const std::string key = e->text().toStdString();
-    if (!key.empty() && Win_Manage_Module::PlayNoteON)
-        Win_Manage_Module::PlayNoteON(key);
+    Win_Manage_Module::closeOrPlayKey(*this, e);
 }
 
 void FXMODWin::changeEvent(QEvent* e)

@@ -182,8 +182,14 @@ void FunWinCon::setRowLabel(int label, const std::string& caption, uint32_t rgb)
     if (label < 0 || label >= static_cast<int>(labels_.size()) || !labels_[static_cast<std::size_t>(label)])
         return;
     QLabel* l = labels_[static_cast<std::size_t>(label)];
-    l->setText(controls::toQt(caption));
-    l->setStyleSheet(labelStyle(rgb));
+    // A style sheet set again re-polishes the label even when it says the same: every layer
+    // shown sets every row's label.
+    const QString text = controls::toQt(caption);
+    if (l->text() != text)
+        l->setText(text);
+    const QString style = labelStyle(rgb);
+    if (l->styleSheet() != style)
+        l->setStyleSheet(style);
 }
 
 void FunWinCon::SliD_Change(Int slider, Int value)

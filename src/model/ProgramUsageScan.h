@@ -1,0 +1,44 @@
+#pragma once
+// A where-used search over the stored programs: what each program refers to is read once into a
+// cache, and every search after reads the cache until it is cleared (the user's "Refresh",
+// programs received or loaded). A search lists one line per use, in program order,
+// "0012  Program name:  <where>", e.g. "Layer 3" or "FX Insert".
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class MtnClass;
+class ObjProgramClass;
+
+class ProgramUsageScan {
+public:
+    using Int = int64_t;
+    struct Use {
+        std::string where; // "Layer 3", "Aux 1" …
+        Int id;            // the object referred to
+    };
+    // What one stored program refers to, in the order its lines are listed.
+    using Reader = std::function<std::vector<Use>(const ObjProgramClass& program)>;
+
+    explicit ProgramUsageScan(Reader reader) : reader_(std::move(reader)) {}
+
+    void reset();
+    bool cached() const { return built_; }
+    // The lines for id; an id below 1 lists nothing. While the cache is built, progress(program)
+    // hears each program visited and may stop the search by answering false (nothing is listed
+    // and the cache stays empty).
+    std::vector<std::string> linesFor(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress);
+
+private:
+    struct Entry {
+        Int program;
+        std::string name;
+        std::vector<Use> uses;
+    };
+    bool build(const MtnClass& store, const std::function<bool(Int)>& progress);
+
+    Reader reader_;
+    std::vector<Entry> cache_;
+    bool built_ = false;
+};

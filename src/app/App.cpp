@@ -65,6 +65,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/fx/auxfx/MultiFX.h"
+#include "editors/setup/SetupWin.h"
 #include "tools/ChordClass.h"
 
 #include "model/AlgControl.h"
@@ -292,6 +293,7 @@ void App::Open_Editor()
         RecFX::install();
         Master_AFX::install();
         MultiFX::install();
+        SetupWin::install();
         WriteCommands::install();
     });
     step("SpeechCheck", [this] {

@@ -181,7 +181,7 @@ void App::_ApplicationAddMenuHandlers()
         {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
         {"EffectsEffectSettings", [] { return TMAIN_Module::open("aux-fx"); }},
         {"EffectsEQCompressor", [] { return true; }},
-        {"SETUPEDITZones", [] { return notAvailable("the multi editor"); }},
+        {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
         {"HelpAbout", [] { return notAvailable("the About window"); }},
         {"HelpHelpOnLine", [this] { return openAddress(helpPageAddress); }},
         {"EditCopy", [] { return edit("c"); }},

@@ -20,6 +20,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ZoneClipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
@@ -108,27 +109,6 @@ void pasteLayer()
     Paste_Module_Layer::Paste_Layer_Fun_One(D::CUR_CHANNEL, D::CUR_LAYER, 1, data);
 }
 
-void copyZone(Int zone)
-{
-    if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
-        return;
-    M_REC_SM::KeywordActions()["ZoneCopy"] = [zone](M_REC_SM&) {
-        MultiClass& m = Program_Banks_Module::MtnSET();
-        Copy_Module::Copy_Zone_Fun(MultiClass::ZoneName(zone), m.EXPORT_ZONE(zone).toString());
-    };
-    M_REC_SM::instance().ShowMeModal("ZoneCopy", 2006, zone, 0, 0);
-    M_REC_SM::KeywordActions().erase("ZoneCopy");
-    refreshEditMenu();
-}
-
-void pasteZone(Int zone)
-{
-    if (Copy_Module::Copy_Zone.empty() || !Program_Banks_Module::MtnSET)
-        return;
-    const std::string data = Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Zone);
-    Program_Banks_Module::MtnSET->Function_Paste_Zone(zone, platform::ByteBuffer::fromString(data));
-}
-
 void programEditor(const std::string& command)
 {
     if (command == "c")
@@ -170,14 +150,44 @@ void multiEditor(const std::string& command)
 {
     // The current zone is held in the current channel while the multi window is in front.
     if (command == "c")
-        copyZone(D::CUR_CHANNEL);
+        EditorCommands::CopyZone(D::CUR_CHANNEL);
     else if (command == "p")
-        pasteZone(D::CUR_CHANNEL);
+        EditorCommands::PasteZone(D::CUR_CHANNEL);
     else if (command == "w")
         W::Editor_ROM_Functions(kMultiKind, 3, D::CUR_SetNo);
 }
 
 } // namespace
+
+namespace EditorCommands {
+
+void CopyZone(Int zone)
+{
+    if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
+        return;
+    M_REC_SM::KeywordActions()["ZoneCopy"] = [zone](M_REC_SM&) {
+        MultiClass& m = Program_Banks_Module::MtnSET();
+        Copy_Module::Copy_Zone_Fun(MultiClass::ZoneName(zone), m.EXPORT_ZONE(zone).toString());
+    };
+    M_REC_SM::instance().ShowMeModal("ZoneCopy", 2006, zone, 0, 0);
+    M_REC_SM::KeywordActions().erase("ZoneCopy");
+    refreshEditMenu();
+}
+
+bool PasteZone(Int zone)
+{
+    if (Copy_Module::Copy_Zone.empty() || !Program_Banks_Module::MtnSET)
+        return false;
+    std::string problem;
+    const auto block = ZoneClipboard::decode(Copy_Module::Copy_Zone, &problem);
+    if (!block) {
+        platform::messageBox(problem + " Nothing was changed or sent.");
+        return false;
+    }
+    return Program_Banks_Module::MtnSET->Function_Paste_Zone(zone, *block);
+}
+
+} // namespace EditorCommands
 
 namespace Win_Manage_Module {
 

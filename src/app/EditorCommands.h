@@ -20,6 +20,12 @@ bool PasteAlgorithm(Int channel, Int layer);
 // Copies the layer's algorithm with the function values of its four blocks.
 void CopyAlgorithm(Int channel, Int layer);
 
+// Fetches the zone of the edit multi from the instrument and puts it on the zone clipboard.
+void CopyZone(Int zone);
+// The zone clipboard into zone `zone` of the edit multi, after the entry was checked whole: a
+// damaged or foreign entry is refused with a message and nothing changes. True when pasted.
+bool PasteZone(Int zone);
+
 // Registers the Edit-command handlers of front editors 100, 101, 102, 103 and 200, the main
 // window's copy and paste openers, and the clipboard's progress-window actions; run at start-up.
 void install();

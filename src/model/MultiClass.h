@@ -416,8 +416,9 @@ public:
     void write_RIFF_RelSyncType(Int z, Int v);
     Int read_RIFF_Tempo(Int z);
     void write_RIFF_Tempo(Int z, Int v);
-    Int read_RIFF_TempoFractional(Int z) { return 0; }
-    void write_RIFF_TempoFractional(Int z, Int v) {}
+    // The hundredths of the riff's own tempo, kept in its tempo field (0 while the tempo is a code).
+    Int read_RIFF_TempoFractional(Int z);
+    void write_RIFF_TempoFractional(Int z, Int v);
     Int read_RIFF_SrcTrack(Int z);
     void write_RIFF_SrcTrack(Int z, Int v);
     Int read_RIFF_Start_1(Int z);

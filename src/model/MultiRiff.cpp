@@ -61,7 +61,20 @@ MultiClass::Int MultiClass::read_RIFF_TempoBPM(Int z)
 void MultiClass::write_RIFF_TempoBPM(Int z, Int v)
 {
     if (v > 0)
-        write_RIFF_Tempo(z, v * 100);
+        write_RIFF_Tempo(z, v * 100 + read_RIFF_TempoFractional(z));
+}
+
+MultiClass::Int MultiClass::read_RIFF_TempoFractional(Int z)
+{
+    const Int t = read_RIFF_Tempo(z);
+    return t > 19 ? t % 100 : 0;
+}
+
+void MultiClass::write_RIFF_TempoFractional(Int z, Int v)
+{
+    const Int t = read_RIFF_Tempo(z);
+    if (t > 19 && v >= 0 && v <= 99)
+        write_RIFF_Tempo(z, t / 100 * 100 + v);
 }
 
 // piece 0 bar, 1 beat, 2 tick

@@ -320,8 +320,8 @@ TEST_F(OrganEditorJourney, DrawbarsMovedOnTheInstrumentAreRepaintedTogether)
     ZuvWin& w = openOrgan();
     // The instrument's sliders 3 and 5 (controllers 22 and 24) move drawbars 74 and 76.
     const int st = 0xB0 + kChannel;
-    sim().send(platform::bytesToString({st, Mtn_MIDI_Module::CNT_Slider[2] & 127, 127}));
-    sim().send(platform::bytesToString({st, Mtn_MIDI_Module::CNT_Slider[4] & 127, 60}));
+    sim().send(platform::bytesToString({st, static_cast<int>(Mtn_MIDI_Module::CNT_Slider[2] & 127), 127}));
+    sim().send(platform::bytesToString({st, static_cast<int>(Mtn_MIDI_Module::CNT_Slider[4] & 127), 60}));
     ASSERT_TRUE(testsupport::pumpUntil([] { return NP::PRG_Zuv[kChannel][76] == 4; }));
     EXPECT_EQ(NP::PRG_Zuv[kChannel][74], 8);
     // Repainted once the 10 ms timer has run.

@@ -167,7 +167,7 @@ TEST(MultiParameters, WritesThatStoreNothing)
         {39, 0, 808},   // DoKey is a trigger-key field
         {39, 0, 809},   {39, 0, 101}, {39, 0, 129}, {45, 0, 3019}, {45, 0, 3007}, {45, 0, 3008},
         {7, 0, 100},    // controller index 10 is short: its destination has no byte
-        {43, 0, 1},     {43, 0, 40},   {43, 0, 93},  {35, 0, 277}, {35, 0, 282}, {35, 0, 286},
+        {43, 0, 1},     {43, 0, 40},   {43, 0, 93},  {35, 0, 282}, {35, 0, 286},
         {35, 0, 256},   {35, 0, 289},  {4, 0, 1000}, {4, 0, 1030},
     };
     for (const auto& c : cases) {

@@ -48,6 +48,7 @@ public:
         applyFXChainParameter(sim, p);
         applyFXBoxParameter(sim, p);
         applyAuxFXParameter(sim, p);
+        applyEditMultiParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);
         return true;

@@ -168,6 +168,22 @@ public:
     platform::ByteBuffer masterFX;
     platform::ByteBuffer multiFX;
 
+    // The edit multi's settings as the instrument holds them after the multi's parameter messages
+    // (class 5), read by its own layout (SimEditMulti.cpp): the multi's tempo (whole BPM, 0 while
+    // the clock is external) and its hundredths, and per zone its riff: active, the trigger and
+    // release keys, the root note, the tempo (a code -2..0 or whole BPM) and its hundredths, the
+    // start and stop as positions in ticks.
+    struct EditMultiRiff {
+        int active = 0, triggerLow = 0, triggerHigh = 127, releaseLow = 0, releaseHigh = 127, rootNote = 60;
+        int tempo = -1, tempoHundredths = 0;
+        int startHigh = 0, startLow = 0, stopHigh = 0, stopLow = 0;
+        int start() const { return startHigh * 8192 + startLow; }
+        int stop() const { return stopHigh * 8192 + stopLow; }
+    };
+    int multiTempo = 120;
+    int multiTempoHundredths = 0;
+    std::map<int, EditMultiRiff> multiRiffs;
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -255,6 +271,9 @@ std::unique_ptr<SimHandler> makeAuxFXHandler();
 // Applies a master FX (class 15) or multi FX (class 6) parameter message to its section; false
 // when it is none, the section is not there, or the address names no setting.
 bool applyAuxFXParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Applies a parameter message of the edit multi (class 5) to `multiTempo` and `multiRiffs`; false
+// when it names none of those settings.
+bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -19,6 +19,7 @@
 #include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/NoteCatch.h"
+#include "editors/setup/SetupWin.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "editors/midi/MIDI_IO.h"
@@ -101,6 +102,7 @@ void resetEditorState()
     destroyWindow<TSAORAMA>();
     destroyWindow<Master_AFX>();
     destroyWindow<MultiFX>();
+    destroyWindow<SetupWin>();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();

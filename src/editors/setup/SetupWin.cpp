@@ -1,0 +1,648 @@
+#include "editors/setup/SetupWin.h"
+
+#include "app/Win_Manage_Windows.h"
+#include "app/WindowKeyEvent.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/JustCont.h"
+#include "controls/LCDClass.h"
+#include "editors/fx/auxfx/MultiFX.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/NoteCatch.h"
+#include "editors/setup/SetupCommonCon.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/SetupRiffCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "controls/ControlSlots.h"
+#include "controls/QvrVirPRGCont.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace D = Declaration_Module;
+namespace S = New_SetupModule;
+using Int = SetupWin::Int;
+
+namespace {
+
+constexpr Int kMultiKind = 155;
+
+// The window whose members the page hooks and the receive hooks call: a window that goes after a
+// newer one was made leaves the newer one's hooks in place.
+const SetupWin* g_hooksOwner = nullptr;
+
+// A page or menu button: brighter while the pointer is over it.
+class HoverButton : public Button_Class {
+public:
+    using Button_Class::Button_Class;
+
+protected:
+    void enterEvent(QEnterEvent*) override
+    {
+        TextColor = QColor(255, 255, 255);
+        PicUP();
+    }
+    void leaveEvent(QEvent*) override
+    {
+        TextColor = QColor(221, 221, 221);
+        PicUP();
+    }
+};
+
+Button_Class* makeButton(QWidget* parent, bool hover, const char* caption, QRect place, Int fontSize, QColor text,
+                         Int style)
+{
+    Button_Class* b = hover ? new HoverButton(parent) : new Button_Class(parent);
+    b->Caption = caption;
+    b->FontSize = fontSize;
+    b->TextColor = text;
+    b->Style = style;
+    b->setGeometry(place);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+struct PageButtonRow {
+    Int index;
+    const char* caption;
+    int left, top;
+    bool shown;
+};
+// The page buttons as the form makes them (the opening arranges the column).
+constexpr PageButtonRow kPageButtons[] = {
+    {0, "COMMON", 9, 64, true},    {7, "RIFF", -108, 95, false},  {8, "MULTI FX", 9, 95, true},
+    {1, "WHEEL", 9, 155, true},    {2, "SLIDER", 9, 305, true},   {4, "SW PEDAL", 9, 185, true},
+    {3, "SWITCH", 9, 275, true},   {20, "KEYS", 9, 335, true},    {6, "ARP", 9, 365, true},
+    {21, "PRESSURE", 9, 245, true}, {5, "CC PEDAL", 9, 215, true}, {22, "KNOB", -122, 275, true},
+    {23, "RIBBON", 9, 424, true},  {24, "PADS", 9, 456, false},
+};
+constexpr int kZoneLefts[16] = {129, 174, 219, 264, 312, 357, 402, 447, 495, 540, 585, 631, 679, 724, 769, 814};
+constexpr int kMenuLefts[4] = {302, 373, 444, 514};
+constexpr const char* kMenuCaptions[4] = {"File", "Edit", "MIDI", "Write"};
+
+const char* controllerPageName(Int code)
+{
+    switch (code) {
+    case 1: return "wheels";
+    case 2: return "sliders";
+    case 3: return "switches";
+    case 4: return "switch pedals";
+    case 5: return "continuous pedals";
+    case 20: return "trigger keys";
+    case 21: return "pressure";
+    case 22: return "knobs";
+    case 23: return "ribbon";
+    case 24: return "pads";
+    default: return nullptr;
+    }
+}
+
+Int zoneCount()
+{
+    if (!Program_Banks_Module::MtnSET)
+        return 1;
+    const Int n = Program_Banks_Module::MtnSET->Number_Of_Zones();
+    return n < 1 ? 1 : n > 16 ? 16 : n;
+}
+
+// The zone-edit command: zone n becomes the current zone, is shown and asked for.
+void editZone(Int n)
+{
+    if (n < 0 || n > 15)
+        return;
+    D::CUR_CHANNEL = n;
+    if (Program_Banks_Module::MtnSET)
+        Program_Banks_Module::MtnSET->Display_Zone(n);
+    SetupWin::ifOpen([n](SetupWin& w) { w.Select_Zone(n); });
+    DumpReq_Module::ASK_SETUP_ZONE(0, n);
+}
+
+} // namespace
+
+// ---- The window's own pop-ups -------------------------------------------------------------------
+
+class SetupWin::OwnPopup {
+public:
+    explicit OwnPopup(SetupWin& w) : w_(w) { ++w_.ownPopups_; }
+    ~OwnPopup() { --w_.ownPopups_; }
+    OwnPopup(const OwnPopup&) = delete;
+    OwnPopup& operator=(const OwnPopup&) = delete;
+
+private:
+    SetupWin& w_;
+};
+
+// ---- The edit multi's views -----------------------------------------------------------------------
+
+class SetupWin::Views : public MultiViews {
+public:
+    explicit Views(SetupWin& w) : w_(w) {}
+    void setupDisplayMultiBase(const std::string& title) override { w_.Display_Multi_Base(title); }
+    void setupDisplayZone(Int zone) override { w_.Display_Zone(zone); }
+    void setupDisplayFX() override { w_.Display_FX(); }
+    void setupSetButtons() override { w_.set_Buttons(); }
+    void setupDisplayCon(Int code) override { w_.DisplayCon(code); }
+    bool setupCommonShown() const override { return w_.SetupCommonON; }
+    void setupCommonDisplayTempo() override
+    {
+        if (w_.SetupCommonON && w_.SetupCommon)
+            w_.SetupCommon->DisplayTEMPO();
+    }
+    bool editZone(Int zone) override
+    {
+        ::editZone(zone);
+        return true;
+    }
+
+private:
+    SetupWin& w_;
+};
+
+// ---- Opening ------------------------------------------------------------------------------------------
+
+void SetupWin::install()
+{
+    TMAIN_Module::setOpener("edit-multi", [](Int, Int) { ShowMe(); });
+    TMAIN_Module::setOpener("edit-zone", [](Int zone, Int) {
+        if (!D::Setup_Win)
+            ShowMe();
+        editZone(zone);
+    });
+    S::pageHooks().programChosen = [](Int zone, Int program) { return Setup_Menu_Module::SelectPrgForSetup(zone, program); };
+    // The key-range catch window's answers for the riff page's bars.
+    auto riffRange = [](Int low, Int high) {
+        return [low, high](Int, Int zone, Int l, Int h) {
+            S::MLT_RIFF.ref(low, "MLT_RIFF").PutValue(0, zone, l);
+            if (high != low)
+                S::MLT_RIFF.ref(high, "MLT_RIFF").PutValue(0, zone, h);
+            if (SetupWin::existing() && SetupWin::existing()->SetupRiff && zone == D::CUR_CHANNEL)
+                SetupWin::existing()->SetupRiff->UpdateRF(zone);
+        };
+    };
+    NoteCatch::setTarget("S466", riffRange(266, 267));
+    NoteCatch::setTarget("S468", riffRange(268, 269));
+    NoteCatch::setTarget("S463", riffRange(265, 265));
+}
+
+void SetupWin::ShowMe()
+{
+    SetupWin& w = instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Multi"));
+    resize(kWidth, kHeight);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openFlag = &D::Setup_Win, .closesOnModeChange = true, .frontEditorCode = 200});
+    buildForm();
+    installHooks();
+    views_ = std::make_unique<Views>(*this);
+    viewsReg_ = std::make_unique<ViewRegistration<MultiViews>>(views_.get());
+}
+
+SetupWin::~SetupWin()
+{
+    clearHooks();
+    if (SetupCommon)
+        SetupCommon->releaseControls();
+    if (SetupRiff)
+        SetupRiff->releaseControls();
+}
+
+void SetupWin::buildForm()
+{
+    const QColor pageText(233, 233, 233);
+    auto page = [&](Int i) {
+        for (const PageButtonRow& r : kPageButtons)
+            if (r.index == i) {
+                Button_Class* b = makeButton(this, true, r.caption, QRect(r.left, r.top, 88, 20), 11, pageText, 100);
+                b->setVisible(r.shown);
+                b->Click = [this, i] { DisplayCon(i); };
+                butt_[i] = b;
+            }
+    };
+    auto menu = [&](Int i) {
+        Button_Class* b = makeButton(this, true, kMenuCaptions[i], QRect(kMenuLefts[i], 2, 65, 20), 10,
+                                     QColor(221, 221, 221), 100);
+        b->Click = [this, i] { ButtM_Click(i); };
+        buttM_[i] = b;
+    };
+    // The form's stacking order.
+    for (Int i : {0, 7, 8, 1, 2, 4})
+        page(i);
+    for (Int i : {0, 1, 3, 2})
+        menu(i);
+    page(3);
+    for (Int i = 0; i < 16; ++i) {
+        Button_Class* b = makeButton(this, false, std::to_string(i + 1).c_str(), QRect(kZoneLefts[i], 26, 40, 25), 10,
+                                     Qt::white, 100);
+        b->setVisible(false);
+        b->OpenMe = [b] { b->Style = 102; };
+        b->Click = [i] { editZone(i); };
+        butZ_[i] = b;
+    }
+    page(20);
+    Butt10 = makeButton(this, true, "EQ + COMP", QRect(-122, 424, 88, 20), 11, pageText, 100);
+    SwZones = new JustCont(this);
+    SwZones->setGeometry(19, 32, 70, 20);
+    SwZones->CommandType = 2;
+    SwZones->Align = 1;
+    SwZones->ValueLabWidth = 70;
+    SwZones->ValueChanged = [](Int v) { editZone(v); };
+    BevelButton1 = new QPushButton(QStringLiteral("Untitled"), this);
+    BevelButton1->setGeometry(0, -55, 60, 22);
+    BevelButton1->setVisible(false);
+    BevelButton1->setEnabled(false);
+    connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_BASE(0); });
+    LCD = new LCDClass(this);
+    LCD->setGeometry(19, 2, 220, 20);
+    LCD->Add_Label(0, 0, 220, 20, true, 13, false, Qt::white);
+    for (Int i : {6, 21, 5})
+        page(i);
+    PushButton1 = new QPushButton(QStringLiteral("Zone request"), this);
+    PushButton1->setGeometry(919, -55, 80, 22);
+    connect(PushButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); });
+    for (Int i : {22, 23})
+        page(i);
+    ButCCseq = makeButton(this, true, "CC SEQ", QRect(9, 496, 88, 20), 11, pageText, 100);
+    ButCCseq->Click = [] { TMAIN_Module::open("multi-cc-seq", 713); };
+    BevelButton3 = new QPushButton(QStringLiteral("TSA-O-RAMA"), this);
+    BevelButton3->setGeometry(580, -55, 106, 22);
+    connect(BevelButton3, &QPushButton::clicked, this, [] { TMAIN_Module::open("tsa-o-rama"); });
+    PushButton2 = new QPushButton(QStringLiteral("Base request"), this);
+    PushButton2->setGeometry(817, -55, 80, 22);
+    connect(PushButton2, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); });
+    TimerSTAT.setSingleShot(true);
+    TimerSTAT.setInterval(1000);
+    connect(&TimerSTAT, &QTimer::timeout, this, [this] { Stat->clear(); });
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(585, 1, 330, 18);
+    QFont f = Stat->font();
+    f.setPixelSize(10);
+    Stat->setFont(f);
+    Stat->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    page(24);
+}
+
+void SetupWin::arrangeColumn()
+{
+    ButCCseq->move(butt_[0]->x(), ButCCseq->y());
+    ButCCseq->setVisible(true);
+    Button_Class* knob = butt_[22];
+    knob->SetCaption("KNOB");
+    knob->move(butt_[20]->x(), knob->y());
+    knob->setVisible(true);
+    butt_[23]->setVisible(true);
+    butt_[24]->setVisible(true);
+    butt_[4]->SetCaption("SW. PEDAL");
+    const std::pair<Int, int> tops[] = {{0, 64},   {8, 95},   {1, 155},  {4, 185},  {5, 215},  {21, 245}, {3, 275},
+                                        {2, 305},  {22, 335}, {20, 365}, {24, 395}, {23, 425}, {6, 480}};
+    for (auto [i, top] : tops)
+        butt_[i]->move(butt_[i]->x(), top);
+    ButCCseq->move(ButCCseq->x(), 510);
+}
+
+void SetupWin::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (opened_)
+        return;
+    opened_ = true;
+    D::CUR_CHANNEL = 0;
+    arrangeColumn();
+    butZ_[0]->mValue = true;
+    if (Program_Banks_Module::MtnSET)
+        Program_Banks_Module::MtnSET->Display_Base();
+    else
+        set_Buttons();
+    Display_Zone(D::CUR_CHANNEL);
+}
+
+// ---- Accessors -------------------------------------------------------------------------------------------
+
+Button_Class* SetupWin::Butt(Int index) const
+{
+    const auto it = butt_.find(index);
+    return it == butt_.end() ? nullptr : it->second;
+}
+
+Button_Class* SetupWin::ButtM(Int index) const { return index >= 0 && index < 4 ? buttM_[index] : nullptr; }
+Button_Class* SetupWin::ButZ(Int index) const { return index >= 0 && index < 16 ? butZ_[index] : nullptr; }
+
+Int SetupWin::shownPage() const
+{
+    if (SetupCommonON)
+        return 0;
+    if (SetupRiffON)
+        return 7;
+    return -1;
+}
+
+// ---- Page switch ------------------------------------------------------------------------------------------
+
+void SetupWin::DisplayCon(Int code)
+{
+    if (code == 6) {
+        TMAIN_Module::open("multi-arp", 713);
+        return;
+    }
+    if (code == 8) {
+        TMAIN_Module::open("multi-fx");
+        return;
+    }
+    // The zone strip's place (55-250, beside the page column) is kept free for the strip, which
+    // comes with the zone editor; the pages of codes 2, 3, 20, 22, 23 and 24 will take it.
+    if (SetupCommonON && code != 0) {
+        SetupCommon->HideMe();
+        SetupCommonON = false;
+    }
+    if (S::MultiFX_ON && code != 8)
+        MultiFX::ifOpen([](MultiFX& w) { w.close(); });
+    if (SetupRiffON && code != 7) {
+        SetupRiff->HideMe();
+        SetupRiffON = false;
+    }
+
+    switch (code) {
+    case 0:
+        if (SetupCommonON)
+            return;
+        if (!SetupCommon) {
+            SetupCommon = new SetupCommonCon(this);
+            SetupCommon->setGeometry(-1000, -50, SetupCommonCon::kWidth, SetupCommonCon::kHeight);
+        }
+        SetupCommon->ZIndex = D::CUR_CHANNEL;
+        SetupCommon->UpdateCM();
+        SetupCommon->DisplayTEMPO();
+        SetupCommon->RestoreMe();
+        SetupCommonON = true;
+        DumpReq_Module::ASK_MASTER_MIDI();
+        return;
+    case 7:
+        if (SetupRiffON)
+            return;
+        if (!SetupRiff) {
+            SetupRiff = new SetupRiffCon(this);
+            SetupRiff->setGeometry(-1000, -50, SetupRiffCon::kWidth, SetupRiffCon::kHeight);
+        }
+        SetupRiff->ZIndex = D::CUR_CHANNEL;
+        SetupRiff->UpdateRF(D::CUR_CHANNEL);
+        SetupRiff->RestoreMe();
+        SetupRiffON = true;
+        return;
+    case 9: TMAIN_Module::open("aux-fx"); return;
+    default:
+        if (const char* name = controllerPageName(code))
+            TMAIN_Module::open(std::string("multi-page-") + name, code);
+        return;
+    }
+}
+
+void SetupWin::Select_Zone(Int zone)
+{
+    set_Buttons();
+    if (SetupCommonON) {
+        SetupCommon->ZIndex = zone;
+        SetupCommon->UpdateCM();
+    }
+    if (SetupRiffON) {
+        SetupRiff->ZIndex = zone;
+        SetupRiff->UpdateRF(D::CUR_CHANNEL);
+    }
+    SwZones->SetValue(D::CUR_CHANNEL);
+}
+
+void SetupWin::set_Buttons()
+{
+    const Int count = zoneCount();
+    SwZones->SetMinMax(0, count - 1, true);
+    for (Int i = 0; i < 16; ++i)
+        butZ_[i]->setVisible(i < count);
+    const Int cur = D::CUR_CHANNEL;
+    for (Int j = 0; j < 16; ++j) {
+        const bool down = j == cur;
+        if (butZ_[j]->mValue != down)
+            butZ_[j]->SetValue(down);
+    }
+}
+
+void SetupWin::Display_Multi_Base(const std::string& text)
+{
+    LCD->SetCaption(0, text, 0, 0);
+    set_Buttons();
+    if (SetupCommonON)
+        SetupCommon->UpdateCM();
+}
+
+void SetupWin::Display_Zone(Int zone)
+{
+    if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1)
+        return;
+    if (SetupRiffON && zone == D::CUR_CHANNEL)
+        SetupRiff->UpdateRF(zone);
+}
+
+void SetupWin::Display_FX()
+{
+    if (S::MultiFX_ON)
+        MultiFX::ifOpen([](MultiFX& w) { w.Multi_AFX->UpdateAFX(); });
+}
+
+void SetupWin::Status(const std::string& text)
+{
+    TimerSTAT.start();
+    Stat->setText(QString::fromStdString(text));
+}
+
+// ---- Activation -------------------------------------------------------------------------------------------
+
+void SetupWin::Set_No_Dump(bool on)
+{
+    No_Dump_A = on;
+    No_Dump_D = on;
+}
+
+void SetupWin::ActivateMe()
+{
+    if (active_)
+        return; // no change of activation, nothing asked again
+    active_ = true;
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    const bool backFromOwnPopup = leftForOwnPopup_;
+    leftForOwnPopup_ = false;
+    if (!No_Dump_A && ownPopups_ == 0 && !backFromOwnPopup) {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
+    }
+    Set_No_Dump(false);
+    Mtn_MIDI_Module::Accept_Note = 2;
+    SwZones->SetValue(D::CUR_CHANNEL);
+}
+
+void SetupWin::DeactivateMe()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    if (ownPopups_ > 0)
+        leftForOwnPopup_ = true;
+    else if (!No_Dump_D)
+        DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    Set_No_Dump(false);
+    Mtn_MIDI_Module::Accept_Note = 0;
+}
+
+bool SetupWin::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        ActivateMe();
+    else if (e->type() == QEvent::WindowDeactivate)
+        DeactivateMe();
+    return QWidget::event(e);
+}
+
+// ---- Menus ------------------------------------------------------------------------------------------------
+
+void SetupWin::ButtM_Click(Int index)
+{
+    Button_Class* b = ButtM(index);
+    if (!b)
+        return;
+    const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
+    const Int zone = D::CUR_CHANNEL;
+    OwnPopup popup(*this);
+    switch (index) {
+    case 0: Setup_Menu_Module::PopUpFile(zone, at.x(), at.y()); break;
+    case 1: Setup_Menu_Module::PopUpZoneEdit(zone, at.x(), at.y()); break;
+    case 2: Setup_Menu_Module::PopUpMIDI(zone, at.x(), at.y()); break;
+    case 3: Win_Manage_Module::Editor_ROM_Functions(kMultiKind, 3, D::CUR_SetNo); break;
+    default: break;
+    }
+}
+
+// ---- Hooks ------------------------------------------------------------------------------------------------
+
+void SetupWin::installHooks()
+{
+    g_hooksOwner = this;
+    S::SetupPageHooks& h = S::pageHooks();
+    h.commonSetValue = [this](Int p) {
+        if (SetupCommon)
+            SetupCommon->Par_SetValueS(p);
+    };
+    h.commonSetVisible = [this](Int p, bool v) {
+        if (SetupCommon)
+            SetupCommon->Par_SetVisibleS(p, v);
+    };
+    h.riffPageShown = [this] { return SetupRiffON; };
+    h.riffSetValue = [this](Int p) {
+        if (SetupRiffON)
+            SetupRiff->Par_SetValueS(p);
+    };
+    h.riffShowControls = [this](bool v) {
+        if (SetupRiffON)
+            SetupRiff->HideCnt(v);
+    };
+    h.riffKeyBar = [this](int bar, Int low, Int high) {
+        if (SetupRiffON)
+            SetupRiff->keyBar(bar, low, high);
+    };
+    h.riffTempoBoxes = [this](bool shown, Int bpm, Int fraction) {
+        if (SetupRiffON)
+            SetupRiff->tempoBoxes(shown && Program_Banks_Module::MtnSET &&
+                                      Program_Banks_Module::MtnSET->read_RIFF_Active(D::CUR_CHANNEL) != 0,
+                                  bpm, fraction);
+    };
+    h.riffPositionPart = [this](bool start, int part, Int value) {
+        if (SetupRiffON)
+            SetupRiff->positionPart(start, part, value);
+    };
+    h.riffStopBarRange = [this](Int min, Int max) {
+        if (SetupRiffON)
+            SetupRiff->stopBarRange(min, max);
+    };
+    ReceiveHooks::setupStatusLine = [this](const std::string& text) { Status(text); };
+    ReceiveHooks::setupReceivedWhole = [this] { Set_No_Dump(true); };
+}
+
+void SetupWin::clearHooks()
+{
+    if (g_hooksOwner != this)
+        return;
+    g_hooksOwner = nullptr;
+    S::SetupPageHooks& h = S::pageHooks();
+    h.commonSetValue = nullptr;
+    h.commonSetVisible = nullptr;
+    h.riffPageShown = nullptr;
+    h.riffSetValue = nullptr;
+    h.riffShowControls = nullptr;
+    h.riffKeyBar = nullptr;
+    h.riffTempoBoxes = nullptr;
+    h.riffPositionPart = nullptr;
+    h.riffStopBarRange = nullptr;
+    ReceiveHooks::setupStatusLine = nullptr;
+    ReceiveHooks::setupReceivedWhole = nullptr;
+}
+
+// ---- Keys, painting, closing --------------------------------------------------------------------------------
+
+void SetupWin::keyPressEvent(QKeyEvent* e)
+{
+    if (!WindowKeyEvent::handle(this, 0, D::CUR_CHANNEL, e))
+        QWidget::keyPressEvent(e);
+}
+
+void SetupWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
+    p.setPen(QColor(207, 207, 207));
+    QFont f = font();
+    f.setPixelSize(11);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(25, 144, QStringLiteral("Controls:"));
+    p.drawText(14, butt_.at(6)->y() - 12, QStringLiteral("Arp/Sequence:"));
+}
+
+void SetupWin::closeEvent(QCloseEvent* e)
+{
+    Mtn_MIDI_Module::Accept_Note = 0;
+    forgetInstance();
+    QWidget::closeEvent(e);
+}
+
+std::string SetupWin::PrintButts()
+{
+    std::string text;
+    for (Int i = 0; i <= 50; ++i) {
+        Button_Class* b = Butt(i);
+        if (b && b->isVisibleTo(this))
+            text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + "\n";
+    }
+    if (auto* c = QGuiApplication::clipboard())
+        c->setText(QString::fromStdString(text));
+    return text;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// "Multi": the editor window of the multi being edited (Program_Banks_Module::MtnSET). It shows
+// the multi's number and name, a zone chooser and a row of zone buttons, a column of page
+// buttons and one page at a time beside them: the common page (SetupCommonCon), the riff page
+// (SetupRiffCon) and, in the places kept for them, the controller pages and the zone strip. The
+// "MULTI FX" button opens the "Multi FX" window, "ARP" and "CC SEQ" the zone's arpeggiator and
+// CC sequencer. "File", "Edit" and "MIDI" open the multi's menus (Setup_Menu_Module), "Write"
+// the multi's write dialog. A status line shows the zones arriving for about a second.
+//
+// Whenever the window becomes the active window it asks the instrument for the edit multi's
+// base and current zone, and whenever it stops being active for the multi's summary; a pop-up
+// of the window's own, or whoever calls Set_No_Dump(true) first, takes the focus away without
+// those requests. Requests follow real changes of activation only, so they never pile up.
+//
+// The window is a SingleWindow (Declaration_Module::Setup_Win while shown); the setup page
+// dispatch reaches its pages through New_SetupModule::pageHooks(), the edit multi through
+// MultiViews. The openers "edit-multi" and "edit-zone" and the menu command "SETUPEDITZones"
+// open it (install()).
+#include "model/MultiViews.h"
+#include "model/ViewHub.h"
+#include "platform/SingleWindow.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Button_Class;
+class JustCont;
+class LCDClass;
+class QLabel;
+class QPushButton;
+class SetupCommonCon;
+class SetupRiffCon;
+
+class SetupWin : public QWidget, public SingleWindow<SetupWin> {
+    friend class SingleWindow<SetupWin>;
+
+public:
+    using Int = int64_t;
+    static constexpr int kWidth = 970, kHeight = 722;
+
+    // The openers, the menu command and the program choice of a zone; run at start-up.
+    static void install();
+    // Shows the window (made and opened on first use) and brings it to the front.
+    static void ShowMe();
+
+    ~SetupWin() override;
+
+    // ---- What the rest of the editor asks of the window -------------------------------------
+    // Switches to the page or window of a page code (0 common, 7 riff, 8 "Multi FX", 6 arp, the
+    // controller pages 1-5 and 20-24, 9 the master aux FX; -1 closes every page).
+    void DisplayCon(Int code);
+    // Shows zone 0-15 as the current zone on the buttons and every shown page.
+    void Select_Zone(Int zone);
+    // The next activation or deactivation (whichever comes first) asks for nothing.
+    void Set_No_Dump(bool on);
+    void Display_Multi_Base(const std::string& text);
+    void Display_Zone(Int zone);
+    void Display_FX();
+    // Shows a text on the status line; it clears one second after the last one.
+    void Status(const std::string& text);
+    // The zone chooser's range and the zone buttons from the multi's zone count.
+    void set_Buttons();
+
+    // ---- Parts of the window (tests and the pages reach them) --------------------------------
+    Button_Class* Butt(Int index) const;
+    Button_Class* ButtM(Int index) const;
+    Button_Class* ButZ(Int index) const;
+    Button_Class* ButCCseq = nullptr;
+    Button_Class* Butt10 = nullptr;
+    JustCont* SwZones = nullptr;
+    LCDClass* LCD = nullptr;
+    QLabel* Stat = nullptr;
+    QTimer TimerSTAT;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QPushButton* BevelButton1 = nullptr;
+    QPushButton* BevelButton3 = nullptr;
+
+    SetupCommonCon* SetupCommon = nullptr;
+    SetupRiffCon* SetupRiff = nullptr;
+    bool SetupCommonON = false;
+    bool SetupRiffON = false;
+    // The page code shown (-1 none).
+    Int shownPage() const;
+
+    // The developer's report of the page buttons' places (also put on the clipboard).
+    std::string PrintButts();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    SetupWin();
+    void buildForm();
+    void arrangeColumn();
+    void ActivateMe();
+    void DeactivateMe();
+    void ButtM_Click(Int index);
+    void installHooks();
+    void clearHooks();
+
+    // While a pop-up of the window's own is open, activation changes ask for nothing, and the
+    // return of the focus from it asks for nothing either.
+    class OwnPopup;
+
+    std::map<Int, Button_Class*> butt_;
+    Button_Class* buttM_[4] = {};
+    Button_Class* butZ_[16] = {};
+    bool No_Dump_A = false;
+    bool No_Dump_D = false;
+    bool active_ = false;
+    bool opened_ = false;
+    int ownPopups_ = 0;
+    bool leftForOwnPopup_ = false;
+
+    class Views;
+    std::unique_ptr<Views> views_;
+    std::unique_ptr<ViewRegistration<MultiViews>> viewsReg_;
+};

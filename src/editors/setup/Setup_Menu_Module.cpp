@@ -1,0 +1,187 @@
+#include "editors/setup/Setup_Menu_Module.h"
+
+#include "app/EditorCommands.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/ControlSlots.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
+#include "midi/MidiWindows.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/SetupValueLabels.h"
+#include "model/Win_Manage_Module.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Setup_Menu_Module {
+
+namespace {
+
+Runner& runner()
+{
+    static Runner r;
+    return r;
+}
+
+void noDump()
+{
+    SetupWin::ifOpen([](SetupWin& w) { w.Set_No_Dump(true); });
+}
+
+Int zoneCount() { return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->read_ZONE_COUNT() : 0; }
+
+} // namespace
+
+std::vector<Item> fileItems(const std::string& multiName)
+{
+    return {{"Save " + multiName + " " + "As...", 1}, {"Load Multi from file", 2}, {"-", 0}, {"Initial Multi", 3}};
+}
+
+std::vector<Item> zoneEditItems(Int zone, Int zoneCount, bool clipboardEmpty)
+{
+    const std::string z = std::to_string(zone + 1);
+    std::vector<Item> items{{"Copy Zone " + z, 700}, {"Paste Zone ", 1200, !clipboardEmpty},
+                            {"Paste Zone from other Multi", 1300}};
+    if (zoneCount < 16) {
+        items.push_back({"-", 0});
+        items.push_back({"Duplicate Zone " + z, 1000});
+    }
+    if (zoneCount > 4)
+        items.push_back({"Remove Zone " + z, 900});
+    return items;
+}
+
+std::vector<Item> midiItems() { return {{"Receive Current Multi", 1}}; }
+
+void setRunner(Runner r) { runner() = std::move(r); }
+
+std::optional<Int> run(const std::vector<Item>& items, Int x, Int y)
+{
+    if (runner())
+        return runner()(items, x, y);
+    QMenu menu;
+    for (const Item& it : items) {
+        if (it.caption == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(QString::fromStdString(it.caption));
+        a->setData(QVariant::fromValue<qlonglong>(it.tag));
+        a->setEnabled(it.enabled);
+    }
+    const QAction* chosen = menu.exec(QPoint(int(x), int(y)));
+    if (!chosen || !chosen->isEnabled())
+        return std::nullopt;
+    return chosen->data().toLongLong();
+}
+
+void PopUpFile(Int, Int x, Int y)
+{
+    const std::string name = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->getName() : std::string();
+    if (const auto tag = run(fileItems(name), x, y); tag && *tag != 0)
+        HandlerPopUpFile(*tag);
+}
+
+void HandlerPopUpFile(Int tag)
+{
+    switch (tag) {
+    case 1: TMAIN_Module::open("multi-arrangement-save", Declaration_Module::CUR_SetNo); break;
+    case 2: TMAIN_Module::open("multi-arrangement-load", Declaration_Module::CUR_SetNo); break;
+    case 3: TMAIN_Module::Select_Setup(128); break;
+    default: break;
+    }
+}
+
+void PopUpZoneEdit(Int zone, Int x, Int y)
+{
+    const auto tag = run(zoneEditItems(zone, zoneCount(), Copy_Module::Copy_Zone.empty()), x, y);
+    if (!tag || *tag == 0)
+        return;
+    HandlerPopUp_ZoneEdit(zone, *tag);
+}
+
+void HandlerPopUp_ZoneEdit(Int zone, Int tag)
+{
+    if (!Program_Banks_Module::MtnSET)
+        return;
+    MultiClass& m = Program_Banks_Module::MtnSET();
+    switch (tag) {
+    case 700:
+        // A copy changes nothing in the multi, so it leaves the multi unchanged.
+        noDump();
+        EditorCommands::CopyZone(zone);
+        return;
+    case 1200:
+        if (EditorCommands::PasteZone(Declaration_Module::CUR_CHANNEL))
+            Win_Manage_Module::SetupHasChanged = true;
+        return;
+    case 1300:
+        noDump();
+        TMAIN_Module::open("zone-paste-from", zone);
+        Win_Manage_Module::SetupHasChanged = true;
+        return;
+    case 1000:
+        m.Function_Duplicate_Zone(zone);
+        Win_Manage_Module::SetupHasChanged = true;
+        return;
+    case 900:
+        m.Function_Delete_Zone(zone);
+        Win_Manage_Module::SetupHasChanged = true;
+        return;
+    default: return;
+    }
+}
+
+void PopUpMIDI(Int zone, Int x, Int y)
+{
+    if (const auto tag = run(midiItems(), x, y); tag && *tag != 0)
+        HandlerPopUpMIDI(zone, *tag);
+}
+
+void HandlerPopUpMIDI(Int, Int tag)
+{
+    if (tag == 1)
+        MidiWindows::ShowRecR(4010, 10, 0, 0, 0);
+}
+
+std::string SelectPrgForSetup(Int zone, Int id)
+{
+    New_SetupModule::MLT_ZONE.ref(11, "MLT_ZONE").PutValue(0, zone, id / 128);
+    New_SetupModule::MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, id % 128);
+    const std::string caption = Setup_Module::programText(id);
+    MtnClass* store = Declaration_Module::MtnOBJ.get();
+    if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15)
+        store->Program[id].Bring_Program_Obj(zone, 0);
+    return caption;
+}
+
+} // namespace Setup_Menu_Module
+
+namespace Setup_Module {
+
+std::optional<Int> PopMenuSetupPar(Int kind, Int first, Int last, Int x, Int y)
+{
+    MenuTree::Node root = MenuTree::Node::submenu("");
+    for (auto& [v, text] : valueMenuItems(kind, first, last))
+        root.add(MenuTree::Node::leaf(std::move(text), v));
+    if (root.children.empty())
+        return std::nullopt;
+    return PopupMenu::choose(root, x, y);
+}
+
+void Set_Zone_Channel(Int zone, Int channel)
+{
+    if (channel < 1 || channel > 16)
+        return;
+    New_SetupModule::MLT_ZONE.ref(3, "MLT_ZONE").PutValue(0, zone, channel);
+}
+
+} // namespace Setup_Module

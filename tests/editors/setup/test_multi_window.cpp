@@ -1,0 +1,428 @@
+// The "Multi" window on the whole editor and the simulated instrument, with real mouse events:
+// opened from the main window's multi list, its requests on activation and deactivation, the
+// page switch, the common page's tempo and clock source, the riff page, a zone's program and the
+// zone menu's copy and paste. The instrument's copy of the multi agrees with the editor's.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlSlots.h"
+#include "controls/ParameterSTP.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneKeyClass.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupCommonCon.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/SetupRiffCon.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SampleLibrary.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace S = New_SetupModule;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+ByteBuffer multiImage()
+{
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 5; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(zones, "Piano Split");
+    for (std::size_t i = 68; i < 462; ++i) // an FX section of zeros
+        m.DATA.setByte(i, 0);
+    m.Calculate_Offsets();
+    m.write_ZONE_Arp_Tempo(0, 12805);
+    m.write_RIFF_Tempo(0, 12000);
+    return m.DATA;
+}
+
+void doubleClick(QWidget& w, QPoint p)
+{
+    ctl::click(w, p.x(), p.y());
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+    ctl::release(w, p.x(), p.y());
+}
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+void activation(QWidget& w, bool active)
+{
+    QEvent e(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+class MultiWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        testsupport::addSampleLibrary();
+        NRPN_Module::Reset_NRPNs();
+        W::Pref_Control[0] = 1;
+        sim().objects[{11, 0}] = multiImage();
+        sim().multiFX = multiImage().mid(68, 394);
+        Program_Banks_Module::MtnSET->DATA = multiImage();
+        ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    }
+    void TearDown() override
+    {
+        Setup_Menu_Module::setRunner({});
+        PopupMenu::setChooser({});
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+
+    // Requests of the edit multi's part (0 base, 2 zone, 3 summary) the instrument received.
+    int requests(int part, int zone = -1) const
+    {
+        int n = 0;
+        const std::string h = const_cast<MultiWindow*>(this)->sim().header();
+        for (const std::string& m : const_cast<MultiWindow*>(this)->sim().received())
+            if (m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 11 && m[6] == 0 && m[7] == 0 &&
+                uint8_t(m[9]) == part && m[11] == 0 && (zone < 0 || uint8_t(m[10]) == zone))
+                ++n;
+        return n;
+    }
+
+    // The window, opened by a double click on the main window's multi list.
+    SetupWin& openFromMultiList()
+    {
+        TMAIN& main = TMAIN::instance();
+        main.showMe();
+        clickButton(*main.BankCnt->ButMLT);
+        QvrGridControl& list = *main.BankCnt->SpGrid;
+        EXPECT_GT(list.getRows(), 1);
+        doubleClick(list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        SetupWin* w = SetupWin::existing();
+        EXPECT_NE(w, nullptr);
+        activation(*w, true);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 5; }));
+        // The replies to every request of the opening are in before the test goes on.
+        testsupport::pumpUntil([] { return false; }, 300);
+        return *w;
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
+{
+    const int base0 = requests(0), zone0 = requests(2, 0), sum0 = requests(3);
+    SetupWin& w = openFromMultiList();
+    EXPECT_TRUE(D::Setup_Win);
+    EXPECT_EQ(w.windowTitle(), "Multi");
+    EXPECT_EQ(w.size(), QSize(970, 722));
+    EXPECT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_GE(requests(0) - base0, 1);
+    const int base1 = requests(0), zone1 = requests(2, 0);
+    EXPECT_GE(zone1 - zone0, 1);
+    // Five zones: buttons 1 to 5, the first held down.
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(w.ButZ(i)->isVisible(), i < 5) << i;
+    EXPECT_TRUE(w.ButZ(0)->mValue);
+    EXPECT_EQ(w.Butt(22)->Caption, "KNOB");
+    EXPECT_EQ(w.Butt(4)->Caption, "SW. PEDAL");
+    EXPECT_EQ(w.Butt(23)->y(), 425);
+    EXPECT_FALSE(w.Butt(7)->isVisible());
+
+    // A second activation without a deactivation between asks for nothing again.
+    activation(w, true);
+    EXPECT_EQ(requests(0), base1);
+    // Leaving asks for the summary once; a second leave nothing more.
+    activation(w, false);
+    activation(w, false);
+    EXPECT_EQ(requests(3) - sum0, 1);
+    activation(w, true);
+    EXPECT_EQ(requests(0), base1 + 1);
+    EXPECT_EQ(requests(2, 0), zone1 + 1);
+
+    // A menu of the window's own takes the focus away and gives it back without requests.
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
+        activation(w, false);
+        activation(w, true);
+        return std::optional<Int>();
+    });
+    clickButton(*w.ButtM(2));
+    EXPECT_EQ(requests(0), base1 + 1);
+    EXPECT_EQ(requests(3) - sum0, 1);
+
+    // Zone 3 chosen with its button: asked for, shown on the buttons.
+    clickButton(*w.ButZ(2));
+    EXPECT_EQ(D::CUR_CHANNEL, 2);
+    EXPECT_TRUE(w.ButZ(2)->mValue);
+    EXPECT_FALSE(w.ButZ(0)->mValue);
+    EXPECT_GE(requests(2, 2), 1);
+    // Its arrival shows on the status line for about a second.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 1500));
+}
+
+TEST_F(MultiWindow, PageButtonsSwitchPagesAndKeepEachPage)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.Butt(0));
+    ASSERT_TRUE(w.SetupCommonON);
+    SetupCommonCon* common = w.SetupCommon;
+    EXPECT_EQ(common->geometry(), QRect(110, 250, 786, 400));
+    EXPECT_TRUE(common->isVisible());
+    clickButton(*w.Butt(0)); // shown already: nothing changes
+    EXPECT_EQ(w.SetupCommon, common);
+
+    w.DisplayCon(7);
+    EXPECT_FALSE(w.SetupCommonON);
+    EXPECT_FALSE(common->isVisible());
+    EXPECT_EQ(common->geometry(), QRect(80, -1001, 20, 10));
+    ASSERT_TRUE(w.SetupRiffON);
+    EXPECT_EQ(w.SetupRiff->geometry(), QRect(110, 250, 786, 420));
+
+    // A controller page is not there yet: the riff page goes, nothing else shows.
+    clickButton(*w.Butt(1));
+    EXPECT_EQ(w.shownPage(), -1);
+    EXPECT_FALSE(w.SetupRiff->isVisible());
+    clickButton(*w.Butt(0));
+    EXPECT_EQ(w.SetupCommon, common) << "a page is made once";
+    w.DisplayCon(-1);
+    EXPECT_EQ(w.shownPage(), -1);
+
+    // "MULTI FX" opens its window and leaves the page as it was.
+    clickButton(*w.Butt(0));
+    clickButton(*w.Butt(8));
+    EXPECT_TRUE(S::MultiFX_ON);
+    EXPECT_TRUE(w.SetupCommonON);
+    w.DisplayCon(7);
+    EXPECT_FALSE(S::MultiFX_ON) << "another page closes the Multi FX window";
+}
+
+TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.Butt(0));
+    SetupCommonCon& page = *w.SetupCommon;
+    EXPECT_EQ(page.readout(), "128.05");
+    ASSERT_TRUE(bool(S::pageHooks().commonSetVisible));
+    ASSERT_TRUE(D::Setup_Win);
+    testsupport::HostDriver drive(page);
+
+    // The whole BPM slider one step up by the wheel.
+    QvrVirPRGCont& bpm = S::MLT_COMM.ref(1025, "MLT_COMM");
+    ASSERT_TRUE(bpm.Visible);
+    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    const Int now = multi().read_TEMPO_BPM();
+    EXPECT_NE(now, 128);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now; }));
+    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(now, 5));
+
+    // The clock source to external: sliders and readout go, the instrument's tempo is 0.
+    QvrVirPRGCont& clock = S::MLT_COMM.ref(1026, "MLT_COMM");
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(1); });
+    drive.click(clock, int(clock.width) - 20, int(clock.Height / 2));
+    ASSERT_EQ(multi().read_TEMPO_ClockSource(), 1);
+    EXPECT_FALSE(bpm.Visible);
+    EXPECT_FALSE(S::MLT_COMM.ref(1027, "MLT_COMM").Visible);
+    EXPECT_EQ(page.readout(), "");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == 0; }));
+    const QImage shot = page.backBuffer();
+    EXPECT_EQ(shot.pixelColor(200, 176), QColor(20, 22, 24)) << "the readout area is empty";
+
+    // Back to internal: the user's tempo comes back, on the page and on the instrument.
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(0); });
+    drive.click(clock, int(clock.width) - 20, int(clock.Height / 2));
+    ASSERT_EQ(multi().read_TEMPO_ClockSource(), 0);
+    EXPECT_TRUE(bpm.Visible);
+    EXPECT_EQ(multi().read_TEMPO_BPM(), now);
+    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(now, 5));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now && sim().multiTempoHundredths == 5; }));
+}
+
+TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    QvrVirPRGCont& active = S::MLT_RIFF.ref(257, "MLT_RIFF");
+    QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
+    EXPECT_FALSE(page.ParZT->isVisible()) << "riff off: only Active and Song";
+    EXPECT_TRUE(song.Visible);
+
+    // Start the riff with a click on its LED.
+    testsupport::HostDriver drive(page);
+    const int lampX = int(active.KnLeft) + 9, lampY = int(active.KnTop) + 6;
+    drive.click(active, lampX, lampY);
+    ASSERT_EQ(multi().read_RIFF_Active(0), 1);
+    EXPECT_TRUE(page.ParZT->isVisible());
+    ASSERT_TRUE(page.ParW(1)->isVisible()) << "the riff's own tempo";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].active == 1; }));
+    EXPECT_NE(page.backBuffer().pixelColor(SetupRiffCon::activeFrame().left(), 240), QColor(20, 22, 24))
+        << "the frame shows while the riff is on";
+
+    // Hundredths 50, then a whole BPM by the wheel: the hundredths stay, stored and sent.
+    ParameterSTP& fraction = *page.ParW(2);
+    fraction.PutValue(50);
+    EXPECT_EQ(multi().read_RIFF_TempoFractional(0), 50);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].tempoHundredths == 50; }));
+    ParameterSTP& bpm = *page.ParW(1);
+    ctl::wheel(bpm, bpm.width() / 2, bpm.height() / 2, false);
+    const Int whole = multi().read_RIFF_Tempo(0) / 100;
+    EXPECT_NE(whole, 120);
+    EXPECT_EQ(multi().read_RIFF_Tempo(0) % 100, 50);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].tempo == whole; }));
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    // The start beat to 3: the start position in ticks reaches the instrument.
+    page.ParSTART[1]->PutValue(3);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 281), 2 * 960);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].start() == 2 * 960; }));
+
+    // Stop the riff: Active, Song and the title stay drawn, the frame goes.
+    drive.click(active, lampX, lampY);
+    ASSERT_EQ(multi().read_RIFF_Active(0), 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].active == 0; }));
+    const QImage shot = page.backBuffer();
+    EXPECT_EQ(shot.pixelColor(SetupRiffCon::activeFrame().left(), 240), QColor(20, 22, 24));
+    auto drawn = [&](QRect r) {
+        for (int y = r.top(); y < r.bottom(); ++y)
+            for (int x = r.left(); x < r.right(); ++x)
+                if (shot.pixelColor(x, y) != QColor(20, 22, 24))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn(QRect(int(active.Left), int(active.Top), int(active.width), int(active.Height))));
+    EXPECT_TRUE(drawn(QRect(int(song.Left), int(song.Top), int(song.width), int(song.Height))));
+    EXPECT_TRUE(drawn(QRect(20, 10, 76, 20))) << "the title";
+    EXPECT_FALSE(page.ParZT->isVisible());
+}
+
+TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
+{
+    openFromMultiList();
+    S::MLT_ZONE.ref(93, "MLT_ZONE").PutValue(0, 1, 130);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 11), 1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 12), 2);
+    EXPECT_EQ(S::MLT_ZONE.ref(93, "MLT_ZONE").ValueLabel.substr(0, 6), "130   ");
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 5, 1, 0, 0, 8});
+        return it != sim().parameterMemory.end() && it->second == 1;
+    })) << "the zone's bank reached the instrument";
+
+    // The zone's channel as if the user had changed it; a channel outside 1-16 changes nothing.
+    Setup_Module::Set_Zone_Channel(1, 0);
+    Setup_Module::Set_Zone_Channel(1, 17);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 2);
+    Setup_Module::Set_Zone_Channel(1, 5);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 5);
+}
+
+TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)
+{
+    SetupWin& w = openFromMultiList();
+    // The whole multi from the instrument first, with the MIDI menu.
+    std::vector<Setup_Menu_Module::Item> shown;
+    Int pick = 1;
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        shown = items;
+        return std::optional<Int>(pick);
+    });
+    clickButton(*w.ButtM(2));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Receive Current Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().Calculate_Offsets(); }));
+    W::SetupHasChanged = false;
+    pick = 700;
+    clickButton(*w.ButtM(1));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].caption, "Copy Zone 1");
+    EXPECT_FALSE(shown[1].enabled) << "nothing to paste yet";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Copy_Module::Copy_Zone.empty(); }));
+    EXPECT_FALSE(W::SetupHasChanged) << "a copy changes nothing";
+    const std::string zone1 = multi().EXPORT_ZONE(0).toString();
+
+    // Into zone 3.
+    clickButton(*w.ButZ(2));
+    pick = 1200;
+    const std::size_t sent = sim().received().size();
+    clickButton(*w.ButtM(1));
+    EXPECT_TRUE(shown[1].enabled);
+    ByteBuffer zone3 = multi().EXPORT_ZONE(2);
+    EXPECT_EQ(zone3.byte(3), 3) << "the zone keeps its own channel";
+    zone3.setByte(3, zone1[3]);
+    EXPECT_EQ(zone3.toString(), zone1);
+    EXPECT_TRUE(W::SetupHasChanged);
+    EXPECT_GT(sim().received().size(), sent) << "the zone was sent";
+
+    // A damaged zone on the clipboard is refused with a message; nothing changes or goes out.
+    Copy_Module::Copy_Zone = Copy_Module::Copy_Zone.substr(0, Copy_Module::Copy_Zone.size() - 30) + "<--D_a_t_a";
+    const std::string before = multi().DATA.toString();
+    const std::size_t sent2 = sim().received().size();
+    testsupport::shownMessages().clear();
+    clickButton(*w.ButtM(1));
+    EXPECT_EQ(multi().DATA.toString(), before);
+    EXPECT_EQ(sim().received().size(), sent2);
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_NE(testsupport::shownMessages().back().find("Nothing was changed"), std::string::npos);
+}
+
+TEST(MultiMenus, ItemsFollowZoneCountClipboardAndName)
+{
+    using Setup_Menu_Module::zoneEditItems;
+    auto has = [](const std::vector<Setup_Menu_Module::Item>& items, Int tag) {
+        for (const auto& i : items)
+            if (i.tag == tag)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(has(zoneEditItems(0, 16, true), 1000));
+    EXPECT_TRUE(has(zoneEditItems(0, 16, true), 900));
+    EXPECT_TRUE(has(zoneEditItems(0, 4, true), 1000));
+    EXPECT_FALSE(has(zoneEditItems(0, 4, true), 900));
+    EXPECT_TRUE(has(zoneEditItems(3, 9, false), 1000));
+    EXPECT_TRUE(has(zoneEditItems(3, 9, false), 900));
+    EXPECT_EQ(zoneEditItems(3, 9, false).back().caption, "Remove Zone 4");
+    EXPECT_EQ(Setup_Menu_Module::fileItems("Piano Split").front().caption, "Save Piano Split As...");
+    EXPECT_EQ(SetupCommonCon::tempoText(120, 5), "120.05");
+    EXPECT_EQ(SetupCommonCon::tempoText(99, 50), "99.50");
+    EXPECT_EQ(SetupCommonCon::tempoText(120, 0), "120.00");
+}
+
+TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
+{
+    PopupMenu::setChooser([](const MenuTree::Node& root, Int, Int) {
+        EXPECT_NE(root.leafWithTag(999), nullptr);
+        return std::optional<Int>(999);
+    });
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::optional<Int>(999));
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(); });
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::nullopt);
+    EXPECT_EQ(Setup_Module::PopMenuSetupPar(250, 0, 99, 0, 0), std::nullopt) << "no value has a text";
+    PopupMenu::setChooser({});
+}

@@ -1,0 +1,45 @@
+// The instrument's edit multi, as far as its parameter messages (class 5, channel 0) set it:
+//   (address1 0, 5, 0) the multi's tempo: parameter 24 whole BPM (0: the clock is external),
+//   25 its hundredths;
+//   (address1 zone, 6, 0) the zone's riff: parameter 0 active, 5 root note, 6 / 7 trigger low /
+//   high, 8 / 9 release low / high, 14 tempo (-2 sequence, -1 multi, 0 external, else whole BPM),
+//   15 its hundredths, 17 / 18 the start position's high and low parts (ticks / 8192 and the
+//   rest), 19 / 20 the stop position's.
+#include "support/SimulatedInstrument.h"
+
+namespace testsupport {
+
+bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    if (p.msgClass != 5 || p.channel != 0)
+        return false;
+    if (p.address1 == 0 && p.address2 == 5 && p.address3 == 0) {
+        if (p.parameter == 24)
+            sim.multiTempo = p.value;
+        else if (p.parameter == 25)
+            sim.multiTempoHundredths = p.value;
+        else
+            return false;
+        return true;
+    }
+    if (p.address2 != 6 || p.address3 != 0 || p.address1 < 0 || p.address1 > 15)
+        return false;
+    SimulatedInstrument::EditMultiRiff& r = sim.multiRiffs[p.address1];
+    switch (p.parameter) {
+    case 0: r.active = p.value; return true;
+    case 5: r.rootNote = p.value; return true;
+    case 6: r.triggerLow = p.value; return true;
+    case 7: r.triggerHigh = p.value; return true;
+    case 8: r.releaseLow = p.value; return true;
+    case 9: r.releaseHigh = p.value; return true;
+    case 14: r.tempo = p.value; return true;
+    case 15: r.tempoHundredths = p.value; return true;
+    case 17: r.startHigh = p.value; return true;
+    case 18: r.startLow = p.value; return true;
+    case 19: r.stopHigh = p.value; return true;
+    case 20: r.stopLow = p.value; return true;
+    default: return false;
+    }
+}
+
+} // namespace testsupport

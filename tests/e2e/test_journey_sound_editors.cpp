@@ -5,9 +5,10 @@
 // an envelope of its FM layer edited on the FM page; a key map picked in the key map selector; an
 // organ program's drawbars dragged in the organ editor; a box of the program's insert chain moved
 // in the FX chain editor, reached from the program's chain control, and a modulation row edited
-// in the FX Mods window. Each edit is found in the instrument's own copy. Then the program is
-// written, received back with every edit, kept in a data file, changed, and put back on the
-// instrument from the file by the object loader.
+// in the FX Mods window; the multi window opened from the main window's multi list, a zone's
+// program and the tempo changed and the multi written. Each edit is found in the instrument's
+// own copy. Then the program is written, received back with every edit, kept in a data file,
+// changed, and put back on the instrument from the file by the object loader.
 #include "app/App.h"
 #include "app/CommandModule.h"
 #include "app/TMAIN.h"
@@ -52,6 +53,14 @@
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/CMN_FXCon.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupCommonCon.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/write/WriteSTP.h"
+#include "controls/QvrGridControl.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "midi/PendingWrite.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/write/WritePRG.h"
@@ -72,6 +81,7 @@
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/SampleLibrary.h"
 #include "support/SimKeyMaps.h"
 #include "tables/FXALGModule.h"
 #include "tables/FXChainMenuTrees.h"
@@ -139,6 +149,22 @@ platform::ByteBuffer fourBlocks()
         a.setByte(std::size_t(6 + 2 * s), 10);
     }
     return a;
+}
+
+// A multi of five zones, its tempo 128.05.
+platform::ByteBuffer multiImage()
+{
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 5; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(zones, "Journey Split");
+    for (std::size_t i = 68; i < 462; ++i) // an FX section of zeros
+        m.DATA.setByte(i, 0);
+    m.Calculate_Offsets();
+    m.write_ZONE_Arp_Tempo(0, 12805);
+    m.write_RIFF_Tempo(0, 12000);
+    return m.DATA;
 }
 
 std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
@@ -212,6 +238,7 @@ protected:
             delete &LAYR::instance();
         if (TMAIN* w = TMAIN::existing())
             delete static_cast<QWidget*>(w);
+        Win_Manage_Module::Mtn_Mode = 0; // the multi step leaves the editor in multi mode
         M_REC_SM::kGiveUpMs = 15000;
     }
 
@@ -664,4 +691,78 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
         SCOPED_TRACE("put back from the file");
         expectEdits(D::MtnOBJ->Program[kKeep].DATA);
     }
+}
+
+TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTempoAndTheMultiIsWritten)
+{
+    testsupport::addSampleLibrary(); // the factory set holds no multi
+    delete static_cast<QWidget*>(TMAIN::existing()); // the main window lists the library it started with
+    TMAIN::instance().showMe();
+    sim().objects[{11, 0}] = multiImage();
+    sim().editMulti = multiImage();
+    sim().multiFX = multiImage().mid(68, 394);
+    Program_Banks_Module::MtnSET->DATA = multiImage();
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    // The main window's multi list, a double click on its first row.
+    TMAIN& main = TMAIN::instance();
+    clickWidget(*main.BankCnt->ButMLT);
+    QvrGridControl& list = *main.BankCnt->SpGrid;
+    ASSERT_GT(list.getRows(), 1);
+    const QPoint row(60, int(list.HeadHeight + list.RowHeight / 2));
+    ctl::click(list, row.x(), row.y());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(row), list.mapToGlobal(QPointF(row)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &dbl);
+    ctl::release(list, row.x(), row.y());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return multi.read_ZONE_COUNT() == 5; }));
+    testsupport::pumpUntil([] { return false; }, 300);
+
+    // The common page's BPM slider one step by the wheel.
+    clickWidget(*w.Butt(0));
+    SetupCommonCon& page = *w.SetupCommon;
+    QvrVirPRGCont& bpm = New_SetupModule::MLT_COMM.ref(1025, "MLT_COMM");
+    ASSERT_TRUE(bpm.Visible);
+    const Int before = multi.read_TEMPO_BPM();
+    testsupport::HostDriver(page).wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    const Int tempo = multi.read_TEMPO_BPM();
+    EXPECT_NE(tempo, before);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == tempo; })) << "the instrument's tempo";
+
+    // Zone 2 plays program 130 (bank 1, number 2).
+    New_SetupModule::MLT_ZONE.ref(93, "MLT_ZONE").PutValue(0, 1, 130);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 11), 1);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 12), 2);
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 5, 1, 0, 0, 8});
+        return it != sim().parameterMemory.end() && it->second == 1;
+    })) << "the zone's bank on the instrument";
+
+    // The main window's WRITE in multi mode: the write dialog, its first free ID, Write.
+    Int id = 0;
+    bool wrote = false;
+    whenShown<WriteSTP>(
+        [&](WriteSTP& d) {
+            id = d.heldId();
+            d.NameText->setFocus();
+            d.NameText->selectAll();
+            for (QChar ch : QString("Journey Multi"))
+                ctl::key(*d.NameText, 0, QString(ch));
+            clickWidget(*d.WriteB);
+        },
+        wrote);
+    clickWidget(*main.BankCnt->mButWRITE);
+    ASSERT_TRUE(wrote) << "the multi write dialog did not open";
+    ASSERT_GE(id, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(sim().transferObjects.count({155, int(id)}));
+    EXPECT_EQ((sim().transferObjects[{155, int(id)}].name.substr(0, 13)), "Journey Multi");
+    // Still on the instrument after the write: the tempo and the zone's program.
+    EXPECT_EQ(sim().multiTempo, tempo);
+    EXPECT_EQ((sim().parameterMemory[{0, 5, 1, 0, 0, 8}]), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
 }

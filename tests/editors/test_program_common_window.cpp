@@ -305,7 +305,8 @@ TEST_F(CommonWindow, EditMenuCopiesAndPastesTheCommonPartKeepingNameAndLayers)
 {
     using Program_Menu_Module::ProgComEditMenu;
     const auto fresh = ProgComEditMenu(3);
-    ASSERT_EQ(fresh.children.size(), 6u);
+    ASSERT_EQ(fresh.children.size(), 8u);
+    EXPECT_EQ(fresh.children[7].caption, "Layer Level Mix...");
     EXPECT_EQ(fresh.children[1].caption, "");
     EXPECT_EQ(fresh.children[4].caption, "");
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });

@@ -410,3 +410,34 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     EXPECT_EQ(levels(2), (V{2, -12}));
     EXPECT_EQ(simLevelsSoon(V{2, -12}), (V{2, -12}));
 }
+
+TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
+{
+    hold(3);
+    CommandModule::Edit_Program(kChannel, true);
+    testsupport::pumpFor(100);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_FALSE(LRMAKE::isOpen());
+    // The Edit button's menu, its "Layer Level Mix..." entry.
+    std::string chosen;
+    PopupMenu::setPopper([&chosen](const MenuTree::Node& menu, int64_t, int64_t) -> int64_t {
+        for (const MenuTree::Node& n : menu.children)
+            if (n.caption == "Layer Level Mix..." && n.tag) {
+                chosen = n.caption;
+                return *n.tag;
+            }
+        return MenuTree::kNoChoice;
+    });
+    Button_Class& edit = *PrgCOMM::instance().ButC(1);
+    ctl::click(edit, edit.width() / 2, edit.height() / 2);
+    PopupMenu::setPopper(nullptr);
+    EXPECT_EQ(chosen, "Layer Level Mix...");
+    ASSERT_TRUE(LRMAKE::isOpen());
+    EXPECT_EQ(D::LRMake_Win, 1);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    LRMAKE& w = *LRMAKE::existing();
+    EXPECT_EQ(w.CCount, 2); // the last of the program's three layers
+    // It belongs to the program window and closes with it.
+    PrgCOMM::instance().close();
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRMAKE::isOpen(); }, 1000));
+}

@@ -1,0 +1,768 @@
+// The sound editors as a musician uses them, on the simulated instrument with the factory set
+// loaded, through real mouse and key events on the real windows: a program chosen on channel 2
+// and opened with EDIT; its layer's algorithm edited in the algorithm window and another picked
+// from the algorithm bank; a layer muted and a column changed in the layer mixer; an operator and
+// an envelope of its FM layer edited on the FM page; a key map picked in the key map selector; an
+// organ program's drawbars dragged in the organ editor; a box of the program's insert chain moved
+// in the FX chain editor, reached from the program's chain control, and a modulation row edited
+// in the FX Mods window; the multi window opened from the main window's multi list, a zone's
+// program and the tempo changed and the multi written. Each edit is found in the instrument's
+// own copy. Then the program is written, received back with every edit, kept in a data file,
+// changed, and put back on the instrument from the file by the object loader.
+#include "app/App.h"
+#include "app/CommandModule.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/AlgClass.h"
+#include "controls/AlgGridClass.h"
+#include "controls/SamplesGrid.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonInOutClass.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/EnvFMClass.h"
+#include "controls/LEDClass.h"
+#include "controls/ParameterLAY.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirFMCont.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/algorithm/AlgWin.h"
+#include "editors/fm/FMC_Group.h"
+#include "editors/fm/fmContainer.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXMODCon.h"
+#include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXRackCon.h"
+#include "editors/fx/FXWin.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/RecFX.h"
+#include "editors/keymap/KeyMSel.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayMix.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/Layer_Module.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/loader/Mtn_Loader.h"
+#include "editors/loader/SelectLoadALL.h"
+#include "editors/midi/M_REC_SM.h"
+#include "editors/organ/OrganPanels.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupCommonCon.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/write/WriteSTP.h"
+#include "controls/QvrGridControl.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "midi/PendingWrite.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/write/WritePRG.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/FM_Class.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SampleLibrary.h"
+#include "support/SimKeyMaps.h"
+#include "tables/FXALGModule.h"
+#include "tables/FXChainMenuTrees.h"
+#include "tables/FX_Module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace D = Declaration_Module;
+namespace NP = New_ProgramModule;
+using Int = int64_t;
+
+namespace {
+
+constexpr int kChannel = 1; // the musician's channel 2
+constexpr int kStack = 4096, kOrgan = 4097, kKeep = 4210;
+constexpr int kFmLayer = 1;
+constexpr int kInsertChain = 35; // the edit chain of a program's insert FX
+
+// A two-layer program, the second an FM layer, or an organ program, from the neutral factory
+// program.
+platform::ByteBuffer programImage(const char* name, bool organ)
+{
+    const ObjProgramClass& base = D::MtnOBJ->Program[1];
+    platform::ByteBuffer common = base.GET_Common();
+    common.setByte(35, organ ? 1 : 2);
+    if (organ)
+        common.setByte(132, 120);
+    MtnProgClass p;
+    p.Unpack_Common(editbuftest::commonPart(name, common));
+    p.Set_Layer(0, base.GET_Layer(0));
+    if (organ) {
+        platform::ByteBuffer seg = base.GET_Zuv();
+        seg.setByte(0, 120);
+        seg.setByte(8, 255); // nine-step drawbars
+        for (int n = 72; n <= 80; ++n)
+            seg.setByte(std::size_t(n), n <= 74 ? 127 : 0);
+        p.DAT_K = seg;
+    } else {
+        platform::ByteBuffer fm = base.GET_Layer(0);
+        fm.setByte(17, fm.byte(17) | 0x20);
+        p.Set_Layer(1, fm);
+    }
+    ObjProgramClass stored;
+    stored.CopyFrom(p.Render_Obj());
+    return stored.DATA;
+}
+
+// Grouping 1111, one input and one output everywhere, each stage fed by the block before it.
+platform::ByteBuffer fourBlocks()
+{
+    platform::ByteBuffer a(24);
+    const int first[5] = {1, 2, 4, 6, 8};
+    for (int s = 0; s < 5; ++s) {
+        a.setByte(std::size_t(5 + 2 * s), uint8_t(first[s]));
+        a.setByte(std::size_t(6 + 2 * s), 10);
+    }
+    return a;
+}
+
+// A multi of five zones, its tempo 128.05.
+platform::ByteBuffer multiImage()
+{
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 5; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(zones, "Journey Split");
+    for (std::size_t i = 68; i < 462; ++i) // an FX section of zeros
+        m.DATA.setByte(i, 0);
+    m.Calculate_Offsets();
+    m.write_ZONE_Arp_Tempo(0, 12805);
+    m.write_RIFF_Tempo(0, 12000);
+    return m.DATA;
+}
+
+std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    auto p = std::make_unique<MtnProgClass>();
+    p->CopyFrom_Obj(stored);
+    return p;
+}
+
+void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
+template <class W>
+void whenShown(std::function<void(W&)> body, bool& ran, int tries = 400)
+{
+    QTimer::singleShot(5, [body, &ran, tries] {
+        W* w = W::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<W>(body, ran, tries - 1);
+            return;
+        }
+        ran = true;
+        body(*w);
+    });
+}
+
+class SoundEditorsJourney : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        ASSERT_TRUE(D::MtnOBJ->Program[1].OK()) << "the factory set is not loaded";
+        Win_Manage_Module::Pref_Control[0] = 1; // one wheel notch, one step
+        Win_Manage_Module::Pref_Control[2] = 0; // knobs follow vertical movement
+        Layer_Module::ResetSoloMute();
+        GEN_StrLayer_Module::PARAMLAY = {0, 0, 0, 0, 0};
+        M_REC_SM::kGiveUpMs = 2000;
+        for (auto [id, name, organ] : {std::tuple{kStack, "Journey Stack", false}, std::tuple{kOrgan, "Journey Organ", true}}) {
+            const platform::ByteBuffer image = programImage(name, organ);
+            D::MtnOBJ->Program[std::size_t(id)].CopyFrom(image);
+            sim().objects[{2, id}] = image;
+        }
+        sim().editAlgorithms[{kChannel, 0}] = fourBlocks();
+        for (auto [id, name] : {std::pair{1, "Grand Piano"}, std::pair{12, "Upright"}, std::pair{42, "Honky Tonk"}})
+            testsupport::putKeyMap(sim(), D::MtnOBJ(), id, name);
+        TMAIN::instance().showMe();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser({});
+        platform::setFileDialogHandler({});
+        FX_Module::FXCHANGED = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QApplication::processEvents();
+        if (ZuvWin* w = ZuvWin::existing())
+            delete w;
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+        Win_Manage_Module::Mtn_Mode = 0; // the multi step leaves the editor in multi mode
+        M_REC_SM::kGiveUpMs = 15000;
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    // The program the instrument plays on the channel.
+    std::unique_ptr<MtnProgClass> onInstrument() { return readProgram(sim().editPrograms.at(kChannel)); }
+
+    // The program chosen on channel 2 and the main window's EDIT pressed.
+    void openProgram(int id)
+    {
+        CommandModule::Select_ProgramChannel(kChannel);
+        CommandModule::Select_Program(kChannel, id);
+        testsupport::pumpFor(50);
+        clickWidget(*TMAIN::instance().BankCnt->ButEDIT);
+        if (id == kOrgan) {
+            ASSERT_TRUE(testsupport::pumpUntil([] { return ZuvWin::isOpen(); }));
+            ZuvWin& w = ZuvWin::instance();
+            w.activateWindow();
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 3000));
+            testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
+            testsupport::pumpFor(50);
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 3000));
+        } else {
+            ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+            testsupport::pumpFor(150); // the window's own request after its activation
+        }
+        ASSERT_TRUE(sim().editPrograms.count(kChannel));
+        NRPN_Module::Reset_NRPNs();
+    }
+    // A tile of the program window's layer strip opens the layer window on that layer.
+    LAYR& openLayer(int layer)
+    {
+        ButtonLayerClass& tile = PrgCOMM::instance().tile(layer);
+        EXPECT_TRUE(tile.isVisibleTo(&PrgCOMM::instance()));
+        ctl::click(tile, 200, 10);
+        EXPECT_TRUE(LAYR::exists() && D::LAYR_Win);
+        EXPECT_EQ(D::CUR_LAYER, layer);
+        testsupport::pumpFor(150);
+        return LAYR::instance();
+    }
+
+    // A click on a control's value text, which opens its value menu or window.
+    static void clickValueText(ControlHost& host, const QvrVirPRGCont& c)
+    {
+        const int x = c.Align == 1 ? int(c.width) - 8 : 8, y = c.Align == 1 ? int(c.Height / 2) : int(c.Height) - 3;
+        testsupport::HostDriver(host).click(c, x, y);
+    }
+
+    // ---- The steps; each checks the instrument's copy of what it changed ----
+
+    // The algorithm window from the layer window's "Edit Alg Wiring": stage 3 takes a second input.
+    void editAlgorithmInItsWindow()
+    {
+        LAYR& layer = openLayer(0);
+        ctl::click(*layer.pages->ButALG, 50, 10);
+        ASSERT_TRUE(AlgWin::isOpen());
+        AlgWin& w = *AlgWin::existing();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+        ASSERT_EQ(sim().editAlgorithms.at({kChannel, 0}).byte(17), 0);
+        ctl::click(*w.INNO[2], w.INNO[2]->width() / 2, w.INNO[2]->height() / 2);
+        testsupport::pumpUntil([&] { return !w.awaitingAnswer(); });
+        EXPECT_EQ(sim().editAlgorithms.at({kChannel, 0}).byte(17), 1); // the instrument's copy
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[2], 1);
+        EXPECT_EQ(w.INNO[2]->Value, 1);
+        EXPECT_TRUE(w.CSS_1[2]->isVisible());
+    }
+
+    // The layer's algorithm control opens the algorithm bank; a row picks algorithm `id`.
+    void pickFromAlgorithmBank(Int id)
+    {
+        LAYR& layer = LAYR::exists() ? LAYR::instance() : openLayer(0);
+        clickWidget(*layer.ButF(0)); // "ALG" on a standard layer
+        QvrVirPRGCont* c = NP::QVRLAY(300);
+        ASSERT_NE(c, nullptr);
+        bool ran = false;
+        whenShown<AlgBank>(
+            [id](AlgBank& w) {
+                w.AlgGrid->TopIndex(id - 1, true);
+                ctl::click(*w.AlgGrid, 40, 10);
+                ctl::key(w, Qt::Key_Escape);
+            },
+            ran);
+        clickValueText(*layer.pages->LRC_ALGP, *c);
+        ASSERT_TRUE(ran) << "the algorithm bank did not open";
+        testsupport::pumpFor(30);
+        EXPECT_EQ(NP::PRG_LAY[kChannel][0][300], id);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(300), id);
+        EXPECT_EQ(onInstrument()->LAY_X[0].lprm(300), id);
+    }
+
+    // The program window's "Layer Mixer"; returns the level set in its first column.
+    Int muteAndChangeAColumnInTheMixer()
+    {
+        Button_Class* b = PrgCOMM::instance().ButC(8);
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            return 0;
+        clickWidget(*b);
+        EXPECT_TRUE(LayMix::isOpen());
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        testsupport::pumpFor(50);
+        LayMix& w = LayMix::instance();
+        // Column 1 takes "Level" from its header's menu.
+        PopupMenu::setChooser({});
+        bool chosen = false;
+        QTimer::singleShot(0, [&chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QTimer::singleShot(3000, menu, &QMenu::close);
+            for (QAction* g : menu->actions())
+                if (g->text() == "AMP" && g->menu())
+                    for (QAction* e : g->menu()->actions())
+                        if (e->text() == "Level") {
+                            menu->setActiveAction(g);
+                            g->menu()->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+                            g->menu()->setActiveAction(e);
+                            ctl::key(*g->menu(), Qt::Key_Return);
+                            chosen = true;
+                            return;
+                        }
+            menu->close();
+        });
+        ParameterLAY& header = *w.LabP(1);
+        ctl::click(header, header.width() / 2, 8);
+        EXPECT_TRUE(chosen);
+        EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 76);
+        // Layer 2's level dragged up 10 pixels: +5.
+        ParameterLAY& cell = *w.ParL(1, 1);
+        const Int before = cell.Value();
+        const int x = int(cell.KnLeft) + 25;
+        ctl::press(cell, x, 40);
+        ctl::drag(cell, x, 30);
+        ctl::release(cell, x, 30);
+        testsupport::pumpFor(30);
+        const Int level = before + 5;
+        EXPECT_EQ(cell.Value(), level);
+        EXPECT_EQ(editBuffer().LAY_X[1].lprm(76), level);
+        EXPECT_EQ(onInstrument()->LAY_X[1].lprm(76), level);
+        // Layer 1 muted: its LED lights and the instrument mutes it.
+        clickWidget(*w.MuteL(0));
+        EXPECT_EQ(w.MuteL(0)->Value, 1);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().layerMuted[{kChannel, 0}] == 1; }, 500));
+        EXPECT_EQ((sim().layerMuted[{kChannel, 1}]), 0);
+        w.close();
+        return level;
+    }
+
+    // The FM layer's page: operator 1's "R2" dragged, operator 3's envelope point 2 dragged.
+    struct FmEdit {
+        Int number, value;
+    };
+    std::vector<FmEdit> editTheFmLayer()
+    {
+        LAYR& w = openLayer(kFmLayer);
+        clickWidget(*w.ButF(0)); // "FM OPER"
+        EXPECT_TRUE(w.fmPage->isVisibleTo(&w));
+        QApplication::processEvents();
+        fmContainer& page = *w.fmPage;
+        QvrVirFMCont& r2 = *FMPageControls::QVR_FM(FM_Class::fm_main_R2(0));
+        const Int r2Before = r2.mValue;
+        testsupport::HostDriver(*page.FMC_GR(0)).dragFromTo(r2, 40, 40, 40, 30, 2);
+        FM_Class& fm = *editBuffer().FM(kFmLayer);
+        const Int r2After = fm.FM_Value_get(kFmLayer, FM_Class::fm_main_R2(0));
+        EXPECT_NE(r2After, r2Before);
+        EnvFMClass& env = *page.EnvFM(2);
+        const QPoint start(int(env.XX[2]), int(env.YY[2]));
+        const Int levelBefore = fm.FM_Value_get(kFmLayer, FM_Class::fm_main_L2(2));
+        mouse(&env, QEvent::MouseButtonPress, start);
+        mouse(&env, QEvent::MouseMove, start + QPoint(-6, -8));
+        mouse(&env, QEvent::MouseButtonRelease, start + QPoint(-6, -8));
+        const Int level = fm.FM_Value_get(kFmLayer, FM_Class::fm_main_L2(2));
+        EXPECT_NE(level, levelBefore);
+        std::vector<FmEdit> edits{{FM_Class::fm_main_R2(0), r2After}, {FM_Class::fm_main_L2(2), level}};
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().fmBlocks.count({kChannel, kFmLayer}) > 0; }));
+        for (const FmEdit& e : edits)
+            EXPECT_EQ((sim().fmBlocks[{kChannel, kFmLayer}].byte(std::size_t(e.number))), e.value) << e.number;
+        return edits;
+    }
+
+    // The layer page's key map control opens the selector; "12 Upright" is clicked.
+    void pickAKeyMap()
+    {
+        LAYR& w = openLayer(0);
+        clickWidget(*w.ButCT(0)); // KEYMAPS and LAYER
+        QvrVirPRGCont* first = NP::QVRLAY(0);
+        ASSERT_NE(first, nullptr);
+        clickValueText(*w.pages->LRC_Key, *first);
+        KeyMSel* sel = KeyMSel::existing();
+        ASSERT_NE(sel, nullptr);
+        ASSERT_TRUE(sel->isVisible());
+        QApplication::processEvents();
+        for (int i = 0; i < KeyMSel::kCategoryButtons; ++i)
+            if (sel->ButC(i)->Caption == "Piano")
+                clickWidget(*sel->ButC(i));
+        int row = -1;
+        for (Int i = 0; i < sel->SampleG->Rows; ++i)
+            if (sel->SampleG->Cell(i, 0) == "12")
+                row = int(i);
+        ASSERT_GE(row, 0) << "key map 12 is not listed";
+        const QPoint p(80, 20 + 18 * row + 9);
+        mouse(sel->SampleG, QEvent::MouseButtonPress, p);
+        mouse(sel->SampleG, QEvent::MouseButtonRelease, p);
+        testsupport::pumpFor(30);
+        EXPECT_EQ(NP::PRG_LAY[kChannel][0][0], 12);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(0), 12);
+        EXPECT_EQ((sim().layerParameters[{kChannel, 0, 10, 0, 10}]), 12);
+        EXPECT_EQ(onInstrument()->LAY_X[0].lprm(0), 12);
+        clickWidget(*sel->ExitB);
+        QApplication::processEvents();
+    }
+
+    // The instrument's insert chain: n boxes of one algorithm, box k on preset 1 + k.
+    Int putInsertChain(int n)
+    {
+        EXPECT_NE(FXALGModule::FX_Alg_Obj, nullptr);
+        if (!FXALGModule::FX_Alg_Obj)
+            return 0;
+        const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
+        Int alg = 0;
+        for (Int a = 1; a < 1500 && !alg; ++a)
+            if (cat.algParCount(a) >= 3 && cat.recordCount(a) >= cat.algParCount(a) && !cat.algName(a).empty())
+                alg = a;
+        EXPECT_GT(alg, 0);
+        const std::size_t first = std::size_t(cat.algParOffset(alg));
+        const std::size_t count = first + std::size_t(cat.algParCount(alg)) + 1;
+        testsupport::SimulatedInstrument::FXChain c;
+        c.name = "Journey Hall";
+        c.base = platform::ByteBuffer(500);
+        c.base.setByte(2, 20);
+        for (int r = 0; r < 30; ++r)
+            for (int i = 0; i < 4; ++i)
+                c.base.setByte(std::size_t(50 + 10 * r + i), 255);
+        c.base.setByte(351, n);
+        for (int k = 0; k < n; ++k) {
+            c.base.setUInt16(std::size_t(352 + 2 * k), unsigned(1 + k));
+            platform::ByteBuffer b(6 + 2 * count);
+            b.setUInt16(2, unsigned(alg));
+            b.setUInt16(4, unsigned(count));
+            for (std::size_t i = 0; i < std::size_t(cat.algParCount(alg)); ++i) {
+                const Int lo = cat.get_Param_Min(alg, Int(i)), hi = cat.get_Param_Max(alg, Int(i));
+                const Int v = hi > lo + 1 ? lo + 1 + Int(10 * k + i) % (hi - lo - 1) : lo;
+                b.setUInt16(6 + 2 * (first + i), unsigned(v < 0 ? v + 65536 : v));
+            }
+            c.boxes[k] = b;
+        }
+        // Row 0 moves parameter 1 of box 0 by depth -20 from source 3.
+        const std::vector<int> record{0, 0, 0, 1, 0, 0, 0, 3, 255, 236};
+        for (std::size_t i = 0; i < record.size(); ++i)
+            c.base.setByte(50 + i, record[i]);
+        sim().fxValueOffsets[int(alg)] = int(first);
+        sim().fxChains[{kChannel, kInsertChain}] = c;
+        return alg;
+    }
+    testsupport::SimulatedInstrument::FXChain& instrumentChain() { return sim().fxChains[{kChannel, kInsertChain}]; }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(SoundEditorsJourney, TheAlgorithmIsEditedInItsWindowAndAnotherPickedFromTheBank)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    editAlgorithmInItsWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    delete AlgWin::existing();
+    pickFromAlgorithmBank(4100);
+}
+
+TEST_F(SoundEditorsJourney, TheLayerMixerMutesALayerAndChangesAColumn)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    muteAndChangeAColumnInTheMixer();
+}
+
+TEST_F(SoundEditorsJourney, AnOperatorAndAnEnvelopeOfTheFmLayer)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    editTheFmLayer();
+}
+
+TEST_F(SoundEditorsJourney, AKeyMapIsPickedFromTheSelector)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    pickAKeyMap();
+}
+
+TEST_F(SoundEditorsJourney, TheOrganEditorsDrawbarsAreDragged)
+{
+    openProgram(kOrgan);
+    ASSERT_FALSE(HasFatalFailure());
+    ZuvWin& w = ZuvWin::instance();
+    for (int bar : {76, 78}) {
+        QvrVirPRGCont& c = NP::organControl(bar);
+        const Int before = NP::PRG_Zuv[kChannel][std::size_t(bar)];
+        testsupport::HostDriver(*w.ZvC_DrawBar).dragFromTo(c, 20, 30, 20, 140, 6); // pulled out
+        const Int after = NP::PRG_Zuv[kChannel][std::size_t(bar)];
+        EXPECT_NE(after, before) << bar;
+        EXPECT_EQ(c.mValue, after) << bar;
+        EXPECT_EQ((sim().organParameters[{kChannel, bar}]), after) << bar;
+    }
+    // The rest of the instrument's organ part still agrees with the editor's (a drawbar's byte
+    // holds its own scale; the instrument took the positions above).
+    ObjProgramClass held;
+    held.CopyFrom(sim().editPrograms.at(kChannel));
+    const platform::ByteBuffer theirs = held.GET_Zuv(), ours = editBuffer().DAT_K;
+    ASSERT_GE(theirs.size(), 81u);
+    ASSERT_GE(ours.size(), 81u);
+    for (std::size_t i = 1; i < std::min(theirs.size(), ours.size()); ++i)
+        if (i < 72 || i > 80)
+            EXPECT_EQ(theirs.byte(i), ours.byte(i)) << "organ byte " << i;
+}
+
+TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAndAModulationRowIsEdited)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int alg = putInsertChain(3);
+    ASSERT_GT(alg, 0);
+    const std::size_t first = std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg));
+    const unsigned box0 = instrumentChain().boxes[0].uint16(first), box1 = instrumentChain().boxes[1].uint16(first);
+    ASSERT_NE(box0, box1);
+    // The program window's FX page and its insert chain control.
+    clickWidget(*PrgCOMM::instance().ButC(2));
+    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+    ASSERT_TRUE(panel.isVisible());
+    QvrVirPRGCont* chain = NP::QVRCOM(84);
+    ASSERT_NE(chain, nullptr);
+    bool moved = false, modEdited = false;
+    unsigned depthBefore = 0;
+    bool ran = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000);
+            testsupport::pumpFor(20);
+            // Box 0 down: the instrument's boxes 0 and 1 change places.
+            PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
+                return FXChainMenuTrees::kMoveDown;
+            });
+            ctl::click(*w.FXRack[0]->ButC[1], 10, 8);
+            testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }, 4000);
+            PopupMenu::setChooser({});
+            moved = instrumentChain().boxes[0].uint16(first) == box1 && instrumentChain().boxes[1].uint16(first) == box0;
+            // "Modulation": the FX Mods window; row 0's depth knob dragged up.
+            depthBefore = instrumentChain().base.uint16(58);
+            bool modsRan = false;
+            whenShown<FXMODWin>(
+                [&](FXMODWin& mods) {
+                    testsupport::pumpFor(100);
+                    const QPoint knob(348 + 35, 10 + 30);
+                    ctl::press(*mods.FXMOD, knob.x(), knob.y());
+                    ctl::drag(*mods.FXMOD, knob.x(), knob.y() - 30);
+                    ctl::release(*mods.FXMOD, knob.x(), knob.y() - 30);
+                    testsupport::pumpFor(50);
+                    modEdited = true;
+                    mods.close();
+                },
+                modsRan);
+            ctl::click(*w.ButC[6], 10, 8);
+            testsupport::pumpUntil([&] { return modsRan && !FXMODWin::existing(); }, 3000);
+            testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }, 4000);
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 6000)) << "the chain editor did not open";
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(modEdited);
+    EXPECT_NE(instrumentChain().base.uint16(58), depthBefore); // the instrument's row 0 depth
+}
+
+TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndPutBackByTheLoader)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    pickFromAlgorithmBank(4100);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int level = muteAndChangeAColumnInTheMixer();
+    const auto fmEdits = editTheFmLayer();
+    pickAKeyMap();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The main window's WRITE: the user ID typed into the write dialog, then Write.
+    bool wrote = false;
+    whenShown<WritePRG>(
+        [&](WritePRG& d) {
+            d.EFT->setFocus();
+            d.EFT->selectAll();
+            for (QChar ch : QString::number(kKeep))
+                ctl::key(*d.EFT, 0, QString(ch));
+            clickWidget(*d.WriteB);
+            wrote = true;
+        },
+        wrote);
+    clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().objects.count({2, kKeep}) > 0; }, 4000));
+
+    // Received back from the instrument by object transfer: every edit is there.
+    D::MtnOBJ->Program[kKeep].DATA = platform::ByteBuffer();
+    DumpReq_Module::ASK_ROM_PROGRAM(kKeep);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[kKeep].OK(); }));
+    auto expectEdits = [&](const platform::ByteBuffer& image) {
+        const auto p = readProgram(image);
+        EXPECT_EQ(p->LAY_X[0].lprm(300), 4100);
+        EXPECT_EQ(p->LAY_X[0].lprm(0), 12);
+        EXPECT_EQ(p->LAY_X[1].lprm(76), level);
+    };
+    {
+        SCOPED_TRACE("received back");
+        expectEdits(D::MtnOBJ->Program[kKeep].DATA);
+    }
+    // The FM layer's part travels on its own: forgotten here, asked for, and back with both edits.
+    FM_Class& fm = *editBuffer().FM(kFmLayer);
+    fm.DATA = platform::ByteBuffer(fm.DATA.size());
+    ASSERT_EQ(fm.FM_Value_get(kFmLayer, fmEdits[0].number), 0);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, kFmLayer));
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return editBuffer().FM(kFmLayer)->FM_Value_get(kFmLayer, fmEdits[0].number) == fmEdits[0].value;
+    }));
+    for (const FmEdit& e : fmEdits)
+        EXPECT_EQ(editBuffer().FM(kFmLayer)->FM_Value_get(kFmLayer, e.number), e.value) << e.number;
+
+    // Kept in the editor's data file, then changed here and on the instrument.
+    const platform::ByteBuffer kept = D::MtnOBJ->Program[kKeep].DATA;
+    const std::string path = editor.folders().path("Journey.mtn");
+    ASSERT_TRUE(Mtn_File_Module::Save_All_As(false, path));
+    platform::ByteBuffer changed = kept;
+    changed.setByte(changed.size() - 1, (changed.byte(changed.size() - 1) + 1) & 0x7F);
+    D::MtnOBJ->Program[kKeep].DATA = changed;
+    sim().objects[{2, kKeep}] = changed;
+    sim().transferObjects.erase({138, kKeep});
+
+    // The object loader opens the file and sends it to its original locations.
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    bool asked = false;
+    whenShown<SelectLoadALL>([](SelectLoadALL& d) { clickWidget(*d.PushB(SelectLoadALL::kSendToOriginal)); }, asked);
+    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }, 4000));
+    EXPECT_EQ((sim().transferObjects[{138, kKeep}].data), kept.mid(20, kept.size() - 20));
+    EXPECT_EQ(D::MtnOBJ->Program[kKeep].DATA, kept);
+    {
+        SCOPED_TRACE("put back from the file");
+        expectEdits(D::MtnOBJ->Program[kKeep].DATA);
+    }
+}
+
+TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTempoAndTheMultiIsWritten)
+{
+    testsupport::addSampleLibrary(); // the factory set holds no multi
+    delete static_cast<QWidget*>(TMAIN::existing()); // the main window lists the library it started with
+    TMAIN::instance().showMe();
+    sim().objects[{11, 0}] = multiImage();
+    sim().editMulti = multiImage();
+    sim().multiFX = multiImage().mid(68, 394);
+    Program_Banks_Module::MtnSET->DATA = multiImage();
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    // The main window's multi list, a double click on its first row.
+    TMAIN& main = TMAIN::instance();
+    clickWidget(*main.BankCnt->ButMLT);
+    QvrGridControl& list = *main.BankCnt->SpGrid;
+    ASSERT_GT(list.getRows(), 1);
+    const QPoint row(60, int(list.HeadHeight + list.RowHeight / 2));
+    ctl::click(list, row.x(), row.y());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(row), list.mapToGlobal(QPointF(row)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &dbl);
+    ctl::release(list, row.x(), row.y());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return multi.read_ZONE_COUNT() == 5; }));
+    testsupport::pumpUntil([] { return false; }, 300);
+
+    // The common page's BPM slider one step by the wheel.
+    clickWidget(*w.Butt(0));
+    SetupCommonCon& page = *w.SetupCommon;
+    QvrVirPRGCont& bpm = New_SetupModule::MLT_COMM.ref(1025, "MLT_COMM");
+    ASSERT_TRUE(bpm.Visible);
+    const Int before = multi.read_TEMPO_BPM();
+    testsupport::HostDriver(page).wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    const Int tempo = multi.read_TEMPO_BPM();
+    EXPECT_NE(tempo, before);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == tempo; })) << "the instrument's tempo";
+
+    // Zone 2 plays program 130 (bank 1, number 2).
+    New_SetupModule::MLT_ZONE.ref(93, "MLT_ZONE").PutValue(0, 1, 130);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 11), 1);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 12), 2);
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 5, 1, 0, 0, 8});
+        return it != sim().parameterMemory.end() && it->second == 1;
+    })) << "the zone's bank on the instrument";
+
+    // The main window's WRITE in multi mode: the write dialog, its first free ID, Write.
+    Int id = 0;
+    bool wrote = false;
+    whenShown<WriteSTP>(
+        [&](WriteSTP& d) {
+            id = d.heldId();
+            d.NameText->setFocus();
+            d.NameText->selectAll();
+            for (QChar ch : QString("Journey Multi"))
+                ctl::key(*d.NameText, 0, QString(ch));
+            clickWidget(*d.WriteB);
+        },
+        wrote);
+    clickWidget(*main.BankCnt->mButWRITE);
+    ASSERT_TRUE(wrote) << "the multi write dialog did not open";
+    ASSERT_GE(id, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(sim().transferObjects.count({155, int(id)}));
+    EXPECT_EQ((sim().transferObjects[{155, int(id)}].name.substr(0, 13)), "Journey Multi");
+    // Still on the instrument after the write: the tempo and the zone's program.
+    EXPECT_EQ(sim().multiTempo, tempo);
+    EXPECT_EQ((sim().parameterMemory[{0, 5, 1, 0, 0, 8}]), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
+}

@@ -20,6 +20,9 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/info/VinfoP.h"
+#include "model/VP_Module.h"
+#include "midi/NRPN_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/IncomingViews.h"
 #include "editors/midi/MIDI_IO.h"
@@ -103,6 +106,7 @@ void resetEditorState()
     destroyWindow<Master_AFX>();
     destroyWindow<MultiFX>();
     destroyWindow<SetupWin>();
+    destroyWindow<VinfoP>();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();
@@ -134,6 +138,12 @@ void resetEditorState()
     controls::padControlHooks() = {};
     New_SetupModule::pageHooks() = {};
     New_MasterModule::fxWindowHooks() = {};
+    // The parameter messages' last addresses: the next test's instrument has heard none of them.
+    NRPN_Module::Reset_NRPNs();
+    // Each channel's info page (table, descriptions, parsed view) as a new start has it.
+    for (auto& page : VP_Module::INFOVP)
+        page.clear();
+    VP_Module::Initialize_INFOVP();
 }
 
 void TestEnvironment::SetUp()

@@ -5,7 +5,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
-#include "support/ReceiveTestBench.h"
+#include "support/StoreSendBench.h"
 
 #include "model/ProgramTestImages.h"
 
@@ -26,33 +26,7 @@ ByteBuffer image(const std::string& name, std::size_t body, int fill = 0x21)
     return ByteBuffer::fromString(text);
 }
 
-class Writes : public testsupport::ReceiveTestBench {
-protected:
-    void SetUp() override
-    {
-        ReceiveTestBench::SetUp();
-        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-        Mtn_MIDI_Declarations_Module::Reset_IOI();
-        ObjectModule::Chunk_Size_OUT = 1024;
-        Write_Module::SpoolTimeoutMs = 400;
-    }
-    void TearDown() override
-    {
-        Write_Module::SpoolTimeoutMs = 8000;
-        ReceiveTestBench::TearDown();
-        QApplication::processEvents();
-    }
-    MtnClass& store() { return Declaration_Module::MtnOBJ(); }
-    // Object-transfer type and ID of each prepare message sent, in order.
-    std::vector<std::pair<int, int>> prepared() const
-    {
-        std::vector<std::pair<int, int>> out;
-        for (const auto& m : sent())
-            if (m.size() > 12 && uint8_t(m[5]) == 0x5A && m[6] == 0x06)
-                out.emplace_back(uint8_t(m[8]) + 128 * uint8_t(m[9]), uint8_t(m[10]) + 128 * uint8_t(m[11]));
-        return out;
-    }
-};
+class Writes : public testsupport::StoreSendBench {};
 
 } // namespace
 

@@ -86,7 +86,7 @@ public:
     MenuTree::Node Pop_MidiCC_VP() const;
     MenuTree::Node Pop_ControlID_VP() const;
     MenuTree::Node Pop_Add_Parameter() const;
-    // Subsystems 1..12 by name.
+    // The parameter types 1..12 (the part of the program an entry belongs to) by name.
     static MenuTree::Node Pop_Add_Parameter_Type();
     bool NotAlreadyExist_MidiC_VP(Int n) const;
     bool NotAlreadyExist_CntrID_VP(Int n) const;

@@ -117,7 +117,7 @@ TEST_F(ParsedView, DescriptionsFromTheProgramAndItsChains)
     EXPECT_EQ(view.vp_DescriptionSh[0], "C");
     EXPECT_EQ(view.vp_DescriptionLg[0], "A + C");
     EXPECT_EQ(view.vp_DescriptionLg[1], "B + F");
-    // Row 1 (control 21) is of subsystem 1: the insert chain's text is not its short description.
+    // Row 1 (control 21) belongs to part 1 of the program: the insert chain's text is not its short description.
     EXPECT_EQ(view.vp_DescriptionSh[1], "B");
     EXPECT_EQ(view.vp_DescriptionLg[2], "G");
     EXPECT_EQ(view.Item_Count_FX_ins, 1);

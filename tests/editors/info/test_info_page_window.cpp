@@ -350,7 +350,7 @@ TEST_F(InfoPageWindow, NamingARowWithoutDescriptionAddsAnEntryAndFXDescriptionsA
     EXPECT_EQ(model().ip_Cnt_No[2], 22);
     EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Drawbar");
 
-    // Row 2 is of subsystem 2 (aux 1): an aux 1 chain's text for control 22 comes first.
+    // Row 2 belongs to part 2 of the program (aux 1): an aux 1 chain's text for control 22 comes first.
     model().PVP.Item_Count_FX_aux1 = 1;
     model().fx_aux1_Cnt_No[0] = 22;
     model().fx_aux1_String[0] = "Chorus Depth";

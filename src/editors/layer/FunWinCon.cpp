@@ -64,6 +64,14 @@ void FunWinCon::Event_Open()
     const int h = LayerBoundsModule::LC_H[kPageRow] > 0 ? LayerBoundsModule::LC_H[kPageRow] : 196;
     setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], w, h);
 
+    // The labels and sliders are made once; opening again (the host's own open) only lays the
+    // page out, so no second set stands under the first.
+    if (!sliders_.empty()) {
+        MakeBackGround();
+        setSkin(Pic);
+        Initialize();
+        return;
+    }
     for (const L::LabelRow& row : L::kLabels) {
         auto* label = new QLabel(controls::toQt(std::string(row.text)), this);
         label->setGeometry(int(row.left), int(row.top), int(row.width), int(row.height));

@@ -203,3 +203,20 @@ TEST_F(FunctionPage, PaintsEveryHostedControlOverTheSkin)
     ASSERT_FALSE(pic.isNull());
     EXPECT_EQ(buf.pixelColor(int(c.Left) + 5, int(c.Top) + 9), pic.pixelColor(5, 9));
 }
+
+TEST_F(FunctionPage, OpeningAgainLaysThePageOutWithoutASecondSetOfLabelsAndSliders)
+{
+    open(false);
+    const auto labels = page->findChildren<QLabel*>().size();
+    const auto sliders = page->findChildren<HSlider*>().size();
+    ASSERT_GT(labels, 0u);
+    ASSERT_GT(sliders, 0u);
+    // The host's own open (the layer window opens its pages once more), now with Globals on.
+    program(4).GlobalsON = true;
+    page->Event_Open();
+    EXPECT_EQ(page->findChildren<QLabel*>().size(), labels);
+    EXPECT_EQ(page->findChildren<HSlider*>().size(), sliders);
+    // It still takes up the set the switch names, at its place.
+    EXPECT_EQ(page->hosted(), (std::array<Int, 12>{112, 68, 114, 78, 116, 69, 118, 79, 120, 67, 122, 77}));
+    EXPECT_EQ(page->geometry(), QRect(0, 2604, 1004, 196));
+}

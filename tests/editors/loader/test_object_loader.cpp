@@ -20,6 +20,7 @@
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/ObjectLoaderMenu.h"
+#include "support/WhileOpen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,36 +47,7 @@ using testsupport::bodyOf;
 
 namespace {
 
-// Runs body on the dialog once it is shown modally; the opening call returns after body closed it.
-template <class Dialog>
-class WhileOpen {
-public:
-    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body)) { arm(); }
-    bool ran() const { return ran_; }
-
-private:
-    void arm()
-    {
-        QTimer::singleShot(0, &context_, [this] {
-            Dialog* d = Dialog::existing();
-            if (!d || !d->isVisible()) {
-                if (++tries_ < 400)
-                    arm();
-                return;
-            }
-            ran_ = true;
-            body_(*d);
-            if (Dialog* still = Dialog::existing(); still && still->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                still->reject();
-            }
-        });
-    }
-    std::function<void(Dialog&)> body_;
-    QObject context_;
-    bool ran_ = false;
-    int tries_ = 0;
-};
+using testsupport::WhileOpen;
 
 void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
 

@@ -26,6 +26,7 @@
 #include "model/MultiClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
+#include "support/WhileOpen.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -102,37 +103,7 @@ int selectedRow(const QTableWidget& list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-// Runs body on the dialog once it is shown modally; the call that opens it returns after the
-// body has closed it. A dialog the body leaves open is closed, and that is a failure.
-template <class Dialog>
-class WhileOpen {
-public:
-    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body)) { arm(); }
-    bool ran() const { return ran_; }
-
-private:
-    void arm()
-    {
-        QTimer::singleShot(0, &context_, [this] {
-            Dialog* d = Dialog::existing();
-            if (!d || !d->isVisible()) {
-                if (++tries_ < 200)
-                    arm();
-                return;
-            }
-            ran_ = true;
-            body_(*d);
-            if (Dialog* still = Dialog::existing(); still && still->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                still->reject();
-            }
-        });
-    }
-    std::function<void(Dialog&)> body_;
-    QObject context_;
-    bool ran_ = false;
-    int tries_ = 0;
-};
+using testsupport::WhileOpen;
 
 class WriteDialogs : public ::testing::Test {
 protected:

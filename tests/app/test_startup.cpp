@@ -17,7 +17,7 @@
 #include "model/Global_Module.h"
 #include "controls/ModuleGraph.h"
 #include "files/ObjectDataFiles.h"
-#include "librarian/Lib_Prg_Module.h"
+#include "files/ProgramLibraryFile.h"
 #include "midi/IOClass.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"

@@ -13,6 +13,7 @@
 #include "midi/ReceiveHooks.h"
 #include "controls/ControlHost.h"
 #include "controls/LibControl.h"
+#include "controls/QvrGridControl.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SamplesGrid.h"
@@ -369,9 +370,9 @@ TEST_F(KeyMapSelector, DoubleClickHidesManagerTogglesAndResizeFitsWholeRows)
     EXPECT_EQ(w.ButLib->Caption, "Close");
     EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
     EXPECT_EQ(w.LibC->TypeName, "Key Maps");
-    EXPECT_EQ(w.LibC->Bank->Rows, 7);
-    EXPECT_EQ(w.LibC->Bank->Heading, "7 Key Maps in the editor");
-    EXPECT_EQ(w.LibC->BankLabel->text(), "Vorlan Key Maps Bank");
+    EXPECT_EQ(w.LibC->BnGrid->Rows, 7);
+    EXPECT_EQ(w.LibC->BnGrid->Heading, "Key Maps - Found:");
+    EXPECT_EQ(w.LibC->bLab->text(), "Vorlan Key Maps Bank");
     click(w.ButLib);
     EXPECT_FALSE(w.LibC->isVisible());
     EXPECT_TRUE(w.KMSelect->isVisible());

@@ -1,0 +1,64 @@
+#include "app/LibraryWiring.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "editors/midi/M_REC_SM.h"
+#include "editors/program/ProgProp.h"
+#include "files/ProgramLibraryFile.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Dialogs.h"
+
+#include <string>
+
+namespace LibraryWiring {
+
+namespace {
+
+// The stored program of a bank ID goes into the library under its own category.
+void addStoredProgram(int64_t id)
+{
+    if (!Declaration_Module::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return;
+    const ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[id];
+    if (!program.OK()) {
+        platform::messageBox("Program " + std::to_string(id) + " holds no data to add to the library.");
+        return;
+    }
+    Lib_Prg_Module::Add_Program_To_Lib(program, program.CatM());
+}
+
+// The program the program-action window has just received into a channel's edit buffer.
+void addReceivedProgram(int64_t channel)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return;
+    ObjProgramClass program;
+    try {
+        program.Convert(Program_Banks_Module::MtnEDIT[std::size_t(channel)]());
+    } catch (const std::exception& e) {
+        platform::messageBox(std::string("The program was not added to the library: ") + e.what());
+        return;
+    }
+    Lib_Prg_Module::Add_Program_To_Lib(program, program.CatM());
+}
+
+} // namespace
+
+void install()
+{
+    ProgProp::install();
+    TMAIN_Module::setOpener("library-add-program", [](int64_t id, int64_t) { addStoredProgram(id); });
+    TMAIN_Module::setOpener("program-properties", [](int64_t id, int64_t) {
+        if (Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots)
+            Declaration_Module::MtnOBJ->Program[id].DisplayProgramProperty(id);
+    });
+    M_REC_SM::KeywordActions()["AddLib"] = [](M_REC_SM& w) { addReceivedProgram(w.ChanX); };
+    TMAIN_Module::setOpener("program-library-add", [](int64_t channel, int64_t) {
+        if (channel >= 0 && channel <= 15)
+            M_REC_SM::instance().ShowMe("AddLib", 205, channel, 0, 0);
+    });
+}
+
+} // namespace LibraryWiring

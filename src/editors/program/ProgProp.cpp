@@ -1,0 +1,197 @@
+#include "editors/program/ProgProp.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/LCDClass.h"
+#include "controls/PBarClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/ViewHub.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr QColor kBackground(0x00, 0x00, 0x17);
+constexpr ProgProp::Int kMaxZones = 16;
+constexpr int kBarWidth = 293;
+
+struct ZoneUse {
+    ProgProp::Int program;
+    std::string line;
+};
+std::vector<ZoneUse>& zoneTable()
+{
+    static std::vector<ZoneUse> table;
+    return table;
+}
+
+QPlainTextEdit* textArea(QWidget* parent, QRect at, int points, const char* colour)
+{
+    auto* t = new QPlainTextEdit(parent);
+    t->setGeometry(at);
+    t->setFrameShape(QFrame::NoFrame);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->setStyleSheet(QString("QPlainTextEdit { color: %1; background: #000017; font-size: %2pt; }").arg(colour).arg(points));
+    return t;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string t;
+    for (const std::string& l : lines)
+        t += l + "\n";
+    return t;
+}
+
+// The window's part of the stored-program views: the where-used lines and the window itself.
+class Views : public StoredProgramViews {
+public:
+    void findProgramInSetups(Int id, std::vector<std::string>& lines) override
+    {
+        if (!Declaration_Module::MtnOBJ)
+            return;
+        PBarClass* bar = ProgProp::exists() ? ProgProp::instance().pbAR : nullptr;
+        for (std::string& l : ProgProp::FindProgramInSetups(Declaration_Module::MtnOBJ(), id, bar))
+            lines.push_back(std::move(l));
+    }
+    void showProgramProperties(Int id, const ObjProgramClass::PropertyTexts& texts) override
+    {
+        ProgProp::instance().Display(id, texts.captions, texts.usedIn, texts.routing);
+    }
+};
+
+} // namespace
+
+bool ProgProp::ResetProgamInSetups = false;
+
+void ProgProp::install()
+{
+    // Added again on every call (the hub keeps a view once), so a reset of the views can be undone.
+    static Views views;
+    ViewHub<StoredProgramViews>::get().add(&views);
+}
+
+std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, Int id, PBarClass* bar)
+{
+    std::vector<std::string> lines;
+    if (id < 1)
+        return lines;
+    std::vector<ZoneUse>& table = zoneTable();
+    if (!ResetProgamInSetups) {
+        table.clear();
+        for (Int m = 1; m < MtnClass::kSlots; ++m) {
+            if (bar && (m & 63) == 0)
+                bar->SetValue(m * (kBarWidth / bar->Multip) / MtnClass::kSlots);
+            const ObjMultiClass& multi = store.Multi[m];
+            if (!multi.OK())
+                continue;
+            const Int zones = std::clamp<Int>(multi.FUN_Zone_Count(), 0, kMaxZones);
+            for (Int z = 0; z < zones; ++z) {
+                char number[8];
+                std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(m));
+                table.push_back({multi.FUN_Zone_Program(z),
+                                 std::string(number) + "  " + multi.Name() + ":  Zone " + std::to_string(z + 1)});
+            }
+        }
+        ResetProgamInSetups = true;
+        if (bar)
+            bar->reDraw();
+    }
+    for (const ZoneUse& u : table)
+        if (u.program == id)
+            lines.push_back(u.line);
+    return lines;
+}
+
+ProgProp::ProgProp()
+{
+    setWindowTitle("Properties");
+    resize(577, 379);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    attachWindow(this, {.openFlag = nullptr, .openCount = &Declaration_Module::ProgProp_Win, .closesOnModeChange = true,
+                        .frontEditorCode = 0, .editCommands = {}});
+    EditF = textArea(this, QRect(321, 26, 245, 322), 11, "#f5d20a");
+    ExitO = new Button_Class(this);
+    ExitO->Caption = "OK";
+    ExitO->FontSize = 11;
+    ExitO->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ExitO->RC = ExitO->GC = ExitO->BC = 35;
+    ExitO->setGeometry(514, 354, 52, 18);
+    ExitO->setFocusPolicy(Qt::NoFocus);
+    ExitO->OpenMe = [b = ExitO] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(s.textColor);
+        b->resize(b->width(), int(s.height));
+    };
+    ExitO->Click = [this] { close(); };
+    StatCap1 = new QLabel("Used in Setups:", this);
+    StatCap1->setGeometry(321, 3, 243, 20);
+    StatCap1->setStyleSheet("QLabel { color: #c4a809; background: transparent; font-size: 11pt; }");
+    pbAR = new PBarClass(this);
+    pbAR->setGeometry(16, 360, kBarWidth, 6);
+    pbAR->Multip = 3;
+    ResetB = new Button_Class(this);
+    ResetB->Caption = "Reset";
+    ResetB->FontSize = 11;
+    ResetB->TextColor = QColor(0xC0, 0xC0, 0xC0);
+    ResetB->RC = ResetB->GC = ResetB->BC = 35;
+    ResetB->setGeometry(450, 354, 52, 18);
+    ResetB->setFocusPolicy(Qt::NoFocus);
+    ResetB->Click = [this] { ResetB_Click(); };
+    EditP = textArea(this, QRect(16, 51, 291, 297), 10, "#e1e1e1");
+    LCD = new LCDClass(this);
+    LCD->setGeometry(16, 3, 293, 38);
+    LCD->Add_Label(0, 0, 280, 20, true, 14, false, QColor(255, 255, 255));
+    LCD->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+    LCD->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+    LCD->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+}
+
+void ProgProp::Display(Int id, const std::vector<std::string>& captions, const std::vector<std::string>& usedIn,
+                       const std::vector<std::string>& routing)
+{
+    LAstChecked = id;
+    std::vector<std::string> shown(4);
+    for (std::size_t i = 0; i < shown.size() && i < captions.size(); ++i)
+        shown[i] = captions[i];
+    shown[3].clear();
+    LCD->SetCaptions(shown, 0, 0);
+    EditF->setPlainText(QString::fromStdString(joined(usedIn)));
+    EditP->setPlainText(QString::fromStdString(joined(routing)));
+    if (!isVisible())
+        exec();
+}
+
+void ProgProp::ResetB_Click()
+{
+    ResetProgamInSetups = false;
+    if (LAstChecked > 0 && Declaration_Module::MtnOBJ && LAstChecked < MtnClass::kSlots)
+        Declaration_Module::MtnOBJ->Program[LAstChecked].DisplayProgramProperty(LAstChecked);
+}
+
+void ProgProp::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+}
+
+void ProgProp::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The program properties window "Properties": one stored program on an imitation of the
+// instrument's display (number and name, sub and main category), its structure (FX chains,
+// layers with their FX and algorithms) on the left and, under "Used in Setups:", every multi
+// zone that plays it on the right, with a progress marker while that search runs. Reset makes
+// the search scan every multi again; OK closes the window.
+//
+// The stored program's property display fills the window and shows it modally; install()
+// registers the window's part of the stored-program views once at start-up.
+#include "platform/SingleWindow.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Button_Class;
+class LCDClass;
+class MtnClass;
+class PBarClass;
+class QLabel;
+class QPlainTextEdit;
+
+class ProgProp : public QDialog, public SingleWindow<ProgProp> {
+    friend class SingleWindow<ProgProp>;
+
+public:
+    using Int = int64_t;
+
+    static void install();
+
+    // Fills the window for program id (0 for a library program) and shows it modally; while it
+    // is open a further display refills the same window.
+    void Display(Int id, const std::vector<std::string>& captions, const std::vector<std::string>& usedIn,
+                 const std::vector<std::string>& routing);
+    void ResetB_Click();
+
+    // The where-used search over the stored multis: one line "0012  Name:  Zone 3" per zone
+    // that plays the program. The table of zone programs is built once and kept until Reset.
+    static std::vector<std::string> FindProgramInSetups(const MtnClass& store, Int id, PBarClass* bar);
+    static bool ResetProgamInSetups;
+
+    Int LAstChecked = 0;
+    QPlainTextEdit* EditF = nullptr;
+    QPlainTextEdit* EditP = nullptr;
+    Button_Class* ExitO = nullptr;
+    Button_Class* ResetB = nullptr;
+    QLabel* StatCap1 = nullptr;
+    PBarClass* pbAR = nullptr;
+    LCDClass* LCD = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    ProgProp();
+};

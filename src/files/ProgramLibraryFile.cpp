@@ -1,0 +1,296 @@
+#include "files/ProgramLibraryFile.h"
+
+#include "files/Default_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+namespace Lib_Prg_Module {
+
+namespace {
+
+constexpr std::string_view kOpen = "<MtnPr_Lib";
+constexpr std::string_view kClose = "MtnPr_Lib>";
+constexpr std::string_view kOldOpen = "<MtnPrgLib";
+constexpr std::string_view kOldClose = "MtnPrgLib>";
+constexpr std::size_t kTag = 10;
+constexpr std::size_t kDigits = 5;
+constexpr Int kLastIndex = kLibraryCapacity - 1; // 32000
+constexpr std::size_t kMaxProblems = 12;
+
+std::string fiveDigits(Int i)
+{
+    char b[24];
+    std::snprintf(b, sizeof b, "%05lld", static_cast<long long>(i));
+    return b;
+}
+
+bool digitsAt(std::string_view text, std::size_t at, Int& value)
+{
+    if (at + kDigits > text.size())
+        return false;
+    value = 0;
+    for (std::size_t k = 0; k < kDigits; ++k) {
+        const char ch = text[at + k];
+        if (ch < '0' || ch > '9')
+            return false;
+        value = value * 10 + (ch - '0');
+    }
+    return true;
+}
+
+void problem(LoadReport& r, const std::string& text)
+{
+    if (r.problems.size() < kMaxProblems)
+        r.problems.push_back(text);
+    else if (r.problems.size() == kMaxProblems)
+        r.problems.push_back("... and more");
+}
+
+// One pass over the text: every record by its index, the first of an index kept.
+std::map<Int, std::string_view> scanRecords(std::string_view text, std::string_view open, std::string_view close,
+                                            LoadReport& report)
+{
+    std::map<Int, std::string_view> records;
+    std::size_t pos = 0;
+    bool strayReported = false;
+    while (pos < text.size()) {
+        const std::size_t p = text.find(open, pos);
+        if (p == std::string_view::npos) {
+            if (!records.empty() && text.size() - pos > 0 && !strayReported)
+                problem(report, "bytes after the last record are not a record");
+            break;
+        }
+        if (p > pos && !strayReported) {
+            problem(report, "bytes between records are not a record");
+            strayReported = true;
+        }
+        Int index = 0;
+        if (!digitsAt(text, p + kTag, index)) {
+            problem(report, "a record without its number");
+            pos = p + kTag;
+            continue;
+        }
+        const std::string closing = std::string(close) + fiveDigits(index);
+        const std::size_t start = p + kTag + kDigits;
+        const std::size_t q = text.find(closing, start);
+        if (q == std::string_view::npos) {
+            problem(report, "record " + fiveDigits(index) + " is cut off (it has no end)");
+            pos = start;
+            continue;
+        }
+        if (!records.emplace(index, text.substr(start, q - start)).second)
+            problem(report, "record " + fiveDigits(index) + " appears twice; the second one was not read");
+        pos = q + closing.size();
+    }
+    return records;
+}
+
+struct Found {
+    Int category;
+    platform::ByteBuffer image;
+};
+
+// Checks the records and turns them into images filed by category; a record that cannot be
+// filed is reported and left out.
+std::vector<Found> fileRecords(const std::map<Int, std::string_view>& records, bool oldForm, LoadReport& report)
+{
+    std::vector<Found> found;
+    found.reserve(records.size());
+    Int expected = 0;
+    for (const auto& [index, body] : records) {
+        if (index > expected)
+            problem(report, expected + 1 == index ? "record " + fiveDigits(expected) + " is missing"
+                                                  : "records " + fiveDigits(expected) + " to " +
+                                                        fiveDigits(index - 1) + " are missing");
+        expected = index + 1;
+        ObjProgramClass program;
+        if (oldForm) {
+            try {
+                program.U_Format_PRG(platform::ByteBuffer::fromString(std::string(body)));
+            } catch (const platform::RuntimeException&) {
+                program.Constructor();
+            }
+            if (!program.OK()) {
+                problem(report, "record " + fiveDigits(index) + " holds no readable program");
+                continue;
+            }
+        } else {
+            program.DATA = platform::ByteBuffer::fromString(std::string(body));
+        }
+        if (program.DATA.empty()) {
+            problem(report, "record " + fiveDigits(index) + " is empty");
+            continue;
+        }
+        if (program.DATA.size() <= 30) {
+            problem(report, "record " + fiveDigits(index) + " is too short to be a program");
+            continue;
+        }
+        const Int c = program.DATA.byte(30);
+        if (c >= kCategories) {
+            problem(report, "record " + fiveDigits(index) + " names category " + std::to_string(c) +
+                                ", which the library does not have");
+            continue;
+        }
+        found.push_back({c, std::move(program.DATA)});
+    }
+    return found;
+}
+
+} // namespace
+
+std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& closeTag, const std::string& text)
+{
+    const std::size_t p1 = text.find(openTag);
+    if (p1 == std::string::npos)
+        return {};
+    const std::size_t p2 = text.find(closeTag, p1 + openTag.size());
+    if (p2 == std::string::npos)
+        return {};
+    return text.substr(p1 + openTag.size(), p2 - p1 - openTag.size());
+}
+
+LoadReport LoadLibraryText(const std::string& text)
+{
+    LoadReport report;
+    if (text.size() < kShortestLibrary) {
+        report.refused = true;
+        if (!text.empty())
+            problem(report, "it is too short to be a program library");
+        return report;
+    }
+    const bool oldForm = text.find(kOldOpen) != std::string::npos;
+    const auto records = scanRecords(text, oldForm ? kOldOpen : kOpen, oldForm ? kOldClose : kClose, report);
+    if (records.empty()) {
+        report.refused = true;
+        problem(report, "it holds no program library records");
+        return report;
+    }
+    if (records.rbegin()->first > kLastIndex || static_cast<Int>(records.size()) > kLibraryCapacity) {
+        report.refused = true;
+        report.problems.assign(1, "it holds more programs than the library can take (" +
+                                      std::to_string(kLibraryCapacity) + "); nothing was loaded");
+        return report;
+    }
+    std::vector<Found> found = fileRecords(records, oldForm, report);
+    std::array<Int, kCategories> perCategory{};
+    for (const Found& f : found)
+        ++perCategory[static_cast<std::size_t>(f.category)];
+    bool fits = TotalPrograms() + static_cast<Int>(found.size()) <= kLibraryCapacity;
+    for (Int c = 0; c < kCategories; ++c)
+        fits = fits && LIB_PRG_SIZE[static_cast<std::size_t>(c)] + perCategory[static_cast<std::size_t>(c)] <=
+                           kCategoryCapacity;
+    if (!fits) {
+        report.refused = true;
+        report.problems.assign(1, "the library would hold more than " + std::to_string(kLibraryCapacity) +
+                                      " programs; nothing was loaded");
+        return report;
+    }
+    platform::LongLoop loop;
+    Int n = 0;
+    for (Found& f : found) {
+        AppendImage(f.category, f.image);
+        if (loop.accepted() && (++n & 63) == 0)
+            loop.yield();
+    }
+    report.added = static_cast<Int>(found.size());
+    report.read = true;
+    LIB_PRG_On = true;
+    RefreshAfterLoad();
+    return report;
+}
+
+bool F_Load_Library_Program(const std::string& text) { return LoadLibraryText(text).read; }
+
+std::string ReportText(const LoadReport& report, const std::string& source)
+{
+    if (report.problems.empty())
+        return {};
+    std::string t = source + (report.refused ? " was not loaded: " : " could not be read whole: ");
+    for (std::size_t i = 0; i < report.problems.size(); ++i)
+        t += (i ? "; " : "") + report.problems[i];
+    t += ".";
+    if (report.read)
+        t += " " + std::to_string(report.added) + " programs were loaded.";
+    return t;
+}
+
+std::string F_Collect_Library_Program()
+{
+    std::size_t bytes = 0;
+    for (Int c = 0; c < kCategories; ++c)
+        for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k)
+            bytes += Entry(c, k).DATA.size() + 2 * (kTag + kDigits);
+    std::string out;
+    out.reserve(bytes);
+    Int index = 0;
+    for (Int c = 0; c < kCategories; ++c) {
+        for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k) {
+            const platform::ByteBuffer& image = Entry(c, k).DATA;
+            if (image.empty())
+                continue;
+            const std::string n = fiveDigits(index);
+            const std::string_view body(reinterpret_cast<const char*>(image.data()), image.size());
+            if (body.find(std::string(kClose) + n) != std::string_view::npos || body.find(kOldOpen) != std::string_view::npos)
+                throw platform::FormatException("library program " + std::to_string(k + 1) + " of category " +
+                                                std::to_string(c) + " holds the bytes of its record's end "
+                                                "and cannot be written");
+            out += kOpen;
+            out += n;
+            out += body;
+            out += kClose;
+            out += n;
+            ++index;
+        }
+    }
+    return out;
+}
+
+bool LoadSavedLibrary()
+{
+    std::string text;
+    try {
+        text = Default_Module::Load_PREFER(kLibraryFileName);
+    } catch (const platform::RuntimeException& e) {
+        platform::messageBox(std::string("The program library file could not be read: ") + e.what());
+        return false;
+    }
+    if (text.empty())
+        return false;
+    const LoadReport report = LoadLibraryText(text);
+    if (report.problems.empty())
+        return report.read;
+    const bool kept = Default_Module::Save_PREFER(kDamagedLibraryFileName, text);
+    std::string message = ReportText(report, std::string("The program library file ") + kLibraryFileName);
+    message += kept ? std::string(" The file as it was is kept as ") + Default_Module::PREFER_FOLDER() +
+                          kDamagedLibraryFileName + "."
+                    : std::string(" A copy of the file could not be kept.");
+    platform::messageBox(message);
+    return report.read;
+}
+
+bool Add_Program_To_Lib(const ObjProgramClass& program, Int category)
+{
+    if (!program.OK())
+        return false;
+    if (!LIB_PRG_On)
+        LoadSavedLibrary();
+    LIB_PRG_On = true;
+    category = FileCategory(category);
+    if (!AppendStamped(program, category)) {
+        platform::messageBox("The program " + program.Name() + " was not added to the library: " +
+                             (program.DATA.size() <= 30 ? std::string("it holds no complete program.")
+                                                        : "the library is full."));
+        return false;
+    }
+    RefreshAfterAdd(category);
+    return true;
+}
+
+} // namespace Lib_Prg_Module

@@ -1,0 +1,60 @@
+#pragma once
+// The program library file: a plain sequence of records, no header and no count.
+//   "<MtnPr_Lib" + index (5 digits, 00000 upward) + the raw program image + "MtnPr_Lib>" + index
+// Records are numbered across the whole library, categories 0-20 in order and each category in
+// library order; a record's category is byte 30 of its image. The editor keeps the library as
+// "tmt.mprl" in its preferences folder; the librarian saves and loads files the user chooses.
+// An older form ("<MtnPrgLib" + index + program chunk text + "MtnPrgLib>" + index) is still read.
+//
+// Reading is whole or reported: every record that could not be read is named in the report; a
+// file that would make the library larger than it can hold is refused and nothing is added.
+#include "model/Lib_Prg_Module.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Lib_Prg_Module {
+
+inline constexpr const char* kLibraryFileName = "tmt.mprl";
+// Where a saved library file that could not be read whole is kept, so that the next save of the
+// library does not lose what it held.
+inline constexpr const char* kDamagedLibraryFileName = "tmt.mprl.damaged";
+// Texts shorter than this are no library.
+inline constexpr std::size_t kShortestLibrary = 100;
+
+struct LoadReport {
+    bool read = false;          // records were taken into the library
+    bool refused = false;       // nothing was added (too short, no records, too large)
+    Int added = 0;
+    std::vector<std::string> problems; // what could not be read, one line each
+    bool whole() const { return read && problems.empty(); }
+};
+
+// The bytes between the first openTag and the first closeTag after it; empty when either is
+// missing.
+std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& closeTag, const std::string& text);
+
+// Appends the programs of a library text to the library (each to the category its byte 30
+// names; no duplicate test). Sets LIB_PRG_On and refreshes the librarian window when records
+// were read. Nothing changes for a refused text.
+LoadReport LoadLibraryText(const std::string& text);
+// LoadLibraryText, answering whether records were read.
+bool F_Load_Library_Program(const std::string& text);
+// The report as one text for a message box ("" when the text was read whole).
+std::string ReportText(const LoadReport& report, const std::string& source);
+
+// The whole library (categories 0-20) as one library text; empty for an empty library. Raises
+// FormatException for an image the record could not bring back (it holds its own closing tag).
+std::string F_Collect_Library_Program();
+
+// Loads "tmt.mprl" from the preferences folder into the library. A file that cannot be read
+// whole is copied to kDamagedLibraryFileName first and the user is told what was lost.
+// Answers whether records were read.
+bool LoadSavedLibrary();
+
+// Adds a program fetched from the instrument: loads the saved library first when none is in
+// use, then appends (no duplicate or length test). False for an empty program or a full library.
+bool Add_Program_To_Lib(const ObjProgramClass& program, Int category);
+
+} // namespace Lib_Prg_Module

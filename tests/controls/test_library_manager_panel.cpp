@@ -1,0 +1,165 @@
+// The library manager panel on the simulated instrument: a key map bank file loaded into the
+// panel's own store, a file key map picked on the left and a bank ID on the right with real
+// clicks, the write-to button's status text and the write reaching the instrument; the views of
+// both lists and the question before an object on the instrument is replaced.
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LibControl.h"
+#include "controls/QvrGridControl.h"
+#include "files/BankWriters.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Files.h"
+#include "support/EditorOnSimulator.h"
+#include "support/SimKeyMaps.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+QPoint rowAt(const QvrGridControl& g, int row) { return QPoint(60, int(g.HeadHeight + g.RowHeight * row + 10)); }
+
+void clickRow(QvrGridControl* g, int row) { controltest::click(g, rowAt(*g, row)); }
+
+void hover(QWidget* w)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(w, &enter);
+}
+
+class LibraryManagerPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        // The instrument holds two key maps; a bank file holds three others.
+        testsupport::putKeyMap(editor.sim(), D::MtnOBJ(), 4100, "Stage Split", 1);
+        testsupport::putKeyMap(editor.sim(), D::MtnOBJ(), 4102, "Drum Zones", 2);
+        MtnClass file;
+        file.KeyMap[5].CopyFrom(testsupport::keyMapImage("Wide Pad", 40, 5));
+        file.KeyMap[9].CopyFrom(testsupport::keyMapImage("Bass Low", 40, 9));
+        file.KeyMap[200].CopyFrom(testsupport::keyMapImage("Arp Top", 40, 7));
+        path = editor.folders().path("maps.bnk");
+        ASSERT_TRUE(platform::writeWholeFile(path, Mtn_File_Module::bankText(file, 133, true)));
+        host.resize(600, 465);
+        panel = new LibControl(&host);
+        panel->InitializeLib(133);
+        panel->ResizeMe();
+        host.show();
+        testsupport::shownMessages().clear();
+    }
+
+    testsupport::EditorOnSimulator editor;
+    std::string path;
+    QWidget host;
+    LibControl* panel = nullptr;
+};
+
+TEST_F(LibraryManagerPanel, AFileKeyMapGoesToTheChosenEmptyUserIdOnTheInstrument)
+{
+    EXPECT_EQ(panel->bLab->text(), "Vorlan Key Maps Bank");
+    EXPECT_EQ(panel->BnGrid->Heading, "Key Maps - Found:");
+    EXPECT_EQ(panel->BnGrid->Rows, 2);
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    EXPECT_EQ(panel->ObGrid->Rows, 3);
+    EXPECT_EQ(panel->GetCaption_LB(panel->ObGrid->rowValue(1), 1), "Bass Low");
+
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text(), "Select source from the Buffer Bank");
+    clickRow(panel->ObGrid, 1);
+    EXPECT_EQ(panel->Cur_obj_Lb, 9);
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text(), "Select destination from the Vorlan Key Maps Bank");
+
+    // The bank list's button goes on to A...Z and then to every ID.
+    controltest::click(panel->ButFB, QPoint(5, 5));
+    EXPECT_EQ(panel->ButFB->Caption, "A...Z");
+    EXPECT_EQ(panel->GetCaption_BN(panel->BnGrid->rowValue(0), 1), "Drum Zones");
+    controltest::click(panel->ButFB, QPoint(5, 5));
+    EXPECT_EQ(panel->ButFB->Caption, "All");
+    EXPECT_EQ(panel->BnGrid->Rows, 8191);
+    panel->BnGrid->SetValue(4104, true);
+    EXPECT_EQ(panel->BnGrid->GetValue(), 4104);
+    panel->Cur_obj_Bn = panel->BnGrid->GetValue();
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text(), "Write 9  : Bass Low to 4104  : ");
+
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
+    const auto body = testsupport::instrumentKeyMapBody(editor.sim(), 4104);
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].Name(), "Bass Low");
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].DATA, panel->LIBOBJ->KeyMap[9].DATA);
+}
+
+TEST_F(LibraryManagerPanel, ReplacingAKeyMapOfTheInstrumentAsksFirst)
+{
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    clickRow(panel->ObGrid, 0); // Wide Pad, ID 5
+    clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
+    ASSERT_EQ(panel->Cur_obj_Bn, 4100);
+    const platform::ByteBuffer before = D::MtnOBJ->KeyMap[4100].DATA;
+
+    testsupport::setMessageAnswer(1); // No
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Replace 4100  : Stage Split on the instrument with 5  : Wide Pad?");
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].DATA, before);
+    EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100), before.mid(20, before.size() - 20));
+
+    testsupport::setMessageAnswer(0); // Yes
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
+    EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
+              panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
+}
+
+TEST_F(LibraryManagerPanel, ANewFileOrAnotherViewLeavesNothingPickedThatTheListsDoNotShow)
+{
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    clickRow(panel->ObGrid, 2);
+    clickRow(panel->BnGrid, 1);
+    EXPECT_EQ(panel->Cur_obj_Lb, 200);
+    EXPECT_EQ(panel->Cur_obj_Bn, 4102);
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    EXPECT_EQ(panel->Cur_obj_Lb, 0);
+    controltest::click(panel->ButFB, QPoint(5, 5));
+    EXPECT_EQ(panel->Cur_obj_Bn, 0);
+    EXPECT_EQ(panel->BnGrid->GetValue(), -1);
+    controltest::click(panel->ButWriteTo, QPoint(10, 5)); // nothing picked: nothing happens
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // The views of an intonation-table panel end at 132; a second set-up changes nothing.
+    LibControl tables;
+    tables.InitializeLib(103);
+    tables.InitializeLib(133);
+    EXPECT_EQ(tables.TypeName, "Intonation Table ");
+    EXPECT_EQ(tables.bLab->text(), "Vorlan Intonation Table  Bank");
+    tables.GridShow_Type_BN(2);
+    tables.GridShow_Type_BN(3);
+    EXPECT_EQ(tables.BnGrid->Rows, 132);
+    EXPECT_EQ(tables.BnGrid->Heading, "Intonation Table  - All:");
+    EXPECT_EQ(tables.GetCaption_BN(7, 0), "7");
+    EXPECT_EQ(tables.GetCaption_BN(7, 2), "");
+}
+
+TEST_F(LibraryManagerPanel, TheFactoryChainsAreNotWritten)
+{
+    LibControl chains;
+    chains.InitializeLib(156);
+    MtnClass file;
+    file.FXXChain[3].CopyFrom(D::MtnOBJ->KeyMap[4100].DATA);
+    chains.Send_Obj(file, 3, 100);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("factory"), std::string::npos);
+    EXPECT_FALSE(D::MtnOBJ->FXXChain[100].OK());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The program properties window: a stored program's display captions, its structure and the
+// multi zones that play it, Reset scanning the multis again, a library program without a search,
+// and the program list's "Program Properties" opening it.
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "editors/program/ProgProp.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ViewHub.h"
+#include "support/ArrangementImages.h"
+#include "support/TestEnvironment.h"
+#include "support/WhileOpen.h"
+
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using testsupport::WhileOpen;
+
+namespace {
+
+class ProgramProperties : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        D::MtnOBJ.reset(std::make_unique<MtnClass>());
+        ProgProp::install();
+        ProgProp::ResetProgamInSetups = false;
+        store().FXXChain[4200].CopyFrom(testsupport::chainImage("Big Hall", 2));
+        store().Program[4100].CopyFrom(testsupport::programImage("Pad Stack", 4200, 0, 0, {{1, 0, 0}}, 4));
+        store().Multi[4400].CopyFrom(testsupport::multiImage("Live Set", {4101, 4100}));
+    }
+    MtnClass& store() { return D::MtnOBJ(); }
+};
+
+TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlayIt)
+{
+    WhileOpen<ProgProp> look([&](ProgProp& w) {
+        EXPECT_EQ(w.windowTitle(), "Properties");
+        EXPECT_EQ(D::ProgProp_Win, 1);
+        EXPECT_EQ(w.LCD->Caption[0], "4100   Pad Stack");
+        EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n");
+        EXPECT_NE(w.EditP->toPlainText().toStdString().find("FX Insert: 4200 Big Hall"), std::string::npos);
+        EXPECT_EQ(w.ExitO->height(), 20);
+        EXPECT_EQ(w.ResetB->height(), 18);
+        EXPECT_EQ(w.LAstChecked, 4100);
+
+        // The multi changes elsewhere: the kept table still answers until Reset scans again.
+        store().Multi[4401].CopyFrom(testsupport::multiImage("Duo", {4100}));
+        store().Program[4100].DisplayProgramProperty(4100);
+        EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n");
+        controltest::click(w.ResetB, QPoint(5, 5));
+        EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n4401  Duo:  Zone 1\n");
+        controltest::click(w.ExitO, QPoint(5, 5));
+    });
+    store().Program[4100].DisplayProgramProperty(4100);
+    EXPECT_TRUE(look.ran());
+    EXPECT_EQ(D::ProgProp_Win, 0);
+}
+
+TEST_F(ProgramProperties, ALibraryProgramShowsItsNameAloneAndResetChangesNothing)
+{
+    ObjProgramClass library;
+    library.CopyFrom(store().Program[4100].DATA);
+    WhileOpen<ProgProp> look([&](ProgProp& w) {
+        EXPECT_EQ(w.LCD->Caption[0], "Pad Stack");
+        EXPECT_TRUE(w.EditF->toPlainText().isEmpty());
+        controltest::click(w.ResetB, QPoint(5, 5));
+        EXPECT_EQ(w.LCD->Caption[0], "Pad Stack");
+        w.resize(900, 700);
+        EXPECT_EQ(w.EditF->geometry(), QRect(321, 26, 245, 322));
+        w.reject();
+    });
+    library.DisplayProgramProperty(0);
+    EXPECT_TRUE(look.ran());
+    // A program without data shows nothing.
+    ObjProgramClass().DisplayProgramProperty(5);
+    EXPECT_FALSE(ProgProp::existing() && ProgProp::existing()->isVisible());
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "app/mainwin/MainFunctions.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/program/ProgProp.h"
+#include "librarian/Prg_LIB.h"
+#include "app/CommandModule.h"
 #include "files/ProgramLibraryFile.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -54,6 +56,9 @@ void install()
         if (Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots)
             Declaration_Module::MtnOBJ->Program[id].DisplayProgramProperty(id);
     });
+    Prg_LIB::hooks().selectProgram = [](int64_t channel, int64_t id) { CommandModule::Select_Program(channel, id); };
+    Prg_LIB::hooks().editProgram = [](int64_t channel) { CommandModule::Edit_Program(channel, true); };
+    TMAIN_Module::setOpener("librarian", [](int64_t, int64_t) { Prg_LIB::instance().Show_Me(); });
     M_REC_SM::KeywordActions()["AddLib"] = [](M_REC_SM& w) { addReceivedProgram(w.ChanX); };
     TMAIN_Module::setOpener("program-library-add", [](int64_t channel, int64_t) {
         if (channel >= 0 && channel <= 15)

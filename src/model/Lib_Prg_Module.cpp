@@ -77,12 +77,17 @@ bool Already_In_Lib(const ObjProgramClass& program, Int category)
 {
     if (!isCategory(category))
         return false;
+    // The program is compared as the category would file it: with its category byte set to the
+    // category, as every entry of the category has it.
+    platform::ByteBuffer filed = program.DATA;
+    if (filed.size() > 30)
+        filed.setByte(30, static_cast<int>(category));
     const std::string name = program.Name();
     const auto& row = LIB_PRG[static_cast<std::size_t>(category)];
     const Int n = LIB_PRG_SIZE[static_cast<std::size_t>(category)];
     for (Int i = 0; i < n; ++i) {
         const ObjProgramClass& e = row[static_cast<std::size_t>(i)];
-        if (e.DATA.size() == program.DATA.size() && e.Name() == name && sameImage(e.DATA, program.DATA))
+        if (e.DATA.size() == filed.size() && e.Name() == name && sameImage(e.DATA, filed))
             return true;
     }
     return false;

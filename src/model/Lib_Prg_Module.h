@@ -60,7 +60,8 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category);
 // The moves of the librarian window: refused for an empty program or a duplicate; neither sets
 // LIB_PRG_On nor refreshes the window.
 bool AddPresetToLibLg(const ObjProgramClass& program, Int category);
-// True when category c holds an entry with the program's name and an identical image.
+// True when category c holds an entry with the program's name and the image the program would
+// have there (its category byte set to c).
 bool Already_In_Lib(const ObjProgramClass& program, Int category);
 // The bank guard of the librarian's writes: true (with the message "Writing to ROM BANK is
 // disabeld.") for a program ID of the factory bank (below 4096).

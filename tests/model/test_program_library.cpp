@@ -42,14 +42,14 @@ TEST_F(ProgramLibrary, DuplicatesAreRefusedByPasteAndMoveButNotByTheFetchAdd)
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 1);
     EXPECT_TRUE(L::LIB_PRG_On);
 
-    // A paste into another category stamps the copy with that category, so a second paste of
-    // the same program differs from the first in byte 30 and is added again.
+    // A paste into another category stamps the copy with that category; the same program pasted
+    // there again is recognised as the copy it left and is not added twice.
     const ObjProgramClass q = program(5, 'b');
     EXPECT_TRUE(L::Libra_Program_AddItem(q, 7));
-    EXPECT_TRUE(L::Libra_Program_AddItem(q, 7));
-    EXPECT_EQ(L::LIB_PRG_SIZE[7], 2);
+    EXPECT_FALSE(L::Libra_Program_AddItem(q, 7));
+    EXPECT_EQ(L::LIB_PRG_SIZE[7], 1);
     EXPECT_EQ(L::Entry(7, 0).CatM(), 7);
-    EXPECT_EQ(L::Entry(7, 1).CatM(), 7);
+    EXPECT_EQ(q.CatM(), 5);
 }
 
 TEST_F(ProgramLibrary, EntriesAreCopiesAndShortImagesAreRefusedAsTheAddsSay)

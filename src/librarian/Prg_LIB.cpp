@@ -1,0 +1,1264 @@
+#include "librarian/Prg_LIB.h"
+
+#include "controls/ArrowPictures.h"
+#include "controls/Button_Class.h"
+#include "controls/QvrGridControl.h"
+#include "controls/RenameContainer.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/midi/M_REC.h"
+#include "editors/midi/M_REC_SM.h"
+#include "editors/midi/M_TRN.h"
+#include "files/BankLoaders.h"
+#include "files/BankWriters.h"
+#include "files/LibraryImport.h"
+#include "files/ProgramLibraryFile.h"
+#include "files/Xel_FileM_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MacModule.h"
+#include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <set>
+
+namespace L = Lib_Prg_Module;
+namespace D = Declaration_Module;
+
+namespace {
+
+using Int = Prg_LIB::Int;
+
+constexpr QColor kBack(0x03, 0x04, 0x05);
+constexpr QRgb kLabel = 0xE2E2E2;
+constexpr int kCategoryTop = 46;
+constexpr int kCategoryPitch = 20;
+const char* const kBankDrag = "Bank Preset";
+const char* const kLibDrag = "Lib Panel";
+
+std::string trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string categoryName(Int c)
+{
+    if (c < 0 || c >= Program_Banks_Module::kMainCategories)
+        return {};
+    return Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
+}
+
+const char* dragType() { return MacModule::MACX ? "Panel" : "Text"; }
+
+Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int style)
+{
+    auto* b = new Button_Class(parent);
+    b->Caption = caption;
+    b->FontSize = 10;
+    b->TextColor = Qt::white;
+    b->RC = b->GC = b->BC = 96;
+    b->Style = style;
+    b->setGeometry(at);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void setLabelLook(QLabel* l, int points, bool bold, QRgb colour, bool centred)
+{
+    l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; font-size: %2pt; font-weight: %3; }")
+                         .arg(colour, 6, 16, QChar('0'))
+                         .arg(points)
+                         .arg(bold ? "bold" : "normal"));
+    l->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The menu bar, as rows: the menu it belongs to, the item's name, caption and shortcut.
+struct MenuRow {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+constexpr MenuRow kMenuBar[] = {
+    {"FileMenu", "FileSeparator2", "-", ""},
+    {"FileMenu", "FileQuit", "Exit", ""},
+    {"BankMenu", "mnuBankCopy", "Copy", "Cmd+C"},
+    {"BankMenu", "mnuBankPaste", "Paste", "Cmd+V"},
+    {"BankMenu", "mnuBankRename", "Rename", "Cmd+N"},
+    {"BankMenu", "UntitledSeparator", "-", ""},
+    {"BankMenu", "mnuBankSelectAll", "Select All", "Cmd+A"},
+    {"BankMenu", "UntitledSeparator0", "-", ""},
+    {"BankMenu", "mnuBankDelete", "Delete", "Cmd+D"},
+    {"BankMenu", "mnuBankEdit", "Edit Program From Bank", "Cmd+E"},
+    {"BankMenu", "SpacerMenu1", "-", ""},
+    {"BankMenu", "mnuBankLoadUserBank", "Load User Bank Data", "Cmd+Shift+O"},
+    {"BankMenu", "mnuBankSaveUserBank", "Save User Bank Data As", "Cmd+Shift+S"},
+    {"LibrarianMenu", "mnuLibCopy", "Copy", "Cmd+Shift+Option+C"},
+    {"LibrarianMenu", "mnuLibPaste", "Paste", "Cmd+Shift+Option+V"},
+    {"LibrarianMenu", "mnuLibCut", "Cut", "Cmd+Shift+Option+X"},
+    {"LibrarianMenu", "mnuLibDelete", "Delete", "Cmd+Shift+Option+D"},
+    {"LibrarianMenu", "UntitledSeparator1", "-", ""},
+    {"LibrarianMenu", "mnuLibSelectAll", "Select All", "Cmd+Shift+A"},
+    {"LibrarianMenu", "UntitledSeparator3", "-", ""},
+    {"LibrarianMenu", "mnuLibEdit", "Edit Program From Lib", "Cmd+Shift+Option+E"},
+    {"LibrarianMenu", "mnuLibRename", "Rename Program", "Cmd+Shift+Option+N"},
+    {"LibrarianMenu", "UntitledMenu3", "-", ""},
+    {"LibrarianMenu", "mnuLibNew", "New Library", ""},
+    {"LibrarianMenu", "UntitledMenu2", "-", ""},
+    {"LibrarianMenu", "mnuLibClearCat", "Clear Category", ""},
+    {"LibrarianMenu", "UntitledMenu1", "-", ""},
+    {"LibrarianMenu", "mnuLibLoad", "Load Library File", ""},
+    {"LibrarianMenu", "mnuLibSave", "Save Library File As", ""},
+    {"LibrarianMenu", "UntitledMenu0", "-", ""},
+    {"LibrarianMenu", "mnuLibLoadFromBank", "Load From User Bank Data", ""},
+    {"LibrarianMenu", "mnuLibImportFromFile", "Import From Program Bank File", ""},
+    {"MIDIMenu", "MidiReceiveUserBank", "Receive User Bank", "Cmd+R"},
+    {"MIDIMenu", "MidiTransmitUserBank", "Transmit User Bank", "Cmd+T"},
+    {"MIDIMenu", "UntitledSeparator2", "-", ""},
+    {"MIDIMenu", "MIDIMidiSetup", "MIDI Setup", "Cmd+M"},
+    {"Options", "OptionsPiano", "Mouse Piano", "Cmd+P"},
+    {"HelpMenu", "HelpHelpOnLine", "Help On-Line", ""},
+};
+struct TopMenu {
+    const char* name;
+    const char* caption;
+};
+constexpr TopMenu kTopMenus[] = {{"FileMenu", "File"},      {"BankMenu", "&Bank"}, {"LibrarianMenu", "Librarian"},
+                                 {"MIDIMenu", "MIDI"},      {"Options", "Options"}, {"HelpMenu", "Help"}};
+// The items the bank display hides while the ROM bank is shown.
+constexpr const char* kUserBankItems[] = {"mnuBankLoadUserBank", "mnuBankSaveUserBank", "MidiTransmitUserBank",
+                                          "SpacerMenu1", "MidiReceiveUserBank", "mnuBankDelete",
+                                          "mnuBankPaste", "mnuBankRename"};
+
+std::string lowered(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+QKeySequence shortcutOf(const std::string& text)
+{
+    std::string t = text;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"Cmd", "Ctrl"}, {"Option", "Alt"}}) {
+        const auto at = t.find(from);
+        if (at != std::string::npos)
+            t.replace(at, from.size(), to);
+    }
+    return QKeySequence(QString::fromStdString(t));
+}
+
+// A name as the instrument takes it: its first 20 bytes, each 7-bit.
+platform::ByteBuffer nameBytes(const std::string& text)
+{
+    std::string n = text.substr(0, std::min<std::size_t>(text.size(), 20));
+    for (char& c : n)
+        if (static_cast<unsigned char>(c) >= 128)
+            c = '?';
+    return platform::ByteBuffer::fromString(n);
+}
+
+} // namespace
+
+Prg_LIB::Hooks& Prg_LIB::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+std::function<Int(const Prg_LIB::MenuEntries&)>& Prg_LIB::menuRunner()
+{
+    static std::function<Int(const MenuEntries&)> runner;
+    return runner;
+}
+
+Prg_LIB::Prg_LIB()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Vorlan Programs Manager");
+    attachWindow(this, {.openFlag = nullptr, .openCount = &L::Win_Lib, .closesOnModeChange = false,
+                        .frontEditorCode = 0, .editCommands = {}});
+    buildMenus();
+    Content = new QWidget(this);
+    Content->setAutoFillBackground(true);
+    QPalette pal = Content->palette();
+    pal.setColor(QPalette::Window, kBack);
+    Content->setPalette(pal);
+    Content->installEventFilter(this);
+    Content->setMouseTracking(false);
+    setCentralWidget(Content);
+    setMinimumSize(200, 100 + menuBar()->sizeHint().height());
+    setMaximumSize(1000, 3200);
+    resize(901, 566 + menuBar()->sizeHint().height());
+
+    for (Int i = 0; i < kCategories; ++i) {
+        const int top = kCategoryTop + kCategoryPitch * int(i);
+        auto* name = new QLabel("-", Content);
+        name->setGeometry(405, top, 100, 15);
+        setLabelLook(name, i == 0 ? 13 : 12, i == 0, kLabel, false);
+        auto* count = new QLabel("-", Content);
+        count->setGeometry(512, top, 40, 15);
+        setLabelLook(count, 11, false, 0xC0C0C0, true);
+        for (QLabel* l : {name, count}) {
+            l->setProperty("category", qlonglong(i));
+            l->setAcceptDrops(true);
+            l->installEventFilter(this);
+        }
+        CatN[std::size_t(i)] = name;
+        CatNu[std::size_t(i)] = count;
+    }
+    const char* libCaptions[] = {"New", "Load", "Save"};
+    const int libLefts[] = {599, 665, 729};
+    for (int i = 0; i < 3; ++i) {
+        Libbut[std::size_t(i)] = makeButton(Content, libCaptions[i], QRect(libLefts[i], 3, 60, 20), 100);
+    }
+    Libbut[1]->setToolTip("Load Librarian file");
+    Libbut[2]->setToolTip("Save Librarian");
+    Libbut[0]->Click = [this] { Libra_NewLibrary(); };
+    Libbut[1]->Click = [this] { F_Load_Library_As(); };
+    Libbut[2]->Click = [this] { F_Save_Library_As({}); };
+
+    auto pictured = [](Button_Class* b, const char* picture) {
+        b->OpenMe = [b, picture] {
+            b->Image = ArrowPictures::picture(picture);
+            b->HasPicture = true;
+        };
+    };
+    MoveToCatBut = makeButton(Content, "->->->", QRect(552, 48, 30, 14), 0);
+    MoveToCatBut->setToolTip("Move selected Programs to another Category");
+    pictured(MoveToCatBut, "ArrowRedLeft.png");
+    MoveToCatBut->Click = [this] { Move_LibToCat(Cur_MoveTo); };
+    MoveToLibBut = makeButton(Content, "->->->", QRect(332, 74, 38, 95), 0);
+    MoveToLibBut->setToolTip("Add Selected Programs to Library");
+    pictured(MoveToLibBut, "Arrowright.png");
+    MoveToLibBut->Click = [this] { Move_BankToLib(); };
+    MoveToBankBut = makeButton(Content, "->->->", QRect(332, 186, 38, 95), 0);
+    MoveToBankBut->setToolTip("Write selected programs to banks");
+    pictured(MoveToBankBut, "Arrowleft.png");
+    MoveToBankBut->Click = [this] { Move_LibToBank(); };
+
+    auto grid = [this](QRect at, Int width2) {
+        auto* g = new QvrGridControl(Content);
+        g->setGeometry(at);
+        g->RowHeight = 20;
+        g->HeadHeight = 24;
+        g->TextSize = 12;
+        g->DisplayType = 2;
+        g->MultiSelect = true;
+        g->Initialize(40, 160, width2, 3, QColor(0x14, 0x16, 0x18));
+        g->SetCustomColors(1, false);
+        g->setAcceptDrops(true);
+        g->installEventFilter(this);
+        return g;
+    };
+    PRGGrid = grid(QRect(6, 32, 310, 519), 100);
+    LIBGrid = grid(QRect(601, 32, 280, 519), 70);
+    PRGGrid->GetCaption = [this](Int id, Int column) { return PRGGrid_GetCaption(id, column); };
+    LIBGrid->GetCaption = [this](Int n, Int column) { return LIBGrid_GetCaption(n, column); };
+    PRGGrid->GetDragType = [] { return std::string(kBankDrag); };
+    LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
+    PRGGrid->ValueChanged = [this](Int id, Int) {
+        if (id >= 1 && hooks().selectProgram)
+            hooks().selectProgram(D::CUR_CHANNEL, id);
+    };
+    LIBGrid->ValueChanged = [this](Int n, Int column) {
+        if (n < 1 || LIBGrid->Rows == 0)
+            return;
+        Cur_InLib = n - 1;
+        if (column >= 2)
+            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK())
+                p->Send_EDIT(D::CUR_CHANNEL);
+    };
+    PRGGrid->Pop = [this](Int, Int column, Int x, Int y) { PRGGrid_Pop(column, x, y); };
+    LIBGrid->Pop = [this](Int, Int column, Int x, Int y) { LIBGrid_Pop(column, x, y); };
+    PRGGrid->PopHeader = [this](Int) { PRGGrid_PopHeader(); };
+    PRGGrid->Double_Click = [this] { MenuFunctions_Bank(11, 0); };
+    LIBGrid->Double_Click = [this] { MenuFunctions_Lib(11, 0); };
+
+    AddCur = makeButton(Content, "Add Current Program", QRect(413, 3, 120, 20), 100);
+    AddCur->Click = [this] { Libra_AddCurrent(); };
+    PushEditBut = makeButton(Content, "Edit", QRect(341, 3, 60, 20), 100);
+    PushEditBut->Click = [this] { MenuFunctions_Bank(15, 0); };
+    ButBankF = makeButton(Content, "Bank A", QRect(6, 5, 120, 20), 100);
+    ButBankF->Click = [this] { ButBankF_Click(); };
+    CatArr = new QLabel(Content);
+    CatArr->setGeometry(389, 49, 12, 11);
+    CatArr->setPixmap(QPixmap::fromImage(ArrowPictures::picture("Arrowright_Lib.png")));
+    Status = new QLabel(Content);
+    Status->setGeometry(389, 476, 200, 70);
+    Status->setWordWrap(true);
+    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setLabelLook(Status, 10, false, 0xDABC54, false);
+    RenameCon = new RenameContainer(Content);
+    RenameCon->setGeometry(-306, -72, 285, 46);
+    RenameCon->hide();
+    RenameCon->RenameObj = [this](const std::string& key, Int number, const std::string& text) {
+        RenameCon_RenameObj(key, number, text);
+    };
+}
+
+// ---- Menu bar ---------------------------------------------------------------------------------------
+
+void Prg_LIB::buildMenus()
+{
+    std::map<std::string, QMenu*> menus;
+    for (const TopMenu& t : kTopMenus) {
+        QMenu* m = menuBar()->addMenu(t.caption);
+        m->setObjectName(t.name);
+        menus[t.name] = m;
+    }
+    for (const MenuRow& r : kMenuBar) {
+        QMenu* m = menus[r.menu];
+        QAction* a = std::string(r.caption) == "-" ? m->addSeparator() : m->addAction(r.caption);
+        a->setObjectName(r.name);
+        if (*r.shortcut)
+            a->setShortcut(shortcutOf(r.shortcut));
+        items_[lowered(r.name)] = a;
+        if (std::string(r.caption) != "-")
+            connect(a, &QAction::triggered, this, [this, name = std::string(r.name)] { menuItemChosen(name); });
+    }
+    auto bind = [this](const char* name, std::function<bool()> fn) { handlers_[lowered(name)] = std::move(fn); };
+    auto done = [](auto fn) {
+        return [fn] {
+            fn();
+            return true;
+        };
+    };
+    bind("FileQuit", done([this] { close(); }));
+    bind("CloseMenu", done([this] { close(); }));
+    bind("mnuBankCopy", done([this] { MenuFunctions_Bank(1, 0); }));
+    bind("mnuBankPaste", done([this] { MenuFunctions_Bank(7, 0); }));
+    bind("mnuBankRename", done([this] { MenuFunctions_Bank(11, 0); }));
+    bind("mnuBankSelectAll", done([this] { PRGGrid->SelectAll(); }));
+    bind("mnuBankDelete", done([this] { MenuFunctions_Bank(5, PRGGrid->GetValue()); }));
+    bind("mnuBankEdit", done([this] { MenuFunctions_Bank(15, 0); }));
+    bind("mnuBankEditProgram", done([this] { MenuFunctions_Bank(15, 0); }));
+    bind("mnuBankLoadUserBank", done([this] {
+             Mtn_File_Module::LoadTo_Bank_Program_USER(true, {}, true);
+             Bank_DisplayAllx(LibCur_objBank);
+         }));
+    bind("mnuBankSaveUserBank", done([this] {
+             Mtn_File_Module::Save_Bank_Program_USER(true, {});
+         }));
+    bind("mnuLibCopy", done([this] { MenuFunctions_Lib(1, 0); }));
+    bind("mnuLibPaste", done([this] { MenuFunctions_Lib(7, 0); }));
+    bind("mnuLibCut", done([this] { MenuFunctions_Lib(3, 0); }));
+    bind("mnuLibDelete", done([this] { MenuFunctions_Lib(5, L::Cur_LPrgCat); }));
+    bind("mnuLibSelectAll", done([this] { LIBGrid->SelectAll(); }));
+    bind("mnuLibEdit", done([this] { MenuFunctions_Lib(15, 0); }));
+    bind("mnuLibRename", done([this] { MenuFunctions_Lib(11, 0); }));
+    bind("mnuLibNew", done([this] { Libra_NewLibrary(); }));
+    bind("mnuLibClearCat", done([this] {
+             if (LIBGrid->Rows > 0)
+                 Libra_ClearCat(L::Cur_LPrgCat);
+         }));
+    bind("EditClearCategory", [] { return true; });
+    bind("mnuLibLoad", done([this] { F_Load_Library_As(); }));
+    bind("mnuLibSave", done([this] { F_Save_Library_As({}); }));
+    bind("mnuLibLoadFromBank", done([this] { MenuFunctions_Lib(17, LibCur_objBank); }));
+    bind("mnuLibImportFromFile", [this] { return ImportFromProgramBankFile(); });
+    auto other = [this](std::function<void()>& hook, const char* what) {
+        return [this, &hook, what] {
+            if (hook)
+                hook();
+            else
+                say(std::string(what) + " is not available yet.");
+            return true;
+        };
+    };
+    bind("MidiReceiveUserBank", done([] { M_REC::instance().ShowMe(1); }));
+    bind("MidiTransmitUserBank", done([] { M_TRN::instance().ShowMe(1); }));
+    bind("MIDIMIDISetup", done([] {
+             MIDI_IO::instance().show();
+             MIDI_IO::instance().raise();
+         }));
+    bind("OptionsPiano", other(hooks().piano, "The mouse piano"));
+    bind("HelpHelpOnLine", other(hooks().help, "The on-line help"));
+}
+
+bool Prg_LIB::menuItemChosen(const std::string& name)
+{
+    const auto it = handlers_.find(lowered(name));
+    return it != handlers_.end() && it->second();
+}
+
+QAction* Prg_LIB::menuItem(const std::string& name) const
+{
+    const auto it = items_.find(lowered(name));
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void Prg_LIB::UpdateMenus()
+{
+    const bool filled = !LIB_COPY.empty();
+    for (const char* n : {"mnuBankPaste", "mnuLibPaste"})
+        if (QAction* a = menuItem(n))
+            a->setEnabled(filled);
+}
+
+// ---- Opening, display -------------------------------------------------------------------------------
+
+void Prg_LIB::Show_Me()
+{
+    if (!isVisible()) {
+        for (Int c = 0; c < kCategories; ++c)
+            CatN[std::size_t(c)]->setText(QString::fromStdString(categoryName(c)));
+        if (!L::LIB_PRG_On)
+            OK_L = L::LoadSavedLibrary();
+        L::windowHooks().displayCategory = [this](Int c) { Libra_DisplayCat(c); };
+        L::windowHooks().displayCounts = [this] { Libra_DispNumsInCat(); };
+        L::windowHooks().countLabel = [this](Int c) { CountLabel(c); };
+        show();
+        Libra_DispNumsInCat();
+        Libra_DisplayCat(L::Cur_LPrgCat);
+        ResizeMe();
+        UpdateMenus();
+    }
+    Bank_DisplayAllx(LibCur_objBank);
+    raise();
+    activateWindow();
+}
+
+void Prg_LIB::Bank_DisplayAllx(Int bank)
+{
+    LibCur_objBank = bank == 0 ? 0 : 1;
+    const std::string title = Program_Banks_Module::BankNameLGx(LibCur_objBank);
+    const Int first = LibCur_objBank == 0 ? 1 : 4096;
+    std::vector<Int> ids{0};
+    for (Int id = first; id <= UpperLimit(); ++id)
+        ids.push_back(id);
+    PRGGrid->ChangeMode(1, ids, Int(ids.size()) - 1, title);
+    ButBankF->SetCaption(title);
+    const bool user = LibCur_objBank != 0;
+    for (const char* n : kUserBankItems)
+        if (QAction* a = menuItem(n))
+            a->setVisible(user);
+    if (user) {
+        menuItem("mnuBankLoadUserBank")->setText("Load to USER Bank ");
+        menuItem("mnuBankSaveUserBank")->setText("Save USER Bank");
+        menuItem("MidiTransmitUserBank")->setText("Send USER Bank");
+        menuItem("MidiReceiveUserBank")->setText("Receive USER Bank");
+    }
+}
+
+void Prg_LIB::CountLabel(Int c)
+{
+    if (c < 0 || c >= kCategories)
+        return;
+    const Int n = L::LIB_PRG_SIZE[std::size_t(c)];
+    CatNu[std::size_t(c)]->setText(n > 0 ? QString("(%1)").arg(n) : QString("-"));
+}
+
+void Prg_LIB::Libra_DisplayCat(Int c)
+{
+    if (c < 0 || c >= kCategories)
+        return;
+    L::Cur_LPrgCat = c;
+    for (Int i = 0; i < kCategories; ++i)
+        setLabelLook(CatN[std::size_t(i)], i == c ? 13 : 12, i == c, kLabel, false);
+    CatArr->move(CatArr->x(), CatN[std::size_t(c)]->y() + 4);
+    CountLabel(c);
+    LIBGrid->ChangeMode(0, {}, L::LIB_PRG_SIZE[std::size_t(c)], categoryName(c));
+}
+
+void Prg_LIB::Libra_DispNumsInCat()
+{
+    for (Int c = 0; c < kCategories; ++c)
+        CountLabel(c);
+}
+
+void Prg_LIB::ResizeMe()
+{
+    const Int h = Content->height() - PRGGrid->y() - 5;
+    PRGGrid->ResizeMe(h, PRGGrid->width());
+    LIBGrid->ResizeMe(h, LIBGrid->width());
+}
+
+void Prg_LIB::ChooseMoveTarget(Int c)
+{
+    if (c < 0 || c >= kCategories)
+        return;
+    MoveToCatBut->move(MoveToCatBut->x(), CatNu[std::size_t(c)]->y());
+    Cur_MoveTo = c;
+}
+
+const ObjProgramClass* Prg_LIB::bankProgram(Int id) const
+{
+    if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return nullptr;
+    return &D::MtnOBJ->Program[id];
+}
+
+ObjProgramClass* Prg_LIB::libProgram(Int position)
+{
+    const Int c = L::Cur_LPrgCat;
+    if (position < 0 || position >= L::LIB_PRG_SIZE[std::size_t(c)])
+        return nullptr;
+    return &L::Entry(c, position);
+}
+
+std::string Prg_LIB::PRGGrid_GetCaption(Int id, Int column) const
+{
+    const ObjProgramClass* p = bankProgram(id);
+    switch (column) {
+    case 0: return std::to_string(id);
+    case 1: return p ? p->Name() : std::string();
+    case 2: return p ? categoryName(p->CatM()) : std::string();
+    case 3: return "  Select";
+    default: return {};
+    }
+}
+
+std::string Prg_LIB::LIBGrid_GetCaption(Int n, Int column) const
+{
+    switch (column) {
+    case 0: return std::to_string(n);
+    case 1: {
+        const Int c = L::Cur_LPrgCat;
+        return n >= 1 && n <= L::LIB_PRG_SIZE[std::size_t(c)] ? L::Entry(c, n - 1).Name() : std::string();
+    }
+    case 2: return "  SEND";
+    default: return {};
+    }
+}
+
+void Prg_LIB::say(const std::string& text) { Status->setText(QString::fromStdString(text)); }
+
+std::vector<Int> Prg_LIB::selectedLibRows() const
+{
+    std::vector<Int> rows;
+    for (Int v : LIBGrid->Selected())
+        if (v >= 1 && v <= L::LIB_PRG_SIZE[std::size_t(L::Cur_LPrgCat)])
+            rows.push_back(v - 1);
+    return rows;
+}
+
+// ---- Writing into the bank --------------------------------------------------------------------------
+
+Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
+{
+    Int written = 0;
+    std::string missing;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& [id, image] = items[i];
+        ObjProgramClass copy;
+        copy.DATA = image;
+        bool arrived = false;
+        if (D::MtnOBJ && copy.OK()) {
+            Write_Module::SendSpool = std::make_unique<SpoolClass>();
+            if (copy.Spool_Confirmed(id, false)) {
+                Write_Module::SendSpool->Start(1);
+                arrived = D::MtnOBJ->Program[id].DATA == image;
+            }
+        }
+        if (!arrived) {
+            // The rest is not sent: the instrument refused or did not answer this one.
+            for (std::size_t k = i; k < items.size(); ++k) {
+                ObjProgramClass p;
+                p.DATA = items[k].second;
+                missing += (missing.empty() ? "" : ", ") + std::to_string(items[k].first) + " " + trimmed(p.Name());
+            }
+            break;
+        }
+        ++written;
+    }
+    StoredProgramViews::current()->redrawProgramGrid();
+    PRGGrid->PaintMe();
+    if (!missing.empty())
+        platform::messageBox("The instrument did not take every program; these were not written: " + missing +
+                             ". The bank keeps what it held there.");
+    return written;
+}
+
+// ---- Clipboard, pastes and moves --------------------------------------------------------------------
+
+void Prg_LIB::CopyFromBank()
+{
+    LIB_COPY.clear();
+    bool full = false;
+    for (Int id : PRGGrid->Selected()) {
+        const ObjProgramClass* p = bankProgram(id);
+        if (!p || !p->OK())
+            continue;
+        if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
+            full = true;
+            break;
+        }
+        LIB_COPY.emplace_back();
+        LIB_COPY.back().CopyFrom(p->DATA);
+    }
+    if (full)
+        platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
+}
+
+void Prg_LIB::CopyFromLibrary()
+{
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
+        return;
+    LIB_COPY.clear();
+    const std::vector<Int> rows = selectedLibRows();
+    for (Int r : rows) {
+        if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
+            platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
+            break;
+        }
+        LIB_COPY.emplace_back();
+        LIB_COPY.back().CopyFrom(L::Entry(L::Cur_LPrgCat, r).DATA);
+    }
+}
+
+void Prg_LIB::Paste_ToBank()
+{
+    const Int start = PRGGrid->GetValue();
+    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1)
+        return;
+    if (L::is_ROM(start))
+        return;
+    const Int count = Int(LIB_COPY.size());
+    const Int last = count == 1 ? start : std::min(start + count - 1, UpperLimit());
+    auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
+    const std::string question = count == 1 ? "Write/Replace Program: " + name(start) + " with " +
+                                                  trimmed(LIB_COPY[0].Name()) + "?"
+                                            : "Write/Replace Programs: " + name(start) + "..." + name(last) +
+                                                  " in the Bank?";
+    // Yes writes; No and Cancel change nothing, in the editor or on the instrument.
+    if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
+        return;
+    std::vector<std::pair<Int, platform::ByteBuffer>> items;
+    for (Int id = start, k = 0; id <= last && k < count; ++id, ++k)
+        items.emplace_back(id, LIB_COPY[std::size_t(k)].DATA);
+    writeToBank(items);
+}
+
+void Prg_LIB::Paste_ToLib()
+{
+    for (const ObjProgramClass& p : LIB_COPY)
+        L::Libra_Program_AddItem(p, L::Cur_LPrgCat);
+}
+
+void Prg_LIB::Move_LibToBank()
+{
+    const Int start = PRGGrid->GetValue();
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1)
+        return;
+    if (L::is_ROM(start))
+        return;
+    const std::vector<Int> rows = selectedLibRows();
+    const Int n = Int(rows.size());
+    if (n == 0)
+        return;
+    const Int last = n == 1 ? start : std::min(start + n - 1, UpperLimit());
+    auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
+    const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"
+                                        : "Write/Replace Programs:  " + name(start) + "..." + name(last) + " " +
+                                              " in the Bank?";
+    if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
+        return;
+    std::vector<std::pair<Int, platform::ByteBuffer>> items;
+    for (Int k = 0; k < n && start + k <= last; ++k)
+        items.emplace_back(start + k, L::Entry(L::Cur_LPrgCat, rows[std::size_t(k)]).DATA);
+    writeToBank(items);
+}
+
+void Prg_LIB::Move_BankToLib()
+{
+    for (Int id : PRGGrid->Selected())
+        if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
+            L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(L::Cur_LPrgCat);
+    L::LIB_PRG_On = true;
+}
+
+void Prg_LIB::Move_BankToCat(Int c)
+{
+    if (c < 0 || c >= kCategories)
+        return;
+    for (Int id : PRGGrid->Selected())
+        if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
+            L::AddPresetToLibLg(*p, c);
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(L::Cur_LPrgCat);
+    L::LIB_PRG_On = true;
+}
+
+namespace {
+
+// Removes rows of a category; the others close up in their order.
+void removeRows(Int c, const std::set<Int>& rows)
+{
+    std::vector<platform::ByteBuffer> kept;
+    const Int n = L::LIB_PRG_SIZE[std::size_t(c)];
+    for (Int j = 0; j < n; ++j)
+        if (!rows.count(j))
+            kept.push_back(L::Entry(c, j).DATA);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        L::Entry(c, Int(i)).DATA = kept[i];
+    L::LIB_PRG_SIZE[std::size_t(c)] = Int(kept.size());
+}
+
+} // namespace
+
+void Prg_LIB::Move_LibToCat(Int c)
+{
+    const Int cur = L::Cur_LPrgCat;
+    if (c == cur || c < 0 || c >= kCategories)
+        return;
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
+        return;
+    // Only what now stands in c leaves the current category; a program c could not take stays.
+    std::set<Int> placed;
+    for (Int r : selectedLibRows()) {
+        ObjProgramClass moved;
+        moved.CopyFrom(L::Entry(cur, r).DATA);
+        moved.ReCatM(c);
+        if (L::AddPresetToLibLg(moved, c) || L::Already_In_Lib(moved, c))
+            placed.insert(r);
+    }
+    CountLabel(c);
+    removeRows(cur, placed);
+    Libra_DisplayCat(cur);
+    L::LIB_PRG_On = true;
+}
+
+// ---- Delete, rename, housekeeping -------------------------------------------------------------------
+
+void Prg_LIB::Delete_FromLib(Int, bool ask)
+{
+    const Int c = L::Cur_LPrgCat;
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
+        return;
+    const std::vector<Int> rows = selectedLibRows();
+    if (rows.empty())
+        return;
+    if (ask) {
+        const std::string what = rows.size() == 1 ? trimmed(L::Entry(c, rows[0]).Name())
+                                                  : std::to_string(rows.size()) + " programs";
+        if (platform::askBox("Delete " + what + " from the library category " + categoryName(c) + "?",
+                             {"Yes", "No"}, 1) != 0)
+            return;
+    }
+    removeRows(c, std::set<Int>(rows.begin(), rows.end()));
+    Libra_DisplayCat(c);
+    L::LIB_PRG_On = true;
+}
+
+void Prg_LIB::Delete_FromBank(Int id)
+{
+    if (id < 1)
+        return;
+    if (L::is_ROM(id))
+        return;
+    Master_Module::COM_Delete_OBJ(138, id);
+    PRGGrid->PaintMe();
+}
+
+void Prg_LIB::Rename_Bank()
+{
+    const Int v = PRGGrid->GetValue();
+    if (v < 1)
+        return;
+    if (L::is_ROM(v))
+        return;
+    const ObjProgramClass* p = bankProgram(v);
+    if (!p || p->DATA.size() < 20) {
+        say("Program " + std::to_string(v) + " is empty: there is no name to change.");
+        return;
+    }
+    RenameCon->ShowMe("Bank", p->Name(), 0, 0, Content->width(), Content->height(), v, 290);
+}
+
+void Prg_LIB::Rename_Lib()
+{
+    const Int v = LIBGrid->GetValue();
+    if (v < 1 || LIBGrid->Rows == 0)
+        return;
+    const ObjProgramClass* p = libProgram(v - 1);
+    if (!p)
+        return;
+    RenameCon->ShowMe("Lib", p->Name(), 0, 0, Content->width(), Content->height(), v - 1, 290);
+}
+
+void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std::string& text)
+{
+    if (key == "Bank") {
+        const ObjProgramClass* p = bankProgram(number);
+        if (!p || p->DATA.size() < 20 || number < L::kFirstWritableProgram)
+            return;
+        ObjProgramClass renamed;
+        renamed.CopyFrom(p->DATA);
+        renamed.ReName(nameBytes(text));
+        writeToBank({{number, renamed.DATA}});
+    } else if (key == "Lib") {
+        if (ObjProgramClass* p = libProgram(number)) {
+            p->ReName(nameBytes(text));
+            L::LIB_PRG_On = true;
+            LIBGrid->PaintMe();
+        }
+    }
+}
+
+void Prg_LIB::Libra_AddCurrent()
+{
+    M_REC_SM::instance().ShowMe("AddLib", 205, D::CUR_CHANNEL, 0, 0);
+    L::LIB_PRG_On = true;
+}
+
+void Prg_LIB::Libra_ClearCat(Int c)
+{
+    if (c < 0 || c >= kCategories || L::LIB_PRG_SIZE[std::size_t(c)] == 0)
+        return;
+    const Int n = L::LIB_PRG_SIZE[std::size_t(c)];
+    if (platform::askBox("Remove all " + std::to_string(n) + " programs of " + categoryName(c) +
+                             " from the library?",
+                         {"Yes", "No"}, 1) != 0)
+        return;
+    L::LIB_PRG_SIZE[std::size_t(c)] = 0;
+    CountLabel(c);
+    Libra_DisplayCat(c);
+    L::LIB_PRG_On = true;
+}
+
+void Prg_LIB::Libra_NewLibrary()
+{
+    if (L::TotalPrograms() > 0) {
+        const int answer = platform::askBox("Save changes to the library?", {"Yes", "No", "Cancel"}, 0);
+        if (answer == 2)
+            return;
+        // A save that did not happen keeps the library as it is.
+        if (answer == 0 && !F_Save_Library_As({}))
+            return;
+    }
+    L::ClearLibrary();
+    Libra_DispNumsInCat();
+    LIBGrid->ChangeMode(0, {}, 0, categoryName(L::Cur_LPrgCat));
+}
+
+bool Prg_LIB::F_Save_Library_As(const std::string& name)
+{
+    OK_L = L::TotalPrograms() > 0;
+    if (!OK_L) {
+        platform::messageBox("Nothing in the Library!");
+        return false;
+    }
+    std::string text;
+    try {
+        text = L::F_Collect_Library_Program();
+    } catch (const platform::FormatException& e) {
+        platform::messageBox(std::string("The library was not saved: ") + e.what());
+        return false;
+    }
+    if (text.size() < 23) {
+        platform::messageBox("Nothing to save...");
+        return false;
+    }
+    Xel_FileM_Module::FILEMANData = text;
+    return Xel_FileM_Module::SetFileDial(12, 2, name);
+}
+
+void Prg_LIB::F_Load_Library_As()
+{
+    Xel_FileM_Module::FILEMANData.clear();
+    OK_L = Xel_FileM_Module::SetFileDial(12, 1, {});
+    if (Xel_FileM_Module::FILEMANData.empty())
+        return;
+    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
+    OK_L = report.read;
+    std::string message = L::ReportText(report, "The library file");
+    if (report.skipped > 0)
+        message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +
+                   (report.skipped == 1 ? " program was" : " programs were") +
+                   " already in the library and not added again.";
+    if (!message.empty())
+        platform::messageBox(message);
+}
+
+void Prg_LIB::Load_LibFromBank(Int bank)
+{
+    const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
+                                      0) == 0;
+    const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
+    for (Int id = first; id <= last; ++id) {
+        const ObjProgramClass* p = bankProgram(id);
+        if (!p || !p->OK())
+            continue;
+        L::AddPresetToLibLg(*p, own ? L::FileCategory(p->CatM()) : L::Cur_LPrgCat);
+    }
+    if (own)
+        Libra_DispNumsInCat();
+    Libra_DisplayCat(L::Cur_LPrgCat);
+    LIBGrid->PaintMe();
+    // What was sorted in is kept: the library is in use and is saved at shut-down.
+    L::LIB_PRG_On = true;
+}
+
+bool Prg_LIB::ImportFromProgramBankFile()
+{
+    Xel_FileM_Module::FILEMANData.clear();
+    if (!Xel_FileM_Module::SetFileDial(10, 1, {}) || Xel_FileM_Module::FILEMANData.empty())
+        return false;
+    Mtn_File_Module::ProgramLibraryAccess access{
+        [] { return L::Cur_LPrgCat; },
+        [](Int c, const platform::ByteBuffer& image) { return L::AppendImage(L::FileCategory(c), image); },
+        [this] { Libra_DispNumsInCat(); }, [this](Int c) { Libra_DisplayCat(c); }};
+    if (Mtn_File_Module::LoadTo_Bank_Program_Data_To_Lib(access))
+        L::LIB_PRG_On = true;
+    return true;
+}
+
+// ---- Instrument actions -----------------------------------------------------------------------------
+
+void Prg_LIB::Edit_BankProg()
+{
+    const Int id = PRGGrid->GetValue();
+    const ObjProgramClass* p = bankProgram(id);
+    if (id < 1 || !p || !p->OK())
+        return;
+    p->Send_EDIT(D::CUR_CHANNEL);
+    if (hooks().editProgram)
+        hooks().editProgram(D::CUR_CHANNEL);
+}
+
+void Prg_LIB::Edit_LibProg()
+{
+    const Int row = LIBGrid->GetValue() - 1;
+    if (row < 0 || LIBGrid->Rows == 0)
+        return;
+    if (ObjProgramClass* p = libProgram(row); p && p->OK())
+        p->Send_EDIT(D::CUR_CHANNEL);
+    hide();
+}
+
+void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); }
+
+// ---- Dispatch and context menus ---------------------------------------------------------------------
+
+void Prg_LIB::MenuFunctions_Bank(Int code, Int n)
+{
+    switch (code) {
+    case 1: CopyFromBank(); break;
+    case 5: Delete_FromBank(n); break;
+    case 7: Paste_ToBank(); break;
+    case 9:
+        if (const ObjProgramClass* p = bankProgram(n))
+            ObjProgramClass(*p).DisplayProgramProperty(n);
+        break;
+    case 11: Rename_Bank(); break;
+    case 13: PRGGrid->SelectAll(); break;
+    case 15: Edit_BankProg(); break;
+    case 17: Load_LibFromBank(LibCur_objBank); break;
+    default: break;
+    }
+    UpdateMenus();
+}
+
+void Prg_LIB::MenuFunctions_Lib(Int code, Int n)
+{
+    switch (code) {
+    case 1: CopyFromLibrary(); break;
+    case 3:
+        CopyFromLibrary();
+        Delete_FromLib(L::Cur_LPrgCat, false); // the programs are on the clipboard
+        break;
+    case 5: Delete_FromLib(L::Cur_LPrgCat); break;
+    case 7: Paste_ToLib(); break;
+    case 9:
+        if (ObjProgramClass* p = libProgram(n - 1))
+            ObjProgramClass(*p).DisplayProgramProperty(0);
+        break;
+    case 11: Rename_Lib(); break;
+    case 13: LIBGrid->SelectAll(); break;
+    case 15: Edit_LibProg(); break;
+    case 17: Load_LibFromBank(LibCur_objBank); break;
+    default: break;
+    }
+    UpdateMenus();
+}
+
+namespace {
+
+struct Names {
+    std::string first, last;
+    int valid = 0;
+};
+
+template <class Program>
+Names selectionNames(const std::vector<Int>& values, Program program)
+{
+    Names n;
+    for (Int v : values) {
+        const ObjProgramClass* p = program(v);
+        if (!p || !p->OK())
+            continue;
+        ++n.valid;
+        const std::string t = trimmed(std::to_string(v) + " " + p->Name());
+        (n.first.empty() ? n.first : n.last) = t;
+    }
+    return n;
+}
+
+void add(Prg_LIB::MenuEntries& m, const std::string& caption, Int code)
+{
+    m.captions.push_back(caption);
+    m.codes.push_back(code);
+}
+
+std::string pasteCaption(const std::vector<ObjProgramClass>& clip)
+{
+    std::string t = "Paste " + trimmed(clip.front().Name());
+    if (clip.size() > 1)
+        t += " ... " + trimmed(clip.back().Name());
+    return t;
+}
+
+} // namespace
+
+Prg_LIB::MenuEntries Prg_LIB::BankMenuEntries() const
+{
+    MenuEntries m;
+    const std::vector<Int> selected = PRGGrid->Selected();
+    const Names names = selectionNames(selected, [this](Int id) { return bankProgram(id); });
+    const bool user = LibCur_objBank != 0;
+    if (!names.first.empty())
+        add(m, "Copy: " + names.first + (names.last.empty() ? "" : " ... " + names.last), 1);
+    if (user && !LIB_COPY.empty()) {
+        add(m, pasteCaption(LIB_COPY), 7);
+        if (LIB_COPY.size() > 1)
+            add(m, "-", 100);
+    }
+    add(m, "Select All", 13);
+    add(m, "-", 100);
+    const bool one = selected.size() == 1 && names.valid == 1;
+    if (user && one) {
+        add(m, "Rename " + names.first, 11);
+        add(m, "Delete " + names.first, 5);
+    }
+    if (one) {
+        add(m, "-", 100);
+        add(m, "Program Property", 9);
+    }
+    return m;
+}
+
+Prg_LIB::MenuEntries Prg_LIB::LibMenuEntries() const
+{
+    MenuEntries m;
+    if (LIBGrid->Rows == 0) {
+        if (!LIB_COPY.empty())
+            add(m, pasteCaption(LIB_COPY), 7);
+        return m;
+    }
+    const std::vector<Int> selected = LIBGrid->Selected();
+    const Int c = L::Cur_LPrgCat;
+    const Names names = selectionNames(selected, [c](Int v) -> const ObjProgramClass* {
+        return v >= 1 && v <= L::LIB_PRG_SIZE[std::size_t(c)] ? &L::Entry(c, v - 1) : nullptr;
+    });
+    if (!names.first.empty())
+        add(m, "Copy: " + names.first + (names.last.empty() ? "" : " ... " + names.last), 1);
+    if (!LIB_COPY.empty()) {
+        add(m, pasteCaption(LIB_COPY), 7);
+        if (LIB_COPY.size() > 1)
+            add(m, "-", 100);
+    }
+    if (!names.first.empty()) {
+        add(m, "Cut " + names.first + (names.last.empty() ? "" : " ... " + names.last), 3);
+        add(m, "-", 100);
+    }
+    add(m, "Select All", 13);
+    add(m, "-", 100);
+    if (selected.size() == 1 && names.valid == 1) {
+        add(m, "Rename " + names.first, 11);
+        add(m, "Delete " + names.first, 5);
+        add(m, "-", 100);
+        add(m, "Program Property", 9);
+    }
+    return m;
+}
+
+Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
+{
+    if (entries.captions.empty())
+        return -1;
+    if (menuRunner())
+        return menuRunner()(entries);
+    QMenu menu;
+    for (std::size_t i = 0; i < entries.captions.size(); ++i) {
+        const std::string& c = entries.captions[i];
+        if (c == "-")
+            menu.addSeparator();
+        else if (c == " ")
+            continue;
+        else if (c.empty())
+            break;
+        else
+            menu.addAction(QString::fromStdString(c))->setData(qlonglong(entries.codes[i]));
+    }
+    const QAction* chosen = menu.exec(at);
+    const Int code = chosen ? chosen->data().toLongLong() : 0;
+    return code == 0 ? -1 : code;
+}
+
+void Prg_LIB::PRGGrid_Pop(Int column, Int x, Int y)
+{
+    const Int v = PRGGrid->GetValue();
+    if (column > 1 || v < 1)
+        return;
+    const Int r = runMenu(BankMenuEntries(), PRGGrid->mapToGlobal(QPoint(int(x), int(y))));
+    if (r >= 0)
+        MenuFunctions_Bank(r, v);
+}
+
+void Prg_LIB::LIBGrid_Pop(Int column, Int x, Int y)
+{
+    const QPoint at = LIBGrid->mapToGlobal(QPoint(int(x), int(y)));
+    if (LIBGrid->Rows == 0) {
+        if (runMenu(LibMenuEntries(), at) == 7)
+            Paste_ToLib();
+        return;
+    }
+    const Int v = LIBGrid->GetValue();
+    if (column > 1 || v < 1)
+        return;
+    const Int r = runMenu(LibMenuEntries(), at);
+    if (r >= 0)
+        MenuFunctions_Lib(r, v);
+}
+
+void Prg_LIB::PRGGrid_PopHeader()
+{
+    MenuEntries m;
+    add(m, Program_Banks_Module::BankNameLGx(0), 1);
+    add(m, Program_Banks_Module::BankNameLGx(1), 2);
+    const Int t = runMenu(m, PRGGrid->mapToGlobal(QPoint(0, int(PRGGrid->RowHeight))));
+    if (t == 1 || t == 2)
+        Bank_DisplayAllx(t - 1);
+}
+
+// ---- Drag and drop, labels, keys --------------------------------------------------------------------
+
+void Prg_LIB::DropText(Int target, const std::string& text)
+{
+    if (target == -1) {
+        if (text == kLibDrag)
+            Move_LibToBank();
+    } else if (target == -2) {
+        if (text == kBankDrag)
+            Move_BankToLib();
+    } else if (target >= 0 && target < kCategories) {
+        if (text == kBankDrag)
+            Move_BankToCat(target);
+        else if (text == kLibDrag && LIBGrid->Rows > 0)
+            Move_LibToCat(target);
+    }
+}
+
+bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    const QEvent::Type t = event->type();
+    if (t == QEvent::DragEnter || t == QEvent::DragMove) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (e->mimeData() && e->mimeData()->hasFormat(dragType())) {
+            e->acceptProposedAction();
+            if (t == QEvent::DragEnter && watched->property("category").isValid() &&
+                std::find(CatN.begin(), CatN.end(), w) != CatN.end())
+                setLabelLook(static_cast<QLabel*>(w), w->font().pointSize() > 12 ? 13 : 12, false, 0xFFFFFF, false);
+            return true;
+        }
+    }
+    if (t == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(event);
+        const std::string text = e->mimeData() ? e->mimeData()->data(dragType()).toStdString() : std::string();
+        Int target = -3;
+        if (watched == PRGGrid)
+            target = -1;
+        else if (watched == LIBGrid)
+            target = -2;
+        else if (watched->property("category").isValid())
+            target = watched->property("category").toLongLong();
+        if (target != -3) {
+            e->acceptProposedAction();
+            // The highlight goes; the lists keep their selections, which the move takes.
+            for (Int c = 0; c < kCategories; ++c)
+                setLabelLook(CatN[std::size_t(c)], c == L::Cur_LPrgCat ? 13 : 12, c == L::Cur_LPrgCat, kLabel, false);
+            DropText(target, text);
+            return true;
+        }
+    }
+    if (watched->property("category").isValid()) {
+        const Int c = watched->property("category").toLongLong();
+        const bool isName = CatN[std::size_t(c)] == w;
+        if (t == QEvent::MouseButtonPress) {
+            if (isName)
+                Libra_DisplayCat(c);
+            else
+                ChooseMoveTarget(c);
+            return true;
+        }
+        if (isName && (t == QEvent::Enter || t == QEvent::Leave || t == QEvent::DragLeave) &&
+            (t == QEvent::DragLeave || !RenameCon->isVisible())) {
+            const bool current = c == L::Cur_LPrgCat;
+            setLabelLook(CatN[std::size_t(c)], current ? 13 : 12, current, t == QEvent::Enter ? 0xFFFFFF : kLabel,
+                         false);
+        }
+    }
+    if (watched == Content && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove)) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const int x = int(e->position().x()), y = int(e->position().y());
+        const bool inColumn = x > MoveToCatBut->x() && x < MoveToCatBut->x() + MoveToCatBut->width();
+        if (t == QEvent::MouseButtonPress && !inColumn)
+            return false;
+        for (Int c = 0; c < kCategories; ++c) {
+            const int top = CatNu[std::size_t(c)]->y();
+            if (y > top && y < top + 16) {
+                ChooseMoveTarget(c);
+                break;
+            }
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Prg_LIB::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void Prg_LIB::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (PRGGrid)
+        ResizeMe();
+}
+
+void Prg_LIB::closeEvent(QCloseEvent* e)
+{
+    L::windowHooks() = {};
+    forgetInstance();
+    QMainWindow::closeEvent(e);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The program librarian window "Vorlan Programs Manager": one bank of the editor's programs (the
+// ROM bank 1-4095 or the USER bank 4096-8191) beside one of the program library's 21 categories.
+// Programs are copied, cut, pasted, moved, renamed and deleted between the bank, the library and
+// its categories by the window's menu bar, the lists' pop-up menus, the move buttons and drag and
+// drop; writes into the bank go to the instrument one program at a time, and the editor's store
+// takes each program once the instrument has confirmed it. The window also starts a new library,
+// loads and saves library files, sorts the bank into the library, imports program bank files and
+// sends a program to the current channel's edit buffer.
+//
+// The bank list always shows the editor's store itself. Questions come before anything is lost:
+// a write over bank programs, a delete, clearing a category and a new library.
+#include "model/ObjProgramClass.h"
+#include "platform/SingleWindow.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class Button_Class;
+class QLabel;
+class QvrGridControl;
+class RenameContainer;
+class QAction;
+
+class Prg_LIB : public QMainWindow, public SingleWindow<Prg_LIB> {
+    friend class SingleWindow<Prg_LIB>;
+
+public:
+    using Int = int64_t;
+    static constexpr Int kClipboardCapacity = 10001;
+    static constexpr Int kCategories = 21;
+
+    // What the window asks of the application: selecting and editing a program on a channel,
+    // and the piano and help it opens. Unset, a command
+    // says in the status line that it is not available.
+    struct Hooks {
+        std::function<void(Int channel, Int id)> selectProgram;
+        std::function<void(Int channel)> editProgram;
+        std::function<void()> piano, help;
+    };
+    static Hooks& hooks();
+
+    // Opens the window (or brings it to the front) and shows the bank it shows.
+    void Show_Me();
+
+    // ---- Display -------------------------------------------------------------------------------------
+    void Bank_DisplayAllx(Int bank);
+    Int UpperLimit() const { return LibCur_objBank == 0 ? 4095 : 8191; }
+    void Libra_DisplayCat(Int category);
+    void Libra_DispNumsInCat();
+    void CountLabel(Int category);
+    void ResizeMe();
+    void UpdateMenus();
+    std::string PRGGrid_GetCaption(Int id, Int column) const;
+    std::string LIBGrid_GetCaption(Int n, Int column) const;
+    void ChooseMoveTarget(Int category);
+
+    // ---- Commands ------------------------------------------------------------------------------------
+    void CopyFromBank();
+    void CopyFromLibrary();
+    void Paste_ToBank();
+    void Paste_ToLib();
+    void Move_LibToBank();
+    void Move_BankToLib();
+    void Move_BankToCat(Int category);
+    void Move_LibToCat(Int category);
+    // Removes the selected rows of the current category; ask puts the question first.
+    void Delete_FromLib(Int category, bool ask = true);
+    void Delete_FromBank(Int id);
+    void Rename_Bank();
+    void Rename_Lib();
+    void RenameCon_RenameObj(const std::string& key, Int number, const std::string& text);
+    void Libra_AddCurrent();
+    void Libra_ClearCat(Int category);
+    void Libra_NewLibrary();
+    // False when nothing was saved (empty library, dialog cancelled, write failed).
+    bool F_Save_Library_As(const std::string& name);
+    void F_Load_Library_As();
+    void Load_LibFromBank(Int bank);
+    bool ImportFromProgramBankFile();
+    void Edit_BankProg();
+    void Edit_LibProg();
+    void ButBankF_Click();
+    void MenuFunctions_Bank(Int code, Int n);
+    void MenuFunctions_Lib(Int code, Int n);
+    // The context menus: the captions and codes they would offer now (separators "-").
+    struct MenuEntries {
+        std::vector<std::string> captions;
+        std::vector<Int> codes;
+    };
+    MenuEntries BankMenuEntries() const;
+    MenuEntries LibMenuEntries() const;
+    void PRGGrid_Pop(Int column, Int x, Int y);
+    void LIBGrid_Pop(Int column, Int x, Int y);
+    void PRGGrid_PopHeader();
+    // Runs the menu bar command of that item name (names compare without case).
+    bool menuItemChosen(const std::string& name);
+    QAction* menuItem(const std::string& name) const;
+    // A drop of a drag text on the bank (target -1), the library (-2) or a category (0-20).
+    void DropText(Int target, const std::string& text);
+
+    // How the pop-up menus run (tests answer them): the entries, the code chosen or -1.
+    static std::function<Int(const MenuEntries&)>& menuRunner();
+
+    // ---- State ---------------------------------------------------------------------------------------
+    Int LibCur_objBank = 0;
+    Int Cur_MoveTo = 0;
+    Int Cur_InLib = 0;
+    bool OK_L = false;
+    std::vector<ObjProgramClass> LIB_COPY;
+
+    QWidget* Content = nullptr;
+    QvrGridControl* PRGGrid = nullptr;
+    QvrGridControl* LIBGrid = nullptr;
+    std::array<QLabel*, kCategories> CatN{};
+    std::array<QLabel*, kCategories> CatNu{};
+    QLabel* CatArr = nullptr;
+    std::array<Button_Class*, 3> Libbut{};
+    Button_Class* MoveToCatBut = nullptr;
+    Button_Class* MoveToLibBut = nullptr;
+    Button_Class* MoveToBankBut = nullptr;
+    Button_Class* AddCur = nullptr;
+    Button_Class* PushEditBut = nullptr;
+    Button_Class* ButBankF = nullptr;
+    RenameContainer* RenameCon = nullptr;
+    QLabel* Status = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Prg_LIB();
+    void buildMenus();
+    // Writes images into the bank; stops at the first the instrument does not take and says
+    // which did not arrive. Answers how many were written.
+    Int writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items);
+    std::vector<Int> selectedLibRows() const;
+    const ObjProgramClass* bankProgram(Int id) const;
+    ObjProgramClass* libProgram(Int position);
+    Int runMenu(const MenuEntries& entries, QPoint at);
+    void say(const std::string& text);
+    std::map<std::string, std::function<bool()>> handlers_;
+    std::map<std::string, QAction*> items_;
+};

@@ -1,0 +1,405 @@
+// The program librarian window on the simulated instrument, driven by real clicks, drags, pop-up
+// menus and its menu bar: copy, paste and move between bank, library and categories; rename,
+// delete and clear with Yes, No and Cancel; the bank sorted into the library; library files
+// saved and loaded; the instrument refusing or not answering in the middle of a move. At the end
+// of each the editor's store, the library and the instrument agree.
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/QvrGridControl.h"
+#include "controls/RenameContainer.h"
+#include "files/ProgramLibraryFile.h"
+#include "librarian/Prg_LIB.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MtnClass.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/ArrangementImages.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace L = Lib_Prg_Module;
+using platform::ByteBuffer;
+using controltest::click;
+
+namespace {
+
+ByteBuffer program(const std::string& name, int category, int seed)
+{
+    ByteBuffer b = testsupport::programImage(name, 0, 0, 0, {}, seed);
+    b.setByte(30, category);
+    return b;
+}
+
+// A point on a row; successive points move across the first two columns, so two clicks in a row
+// are never taken for a double click.
+QPoint rowAt(const QvrGridControl& g, int row)
+{
+    static int turn = 0;
+    return QPoint(20 + 40 * (turn++ % 4), int(g.HeadHeight + g.RowHeight * row + 10));
+}
+
+class ProgramLibrarian : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        L::ClearLibrary();
+        L::Cur_LPrgCat = 0;
+        Write_Module::SpoolTimeoutMs = 400;
+        // The user bank begins with four programs, the instrument holding the same.
+        for (int i = 0; i < 4; ++i) {
+            const ByteBuffer image = program("User " + std::to_string(i + 1), 3 + i % 2, 10 + i);
+            D::MtnOBJ->Program[4096 + i].CopyFrom(image);
+        }
+        platform::setFileDialogHandler([this](const platform::FileDialogRequest&) -> std::optional<std::string> {
+            if (dialogAnswer.empty())
+                return std::nullopt;
+            return dialogAnswer;
+        });
+        Prg_LIB::menuRunner() = [this](const Prg_LIB::MenuEntries& m) -> Prg_LIB::Int {
+            offered = m.captions;
+            for (std::size_t i = 0; i < m.captions.size(); ++i)
+                if (m.captions[i].rfind(choose, 0) == 0 && !choose.empty())
+                    return m.codes[i];
+            return -1;
+        };
+        Prg_LIB::instance().Show_Me();
+        w = &Prg_LIB::instance();
+        ASSERT_TRUE(w->isVisible());
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        Write_Module::SpoolTimeoutMs = 8000;
+        if (Prg_LIB* open = Prg_LIB::existing())
+            open->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Prg_LIB::menuRunner() = {};
+        platform::setFileDialogHandler({});
+        L::ClearLibrary();
+    }
+    void showUserBank()
+    {
+        click(w->ButBankF, QPoint(5, 5));
+        ASSERT_EQ(w->LibCur_objBank, 1);
+    }
+    void selectRows(QvrGridControl* g, int first, int last)
+    {
+        // A range: a press and a drag with Shift held (the grid's range selection).
+        g->setRow(-1);
+        if (last == first) {
+            click(g, rowAt(*g, first));
+            return;
+        }
+        controltest::press(g, rowAt(*g, first), Qt::LeftButton, Qt::ShiftModifier);
+        controltest::drag(g, rowAt(*g, last), Qt::ShiftModifier);
+        controltest::release(g, rowAt(*g, last));
+    }
+    void popUp(QvrGridControl* g, int row, const std::string& item)
+    {
+        choose = item;
+        click(g, rowAt(*g, row), Qt::RightButton);
+    }
+    const ByteBuffer& stored(int id) { return D::MtnOBJ->Program[id].DATA; }
+    bool instrumentHolds(int id, const ByteBuffer& image)
+    {
+        const auto it = editor.sim().transferObjects.find({138, id});
+        return it != editor.sim().transferObjects.end() && it->second.data == image.mid(20, image.size() - 20);
+    }
+
+    testsupport::EditorOnSimulator editor;
+    Prg_LIB* w = nullptr;
+    std::string choose;
+    std::vector<std::string> offered;
+    std::string dialogAnswer;
+};
+
+TEST_F(ProgramLibrarian, OpensOnTheRomBankBesideTheCurrentCategory)
+{
+    EXPECT_EQ(w->windowTitle(), "Vorlan Programs Manager");
+    EXPECT_EQ(L::Win_Lib, 1);
+    EXPECT_EQ(w->PRGGrid->Heading, "ROM Bank");
+    EXPECT_EQ(w->PRGGrid->Rows, 4095);
+    EXPECT_EQ(w->ButBankF->Caption, "ROM Bank");
+    EXPECT_FALSE(w->menuItem("mnuBankPaste")->isVisible());
+    EXPECT_FALSE(w->menuItem("mnuBankPaste")->isEnabled());
+    EXPECT_EQ(w->CatNu[0]->text(), "-");
+    showUserBank();
+    EXPECT_EQ(w->PRGGrid->Rows, 4096);
+    EXPECT_EQ(w->PRGGrid_GetCaption(4097, 1), "User 2");
+    EXPECT_TRUE(w->menuItem("mnuBankPaste")->isVisible());
+    EXPECT_EQ(w->menuItem("MidiTransmitUserBank")->text(), "Send USER Bank");
+    EXPECT_TRUE(w->menuItemChosen("midimidisetup"));
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(L::Win_Lib, 0);
+}
+
+TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryOnceAndBackIntoTheBankOnYes)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 1);
+    popUp(w->PRGGrid, 0, "Copy: ");
+    EXPECT_EQ(offered.front(), "Copy: 4096 User 1 ... 4097 User 2");
+    ASSERT_EQ(w->LIB_COPY.size(), 2u);
+    EXPECT_TRUE(w->menuItem("mnuLibPaste")->isEnabled());
+
+    // Into the empty current category: its menu holds only the paste item.
+    popUp(w->LIBGrid, 0, "Paste ");
+    EXPECT_EQ(offered, (std::vector<std::string>{"Paste User 1 ... User 2"}));
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 2);
+    EXPECT_EQ(L::Entry(0, 0).CatM(), 0);
+    EXPECT_EQ(w->CatNu[0]->text(), "(2)");
+    EXPECT_TRUE(L::LIB_PRG_On);
+    EXPECT_TRUE(w->menuItemChosen("mnuLibPaste")); // already held: nothing added
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 2);
+
+    // The clipboard into the bank at 4098: No and Cancel change nothing anywhere, Yes writes both.
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 2));
+    const ByteBuffer before = stored(4098);
+    for (int answer : {1, 2}) {
+        testsupport::setMessageAnswer(answer);
+        w->menuItemChosen("mnuBankPaste");
+        EXPECT_EQ(stored(4098), before);
+        EXPECT_FALSE(instrumentHolds(4098, stored(4096)));
+    }
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: User 3...User 4 in the Bank?");
+    testsupport::setMessageAnswer(0);
+    w->menuItemChosen("mnuBankPaste");
+    EXPECT_EQ(stored(4098), stored(4096));
+    EXPECT_EQ(stored(4099), stored(4097));
+    EXPECT_TRUE(instrumentHolds(4098, stored(4096)));
+    EXPECT_TRUE(instrumentHolds(4099, stored(4097)));
+    EXPECT_EQ(w->PRGGrid_GetCaption(4099, 1), "User 2");
+}
+
+TEST_F(ProgramLibrarian, TheFactoryBankIsNeverWritten)
+{
+    selectRows(w->PRGGrid, 0, 0);
+    ByteBuffer factory = program("Grand", 1, 3);
+    D::MtnOBJ->Program[1].CopyFrom(factory);
+    w->CopyFromBank();
+    ASSERT_EQ(w->LIB_COPY.size(), 1u);
+    w->PRGGrid->SetValue(300, true);
+    w->menuItemChosen("mnuBankPaste");
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Writing to ROM BANK is disabeld.");
+    EXPECT_EQ(editor.sim().transferObjects.count({138, 300}), 0u);
+    // The bank menu of the ROM bank offers no paste, rename or delete.
+    w->Bank_DisplayAllx(0); // back to the top of the bank
+    selectRows(w->PRGGrid, 0, 0);
+    D::MtnOBJ->Program[1].CopyFrom(factory); // the selection asked the instrument for program 1
+    popUp(w->PRGGrid, 0, "");
+    EXPECT_EQ(offered, (std::vector<std::string>{"Copy: 1 Grand", "Select All", "-", "-", "Program Property"}));
+}
+
+TEST_F(ProgramLibrarian, DraggingMovesBetweenBankLibraryAndCategories)
+{
+    QMimeData* dragged = nullptr;
+    const auto keep = QvrGridBase::dragStarter;
+    QvrGridBase::dragStarter = [&](QvrGridBase&, QMimeData* data) { dragged = data; };
+    auto dropOn = [&](QWidget* target) {
+        ASSERT_NE(dragged, nullptr);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        delete dragged;
+        dragged = nullptr;
+    };
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 1)); // a press on a selected row drags
+    controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 1));
+    dropOn(w->LIBGrid);
+    // Each program lands in the category its own byte names (3 or 4).
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
+    EXPECT_EQ(w->CatNu[3]->text(), "(2)");
+
+    // Category 3 shown; its two programs dragged onto category 7's name leave 3 for 7.
+    click(w->CatN[3], QPoint(5, 5));
+    EXPECT_EQ(L::Cur_LPrgCat, 3);
+    selectRows(w->LIBGrid, 0, 1);
+    controltest::press(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    controltest::release(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    dropOn(w->CatN[7]);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0);
+    ASSERT_EQ(L::LIB_PRG_SIZE[7], 2);
+    EXPECT_EQ(L::Entry(7, 0).CatM(), 7);
+    EXPECT_EQ(L::Entry(7, 0).Name(), "User 1");
+
+    // Bank programs dropped on a category's count label go there, whatever category is shown.
+    selectRows(w->PRGGrid, 0, 0);
+    controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    dropOn(w->CatNu[12]);
+    EXPECT_EQ(L::LIB_PRG_SIZE[12], 1);
+    QvrGridBase::dragStarter = keep;
+}
+
+TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesTheChosenCategory)
+{
+    for (int i = 0; i < 3; ++i) {
+        ObjProgramClass p;
+        p.DATA = program("Lib " + std::to_string(i + 1), 0, 40 + i);
+        L::AddPresetToLibLg(p, 0);
+    }
+    w->Libra_DisplayCat(0);
+    showUserBank();
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 1)); // 4097
+    selectRows(w->LIBGrid, 0, 1);
+    const ByteBuffer before = stored(4097);
+    testsupport::setMessageAnswer(1); // No
+    click(w->MoveToBankBut, QPoint(10, 40));
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs:  User 2...User 3  in the Bank?");
+    EXPECT_EQ(stored(4097), before);
+    EXPECT_EQ(w->PRGGrid_GetCaption(4097, 1), "User 2");
+
+    // A press on category 9's count label chooses the target of the move-to-category button.
+    click(w->CatNu[9], QPoint(5, 5));
+    EXPECT_EQ(w->Cur_MoveTo, 9);
+    EXPECT_EQ(w->MoveToCatBut->y(), w->CatNu[9]->y());
+    click(w->MoveToCatBut, QPoint(5, 5));
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 1);
+    EXPECT_EQ(L::LIB_PRG_SIZE[9], 2);
+    EXPECT_EQ(L::Entry(0, 0).Name(), "Lib 3");
+}
+
+TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatDidNotArrive)
+{
+    for (int i = 0; i < 3; ++i) {
+        ObjProgramClass p;
+        p.DATA = program("Move " + std::to_string(i + 1), 0, 50 + i);
+        L::AddPresetToLibLg(p, 0);
+    }
+    w->Libra_DisplayCat(0);
+    showUserBank();
+    const ByteBuffer old4097 = stored(4097), old4098 = stored(4098);
+    editor.sim().transferRefusals[{138, 4097}] = 4;
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    selectRows(w->LIBGrid, 0, 2);
+    testsupport::setMessageAnswer(0);
+    w->Move_LibToBank();
+    EXPECT_EQ(stored(4096), L::Entry(0, 0).DATA);
+    EXPECT_TRUE(instrumentHolds(4096, L::Entry(0, 0).DATA));
+    EXPECT_EQ(stored(4097), old4097);
+    EXPECT_EQ(stored(4098), old4098);
+    const std::string& report = testsupport::shownMessages().back();
+    EXPECT_NE(report.find("4097 Move 2, 4098 Move 3"), std::string::npos) << report;
+
+    // Silent: nothing is confirmed, so the store keeps its programs and the report names them.
+    editor.sim().transferRefusals.clear();
+    editor.sim().setSilent(true);
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 2));
+    selectRows(w->LIBGrid, 1, 2);
+    w->Move_LibToBank();
+    editor.sim().setSilent(false);
+    EXPECT_EQ(stored(4098), old4098);
+    EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
+}
+
+TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    w->Load_LibFromBank(1); // OK: each into its own category
+    ASSERT_EQ(L::LIB_PRG_SIZE[3], 2);
+    w->Load_LibFromBank(1); // a second sort adds nothing
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_TRUE(L::LIB_PRG_On);
+    click(w->CatN[3], QPoint(5, 5));
+
+    // Rename a library program through the rename panel.
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 1));
+    w->menuItemChosen("mnuLibRename");
+    ASSERT_TRUE(w->RenameCon->isVisible());
+    w->RenameCon->field()->setText("Renamed In The Library!!");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    EXPECT_EQ(L::Entry(3, 1).Name(), "Renamed In The Libra"); // 20 bytes at most
+    EXPECT_FALSE(instrumentHolds(4098, L::Entry(3, 1).DATA));
+
+    // Rename a bank program: written to the instrument, the store takes it when confirmed.
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    w->menuItemChosen("mnuBankRename");
+    w->RenameCon->field()->setText("Stage Piano");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "Stage Piano");
+    EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
+
+    // Delete and clear: No keeps the category, Yes empties it.
+    w->LIBGrid->SelectAll();
+    testsupport::setMessageAnswer(1);
+    w->menuItemChosen("mnuLibDelete");
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    w->menuItemChosen("mnuLibClearCat");
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    testsupport::setMessageAnswer(0);
+    w->LIBGrid->SelectAll();
+    popUp(w->LIBGrid, 0, "Cut ");
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0); // cut: the programs are on the clipboard
+    EXPECT_EQ(w->LIB_COPY.size(), 2u);
+    EXPECT_EQ(w->CatNu[3]->text(), "-");
+    w->Libra_DisplayCat(4);
+    w->menuItemChosen("mnuLibClearCat");
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
+}
+
+TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne)
+{
+    showUserBank();
+    w->Load_LibFromBank(1);
+    ASSERT_EQ(L::TotalPrograms(), 4);
+    const std::string file = editor.folders().path("mine.vorlan_prl");
+    dialogAnswer = file;
+    w->menuItemChosen("mnuLibSave");
+    ASSERT_TRUE(platform::fileExists(file));
+
+    // A new library, its save dialog cancelled: the library stays.
+    dialogAnswer.clear();
+    testsupport::setMessageAnswer(0); // Yes, save
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 4);
+    testsupport::setMessageAnswer(2); // Cancel
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 4);
+    testsupport::setMessageAnswer(1); // No: started anew
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 0);
+    EXPECT_FALSE(L::LIB_PRG_On);
+    EXPECT_EQ(w->CatNu[3]->text(), "-");
+
+    dialogAnswer = file;
+    click(w->Libbut[1], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(w->CatNu[3]->text(), "(2)");
+    testsupport::shownMessages().clear();
+    w->menuItemChosen("mnuLibLoad"); // the same file again: nothing doubled, and said so
+    EXPECT_EQ(L::TotalPrograms(), 4);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "4 programs were already in the library and not added again.");
+
+    // The empty library saves nothing.
+    testsupport::setMessageAnswer(1);
+    w->Libra_NewLibrary();
+    testsupport::shownMessages().clear();
+    click(w->Libbut[2], QPoint(5, 5));
+    EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Nothing in the Library!"}));
+}
+
+} // namespace

@@ -103,7 +103,7 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect at, const char* colou
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(at);
-    l->setStyleSheet(QString("QLabel { color: %1; background: transparent; font-family: Arial; font-size: 11pt; }")
+    l->setStyleSheet(QString("QLabel { color: %1; background: transparent; font-family: Arial; font-size: 13px; }")
                          .arg(colour));
     return l;
 }

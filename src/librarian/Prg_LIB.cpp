@@ -65,7 +65,9 @@ std::string categoryName(Int c)
 {
     if (c < 0 || c >= Program_Banks_Module::kMainCategories)
         return {};
-    return Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
+    const std::string& name = Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
+    // The library has 21 categories; those the instrument gives no name are numbered.
+    return name.empty() && c < Prg_LIB::kCategories ? "Category " + std::to_string(c) : name;
 }
 
 const char* dragType() { return MacModule::MACX ? "Panel" : "Text"; }
@@ -85,7 +87,7 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int sty
 
 void setLabelLook(QLabel* l, int points, bool bold, QRgb colour, bool centred)
 {
-    l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; font-size: %2pt; font-weight: %3; }")
+    l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; font-size: %2px; font-weight: %3; }")
                          .arg(colour, 6, 16, QChar('0'))
                          .arg(points)
                          .arg(bold ? "bold" : "normal"));

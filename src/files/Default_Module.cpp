@@ -38,7 +38,7 @@ std::string Load_PREFER(const std::string& name)
     auto bytes = platform::readWholeFile(path);
     if (!bytes)
         throw platform::IOException("cannot read " + path);
-    return *bytes;
+    return std::move(*bytes);
 }
 
 bool Save_PREFER(const std::string& name, const std::string& data)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
@@ -123,7 +124,9 @@ std::vector<Found> fileRecords(const std::map<Int, std::string_view>& records, b
                 continue;
             }
         } else {
-            program.DATA = platform::ByteBuffer::fromString(std::string(body));
+            program.DATA = platform::ByteBuffer(body.size());
+            if (!body.empty())
+                std::memcpy(program.DATA.data(), body.data(), body.size());
         }
         if (program.DATA.empty()) {
             problem(report, "record " + fiveDigits(index) + " is empty");
@@ -204,10 +207,15 @@ LoadReport LoadLibraryText(const std::string& text, bool skipDuplicates)
                                       " programs; nothing was loaded");
         return report;
     }
+    // Room for every entry first: a row that grows entry by entry would copy its programs.
+    for (Int c = 0; c < kCategories; ++c) {
+        auto& row = LIB_PRG[static_cast<std::size_t>(c)];
+        row.reserve(static_cast<std::size_t>(LIB_PRG_SIZE[static_cast<std::size_t>(c)] + perCategory[static_cast<std::size_t>(c)]));
+    }
     platform::LongLoop loop;
     Int n = 0;
     for (Found& f : found) {
-        AppendImage(f.category, f.image);
+        AppendImage(f.category, std::move(f.image));
         if (loop.accepted() && (++n & 63) == 0)
             loop.yield();
     }

@@ -46,6 +46,12 @@ Int FileCategory(Int category) { return isCategory(category) ? category : 0; }
 
 bool AppendImage(Int category, const platform::ByteBuffer& image)
 {
+    platform::ByteBuffer copy = image;
+    return AppendImage(category, std::move(copy));
+}
+
+bool AppendImage(Int category, platform::ByteBuffer&& image)
+{
     if (!isCategory(category))
         return false;
     const auto c = static_cast<std::size_t>(category);
@@ -57,7 +63,7 @@ bool AppendImage(Int category, const platform::ByteBuffer& image)
         row.resize(static_cast<std::size_t>(n) + 1);
     ObjProgramClass& entry = row[static_cast<std::size_t>(n)];
     entry.Constructor();
-    entry.CopyFrom(image);
+    entry.DATA = std::move(image);
     LIB_PRG_SIZE[c] = n + 1;
     return true;
 }
@@ -82,14 +88,12 @@ bool Already_In_Lib(const ObjProgramClass& program, Int category)
     platform::ByteBuffer filed = program.DATA;
     if (filed.size() > 30)
         filed.setByte(30, static_cast<int>(category));
-    const std::string name = program.Name();
+    // Identical images have identical names, so the bytes alone decide.
     const auto& row = LIB_PRG[static_cast<std::size_t>(category)];
     const Int n = LIB_PRG_SIZE[static_cast<std::size_t>(category)];
-    for (Int i = 0; i < n; ++i) {
-        const ObjProgramClass& e = row[static_cast<std::size_t>(i)];
-        if (e.DATA.size() == filed.size() && e.Name() == name && sameImage(e.DATA, filed))
+    for (Int i = 0; i < n; ++i)
+        if (sameImage(row[static_cast<std::size_t>(i)].DATA, filed))
             return true;
-    }
     return false;
 }
 

@@ -49,6 +49,7 @@ Int FileCategory(Int category);
 // reader share. False, with nothing changed, when the category or the library is full or c is
 // not 0..20.
 bool AppendImage(Int category, const platform::ByteBuffer& image);
+bool AppendImage(Int category, platform::ByteBuffer&& image);
 
 // The append step with the stamp: a copy of the program filed under c, its byte 30 set to c.
 // False for an image too short to carry a category byte (under 31 bytes) or a full library.

@@ -64,8 +64,13 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
     SpGrid->setGeometry(14, 46, 227, 400);
     SpGrid->Initialize(40, 170, 100, 2, QColor(0x14, 0x16, 0x18));
     SpGrid->SetCustomColors(2, false);
+    SpGrid->DisplayType = 2;
     SpGrid->HeadHeight = 24;
     SpGrid->RowHeight = 20;
+    SpGrid->TextSize = 12;
+    SpGrid->ColorHeadFore = QColor(226, 226, 226);
+    SpGrid->MultiSelect = SpGrid->MultiSelectON = SpGrid->DragON = false;
+    SpGrid->setFocusPolicy(Qt::StrongFocus);
     SpGrid->GetCaption = [](Int value, Int column) -> std::string {
         if (column == 0)
             return std::to_string(value);
@@ -134,24 +139,24 @@ void WinCopyZone::ShowMeType(Int zone)
 
 void WinCopyZone::GridShow_Type(Int view)
 {
-    std::vector<Int> ids;
+    std::vector<Int> ids{0}; // the grid's list carries an unused entry 0
     const Int first = view == 4 ? 4096 : 1;
     if (view == 1 || view == 2 || view == 4) {
         for (Int id = first; id < MtnClass::kSlots; ++id)
             if (storedMulti(id))
                 ids.push_back(id);
         if (view == 2)
-            std::stable_sort(ids.begin(), ids.end(),
+            std::stable_sort(ids.begin() + 1, ids.end(),
                              [](Int a, Int b) { return D::MtnOBJ->Multi[a].Name() < D::MtnOBJ->Multi[b].Name(); });
     }
     switch (view) {
     case 1:
-        SpGrid->ChangeMode(1, ids, Int(ids.size()), "Found:");
+        SpGrid->ChangeMode(1, ids, Int(ids.size()) - 1, "Found:");
         ButF->SetCaption("Found");
         GridMode = 2;
         break;
     case 2:
-        SpGrid->ChangeMode(1, ids, Int(ids.size()), "Sorted A...Z:");
+        SpGrid->ChangeMode(1, ids, Int(ids.size()) - 1, "Sorted A...Z:");
         ButF->SetCaption("A...Z");
         GridMode = 3;
         break;
@@ -161,7 +166,7 @@ void WinCopyZone::GridShow_Type(Int view)
         GridMode = 4;
         break;
     case 4:
-        SpGrid->ChangeMode(1, ids, Int(ids.size()), "User:");
+        SpGrid->ChangeMode(1, ids, Int(ids.size()) - 1, "User:");
         ButF->SetCaption("User");
         GridMode = 1;
         break;

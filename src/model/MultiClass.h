@@ -332,6 +332,10 @@ public:
     void write_ZONE_Switch_DoKey(Int z, Int i, Int v) { write_ZONE_Switch_Trigger(z, i, v); }
     void write_ZONE_Switch_Key(Int z, Int i, Int key, Int v);
 
+    // Sets the mode (-1 off, 0 MIDI CC, 1 notes) of continuous controller or switch-type
+    // controller `index` of a zone, laying its record out anew for a change to or from off.
+    // False (nothing changed) for a mode outside -1..1 or a controller the zone does not hold.
+    bool Set_Controller_Mode(Int zone, bool isSwitch, Int index, Int mode);
     Int r_MULTI_PAR_VALUE_Zone_Control(Int zone, Int parameter);
     void w_MULTI_PAR_VALUE_Zone_Control(Int zone, Int parameter, Int value);
     Int r_MULTI_PAR_VALUE_Zone_Switch(Int zone, Int parameter);

@@ -143,7 +143,8 @@ void MultiClass::w_MULTI_PAR_VALUE_Zone_Control(Int zone, Int p, Int v)
     case 4: write_ZONE_Control_EntryPos(zone, i, v); break;
     case 5: write_ZONE_Control_ExitValue(zone, i, v); break;
     case 6: write_ZONE_Control_Curve(zone, i, v); break;
-    default: zi(zone); break; // 7 (mode) changes a record's length: not by a field write
+    case 7: Set_Controller_Mode(zone, false, i, v); break;
+    default: zi(zone); break;
     }
 }
 
@@ -215,7 +216,8 @@ void switchWrite(MultiClass& m, SwitchFamily family, MultiClass::Int zone, Multi
         if (family != SwitchFamily::Pad)
             m.write_ZONE_Switch_Trigger(zone, i, v);
         break;
-    default: break; // 7 (mode) changes a record's length: not by a field write
+    case 7: m.Set_Controller_Mode(zone, true, i, v); break;
+    default: break;
     }
 }
 

@@ -22,6 +22,26 @@ std::string name20(const std::string& name)
     return n;
 }
 
+// A zone's additional data as the instrument sends it: 19 leading bytes, one record per
+// switch-type controller (its length byte, four bytes, the eight per-key velocities), then nine
+// bytes of which the last is "Single Pad".
+ByteBuffer additionalData(SimulatedInstrument& sim, int zone)
+{
+    ByteBuffer d(19);
+    const auto& keys = sim.multiPerKey[zone];
+    for (const auto& controller : keys) {
+        d.append(13);
+        for (int i = 0; i < 4; ++i)
+            d.append(0);
+        for (int v : controller)
+            d.append(static_cast<uint8_t>(v & 0x7F));
+    }
+    for (int i = 0; i < 8; ++i)
+        d.append(0);
+    d.append(static_cast<uint8_t>(sim.multiSinglePad[zone] & 0x7F));
+    return d;
+}
+
 class ObjectDumpHandler : public SimHandler {
 public:
     bool handle(SimulatedInstrument& sim, const std::string& m) override
@@ -55,6 +75,8 @@ private:
                 data = multi.EXPORT_FXData().toString();
             else if (part == 2 && sub < multi.FUN_Zone_Count())
                 data = packed(multi.GET_ZONE(sub));
+            else if (part == 5 && slot != 32 && sub < multi.FUN_Zone_Count())
+                data = packed(additionalData(sim, sub));
             else
                 return false;
             return true;

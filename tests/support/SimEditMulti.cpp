@@ -4,8 +4,17 @@
 //   (address1 zone, 6, 0) the zone's riff: parameter 0 active, 5 root note, 6 / 7 trigger low /
 //   high, 8 / 9 release low / high, 14 tempo (-2 sequence, -1 multi, 0 external, else whole BPM),
 //   15 its hundredths, 17 / 18 the start position's high and low parts (ticks / 8192 and the
-//   rest), 19 / 20 the stop position's.
+//   rest), 19 / 20 the stop position's;
+//   (address1 zone, 2, controller) parameter 14: a continuous controller's mode, and
+//   (address1 zone, 3, controller) parameter 17: a switch-type controller's mode, laid out anew
+//   in the edit multi's zone (an "Off" controller keeps a short record), so the next zone dump
+//   shows it; parameters 31-38 of (zone, 3, controller): the per-key velocities of its chord,
+//   answered with the zone's additional data (part 5).
+// A zone dump into the edit multi replaces the zone there (storeEditMultiZone).
 #include "support/SimulatedInstrument.h"
+
+#include "model/MultiClass.h"
+#include "platform/Exceptions.h"
 
 namespace testsupport {
 
@@ -21,6 +30,25 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
         else
             return false;
         return true;
+    }
+    if (p.address1 >= 0 && p.address1 <= 15 && ((p.address2 == 2 && p.parameter == 14) || (p.address2 == 3 && p.parameter == 17))) {
+        auto it = sim.objects.find({11, 0});
+        if (it == sim.objects.end())
+            return false;
+        MultiClass m;
+        m.DATA = it->second;
+        if (!m.Calculate_Offsets())
+            return false;
+        const int mode = p.value;
+        if (!m.Set_Controller_Mode(p.address1, p.address2 == 3, p.address3, mode))
+            return false;
+        it->second = m.DATA;
+        return false; // the parameter memory keeps it too
+    }
+    if (p.address1 >= 0 && p.address1 <= 15 && p.address2 == 3 && p.parameter >= 31 && p.parameter <= 38 &&
+        p.address3 >= 0 && p.address3 < 46) {
+        sim.multiPerKey[p.address1][std::size_t(p.address3)][std::size_t(p.parameter - 31)] = p.value;
+        return false;
     }
     if (p.address2 != 6 || p.address3 != 0 || p.address1 < 0 || p.address1 > 15)
         return false;
@@ -40,6 +68,24 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
     case 20: r.stopLow = p.value; return true;
     default: return false;
     }
+}
+
+bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload)
+{
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end())
+        return false;
+    MultiClass m;
+    m.DATA = it->second;
+    if (!m.Calculate_Offsets())
+        return false;
+    try {
+        m.Unpack_Zone(zone, payload);
+    } catch (const platform::RuntimeException&) {
+        return false;
+    }
+    it->second = m.DATA;
+    return true;
 }
 
 } // namespace testsupport

@@ -37,10 +37,14 @@ public:
             return false;
         }
         if (mode == 1) {
-            if (auto e = sim.refusedDumps.find(key); e != sim.refusedDumps.end())
+            if (auto e = sim.refusedDumps.find(key); e != sim.refusedDumps.end()) {
                 reply(e->second, {});
-            else
-                reply(0, {});
+                return true;
+            }
+            // A zone of the edit multi (slot 0) becomes the instrument's own.
+            if (type == 11 && slot == 0 && part == 2)
+                storeEditMultiZone(sim, sub, m.substr(12, m.size() - 13));
+            reply(0, {});
             return true;
         }
         return false;

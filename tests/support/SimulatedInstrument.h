@@ -183,6 +183,10 @@ public:
     int multiTempo = 120;
     int multiTempoHundredths = 0;
     std::map<int, EditMultiRiff> multiRiffs;
+    // Per zone, the per-key velocities of each switch-type controller's chord (46 controllers,
+    // 8 keys) and the "Single Pad" setting: the zone's additional data (part 5).
+    std::map<int, std::array<std::array<int, 8>, 46>> multiPerKey;
+    std::map<int, int> multiSinglePad;
 
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
@@ -274,6 +278,9 @@ bool applyAuxFXParameter(SimulatedInstrument& sim, const SimulatedInstrument::Pa
 // Applies a parameter message of the edit multi (class 5) to `multiTempo` and `multiRiffs`; false
 // when it names none of those settings.
 bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when
+// the dump does not fit.
+bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -2,17 +2,25 @@
 
 #include "app/Win_Manage_Windows.h"
 #include "app/WindowKeyEvent.h"
+#include "app/CommandModule.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "editors/fx/auxfx/MultiFX.h"
+#include "controls/NoteIndClass.h"
+#include "controls/ZoneKeyClass.h"
+#include "controls/ZoneVelClass.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/WinCopyZone.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "controls/ControlSlots.h"
 #include "controls/QvrVirPRGCont.h"
@@ -21,10 +29,12 @@
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -161,6 +171,14 @@ public:
         if (w_.SetupCommonON && w_.SetupCommon)
             w_.SetupCommon->DisplayTEMPO();
     }
+    void setupUpdateAdditional(Int zone) override
+    {
+        MultiControllerPage::additionalArrived(zone);
+        if (w_.ZonePanel)
+            w_.ZonePanel->Update_Additional(zone);
+        if (zone == D::CUR_CHANNEL)
+            w_.refreshControllerPages(true, zone);
+    }
     bool editZone(Int zone) override
     {
         ::editZone(zone);
@@ -181,6 +199,10 @@ void SetupWin::install()
             ShowMe();
         editZone(zone);
     });
+    TMAIN_Module::setOpener("zone-paste-from", [](Int zone, Int) {
+        if (zone >= 0 && zone <= 15)
+            WinCopyZone::instance().ShowMeType(zone);
+    });
     S::pageHooks().programChosen = [](Int zone, Int program) { return Setup_Menu_Module::SelectPrgForSetup(zone, program); };
     // The key-range catch window's answers for the riff page's bars.
     auto riffRange = [](Int low, Int high) {
@@ -195,6 +217,13 @@ void SetupWin::install()
     NoteCatch::setTarget("S466", riffRange(266, 267));
     NoteCatch::setTarget("S468", riffRange(268, 269));
     NoteCatch::setTarget("S463", riffRange(265, 265));
+    // The zone strip's key range: through the zone's controls, low first.
+    NoteCatch::setTarget("Szone", [](Int, Int zone, Int l, Int h) {
+        if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
+            return;
+        S::MLT_ZONE.ref(17, "MLT_ZONE").PutValue(0, zone, std::min(l, h));
+        S::MLT_ZONE.ref(18, "MLT_ZONE").PutValue(0, zone, std::max(l, h));
+    });
 }
 
 void SetupWin::ShowMe()
@@ -228,6 +257,8 @@ SetupWin::~SetupWin()
         SetupCommon->releaseControls();
     if (SetupRiff)
         SetupRiff->releaseControls();
+    if (ZonePanel)
+        ZonePanel->releaseControls();
 }
 
 void SetupWin::buildForm()
@@ -303,6 +334,15 @@ void SetupWin::buildForm()
     Stat->setFont(f);
     Stat->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     page(24);
+    ZonePanel = new SetupZoneCon(this);
+    ZonePanel->RestoreMe();
+    ZonePanel->EditProgram = [](Int channel, Int program) {
+        // The zone's own channel gets the zone's program, then the program editor opens on it.
+        if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
+            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, 0);
+        CommandModule::Select_ProgramChannel(channel);
+        CommandModule::Edit_Program(channel, true);
+    };
 }
 
 void SetupWin::arrangeColumn()
@@ -356,7 +396,27 @@ Int SetupWin::shownPage() const
         return 0;
     if (SetupRiffON)
         return 7;
-    return -1;
+    return shownController_;
+}
+
+MultiControllerPage* SetupWin::controllerPage(Int code) const
+{
+    const auto it = pages_.find(code);
+    return it == pages_.end() ? nullptr : it->second;
+}
+
+bool SetupWin::controllerPageShown(Int code) const { return shownController_ == code && controllerPage(code); }
+
+void SetupWin::refreshControllerPages(bool additional, Int zone)
+{
+    (void)zone;
+    MultiControllerPage* p = controllerPage(shownController_);
+    if (!p)
+        return;
+    if (additional)
+        p->Update_Addition();
+    else
+        p->Update_Controls();
 }
 
 // ---- Page switch ------------------------------------------------------------------------------------------
@@ -371,8 +431,19 @@ void SetupWin::DisplayCon(Int code)
         TMAIN_Module::open("multi-fx");
         return;
     }
-    // The zone strip's place (55-250, beside the page column) is kept free for the strip, which
-    // comes with the zone editor; the pages of codes 2, 3, 20, 22, 23 and 24 will take it.
+    // A tall page takes the zone strip's place; the others leave it above them.
+    const MultiControllerPage::Spec* spec = MultiControllerPage::specFor(code);
+    if (ZonePanel) {
+        if (spec && spec->tall)
+            ZonePanel->HideMe();
+        else if (!ZonePanel->isVisible())
+            ZonePanel->RestoreMe();
+    }
+    if (shownController_ >= 0 && shownController_ != code) {
+        if (MultiControllerPage* p = controllerPage(shownController_))
+            p->HideMe();
+        shownController_ = -1;
+    }
     if (SetupCommonON && code != 0) {
         SetupCommon->HideMe();
         SetupCommonON = false;
@@ -413,8 +484,21 @@ void SetupWin::DisplayCon(Int code)
         return;
     case 9: TMAIN_Module::open("aux-fx"); return;
     default:
-        if (const char* name = controllerPageName(code))
+        if (spec) {
+            if (shownController_ == code)
+                return;
+            MultiControllerPage*& p = pages_[code];
+            if (!p) {
+                p = new MultiControllerPage(*spec, this);
+                p->move(-1000, -50);
+            }
+            p->Update_Controls();
+            p->RestoreMe();
+            p->raise();
+            shownController_ = code;
+        } else if (const char* name = controllerPageName(code)) {
             TMAIN_Module::open(std::string("multi-page-") + name, code);
+        }
         return;
     }
 }
@@ -430,6 +514,7 @@ void SetupWin::Select_Zone(Int zone)
         SetupRiff->ZIndex = zone;
         SetupRiff->UpdateRF(D::CUR_CHANNEL);
     }
+    refreshControllerPages(false, zone);
     SwZones->SetValue(D::CUR_CHANNEL);
 }
 
@@ -459,8 +544,13 @@ void SetupWin::Display_Zone(Int zone)
 {
     if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1)
         return;
-    if (SetupRiffON && zone == D::CUR_CHANNEL)
+    if (zone != D::CUR_CHANNEL)
+        return;
+    if (ZonePanel)
+        ZonePanel->UpdateZN(zone);
+    if (SetupRiffON)
         SetupRiff->UpdateRF(zone);
+    refreshControllerPages(false, zone);
 }
 
 void SetupWin::Display_FX()
@@ -583,8 +673,35 @@ void SetupWin::installHooks()
         if (SetupRiffON)
             SetupRiff->stopBarRange(min, max);
     };
+    h.zoneStripSetValue = [this](Int p, bool redraw) {
+        if (ZonePanel)
+            ZonePanel->Par_SetValueZn(p, redraw);
+    };
+    h.zoneKeyRange = [this](Int low, Int high) {
+        if (ZonePanel)
+            ZonePanel->ZoneKey->Set_Zone(low, high);
+    };
+    h.zoneVelocityRange = [this](Int bottom, Int top) {
+        if (ZonePanel)
+            ZonePanel->VelZone->Set_Zone(bottom, top);
+    };
+    h.controllerPageShown = [this](Int group) { return controllerPageShown(MultiControllerPage::codeForGroup(group)); };
+    h.controllerPageUpdate = [this](Int page, Int param) {
+        // Pads come as 4500 + bank; every other page by its group.
+        const Int code = MultiControllerPage::codeForGroup(page >= 4500 && page <= 4503 ? 45 : page);
+        if (MultiControllerPage* p = controllerPage(code))
+            p->Update_Param(param);
+    };
     ReceiveHooks::setupStatusLine = [this](const std::string& text) { Status(text); };
     ReceiveHooks::setupReceivedWhole = [this] { Set_No_Dump(true); };
+    MIDI_IO::setNoteIndicator(2, {[this](int64_t, int64_t note) {
+                                      if (ZonePanel && ZonePanel->isVisible())
+                                          ZonePanel->NoteInd->set_Left(note);
+                                  },
+                                  [this] {
+                                      if (ZonePanel)
+                                          ZonePanel->NoteInd->Reset();
+                                  }});
 }
 
 void SetupWin::clearHooks()
@@ -602,6 +719,12 @@ void SetupWin::clearHooks()
     h.riffTempoBoxes = nullptr;
     h.riffPositionPart = nullptr;
     h.riffStopBarRange = nullptr;
+    h.zoneStripSetValue = nullptr;
+    h.zoneKeyRange = nullptr;
+    h.zoneVelocityRange = nullptr;
+    h.controllerPageShown = nullptr;
+    h.controllerPageUpdate = nullptr;
+    MIDI_IO::setNoteIndicator(2, {});
     ReceiveHooks::setupStatusLine = nullptr;
     ReceiveHooks::setupReceivedWhole = nullptr;
 }

@@ -32,8 +32,10 @@ class JustCont;
 class LCDClass;
 class QLabel;
 class QPushButton;
+class MultiControllerPage;
 class SetupCommonCon;
 class SetupRiffCon;
+class SetupZoneCon;
 
 class SetupWin : public QWidget, public SingleWindow<SetupWin> {
     friend class SingleWindow<SetupWin>;
@@ -84,6 +86,11 @@ public:
     SetupRiffCon* SetupRiff = nullptr;
     bool SetupCommonON = false;
     bool SetupRiffON = false;
+    // The zone strip (left 110, top 55; hidden while a tall controller page is shown).
+    SetupZoneCon* ZonePanel = nullptr;
+    // A controller page by its code once it was shown (nullptr before), and whether it is shown.
+    MultiControllerPage* controllerPage(Int code) const;
+    bool controllerPageShown(Int code) const;
     // The page code shown (-1 none).
     Int shownPage() const;
 
@@ -111,7 +118,10 @@ private:
     // return of the focus from it asks for nothing either.
     class OwnPopup;
 
+    void refreshControllerPages(bool additional, Int zone);
     std::map<Int, Button_Class*> butt_;
+    std::map<Int, MultiControllerPage*> pages_;
+    Int shownController_ = -1;
     Button_Class* buttM_[4] = {};
     Button_Class* butZ_[16] = {};
     bool No_Dump_A = false;

@@ -206,9 +206,9 @@ TEST_F(MultiWindow, PageButtonsSwitchPagesAndKeepEachPage)
     ASSERT_TRUE(w.SetupRiffON);
     EXPECT_EQ(w.SetupRiff->geometry(), QRect(110, 250, 786, 420));
 
-    // A controller page is not there yet: the riff page goes, nothing else shows.
+    // A controller page: the riff page goes, the wheels page shows.
     clickButton(*w.Butt(1));
-    EXPECT_EQ(w.shownPage(), -1);
+    EXPECT_EQ(w.shownPage(), 1);
     EXPECT_FALSE(w.SetupRiff->isVisible());
     clickButton(*w.Butt(0));
     EXPECT_EQ(w.SetupCommon, common) << "a page is made once";

@@ -1,0 +1,236 @@
+#include "editors/setup/MultiControllerPage.h"
+
+#include "controls/Button_Class.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+
+#include <array>
+
+using Int = MultiControllerPage::Int;
+using Kind = MultiControllerRow::Kind;
+using RowSpec = MultiControllerPage::RowSpec;
+using Spec = MultiControllerPage::Spec;
+
+namespace {
+
+// Continuous rows stand 54 high from top 30.
+std::vector<RowSpec> continuousRows(std::initializer_list<std::pair<const char*, Int>> rows)
+{
+    std::vector<RowSpec> out;
+    int top = 30;
+    for (auto [caption, base] : rows) {
+        out.push_back({caption, base, top, false, 0});
+        top += 54;
+    }
+    out.back().bottomLine = true;
+    return out;
+}
+
+const std::vector<Spec>& specs()
+{
+    static const std::vector<Spec> all = [] {
+        std::vector<Spec> s;
+        s.push_back({1, 7, Kind::Continuous, false, 10,
+                     continuousRows({{"Pitch Up", 0}, {"Pitch Down", 10}, {"Mod Wheel", 20}}), {}});
+        s.push_back({2, 37, Kind::Continuous, true, 10,
+                     continuousRows({{"Slider 1", 40},
+                                     {"Slider 2", 50},
+                                     {"Slider 3", 60},
+                                     {"Slider 4", 70},
+                                     {"Slider 5", 140},
+                                     {"Slider 6", 150},
+                                     {"Slider 7", 160},
+                                     {"Slider 8", 170},
+                                     {"Slider 9", 180}}),
+                     {}});
+        s.push_back({5, 441, Kind::Continuous, false, 10, continuousRows({{"CC Pedal 1 ", 80}, {"CC Pedal 2 ", 90}}), {}});
+        s.push_back({21, 70, Kind::Continuous, false, 10, continuousRows({{"Pressure", 30}}), {}});
+        std::vector<std::pair<const char*, Int>> knobs;
+        static const char* kKnobNames[9] = {"Knob 1", "Knob 2", "Knob 3", "Knob 4", "Knob 5",
+                                            "Knob 6", "Knob 7", "Knob 8", "Knob 9"};
+        std::vector<RowSpec> knobRows;
+        for (int i = 0; i < 9; ++i)
+            knobRows.push_back({kKnobNames[i], 190 + 10 * i, 30 + 54 * i, i == 8, 0});
+        s.push_back({22, 370, Kind::Continuous, true, 10, knobRows, {}});
+
+        s.push_back({3,
+                     39,
+                     Kind::Switch,
+                     true,
+                     50,
+                     {{"Variation", 400, 40, true, 0},
+                      {"Switch 1", 800, 40, false, 1},
+                      {"Switch 2", 900, 130, false, 1},
+                      {"Switch 3", 1000, 220, false, 1},
+                      {"Switch 4", 1100, 310, false, 1},
+                      {"Switch 5", 1200, 400, true, 1},
+                      {"Switch 6", 1300, 40, false, 2},
+                      {"Switch 7", 1400, 130, false, 2},
+                      {"Switch 8", 1500, 220, false, 2},
+                      {"Switch 9", 1600, 310, true, 2},
+                      {"Arp Switch", 300, 40, false, 3},
+                      {"Arp Latch", 200, 130, false, 3},
+                      {"CC Sequencer", 100, 220, true, 3}},
+                     {{"Variation", 40, 10, 80},
+                      {"Switches 1-5", 125, 10, 80},
+                      {"Switches 6-9", 210, 10, 80},
+                      {"Arp / CC Seq.", 297, 10, 80}}});
+        s.push_back({4,
+                     41,
+                     Kind::Switch,
+                     false,
+                     50,
+                     {{"SW. Pedal 1a ", 500, 30, false, 0},
+                      {"SW. Pedal 1b ", 1700, 120, false, 0},
+                      {"SW. Pedal 2a ", 600, 210, false, 0},
+                      {"SW. Pedal 2b ", 700, 300, true, 0}},
+                     {}});
+        static const char* kKeyNames[12] = {"Key 1", "Key 2", "Key 3", "Key 4",  "Key 5",  "Key 6",
+                                            "Key 7", "Key 8", "Key 9", "Key 10", "Key 11", "Key 12"};
+        std::vector<RowSpec> keys;
+        for (int i = 0; i < 12; ++i)
+            keys.push_back({kKeyNames[i], 1800 + 100 * i, 40 + 90 * (i % 4), i % 4 == 3, i / 4});
+        s.push_back({20,
+                     111,
+                     Kind::Key,
+                     true,
+                     50,
+                     keys,
+                     {{"Keys 1 - 4 ", 34, 10, 80}, {"Keys 5 - 8", 120, 10, 80}, {"Keys 9 - 12", 206, 10, 80}}});
+        static const char* kPadNames[16] = {"Pad 1",  "Pad 2",  "Pad 3",  "Pad 4",  "Pad 5",  "Pad 6",
+                                            "Pad 7",  "Pad 8",  "Pad 9",  "Pad 10", "Pad 11", "Pad 12",
+                                            "Pad 13", "Pad 14", "Pad 15", "Pad 16"};
+        std::vector<RowSpec> pads;
+        for (int i = 0; i < 16; ++i)
+            pads.push_back({kPadNames[i], 3000 + 100 * i, 40 + 90 * (i % 4), i % 4 == 3, i / 4});
+        s.push_back({24,
+                     45,
+                     Kind::Switch,
+                     true,
+                     50,
+                     pads,
+                     {{"Pads 1 - 4", 19, 8, 81},
+                      {"Pads 5 - 8", 101, 8, 81},
+                      {"Pads 9 - 12", 183, 8, 81},
+                      {"Pads 13 - 16", 265, 8, 81}}});
+        return s;
+    }();
+    return all;
+}
+
+// The zone whose additional data was asked for and has not come yet (-1: none).
+Int g_pendingAdditional = -1;
+
+} // namespace
+
+const Spec* MultiControllerPage::specFor(Int code)
+{
+    for (const Spec& s : specs())
+        if (s.code == code)
+            return &s;
+    return nullptr;
+}
+
+Int MultiControllerPage::codeForGroup(Int group)
+{
+    for (const Spec& s : specs())
+        if (s.group == group)
+            return s.code;
+    return -1;
+}
+
+void MultiControllerPage::additionalArrived(Int zone)
+{
+    if (g_pendingAdditional == zone)
+        g_pendingAdditional = -1;
+}
+
+void MultiControllerPage::forgetRequests() { g_pendingAdditional = -1; }
+
+MultiControllerPage::MultiControllerPage(const Spec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(860, spec.tall ? 670 : 420);
+    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
+        const GroupButton& g = spec.buttons[i];
+        auto* b = new Button_Class(this);
+        b->Caption = g.caption;
+        b->RC = b->GC = b->BC = 35;
+        b->Style = 100;
+        b->FontSize = 10;
+        b->TextColor = QColor(0xDD, 0xDD, 0xDD);
+        b->setGeometry(g.left, g.top, g.width, 20);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->Click = [this, i] { showGroup(int(i)); };
+        buttons_.push_back(b);
+    }
+    for (const RowSpec& r : spec.rows) {
+        auto* row = new MultiControllerRow(spec.kind, this);
+        row->Construct_Me(spec.group, r.base, r.caption, r.top, spec.kind == Kind::Continuous ? 54 : 90);
+        row->BottomLine = r.bottomLine;
+        rows_.push_back(row);
+    }
+    showGroup(0);
+}
+
+MultiControllerRow* MultiControllerPage::row(int index) const
+{
+    return index >= 0 && index < rowCount() ? rows_[std::size_t(index)] : nullptr;
+}
+
+Button_Class* MultiControllerPage::groupButton(int index) const
+{
+    return index >= 0 && index < int(buttons_.size()) ? buttons_[std::size_t(index)] : nullptr;
+}
+
+void MultiControllerPage::showGroup(int group)
+{
+    group_ = group;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->setVisible(spec_.rows[i].group == group);
+    // The chosen group's button shows as held down.
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->mValue != (int(i) == group))
+            buttons_[i]->SetValue(int(i) == group);
+}
+
+void MultiControllerPage::RestoreMe()
+{
+    setGeometry(110, spec_.tall ? 55 : 250, 860, spec_.tall ? 670 : 420);
+    setVisible(true);
+}
+
+void MultiControllerPage::HideMe()
+{
+    setVisible(false);
+    setGeometry(50, -1001, 20, 10);
+}
+
+void MultiControllerPage::Update_Controls()
+{
+    for (MultiControllerRow* r : rows_)
+        r->Update_SW();
+    const Int zone = Declaration_Module::CUR_CHANNEL;
+    if (g_pendingAdditional == zone)
+        return;
+    for (MultiControllerRow* r : rows_)
+        if (r->is_PerKey()) {
+            g_pendingAdditional = zone;
+            DumpReq_Module::ASK_SETUP_ZONE_ADD(0, zone);
+            return;
+        }
+}
+
+void MultiControllerPage::Update_Param(Int param)
+{
+    for (MultiControllerRow* r : rows_)
+        if (r->owns(param, spec_.span))
+            r->Par_SetValueS(param, true);
+}
+
+void MultiControllerPage::Update_Addition()
+{
+    for (MultiControllerRow* r : rows_)
+        r->Update_ADDP();
+}

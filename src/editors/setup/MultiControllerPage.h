@@ -1,0 +1,80 @@
+#pragma once
+// The multi window's controller pages: wheels, sliders, switches, switch pedals, continuous
+// pedals, trigger keys, pressure, knobs and pads. Each is a column of controller rows
+// (MultiControllerRow) for the current zone; the switches, trigger keys and pads pages keep
+// their rows in groups shown one at a time by buttons above them ("Switches 1-5", "Keys 5 - 8",
+// "Pads 9 - 12" ...). A short page lies below the zone strip, a tall one takes its place.
+//
+// The page asks the instrument for the zone's additional data (the per-key velocities) once
+// when it shows a zone in which a row plays a chord with "PER NOTE" velocities, and not again
+// for that zone until the data came; a refresh never asks by itself.
+#include "editors/setup/MultiControllerRow.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Button_Class;
+
+class MultiControllerPage : public QWidget {
+public:
+    using Int = int64_t;
+
+    struct RowSpec {
+        const char* caption;
+        Int base;
+        int top;
+        bool bottomLine;
+        int group; // which group button shows it (0 when the page has none)
+    };
+    struct GroupButton {
+        const char* caption;
+        int left, top, width;
+    };
+    struct Spec {
+        Int code;  // the page code of SetupWin::DisplayCon
+        Int group; // the setup control group of its rows
+        MultiControllerRow::Kind kind;
+        bool tall;
+        Int span; // the parameter window of a row: base .. base + span - 1
+        std::vector<RowSpec> rows;
+        std::vector<GroupButton> buttons;
+    };
+    // The page of a page code (1-5, 20-22, 24), or nullptr.
+    static const Spec* specFor(Int code);
+    // The page code that shows a group's controllers (45 for pads), or -1.
+    static Int codeForGroup(Int group);
+
+    MultiControllerPage(const Spec& spec, QWidget* parent);
+
+    Int code() const { return spec_.code; }
+    bool tall() const { return spec_.tall; }
+    void RestoreMe();
+    void HideMe();
+    // Every row from the current zone; asks for the additional data when a row needs it.
+    void Update_Controls();
+    // One parameter of the page's group again.
+    void Update_Param(Int param);
+    // The per-key velocities again, after the zone's additional data came.
+    void Update_Addition();
+    // Shows the rows of one group (the index of its button).
+    void showGroup(int group);
+    int shownGroup() const { return group_; }
+
+    MultiControllerRow* row(int index) const;
+    int rowCount() const { return int(rows_.size()); }
+    Button_Class* groupButton(int index) const;
+
+    // The additional data of a zone came: the next display of that zone may ask again.
+    static void additionalArrived(Int zone);
+    // Forgets what was asked (a new multi, tests).
+    static void forgetRequests();
+
+private:
+    Spec spec_;
+    std::vector<MultiControllerRow*> rows_;
+    std::vector<Button_Class*> buttons_;
+    int group_ = 0;
+};

@@ -1,0 +1,322 @@
+#include "editors/setup/MultiControllerRow.h"
+
+#include "controls/ControlSlots.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/setup/New_SetupModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "tables/AuxFXDescriptors.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace S = New_SetupModule;
+using Int = MultiControllerRow::Int;
+
+namespace {
+
+// One field of a row: descriptor (caption, range, message index, value-text kind) and place.
+struct FieldRow {
+    int offset;
+    const char* caption;
+    int min, max, nrpnP, textKind;
+    int left, top, width, height;
+    bool visible;
+    int cntType, valueLabWidth, align;
+    bool bevel;
+    int slider;
+};
+
+constexpr FieldRow kContinuous[] = {
+    {0, "Destination", -1, 181, 0, 188, 204, 24, 190, 22, true, 0, 190, 1, false, 0},
+    {2, "Scale", -300, 300, 1, 19, 426, 24, 50, 22, true, 5, 50, 1, true, 140},
+    {3, "Add", -128, 127, 2, 0, 500, 24, 50, 22, true, 5, 50, 1, true, 140},
+    {4, "Entry", -1, 127, 5, 37, 710, 24, 50, 22, true, 5, 50, 1, true, 140},
+    {5, "Exit", -1, 127, 6, 37, 790, 24, 50, 22, true, 5, 50, 1, true, 140},
+    {6, "Curve", 1, 9, 7, 14, 570, 24, 100, 22, true, 0, 100, 1, false, 0},
+    {7, "Mode", -1, 0, 14, 67, 104, 24, 80, 22, true, 0, 80, 1, false, 0},
+};
+
+constexpr FieldRow kSwitch[] = {
+    {0, "Destination", -1, 181, 0, 188, 283, 6, 190, 32, true, 0, 190, 0, false, 0},
+    {2, "ON Value", -1, 127, 2, 37, 522, 6, 60, 32, true, 5, 60, 0, true, 140},
+    {3, "OFF Value", -1, 127, 3, 37, 522, 48, 60, 32, true, 5, 60, 0, true, 140},
+    {4, "Entry State", -1, 1, 4, 26, 618, 6, 60, 32, true, 0, 60, 0, false, 0},
+    {5, "Exit State", -1, 1, 5, 26, 618, 48, 60, 32, true, 0, 60, 0, false, 0},
+    {6, "Type", 0, 1, 6, 25, 133, 48, 90, 32, true, 0, 90, 0, false, 0},
+    {7, "Mode", -1, 1, 17, 67, 133, 6, 90, 32, true, 0, 90, 0, false, 0},
+    {18, "Velocity", -1, 127, 20, 302, 280, 6, 70, 32, false, 5, 70, 0, true, 140},
+};
+
+constexpr FieldRow kKey[] = {
+    {0, "Destination", -1, 181, 0, 188, 339, 22, 190, 32, true, 0, 190, 0, false, 0},
+    {2, "ON Value", -1, 127, 2, 37, 548, 10, 120, 20, true, 5, 60, 1, true, 140},
+    {3, "OFF Value", -1, 127, 3, 37, 548, 36, 120, 20, true, 5, 60, 1, true, 140},
+    {4, "Entry State", -1, 1, 4, 26, 682, 10, 132, 20, true, 0, 60, 1, false, 0},
+    {5, "Exit State", -1, 1, 5, 26, 682, 36, 132, 20, true, 0, 60, 1, false, 0},
+    {6, "Type", 0, 1, 6, 25, 79, 36, 124, 20, true, 0, 88, 1, false, 0},
+    {7, "Mode", -1, 1, 17, 67, 79, 10, 124, 20, true, 0, 88, 1, false, 0},
+    {8, "Key", -1, 127, 19, 1000, 223, 37, 96, 20, true, 5, 70, 1, true, 0},
+    {9, "Do", 0, 1, 18, 303, 223, 10, 96, 20, true, 0, 70, 1, false, 0},
+    {18, "Velocity", -1, 127, 20, 302, 199, 62, 120, 32, false, 5, 70, 1, true, 140},
+};
+
+const std::string kKeyCaptions[8] = {"Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8"};
+
+Int zoneNow() { return Declaration_Module::CUR_CHANNEL; }
+
+} // namespace
+
+MultiControllerRow::MultiControllerRow(Kind kind, QWidget* parent) : ControlHost(parent), kind_(kind)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    resize(kWidth, kind == Kind::Continuous ? 54 : 90);
+}
+
+MultiControllerRow::~MultiControllerRow() { releaseControls(); }
+
+Int MultiControllerRow::layer() const { return zoneNow(); }
+
+QvrVirPRGCont& MultiControllerRow::field(Int offset) const
+{
+    const Int p = SW_Index + offset;
+    return kind_ == Kind::Continuous ? S::MLT_CNT.ref(p, "MLT_CNT") : S::MLT_SW.ref(p, "MLT_SW");
+}
+
+void MultiControllerRow::Construct_Me(Int group, Int base, const std::string& caption, Int top, Int height)
+{
+    SW_Group = group;
+    SW_Index = base;
+    SW_Name = caption;
+    setGeometry(0, int(top), kWidth, int(height));
+    CntP.clear();
+    switch (kind_) {
+    case Kind::Continuous: describeContinuous(); break;
+    case Kind::Switch: describeSwitch(); break;
+    case Kind::Key: describeKey(); break;
+    }
+    std::vector<QvrVirPRGCont*> own;
+    for (Int p : CntP)
+        own.push_back(&(kind_ == Kind::Continuous ? S::MLT_CNT.ref(p, "MLT_CNT") : S::MLT_SW.ref(p, "MLT_SW")));
+    setControls(std::move(own));
+    setVisible(true);
+}
+
+void MultiControllerRow::describeContinuous()
+{
+    const Int page = SW_Index / 10;
+    for (const FieldRow& r : kContinuous) {
+        QvrVirPRGCont& c = field(r.offset);
+        c.SetCont(SW_Index + r.offset, r.caption, r.min, r.max, descriptors::kDomainSetup, SW_Group, 2, page, r.nrpnP,
+                  r.textKind);
+        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, false, r.slider);
+    }
+    for (Int k : {7, 2, 3, 4, 5, 6, 0})
+        CntP.push_back(SW_Index + k);
+}
+
+void MultiControllerRow::describeSwitch()
+{
+    const Int instance = SW_Index / 100;
+    auto place = [&](const FieldRow& r, Int offset, const std::string& caption) {
+        QvrVirPRGCont& c = field(offset);
+        c.SetCont(SW_Index + offset, caption, r.min, r.max, descriptors::kDomainSetup, SW_Group, 3, instance, r.nrpnP,
+                  r.textKind);
+        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    };
+    for (const FieldRow& r : kSwitch)
+        place(r, r.offset, r.caption);
+    for (int i = 0; i < 8; ++i) {
+        place(FieldRow{10 + i, "", -1, 127, 21 + i, 1000, 370 + 56 * i, 6, 46, 32, false, 5, 46, 0, true, 140}, 10 + i,
+              kKeyCaptions[i]);
+        place(FieldRow{20 + i, "", 0, 127, 31 + i, 0, 370 + 56 * i, 48, 46, 32, true, 5, 46, 0, true, 140}, 20 + i,
+              "Velocity");
+    }
+    for (Int k : {7, 0, 2, 3, 4, 5, 6})
+        CntP.push_back(SW_Index + k);
+    for (Int k = 10; k <= 18; ++k)
+        CntP.push_back(SW_Index + k);
+    AddPCount = Int(CntP.size()) - 1;
+    for (Int k = 20; k <= 27; ++k)
+        CntP.push_back(SW_Index + k);
+}
+
+void MultiControllerRow::describeKey()
+{
+    const Int instance = SW_Index / 100;
+    // Every field of a trigger key carries the trigger-key group, the per-key velocities too, so
+    // their edits come back to this page.
+    auto place = [&](const FieldRow& r, Int offset, const std::string& caption) {
+        QvrVirPRGCont& c = field(offset);
+        c.SetCont(SW_Index + offset, caption, r.min, r.max, descriptors::kDomainSetup, 111, 3, instance, r.nrpnP,
+                  r.textKind);
+        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    };
+    for (const FieldRow& r : kKey)
+        place(r, r.offset, r.caption);
+    for (int i = 0; i < 8; ++i) {
+        place(FieldRow{10 + i, "", -1, 127, 21 + i, 1000, 360 + 60 * i, 10, 46, 32, false, 5, 46, 0, true, 140}, 10 + i,
+              kKeyCaptions[i]);
+        place(FieldRow{20 + i, "", 0, 127, 31 + i, 0, 360 + 60 * i, 48, 46, 32, true, 5, 46, 0, true, 140}, 20 + i,
+              "Velocity");
+    }
+    for (Int k : {7, 0, 2, 3, 4, 5, 6, 8, 9})
+        CntP.push_back(SW_Index + k);
+    for (Int k = 10; k <= 18; ++k)
+        CntP.push_back(SW_Index + k);
+    AddPCount = Int(CntP.size()) - 1;
+    for (Int k = 20; k <= 27; ++k)
+        CntP.push_back(SW_Index + k);
+}
+
+void MultiControllerRow::applyMode()
+{
+    const Int mode = field(kModeOffset).getValue(0, zoneNow());
+    auto show = [this](std::initializer_list<Int> offsets, bool on) {
+        for (Int k : offsets)
+            field(k).Visible = on;
+    };
+    auto range = [this](Int first, Int last, bool on) {
+        for (Int k = first; k <= last; ++k)
+            field(k).Visible = on;
+    };
+    if (kind_ == Kind::Continuous) {
+        if (mode == -1 || mode == 1)
+            show({0, 2, 3, 4, 5, 6}, false);
+        else if (mode == 0)
+            show({0, 2, 3, 4, 5, 6}, true);
+        field(kModeOffset).Visible = true;
+        return;
+    }
+    const bool key = kind_ == Kind::Key;
+    switch (mode) {
+    case -1:
+        range(10, 18, false);
+        range(20, 27, false);
+        show({0, 2, 3, 4, 5}, false);
+        if (key)
+            show({8, 9}, false);
+        break;
+    case 0:
+        range(10, 18, false);
+        range(20, 27, false);
+        show({0, 2, 3, 4, 5}, true);
+        if (key)
+            show({8, 9}, true);
+        break;
+    case 1:
+        show({0, 2, 3, 4, 5}, false);
+        if (key)
+            show({8, 9}, true);
+        range(10, 18, true);
+        range(20, 27, is_PerKey());
+        break;
+    default: break;
+    }
+    field(kModeOffset).Visible = true;
+}
+
+void MultiControllerRow::Update_SW()
+{
+    applyMode();
+    repaintAll();
+}
+
+void MultiControllerRow::Par_SetValueS(Int param, bool redraw)
+{
+    // The mode (and, on rows with chords, the chord velocity) decides which fields show: the
+    // row is arranged and drawn again at once.
+    if (param == SW_Index + kModeOffset || (kind_ != Kind::Continuous && param == SW_Index + kVelocityOffset)) {
+        applyMode();
+        if (redraw)
+            repaintAll();
+        // A new mode lays the controller's record out anew: the instrument's own layout of it
+        // comes with the zone.
+        if (redraw && param == SW_Index + kModeOffset && Program_Banks_Module::MtnSET)
+            Program_Banks_Module::MtnSET->Request_Current_Zone();
+        return;
+    }
+    const Int offset = param - SW_Index;
+    QvrVirPRGCont* c = kind_ == Kind::Continuous ? S::MLT_CNT.at(param) : S::MLT_SW.at(param);
+    if (!c || offset < 0 || !c->Visible)
+        return;
+    if (std::find(CntP.begin(), CntP.end(), param) == CntP.end())
+        return; // a number of the row's window that the row does not show
+    if (redraw)
+        repaintControl(c);
+    else
+        c->f_ImageX(0, zoneNow());
+}
+
+bool MultiControllerRow::is_PerKey() const
+{
+    if (kind_ == Kind::Continuous)
+        return false;
+    return field(kVelocityOffset).getValue(0, zoneNow()) < 0;
+}
+
+void MultiControllerRow::Update_ADDP()
+{
+    if (kind_ == Kind::Continuous)
+        return;
+    repaintAll();
+}
+
+void MultiControllerRow::paintBackground(QPainter& g) { g.fillRect(rect(), QColor::fromRgb(kBackground)); }
+
+void MultiControllerRow::drawLabel(QPainter& g, const char* text, Int offset, int y) const
+{
+    const QvrVirPRGCont& c = field(offset);
+    const QString t = QString::fromUtf8(text);
+    const int w = QFontMetrics(g.font()).horizontalAdvance(t);
+    g.drawText(int(c.Left + (double(c.width) - w) / 2), y, t);
+}
+
+void MultiControllerRow::paintOverlay(QPainter& g)
+{
+    g.save();
+    if (kind_ == Kind::Continuous) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(11);
+        g.setFont(f);
+        g.setPen(QColor(0xCF, 0xCF, 0xCF));
+        const int y = int(field(kModeOffset).Top) - 8;
+        drawLabel(g, "Mode", kModeOffset, y);
+        if (field(kModeOffset).mValue == 0) {
+            drawLabel(g, "Destination", 0, y);
+            drawLabel(g, "Scale", 2, y);
+            drawLabel(g, "Offset", 3, y);
+            drawLabel(g, "Entry Position", 4, y);
+            drawLabel(g, "Exit Value", 5, y);
+            drawLabel(g, "Curve", 6, y);
+        }
+    }
+    g.setPen(QColor::fromRgb(kLineColour));
+    g.drawLine(2, 0, 840, 0);
+    if (BottomLine)
+        g.drawLine(2, height() - 1, 840, height() - 1);
+    QFont caption(QStringLiteral("Arial"));
+    caption.setPixelSize(12);
+    caption.setBold(true);
+    g.setFont(caption);
+    g.setPen(QColor(0xF4, 0xF4, 0xF4));
+    g.drawText(20, int(height() / 2.0 + 6), QString::fromStdString(SW_Name));
+    g.restore();
+}
+
+void MultiControllerRow::wheelEvent(QWheelEvent* event)
+{
+    if (controlAt(event->position().toPoint()) == &field(kModeOffset)) {
+        event->accept(); // the wheel never changes a row's mode
+        return;
+    }
+    ControlHost::wheelEvent(event);
+}

@@ -1,0 +1,475 @@
+// The multi window's zone strip and controller pages on the whole editor and the simulated
+// instrument, with real mouse events: a zone's values dragged and chosen, the inactive look and
+// the velocity mode, the key and velocity ranges caught from played notes, every controller page
+// with its rows, their modes and the per-key velocities. The messages reach the instrument.
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
+#include "controls/NoteIndClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneKeyClass.h"
+#include "controls/ZoneVelClass.h"
+#include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/MultiControllerRow.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/NoteCatch.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "editors/setup/VeloCatch.h"
+#include "editors/setup/WinCopyZone.h"
+#include "controls/LayButtonClass.h"
+#include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include <QLabel>
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "controls/ControlEvents.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SampleLibrary.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace S = New_SetupModule;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+void activation(QWidget& w, bool active)
+{
+    QEvent e(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+class MultiZonePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        testsupport::addSampleLibrary();
+        NRPN_Module::Reset_NRPNs();
+        MultiControllerPage::forgetRequests();
+        W::Pref_Control[0] = 1;
+        std::vector<multitest::Zone> zones;
+        // Pitch down (controller 1) is off in every zone.
+        std::vector<bool> controls(28, true);
+        controls[1] = false;
+        for (int i = 0; i < 3; ++i)
+            zones.push_back(multitest::makeZone(i + 1, controls, std::vector<bool>(46, true)));
+        MultiClass m;
+        m.DATA = multitest::makeImage(zones, "Zones");
+        for (std::size_t i = 68; i < 462; ++i)
+            m.DATA.setByte(i, 0);
+        ASSERT_TRUE(m.Calculate_Offsets());
+        // Zone 1 active with a traditional velocity, zone 2 off; a switch and a pad play chords.
+        m.w_MULTI_PAR_VALUE(43, 0, 2, 2);
+        m.w_MULTI_PAR_VALUE(43, 0, 37, 0);
+        m.w_MULTI_PAR_VALUE(43, 1, 2, 1);
+        m.w_MULTI_PAR_VALUE(43, 0, 17, 36);
+        m.w_MULTI_PAR_VALUE(43, 0, 18, 96);
+        // Variation (switch 4) and trigger key 4 (21) play chords, variation with a velocity per key.
+        for (Int i : {4, 21})
+            m.set_Int8(m.offset_ZONE_Switch(0, i) + 4, 1);
+        m.w_MULTI_PAR_VALUE(39, 0, 418, -1);
+        m.w_MULTI_PAR_VALUE(111, 0, 2118, -1);
+        image = m.DATA;
+        sim().objects[{11, 0}] = image;
+        Program_Banks_Module::MtnSET->DATA = image;
+        ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    }
+    void TearDown() override { PopupMenu::setChooser({}); }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+
+    SetupWin& open()
+    {
+        SetupWin::ShowMe();
+        SetupWin* w = SetupWin::existing();
+        EXPECT_NE(w, nullptr);
+        activation(*w, true);
+        testsupport::pumpUntil([] { return false; }, 300);
+        return *w;
+    }
+    // What the instrument holds of a zone parameter (segment, page, index), or nothing.
+    std::optional<Int> instrument(Int zone, Int segment, Int page, Int index)
+    {
+        auto it = sim().parameterMemory.find({0, 5, int(zone), int(segment), int(page), int(index)});
+        if (it == sim().parameterMemory.end())
+            return std::nullopt;
+        return it->second;
+    }
+    int additionalRequests()
+    {
+        int n = 0;
+        for (const std::string& m : sim().received())
+            if (m.size() == 13 && uint8_t(m[5]) == 11 && uint8_t(m[9]) == 5)
+                ++n;
+        return n;
+    }
+    testsupport::EditorOnSimulator editor;
+    ByteBuffer image;
+};
+
+bool drawnIn(const QImage& shot, QRect r, QColor background)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.pixelColor(x, y) != background)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MultiZonePages, ZoneStripShowsTheZoneAndSendsItsEdits)
+{
+    SetupWin& w = open();
+    ASSERT_NE(w.ZonePanel, nullptr);
+    SetupZoneCon& strip = *w.ZonePanel;
+    EXPECT_EQ(strip.geometry(), QRect(110, 55, 850, 200));
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(strip.ZoneKey->mValueL, 36);
+    EXPECT_EQ(strip.ZoneKey->mValueR, 96);
+    EXPECT_EQ(strip.LCD->Caption[1].size(), 4u) << "the program number with four digits";
+    EXPECT_TRUE(strip.VelZone->isVisible());
+    EXPECT_TRUE(strip.ButP->isVisible());
+
+    // "Transpose" one step by the wheel: stored, sent, drawn.
+    testsupport::HostDriver drive(strip);
+    QvrVirPRGCont& transpose = S::MLT_ZONE.ref(21, "MLT_ZONE");
+    ASSERT_TRUE(transpose.Visible);
+    const Int before = multi().r_MULTI_PAR_VALUE(43, 0, 21);
+    drive.hover(transpose, int(transpose.width) - 20, int(transpose.Height / 2));
+    drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
+    const Int after = multi().r_MULTI_PAR_VALUE(43, 0, 21);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 18).has_value(); }));
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    // "Note Map" chosen from its menu.
+    QvrVirPRGCont& noteMap = S::MLT_ZONE.ref(19, "MLT_ZONE");
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(3); });
+    drive.click(noteMap, int(noteMap.width) - 20, int(noteMap.Height / 2));
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 19), 3);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 17) == 3; }));
+
+    // The key range bar's low end: stored, sent, the bar shows the multi's range.
+    strip.ZoneKey->ValueChangedL(40);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_Low(0), 40);
+    EXPECT_EQ(strip.ZoneKey->mValueL, 40);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 15) == 40; }));
+}
+
+TEST_F(MultiZonePages, InactiveZoneAndVelocityModeShowTheirControls)
+{
+    SetupWin& w = open();
+    SetupZoneCon& strip = *w.ZonePanel;
+    auto shown = [](Int p) { return S::MLT_ZONE.ref(p, "MLT_ZONE").Visible; };
+    EXPECT_TRUE(shown(36) && shown(31) && shown(33));
+    EXPECT_FALSE(shown(38));
+
+    // "Fixed" chosen: the fixed velocity replaces curve, scale and offset at once.
+    QvrVirPRGCont& mode = S::MLT_ZONE.ref(37, "MLT_ZONE");
+    testsupport::HostDriver drive(strip);
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(1); });
+    drive.click(mode, int(mode.width) - 20, int(mode.Height / 2));
+    ASSERT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 37), 1);
+    EXPECT_TRUE(shown(38));
+    EXPECT_FALSE(shown(36) || shown(31) || shown(33));
+    QvrVirPRGCont& scale = S::MLT_ZONE.ref(31, "MLT_ZONE");
+    const QImage skinOnly = strip.skin();
+    const QImage shot = strip.backBuffer();
+    const QRect scaleArea(int(scale.Left) + 2, int(scale.Top) + 2, int(scale.width) - 4, int(scale.Height) - 4);
+    EXPECT_EQ(shot.copy(scaleArea), skinOnly.copy(scaleArea)) << "the scale's place shows the panel again";
+
+    // Zone 2 is off: only "Active" among the controls, no velocity bar and no "Edit Program".
+    clickButton(*w.ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(3) || shown(26) || shown(37));
+    EXPECT_FALSE(strip.VelZone->isVisible());
+    EXPECT_FALSE(strip.ButP->isVisible());
+    EXPECT_TRUE(strip.ZoneKey->isVisible());
+
+    // Back to zone 1: its own (traditional) mode, never the last zone's.
+    multi().w_MULTI_PAR_VALUE(43, 0, 37, 0);
+    clickButton(*w.ButZ(0));
+    EXPECT_TRUE(shown(36));
+    EXPECT_FALSE(shown(38));
+}
+
+TEST_F(MultiZonePages, ShowingAZoneLeavesProgramEditBuffersAndEditProgramUsesTheZonesChannel)
+{
+    const std::string channel2 = Program_Banks_Module::MtnEDIT[1]->DAT_C.toString();
+    SetupWin& w = open();
+    clickButton(*w.ButZ(1));
+    clickButton(*w.ButZ(0));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->DAT_C.toString(), channel2) << "zone 2 shown: channel 2 untouched";
+
+    // Zone 1 plays on MIDI channel 1 (index 0): "Edit Program" goes there.
+    Int editedChannel = -1, editedProgram = -1;
+    w.ZonePanel->EditProgram = [&](Int c, Int p) {
+        editedChannel = c;
+        editedProgram = p;
+    };
+    multi().w_MULTI_PAR_VALUE(43, 0, 3, 5);
+    clickButton(*w.ZonePanel->ButP);
+    EXPECT_EQ(editedChannel, 4);
+    EXPECT_EQ(editedProgram, multi().read_ZONE_Common_Program(0));
+}
+
+TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
+{
+    SetupWin& w = open();
+    SetupZoneCon& strip = *w.ZonePanel;
+    clickButton(*strip.ZoneKey);
+    NoteCatch* keys = NoteCatch::existing();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(D::NoteCatch_Win, 1);
+    sim().send(std::string{char(0x90), char(72), char(100)});
+    sim().send(std::string{char(0x90), char(48), char(90)});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return keys->ValueL == 48 && keys->ValueH == 72; }));
+    clickButton(*keys->ButOK);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_Low(0), 48);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_High(0), 72);
+    EXPECT_EQ(strip.ZoneKey->mValueL, 48);
+    EXPECT_EQ(strip.ZoneKey->mValueR, 72);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 15) == 48 && instrument(0, 0, 0, 16) == 72; }));
+
+    // Velocities: 40 then 100, and a release (velocity 0) is no velocity.
+    testsupport::pumpUntil([] { return !NoteCatch::existing(); }, 200);
+    ctl::click(*strip.VelZone, 20, 8); // the caption
+    VeloCatch* vel = VeloCatch::existing();
+    ASSERT_NE(vel, nullptr);
+    ASSERT_EQ(D::VeloCatch_Win, 1);
+    sim().send(std::string{char(0x90), char(60), char(40)});
+    sim().send(std::string{char(0x90), char(60), char(0)});
+    sim().send(std::string{char(0x91), char(62), char(100)});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vel->ValueH == 100; }));
+    EXPECT_EQ(vel->ValueL, 40);
+    clickButton(*vel->ButOK);
+    EXPECT_EQ(multi().read_ZONE_Common_Velocity_Low(0), 40);
+    EXPECT_EQ(multi().read_ZONE_Common_Velocity_High(0), 100);
+    EXPECT_EQ(strip.VelZone->mValueB, 40);
+    EXPECT_EQ(strip.VelZone->mValueT, 100);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 1, 0, 2) == 40 && instrument(0, 1, 0, 3) == 100; }));
+    EXPECT_EQ(D::VeloCatch_Win, 0);
+}
+
+TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
+{
+    SetupWin& w = open();
+    const std::pair<Int, bool> pages[] = {{1, false}, {2, true},  {3, true},  {4, false}, {5, false},
+                                          {20, true}, {21, false}, {22, true}, {24, true}};
+    for (auto [code, tall] : pages) {
+        clickButton(*w.Butt(code));
+        MultiControllerPage* p = w.controllerPage(code);
+        ASSERT_NE(p, nullptr) << code;
+        EXPECT_EQ(w.shownPage(), code);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->geometry(), QRect(110, tall ? 55 : 250, 860, tall ? 670 : 420)) << code;
+        EXPECT_EQ(w.ZonePanel->isVisible(), !tall) << code;
+    }
+    EXPECT_FALSE(w.controllerPage(1)->isVisible()) << "one page at a time";
+    clickButton(*w.Butt(0));
+    EXPECT_TRUE(w.ZonePanel->isVisible());
+    EXPECT_FALSE(w.controllerPage(24)->isVisible());
+
+    // Group buttons: the switches page shows one group at a time.
+    clickButton(*w.Butt(3));
+    MultiControllerPage& sw = *w.controllerPage(3);
+    EXPECT_TRUE(sw.row(0)->isVisible());
+    EXPECT_FALSE(sw.row(1)->isVisible());
+    clickButton(*sw.groupButton(1));
+    for (int i = 0; i < sw.rowCount(); ++i)
+        EXPECT_EQ(sw.row(i)->isVisible(), i >= 1 && i <= 5) << i;
+    EXPECT_EQ(sw.row(5)->y(), 400);
+    EXPECT_EQ(sw.row(5)->SW_Name, "Switch 5");
+}
+
+TEST_F(MultiZonePages, ContinuousRowsFollowTheirModeAndSendTheirFields)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(1));
+    MultiControllerPage& page = *w.controllerPage(1);
+    MultiControllerRow& up = *page.row(0);
+    MultiControllerRow& down = *page.row(1);
+    EXPECT_EQ(up.SW_Name, "Pitch Up");
+    EXPECT_TRUE(up.field(2).Visible) << "MIDI CC shows its fields";
+    EXPECT_FALSE(down.field(2).Visible) << "Off shows only the mode";
+    EXPECT_TRUE(down.field(7).Visible);
+
+    // Scale dragged by the wheel: stored for the zone and sent to segment 2, page 0, index 1.
+    testsupport::HostDriver drive(up);
+    QvrVirPRGCont& scale = up.field(2);
+    const Int before = multi().r_MULTI_PAR_VALUE(7, 0, 2);
+    drive.hover(scale, int(scale.width) / 2, int(scale.Height / 2));
+    drive.wheel(scale, int(scale.width) / 2, int(scale.Height / 2), -1);
+    const Int after = multi().r_MULTI_PAR_VALUE(7, 0, 2);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 2, 0, 1) == after; }));
+
+    // The wheel over "Mode" changes nothing.
+    QvrVirPRGCont& mode = down.field(7);
+    testsupport::HostDriver driveDown(down);
+    driveDown.hover(mode, int(mode.width) / 2, int(mode.Height / 2));
+    driveDown.wheel(mode, int(mode.width) / 2, int(mode.Height / 2), 1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, 0, 17), -1);
+
+    // "MIDI CC" chosen from the mode menu: the row shows its fields at once, without a reply.
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(0); });
+    driveDown.click(mode, int(mode.width) - 10, int(mode.Height / 2));
+    EXPECT_EQ(mode.mValue, 0);
+    EXPECT_TRUE(down.field(2).Visible);
+    QvrVirPRGCont& destination = down.field(0);
+    EXPECT_TRUE(drawnIn(down.backBuffer(),
+                        QRect(int(destination.Left) + 4, int(destination.Top) + 4, 60, int(destination.Height) - 8),
+                        QColor(0x14, 0x16, 0x18)))
+        << "the destination is drawn in the row";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 2, 1, 14) == 0; }));
+}
+
+TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
+{
+    SetupWin& w = open();
+    const int asked = additionalRequests();
+    clickButton(*w.Butt(3));
+    // Showing the zone again while its data is asked for asks nothing more.
+    w.Select_Zone(0);
+    MultiControllerPage& page = *w.controllerPage(3);
+    MultiControllerRow& variation = *page.row(0);
+    ASSERT_EQ(variation.SW_Index, 400);
+    EXPECT_TRUE(variation.field(10).Visible) << "Notes/Chord shows the keys";
+    EXPECT_TRUE(variation.field(20).Visible) << "PER NOTE shows a velocity per key";
+    EXPECT_FALSE(variation.field(0).Visible);
+    EXPECT_TRUE(variation.is_PerKey());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; }));
+    testsupport::pumpUntil([] { return false; }, 100);
+    EXPECT_EQ(additionalRequests(), asked + 1);
+
+    // A per-key velocity edited: kept for this zone only and sent with index 31.
+    QvrVirPRGCont& v1 = variation.field(20);
+    v1.PutValue(0, 0, 77);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 0, 420), 77);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 420), 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 31) == 77; }));
+
+    // The chord velocity to "AUTO": the per-key velocities go at once.
+    variation.field(18).PutValue(0, 0, 0);
+    EXPECT_FALSE(variation.field(20).Visible);
+    EXPECT_TRUE(variation.field(10).Visible);
+    // "MIDI CC": the keys go, the controller fields come.
+    variation.field(7).PutValue(0, 0, 0);
+    EXPECT_FALSE(variation.field(10).Visible);
+    EXPECT_TRUE(variation.field(0).Visible);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 17) == 0; }));
+}
+
+TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(20));
+    MultiControllerPage& page = *w.controllerPage(20);
+    MultiControllerRow& key4 = *page.row(3);
+    ASSERT_EQ(key4.SW_Index, 2100);
+    EXPECT_TRUE(key4.field(8).Visible) << "Key and Do show in Notes/Chord";
+    ASSERT_TRUE(key4.field(23).Visible);
+    EXPECT_EQ(key4.field(23).Group, 111);
+    key4.field(23).PutValue(0, 0, 64);
+    EXPECT_EQ(key4.field(23).mValue, 64);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 21, 34) == 64; }));
+    clickButton(*page.groupButton(2));
+    EXPECT_FALSE(key4.isVisible());
+    EXPECT_TRUE(page.row(11)->isVisible());
+    EXPECT_EQ(page.row(11)->SW_Name, "Key 12");
+}
+
+TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(24));
+    MultiControllerPage& page = *w.controllerPage(24);
+    ASSERT_EQ(page.rowCount(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(page.row(i)->isVisible(), i < 4) << i;
+    clickButton(*page.groupButton(2));
+    clickButton(*w.Butt(1));
+    clickButton(*w.Butt(24));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(page.row(i)->isVisible(), i >= 8 && i < 12) << i;
+    EXPECT_EQ(page.row(8)->SW_Name, "Pad 9");
+    EXPECT_EQ(page.row(8)->y(), 40);
+    // An edit of pad 12's ON value goes to segment 3, instance 41, index 2.
+    MultiControllerRow& pad12 = *page.row(11);
+    pad12.field(7).PutValue(0, 0, 0);
+    ASSERT_TRUE(pad12.field(2).Visible);
+    pad12.field(2).PutValue(0, 0, 99);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(45, 0, 4102), 99);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 41, 2) == 99; }));
+}
+
+TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentConfirms)
+{
+    // Stored multi 7: its second zone transposes by 5.
+    MultiClass source;
+    source.DATA = image;
+    ASSERT_TRUE(source.Calculate_Offsets());
+    source.w_MULTI_PAR_VALUE(43, 1, 21, 5);
+    D::MtnOBJ->Multi[7].CopyFrom(source.DATA);
+    SetupWin& w = open();
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    WinCopyZone* win = WinCopyZone::existing();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->windowTitle(), "Paste to Zone 1 From...");
+    EXPECT_TRUE(D::WinCopyZone_Win);
+    win->GridAction(7);
+    ASSERT_TRUE(win->ButL[1]->isVisible());
+    EXPECT_FALSE(win->ButL[3]->isVisible()) << "three zones";
+    EXPECT_EQ(win->ButL[1]->Caption().substr(0, 5), "2    ");
+
+    clickButton(*win->ButL[1]);
+    EXPECT_EQ(win->StatCompleted->text(), "Sending...");
+    EXPECT_FALSE(win->ButL[0]->isEnabled());
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Completed."; }));
+    EXPECT_TRUE(win->ButL[0]->isEnabled());
+    MultiClass held;
+    held.DATA = sim().objects[{11, 0}];
+    ASSERT_TRUE(held.Calculate_Offsets());
+    EXPECT_EQ(held.r_MULTI_PAR_VALUE(43, 0, 21), 5) << "the instrument's zone 1 is the pasted one";
+    EXPECT_EQ(held.read_ZONE_Common_Channel(0), 1) << "the zone keeps its channel";
+
+    // Refused by the instrument: no "Completed.", after two seconds it says so.
+    sim().refusedDumps[{11, 0, 0, 2, 0}] = 3;
+    clickButton(*win->ButL[2]);
+    EXPECT_EQ(win->StatCompleted->text(), "Sending...");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 3000));
+
+    // An ID without a multi: nothing pasted, nothing sent.
+    win->GridAction(9);
+    EXPECT_FALSE(win->ButL[0]->isVisible());
+    const std::size_t sent = sim().received().size();
+    win->paste(0);
+    EXPECT_EQ(win->StatCompleted->text(), "Not pasted.");
+    EXPECT_EQ(sim().received().size(), sent);
+}

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/SelectorWiring.h"
 
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
@@ -293,6 +294,9 @@ void App::Open_Editor()
         // Their domains, the FX chain editor's opener and the FX transfer window.
         New_FXModule::installDomains();
         FXWin::install();
+        // The object selectors: FX chains, songs, FX presets, multis, arpeggiator presets and
+        // the program chooser.
+        SelectorWiring::install();
         RecFX::install();
         Master_AFX::install();
         MultiFX::install();

@@ -60,8 +60,10 @@ void Edit_Program(Int channel, bool show)
         return;
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
+    // The first edit of a run shows the program the channel plays: asking for it changes
+    // nothing on the instrument, where a program change would replace its edit buffer.
     if (!Loaded_PN)
-        Select_Program(D::CUR_CHANNEL, 1);
+        Request_PRG_COM(D::CUR_CHANNEL);
     const Int ch = D::CUR_CHANNEL;
     MtnProgClass* program = editBuffer(ch);
     if (!show) {

@@ -8,8 +8,8 @@ namespace CommandModule {
 
 using Int = int64_t;
 
-// True once a program has been put on a channel in this run (the first edit selects program 1
-// when nothing was chosen before).
+// True once a program has been put on a channel in this run (the first edit asks the instrument
+// for the channel's program when nothing was chosen before, and changes no program).
 extern bool Loaded_PN;
 
 // Makes channel 0-15 current and asks the instrument for its program's common part.

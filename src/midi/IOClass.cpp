@@ -2,6 +2,9 @@
 // acknowledgements) and the state of the transfer under way.
 #include "midi/IOClass.h"
 
+#include <map>
+#include <string>
+
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/MidiWindows.h"
@@ -21,18 +24,28 @@
 
 namespace TransferHooks {
 namespace {
-std::function<void(int64_t)>& hook()
+std::map<std::string, std::function<void(int64_t)>>& hooks()
 {
-    static std::function<void(int64_t)> fn;
-    return fn;
+    static std::map<std::string, std::function<void(int64_t)>> fns;
+    return fns;
 }
 } // namespace
 void listChanged(int64_t typeCode)
 {
-    if (hook())
-        hook()(typeCode);
+    // A listener may replace the table while it runs: each call works on a copy.
+    const auto fns = hooks();
+    for (const auto& [owner, fn] : fns)
+        if (fn)
+            fn(typeCode);
 }
-void setListChanged(std::function<void(int64_t)> fn) { hook() = std::move(fn); }
+void setListChanged(std::function<void(int64_t)> fn) { setListChanged(std::string(), std::move(fn)); }
+void setListChanged(const std::string& owner, std::function<void(int64_t)> fn)
+{
+    if (fn)
+        hooks()[owner] = std::move(fn);
+    else
+        hooks().erase(owner);
+}
 } // namespace TransferHooks
 
 namespace {

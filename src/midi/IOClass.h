@@ -140,4 +140,6 @@ namespace TransferHooks {
 // The argument is the object-transfer type code whose list changed.
 void listChanged(int64_t typeCode);
 void setListChanged(std::function<void(int64_t)> fn);
+// The same for one of several listeners, by its owner's name (an empty function removes it).
+void setListChanged(const std::string& owner, std::function<void(int64_t)> fn);
 } // namespace TransferHooks

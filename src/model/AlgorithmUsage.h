@@ -1,8 +1,8 @@
 #pragma once
 // Where a stored algorithm is used: one line per layer of a stored program whose algorithm ID is
 // the one asked for, "0012  Program name:  Layer 3", in program and layer order. The algorithm IDs
-// of every stored program's layers are read once into a cache; later searches read the cache
-// until it is cleared (after programs were received or loaded, or on the user's "Refresh").
+// of every stored program's layers are read from the store at every search, so the list never
+// lags behind programs received, loaded, written or edited.
 #include <cstdint>
 #include <functional>
 #include <string>

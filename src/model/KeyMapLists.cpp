@@ -1,4 +1,5 @@
 #include "model/KeyMapLists.h"
+#include "model/ObjectClipboards.h"
 
 #include "model/MtnClass.h"
 
@@ -191,16 +192,12 @@ std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std
 
 namespace KeyMapClipboard {
 
-namespace {
-std::optional<ObjKeyMapClass>& slot()
+// The key map clipboard is the key map kind's clipboard of every object list.
+void copy(const ObjKeyMapClass& keyMap) { ObjectClipboards::copy(ObjKeyMapClass::kKind.typeCode, keyMap); }
+const ObjKeyMapClass* held()
 {
-    static std::optional<ObjKeyMapClass> k;
-    return k;
+    return dynamic_cast<const ObjKeyMapClass*>(ObjectClipboards::held(ObjKeyMapClass::kKind.typeCode));
 }
-} // namespace
-
-void copy(const ObjKeyMapClass& keyMap) { slot() = keyMap; }
-const ObjKeyMapClass* held() { return slot() ? &*slot() : nullptr; }
-void clear() { slot().reset(); }
+void clear() { ObjectClipboards::clear(ObjKeyMapClass::kKind.typeCode); }
 
 } // namespace KeyMapClipboard

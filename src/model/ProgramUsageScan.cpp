@@ -32,7 +32,9 @@ std::vector<std::string> ProgramUsageScan::linesFor(const MtnClass& store, Int i
     std::vector<std::string> lines;
     if (id < 1)
         return lines;
-    if (!built_ && !build(store, progress))
+    // Read afresh for every search: programs received, loaded, written or edited since show at
+    // once, and no answer a delete relies on lags behind the store.
+    if (!build(store, progress))
         return lines;
     for (const Entry& e : cache_)
         for (const Use& use : e.uses) {

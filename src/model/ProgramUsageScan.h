@@ -1,7 +1,8 @@
 #pragma once
-// A where-used search over the stored programs: what each program refers to is read once into a
-// cache, and every search after reads the cache until it is cleared (the user's "Refresh",
-// programs received or loaded). A search lists one line per use, in program order,
+// A where-used search over the stored programs: what each program refers to is read from the store
+// at every search (a walk over 8,191 programs' reference fields is quick), so the answer never
+// lags behind programs received, loaded, written or edited. A search lists one line per use, in
+// program order,
 // "0012  Program name:  <where>", e.g. "Layer 3" or "FX Insert".
 #include <cstdint>
 #include <functional>
@@ -25,9 +26,9 @@ public:
 
     void reset();
     bool cached() const { return built_; }
-    // The lines for id; an id below 1 lists nothing. While the cache is built, progress(program)
+    // The lines for id; an id below 1 lists nothing. While the store is read, progress(program)
     // hears each program visited and may stop the search by answering false (nothing is listed
-    // and the cache stays empty).
+    // and the last complete reading stays).
     std::vector<std::string> linesFor(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress);
 
 private:

@@ -1,5 +1,5 @@
 // The commands that bring a program or a layer up for editing, on the whole editor and the
-// simulated instrument: the first edit of a run chooses program 1, a chosen program fills the
+// simulated instrument: the first edit of a run keeps the channel's program, a chosen program fills the
 // channel's edit buffer, the layer window follows the layer chooser and stands aside for organ
 // programs and while the algorithm window is open, and refused numbers send nothing.
 #include "app/CommandModule.h"
@@ -83,18 +83,18 @@ protected:
 
 } // namespace
 
-TEST_F(EditProgramCommands, TheFirstEditOfARunChoosesProgramOneAndOpensTheCommonWindow)
+TEST_F(EditProgramCommands, TheFirstEditOfARunKeepsTheChannelsProgramAndOpensTheCommonWindow)
 {
     ASSERT_FALSE(CommandModule::Loaded_PN);
     const std::size_t before = sent();
     CommandModule::Edit_Program(3, true);
     EXPECT_EQ(D::CUR_CHANNEL, 3);
-    EXPECT_TRUE(sentSince(before, changeProgram(3, 1)));
-    EXPECT_TRUE(CommandModule::Loaded_PN);
-    EXPECT_EQ(Program_Banks_Module::MtnEDIT[3]().ProgramName(), D::MtnOBJ->Program[1].Name());
+    // No program change replaces what the channel plays; the editor asks for it instead.
+    EXPECT_FALSE(sentSince(before, changeProgram(3, 1)));
+    EXPECT_TRUE(editor.sim().programChanges.empty());
+    EXPECT_GT(sent(), before);
     ASSERT_TRUE(PrgCOMM::isOpen());
-    EXPECT_EQ(PrgCOMM::instance().L_Count(), Program_Banks_Module::MtnEDIT[3]().ProgramLayerNo - 1);
-    // Once a program is chosen, opening the editor again chooses nothing.
+    // Opening the editor again chooses nothing either.
     PrgCOMM::instance().close();
     QApplication::processEvents();
     const std::size_t again = sent();

@@ -4,7 +4,7 @@
 // from the algorithm bank; a layer muted and a column changed in the layer mixer; an operator and
 // an envelope of its FM layer edited on the FM page; a key map picked in the key map selector; an
 // organ program's drawbars dragged in the organ editor; a box of the program's insert chain moved
-// in the FX chain editor, reached from the program's chain control, and a modulation row edited
+// in the FX chain editor, reached from the program's chain control through the FX chain selector, and a modulation row edited
 // in the FX Mods window; the multi window opened from the main window's multi list, a zone's
 // program and the tempo changed and the multi written. Each edit is found in the instrument's
 // own copy. Then the program is written, received back with every edit, kept in a data file,
@@ -53,6 +53,7 @@
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/CMN_FXCon.h"
+#include "editors/select/FXSelect.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupWin.h"
@@ -610,8 +611,19 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
             ctl::key(w, Qt::Key_Escape);
         },
         ran);
+    // The chain control opens the FX chain selector on the program's insert chain; its EDIT
+    // opens the chain editor, and the selector comes back when the editor closes.
     testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr) << "the chain selector did not open";
+    EXPECT_EQ(selector->windowTitle(), "Program Chn: 2  Select FX Chain for Insert");
+    clickWidget(*selector->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 6000)) << "the chain editor did not open";
+    ASSERT_EQ(FXSelect::existing(), selector);
+    EXPECT_TRUE(selector->isVisible());
+    clickWidget(*selector->ExitC);
+    QApplication::processEvents();
+    EXPECT_EQ(D::FXSelect_Win, 0);
     EXPECT_TRUE(moved);
     EXPECT_TRUE(modEdited);
     EXPECT_NE(instrumentChain().base.uint16(58), depthBefore); // the instrument's row 0 depth

@@ -21,6 +21,11 @@
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/info/VinfoP.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/FXSelectPstID.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/select/SongSelect.h"
+#include "model/ObjectClipboards.h"
 #include "model/VP_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ClockWin.h"
@@ -107,6 +112,11 @@ void resetEditorState()
     destroyWindow<MultiFX>();
     destroyWindow<SetupWin>();
     destroyWindow<VinfoP>();
+    destroyWindow<FXSelect>();
+    destroyWindow<SongSelect>();
+    destroyWindow<FXSelectPstID>();
+    destroyWindow<ProgSelect>();
+    ObjectClipboards::clearAll();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();

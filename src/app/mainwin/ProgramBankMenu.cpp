@@ -48,8 +48,8 @@ MenuRunner& menuRunner()
     return runner;
 }
 
-// The real menu at the mouse: separators, disabled items as given; the chosen item's tag.
-Int popUp(const std::vector<MenuItem>& items)
+// The real menu at a screen point: separators, disabled items as given; the chosen item's tag.
+Int popUp(const std::vector<MenuItem>& items, QPoint at)
 {
     QMenu menu;
     for (const MenuItem& item : items) {
@@ -61,11 +61,20 @@ Int popUp(const std::vector<MenuItem>& items)
         action->setData(QVariant::fromValue<qlonglong>(item.tag));
         action->setEnabled(item.enabled);
     }
-    const QAction* chosen = menu.exec(QCursor::pos());
+    const QAction* chosen = menu.exec(at);
     return chosen ? Int(chosen->data().toLongLong()) : 0;
 }
 
 } // namespace
+
+Int chooseFrom(const std::vector<MenuItem>& items, Int x, Int y, bool atMouse)
+{
+    if (items.empty())
+        return 0;
+    if (menuRunner())
+        return menuRunner()(items);
+    return popUp(items, atMouse ? QCursor::pos() : QPoint(int(x), int(y)));
+}
 
 void setMenuRunner(MenuRunner runner) { menuRunner() = std::move(runner); }
 
@@ -107,7 +116,7 @@ void PopUpPrgInBank(Int id, Int x, Int y)
         return;
     // The activation the menu causes when it closes must not send the mode again.
     TMAIN::ifOpen([](TMAIN& main) { main.NoDump = true; });
-    const Int tag = menuRunner() ? menuRunner()(items) : popUp(items);
+    const Int tag = chooseFrom(items, x, y, true);
     if (tag != 0)
         HandlerPopUpInBank(tag, id);
 }
@@ -117,8 +126,8 @@ void HandlerPopUpInBank(Int tag, Int id)
     switch (tag) {
     case 1: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 1, id); break;
     case 2: Win_Manage_Module::Editor_ROM_Functions(kProgramType, 2, id); break;
-    case 3: TMAIN_Module::open("program-file-save", CurX, CurY); break;
-    case 4: TMAIN_Module::open("program-file-load", CurX, CurY); break;
+    case 3: TMAIN_Module::open("program-file-save", id, D::CUR_CHANNEL); break;
+    case 4: TMAIN_Module::open("program-file-load", id, D::CUR_CHANNEL); break;
     case 5: Master_Module::COM_Delete_OBJ(kProgramType, id); break;
     case 6: TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->RenameProgramHere_prg(); }); break;
     case 9: TMAIN_Module::open("info", CurX, CurY); break;

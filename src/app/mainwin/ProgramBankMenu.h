@@ -30,12 +30,17 @@ std::vector<MenuItem> programMenuItems(Int id);
 using MenuRunner = std::function<Int(const std::vector<MenuItem>& items)>;
 void setMenuRunner(MenuRunner runner);
 
+// Pops items up (at the mouse, or at the screen point x, y) and answers the chosen tag, 0 for
+// none; the runner answers in its place when one is installed.
+Int chooseFrom(const std::vector<MenuItem>& items, Int x, Int y, bool atMouse);
+
 // Pops the menu of program id up at the mouse (x, y are recorded only) and runs the chosen
 // command. The caller has made the program current on the current channel.
 void PopUpPrgInBank(Int id, Int x, Int y);
 
-// Runs the command of a tag on program id: 1 copy, 2 paste/write, 3 save as arrangement file,
-// 4 load/write from arrangement file, 5 delete, 6 rename, 9 info page, 10 add to the program
+// Runs the command of a tag on program id: 1 copy, 2 paste/write, 3 save as arrangement file
+// (opener "program-file-save", x the ID, y the channel), 4 load/write from arrangement file
+// ("program-file-load", likewise), 5 delete, 6 rename, 9 info page, 10 add to the program
 // library, 11 program properties; any other tag does nothing.
 void HandlerPopUpInBank(Int tag, Int id);
 

@@ -149,15 +149,6 @@ FXWin::FXWin()
 void FXWin::install()
 {
     TMAIN_Module::setOpener("fx-chain", [](Int kind, Int chain) { Edit_FXChains(kind, chain, D::CUR_LAYER); });
-    // The program's and the layers' chain controls lead to the chain they name: until the chain
-    // selector is there (whose EDIT does the same), straight into the editor. The master's and
-    // the multi's override choices need the selector itself and wait for it.
-    ProgramPageHooks::hooks().FXSelect_ShowMe = [](Int mode, Int, Int layer, Int) {
-        if (mode >= 501 && mode <= 504)
-            Edit_FXChains(mode, mode == 504 ? layer : 0, layer);
-        else
-            ProgramPageHooks::logMissing("the FX chain selector");
-    };
     // The FX modulation window's "Write": the same dialog; the write ends FX editing on the
     // instrument, which goes on afterwards.
     FXMODWin::writeDialog() = [](Int id, Int type, Int layer, const std::string& name) {

@@ -204,8 +204,9 @@ void ReceiveFX(Int action, Int a, Int b) { RecFX::instance().ShowMe(action, a, b
 
 void selectPreset(Int chain, Int box)
 {
-    if (TMAIN_Module::open("fx-preset-select", chain, box))
-        ReceiveFX(0, 0, 0);
+    // The selector stays open while the user tries presets; it asks for the changed chain when
+    // it closes.
+    TMAIN_Module::open("fx-preset-select", chain, box);
 }
 
 } // namespace FX_menu_Module

@@ -25,7 +25,7 @@ void chainFileAction(Int tag, Int chain);
 // Opens the FX transfer window for an action; returns when it has closed.
 void ReceiveFX(Int action, Int a, Int b);
 // The "Select" button of a box: the FX preset selector (opener "fx-preset-select", x the chain,
-// y the box), then the chain read again.
+// y the box), which has the chain read again when it closes.
 void selectPreset(Int chain, Int box);
 // Writes the chain edit object of the chain being edited (filled from the clipboard or a file)
 // into the instrument's edit buffer of that chain, marks it changed, and reads it back.

@@ -16,6 +16,7 @@
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "editors/select/FXSelect.h"
 #include "midi/ObjectModule.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
@@ -24,6 +25,7 @@
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
 
+#include <QApplication>
 #include <QTimer>
 
 using namespace fxbench;
@@ -355,9 +357,10 @@ TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
     EXPECT_EQ(countCommands(0x13), 1);
 }
 
-TEST_F(ChainEditor, TheProgramsChainControlsLeadIntoTheEditorOnTheChainTheyName)
+TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)
 {
     FXWin::install();
+    FXSelect::install();
     instrumentChain(1);
     // The modal editor is looked at and closed from inside its own wait.
     struct Seen {
@@ -376,17 +379,31 @@ TEST_F(ChainEditor, TheProgramsChainControlsLeadIntoTheEditorOnTheChainTheyName)
     } cases[] = {{503, 0, 35}, {501, 0, 32}, {502, 0, 33}, {504, 3, 3}};
     for (const Case& c : cases) {
         seen = {};
-        lookAndClose();
         ProgramPageHooks::hooks().FXSelect_ShowMe(c.mode, 0, c.layer, 4120);
+        FXSelect* selector = FXSelect::existing();
+        ASSERT_NE(selector, nullptr) << c.mode;
+        ASSERT_TRUE(selector->ButEDIT->isVisibleTo(selector)) << c.mode;
+        lookAndClose();
+        ctl::click(*selector->ButEDIT, 10, 8);
         EXPECT_TRUE(seen.open) << c.mode;
         EXPECT_EQ(seen.chain, c.chain) << c.mode;
         EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; })) << c.mode;
+        // The selector comes back when the editor has closed.
+        EXPECT_TRUE(selector->isVisible()) << c.mode;
+        selector->close();
+        QApplication::processEvents();
     }
-    // An override choice of the master or the multi needs the selector itself: nothing opens.
+    // An override chain of the master or the multi has no chain editor: no EDIT, nothing opens.
     ObjectModule::Cur_Chain = 35;
     ProgramPageHooks::hooks().FXSelect_ShowMe(701, 0, 0, 4120);
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->ButEDIT->isVisibleTo(selector));
+    selector->ButEDIT_Click();
     EXPECT_EQ(D::FXWin_Win, 0);
     EXPECT_EQ(ObjectModule::Cur_Chain, 35);
+    selector->close();
+    QApplication::processEvents();
 }
 
 TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)

@@ -141,9 +141,11 @@ void Master_AFX::buildRow(ParControlRow*& row, int top, Int base, Int mode)
         New_MasterModule::control(base + n).EH_MouseMove(0, 0, -1, -1);
         controls::ACT_READY = true;
     };
-    row->Click_FX = [mode](Int n) {
-        ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe, "the FX chain selector", mode, n, Int(0),
-                               Int(0));
+    // The row's chain strip picks the master's own chain of that aux (its override chain).
+    row->Click_FX = [mode](Int) {
+        const Int override = mode == 501 ? 3162 : 3164;
+        ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe, "the FX chain selector",
+                               mode == 501 ? Int(701) : Int(702), Int(0), Int(0), master(override));
     };
     row->MakeEraser = [row](Int w, Int h) {
         QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);

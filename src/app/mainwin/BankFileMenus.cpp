@@ -1,0 +1,205 @@
+#include "app/mainwin/BankFileMenus.h"
+
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/loader/Mtn_Loader.h"
+#include "editors/midi/M_REC.h"
+#include "editors/midi/M_TRN.h"
+#include "files/ArrangementFiles.h"
+#include "files/BankLoaders.h"
+#include "files/BankWriters.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/SetupArrangeClass.h"
+#include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
+
+#include <algorithm>
+
+namespace Menu_Module {
+
+namespace D = Declaration_Module;
+
+namespace {
+
+constexpr Int kLastId = MtnClass::kSlots - 1;
+constexpr Int kUserPrograms = 1; // bulk-transfer kinds
+constexpr Int kMultis = 8;
+
+void runPrograms(Int bank, const std::vector<MenuItem>& items, Int x, Int y)
+{
+    const Int tag = chooseFrom(items, x, y, false);
+    if (tag != 0)
+        HandlerPopUpBank(bank, tag);
+}
+
+std::string trimmedName(const std::string& name) { return ObjectNames::shownName(name); }
+
+std::optional<std::string> openFile(const ArrangementFiles::FileType& type, const std::string& title)
+{
+    platform::FileDialogRequest request;
+    request.title = title;
+    request.typeName = type.typeName;
+    request.extension = type.extension;
+    return platform::chooseFile(request);
+}
+
+} // namespace
+
+std::vector<MenuItem> programFileItems()
+{
+    return {{"Load User Program Data ", 500}, {"Save User Program Data ", 600}, {"-", 0}, {"Program Object Loader ", 900}};
+}
+
+std::vector<MenuItem> programMidiItems() { return {{"Receive USER programs ", 200}, {"Send USER programs ", 300}}; }
+
+void PopUpPrgFile(Int bank, Int x, Int y) { runPrograms(bank, programFileItems(), x, y); }
+void PopUpPrgMIDI(Int bank, Int x, Int y) { runPrograms(bank, programMidiItems(), x, y); }
+
+std::string suggestedBankName(Int) { return "USER Programs"; }
+
+void HandlerPopUpBank(Int bank, Int tag)
+{
+    switch (tag) {
+    case 200: M_REC::instance().ShowMe(kUserPrograms); break;
+    case 300: M_TRN::instance().ShowMe(kUserPrograms); break;
+    case 500: Mtn_File_Module::LoadTo_Bank_Program_USER(true, "", true); break;
+    case 600: Mtn_File_Module::Save_Bank_Program_USER(true, suggestedBankName(bank)); break;
+    case 700: InitializeProgramBank(bank); break;
+    // The object loader, which loads programs with the objects they use from a data file.
+    case 900: Mtn_Loader::instance().ShowMe(); break;
+    default: break;
+    }
+}
+
+void InitializeProgramBank(Int bank)
+{
+    if (!D::MtnOBJ || bank < 0)
+        return;
+    const Int first = 128 * bank + 1;
+    const Int last = std::min<Int>(128 * bank + 128, kLastId);
+    for (Int id = first; id <= last; ++id)
+        D::MtnOBJ->Program.clear(id);
+    TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->PRGGrid->PaintMe(); });
+}
+
+std::vector<MenuItem> multiFileItems()
+{
+    return {{"Load Multi User Data", 5}, {"Save Multi User Data", 6}, {"-", 0},
+            {"Load/Write Multi Arrangement from File", 4}, {"Save Multi Arrangement As...", 3}};
+}
+
+std::vector<MenuItem> multiMidiItems() { return {{"Receive Multi All  Data", 2}, {"-", 0}, {"Send Multi All Data ", 3}}; }
+
+void PopUpSetupFile(Int x, Int y)
+{
+    const Int current = D::CUR_SetNo;
+    const Int tag = chooseFrom(multiFileItems(), x, y, false);
+    if (tag == 3)
+        SaveMultiArrangement(current);
+    else if (tag == 4)
+        LoadMultiArrangement(current);
+    else if (tag == 5 || tag == 6)
+        HandlerPopUpSetupBank(tag);
+}
+
+void PopUpSetupMIDI(Int x, Int y)
+{
+    const Int tag = chooseFrom(multiMidiItems(), x, y, false);
+    if (tag != 0)
+        HandlerPopUpSetupBank(tag);
+}
+
+void HandlerPopUpSetupBank(Int tag)
+{
+    switch (tag) {
+    case 2: M_REC::instance().ShowMe(kMultis); break;
+    case 3: M_TRN::instance().ShowMe(kMultis); break;
+    case 5: Mtn_File_Module::LoadTo_Bank_Setup(true, "", true); break;
+    case 6: Mtn_File_Module::Save_Bank_Obj(15, true, "USER Multis"); break;
+    default: break;
+    }
+}
+
+void SaveProgramArrangement(Int id, Int channel)
+{
+    if (!D::MtnOBJ || id < 1 || id > kLastId)
+        return;
+    const ObjProgramClass& program = D::MtnOBJ->Program[id];
+    auto arrangement = SetupArrangeClass::ForProgram(D::MtnOBJ(), program, id, std::clamp<Int>(channel, 0, 15),
+                                                     ArrangementFiles::factoryStore());
+    if (!arrangement) {
+        platform::messageBox("Program " + std::to_string(id) + " holds no data to save.");
+        return;
+    }
+    ArrangementFiles::SaveProgramAs(*arrangement, id, trimmedName(program.Name()));
+}
+
+void LoadProgramArrangement(Int id, Int channel)
+{
+    if (!D::MtnOBJ || id < 1 || id > kLastId)
+        return;
+    const auto path = openFile(ArrangementFiles::kProgramArrangement, "Load/Write Program from File");
+    if (!path)
+        return;
+    std::string why;
+    auto arrangement = ArrangementFiles::ProgramFromFile(*path, std::clamp<Int>(channel, 0, 15), &why);
+    if (!arrangement) {
+        platform::messageBox("The program arrangement cannot be read: " + why);
+        return;
+    }
+    if (D::MtnOBJ->Program[id].OK() &&
+        platform::askBox("Write it over " + std::to_string(id) + "  " + trimmedName(D::MtnOBJ->Program[id].Name()) + "?",
+                         {"Cancel", "Write"}, 0) != 1)
+        return;
+    arrangement->SetNo = id;
+    arrangement->SendProgramArr(false);
+}
+
+void SaveMultiArrangement(Int id)
+{
+    if (!D::MtnOBJ || id < 1 || id > kLastId)
+        return;
+    auto arrangement = SetupArrangeClass::ForMulti(D::MtnOBJ(), id, ArrangementFiles::factoryStore());
+    if (!arrangement) {
+        platform::messageBox("Multi " + std::to_string(id) + " holds no data to save.");
+        return;
+    }
+    ArrangementFiles::SaveMultiAs(*arrangement, id, trimmedName(D::MtnOBJ->Multi[id].Name()));
+}
+
+void LoadMultiArrangement(Int id)
+{
+    if (!D::MtnOBJ || id < 1 || id > kLastId)
+        return;
+    const auto path = openFile(ArrangementFiles::kMultiArrangement, "Load/Write Multi Arrangement from File");
+    if (!path)
+        return;
+    std::string why;
+    auto arrangement = ArrangementFiles::MultiFromFile(*path, &why);
+    if (!arrangement) {
+        platform::messageBox("The multi arrangement cannot be read: " + why);
+        return;
+    }
+    if (D::MtnOBJ->Multi[id].OK() &&
+        platform::askBox("Write it over multi " + std::to_string(id) + "  " + trimmedName(D::MtnOBJ->Multi[id].Name()) + "?",
+                         {"Cancel", "Write"}, 0) != 1)
+        return;
+    arrangement->SetNo = id;
+    arrangement->SendSetupArr(false);
+}
+
+void installBankMenus()
+{
+    auto bank = [] { return D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] / 128; };
+    TMAIN_Module::setOpener("file-program", [bank](Int x, Int y) { PopUpPrgFile(bank(), x, y); });
+    TMAIN_Module::setOpener("midi-program", [bank](Int x, Int y) { PopUpPrgMIDI(bank(), x, y); });
+    TMAIN_Module::setOpener("file-multi", [](Int x, Int y) { PopUpSetupFile(x, y); });
+    TMAIN_Module::setOpener("program-file-save", [](Int id, Int channel) { SaveProgramArrangement(id, channel); });
+    TMAIN_Module::setOpener("program-file-load", [](Int id, Int channel) { LoadProgramArrangement(id, channel); });
+}
+
+} // namespace Menu_Module

@@ -1,0 +1,46 @@
+#pragma once
+// The File and MIDI menus of the main window's program and multi banks and the commands behind
+// them: load and save the user program bank and the multi bank files, the object loader, receive
+// and send the user programs and all multis, and save or load one program or multi as an
+// arrangement file. Items are the context menu's MenuItem rows (caption, tag, enabled).
+#include "app/mainwin/ProgramBankMenu.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Menu_Module {
+
+// Program bank: File menu (500 load, 600 save, 900 object loader) and MIDI menu (200 receive,
+// 300 send).
+std::vector<MenuItem> programFileItems();
+std::vector<MenuItem> programMidiItems();
+void PopUpPrgFile(Int bank, Int x, Int y);
+void PopUpPrgMIDI(Int bank, Int x, Int y);
+// Runs a program bank command; the bank (current program / 128) names the suggested file.
+void HandlerPopUpBank(Int bank, Int tag);
+// Empties stored programs 128 x bank + 1 to 128 x bank + 128 (only IDs within 1-8191); the
+// instrument keeps its own.
+void InitializeProgramBank(Int bank);
+// The file name suggested for saving the user bank of the current program's bank.
+std::string suggestedBankName(Int bank);
+
+// Multi bank: File menu (5 load, 6 save, 4 load arrangement, 3 save arrangement) and MIDI menu
+// (2 receive, 3 send).
+std::vector<MenuItem> multiFileItems();
+std::vector<MenuItem> multiMidiItems();
+void PopUpSetupFile(Int x, Int y);
+void PopUpSetupMIDI(Int x, Int y);
+void HandlerPopUpSetupBank(Int tag);
+
+// One program as an arrangement file: saved with its chains and algorithms, or read and written
+// (after a question) under the ID with them. A cancelled dialog ends the command.
+void SaveProgramArrangement(Int id, Int channel);
+void LoadProgramArrangement(Int id, Int channel);
+void SaveMultiArrangement(Int id);
+void LoadMultiArrangement(Int id);
+
+// Installs the openers "file-program", "midi-program", "file-multi", "program-file-save" and
+// "program-file-load".
+void installBankMenus();
+
+} // namespace Menu_Module

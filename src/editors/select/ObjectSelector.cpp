@@ -1,0 +1,266 @@
+#include "editors/select/ObjectSelector.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
+#include "controls/LibControl.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "editors/select/ObjectSelectMenu.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObjectLists.h"
+#include "model/Win_Manage_Module.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+using Int = ObjectSelector::Int;
+
+namespace {
+constexpr QRgb kManagerText = 0xEEC68A;
+} // namespace
+
+ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+      background_(background), typeCode_(typeCode), allHeading_(allHeading)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Movable modal: the pick belongs to the slot the window was opened for.
+    setWindowModality(Qt::ApplicationModal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Grid = new QvrGridControl(this);
+    Grid->HeadHeight = 24;
+    Grid->RowHeight = 20;
+    Grid->DisplayType = 2;
+    Grid->TextSize = 12;
+    Grid->setFocusPolicy(Qt::StrongFocus);
+    Grid->ValueChanged = [this](Int value, Int) { Grid_ValueChanged(value); };
+    Grid->Double_Click = [this] { close(); };
+    Grid->GetCaption = [this](Int value, Int column) { return rowCaption(value, column); };
+    Grid->Pop = [this](Int value, Int, Int x, Int y) { Grid_Pop(value, x, y); };
+
+    ExitC = makeButton("OK", QRect(0, 0, 52, 18), 11, 5);
+    ExitC->Click = [this] { close(); };
+
+    ButLib = makeButton("MANAGER", QRect(10, 2, 70, 18), 10, 93);
+    ButLib->TextColor = QColor::fromRgb(kManagerText);
+    ButLib->OpenMe = [b = ButLib] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(93);
+        b->Style = s.style;
+        b->resize(b->width(), static_cast<int>(s.height));
+    };
+    ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
+
+    ButView = makeButton("Found", QRect(0, 0, 62, 18), 10, 92);
+    ButView->Click = [this] {
+        const QPoint below = ButView->mapToGlobal(QPoint(0, ButView->height()));
+        const Int view = SearchObjPop(below.x(), below.y());
+        if (view > 0)
+            GridShow_Type(view);
+    };
+
+    LibC = new LibControl(this);
+    LibC->setGeometry(-512, 22, 600, 465);
+    LibC->MeColor = background;
+    LibC->hide();
+}
+
+Button_Class* ObjectSelector::makeButton(const char* caption, QRect at, int fontSize, Int scheme)
+{
+    auto* b = new Button_Class(this);
+    b->Caption = caption;
+    b->FontSize = fontSize;
+    b->TextColor = QColor(255, 255, 255);
+    b->RC = b->GC = b->BC = 35;
+    b->setGeometry(at);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->OpenMe = [b, scheme] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(scheme);
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(s.textColor);
+        b->resize(b->width(), static_cast<int>(s.height));
+    };
+    return b;
+}
+
+std::string ObjectSelector::viewCaption(Int view, const std::string& allHeading)
+{
+    switch (view) {
+    case kFound: return "Found";
+    case kSorted: return "Sorted A...Z";
+    case kAll: return allHeading;
+    case kUser: return "User";
+    default: return {};
+    }
+}
+
+Int ObjectSelector::SearchObjPop(Int x, Int y)
+{
+    MenuTree::Node root;
+    root.add(MenuTree::Node::leaf("Found", kFound));
+    root.add(MenuTree::Node::leaf("Sorted A...Z", kSorted));
+    root.add(MenuTree::Node::leaf("All", kAll));
+    root.add(MenuTree::Node::leaf("User", kUser));
+    const auto chosen = PopupMenu::choose(root, x, y);
+    return chosen ? *chosen : -1;
+}
+
+void ObjectSelector::GridShow_Type(Int view)
+{
+    if (view < kFound || view > kUser)
+        return;
+    GridMode = view;
+    if (view == kAll) {
+        Grid->ChangeMode(0, {}, StoredObjectLists::kLastId, allHeading_);
+    } else {
+        StoredObjectLists::Rows rows;
+        if (D::MtnOBJ)
+            rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1);
+        const std::string heading = view == kFound ? "Found:" : view == kSorted ? "Sorted A...Z:" : "User:";
+        Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), heading);
+    }
+    Grid->setRow(-1);
+    ButView->SetCaption(viewCaption(view, allHeading_));
+    ButView->reDraw(false);
+    Grid->PaintMe();
+}
+
+void ObjectSelector::selectRowOf(Int id)
+{
+    for (Int r = 0; r < Grid->getRows(); ++r)
+        if (Grid->rowValue(r) == id) {
+            Grid->setRow(r);
+            Grid->PaintMe();
+            return;
+        }
+}
+
+std::string ObjectSelector::rowCaption(Int id, Int column) const
+{
+    if (column == 0)
+        return std::to_string(id);
+    if (column == 1 && D::MtnOBJ && id >= 0 && id <= StoredObjectLists::kLastId && MtnClass::HasType(typeCode_))
+        return D::MtnOBJ->ObjectOf(typeCode_, id).Name();
+    return {};
+}
+
+void ObjectSelector::Grid_ValueChanged(Int value)
+{
+    if (value >= 0)
+        SelectObject(value);
+}
+
+void ObjectSelector::Grid_Pop(Int value, Int x, Int y)
+{
+    // The grid applied the clicked row first.
+    const Int id = value >= 1 ? value : Cur_Obj;
+    const QPoint at = Grid->mapToGlobal(QPoint(int(x), int(y)));
+    if (ObjectSelectMenu::PopSubObjEdit(typeCode_, id, at.x(), at.y()) == ObjectSelectMenu::kPaste)
+        pasted(id);
+}
+
+void ObjectSelector::pasted(Int id)
+{
+    Grid->PaintMe();
+    SelectObject(id);
+}
+
+void ObjectSelector::ShowLib(bool show)
+{
+    libraryShown(show);
+    if (show) {
+        LibC->setGeometry(0, 0, std::max(width(), 600), height());
+        if (width() < LibC->width())
+            resize(LibC->width(), height());
+        LibC->resize(width(), height());
+        LibC->InitializeLib(typeCode_);
+        LibC->MeColor = background_;
+        ButLib->TextColor = QColor(255, 255, 255);
+        ButLib->SetCaption("Close");
+        LibC->ResizeMe();
+        LibC->show();
+        ButLib->raise();
+    } else {
+        ButLib->TextColor = QColor::fromRgb(kManagerText);
+        ButLib->SetCaption("MANAGER");
+        LibC->hide();
+        ResizeMe();
+    }
+    ButLib->reDraw(false);
+    update();
+}
+
+void ObjectSelector::libraryShown(bool shown)
+{
+    Grid->setVisible(!shown);
+    ExitC->setVisible(!shown);
+    ButView->setVisible(!shown);
+}
+
+void ObjectSelector::ResizeMe()
+{
+    if (LibC->isVisible()) {
+        LibC->setGeometry(0, 0, width(), height());
+        LibC->ResizeMe();
+        return;
+    }
+    const int top = Grid->y();
+    const int rows = std::max(0, (height() - top - 24 - footMargin + 18) / 20);
+    Grid->resize(Grid->width(), rows * 20 + 24);
+    ExitC->move(width() - 62, height() - 32);
+    Grid->PaintMe();
+}
+
+void ObjectSelector::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        NRPN_Module::NRPN_1 = 0;
+    }
+    QWidget::changeEvent(e);
+}
+
+void ObjectSelector::keyPressEvent(QKeyEvent* e)
+{
+    const bool command = e->modifiers() & Qt::ControlModifier;
+    if (e->key() == Qt::Key_Escape || (command && e->key() == Qt::Key_W)) {
+        close();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QWidget::keyPressEvent(e);
+        return;
+    default: break;
+    }
+    // Other keys play the computer-keyboard piano.
+    if (!e->text().isEmpty() && Win_Manage_Module::PlayNoteON) {
+        Win_Manage_Module::PlayNoteON(e->text().toStdString());
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ObjectSelector::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+}
+
+void ObjectSelector::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// What the object selectors share (FX chains, songs, FX presets, multis, arpeggiator presets):
+// a list of the stored objects of one kind with the views "Found" (by ID), "Sorted A...Z", "All"
+// (every ID 1-8191) and "User" (from 4096), a right-click menu to copy, paste and delete, the
+// library manager panel for the kind, "OK" and the keys that close the window.
+//
+// A click or an arrow key on a row applies that object at once to the target the window was
+// opened for; OK, a double click, Escape and Command-W only close the window. Each opening names
+// its own target, so nothing of an earlier opening decides where a later pick lands.
+#include <QColor>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class Button_Class;
+class LibControl;
+class QLabel;
+class QvrGridControl;
+
+class ObjectSelector : public QWidget {
+public:
+    using Int = int64_t;
+    enum View : Int { kFound = 1, kSorted = 2, kAll = 3, kUser = 4 };
+
+    // The window of an object-transfer type code; the heading of the "All" view names its kind
+    // ("All FX:", "All Songs:").
+    ObjectSelector(Int typeCode, const std::string& allHeading, QColor background);
+
+    // Fills the list in a view (1-4); any other number changes nothing. No row is selected.
+    void GridShow_Type(Int view);
+    // Opens (true) or closes (false) the library manager panel over the window.
+    void ShowLib(bool show);
+    // Applies the object to the target of this opening (a negative ID applies nothing).
+    virtual void SelectObject(Int id) = 0;
+    // The row captions: the ID and the stored object's name.
+    virtual std::string rowCaption(Int id, Int column) const;
+    // Selects the row of an ID in the list shown, when it is there.
+    void selectRowOf(Int id);
+
+    Int typeCode() const { return typeCode_; }
+    Int Cur_Obj = 0;
+    Int GridMode = kFound;
+
+    QvrGridControl* Grid = nullptr;
+    Button_Class* ExitC = nullptr;
+    Button_Class* ButLib = nullptr;
+    Button_Class* ButView = nullptr;
+    LibControl* LibC = nullptr;
+
+    // The view menu below the view button: "Found" 1, "Sorted A...Z" 2, "All" 3, "User" 4; -1
+    // when dismissed.
+    static Int SearchObjPop(Int x, Int y);
+    // The caption the view button shows for a view.
+    static std::string viewCaption(Int view, const std::string& allHeading);
+
+protected:
+    // Lays the window out for its size; the base fits the grid to whole rows above the foot.
+    virtual void ResizeMe();
+    // Hides and shows the window's own controls around the library panel.
+    virtual void libraryShown(bool shown);
+    // Called when a paste reached the instrument: the list and the target follow.
+    virtual void pasted(Int id);
+
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    // Makes a button of the selectors' look, colour scheme given.
+    Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
+    // The grid's row at the foot: the rows of whole 20-pixel steps that fit.
+    int footMargin = 40;
+    QColor background_;
+
+private:
+    void Grid_ValueChanged(Int value);
+    void Grid_Pop(Int value, Int x, Int y);
+
+    Int typeCode_;
+    std::string allHeading_;
+};

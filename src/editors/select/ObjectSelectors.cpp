@@ -1,0 +1,16 @@
+#include "editors/select/ObjectSelectors.h"
+
+#include "editors/select/FXSelect.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/select/SongSelect.h"
+
+namespace ObjectSelectors {
+
+void install()
+{
+    FXSelect::install();
+    SongSelect::install();
+    ProgSelect::install();
+}
+
+} // namespace ObjectSelectors

@@ -1,0 +1,162 @@
+#include "editors/select/ProgSelect.h"
+
+#include "controls/Button_Class.h"
+#include "controls/QvrCont.h"
+#include "controls/QvrGridControl.h"
+#include "editors/setup/New_SetupModule.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
+#include "midi/Master_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/StoredObjectLists.h"
+#include "model/Win_Manage_Module.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace D = Declaration_Module;
+using Int = ProgSelect::Int;
+
+std::function<void()>& ProgSelect::openLibrarian()
+{
+    static std::function<void()> fn;
+    return fn;
+}
+
+void ProgSelect::install()
+{
+    controls::padControlHooks().programSelector = [](QvrCont& control, int64_t channel) {
+        ProgSelect& w = instance();
+        w.forPadControl(&control);
+        w.ShowMe("Pad", channel, 0);
+    };
+    TransferHooks::setListChanged("ProgSelect", [](int64_t typeCode) {
+        if (typeCode == ObjProgramClass::kKind.typeCode)
+            ifOpen([](ProgSelect& w) { w.Grid->PaintMe(); });
+    });
+}
+
+ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All Programs:", QColor(0x32, 0x34, 0x38))
+{
+    setWindowTitle("Program Select");
+    setMinimumSize(320, 64);
+    setMaximumSize(790, 32000);
+    resize(790, 430);
+    // A floating window: the programs are tried while playing.
+    setWindowModality(Qt::NonModal);
+    attachWindow(this, {.openFlag = nullptr, .openCount = nullptr, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+
+    Grid->setGeometry(3, 27, 310, 390);
+    Grid->Initialize(40, 150, 120, 3, QColor(0x03, 0x04, 0x05));
+    Grid->SetCustomColors(1, false);
+    footMargin = 30;
+    ButView->hide();
+    ButView->move(-200, -200);
+
+    BBuser = makeButton("USER", QRect(332, 29, 88, 20), 10, 95);
+    BBuser->Click = [this] { GridShow_Type(kUser); };
+    BBank3 = makeButton("All Programs", QRect(332, 58, 88, 20), 10, 95);
+    BBank3->Click = [this] { GridShow_Type(kAll); };
+    BAZ = makeButton("A...Z", QRect(429, 29, 88, 20), 11, 95);
+    BAZ->Click = [this] { GridShow_Type(kSorted); };
+    BFound = makeButton("Found", QRect(429, 58, 88, 20), 11, 95);
+    BFound->Click = [this] { GridShow_Type(kFound); };
+    BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
+    BLib->Click = [] {
+        if (openLibrarian())
+            openLibrarian()();
+    };
+    ButLib->hide();
+    ButLib->move(-200, -200);
+
+    StatPN = new QLabel("-", this);
+    StatPN->setGeometry(13, 4, 389, 20);
+    StatPN->setStyleSheet("QLabel { color: rgb(150, 200, 255); background: transparent; font-size: 14px; font-weight: bold; }");
+
+    ExitC->setGeometry(636, 392, 52, 18);
+    ButNONE = makeButton("NONE", QRect(553, 392, 58, 18), 11, 5);
+    ButNONE->Click = [this] {
+        SelectObject(0);
+        close();
+    };
+    GridShow_Type(kFound);
+}
+
+void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
+{
+    TypeX = key;
+    // A zone's opening names its zone now: a later change of the current channel moves nothing.
+    MyChan = key == "Szone" ? D::CUR_CHANNEL : channel;
+    if (key != "Pad")
+        padControl_ = nullptr;
+    ButNONE->setVisible(key == "Szone");
+    const char* title = key == "Pad" ? "Program Select: Pads Program"
+                        : key == "Szone" ? "Program Select: Zone Program"
+                                         : "Program Select";
+    setWindowTitle(title);
+    show();
+    raise();
+    activateWindow();
+    Grid->PaintMe();
+}
+
+std::string ProgSelect::rowCaption(Int id, Int column) const
+{
+    if (column == 0)
+        return std::to_string(id);
+    if (!D::MtnOBJ || id < 1 || id > StoredObjectLists::kLastId)
+        return {};
+    const ObjProgramClass& p = D::MtnOBJ->Program[id];
+    if (column == 1)
+        return p.Name();
+    if (column == 2 && p.OK()) {
+        const Int c = p.CatM();
+        if (c >= 0 && c < Int(Program_Banks_Module::CategoryPrg_M.size()))
+            return Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
+    }
+    return {};
+}
+
+void ProgSelect::SelectObject(Int id)
+{
+    if (id < 0 || id > StoredObjectLists::kLastId)
+        return;
+    Cur_Obj = id;
+    if (TypeX == "CMix") {
+        if (Win_Manage_Module::Mtn_Mode == 0 && id >= 1) {
+            Master_Module::COM_ChangeProgram(MyChan, id);
+            DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
+        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93)) {
+            c->PutValue(0, MyChan, id);
+        }
+    } else if (TypeX == "Szone") {
+        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93))
+            c->PutValue(0, MyChan, id);
+    } else if (TypeX == "Pad" && padControl_) {
+        padControl_->set_Value(id);
+    }
+    const std::string name = D::MtnOBJ ? D::MtnOBJ->Program[id].Name() : std::string();
+    const std::string text = "ID# " + std::to_string(id) + "  " + name;
+    StatPN->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+void ProgSelect::paintEvent(QPaintEvent* e)
+{
+    ObjectSelector::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect frame(325, 21, 403, 65);
+    p.setPen(QColor(0x4A, 0x4E, 0x60));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+}
+
+void ProgSelect::closeEvent(QCloseEvent* e)
+{
+    padControl_ = nullptr;
+    forgetInstance();
+    ObjectSelector::closeEvent(e);
+}

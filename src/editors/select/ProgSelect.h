@@ -1,0 +1,49 @@
+#pragma once
+// "Program Select": chooses the program of one target — the program a mixer channel plays
+// ("CMix"; in multi mode the program of that zone), the program of a multi zone ("Szone") or the
+// pads' program ("Pad"). The view buttons list the user programs, every ID, the stored programs
+// by name or by ID; a click applies the program at once and the label above the list names it.
+// "NONE" (for a zone) applies program 0 and closes; OK, Escape and a double click only close.
+#include "editors/select/ObjectSelector.h"
+#include "platform/SingleWindow.h"
+
+#include <functional>
+
+class QLabel;
+class QvrCont;
+
+class ProgSelect : public ObjectSelector, public SingleWindow<ProgSelect> {
+    friend class SingleWindow<ProgSelect>;
+
+public:
+    // Installs the pads' program selector.
+    static void install();
+
+    // Opens the window for a caller key and its channel (or zone).
+    void ShowMe(const std::string& key, Int channel, Int number);
+    // The pads' program control the "Pad" key writes to (set by the pads' hook before ShowMe).
+    void forPadControl(QvrCont* control) { padControl_ = control; }
+    void SelectObject(Int id) override;
+    std::string rowCaption(Int id, Int column) const override;
+
+    std::string TypeX;
+    Int MyChan = 0;
+    QLabel* StatPN = nullptr;
+    Button_Class* BBuser = nullptr;
+    Button_Class* BBank3 = nullptr;
+    Button_Class* BAZ = nullptr;
+    Button_Class* BFound = nullptr;
+    Button_Class* BLib = nullptr;
+    Button_Class* ButNONE = nullptr;
+
+    // The program librarian's opener (the application installs it).
+    static std::function<void()>& openLibrarian();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    ProgSelect();
+    QvrCont* padControl_ = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "editors/select/SongSelect.h"
+
+#include "controls/Button_Class.h"
+#include "controls/QvrGridControl.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "editors/select/SelectTargets.h"
+#include "editors/setup/SetupPageHooks.h"
+#include "midi/IOClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObjectLists.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace D = Declaration_Module;
+using Int = SongSelect::Int;
+
+void SongSelect::install()
+{
+    ProgramPageHooks::hooks().SongSelect_ShowMe = [](const std::string& key, Int channel, Int zone, Int bank,
+                                                     Int number) { instance().ShowMe(key, channel, zone, bank, number); };
+    New_SetupModule::pageHooks().songSelector = [](Int zone, Int) { instance().ShowMe("SSSR", 0, zone, 0, 0); };
+    TransferHooks::setListChanged("SongSelect", [](int64_t typeCode) {
+        if (typeCode == ObjSongClass::kKind.typeCode)
+            ifOpen([](SongSelect& w) { w.GridShow_Type(w.GridMode); });
+    });
+}
+
+SongSelect::SongSelect() : ObjectSelector(ObjSongClass::kKind.typeCode, "All Songs:", QColor(0x19, 0x1A, 0x1C))
+{
+    setWindowTitle("Song Select");
+    setMinimumSize(440, 464);
+    setMaximumSize(600, 32000);
+    resize(440, 464);
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::SongSelect_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+
+    Grid->setGeometry(0, 22, 230, 424);
+    Grid->Initialize(40, 165, 44, 2, QColor(0x14, 0x16, 0x18));
+    Grid->SetCustomColors(8, false);
+    ExitC->setGeometry(376, 428, 52, 18);
+    ButView->setGeometry(168, 2, 62, 18);
+
+    Stat = new QLabel("-", this);
+    Stat->setGeometry(234, 22, 200, 32);
+    Stat->setWordWrap(true);
+    Stat->setStyleSheet("QLabel { color: rgb(0, 255, 255); background: transparent; font-size: 11px; }");
+
+    ButLib->raise();
+    GridShow_Type(kFound);
+}
+
+void SongSelect::ShowMe(const std::string& key, Int channel, Int zone, Int, Int)
+{
+    TypeX = key;
+    MyChannel = channel;
+    C_Layer = zone;
+    setWindowTitle(QString::fromStdString(SelectTargets::songTitle(key, zone)));
+    Grid->PaintMe();
+    show();
+    raise();
+    activateWindow();
+    Grid->setFocus();
+}
+
+void SongSelect::SelectObject(Int id)
+{
+    // "No song" is no value the song controls take: nothing to apply below 1.
+    if (id < 1)
+        return;
+    Cur_Obj = id;
+    SelectTargets::SelectSong(TypeX, MyChannel, C_Layer, id);
+    if (!D::MtnOBJ || id > StoredObjectLists::kLastId)
+        return;
+    const ObjSongClass& song = D::MtnOBJ->Song[id];
+    const Int size = song.OK() ? Int(song.DATA.size()) - 20 : 0;
+    const std::string text = song.OK() ? song.Name() + "     ( size:" + std::to_string(std::max<Int>(size, 0)) + " )"
+                                       : std::to_string(id) + "  (no song stored)";
+    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+void SongSelect::closeEvent(QCloseEvent* e)
+{
+    forgetInstance();
+    ObjectSelector::closeEvent(e);
+}

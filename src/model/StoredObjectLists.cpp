@@ -1,0 +1,70 @@
+#include "model/StoredObjectLists.h"
+
+#include "model/MtnClass.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace StoredObjectLists {
+
+namespace {
+
+std::string lower(const std::string& s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+} // namespace
+
+Rows stored(const MtnClass& store, Int typeCode, Int first, Int last)
+{
+    Rows rows;
+    if (!MtnClass::HasType(typeCode))
+        return rows;
+    first = std::max<Int>(first, 1);
+    last = std::min<Int>(last, kLastId);
+    for (Int id = first; id <= last; ++id) {
+        const StoredObject& o = store.ObjectOf(typeCode, id);
+        if (o.OK())
+            rows.emplace_back(id, o.Name());
+    }
+    return rows;
+}
+
+void sortByName(Rows& rows)
+{
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keys.emplace_back(lower(rows[i].second), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Rows sorted;
+    sorted.reserve(rows.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(rows[k.second]));
+    rows = std::move(sorted);
+}
+
+Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first)
+{
+    Rows rows = stored(store, typeCode, first);
+    if (sortByNames)
+        sortByName(rows);
+    return rows;
+}
+
+std::vector<Int> gridIds(const Rows& rows)
+{
+    std::vector<Int> ids;
+    ids.reserve(rows.size() + 1);
+    ids.push_back(0);
+    for (const auto& row : rows)
+        ids.push_back(row.first);
+    return ids;
+}
+
+Int boundedId(Int id) { return id >= 1 && id <= kLastId ? id : 0; }
+
+} // namespace StoredObjectLists

@@ -1,0 +1,30 @@
+#pragma once
+// The lists of stored objects that the selectors and the main window's lists show: the objects
+// of one type that hold data, from a first ID to 8191, by ID or by name. The store is read as it
+// is at the call, so a list never lags behind objects received, loaded, pasted or deleted.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MtnClass;
+
+namespace StoredObjectLists {
+
+using Int = int64_t;
+using Rows = std::vector<std::pair<Int, std::string>>;
+inline constexpr Int kLastId = 8191;
+
+// The objects of an object-transfer type code with data and an ID in [first, last] (clamped to
+// 1-8191), ascending ID, with their names. An unknown type code lists nothing.
+Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId);
+// Sorted by name, letter case not counted, equal names kept in the order given.
+void sortByName(Rows& rows);
+// The same rows, sorted by name when asked (the selectors' "Found", "Sorted A...Z" and "User").
+Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first);
+// The grid's ID list of the rows: entry 0 is a placeholder the grid skips.
+std::vector<Int> gridIds(const Rows& rows);
+// An ID from outside (a saved order, a list text) that may index the store: 1-8191, or 0.
+Int boundedId(Int id);
+
+} // namespace StoredObjectLists

@@ -1,0 +1,155 @@
+// The program and multi banks' File and MIDI menus on the main window and the simulated
+// instrument: the items each offers, the user program bank saved through the save dialog, a bank
+// emptied within the store's IDs, and one program saved as an arrangement file and written from
+// it under another ID with its chains.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankFileMenus.h"
+#include "app/mainwin/MainFunctions.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/ArrangementImages.h"
+#include "support/EditorOnSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace D = Declaration_Module;
+namespace M = Menu_Module;
+using Int = int64_t;
+
+namespace {
+
+std::vector<std::pair<std::string, Int>> rows(const std::vector<M::MenuItem>& items)
+{
+    std::vector<std::pair<std::string, Int>> out;
+    for (const auto& i : items)
+        out.emplace_back(i.caption, i.tag);
+    return out;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+platform::ByteBuffer programImage(const std::string& name)
+{
+    ObjProgramClass p;
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString(name));
+    return p.DATA;
+}
+
+class BankFileMenus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        TMAIN::instance().showMe();
+    }
+    void TearDown() override
+    {
+        M::setMenuRunner(nullptr);
+        platform::setFileDialogHandler({});
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+    }
+    // The next menu's items are kept and `tag` chosen.
+    void choose(Int tag)
+    {
+        M::setMenuRunner([this, tag](const std::vector<M::MenuItem>& items) {
+            offered = rows(items);
+            return tag;
+        });
+    }
+    testsupport::EditorOnSimulator editor;
+    std::vector<std::pair<std::string, Int>> offered;
+};
+
+} // namespace
+
+TEST_F(BankFileMenus, TheBanksButtonsOfferTheirMenus)
+{
+    choose(0);
+    ASSERT_TRUE(TMAIN_Module::open("file-program", 10, 10));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, Int>>{{"Load User Program Data ", 500},
+                                                                 {"Save User Program Data ", 600},
+                                                                 {"-", 0},
+                                                                 {"Program Object Loader ", 900}}));
+    ASSERT_TRUE(TMAIN_Module::open("midi-program", 10, 10));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, Int>>{{"Receive USER programs ", 200}, {"Send USER programs ", 300}}));
+    ASSERT_TRUE(TMAIN_Module::open("file-multi", 10, 10));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, Int>>{{"Load Multi User Data", 5},
+                                                                 {"Save Multi User Data", 6},
+                                                                 {"-", 0},
+                                                                 {"Load/Write Multi Arrangement from File", 4},
+                                                                 {"Save Multi Arrangement As...", 3}}));
+    EXPECT_EQ(rows(M::multiMidiItems()), (std::vector<std::pair<std::string, Int>>{
+                                             {"Receive Multi All  Data", 2}, {"-", 0}, {"Send Multi All Data ", 3}}));
+}
+
+TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
+{
+    D::MtnOBJ->Program[4100].CopyFrom(programImage("Saved Strings"));
+    std::string suggested;
+    std::string path;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        suggested = r.suggestedName;
+        path = editor.folders().path("bank" + r.extension);
+        return path;
+    });
+    choose(600);
+    D::CUR_Prg[0] = 300; // a factory program is current: the user bank is saved all the same
+    ASSERT_TRUE(TMAIN_Module::open("file-program", 10, 10));
+    EXPECT_EQ(suggested, "USER Programs");
+    const std::string text = readAll(path);
+    EXPECT_NE(text.find("ProgUBank>"), std::string::npos);
+    EXPECT_NE(text.find(D::MtnOBJ->Program[4100].Name().substr(0, 6)), std::string::npos);
+}
+
+TEST_F(BankFileMenus, EmptyingABankStaysWithinTheStore)
+{
+    for (Int id : {4096, 4097, 4224, 4225, 8191})
+        D::MtnOBJ->Program[id].CopyFrom(programImage("Bank Member"));
+    M::InitializeProgramBank(32);
+    EXPECT_TRUE(D::MtnOBJ->Program[4096].OK());
+    EXPECT_FALSE(D::MtnOBJ->Program[4097].OK());
+    EXPECT_FALSE(D::MtnOBJ->Program[4224].OK());
+    EXPECT_TRUE(D::MtnOBJ->Program[4225].OK());
+    // The last bank ends at 8191: no ID outside the store is touched.
+    M::InitializeProgramBank(63);
+    EXPECT_FALSE(D::MtnOBJ->Program[8191].OK());
+    M::InitializeProgramBank(64);
+    M::InitializeProgramBank(-1);
+}
+
+TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherId)
+{
+    // A program playing a stored insert chain: the file carries both.
+    D::MtnOBJ->Program[4100].CopyFrom(programImage("Saved Strings"));
+    D::MtnOBJ->Program[4100].Change_Insert(4400);
+    D::MtnOBJ->FXXChain[4400].CopyFrom(testsupport::chainImage("Wide Hall", 3));
+    const std::string path = editor.folders().path("one.vorlan_prg");
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    ASSERT_TRUE(TMAIN_Module::open("program-file-save", 4100, 0));
+    ASSERT_FALSE(readAll(path).empty());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4300, 0));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({138, 4300}) > 0; }, 4000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4300].OK(); }, 4000));
+    EXPECT_EQ(D::MtnOBJ->Program[4300].Name(), D::MtnOBJ->Program[4100].Name());
+    // A cancelled dialog ends the command.
+    sim.transferObjects.clear();
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) -> std::optional<std::string> { return {}; });
+    ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4301, 0));
+    testsupport::pumpFor(50);
+    EXPECT_EQ(sim.transferObjects.count({138, 4301}), 0u);
+}

@@ -1,0 +1,339 @@
+// The object selectors on the whole editor and the simulated instrument, with real mouse and key
+// events: the FX chain selector from the program's insert control, the layer, the multi and the
+// master FX window; the song selector; the FX preset selector from the rack's "Select"; the
+// program chooser from the pads' program control. A pick lands in the slot the window was
+// opened for (edit object, parameter message, the instrument's copy); "SELECT NONE", OK and
+// Escape; the row menu's paste is asked once and sent once.
+#include "app/App.h"
+#include "app/CommandModule.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/LibControl.h"
+#include "editors/fx/FX_UsageCont.h"
+#include "model/MasterClass.h"
+#include "model/Win_Manage_Module.h"
+#include "controls/ControlEvents.h"
+#include "controls/FX_Xat_selector.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirCan.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/FXSelectPstID.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/select/SongSelect.h"
+#include "editors/setup/New_SetupModule.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectClipboards.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "tables/FXALGModule.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace NP = New_ProgramModule;
+using Int = int64_t;
+
+namespace {
+
+constexpr int kChannel = 1; // the musician's channel 2
+
+// A chain whose boxes use the given algorithms.
+platform::ByteBuffer chainImage(const std::vector<Int>& algorithms, const std::string& name)
+{
+    std::string n = name;
+    n.resize(20, '\0');
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(n);
+    image.append(platform::ByteBuffer::fromBytes({5, 6, 0, 0, 20}));
+    platform::ByteBuffer base(349);
+    base.setByte(348, static_cast<int>(algorithms.size()));
+    image.append(base);
+    int k = 0;
+    for (Int alg : algorithms) {
+        platform::ByteBuffer box(8);
+        box.setUInt16(0, 1 + k++);
+        box.setUInt16(4, unsigned(alg));
+        box.setUInt16(6, 1);
+        box.append(platform::ByteBuffer::fromBytes({0, 1}));
+        image.append(box);
+    }
+    return image;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A click on the grid row that lists id (scrolled into view first).
+bool clickRow(QvrGridControl& grid, Int id, Qt::MouseButton button = Qt::LeftButton)
+{
+    for (Int r = 0; r < grid.getRows(); ++r) {
+        if (grid.rowValue(r) != id)
+            continue;
+        // Scrolled into view by the grid itself, then clicked where it shows the row.
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        const QPoint p(int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+        mouse(&grid, QEvent::MouseButtonPress, p, button);
+        mouse(&grid, QEvent::MouseButtonRelease, p, button);
+        return grid.GetValue() == id;
+    }
+    return false;
+}
+
+class Selectors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        ASSERT_NE(FXALGModule::FX_Alg_Obj, nullptr);
+        // Algorithms of the shipped catalogue by category code.
+        for (Int a = 1; a <= FX_Alg_Class::kLastBlock; ++a) {
+            const std::string code = FXALGModule::FX_Alg_Obj->algCategory(a);
+            if (code == "RVRB" && !reverb)
+                reverb = a;
+            if (code == "CHOR" && !chorus)
+                chorus = a;
+        }
+        ASSERT_GT(reverb, 0);
+        ASSERT_GT(chorus, 0);
+        D::MtnOBJ->FXXChain[4100].CopyFrom(chainImage({reverb, chorus}, "Hall And Chorus"));
+        D::MtnOBJ->FXXChain[4101].CopyFrom(chainImage({chorus}, "Just Chorus"));
+        D::MtnOBJ->FXXChain[4102].CopyFrom(chainImage(std::vector<Int>(16, reverb), "Sixteen Halls"));
+        CommandModule::Select_ProgramChannel(kChannel);
+        CommandModule::Select_Program(kChannel, 1);
+        testsupport::pumpFor(50);
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QApplication::processEvents();
+        if (TMAIN* w = TMAIN::existing())
+            delete static_cast<QWidget*>(w);
+        Win_Manage_Module::Mtn_Mode = 0;
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    MtnProgClass& editBuffer(int ch) { return Program_Banks_Module::MtnEDIT[std::size_t(ch)](); }
+    // The last parameter message's value, or -1.
+    int lastValue() const
+    {
+        const auto& m = const_cast<Selectors*>(this)->sim().parameterMessages;
+        return m.empty() ? -1 : m.back().value;
+    }
+    FXSelect& chainSelector(Int mode, Int channel, Int layer, Int chain)
+    {
+        ProgramPageHooks::hooks().FXSelect_ShowMe(mode, channel, layer, chain);
+        FXSelect* w = FXSelect::existing();
+        EXPECT_NE(w, nullptr);
+        QApplication::processEvents();
+        sim().parameterMessages.clear();
+        return *w;
+    }
+
+    testsupport::EditorOnSimulator editor;
+    Int reverb = 0, chorus = 0;
+};
+
+} // namespace
+
+TEST_F(Selectors, TheInsertControlOpensTheChainSelectorAndARowClickSetsTheChannelsInsertChain)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    EXPECT_EQ(w.windowTitle(), "Program Chn: 2  Select FX Chain for Insert");
+    EXPECT_EQ(w.LCDfxc->Caption[0], "0   ");
+    EXPECT_EQ(w.Grid->Heading, "Found:");
+    for (FxbButtonClass* b : w.FXBX)
+        EXPECT_FALSE(b->isVisible());
+    ASSERT_TRUE(clickRow(*w.Grid, 4100));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4100);
+    EXPECT_EQ(lastValue(), 4100);
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(sim().parameterMessages.back().channel, kChannel);
+    EXPECT_EQ(w.LCDfxc->Caption[0], "4100   Hall And Chorus");
+    ASSERT_TRUE(w.FXBX[0]->isVisible());
+    EXPECT_EQ(w.FXBX[0]->mTypeCaption, "RVRB");
+    EXPECT_EQ(w.FXBX[1]->mTypeCaption, "CHOR");
+    EXPECT_FALSE(w.FXBX[2]->isVisible());
+    // A full chain of 16 boxes shows all of them.
+    ASSERT_TRUE(clickRow(*w.Grid, 4102));
+    EXPECT_TRUE(w.FXBX[15]->isVisible());
+    // An arrow key applies the row above at once.
+    ctl::key(*w.Grid, Qt::Key_Up);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
+    // Escape closes and keeps what the clicks applied.
+    ctl::key(w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(FXSelect::existing(), nullptr);
+    EXPECT_EQ(D::FXSelect_Win, 0);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
+}
+
+TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
+{
+    // A mixer strip's aux 1 chain on channel 6 while the editor works on channel 2: the pick and
+    // the send level beside it are channel 6's.
+    Program_Banks_Module::MtnEDIT[5]().CMN_E[96] = 0;
+    FXSelect& w = chainSelector(501, 5, 0, 0);
+    EXPECT_EQ(w.windowTitle(), "Program Chn: 6  Select FX Chain for Aux 1");
+    ASSERT_TRUE(w.DbCnt->isVisible());
+    EXPECT_EQ(w.DbCnt->QVRC, NP::QVRCOM(86));
+    ASSERT_TRUE(clickRow(*w.Grid, 4101));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[5]().CMN_E[96], 4101);
+    EXPECT_NE(editBuffer(kChannel).CMN_E[96], 4101);
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(sim().parameterMessages.back().channel, 5);
+    w.close();
+    QApplication::processEvents();
+
+    // A layer's insert chain (layer 1 of channel 2).
+    FXSelect& layer = chainSelector(504, kChannel, 0, 0);
+    EXPECT_EQ(layer.windowTitle(), "Layer: 1  Select FX Chain for Insert");
+    ASSERT_TRUE(clickRow(*layer.Grid, 4100));
+    EXPECT_EQ(lastValue(), 4100);
+    layer.close();
+    QApplication::processEvents();
+
+    // The master's aux 1 override, from the "Master FX" window's send row: the master's chain.
+    FXSelect& master = chainSelector(701, 0, 0, 0);
+    EXPECT_EQ(master.windowTitle(), "Master AUX 1 Override");
+    EXPECT_FALSE(master.ButEDIT->isVisibleTo(&master));
+    ASSERT_TRUE(clickRow(*master.Grid, 4101));
+    EXPECT_EQ(D::MtnMASTER->read_Master(3162), 4101);
+    // The library panel opened and closed leaves no EDIT where there is no chain editor.
+    ctl::click(*master.ButLib, 10, 8);
+    EXPECT_TRUE(master.LibC->isVisible());
+    EXPECT_EQ(master.ButLib->Caption, "Close");
+    ctl::click(*master.ButLib, 10, 8);
+    EXPECT_FALSE(master.LibC->isVisible());
+    EXPECT_FALSE(master.ButEDIT->isVisibleTo(&master));
+    // "SELECT NONE": no chain, and the window closes.
+    ctl::click(*master.BFXselnone, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(D::MtnMASTER->read_Master(3162), 0);
+    EXPECT_EQ(FXSelect::existing(), nullptr);
+}
+
+TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    ctl::click(*w.FXCatSel->categoryButton(2), 10, 8); // "Chorus"
+    EXPECT_EQ(w.Grid->Heading, "Chorus");
+    std::vector<Int> listed;
+    for (Int r = 0; r < w.Grid->getRows(); ++r)
+        if (w.Grid->rowValue(r) >= 4096)
+            listed.push_back(w.Grid->rowValue(r));
+    EXPECT_EQ(listed, (std::vector<Int>{4100, 4101}));
+    // A chain stored now is listed at the next press.
+    D::MtnOBJ->FXXChain[4103].CopyFrom(chainImage({chorus, chorus}, "Two Choruses"));
+    ctl::click(*w.FXCatSel->categoryButton(2), 10, 8);
+    listed.clear();
+    for (Int r = 0; r < w.Grid->getRows(); ++r)
+        if (w.Grid->rowValue(r) >= 4096)
+            listed.push_back(w.Grid->rowValue(r));
+    EXPECT_EQ(listed, (std::vector<Int>{4100, 4101, 4103}));
+    // The view buttons: "A...Z" by name, "All FX" every ID.
+    ctl::click(*w.FXCatSel->viewButton(1), 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "Sorted A...Z:");
+    ctl::click(*w.FXCatSel->viewButton(2), 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "All FX:");
+    EXPECT_EQ(w.Grid->getRows(), 8191);
+    // The usage panel replaces the categories.
+    ctl::click(*w.ButUSE, 10, 8);
+    EXPECT_TRUE(w.FX_Usage->isVisible());
+    EXPECT_FALSE(w.FXCatSel->isVisible());
+    ctl::click(*w.ButUSE, 10, 8);
+    EXPECT_TRUE(w.FXCatSel->isVisible());
+}
+
+TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    std::vector<std::string> shown;
+    std::optional<int64_t> answer = 1;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown.clear();
+        for (const auto& c : root.children)
+            shown.push_back(c.caption);
+        return answer;
+    });
+    ASSERT_TRUE(clickRow(*w.Grid, 4101, Qt::RightButton)); // Copy "Just Chorus"
+    EXPECT_EQ(shown, (std::vector<std::string>{"Copy Just Chorus", "-", "Delete Just Chorus"}));
+    ASSERT_NE(ObjectClipboards::held(156), nullptr);
+    answer = 2;
+    testsupport::setMessageAnswer(1);
+    const std::size_t asked = testsupport::shownMessages().size();
+    sim().transferObjects.clear();
+    ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
+    EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 4000));
+    int writes = 0;
+    for (const auto& [key, object] : sim().transferObjects)
+        if (key == std::pair{156, 4100})
+            ++writes;
+    EXPECT_EQ(writes, 1);
+    // The pasted chain is the slot's chain now.
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4100);
+}
+
+TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
+{
+    platform::ByteBuffer song = platform::ByteBuffer::fromString(std::string("Groove One") + std::string(10, '\0'));
+    song.append(platform::ByteBuffer(200));
+    D::MtnOBJ->Song[4200].CopyFrom(song);
+    ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+    SongSelect* w = SongSelect::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Select Song for Program");
+    EXPECT_EQ(w->Grid->Heading, "Found:");
+    sim().parameterMessages.clear();
+    ASSERT_TRUE(clickRow(*w->Grid, 4200));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
+    EXPECT_EQ(lastValue(), 4200);
+    EXPECT_EQ(w->Stat->text(), "Groove One     ( size:200 )");
+    // The view menu: "User" lists from 4096.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(4); });
+    ctl::click(*w->ButView, 10, 8);
+    EXPECT_EQ(w->Grid->Heading, "User:");
+    EXPECT_EQ(w->ButView->Caption, "User");
+    ASSERT_EQ(w->Grid->getRows(), 1);
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(D::SongSelect_Win, 0);
+}
+
+TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
+{
+    QvrCont pad;
+    ASSERT_TRUE(controls::padControlHooks().programSelector);
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeX, "Pad");
+    EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
+    ASSERT_TRUE(clickRow(*w->Grid, 1));
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+}

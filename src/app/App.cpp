@@ -14,6 +14,7 @@
 #include "app/MenuBars.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ArrangementWiring.h"
+#include "app/LoaderWiring.h"
 #include "app/ProgramCommonWiring.h"
 #include "editors/organ/ZuvWin.h"
 #include "midi/Speech_Module.h"
@@ -258,6 +259,8 @@ void App::Open_Editor()
         ProgramCommonWiring::install();
         // The arrangement engine's main-window follow-ups and the program arrangement save.
         ArrangementWiring::install();
+        // The program and multi loaders, their openers and the destination dialog.
+        LoaderWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.

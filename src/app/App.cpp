@@ -16,6 +16,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ArrangementWiring.h"
 #include "app/LibraryWiring.h"
+#include "app/LoaderWiring.h"
 #include "app/ProgramCommonWiring.h"
 #include "editors/organ/ZuvWin.h"
 #include "midi/Speech_Module.h"
@@ -262,6 +263,8 @@ void App::Open_Editor()
         ArrangementWiring::install();
         // The program library's openers (add to library, program properties, the librarian).
         LibraryWiring::install();
+        // The program and multi loaders, their openers and the destination dialog.
+        LoaderWiring::install();
         // The Edit menu's commands of the editors, the clipboard and the layer commands.
         EditorCommands::install();
         // The layer paste and import window, opened from the layer menus and after an append.

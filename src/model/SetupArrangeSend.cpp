@@ -45,7 +45,10 @@ std::string described(Int type, Int id, const StoredObject& object)
 
 bool SetupArrangeClass::VerifyMe() const
 {
-    if (!DepList.Visible || DepList.Count() == 0)
+    if (!DepList.Visible)
+        return false;
+    // A program that needs no chain and no algorithm has no row, and is still a whole arrangement.
+    if (DepList.Count() == 0 && (objSet_->OK() || !HasPrg(mCHAN)))
         return false;
     for (const DependencyRow& r : DepList.Rows())
         if (r.cells[DependencyList::Status] == "!") {

@@ -122,6 +122,11 @@ MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_un
     DependList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DependList->hide();
     connect(DependList, &QTableWidget::cellChanged, this, [this](int r, int c) { DependList_CellChanged(r, c); });
+    // A click in "New ID" chooses that object's destination (the file's objects all get one).
+    connect(DependList, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c == DependencyList::NewId)
+            DependList_NewIdClick(r);
+    });
 
     ButtonC = makeButton(this, "Send Selected", {610, 11, 122, 18}, 100, 20, 50);
     ButtonC->Click = [this] { SendSelected(); };
@@ -358,6 +363,21 @@ void MtnLoadCont::DependList_CellChanged(int row, int column)
     DependencyRow& r = sax_->DepList.Row(std::size_t(row));
     r.checked = item->checkState() == Qt::Checked;
     sax_->ObjEnable(r.kindTag, r.zoneTag, r.layer(), r.checked);
+}
+
+void MtnLoadCont::DependList_NewIdClick(int row)
+{
+    if (!sax_ || !D::MtnOBJ || row < 0 || std::size_t(row) >= sax_->DepList.Count())
+        return;
+    const DependencyRow r = sax_->DepList.Row(std::size_t(row));
+    const auto number = [](const std::string& text) {
+        return text.empty() ? Int(0) : leadingNumber(QString::fromLatin1(text.data(), int(text.size())));
+    };
+    const Int newId = number(r.cells[DependencyList::NewId]);
+    const Int current = newId > 0 ? newId : number(r.cells[DependencyList::CurrentId]);
+    // Free IDs are those of the instrument, as the editor's store mirrors it.
+    sax_->DestObj(D::MtnOBJ(), r.kindTag, current, r.zoneTag, r.layer(), row, r.cells[DependencyList::Object]);
+    showRows();
 }
 
 void MtnLoadCont::OptionsCommand(Int tag)

@@ -79,6 +79,7 @@ private:
     void showRows();
     void ListObj_Change();
     void DependList_CellChanged(int row, int column);
+    void DependList_NewIdClick(int row);
     std::vector<Int> selectedIds() const;
     void sendSeveral(const std::vector<Int>& ids);
     void sendMulti();

@@ -1,0 +1,44 @@
+#include "app/LoaderWiring.h"
+
+#include "app/CommandModule.h"
+#include "app/mainwin/MainFunctions.h"
+#include "editors/loader/ArrangementPanel.h"
+#include "editors/loader/ObjSelect.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SetupLoader.h"
+#include "editors/midi/M_REC_SM.h"
+#include "model/Declaration_Module.h"
+#include "model/SetupArrangeClass.h"
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+
+namespace LoaderWiring {
+
+void install()
+{
+    using Int = int64_t;
+    SetupArrangeClass::hooks().chooseDestination = [](const SetupArrangeClass& a, std::string_view kind, Int current,
+                                                      const std::string& text) {
+        return ObjSelect::Choose(a, kind, current, text);
+    };
+    ArrangementPanel::hooks().selectProgram = [](Int channel, Int id) { CommandModule::Select_Program(channel, id); };
+    // The program loader reads the channel's edit buffer itself once the window has closed.
+    M_REC_SM::KeywordActions()["LoadToPrgLoader"] = [](M_REC_SM&) {};
+
+    auto channelProgram = [](Int channel) {
+        return D::CUR_Prg[std::size_t(std::clamp<Int>(channel, 0, 15))];
+    };
+    TMAIN_Module::setOpener("program-arrangement-load", [channelProgram](Int channel, Int) {
+        ProgramLoader::instance().LoadProgram(channelProgram(channel), channel);
+    });
+    TMAIN_Module::setOpener("program-loader", [](Int channel, Int program) {
+        ProgramLoader::instance().ShowMeX(channel, program);
+    });
+    TMAIN_Module::setOpener("multi-arrangement-save", [](Int multi, Int) { SetupLoader::instance().SaveSetup(multi); });
+    TMAIN_Module::setOpener("multi-arrangement-load", [](Int multi, Int) { SetupLoader::instance().LoadSetup(multi); });
+    TMAIN_Module::setOpener("multi-loader", [](Int multi, Int) { SetupLoader::instance().ShowMeX(multi); });
+}
+
+} // namespace LoaderWiring

@@ -1,0 +1,200 @@
+#include "editors/loader/ArrangementPanel.h"
+
+#include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Dialogs.h"
+
+#include <QMenu>
+
+namespace D = Declaration_Module;
+using Int = ArrangementPanel::Int;
+
+ArrangementPanel::Hooks& ArrangementPanel::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+ArrangementPanel::ArrangementPanel(QWidget* parent, QRect display, QRect list) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    LCD = new LCDClass(this);
+    LCD->setGeometry(display);
+    DepList = new DependencyTable(this);
+    DepList->setGeometry(list);
+    DepList->hide();
+    DepList->CheckToggled = [this](int row, bool on) { boxToggled(row, on); };
+    DepList->CellClick = [this](int row, int column) { cellClicked(row, column); };
+}
+
+void ArrangementPanel::ResizeMe() { DepList->resize(DepList->width(), std::max(0, height() - DepList->y() - 5)); }
+
+void ArrangementPanel::resizeEvent(QResizeEvent*) { ResizeMe(); }
+
+Int ArrangementPanel::idIn(int row, int column) const
+{
+    const std::string text = DepList->cellText(row, column);
+    Int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || n > 100000)
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+void ArrangementPanel::boxToggled(int row, bool on)
+{
+    if (!sa_ || row < 0 || std::size_t(row) >= sa_->DepList.Count())
+        return;
+    DependencyRow& r = sa_->DepList.Row(std::size_t(row));
+    r.checked = on;
+    sa_->ObjEnable(r.kindTag, r.zoneTag, r.layer(), on);
+}
+
+void ArrangementPanel::cellClicked(int row, int column)
+{
+    if (!sa_ || row < 0 || std::size_t(row) >= sa_->DepList.Count())
+        return;
+    if (column == DependencyList::NewId && ImpType)
+        destinationFor(row);
+    else if (column == DependencyList::Status && !ImpType)
+        reloadRow(row);
+}
+
+void ArrangementPanel::destinationFor(int row)
+{
+    if (!sa_ || !D::MtnOBJ || row < 0 || std::size_t(row) >= sa_->DepList.Count())
+        return;
+    const DependencyRow r = sa_->DepList.Row(std::size_t(row));
+    const Int newId = idIn(row, DependencyList::NewId);
+    const Int current = newId > 0 ? newId : idIn(row, DependencyList::CurrentId);
+    sa_->DestObj(D::MtnOBJ(), r.kindTag, current, r.zoneTag, r.layer(), row, r.cells[DependencyList::Object]);
+    showRows();
+}
+
+void ArrangementPanel::SelectDestinationID()
+{
+    if (!sa_ || DepList->rowCount() == 0)
+        return;
+    const int row = DepList->selectedRow();
+    if (row < 0) {
+        platform::messageBox("Select an object from the list!");
+        return;
+    }
+    destinationFor(row);
+}
+
+void ArrangementPanel::OptionsCommand(Int tag)
+{
+    if (!sa_)
+        return;
+    switch (tag) {
+    case 1:
+        sa_->ClearAllnewdest();
+        break;
+    case 3:
+        if (!D::MtnOBJ)
+            return;
+        // Free locations of the instrument, as the editor's store mirrors it.
+        for (std::string_view space : {SetupArrangeClass::kProgram, SetupArrangeClass::kInsert, SetupArrangeClass::kLayerAlg})
+            sa_->AssignUnused(D::MtnOBJ(), space);
+        break;
+    case 4:
+    case 5:
+        sa_->EditSelectAll(tag == 4);
+        break;
+    default:
+        return;
+    }
+    showRows();
+}
+
+void ArrangementPanel::OptionMenu(Int x, Int y)
+{
+    QMenu menu(this);
+    const std::pair<const char*, int> items[] = {{"Clear All New Destination IDs", 1},
+                                                 {"Assign IDs to Empty Locations", 3},
+                                                 {"-", 0},
+                                                 {"Select All", 4},
+                                                 {"Deselect All", 5}};
+    for (auto [caption, tag] : items) {
+        if (tag == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(caption)->setData(tag);
+    }
+    if (QAction* chosen = menu.exec(QPoint(int(x), int(y))))
+        OptionsCommand(chosen->data().toInt());
+}
+
+ArrangementPanel::Choices ArrangementPanel::choices() const
+{
+    Choices out;
+    if (!sa_)
+        return out;
+    for (std::size_t i = 0; i < sa_->DepList.Count(); ++i) {
+        const DependencyRow& r = sa_->DepList.Row(i);
+        const Int newId = idIn(int(i), DependencyList::NewId);
+        out[{r.kindTag, r.zoneTag, r.layer(), r.cells[DependencyList::CurrentId]}] = {newId, r.checked};
+    }
+    return out;
+}
+
+void ArrangementPanel::restore(const Choices& choices)
+{
+    if (!sa_ || choices.empty())
+        return;
+    SetupArrangeClass& a = *sa_;
+    for (std::size_t i = 0; i < a.DepList.Count(); ++i) {
+        DependencyRow& r = a.DepList.Row(i);
+        auto it = choices.find({r.kindTag, r.zoneTag, r.layer(), r.cells[DependencyList::CurrentId]});
+        if (it == choices.end())
+            continue;
+        const std::size_t zi = std::size_t(r.zoneTag), li = std::size_t(r.layer());
+        if (zi >= std::size_t(SetupArrangeClass::kZones) || li >= std::size_t(SetupArrangeClass::kLayers))
+            continue;
+        const Int n = it->second.newId;
+        const std::string& k = r.kindTag;
+        if (k == SetupArrangeClass::kProgram)
+            a.nIDP_PN[zi] = n;
+        else if (k == SetupArrangeClass::kInsert)
+            a.nIDP_Ins[zi] = n;
+        else if (k == SetupArrangeClass::kAux1)
+            a.nIDP_Aux1[zi] = n;
+        else if (k == SetupArrangeClass::kAux2)
+            a.nIDP_Aux2[zi] = n;
+        else if (k == SetupArrangeClass::kLayerInsert)
+            a.nIDL_Ins[zi][li] = n;
+        else if (k == SetupArrangeClass::kLayerAlg)
+            a.nIDL_Alg[zi][li] = n;
+        r.checked = it->second.checked;
+        a.ObjEnable(r.kindTag, r.zoneTag, r.layer(), r.checked);
+    }
+    a.Reset_NewIDs();
+}
+
+void ArrangementPanel::beginGathering()
+{
+    DepList->hide();
+    if (optionsShown)
+        optionsShown(false);
+}
+
+void ArrangementPanel::install(std::unique_ptr<SetupArrangeClass> a, bool fromFile)
+{
+    sa_ = std::move(a);
+    ImpType = fromFile;
+    // A list gathered from the instrument has its boxes at the right; the next file keeps that.
+    if (!fromFile)
+        boxRightAligned_ = true;
+    sa_->DepList.Visible = true;
+    showRows();
+    if (optionsShown)
+        optionsShown(true);
+    DepList->show();
+}
+
+void ArrangementPanel::showRows() { DepList->showList(sa_ ? &sa_->DepList : nullptr, boxRightAligned_); }

@@ -1,0 +1,89 @@
+#pragma once
+// What the program loader's and the multi loader's panels share: the arrangement shown (an
+// arrangement engine, model/SetupArrangeClass), its dependency list with the "Send " boxes, the
+// display that names it, the Options menu and the choice of one object's destination.
+//
+// Where the arrangement came from decides what a click does: on an arrangement read from a file
+// a click in "New ID" opens the destination dialog; on one gathered from the instrument a click in
+// "Data - Reload" fetches that object again. A gathering from the instrument that rebuilds the
+// arrangement of the same object keeps the new IDs and the boxes the user chose.
+#include "model/SetupArrangeClass.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+class DependencyTable;
+class LCDClass;
+
+class ArrangementPanel : public QWidget {
+public:
+    using Int = int64_t;
+
+    // What the panels ask of the rest of the editor; unset members do nothing.
+    struct Hooks {
+        // Puts a stored program on a MIDI channel (after a program was written).
+        std::function<void(Int channel, Int id)> selectProgram;
+    };
+    static Hooks& hooks();
+
+    // The arrangement shown; null before the first load.
+    SetupArrangeClass* SA() const { return sa_.get(); }
+    // True while the arrangement shown was read from a file.
+    bool ImpType = false;
+
+    LCDClass* LCD = nullptr;
+    DependencyTable* DepList = nullptr;
+    // The window's Options button follows the list: shown once a list is built.
+    std::function<void(bool shown)> optionsShown;
+
+    // The Options menu's commands by tag: 1 clear every new ID, 3 free IDs for every object,
+    // 4 tick every row, 5 untick every row.
+    void OptionsCommand(Int tag);
+    // Pops the Options menu at a screen point and runs the choice.
+    void OptionMenu(Int x, Int y);
+    // "Select Destination ID" on the selected row ("Select an object from the list!" without one).
+    void SelectDestinationID();
+    // The destination dialog for one row, on its new ID or, without one, its current ID.
+    void destinationFor(int row);
+    void ResizeMe();
+
+protected:
+    ArrangementPanel(QWidget* parent, QRect display, QRect list);
+    // A click in "Data - Reload" of an arrangement gathered from the instrument.
+    virtual void reloadRow(int row) = 0;
+
+    // The choices of the user on the rows (new IDs and boxes), by kind, zone, layer and source ID.
+    using RowKey = std::tuple<std::string, Int, Int, std::string>;
+    struct Choice {
+        Int newId;
+        bool checked;
+    };
+    using Choices = std::map<RowKey, Choice>;
+    Choices choices() const;
+    // Gives the rows of the new arrangement that show the same objects the choices made before.
+    void restore(const Choices& choices);
+
+    // Hides the list and the Options button (a gathering begins).
+    void beginGathering();
+    // Shows `a` (its rows ticked by its builder) and makes it the panel's arrangement.
+    void install(std::unique_ptr<SetupArrangeClass> a, bool fromFile);
+    // Shows the rows of the arrangement again.
+    void showRows();
+    // "Curr ID" or "New ID" of a row as a number (0 when it reads as none).
+    Int idIn(int row, int column) const;
+
+    void resizeEvent(class QResizeEvent*) override;
+
+    std::unique_ptr<SetupArrangeClass> sa_;
+    bool boxRightAligned_ = false;
+
+private:
+    void cellClicked(int row, int column);
+    void boxToggled(int row, bool on);
+};

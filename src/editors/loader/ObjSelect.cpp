@@ -1,0 +1,249 @@
+#include "editors/loader/ObjSelect.h"
+
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/SetupArrangeClass.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace D = Declaration_Module;
+using Int = ObjSelect::Int;
+using SA = SetupArrangeClass;
+
+namespace {
+
+constexpr Int kAssignUnused = 777777;
+constexpr Int kSequential = 10000;
+
+QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), int(s.size())); }
+
+enum class Family { Programs, Chains, Algorithms, None };
+
+Family familyOf(std::string_view kind)
+{
+    if (kind == SA::kProgram)
+        return Family::Programs;
+    if (kind == SA::kInsert || kind == SA::kAux1 || kind == SA::kAux2 || kind == SA::kLayerInsert)
+        return Family::Chains;
+    if (kind == SA::kLayerAlg)
+        return Family::Algorithms;
+    return Family::None;
+}
+
+std::string storedText(Family f, Int id)
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return {};
+    const MtnClass& store = D::MtnOBJ();
+    switch (f) {
+    case Family::Programs: return ObjectNames::shownName(store.Program[id].Name());
+    case Family::Chains: return ObjectNames::shownName(store.FXXChain[id].Name());
+    case Family::Algorithms: return store.Alg[id].OK() ? "Alg " + std::to_string(id) : std::string();
+    default: return {};
+    }
+}
+
+Int leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    Int n = 0;
+    bool any = false;
+    for (QChar c : t) {
+        if (!c.isDigit() || n > 100000)
+            break;
+        n = n * 10 + c.digitValue();
+        any = true;
+    }
+    return any ? n : 0;
+}
+
+} // namespace
+
+Int& ObjSelect::lastAnswer()
+{
+    static Int a = -1;
+    return a;
+}
+
+ObjSelect::ObjSelect()
+{
+    attachWindow(this, {});
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Select new destination...");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(390, 396);
+    setModal(true);
+
+    NewD = new QLabel("-", this);
+    NewD->setGeometry(3, 0, 284, 16);
+    CurD2 = new QLabel("With:", this);
+    CurD2->setGeometry(0, 14, 112, 16);
+    CurD2->setAlignment(Qt::AlignCenter);
+    CurD = new QLabel("-", this);
+    CurD->setGeometry(3, 28, 284, 16);
+    QFont bold = NewD->font();
+    bold.setBold(true);
+    NewD->setFont(bold);
+    EFT = new QLineEdit(this);
+    EFT->setGeometry(290, 11, 80, 22);
+    EFT->setPlaceholderText("ID");
+
+    ListB = new QTableWidget(0, 3, this);
+    ListB->setGeometry(0, 47, 390, 257);
+    ListB->setHorizontalHeaderLabels({"ID#", "Object", "Destination"});
+    ListB->setColumnWidth(0, 50);
+    ListB->setColumnWidth(1, 180);
+    ListB->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListB->horizontalHeader()->setStretchLastSection(true);
+    ListB->horizontalHeader()->setSectionsClickable(false);
+    ListB->verticalHeader()->hide();
+    ListB->verticalHeader()->setDefaultSectionSize(18);
+    ListB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListB->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListB->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListB->setWordWrap(false);
+    ListB->setAlternatingRowColors(true);
+    ListB->setStyleSheet("QTableWidget { background: white; alternate-background-color: #F1F6FE; color: black; }"
+                         "QTableWidget::item:selected { background: #3875D7; color: white; }");
+    connect(ListB, &QTableWidget::itemSelectionChanged, this, [this] { ListB_Change(); });
+    connect(ListB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { answer(NewDest); });
+    connect(EFT, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
+
+    auto make = [this](const char* caption, QRect place) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(place);
+        b->setAutoDefault(false);
+        return b;
+    };
+    SeqUU = make("Assign IDs to Empty Locations", {183, 314, 196, 18});
+    SeqP = make("Select and make it sequential", {183, 341, 196, 18});
+    CanP = make("Cancel", {183, 368, 80, 18});
+    SelP = make("Select", {299, 368, 80, 18});
+    SelP->setDefault(true);
+    connect(SeqUU, &QPushButton::clicked, this, [this] { answer(kAssignUnused); });
+    connect(SeqP, &QPushButton::clicked, this, [this] { answer(NewDest + kSequential); });
+    connect(CanP, &QPushButton::clicked, this, [this] { answer(-1); });
+    connect(SelP, &QPushButton::clicked, this, [this] { answer(NewDest); });
+    setTabOrder(ListB, SelP);
+    setTabOrder(SelP, CanP);
+    setTabOrder(CanP, EFT);
+    setTabOrder(EFT, SeqP);
+    setTabOrder(SeqP, SeqUU);
+}
+
+Int ObjSelect::Choose(const SetupArrangeClass& arrangement, std::string_view kind, Int currentId,
+                      const std::string& text)
+{
+    return instance().ShowMe(arrangement, kind, currentId, text);
+}
+
+Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int currentId, const std::string& text)
+{
+    const Family f = familyOf(kind);
+    ListB->setUpdatesEnabled(false);
+    ListB->setRowCount(int(kRows));
+    for (Int id = 1; id <= kRows; ++id) {
+        const int row = int(id - 1);
+        ListB->setItem(row, 0, new QTableWidgetItem(bytesText(StoredObjects::fourDigits(id))));
+        if (const std::string s = storedText(f, id); !s.empty())
+            ListB->setItem(row, 1, new QTableWidgetItem(bytesText(s)));
+    }
+    // Where the arrangement's objects of the family go (or stay): the one marked last wins a row.
+    auto mark = [&](Int source, Int target, const std::string& name) {
+        const Int id = target > 0 ? target : source;
+        if (id < 1 || id > kRows || source <= 0)
+            return;
+        auto* item = new QTableWidgetItem(bytesText(name));
+        QFont italic = item->font();
+        italic.setItalic(true);
+        item->setFont(italic);
+        ListB->setItem(int(id - 1), 2, item);
+    };
+    for (std::size_t z = 0; z < std::size_t(SA::kZones); ++z) {
+        if (f == Family::Programs)
+            mark(a.IDP_PN[z], a.nIDP_PN[z], storedText(f, a.IDP_PN[z]));
+        if (f == Family::Chains) {
+            mark(a.IDP_Ins[z], a.nIDP_Ins[z], storedText(f, a.IDP_Ins[z]));
+            mark(a.IDP_Aux1[z], a.nIDP_Aux1[z], storedText(f, a.IDP_Aux1[z]));
+            mark(a.IDP_Aux2[z], a.nIDP_Aux2[z], storedText(f, a.IDP_Aux2[z]));
+            for (std::size_t l = 0; l < std::size_t(SA::kLayers); ++l)
+                mark(a.IDL_Ins[z][l], a.nIDL_Ins[z][l], storedText(f, a.IDL_Ins[z][l]));
+        }
+    }
+    ListB->setUpdatesEnabled(true);
+    CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));
+    const Int start = currentId >= 1 && currentId <= kRows ? currentId : 1;
+    ListB->selectRow(int(start - 1));
+    ListB->scrollToItem(ListB->item(int(start - 1), 0), QAbstractItemView::PositionAtCenter);
+    {
+        const QSignalBlocker quiet(EFT);
+        EFT->setText(QString::number(start));
+    }
+    NewDest = start;
+    lastAnswer() = start;
+    ListB->setFocus();
+    QPointer<ObjSelect> self(this);
+    exec();
+    return self ? self->NewDest : lastAnswer();
+}
+
+void ObjSelect::ListB_Change()
+{
+    const auto rows = ListB->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int row = rows.first().row();
+    NewDest = row + 1;
+    lastAnswer() = NewDest;
+    if (!gonX) {
+        const QSignalBlocker quiet(EFT);
+        EFT->setText(QString::number(NewDest));
+    }
+    const QTableWidgetItem* object = ListB->item(row, 1);
+    NewD->setText(ListB->item(row, 0)->text() + "    " + (object ? object->text() : QString()));
+}
+
+void ObjSelect::EFT_TextChange()
+{
+    const Int v = leadingNumber(EFT->text());
+    if (v < 1 || v > kRows)
+        return;
+    gonX = true;
+    ListB->selectRow(int(v - 1));
+    ListB->scrollToItem(ListB->item(int(v - 1), 0));
+    gonX = false;
+}
+
+void ObjSelect::answer(Int value)
+{
+    NewDest = value;
+    lastAnswer() = value;
+    accept();
+}
+
+void ObjSelect::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept(); // "Cancel" is a button of its own, not the Escape key
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        answer(NewDest);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ObjSelect::closeEvent(QCloseEvent* event)
+{
+    // The close box answers as "Select": the row selected last.
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,228 @@
+#include "editors/loader/ProgCont.h"
+
+#include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
+#include "editors/midi/M_REC_SM.h"
+#include "editors/write/WritePRG.h"
+#include "files/ArrangementFiles.h"
+#include "files/Xel_FileM_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+
+#include <set>
+
+namespace D = Declaration_Module;
+namespace X = Xel_FileM_Module;
+using Int = ProgCont::Int;
+
+ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38}, {354, 1, 536, 326})
+{
+    resize(890, 351);
+    LCD->Add_Label(0, 0, 280, 20, true, 14, true, Qt::white);
+    for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
+        LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
+}
+
+ObjProgramClass* ProgCont::program() const
+{
+    return sa_ && sa_->HasPrg(mCHAN) ? &sa_->ObjPrg(mCHAN) : nullptr;
+}
+
+void ProgCont::showCaptions(const ObjProgramClass& p)
+{
+    std::vector<std::string> captions(5);
+    captions[0] = ObjectNames::shownName(p.Name());
+    const Int cat = p.CatM();
+    if (cat >= 0 && cat < Program_Banks_Module::kMainCategories)
+        captions[1] = Program_Banks_Module::CategoryPrg_M[std::size_t(cat)];
+    captions[3] = p.Zuvon() ? "Zuv" : "Layers:" + std::to_string(p.FUN_Layer_Count());
+    LCD->SetCaptions(captions, 0, 0);
+    LCD->show();
+}
+
+void ProgCont::Internal_Load_Prg_Arr(bool request)
+{
+    mCHAN = std::clamp<Int>(mCHAN, 0, SetupArrangeClass::kZones - 1);
+    if (request) {
+        if (mPrgID > 0)
+            DumpReq_Module::ASK_ROM_PROGRAM(mPrgID);
+        else
+            M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, mCHAN, 0, mCHAN);
+    }
+    const Choices kept = sa_ && !ImpType && sa_->PrgId == mPrgID && sa_->mCHAN == mCHAN ? choices() : Choices();
+    beginGathering();
+    ObjProgramClass copy;
+    if (mPrgID > 0 && mPrgID <= SetupArrangeClass::kLastId && D::MtnOBJ)
+        copy.CopyFrom(D::MtnOBJ->Program[mPrgID].DATA);
+    else if (mPrgID <= 0 && Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)])
+        copy.Convert(Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]());
+    std::unique_ptr<SetupArrangeClass> a;
+    if (copy.OK() && D::MtnOBJ)
+        a = SetupArrangeClass::ForProgram(D::MtnOBJ(), copy, std::max<Int>(mPrgID, 0), mCHAN,
+                                          ArrangementFiles::factoryStore());
+    if (!a) {
+        // No data for that program: the list stays hidden.
+        sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
+        sa_->PrgId = sa_->SetNo = mPrgID;
+        sa_->mCHAN = mCHAN;
+        return;
+    }
+    a->PrgId = a->SetNo = mPrgID;
+    a->mCHAN = mCHAN;
+    showCaptions(a->ObjPrg(mCHAN));
+    install(std::move(a), false);
+    restore(kept);
+    showRows();
+}
+
+std::unique_ptr<SetupArrangeClass> ProgCont::readArrangement(bool ask, const std::string& path)
+{
+    std::string text;
+    if (ask || path.empty()) {
+        if (!X::SetFileDial(ArrangementFiles::kProgramArrangement.dialogType, 1, path))
+            return nullptr;
+        text = X::FILEMANData;
+    } else {
+        std::optional<std::string> content = X::readFile(path);
+        if (!content) {
+            platform::messageBox(X::cannotReadMessage(path));
+            return nullptr;
+        }
+        X::FILEMANData = *content;
+        text = std::move(*content);
+    }
+    if (text.empty())
+        return nullptr;
+    const Int slot = std::clamp<Int>(mCHAN, 0, SetupArrangeClass::kZones - 1);
+    std::string why;
+    auto a = ArrangementFiles::ProgramFromText(std::move(text), slot, &why, ArrangementFiles::factoryStore());
+    if (!a) {
+        platform::messageBox(why);
+        return nullptr;
+    }
+    FileProgramID = a->PrgId;
+    // The program's source is the one the window works on; the file's own ID is kept apart.
+    a->PrgId = a->SetNo = mPrgID;
+    a->mCHAN = slot;
+    return a;
+}
+
+void ProgCont::External_Load_Prg_Arr(std::unique_ptr<SetupArrangeClass> a)
+{
+    if (!a || !a->HasPrg(a->mCHAN))
+        return;
+    mCHAN = a->mCHAN;
+    beginGathering();
+    showCaptions(a->ObjPrg(mCHAN));
+    install(std::move(a), true);
+}
+
+bool ProgCont::Load_Program_Arrangement(bool ask, const std::string& path)
+{
+    auto a = readArrangement(ask, path);
+    if (!a)
+        return false;
+    External_Load_Prg_Arr(std::move(a));
+    return true;
+}
+
+bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
+{
+    if (!program() || !sa_->DepList.Visible)
+        return false;
+    if (ask || path.empty())
+        return ArrangementFiles::SaveProgramAs(*sa_, mPrgID, path);
+    std::string why;
+    if (!ArrangementFiles::SaveProgram(*sa_, mPrgID, path, &why)) {
+        if (!why.empty() && why != "Nothing was saved.")
+            platform::messageBox(why);
+        return false;
+    }
+    return true;
+}
+
+void ProgCont::ReloadAll(bool evenFromFile)
+{
+    if (ImpType && !evenFromFile)
+        return;
+    if (ImpType)
+        sa_.reset(); // a file arrangement gives way to the program asked for
+    Internal_Load_Prg_Arr(true);
+    std::set<std::pair<Int, Int>> handled;
+    platform::LongLoop loop;
+    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
+        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
+        const Int id = idIn(r, DependencyList::CurrentId);
+        const std::string state = DepList->cellText(r, DependencyList::Status);
+        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
+            SetupArrangeClass::ReloadObj(type, id);
+        if (loop.accepted())
+            loop.yield();
+    }
+    Internal_Load_Prg_Arr(false);
+}
+
+void ProgCont::reloadRow(int row)
+{
+    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
+    SetupArrangeClass::ReloadObj(type, idIn(row, DependencyList::CurrentId));
+    Internal_Load_Prg_Arr(false);
+}
+
+bool ProgCont::Send()
+{
+    ObjProgramClass* p = program();
+    if (!p)
+        return false;
+    sa_->WriteON = false;
+    if (sa_->SetNo == 0)
+        sa_->SetNo = D::CUR_Prg[std::size_t(mCHAN)];
+    if (sa_->SetNo == 0)
+        sa_->SetNo = 1;
+    const WriteChoice choice = WritePRG::instance().ShowMe(sa_->SetNo, 987, p->Name(), p->CatM(), p->CatS());
+    if (!program() || !choice.written || choice.id < 1 || choice.id > SetupArrangeClass::kLastId)
+        return false;
+    sa_->WriteON = true;
+    sa_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    sa_->SetNo = choice.id;
+    showCaptions(*program());
+    const Int destination = sa_->SetNo;
+    // The written program is put on the channel only once the instrument holds it.
+    if (!sa_->SendProgramArr(false))
+        return false;
+    const bool confirmed = D::MtnOBJ && D::MtnOBJ->Program[destination].DATA == program()->DATA;
+    if (confirmed && hooks().selectProgram)
+        hooks().selectProgram(D::CUR_CHANNEL, destination);
+    return confirmed;
+}
+
+void ProgCont::ButtFunctions(Int index)
+{
+    switch (index) {
+    case 0:
+        Internal_Load_Prg_Arr(true);
+        break;
+    case 1:
+        Load_Program_Arrangement(true, {});
+        break;
+    case 2:
+        if (ObjProgramClass* p = program())
+            Save_Program_Arrangement(true, ObjectNames::shownName(p->Name()));
+        break;
+    case 3:
+        Send();
+        break;
+    case 4:
+        if (program())
+            sa_->SendProgramAudit();
+        break;
+    default:
+        break;
+    }
+}

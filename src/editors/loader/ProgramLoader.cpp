@@ -1,0 +1,120 @@
+#include "editors/loader/ProgramLoader.h"
+
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/SelectLoad.h"
+#include "model/Declaration_Module.h"
+#include "model/ObjectNameTexts.h"
+#include "platform/Dialogs.h"
+
+namespace D = Declaration_Module;
+using Int = ProgramLoader::Int;
+
+ProgramLoader::ProgramLoader() : ArrangementLoaderWindow("Program Loader", "Program object dependencies:", 373)
+{
+    attachWindow(this, {});
+    ArrPrgC = new ProgCont(content());
+    frame(ArrPrgC,
+          {{1, "Load", 74, 35, 35, 35}, {0, "Import", 9, 35, 35, 35}, {2, "Save", 139, 35, 35, 35},
+           {3, "Send", 215, 100, 20, 50}, {4, "Audition", 280, 30, 60, 50}},
+          ArrangementLoaderMenu::kProgramItems, [this](Int n) { ArrPrgC->ButtFunctions(n); });
+    AddMenuHandlers();
+}
+
+void ProgramLoader::AddMenuHandlers()
+{
+    ProgCont* p = ArrPrgC;
+    handlers_ = {
+        {"EditImportCurrentSetup", [p] {
+             p->mCHAN = D::CUR_CHANNEL;
+             p->mPrgID = 0;
+             p->Internal_Load_Prg_Arr(true);
+             return true;
+         }},
+        {"FileLoadSetup", [p] { p->ButtFunctions(1); return true; }},
+        {"FileSaveSetup", [p] { p->ButtFunctions(2); return true; }},
+        {"FileQuit", [this] { close(); return true; }},
+        {"MIDIReloadAllSetupObjects", [p] { p->ReloadAll(); return true; }},
+        {"EditClearAllnewdestina", [p] { p->OptionsCommand(1); return true; }},
+        {"OptionsSelectDestinationID", [this] { return _OptionsSelectDestinationID_Action(); }},
+    };
+}
+
+std::string ProgramLoader::description(const std::string& name, Int id)
+{
+    const std::string shown = ObjectNames::shownName(name);
+    if (id > 0)
+        return shown + "     ( Org ID " + std::to_string(id) + " )";
+    return shown + "     (" + std::to_string(id) + ")";
+}
+
+void ProgramLoader::ShowMeX(Int channel, Int programID)
+{
+    show();
+    raise();
+    ArrPrgC->mCHAN = channel;
+    ArrPrgC->mPrgID = programID < 0 ? 1 : programID;
+    ArrPrgC->ReloadAll(true);
+}
+
+void ProgramLoader::LoadProgram(Int programID, Int channel)
+{
+    const bool wasOpen = isVisible();
+    ArrPrgC->mCHAN = channel;
+    ArrPrgC->mPrgID = programID;
+    std::unique_ptr<SetupArrangeClass> pending = ArrPrgC->readArrangement(true, {});
+    if (!pending || !pending->HasPrg(pending->mCHAN)) {
+        // Cancelled, or the file was refused (the user was told): nothing changes.
+        if (!wasOpen)
+            close();
+        return;
+    }
+    const Int fileId = ArrPrgC->FileProgramID;
+    const std::string line = description(pending->ObjPrg(pending->mCHAN).Name(), fileId);
+    switch (SelectLoad::instance().SelectMode(0, line)) {
+    case SelectLoad::kCustom:
+        ArrPrgC->External_Load_Prg_Arr(std::move(pending));
+        show();
+        raise();
+        activateWindow();
+        break;
+    case SelectLoad::kSendToOriginal:
+        ArrPrgC->External_Load_Prg_Arr(std::move(pending));
+        if (SetupArrangeClass* a = ArrPrgC->SA())
+            a->SetNo = fileId;
+        if (ArrPrgC->Send()) {
+            close();
+        } else {
+            // Not written: the arrangement stays in the window for another try.
+            show();
+            raise();
+        }
+        break;
+    default:
+        if (!wasOpen)
+            close();
+        break;
+    }
+}
+
+void ProgramLoader::SaveProgram(Int programID, Int channel)
+{
+    show();
+    raise();
+    ArrPrgC->mCHAN = channel;
+    ArrPrgC->mPrgID = programID;
+    // What is saved is the program asked for, never a file's arrangement the window showed.
+    ArrPrgC->ReloadAll(true);
+    ObjProgramClass* p = ArrPrgC->program();
+    if (!p || !ArrPrgC->SA()->DepList.Visible)
+        return;
+    if (ArrPrgC->Save_Program_Arrangement(true, ObjectNames::shownName(p->Name()))) {
+        platform::messageBox("Program Arrangement saved!");
+        close();
+    }
+}
+
+bool ProgramLoader::_OptionsSelectDestinationID_Action()
+{
+    ArrPrgC->SelectDestinationID();
+    return true;
+}

@@ -1,0 +1,232 @@
+#include "editors/loader/SetProgCont.h"
+
+#include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
+#include "editors/write/WriteSTP.h"
+#include "files/ArrangementFiles.h"
+#include "files/Xel_FileM_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjectNameTexts.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <set>
+
+namespace D = Declaration_Module;
+namespace X = Xel_FileM_Module;
+using Int = SetProgCont::Int;
+
+namespace {
+
+QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), int(s.size())); }
+
+} // namespace
+
+SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220, 20}, {353, 1, 538, 329})
+{
+    resize(890, 351);
+    LCD->Add_Label(0, 0, 220, 20, true, 13, true, Qt::white);
+
+    ZoneList = new QTableWidget(0, 4, this);
+    ZoneList->setGeometry(5, 26, 336, 304);
+    ZoneList->setHorizontalHeaderLabels({"Zone", "Prog", "Name", "Ch"});
+    ZoneList->verticalHeader()->hide();
+    ZoneList->verticalHeader()->setDefaultSectionSize(DependencyList::kRowHeight);
+    ZoneList->horizontalHeader()->setSectionsClickable(false);
+    ZoneList->setColumnWidth(0, 44);
+    ZoneList->setColumnWidth(1, 48);
+    ZoneList->setColumnWidth(3, 36);
+    ZoneList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    ZoneList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ZoneList->setSelectionMode(QAbstractItemView::NoSelection);
+    ZoneList->setFocusPolicy(Qt::NoFocus);
+    ZoneList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZoneList->setStyleSheet("QTableWidget { background: #1B2630; color: #E6E6E6; gridline-color: #2C3A46; }"
+                            "QHeaderView::section { background: #26333E; color: #E6E6E6; border: none; }");
+    ZoneList->hide();
+}
+
+void SetProgCont::showZones()
+{
+    ZoneList->setRowCount(0);
+    if (!sa_ || !sa_->ObjSet().OK()) {
+        ZoneList->hide();
+        return;
+    }
+    const ObjMultiClass& multi = sa_->ObjSet();
+    const Int zones = std::min<Int>(multi.FUN_Zone_Count(), SetupArrangeClass::kZones);
+    ZoneList->setRowCount(int(std::max<Int>(zones, 0)));
+    for (Int z = 0; z < zones; ++z) {
+        const Int program = multi.FUN_Zone_Program(z);
+        const std::string name = sa_->HasPrg(z) ? ObjectNames::shownName(sa_->ObjPrg(z).Name()) : std::string();
+        const Int channel = multi.ZoneSumValues(z)[4];
+        const QString cells[] = {QString::number(z + 1), bytesText(StoredObjects::fourDigits(program)), bytesText(name),
+                                 QString::number(channel + 1)};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            ZoneList->setItem(int(z), c, item);
+        }
+    }
+    ZoneList->show();
+}
+
+void SetProgCont::Internal_Load_Set_Arr(bool ask)
+{
+    if (ask && mSetID > 0)
+        DumpReq_Module::ASK_ROM_SETUP(mSetID);
+    // The same multi gathered again keeps what the user chose on it.
+    const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
+    beginGathering();
+    std::unique_ptr<SetupArrangeClass> a;
+    if (mSetID > 0 && mSetID <= SetupArrangeClass::kLastId && D::MtnOBJ)
+        a = SetupArrangeClass::ForMulti(D::MtnOBJ(), mSetID, ArrangementFiles::factoryStore());
+    if (!a || !a->ObjSet().OK()) {
+        // No data for that multi: the list stays hidden, the display names what was shown.
+        sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
+        sa_->SetID = mSetID;
+        ZoneList->hide();
+        return;
+    }
+    a->SetID = mSetID;
+    LCD->SetCaption(0, ObjectNames::shownName(a->ObjSet().Name()), 0, 0);
+    LCD->show();
+    install(std::move(a), false);
+    restore(kept);
+    showRows();
+    showZones();
+}
+
+std::unique_ptr<SetupArrangeClass> SetProgCont::readArrangement(bool ask, const std::string& path)
+{
+    std::string text;
+    if (ask || path.empty()) {
+        if (!X::SetFileDial(ArrangementFiles::kMultiArrangement.dialogType, 1, path))
+            return nullptr; // cancelled (or unreadable, which the dialog says)
+        text = X::FILEMANData;
+    } else {
+        std::optional<std::string> content = X::readFile(path);
+        if (!content) {
+            platform::messageBox(X::cannotReadMessage(path));
+            return nullptr;
+        }
+        X::FILEMANData = *content;
+        text = std::move(*content);
+    }
+    if (text.empty())
+        return nullptr;
+    std::string why;
+    auto a = ArrangementFiles::MultiFromText(std::move(text), &why, ArrangementFiles::factoryStore());
+    if (!a)
+        platform::messageBox(why);
+    return a;
+}
+
+void SetProgCont::External_Load_Set_Arr(std::unique_ptr<SetupArrangeClass> a)
+{
+    if (!a || !a->ObjSet().OK())
+        return;
+    beginGathering();
+    LCD->SetCaption(0, ObjectNames::shownName(a->ObjSet().Name()), 0, 0);
+    LCD->show();
+    install(std::move(a), true);
+    showZones();
+}
+
+bool SetProgCont::Load_Setup_Arrangement(bool ask, const std::string& path)
+{
+    auto a = readArrangement(ask, path);
+    if (!a)
+        return false;
+    External_Load_Set_Arr(std::move(a));
+    return true;
+}
+
+bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
+{
+    if (!sa_ || !sa_->ObjSet().OK() || !sa_->DepList.Visible)
+        return false;
+    const Int id = mSetID > 0 ? mSetID : sa_->SetID;
+    if (ask || path.empty())
+        return ArrangementFiles::SaveMultiAs(*sa_, id, path);
+    std::string why;
+    if (!ArrangementFiles::SaveMulti(*sa_, id, path, &why)) {
+        if (!why.empty() && why != "Nothing was saved.")
+            platform::messageBox(why);
+        return false;
+    }
+    return true;
+}
+
+void SetProgCont::ReloadAll(bool evenFromFile)
+{
+    if (ImpType && !evenFromFile)
+        return;
+    const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
+    if (ImpType)
+        sa_.reset(); // a file arrangement gives way to the multi asked for
+    Internal_Load_Set_Arr(true);
+    std::set<std::pair<Int, Int>> handled;
+    platform::LongLoop loop;
+    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
+        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
+        const Int id = idIn(r, DependencyList::CurrentId);
+        const std::string state = DepList->cellText(r, DependencyList::Status);
+        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
+            SetupArrangeClass::ReloadObj(type, id);
+        if (loop.accepted())
+            loop.yield();
+    }
+    Internal_Load_Set_Arr(false);
+    restore(kept);
+    showRows();
+}
+
+void SetProgCont::reloadRow(int row)
+{
+    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
+    const Int id = idIn(row, DependencyList::CurrentId);
+    SetupArrangeClass::ReloadObj(type, id);
+    Internal_Load_Set_Arr(false);
+}
+
+bool SetProgCont::Send()
+{
+    if (!sa_ || !sa_->ObjSet().OK())
+        return false;
+    sa_->WriteON = false;
+    const WriteChoice choice = WriteSTP::instance().ShowMe(sa_->SetNo, 987, sa_->ObjSet().Name(), 0);
+    if (!sa_ || !choice.written || choice.id < 1 || choice.id > SetupArrangeClass::kLastId)
+        return false;
+    sa_->WriteON = true;
+    sa_->RenameSet(platform::ByteBuffer::fromString(choice.name));
+    sa_->SetNo = choice.id;
+    LCD->SetCaption(0, ObjectNames::shownName(sa_->ObjSet().Name()), 0, 0);
+    return sa_->SendSetupArr(false);
+}
+
+void SetProgCont::ButtFunction(Int n)
+{
+    switch (n) {
+    case 0:
+        Internal_Load_Set_Arr(true);
+        break;
+    case 1:
+        Load_Setup_Arrangement(true, {});
+        break;
+    case 2:
+        if (sa_ && sa_->ObjSet().OK())
+            Save_Setup_Arrangement(true, ObjectNames::shownName(sa_->ObjSet().Name()));
+        break;
+    case 3:
+        Send();
+        break;
+    default:
+        break;
+    }
+}

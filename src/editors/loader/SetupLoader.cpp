@@ -1,0 +1,132 @@
+#include "editors/loader/SetupLoader.h"
+
+#include "editors/loader/SelectLoad.h"
+#include "editors/loader/SetProgCont.h"
+#include "model/Declaration_Module.h"
+#include "model/ObjectNameTexts.h"
+
+namespace D = Declaration_Module;
+using Int = SetupLoader::Int;
+
+namespace {
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+SetupLoader::SetupLoader() : ArrangementLoaderWindow("Multi Loader", "Object dependencies:", 363)
+{
+    attachWindow(this, {});
+    SetPrgC = new SetProgCont(content());
+    frame(SetPrgC,
+          {{1, "Load", 72, 35, 35, 35}, {0, "Import", 7, 35, 35, 35}, {2, "Save", 137, 35, 35, 35},
+           {3, "Send", 215, 100, 20, 50}},
+          ArrangementLoaderMenu::kMultiItems, [this](Int n) { SetPrgC->ButtFunction(n); });
+    AddMenuHandlers();
+}
+
+void SetupLoader::AddMenuHandlers()
+{
+    SetProgCont* p = SetPrgC;
+    handlers_ = {
+        {"EditImportCurrentSetup", [p] {
+             // The multi the editor works on now.
+             p->mSetID = D::CUR_SetNo;
+             p->Internal_Load_Set_Arr(true);
+             return true;
+         }},
+        {"FileSaveSetup", [p] { p->ButtFunction(2); return true; }},
+        {"FileLoadSetup", [p] { p->ButtFunction(1); return true; }},
+        {"FileQuit", [this] { close(); return true; }},
+        {"MIDIReloadAllSetupObjects", [p] { p->ReloadAll(); return true; }},
+        {"EditClearAllnewdestina", [p] { p->OptionsCommand(1); return true; }},
+        {"EditSelectAll", [p] { p->OptionsCommand(4); return true; }},
+        {"EditUnselectAll", [p] { p->OptionsCommand(5); return true; }},
+        {"OptionsAssignUnusedLocations", [p] { p->OptionsCommand(3); return true; }},
+        {"OptionsSelectDestinationID", [p] { p->SelectDestinationID(); return true; }},
+    };
+}
+
+std::string SetupLoader::description(const std::string& name, Int id)
+{
+    std::string text = trimmed(ObjectNames::shownName(name));
+    if (id >= 1 && id <= 4095)
+        text += "     ( ROM ID# ";
+    else if (id >= 4096 && id <= 8191)
+        text += "     ( USER ID# ";
+    else
+        text += "     ( ID# ";
+    return text + std::to_string(id) + " )";
+}
+
+void SetupLoader::ShowMeX(Int setID)
+{
+    show();
+    raise();
+    SetPrgC->mSetID = setID < 1 ? 1 : setID;
+    // The multi asked for, also when a file's arrangement was shown.
+    SetPrgC->ReloadAll(true);
+}
+
+void SetupLoader::SaveSetup(Int setID)
+{
+    show();
+    raise();
+    SetPrgC->mSetID = setID;
+    // What is saved is the multi asked for, never a file's arrangement the window showed.
+    SetPrgC->ReloadAll(true);
+    SetupArrangeClass* a = SetPrgC->SA();
+    if (!a || !a->ObjSet().OK() || !a->DepList.Visible)
+        return;
+    if (SetPrgC->Save_Setup_Arrangement(true, ObjectNames::shownName(a->ObjSet().Name())))
+        close();
+    else {
+        show();
+        raise();
+    }
+}
+
+void SetupLoader::LoadSetup(Int setID)
+{
+    const bool wasOpen = isVisible();
+    SetPrgC->mSetID = setID;
+    std::unique_ptr<SetupArrangeClass> pending = SetPrgC->readArrangement(true, {});
+    if (!pending) {
+        // Cancelled, or the file was refused (the user was told): nothing changes.
+        if (!wasOpen)
+            close();
+        return;
+    }
+    const Int fileId = pending->SetID;
+    const std::string line = description(pending->ObjSet().Name(), fileId);
+    switch (SelectLoad::instance().SelectMode(0, line)) {
+    case SelectLoad::kCustom:
+        SetPrgC->External_Load_Set_Arr(std::move(pending));
+        show();
+        raise();
+        activateWindow();
+        break;
+    case SelectLoad::kSendToOriginal: {
+        SetPrgC->External_Load_Set_Arr(std::move(pending));
+        if (SetupArrangeClass* a = SetPrgC->SA())
+            a->SetNo = fileId;
+        if (SetPrgC->Send()) {
+            close();
+        } else {
+            // Not written: the arrangement stays in the window for another try.
+            show();
+            raise();
+        }
+        break;
+    }
+    default:
+        // Cancel: the file is dropped; an open window keeps what it showed.
+        if (!wasOpen)
+            close();
+        break;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// "Multi Loader": one multi with every program, FX chain and algorithm it depends on, gathered
+// from the instrument or read from a multi arrangement file, given new destination IDs, saved as
+// a multi arrangement file or sent to the instrument. The multi window's File menu opens it
+// through LoadSetup and SaveSetup.
+//
+// A cancelled open dialog closes nothing and discards nothing: the window stays as it was. A file
+// is shown only once the user chose how it is to be loaded; when "Write Multi" is left without
+// writing, the window stays open with the loaded arrangement.
+#include "editors/loader/ArrangementLoaderWindow.h"
+#include "platform/SingleWindow.h"
+
+#include <string>
+
+class SetProgCont;
+
+class SetupLoader : public ArrangementLoaderWindow, public SingleWindow<SetupLoader> {
+    friend class SingleWindow<SetupLoader>;
+
+public:
+    SetProgCont* SetPrgC = nullptr;
+
+    // Shows the window with multi setID (1 below 1) gathered from the instrument.
+    void ShowMeX(Int setID);
+    // Gathers multi setID from the instrument and saves it with what it depends on; the window
+    // closes once the file is written and stays open otherwise.
+    void SaveSetup(Int setID);
+    // Reads a multi arrangement file and asks in "Select Loading Mode" how it goes on: Custom
+    // shows the window, "Send to original locations" writes it where the file had it.
+    void LoadSetup(Int setID);
+
+    // The loading mode dialog's line for a multi read from a file.
+    static std::string description(const std::string& name, Int fileMultiId);
+
+private:
+    SetupLoader();
+    void AddMenuHandlers();
+};

@@ -1,0 +1,320 @@
+// The program loader on the simulated instrument: a program saved with its chains and algorithm,
+// loaded back from the program-common File menu in each loading mode, given destinations by hand
+// and automatically and sent, so the instrument holds the program and its objects under the
+// chosen IDs with the references pointing there and plays the written program; cancelled dialogs
+// and refused files change nothing; the destination dialog's list and answers.
+#include "controls/Button_Class.h"
+#include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
+#include "editors/loader/ObjSelect.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SelectLoad.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "editors/write/WritePRG.h"
+#include "files/ArrangementFiles.h"
+#include "midi/ObjectModule.h"
+#include "midi/Write_Module.h"
+#include "model/ObjectNameTexts.h"
+#include "platform/Files.h"
+#include "support/LoaderRig.h"
+#include "support/WhileOpen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace D = Declaration_Module;
+using testsupport::clickCell;
+using testsupport::clickWidget;
+using testsupport::WhileOpen;
+
+namespace {
+
+class ProgramLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        ObjectModule::Chunk_Size_OUT = 512;
+        auto& sim = editor.sim();
+        using namespace testsupport;
+        holdEverywhere(sim, 156, 4200, chainImage("Big Hall", 2));
+        holdEverywhere(sim, 156, 4201, chainImage("Plate", 3));
+        holdEverywhere(sim, 156, 4202, chainImage("Tape Echo", 4));
+        holdEverywhere(sim, 149, 1100, algImage(6));
+        holdEverywhere(sim, 138, 4100,
+                       programImage("Pad Stack", 4200, 4202, 0, {{1, 4201, 1100}, {0, 0, 0}, {0, 0, 0}}, 4));
+        path = editor.folders().path("Pad Stack.vorlan_prg");
+    }
+    void save()
+    {
+        files.answers = {path};
+        ProgramLoader::instance().SaveProgram(4100, 2);
+    }
+    void loadFromProgramMenu(const std::string& file, SelectLoad::Int button, std::string* line = nullptr)
+    {
+        files.answers = {file};
+        D::CUR_CHANNEL = 2;
+        D::CUR_Prg[2] = 4100;
+        WhileOpen<SelectLoad> mode([&](SelectLoad& d) {
+            if (line)
+                *line = d.StatO->text().toStdString();
+            clickWidget(*d.PushB(button));
+        });
+        Program_Menu_Module::otherCommand()("Load", 2);
+        EXPECT_TRUE(mode.ran());
+    }
+    testsupport::EditorOnSimulator editor;
+    testsupport::FileAnswers files;
+    std::string path;
+};
+
+} // namespace
+
+TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoesThereAndPlays)
+{
+    auto& sim = editor.sim();
+    save();
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Program Arrangement saved!");
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+    EXPECT_EQ(files.requests.at(0).suggestedName.rfind("Pad Stack", 0), 0u);
+
+    std::string line;
+    loadFromProgramMenu(path, SelectLoad::kCustom, &line);
+    EXPECT_EQ(line, "Pad Stack     ( Org ID 4100 )");
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ProgramLoader& w = ProgramLoader::instance();
+    ProgCont& panel = *w.ArrPrgC;
+    DependencyTable& list = *panel.DepList;
+    EXPECT_TRUE(panel.ImpType);
+    EXPECT_EQ(panel.mCHAN, 2);
+    EXPECT_EQ(panel.LCD->Caption[0], "Pad Stack");
+    EXPECT_EQ(panel.LCD->Caption[3], "Layers:3");
+    const std::vector<std::string> kinds{"INSRT", "AUX1", "Lr INS 1", "Lr ALG 1"};
+    ASSERT_EQ(list.rowCount(), int(kinds.size()));
+    for (int r = 0; r < list.rowCount(); ++r)
+        EXPECT_EQ(list.cellText(r, 1), kinds[std::size_t(r)]);
+    EXPECT_EQ(list.cellText(0, 2), "4200");
+
+    // Automatically for the chains (from the dialog), by hand for the algorithm.
+    WhileOpen<ObjSelect> all([&](ObjSelect& d) { clickWidget(*d.SeqUU); });
+    clickCell(list, 1, 3);
+    ASSERT_TRUE(all.ran());
+    SetupArrangeClass& a = *panel.SA();
+    const int64_t insert = a.nIDP_Ins[2], aux = a.nIDP_Aux1[2], layer = a.nIDL_Ins[2][0];
+    for (int64_t id : {insert, aux, layer}) {
+        EXPECT_GT(id, 0);
+        EXPECT_FALSE(D::MtnOBJ->FXXChain[id].OK()) << id;
+    }
+    EXPECT_EQ(list.cellText(0, 3), StoredObjects::fourDigits(insert));
+    EXPECT_TRUE(list.cellText(3, 3).empty());
+    WhileOpen<ObjSelect> pick([&](ObjSelect& d) {
+        EXPECT_EQ(d.ListB->item(1099, 1)->text(), "Alg 1100");
+        d.EFT->clear();
+        testsupport::typeText(*d.EFT, "1200");
+        clickWidget(*d.SelP);
+    });
+    clickCell(list, 3, 3);
+    ASSERT_TRUE(pick.ran());
+    EXPECT_EQ(list.cellText(3, 3), "1200");
+
+    sim.transferObjects.clear();
+    sim.programChanges.clear();
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4600");
+        d.NameText->setText("Pad Copy");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*w.ButtF(3));
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    std::set<std::pair<int, int>> sent;
+    for (const auto& [key, object] : sim.transferObjects)
+        sent.insert(key);
+    EXPECT_EQ(sent, (std::set<std::pair<int, int>>{{138, 4600}, {156, int(insert)}, {156, int(aux)},
+                                                   {156, int(layer)}, {149, 1200}}));
+    const ObjProgramClass p = testsupport::sentProgram(sim, 4600);
+    EXPECT_EQ(p.PAR_GET_Common(84), insert);
+    EXPECT_EQ(p.PAR_GET_Common(96), aux);
+    EXPECT_EQ(p.FUN_FX_Layer_ID(0), layer);
+    EXPECT_EQ(p.FUN_Alg_Layer_ID(0), 1200);
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4600].Name()), "Pad Copy");
+    // The written program plays on the current channel.
+    ASSERT_FALSE(sim.programChanges.empty());
+    EXPECT_EQ(sim.programChanges.back(), std::make_pair(2, 4600));
+}
+
+TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
+{
+    auto& sim = editor.sim();
+    save();
+    testsupport::shownMessages().clear();
+    // Cancel in the loading mode dialog, and a cancelled open dialog: no window.
+    loadFromProgramMenu(path, SelectLoad::kCancel);
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+    files.answers.clear();
+    Program_Menu_Module::otherCommand()("Load", 2);
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+
+    // "Write Program" left: the window stays with the arrangement.
+    sim.transferObjects.clear();
+    {
+        WhileOpen<WritePRG> leave([&](WritePRG& d) { clickWidget(*d.CancelB); });
+        loadFromProgramMenu(path, SelectLoad::kSendToOriginal);
+        ASSERT_TRUE(leave.ran());
+    }
+    EXPECT_TRUE(sim.transferObjects.empty());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ProgCont& panel = *ProgramLoader::instance().ArrPrgC;
+    const SetupArrangeClass* shown = panel.SA();
+    ASSERT_EQ(panel.DepList->rowCount(), 4);
+
+    // A file that holds no program, a damaged one, a cancel: the window keeps what it shows.
+    const std::string multi = editor.folders().path("A chain.vorlan_prg");
+    ASSERT_TRUE(platform::writeWholeFile(multi, D::MtnOBJ->FXXChain[4200].Format_FXC(4200)));
+    const std::string text = *platform::readWholeFile(path);
+    const std::string damaged = editor.folders().path("Damaged.vorlan_prg");
+    ASSERT_TRUE(platform::writeWholeFile(damaged, text.substr(0, text.size() / 2)));
+    for (const std::string& file : {multi, damaged}) {
+        files.answers = {file};
+        Program_Menu_Module::otherCommand()("Load", 2);
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << file;
+        testsupport::shownMessages().clear();
+        EXPECT_TRUE(ProgramLoader::isOpen());
+        EXPECT_EQ(panel.SA(), shown);
+        EXPECT_EQ(panel.DepList->rowCount(), 4);
+    }
+
+    // Sent where the file had its objects; the program under the ID chosen in "Write Program".
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4700");
+        clickWidget(*d.WriteB);
+    });
+    loadFromProgramMenu(path, SelectLoad::kSendToOriginal);
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    std::set<std::pair<int, int>> sent;
+    for (const auto& [key, object] : sim.transferObjects)
+        sent.insert(key);
+    EXPECT_EQ(sent, (std::set<std::pair<int, int>>{{138, 4700}, {156, 4200}, {156, 4201}, {156, 4202}, {149, 1100}}));
+    EXPECT_EQ(testsupport::sentProgram(sim, 4700).PAR_GET_Common(84), 4200);
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+}
+
+TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
+{
+    auto& sim = editor.sim();
+    // A program that needs nothing else is still sent.
+    testsupport::holdEverywhere(sim, 138, 4105, testsupport::programImage("Plain", 0, 0, 0, {{0, 0, 0}}, 8));
+    ProgramLoader& w = ProgramLoader::instance();
+    w.ShowMeX(0, 4105);
+    ProgCont& panel = *w.ArrPrgC;
+    EXPECT_EQ(panel.DepList->rowCount(), 0);
+    EXPECT_TRUE(panel.DepList->isVisible());
+    EXPECT_EQ(panel.LCD->Caption[0], "Plain");
+    sim.transferObjects.clear();
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4800");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*w.ButtF(3));
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_TRUE(sim.transferObjects.count({138, 4800}));
+    // A click in "Data - Reload" of a row fetches that object again (program 4100's chains).
+    testsupport::holdEverywhere(sim, 138, 4100,
+                                testsupport::programImage("Pad Stack", 4200, 4202, 0, {{1, 4201, 1100}}, 4));
+    testsupport::holdEverywhere(sim, 156, 4200, testsupport::chainImage("Big Hall", 2));
+    testsupport::holdEverywhere(sim, 156, 4201, testsupport::chainImage("Plate", 3));
+    testsupport::holdEverywhere(sim, 149, 1100, testsupport::algImage(6));
+    w.ShowMeX(0, 4100);
+    EXPECT_EQ(panel.LCD->Caption[0], "Pad Stack");
+    ASSERT_EQ(panel.DepList->rowCount(), 4);
+    testsupport::holdEverywhere(sim, 156, 4202, testsupport::chainImage("Long Echo", 9));
+    D::MtnOBJ->FXXChain[4202].CopyFrom(testsupport::chainImage("Tape Echo", 4));
+    clickCell(*panel.DepList, 1, 5);
+    EXPECT_EQ(panel.DepList->cellText(1, 4).rfind("      - Long Echo", 0), 0u) << panel.DepList->cellText(1, 4);
+}
+
+TEST(DestinationDialog, ListsAnswersAndSearchField)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    D::MtnOBJ->Program[42].CopyFrom(testsupport::programImage("Forty Two", 0, 0, 0, {}, 1));
+    D::MtnOBJ->Program[12].CopyFrom(testsupport::programImage("Twelve", 0, 0, 0, {}, 2));
+    SetupArrangeClass a;
+    a.IDP_PN[0] = 12;
+    a.IDP_PN[1] = 42;
+    a.nIDP_PN[1] = 300;
+    struct Case {
+        std::function<void(ObjSelect&)> act;
+        int64_t answer;
+    };
+    const std::vector<Case> cases{
+        {[](ObjSelect& d) { clickWidget(*d.SelP); }, 42},
+        {[](ObjSelect& d) { d.close(); }, 42},
+        {[](ObjSelect& d) { clickWidget(*d.CanP); }, -1},
+        {[](ObjSelect& d) { clickWidget(*d.SeqUU); }, 777777},
+        {[](ObjSelect& d) {
+             d.EFT->setText("200");
+             clickWidget(*d.SeqP);
+         },
+         10200},
+        {[](ObjSelect& d) {
+             for (const char* t : {"0", "-5", "word", "9000"}) {
+                 d.EFT->setText(t);
+                 EXPECT_EQ(d.NewDest, 42) << t;
+             }
+             d.EFT->setText("12.7");
+             EXPECT_EQ(d.NewDest, 12);
+             EXPECT_EQ(d.EFT->text(), "12.7");
+             ctl::key(d, Qt::Key_Escape); // presses no button
+             EXPECT_TRUE(d.isVisible());
+             ctl::key(d, Qt::Key_Return);
+         },
+         12},
+    };
+    for (const Case& c : cases) {
+        WhileOpen<ObjSelect> run([&](ObjSelect& d) {
+            EXPECT_EQ(d.windowTitle(), "Select new destination...");
+            EXPECT_EQ(d.ListB->rowCount(), 8191);
+            EXPECT_EQ(d.ListB->selectionModel()->selectedRows().at(0).row(), 41);
+            EXPECT_EQ(d.NewD->text(), "0042    Forty Two");
+            EXPECT_EQ(d.CurD->text(), "0042    T");
+            EXPECT_EQ(d.EFT->text(), "42");
+            // Where the arrangement's programs go: 12 stays, 42 goes to 300.
+            ASSERT_TRUE(d.ListB->item(11, 2));
+            EXPECT_EQ(d.ListB->item(11, 2)->text(), "Twelve");
+            EXPECT_TRUE(d.ListB->item(11, 2)->font().italic());
+            ASSERT_TRUE(d.ListB->item(299, 2));
+            EXPECT_EQ(d.ListB->item(299, 2)->text(), "Forty Two");
+            EXPECT_FALSE(d.ListB->item(41, 2));
+            c.act(d);
+        });
+        EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), c.answer);
+        EXPECT_TRUE(run.ran());
+    }
+}
+
+TEST(LoadingModeDialog, ReturnChoosesCustomAndEscapeNothing)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    WhileOpen<SelectLoad> run([](SelectLoad& d) {
+        EXPECT_EQ(d.size(), QSize(294, 193));
+        EXPECT_EQ(d.StatO->text(), "Split     ( ID# 0 )");
+        ctl::key(d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        ctl::key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(SelectLoad::instance().SelectMode(0, "Split     ( ID# 0 )"), SelectLoad::kCustom);
+    EXPECT_TRUE(run.ran());
+}

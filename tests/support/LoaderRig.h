@@ -1,0 +1,110 @@
+#pragma once
+// The multi and program loaders on the simulated instrument: objects put into the instrument and
+// the editor's store alike, the file dialogs answered from a queue, a pop-up menu's item chosen
+// with the mouse once it is open, and clicks into the cells of a table.
+#include "controls/ControlEvents.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/FileDialogs.h"
+#include "support/ArrangementImages.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Puts an object into the instrument (its object transfer) and into the editor's store.
+inline void holdEverywhere(SimulatedInstrument& sim, int type, int id, const platform::ByteBuffer& image)
+{
+    Declaration_Module::MtnOBJ->ObjectOf(type, id).CopyFrom(image);
+    if (type == 149)
+        sim.transferObjects[{type, id}] = {std::string(), image};
+    else
+        sim.transferObjects[{type, id}] = {image.mid(0, 18).toString(), bodyOf(image)};
+}
+
+// The program in an object the instrument took: its references read as the editor reads them.
+inline ObjProgramClass sentProgram(SimulatedInstrument& sim, int id)
+{
+    ObjProgramClass p;
+    p.CopyFrom(platform::ByteBuffer(20));
+    p.DATA.append(sim.transferObjects[{138, id}].data);
+    return p;
+}
+
+// Answers the open and save dialogs from a queue (an empty queue cancels) and records them.
+class FileAnswers {
+public:
+    FileAnswers()
+    {
+        platform::setFileDialogHandler([this](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+            requests.push_back(r);
+            if (answers.empty())
+                return std::nullopt;
+            std::string a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        });
+    }
+    ~FileAnswers() { platform::setFileDialogHandler({}); }
+    std::vector<std::string> answers;
+    std::vector<platform::FileDialogRequest> requests;
+};
+
+// Once a pop-up menu is open, clicks its item of that caption.
+class ChoosePopupItem {
+public:
+    explicit ChoosePopupItem(std::string caption) : caption_(std::move(caption)) { arm(); }
+    bool ran() const { return ran_; }
+
+private:
+    void arm()
+    {
+        QTimer::singleShot(0, &context_, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (++tries_ < 400)
+                    arm();
+                return;
+            }
+            for (QAction* a : menu->actions())
+                if (a->text().toStdString() == caption_) {
+                    ran_ = true;
+                    const QRect r = menu->actionGeometry(a);
+                    ctl::click(*menu, r.center().x(), r.center().y());
+                    return;
+                }
+            ADD_FAILURE() << "no item " << caption_;
+            menu->close();
+        });
+    }
+    std::string caption_;
+    QObject context_;
+    bool ran_ = false;
+    int tries_ = 0;
+};
+
+inline void clickCell(QTableWidget& list, int row, int column)
+{
+    const QRect r = list.visualItemRect(list.item(row, column));
+    ctl::click(*list.viewport(), r.center().x(), r.center().y());
+}
+
+inline void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
+
+inline void typeText(QWidget& w, const std::string& text)
+{
+    for (char c : text)
+        ctl::key(w, std::toupper(static_cast<unsigned char>(c)), QString(QChar(c)));
+}
+
+} // namespace testsupport

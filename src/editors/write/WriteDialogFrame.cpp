@@ -120,7 +120,7 @@ void WriteDialogFrame::endFill() { settling_ = false; }
 
 void WriteDialogFrame::AssertObj(Int id)
 {
-    id = WriteDestination::clamp(range_, id);
+    id = settle(WriteDestination::clamp(range_, id));
     held_ = id;
     // The list and the field raise their change handlers as they are set; those would ask for
     // the same ID again, so they are held off until all three agree.
@@ -163,7 +163,7 @@ void WriteDialogFrame::EFT_TextChange()
     }
 }
 
-std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text()); }
+std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text(), nameBytes_); }
 
 void WriteDialogFrame::showName(const std::string& bytes)
 {
@@ -171,19 +171,30 @@ void WriteDialogFrame::showName(const std::string& bytes)
     NameText->setText(bytesText(zero == std::string::npos ? bytes : bytes.substr(0, zero)));
 }
 
+bool WriteDialogFrame::mayWrite() const
+{
+    return WriteDestination::writeAllowed(range_, EFT->text().toStdString(), held_);
+}
+
 void WriteDialogFrame::WriteB_Action()
 {
-    if (!WriteDestination::writeAllowed(range_, EFT->text().toStdString(), held_))
+    if (!mayWrite())
         return;
     writeAction(held_, typedName());
 }
 
 void WriteDialogFrame::CancelB_Action() { reject(); }
 
-void WriteDialogFrame::finish(Int id, const std::string& name)
+void WriteDialogFrame::reject()
+{
+    undoChanges();
+    QDialog::reject();
+}
+
+void WriteDialogFrame::finish(Int id, const std::string& name, Int mainCategory, Int subCategory)
 {
     if (choice_)
-        *choice_ = {true, id, name};
+        *choice_ = {true, id, name, mainCategory, subCategory};
     accept();
 }
 

@@ -7,7 +7,7 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
-#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"
@@ -445,7 +445,7 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(290, 30));
     sim.transferObjects.clear();
     int64_t proposed = 0;
-    WhileOpen<LoaderDestination> dest([&](LoaderDestination& d) {
+    WhileOpen<WriteFX> dest([&](WriteFX& d) {
         proposed = d.heldId();
         clickWidget(*d.WriteB);
     });
@@ -458,7 +458,7 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[std::make_pair(156, 4201)]));
     // Cancelled: nothing goes.
     sim.transferObjects.clear();
-    WhileOpen<LoaderDestination> cancel([&](LoaderDestination& d) { clickWidget(*d.CancelB); });
+    WhileOpen<WriteFX> cancel([&](WriteFX& d) { clickWidget(*d.CancelB); });
     clickWidget(*panel.ButtonC);
     EXPECT_TRUE(sim.transferObjects.empty());
     EXPECT_EQ(panel.FXcID_DST, -1);

@@ -516,3 +516,57 @@ TEST_F(WriteDialogs, AWriteThatNoInstrumentAnswersOrThatIsRefusedKeepsTheChannel
         EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
     }
 }
+
+TEST_F(WriteDialogs, CancelPutsBackTheCategoriesTheMenusChanged)
+{
+    auto& sim = editor.sim();
+    auto& edit = Program_Banks_Module::MtnEDIT[0]();
+    const std::string instrumentName = trimmed(D::MtnOBJ->Program[1].Name());
+    Int64 before = -1;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        // Once the instrument's common part has arrived, the menus show its categories.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == instrumentName; }));
+        before = edit.ProgramCatM;
+        d.CatMainMenu->setFocus();
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        EXPECT_EQ(edit.ProgramCatM, std::max<Int64>(before, 1) + 1); // at once, in the edit buffer
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == edit.ProgramCatM;
+        }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(edit.ProgramCatM, before);
+    EXPECT_FALSE(D::MtnOBJ->Program[4300].OK());
+    // The instrument's edit buffer gets its category back too.
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        ObjProgramClass p;
+        p.CopyFrom(sim.editPrograms[0]);
+        return p.CatM() == before;
+    }));
+}
+
+TEST_F(WriteDialogs, InALoadersModeTheMenusChangeOnlyTheChoice)
+{
+    auto& edit = Program_Banks_Module::MtnEDIT[0]();
+    edit.ProgramCatM = 2;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.heldId(), 4096);
+        d.CatMainMenu->setFocus();
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        d.CatSubMenu->setFocus();
+        ctl::key(*d.CatSubMenu, Qt::Key_Down);
+        EXPECT_EQ(edit.ProgramCatM, 2);
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(12, 988, "Loaded", 4, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(choice.mainCategory, 5);
+    EXPECT_EQ(choice.subCategory, 1);
+    EXPECT_EQ(edit.ProgramCatM, 2);
+}

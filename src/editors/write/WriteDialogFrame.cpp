@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,12 +61,14 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     BankList->setWordWrap(false);
 
     DestID = new QLabel("-", this);
-    DestID->setGeometry(373, 0, 157, 20);
+    DestID->setGeometry(373, 5, 157, 20);
     DestID->setFont(platform::sansFont(12, true));
-    DestID->setStyleSheet("color: rgb(0, 0, 64);");
+    // Dark blue on a light window; on a dark one a light blue, so the choice stays legible.
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    DestID->setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
 
     NameCap = new QLabel("Name:", this);
-    NameCap->setGeometry(373, 20, 166, 20);
+    NameCap->setGeometry(373, 24, 166, 18);
     NameCap->setFont(platform::sansFont(12));
 
     NameText = new QLineEdit(this);

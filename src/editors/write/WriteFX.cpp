@@ -103,8 +103,10 @@ void WriteFX::writeAction(Int id, const std::string& name)
         finish(id, name); // the loader sends the chain itself
         return;
     }
-    if (TypeX != kWriteEdited)
+    // One write at a time: Write again while the instrument has not answered does nothing.
+    if (TypeX != kWriteEdited || writing_)
         return;
+    writing_ = true;
     written_ = name;
     PBar->setValue(0);
     PBar->show();
@@ -121,6 +123,7 @@ void WriteFX::writeAction(Int id, const std::string& name)
                            [self](const std::string& why) {
                                if (!self)
                                    return;
+                               self->writing_ = false;
                                self->PBar->hide();
                                self->showStatus(why);
                            }});

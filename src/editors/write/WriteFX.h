@@ -54,4 +54,5 @@ private:
     void showStatus(const std::string& text);
 
     std::string written_;
+    bool writing_ = false;
 };

@@ -7,6 +7,7 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
+#include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
@@ -462,6 +463,27 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     clickWidget(*panel.ButtonC);
     EXPECT_TRUE(sim.transferObjects.empty());
     EXPECT_EQ(panel.FXcID_DST, -1);
+
+    // An algorithm alone, to the ID its dialog offers: the first user ID that holds none.
+    panel.SelectObj->setCurrentIndex(3);
+    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    clickRow(*panel.ListObj, 0); // 1100
+    WhileOpen<WriteAlg> alg([&](WriteAlg& d) {
+        EXPECT_EQ(d.DestID->text(), "ID# 4096");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(alg.ran());
+    EXPECT_EQ(panel.algcID_DST, 4096);
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_TRUE((sim.transferObjects.count({149, 4096})));
+    // Escape: nothing goes.
+    sim.transferObjects.clear();
+    WhileOpen<WriteAlg> escape([&](WriteAlg& d) { ctl::key(d, Qt::Key_Escape); });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(escape.ran());
+    EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_EQ(panel.algcID_DST, -1);
 }
 
 TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)

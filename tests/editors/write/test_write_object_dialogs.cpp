@@ -237,6 +237,9 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         typeInto(*d.NameText, QString::fromUtf8("Hall \u00e9t\u00e9"));
         clickButton(*d.WriteB);
         EXPECT_TRUE(d.Stat->isVisible());
+        const std::size_t afterWrite = sim().received().size();
+        clickButton(*d.WriteB); // again while it waits: nothing more goes out
+        EXPECT_EQ(sim().received().size(), afterWrite);
         // Open until the stored chain has been read back.
         ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 5000));
     });

@@ -570,3 +570,44 @@ TEST_F(WriteDialogs, InALoadersModeTheMenusChangeOnlyTheChoice)
     EXPECT_EQ(choice.subCategory, 1);
     EXPECT_EQ(edit.ProgramCatM, 2);
 }
+
+TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesAsSevenBitBytes)
+{
+    auto& sim = editor.sim();
+    W::Mtn_Mode = 1;
+    sim.editMulti = {}; // the instrument takes the save-as but stores nothing and does not answer
+    const Int64 current = D::CUR_SetNo;
+    const int currentThere = sim.currentMulti;
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no answer", [] {}, "No instrument answered: multi 5000 was not written. The current multi and your edit are kept."},
+        {"refused", [&] { sim.send(msg(sim, {11, 39, 8, 0, 0, 0, 3})); },
+         "The instrument did not store multi 5000 (error 3). The current multi and your edit are kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::closeNotice();
+        std::size_t opened = 0;
+        WhileOpen<WriteSTP> user([&](WriteSTP& d) {
+            opened = sim.received().size();
+            typeInto(*d.EFT, "5000");
+            d.NameText->setText(QString::fromUtf8("S\u00e8te \u03a9 Live"));
+            clickButton(*d.WriteB);
+        });
+        TMAIN_Module::open("write-multi");
+        ASSERT_TRUE(user.ran());
+        ASSERT_TRUE(PendingWrite::waiting());
+        EXPECT_GE(indexOf(sentSince(sim, opened), msg(sim, {11, 39, 8, 0, 0, 0, 17}, nameField("Sete ? Live"))), 0);
+        c.answer();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 2000));
+        EXPECT_FALSE(D::MtnOBJ->Multi[5000].OK());
+        EXPECT_EQ(D::CUR_SetNo, current);
+        EXPECT_EQ(sim.currentMulti, currentThere);
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
+    }
+}

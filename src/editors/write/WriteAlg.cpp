@@ -1,5 +1,6 @@
 #include "editors/write/WriteAlg.h"
 
+#include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -13,6 +14,8 @@
 
 namespace {
 namespace D = Declaration_Module;
+
+constexpr int64_t kAlgorithmDump = 5;
 
 bool holdsAlgorithm(int64_t id)
 {
@@ -66,7 +69,9 @@ void WriteAlg::writeAction(Int id, const std::string&)
     ToAlg = id;
     if (TypeX == kWriteEdited) {
         // The save command, the layer's algorithm control and the read-back of the stored
-        // algorithm: the store takes what the instrument answers with.
+        // algorithm: the store takes what the instrument answers with, and that answer is the
+        // save's confirmation (the command itself has none). A refusal or no answer is said.
+        PendingWrite::waitFor(kAlgorithmDump, id, "algorithm " + std::to_string(id), {});
         Write_Module::Write_Alg_As(D::CUR_CHANNEL, D::CUR_LAYER, id);
         finish(id, {});
     } else if (TypeX == kLoaderMode) {

@@ -7,7 +7,8 @@
 //
 // Mode 0 stores the algorithm of the current layer of the current channel's program: the save
 // command goes out and the stored algorithm is read back, so the editor's store and the layer
-// take what the instrument now holds. Mode 997 serves the object loader: Write only hands the
+// take what the instrument now holds; its arrival confirms the write, and a refusal or no answer
+// is said in the notice window (the store keeps what it had). Mode 997 serves the object loader: Write only hands the
 // chosen ID back.
 #include "editors/write/WriteDialogFrame.h"
 #include "platform/SingleWindow.h"

@@ -175,7 +175,21 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     EXPECT_TRUE(saved);
     for (const std::string& m : sentSince(opened))
         EXPECT_TRUE(sevenBit(m));
+    EXPECT_FALSE(PendingWrite::waiting()); // the stored algorithm's arrival confirmed the save
     Win_Manage_Module::PlayNoteON = nullptr;
+
+    // No instrument answering: said, and the store keeps what it had.
+    sim().setSilent(true);
+    WhileOpen<WriteAlg> silent([&](WriteAlg& d) {
+        EXPECT_EQ(d.DestID->text(), "ID# 4099");
+        clickButton(*d.WriteB);
+    });
+    TMAIN_Module::open("write-alg");
+    ASSERT_TRUE(silent.ran());
+    ASSERT_TRUE(PendingWrite::waiting());
+    PendingWrite::timedOut();
+    EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
+    EXPECT_NE(platform::noticeText().find("No instrument answered: algorithm 4099 was not written"), std::string::npos);
 }
 
 TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWritesNothing)

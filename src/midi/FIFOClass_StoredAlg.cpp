@@ -4,8 +4,13 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MtnClass.h"
+
+namespace {
+constexpr FIFOClass::Int kAlgorithmDump = 5;
+}
 
 std::string FIFOClass::Receive_ROM_Alg(Int id, const std::string& data, bool apply)
 {
@@ -14,6 +19,8 @@ std::string FIFOClass::Receive_ROM_Alg(Int id, const std::string& data, bool app
     // The older algorithm form: the 7-bit packed image as the dump carries it.
     Declaration_Module::MtnOBJ().Alg[id].CopyFrom(
         MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)));
+    // An algorithm saved under this ID is confirmed by its arrival (its save has no answer).
+    PendingWrite::takeAcknowledgement(kAlgorithmDump, id);
     if (!apply)
         return "Algorithm " + std::to_string(id);
     Receive_Edit_Alg(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, data);

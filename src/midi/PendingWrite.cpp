@@ -24,7 +24,11 @@ struct Waiting {
     Int type = 0; // 0: nothing waits
     Int id = 0;
     Int channel = 0;
+    std::string what; // other kinds: the object in words
+    Followers followers;
 };
+
+bool ownKind(const Waiting& w) { return w.type == kProgramType || w.type == kMultiType; }
 Waiting g_waiting;
 
 platform::Timer& watchdog()
@@ -37,11 +41,15 @@ platform::Timer& watchdog()
 
 std::string what(const Waiting& w)
 {
+    if (!ownKind(w))
+        return w.what;
     return w.type == kProgramType ? "program " + std::to_string(w.id) : "multi " + std::to_string(w.id);
 }
 
 std::string keeps(const Waiting& w)
 {
+    if (!ownKind(w))
+        return "The editor keeps its copy as it was.";
     return w.type == kProgramType
                ? "Channel " + std::to_string(w.channel + 1) + " keeps its program and your edit."
                : "The current multi and your edit are kept.";
@@ -49,7 +57,7 @@ std::string keeps(const Waiting& w)
 
 void wait(Int type, Int id, Int channel)
 {
-    g_waiting = {type, id, channel};
+    g_waiting = {type, id, channel, {}, {}};
     watchdog().setMode(platform::Timer::Mode::Single);
 }
 
@@ -79,6 +87,13 @@ void saveMultiAs(Int id, const std::string& name)
     Write_Module::Write_Setup_Obj(name, id);
 }
 
+void waitFor(Int dumpType, Int id, const std::string& what, Followers followers)
+{
+    wait(dumpType, id, 0);
+    g_waiting.what = what;
+    g_waiting.followers = std::move(followers);
+}
+
 bool waiting() { return g_waiting.type != 0; }
 
 bool takeAcknowledgement(Int type, Int id)
@@ -86,6 +101,11 @@ bool takeAcknowledgement(Int type, Int id)
     if (!waiting() || type != g_waiting.type || id != g_waiting.id)
         return false;
     const Waiting w = take();
+    if (!ownKind(w)) {
+        if (w.followers.confirmed)
+            w.followers.confirmed();
+        return true;
+    }
     // Stored on the instrument: the new ID becomes current there and here, and is read back.
     if (w.type == kProgramType) {
         Master_Module::COM_ChangeProgram(w.channel, w.id);
@@ -107,8 +127,11 @@ bool takeRefusal(Int type, Int id, Int code, const std::string& replyText)
         return false;
     const Waiting w = take();
     qWarning("write of %s refused: %s", what(w).c_str(), replyText.c_str());
-    platform::notice("The instrument did not store " + what(w) + " (error " + std::to_string(code) + "). " +
-                     keeps(w));
+    const std::string why =
+        "The instrument did not store " + what(w) + " (error " + std::to_string(code) + "). " + keeps(w);
+    platform::notice(why);
+    if (w.followers.failed)
+        w.followers.failed(why);
     return true;
 }
 
@@ -117,8 +140,11 @@ void timedOut()
     if (!waiting())
         return;
     const Waiting w = take();
-    platform::notice("No instrument answered: " + what(w) + " was not written. " + keeps(w) +
-                     " Check the MIDI connection in MIDI Setup and write again.");
+    const std::string why = "No instrument answered: " + what(w) + " was not written. " + keeps(w) +
+                            " Check the MIDI connection in MIDI Setup and write again.";
+    platform::notice(why);
+    if (w.followers.failed)
+        w.followers.failed(why);
 }
 
 void clear()

@@ -19,6 +19,17 @@ void saveProgramAs(Int channel, Int id, const std::string& name);
 // Sends the save-as of the edit multi under id with name, and waits.
 void saveMultiAs(Int id, const std::string& name);
 
+// Any other save-as (an FX chain, an arpeggiator or CC-sequencer preset): waits for the
+// acknowledgement of dump type dumpType and id, which the caller's message then asks for. The
+// acknowledgement runs confirmed; a refusal or no answer runs failed with the words the notice
+// window shows (what names the object: "FX chain 4100"). The store is the followers' business:
+// nothing of it changes here.
+struct Followers {
+    std::function<void()> confirmed;
+    std::function<void(const std::string& why)> failed;
+};
+void waitFor(Int dumpType, Int id, const std::string& what, Followers followers);
+
 bool waiting();
 // The receive dispatcher hands on every acknowledgement and every error reply (type byte, ID,
 // and for an error its code and text); true when it was the answer to the waiting write.

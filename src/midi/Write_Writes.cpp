@@ -23,6 +23,7 @@ std::function<void(Int, Int, Int)> AlgorithmSavedAs;
 namespace {
 
 constexpr Int kProgram = 2, kSetup = 11, kFXChain = 13, kStored = 32;
+constexpr Int kArpPreset = 6, kCCSPreset = 15, kFirstUserId = 4096;
 
 bool refused(Int id)
 {
@@ -106,6 +107,20 @@ void Write_Alg_As(Int channel, Int layer, Int id)
     if (Mtn_MIDI_Declarations_Module::FIFO)
         Mtn_MIDI_Declarations_Module::FIFO->RequestOne(201, id);
 }
+
+namespace {
+void savePresetAs(Int kind, const std::string& name, Int id)
+{
+    if (id < kFirstUserId) {
+        platform::messageBox("Cannot save object to the ROM area.");
+        return;
+    }
+    Model_Module::Dump_Send(id, kind, 0, 0, 0, saveAsData(name), 17);
+}
+} // namespace
+
+void Write_ArpPreset_Obj(const std::string& name, Int id) { savePresetAs(kArpPreset, name, id); }
+void Write_CCSPreset_Obj(const std::string& name, Int id) { savePresetAs(kCCSPreset, name, id); }
 
 void Change_ProgNameRom(Int id, const std::string& name)
 {

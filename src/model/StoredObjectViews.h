@@ -21,6 +21,9 @@ struct Views {
     std::function<void(const std::string& name)> ccsPresetCaption;
     // Redraws the CC step sequencer window from the current channel's edit buffer.
     std::function<void()> ccsDisplay;
+    // The save dialog of minor objects stored object (type code, ID), confirmed by the
+    // instrument: a selector of that kind lists every ID and chooses it.
+    std::function<void(int64_t typeCode, int64_t id)> objectWritten;
 };
 
 // One registered table (model/ViewHub.h: every window registers its own with

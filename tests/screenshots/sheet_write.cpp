@@ -1,6 +1,7 @@
 // The write dialogs on the factory set with a sample library and the simulated instrument: the
-// program write dialog (closed and with its usage area open), the multi write dialog, and the
-// program list's bank menu on a user program.
+// program write dialog (closed and with its usage area open), the multi write dialog, the FX
+// chain dialog (choosing, and while its write waits), the algorithm, arpeggiator preset,
+// CC-sequencer preset and minor-object dialogs, and the program list's bank menu on a user program.
 #include "ScreenshotRegistry.h"
 
 #include "model/Declaration_Module.h"
@@ -15,6 +16,11 @@
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "editors/write/WriteAlg.h"
+#include "editors/write/WriteFX.h"
+#include "editors/write/WriteObj.h"
+#include "editors/write/WritePresets.h"
+#include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "support/EditorOnSimulator.h"
@@ -25,6 +31,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -79,6 +87,30 @@ static screenshots::Sheet sheet("write", [](const screenshots::Output& out) {
         out.saveWidget("write-multi.png", d);
     });
     WriteCommands::Write_Multi();
+
+    for (int64_t id : {4096, 4097, 4099})
+        D::MtnOBJ->FXXChain[std::size_t(id)].CopyFrom(D::MtnOBJ->FXXChain[1].DATA);
+    D::MtnOBJ->Alg[4096].CopyFrom(platform::ByteBuffer(24));
+    D::MtnOBJ->Alg[4097].CopyFrom(platform::ByteBuffer(24));
+    auto chainShots = whileShown<WriteFX>([&](WriteFX& d) {
+        out.saveWidget("write-fx-chain.png", d);
+        d.Stat->setText("Receiving FX Chain...");
+        d.Stat->show();
+        d.PBar->setValue(60);
+        d.PBar->show();
+        out.saveWidget("write-fx-chain-writing.png", d);
+    });
+    WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Big Hall");
+    auto algShot = whileShown<WriteAlg>([&](WriteAlg& d) { out.saveWidget("write-algorithm.png", d); });
+    WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited);
+    auto arpShot = whileShown<WriteARP>([&](WriteARP& d) { out.saveWidget("write-arp-preset.png", d); });
+    WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "Up Down 8th");
+    auto ccsShot = whileShown<WriteCCS>([&](WriteCCS& d) { out.saveWidget("write-ccs-preset.png", d); });
+    WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "Filter Steps");
+    auto objShot = whileShown<WriteObj>([&](WriteObj& d) { out.saveWidget("write-object.png", d); });
+    std::string image = "Swing 16";
+    image.resize(40, '\0');
+    WriteObj::ShowMe(0, 164, 0, platform::ByteBuffer::fromString(image), "Swing 16");
 
     // The bank menu on the user program 4096.
     TMAIN_Module::Org_User_Prg(*main.BankCnt);

@@ -9,7 +9,8 @@
 // parameter 6 enters algorithm editing, 8 leaves it; while editing, 1 steps the input count of
 // stage (third address byte - 1), 3 the output count of that block, 5 steps connection
 // (third address byte - 1: stages 0-4 first inputs, 5-9 second inputs) through the sources that
-// stage may take, and 4 sets the output mode.
+// stage may take, and 4 sets the output mode. Parameter 7 stores the layer's algorithm under the
+// ID its value names (editing or not).
 #include "support/SimulatedInstrument.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -88,6 +89,13 @@ void take(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage&
         std::erase(sim.algorithmEditing, key);
         return;
     }
+    if (p.parameter == 7) {
+        // Save as: the layer's algorithm is stored under the ID the value names, where an
+        // algorithm dump request finds it.
+        if (auto a = sim.editAlgorithms.find(key); a != sim.editAlgorithms.end() && p.value >= 1 && p.value <= 8191)
+            sim.objects[{5, p.value}] = a->second;
+        return;
+    }
     auto it = sim.editAlgorithms.find(key);
     if (!editing(sim, channel, layer) || it == sim.editAlgorithms.end())
         return;
@@ -126,9 +134,11 @@ public:
             return false;
         auto b = [&](std::size_t i) { return int(uint8_t(m[i])); };
         const int type = b(5), id = b(6) * 128 + b(7), slot = b(8), part = b(9), sub = b(10), mode = b(11);
+        // Parameter messages sent before this message have taken effect (a save before the
+        // request of the stored algorithm, edits before a dump request).
+        applyAlgorithmEdits(sim);
         if (type != 5 || id != 0 || slot > 15 || part != 1)
             return false;
-        applyAlgorithmEdits(sim);
         const std::pair<int, int> key{slot, sub};
         if (mode == 1) {
             // An algorithm for the layer: kept when it is a whole image; the dump handler answers.

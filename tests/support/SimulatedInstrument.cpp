@@ -19,6 +19,7 @@ void SimulatedInstrument::addStandardHandlers()
 {
     addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
     addHandler(makeWriteCommandHandler());
+    addHandler(makePresetSaveHandler());
     addHandler(makeIdentityHandler());
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps

@@ -140,6 +140,16 @@ public:
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;
+    // Save-as under a name of the FX chain being edited (dump type 13, the edit chain in the
+    // sub-index), the arpeggiator preset (6) and the CC-sequencer preset (15) it holds
+    // (SimPresetSaves.cpp): each stores what the instrument holds, as the object transfer's data
+    // without the name, under the ID with the name the message carries, and acknowledges. Nothing
+    // held: not answered. A save-as in saveAsRefusals (dump type, ID) gets an error reply of
+    // that code and stores nothing.
+    std::map<int, platform::ByteBuffer> editChainBodies; // by edit chain number
+    platform::ByteBuffer editArpPreset;
+    platform::ByteBuffer editCCSPreset;
+    std::map<std::pair<int, int>, int> saveAsRefusals;
     // Algorithm editing (SimAlgorithmEdit.cpp): the algorithm of each (channel, layer) of the edit
     // programs as a 24-byte image, the layers in algorithm editing, and how many of
     // `parameterMessages` the algorithm editor has taken.
@@ -240,6 +250,7 @@ std::unique_ptr<SimHandler> makeFXChainEditHandler();
 bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
+std::unique_ptr<SimHandler> makePresetSaveHandler();
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
 // nothing for them (SimLayerCommands.cpp).
 std::unique_ptr<SimHandler> makeEditProgramRequestHandler();

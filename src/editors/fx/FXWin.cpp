@@ -16,7 +16,7 @@
 #include "editors/fx/FXWinAccess.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/New_FXModule.h"
-#include "editors/fx/WriteFX.h"
+#include "editors/write/WriteFX.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/Master_Module.h"

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 std::string trimmed(const std::string& s)
@@ -73,19 +75,19 @@ void RenWin::ShowMe(const std::string& kind, Int number, const std::string& name
     RenText->selectAll();
 }
 
-std::string RenWin::NameBytes(const QString& typed)
+std::string RenWin::NameBytes(const QString& typed, std::size_t maxBytes)
 {
     std::string out;
     // Decomposed, accents are their own characters and can be dropped whole.
     for (const QChar c : typed.normalized(QString::NormalizationForm_D)) {
         if (c.category() == QChar::Mark_NonSpacing)
             continue;
-        if (out.size() == 16)
+        if (out.size() >= maxBytes)
             break;
         const char16_t u = c.unicode();
         out.push_back(u >= 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
     }
-    out.resize(20, '\0');
+    out.resize(std::max<std::size_t>(out.size(), 20), '\0');
     return out;
 }
 

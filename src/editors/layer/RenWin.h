@@ -26,8 +26,9 @@ public:
     void CloseMe();
 
     // The 20-byte name a typed text gives: whole characters only, at most 16 bytes, every byte
-    // 7-bit (accents dropped, other characters outside ASCII as "?"), zero-filled to 20.
-    static std::string NameBytes(const QString& typed);
+    // 7-bit (accents dropped, other characters outside ASCII as "?"), zero-filled to 20. A store
+    // name of 20 bytes takes maxBytes 20.
+    static std::string NameBytes(const QString& typed, std::size_t maxBytes = 16);
 
     QLineEdit* RenText = nullptr;
     QPushButton* BevelB = nullptr;

@@ -5,7 +5,8 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
-#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WriteAlg.h"
+#include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
@@ -508,6 +509,9 @@ void MtnLoadCont::sendProgram()
         return;
     sax_->WriteON = true;
     sax_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    // The categories chosen in the dialog go with the program.
+    program.ReCatM(choice.mainCategory);
+    program.ReCatS(choice.subCategory);
     sax_->SetNo = choice.id;
     const Int destination = sax_->SetNo;
     const Int channel = sax_->mCHAN;
@@ -525,9 +529,14 @@ void MtnLoadCont::sendSingle(Int typeCode, Int sourceId)
     const StoredObject& object = store_->ObjectOf(typeCode, sourceId);
     if (!object.OK())
         return;
+    // The write dialog of the kind in its loader mode only chooses the destination.
     Int& answer = typeCode == 156 ? FXcID_DST : algcID_DST;
     answer = -1;
-    answer = LoaderDestination::Choose(typeCode, sourceId, object.Name());
+    const WriteChoice choice = typeCode == 156
+                                   ? WriteFX::instance().ShowMe(sourceId, WriteFX::kLoaderMode, 0, object.Name())
+                                   : WriteAlg::instance().ShowMe(sourceId, WriteAlg::kLoaderMode);
+    if (choice.written)
+        answer = choice.id;
     if (answer <= 0)
         return;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();

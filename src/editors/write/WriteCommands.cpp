@@ -10,6 +10,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "editors/write/WriteAlg.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "midi/PendingWrite.h"
@@ -42,10 +43,13 @@ void Write_Multi()
     WriteSTP::instance().ShowMe(D::CUR_SetNo, 11, name, 0);
 }
 
+void Write_Algorithm() { WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited); }
+
 void install()
 {
     TMAIN_Module::setOpener("write-program", [](int64_t, int64_t) { Win_Manage_Module::Write_Program(); });
     TMAIN_Module::setOpener("write-multi", [](int64_t, int64_t) { Write_Multi(); });
+    TMAIN_Module::setOpener("write-alg", [](int64_t, int64_t) { Write_Algorithm(); });
     // A write the instrument confirmed: the user programs or multis are listed, the new one
     // selected.
     PendingWrite::programWritten = [](int64_t, int64_t id) {

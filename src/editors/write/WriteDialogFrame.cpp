@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,12 +61,14 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     BankList->setWordWrap(false);
 
     DestID = new QLabel("-", this);
-    DestID->setGeometry(373, 0, 157, 20);
+    DestID->setGeometry(373, 5, 157, 20);
     DestID->setFont(platform::sansFont(12, true));
-    DestID->setStyleSheet("color: rgb(0, 0, 64);");
+    // Dark blue on a light window; on a dark one a light blue, so the choice stays legible.
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    DestID->setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
 
     NameCap = new QLabel("Name:", this);
-    NameCap->setGeometry(373, 20, 166, 20);
+    NameCap->setGeometry(373, 24, 166, 18);
     NameCap->setFont(platform::sansFont(12));
 
     NameText = new QLineEdit(this);
@@ -120,7 +123,7 @@ void WriteDialogFrame::endFill() { settling_ = false; }
 
 void WriteDialogFrame::AssertObj(Int id)
 {
-    id = WriteDestination::clamp(range_, id);
+    id = settle(WriteDestination::clamp(range_, id));
     held_ = id;
     // The list and the field raise their change handlers as they are set; those would ask for
     // the same ID again, so they are held off until all three agree.
@@ -163,7 +166,7 @@ void WriteDialogFrame::EFT_TextChange()
     }
 }
 
-std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text()); }
+std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameText->text(), nameBytes_); }
 
 void WriteDialogFrame::showName(const std::string& bytes)
 {
@@ -171,19 +174,30 @@ void WriteDialogFrame::showName(const std::string& bytes)
     NameText->setText(bytesText(zero == std::string::npos ? bytes : bytes.substr(0, zero)));
 }
 
+bool WriteDialogFrame::mayWrite() const
+{
+    return WriteDestination::writeAllowed(range_, EFT->text().toStdString(), held_);
+}
+
 void WriteDialogFrame::WriteB_Action()
 {
-    if (!WriteDestination::writeAllowed(range_, EFT->text().toStdString(), held_))
+    if (!mayWrite())
         return;
     writeAction(held_, typedName());
 }
 
 void WriteDialogFrame::CancelB_Action() { reject(); }
 
-void WriteDialogFrame::finish(Int id, const std::string& name)
+void WriteDialogFrame::reject()
+{
+    undoChanges();
+    QDialog::reject();
+}
+
+void WriteDialogFrame::finish(Int id, const std::string& name, Int mainCategory, Int subCategory)
 {
     if (choice_)
-        *choice_ = {true, id, name};
+        *choice_ = {true, id, name, mainCategory, subCategory};
     accept();
 }
 

@@ -4,6 +4,11 @@
 // AssertObj is the one way a destination is chosen (a click, a typed number, the opening), and
 // it keeps the held ID, the selected row, the caption and the typed field in agreement. The
 // dialog runs modally: the opening call returns when it has closed, and the window is then gone.
+// Cancel and the close box undo what the dialog changed (undoChanges) and write nothing.
+//
+// The family: WritePRG (programs), WriteSTP (multis), WriteFX (FX chains), WriteAlg
+// (algorithms), WriteARP (arpeggiator presets), WriteCCS (CC-sequencer presets) and WriteObj
+// (songs, patterns, presets and intonation tables handed over as images).
 #include "model/WriteDestination.h"
 
 #include <QDialog>
@@ -22,6 +27,10 @@ struct WriteChoice {
     bool written = false;  // Write was carried out (Cancel and the close box leave it false)
     int64_t id = 0;        // the chosen destination
     std::string name;      // the name as it goes to the instrument: 20 bytes, zero-filled
+    // The program dialog's category menus (main from 1, sub from 0): a loader gives them to the
+    // program it sends.
+    int64_t mainCategory = 0;
+    int64_t subCategory = 0;
 };
 
 class WriteDialogFrame : public QDialog {
@@ -43,14 +52,17 @@ public:
     Int heldId() const { return held_; }
     const WriteDestination::Range& range() const { return range_; }
 
-    // The 20-byte name the name field gives: whole characters, at most 16 bytes, every byte 7-bit
-    // (accents dropped, anything else outside ASCII as "?"), zero-filled.
+    // The 20-byte name the name field gives: whole characters, at most 16 bytes (20 where the
+    // dialog stores the name in an image), every byte 7-bit (accents dropped, anything else
+    // outside ASCII as "?"), zero-filled.
     std::string typedName() const;
     // Shows a name of bytes from the store or the instrument.
     void showName(const std::string& bytes);
 
     void WriteB_Action();
     void CancelB_Action();
+    // Cancel and the close box: the dialog's changes are undone first.
+    void reject() override;
 
 protected:
     WriteDialogFrame(const QString& title, WriteDestination::Range range);
@@ -72,7 +84,19 @@ protected:
     // A row chosen in the list or by a typed ID, after AssertObj has taken it.
     virtual void rowChosen(Int) {}
     // Puts the choice where the opener reads it, then closes.
-    void finish(Int id, const std::string& name);
+    void finish(Int id, const std::string& name, Int mainCategory = 0, Int subCategory = 0);
+    // Where a request lands once clamped (the FX chain dialog moves on to a free ID).
+    virtual Int settle(Int clamped) { return clamped; }
+    // The Write guard: the typed field reads a number within the range and the held ID lies in it.
+    virtual bool mayWrite() const;
+    // Undoes what the dialog changed while it was open (Cancel, the close box).
+    virtual void undoChanges() {}
+    // Holds id without selecting a row (a proposal the list does not show as chosen yet).
+    void holdUnselected(Int id) { held_ = id; }
+    // A dialog of several kinds takes the kind's range before it fills the list.
+    void setRange(WriteDestination::Range range) { range_ = range; }
+    // Name bytes kept from the name field: 16 for the instrument's name field, 20 for an image.
+    void setNameBytes(std::size_t bytes) { nameBytes_ = bytes; }
 
     void keyPressEvent(class QKeyEvent* event) override;
 
@@ -86,5 +110,6 @@ private:
     WriteDestination::Range range_;
     Int held_ = 0;
     bool settling_ = false;
+    std::size_t nameBytes_ = 16;
     WriteChoice* choice_ = nullptr;
 };

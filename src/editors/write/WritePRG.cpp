@@ -14,6 +14,7 @@
 #include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "platform/EventLoop.h"
 
 #include <QComboBox>
@@ -92,6 +93,7 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
 WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory)
 {
     TypeX = mode;
+    categoriesChanged_ = false;
     C_pCat = mainCategory > 0 ? mainCategory : 1;
     C_PrgNo = id >= range().first && id <= range().last ? id : -1;
     C_pSubCat = subCategory;
@@ -175,6 +177,9 @@ void WritePRG::CatMainMenu_Change()
     const QString typed = NameText->text();
     C_pCat = row + 1;
     Load_CategorySub();
+    if (loaderMode())
+        return; // the loader's program takes it with the choice
+    keepCategories();
     Write_Module::Change_ProgCatMEdit(D::CUR_CHANNEL, row + 1);
     NameText->setText(typed);
 }
@@ -184,12 +189,45 @@ void WritePRG::CatSubMenu_Change()
     const int row = CatSubMenu->currentIndex();
     if (noGo_List || row < 0)
         return;
+    if (loaderMode()) {
+        C_pSubCat = row;
+        return;
+    }
     const QString typed = NameText->text();
+    keepCategories();
     Write_Module::Change_ProgCatSEdit(D::CUR_CHANNEL, row);
     NameText->setText(typed);
 }
 
 void WritePRG::rowChosen(Int id) { DisplayProp(id); }
+
+void WritePRG::keepCategories()
+{
+    // What the edit buffer held before the dialog's first change (the instrument's reply to the
+    // opening may have changed it since the dialog opened).
+    if (categoriesChanged_)
+        return;
+    openedChannel_ = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    if (!edit)
+        return;
+    openedCatM_ = edit->ProgramCatM;
+    openedCatS_ = edit->ProgramCatS;
+    categoriesChanged_ = true;
+}
+
+void WritePRG::undoChanges()
+{
+    if (!categoriesChanged_ || loaderMode())
+        return;
+    categoriesChanged_ = false;
+    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    if (!edit)
+        return;
+    // Both at once, in one send of the common block.
+    edit->ProgramCatS = openedCatS_;
+    Write_Module::Change_ProgCatMEdit(openedChannel_, openedCatM_);
+}
 
 void WritePRG::MoreB_Action()
 {
@@ -235,7 +273,7 @@ void WritePRG::writeAction(Int id, const std::string& name)
         // The loaders read the choice once the dialog has closed and send the program themselves.
         TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
     }
-    finish(id, name);
+    finish(id, name, CatMainMenu->currentIndex() + 1, std::max(0, CatSubMenu->currentIndex()));
 }
 
 bool WritePRG::writeDialogShown() { return isOpen(); }

@@ -5,6 +5,11 @@
 // stored program, then the main window's user program list. For the program and object loaders
 // (modes 987 and 988) Write only hands the choice back. The Usage area lists the multi zones that
 // play the program now stored under the chosen ID.
+//
+// In mode 2 the category menus change the edit buffer at once (and the instrument's); Cancel and
+// the close box put back the categories it had. In the loaders' modes the menus change only the
+// choice: the loader gives the categories to the program it sends, and the channel's edit buffer
+// is left alone.
 #include "platform/SingleWindow.h"
 #include "editors/write/WriteDialogFrame.h"
 #include "model/ProgramViews.h"
@@ -53,6 +58,7 @@ public:
 protected:
     void writeAction(Int id, const std::string& name) override;
     void rowChosen(Int id) override;
+    void undoChanges() override;
 
 private:
     WritePRG();
@@ -65,5 +71,13 @@ private:
     bool writeDialogShown() override;
     void writeDialogSet(const std::string& name, Int mainCategory, Int subCategory) override;
 
+    bool loaderMode() const { return TypeX == 987 || TypeX == 988; }
+    void keepCategories();
+
     ViewRegistration<ProgramViews> views_{this};
+    // The edit buffer's categories before the first menu change, put back by Cancel (mode 2).
+    Int openedCatM_ = 0;
+    Int openedCatS_ = 0;
+    Int openedChannel_ = 0;
+    bool categoriesChanged_ = false;
 };

@@ -9,7 +9,7 @@
 #include "controls/LscrollClass.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
-#include "editors/fx/WriteFX.h"
+#include "editors/write/WriteFX.h"
 #include "editors/fx/FXMODCon.h"
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXMore.h"
@@ -248,6 +248,8 @@ TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
     FXWin& w = openEditor(2);
     D::Cur_FXChain = 4200;
     FX_Module::FXCHANGED = true;
+    // What the instrument stores for the chain being edited: a chain's body.
+    sim.editChainBodies[int(ObjectModule::Cur_Chain)] = inEditor().DAT_C;
     testsupport::setMessageAnswer(1);
     sim.transport().clearSent();
     QTimer::singleShot(50, [] {

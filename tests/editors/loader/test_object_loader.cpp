@@ -7,7 +7,8 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
-#include "editors/loader/LoaderDestination.h"
+#include "editors/write/WriteAlg.h"
+#include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"
@@ -445,7 +446,7 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(290, 30));
     sim.transferObjects.clear();
     int64_t proposed = 0;
-    WhileOpen<LoaderDestination> dest([&](LoaderDestination& d) {
+    WhileOpen<WriteFX> dest([&](WriteFX& d) {
         proposed = d.heldId();
         clickWidget(*d.WriteB);
     });
@@ -458,10 +459,31 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[std::make_pair(156, 4201)]));
     // Cancelled: nothing goes.
     sim.transferObjects.clear();
-    WhileOpen<LoaderDestination> cancel([&](LoaderDestination& d) { clickWidget(*d.CancelB); });
+    WhileOpen<WriteFX> cancel([&](WriteFX& d) { clickWidget(*d.CancelB); });
     clickWidget(*panel.ButtonC);
     EXPECT_TRUE(sim.transferObjects.empty());
     EXPECT_EQ(panel.FXcID_DST, -1);
+
+    // An algorithm alone, to the ID its dialog offers: the first user ID that holds none.
+    panel.SelectObj->setCurrentIndex(3);
+    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    clickRow(*panel.ListObj, 0); // 1100
+    WhileOpen<WriteAlg> alg([&](WriteAlg& d) {
+        EXPECT_EQ(d.DestID->text(), "ID# 4096");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(alg.ran());
+    EXPECT_EQ(panel.algcID_DST, 4096);
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_TRUE((sim.transferObjects.count({149, 4096})));
+    // Escape: nothing goes.
+    sim.transferObjects.clear();
+    WhileOpen<WriteAlg> escape([&](WriteAlg& d) { ctl::key(d, Qt::Key_Escape); });
+    clickWidget(*panel.ButtonC);
+    ASSERT_TRUE(escape.ran());
+    EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_EQ(panel.algcID_DST, -1);
 }
 
 TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)

@@ -516,3 +516,98 @@ TEST_F(WriteDialogs, AWriteThatNoInstrumentAnswersOrThatIsRefusedKeepsTheChannel
         EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
     }
 }
+
+TEST_F(WriteDialogs, CancelPutsBackTheCategoriesTheMenusChanged)
+{
+    auto& sim = editor.sim();
+    auto& edit = Program_Banks_Module::MtnEDIT[0]();
+    const std::string instrumentName = trimmed(D::MtnOBJ->Program[1].Name());
+    Int64 before = -1;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        // Once the instrument's common part has arrived, the menus show its categories.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == instrumentName; }));
+        before = edit.ProgramCatM;
+        d.CatMainMenu->setFocus();
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        EXPECT_EQ(edit.ProgramCatM, std::max<Int64>(before, 1) + 1); // at once, in the edit buffer
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == edit.ProgramCatM;
+        }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(edit.ProgramCatM, before);
+    EXPECT_FALSE(D::MtnOBJ->Program[4300].OK());
+    // The instrument's edit buffer gets its category back too.
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        ObjProgramClass p;
+        p.CopyFrom(sim.editPrograms[0]);
+        return p.CatM() == before;
+    }));
+}
+
+TEST_F(WriteDialogs, InALoadersModeTheMenusChangeOnlyTheChoice)
+{
+    auto& edit = Program_Banks_Module::MtnEDIT[0]();
+    edit.ProgramCatM = 2;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.heldId(), 4096);
+        d.CatMainMenu->setFocus();
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        d.CatSubMenu->setFocus();
+        ctl::key(*d.CatSubMenu, Qt::Key_Down);
+        EXPECT_EQ(edit.ProgramCatM, 2);
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(12, 988, "Loaded", 4, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(choice.mainCategory, 5);
+    EXPECT_EQ(choice.subCategory, 1);
+    EXPECT_EQ(edit.ProgramCatM, 2);
+}
+
+TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesAsSevenBitBytes)
+{
+    auto& sim = editor.sim();
+    W::Mtn_Mode = 1;
+    sim.editMulti = {}; // the instrument takes the save-as but stores nothing and does not answer
+    const Int64 current = D::CUR_SetNo;
+    const int currentThere = sim.currentMulti;
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no answer", [] {}, "No instrument answered: multi 5000 was not written. The current multi and your edit are kept."},
+        {"refused", [&] { sim.send(msg(sim, {11, 39, 8, 0, 0, 0, 3})); },
+         "The instrument did not store multi 5000 (error 3). The current multi and your edit are kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::closeNotice();
+        std::size_t opened = 0;
+        WhileOpen<WriteSTP> user([&](WriteSTP& d) {
+            opened = sim.received().size();
+            typeInto(*d.EFT, "5000");
+            d.NameText->setText(QString::fromUtf8("S\u00e8te \u03a9 Live"));
+            clickButton(*d.WriteB);
+        });
+        TMAIN_Module::open("write-multi");
+        ASSERT_TRUE(user.ran());
+        ASSERT_TRUE(PendingWrite::waiting());
+        EXPECT_GE(indexOf(sentSince(sim, opened), msg(sim, {11, 39, 8, 0, 0, 0, 17}, nameField("Sete ? Live"))), 0);
+        c.answer();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 2000));
+        EXPECT_FALSE(D::MtnOBJ->Multi[5000].OK());
+        EXPECT_EQ(D::CUR_SetNo, current);
+        EXPECT_EQ(sim.currentMulti, currentThere);
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
+    }
+}

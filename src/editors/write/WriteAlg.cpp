@@ -1,0 +1,121 @@
+#include "editors/write/WriteAlg.h"
+
+#include "midi/PendingWrite.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/Win_Manage_Module.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+namespace D = Declaration_Module;
+
+constexpr int64_t kAlgorithmDump = 5;
+
+bool holdsAlgorithm(int64_t id)
+{
+    return D::MtnOBJ && id >= 1 && id < MtnClass::kSlots && D::MtnOBJ->Alg[std::size_t(id)].OK();
+}
+} // namespace
+
+WriteAlg::WriteAlg() : WriteDialogFrame("Write Algorithm", WriteDestination::kUserRange)
+{
+    attachWindow(this, {});
+    setFixedSize(454, 202);
+    // Only the list chooses: no typed ID and no name.
+    EFT->hide();
+    NameCap->hide();
+    NameText->hide();
+    BankList->setGeometry(13, 13, 262, 176);
+    BankList->setColumnHidden(2, true);
+    BankList->setColumnHidden(3, true);
+    DestCap->setText("Save alg as:");
+    DestCap->setGeometry(290, 13, 150, 20);
+    DestID->setGeometry(290, 35, 150, 20);
+    DestID->setText("ID# 1");
+    CancelB->move(292, 172);
+    WriteB->move(371, 172);
+    BankList->installEventFilter(this);
+}
+
+WriteChoice WriteAlg::ShowMe(Int, Int mode)
+{
+    TypeX = mode;
+    ToAlg = -1;
+    fillList([this](Int id) -> Row {
+        if (holdsAlgorithm(id))
+            return {std::to_string(id), "Alg # " + std::to_string(id), {}, {}};
+        if (ToAlg == -1)
+            ToAlg = id;
+        return {std::to_string(id), {}, {}, {}};
+    });
+    // The proposal is shown, not selected: Write stores there unless a row is chosen.
+    DestID->setText("ID# " + QString::number(ToAlg));
+    holdUnselected(ToAlg);
+    WriteChoice choice;
+    runModal(&choice);
+    return choice;
+}
+
+bool WriteAlg::mayWrite() const { return heldId() >= 1 && heldId() <= 8191; }
+
+void WriteAlg::writeAction(Int id, const std::string&)
+{
+    ToAlg = id;
+    if (TypeX == kWriteEdited) {
+        // The save command, the layer's algorithm control and the read-back of the stored
+        // algorithm: the store takes what the instrument answers with, and that answer is the
+        // save's confirmation (the command itself has none). A refusal or no answer is said.
+        PendingWrite::waitFor(kAlgorithmDump, id, "algorithm " + std::to_string(id), {});
+        Write_Module::Write_Alg_As(D::CUR_CHANNEL, D::CUR_LAYER, id);
+        finish(id, {});
+    } else if (TypeX == kLoaderMode) {
+        finish(id, {}); // the loader sends the algorithm itself
+    }
+}
+
+bool WriteAlg::pianoKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
+    const std::string key = e->text().toStdString();
+    if (key.empty() || e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(key);
+    return true;
+}
+
+void WriteAlg::keyPressEvent(QKeyEvent* e)
+{
+    if (pianoKey(e))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+bool WriteAlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list would take letters for its own search; here they play notes instead.
+    if (watched == BankList && event->type() == QEvent::KeyPress && pianoKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return WriteDialogFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,152 @@
+#include "editors/write/WriteFX.h"
+
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Fonts.h"
+#include "platform/Timer.h"
+#include "tables/FX_Module.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+namespace D = Declaration_Module;
+
+// The save-as of an FX chain is acknowledged under this dump type.
+constexpr int64_t kFXChainDump = 13;
+
+std::string storedChainName(int64_t id)
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return {};
+    return D::MtnOBJ->FXXChain[std::size_t(id)].Name();
+}
+} // namespace
+
+WriteFX::WriteFX() : WriteDialogFrame("Save FX Chain", WriteDestination::kUserRange)
+{
+    attachWindow(this, {});
+    setFixedSize(603, 202);
+    BankList->setColumnHidden(2, true);
+    BankList->setColumnHidden(3, true);
+    CancelB->move(CancelB->x(), 172);
+    WriteB->move(WriteB->x(), 172);
+    BankList->resize(BankList->width(), 150);
+
+    // The status line and bar stand above the name; they are seen once a write is under way.
+    Stat = new QLabel("-", this);
+    Stat->setGeometry(373, 80, 222, 48);
+    Stat->setFont(platform::sansFont(11));
+    Stat->setWordWrap(true);
+    Stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Stat->hide();
+    PBar = new QProgressBar(this);
+    PBar->setGeometry(373, 132, 222, 10);
+    PBar->setRange(0, 100);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    PBar->hide();
+
+    TimerReq = new platform::Timer(this, kRequestDelayMs);
+    TimerReq->setAction([this] { TimerReq_Action(); });
+    TimerClose = new platform::Timer(this, kCloseDelayMs);
+    TimerClose->setAction([this] { TimerClose_Action(); });
+}
+
+WriteChoice WriteFX::ShowMe(Int id, Int mode, Int layer, const std::string& name)
+{
+    TypeX = mode;
+    PNX = id;
+    showName(name);
+    C_Layer = layer;
+    FXChain_Edit();
+    WriteChoice choice;
+    runModal(&choice);
+    return choice;
+}
+
+void WriteFX::FXChain_Edit()
+{
+    fillList([](Int n) -> Row { return {std::to_string(n), storedChainName(n), {}, {}}; });
+    AssertObj(PNX);
+    PNX = heldId();
+}
+
+WriteFX::Int WriteFX::settle(Int clamped)
+{
+    // The first ID from the request up that holds no chain; the request itself when all do.
+    for (Int id = clamped; id <= range().last; ++id)
+        if (storedChainName(id).empty())
+            return PNX = id;
+    return PNX = clamped;
+}
+
+void WriteFX::showStatus(const std::string& text)
+{
+    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    Stat->show();
+}
+
+void WriteFX::writeAction(Int id, const std::string& name)
+{
+    PNX = id;
+    if (TypeX == kLoaderMode) {
+        finish(id, name); // the loader sends the chain itself
+        return;
+    }
+    // One write at a time: Write again while the instrument has not answered does nothing.
+    if (TypeX != kWriteEdited || writing_)
+        return;
+    writing_ = true;
+    written_ = name;
+    PBar->setValue(0);
+    PBar->show();
+    showStatus("Writing FX Chain " + std::to_string(id) + "...");
+    D::Cur_FXChain = id;
+    QPointer<WriteFX> self(this);
+    PendingWrite::waitFor(kFXChainDump, id, "FX chain " + std::to_string(id),
+                          {[self] {
+                               // Stored: read back into the editor's store once the instrument
+                               // has settled.
+                               if (self)
+                                   self->TimerReq->setMode(platform::Timer::Mode::Single);
+                           },
+                           [self](const std::string& why) {
+                               if (!self)
+                                   return;
+                               self->writing_ = false;
+                               self->PBar->hide();
+                               self->showStatus(why);
+                           }});
+    Write_Module::Write_FXChain_Obj(name, id, ObjectModule::Cur_Chain);
+}
+
+void WriteFX::TimerReq_Action()
+{
+    TimerReq->setMode(platform::Timer::Mode::Off);
+    FX_Module::FXCHANGED = false; // the instrument holds the chain now
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    D::Cur_FXChain = PNX;
+    DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(PNX, Stat, PBar, TimerClose);
+}
+
+void WriteFX::TimerClose_Action()
+{
+    TimerClose->setMode(platform::Timer::Mode::Off);
+    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
+        fifo->RecType = 0;
+        fifo->TIMR_ON = false;
+        fifo->FON = false;
+    }
+    D::Cur_FXChain = PNX;
+    finish(PNX, written_);
+}

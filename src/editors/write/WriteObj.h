@@ -1,0 +1,51 @@
+#pragma once
+// "Save <kind>": stores one object of a minor kind (song, shift pattern, velocity pattern,
+// arpeggiator preset, CC-sequencer preset, intonation table) that its editor hands over as a
+// finished image, under an ID and a name of the user's choice. The list holds the kind's IDs
+// (4096-8191; intonation tables 1-132) with the stored names, and opens on the caller's ID
+// brought into the range.
+//
+// Write queues the object's transfer (its name 7-bit, at most 20 bytes) and shows the transmit
+// progress; the editor's store takes the object only when the instrument confirms it, then the
+// kind's data file is rewritten and a selector of the kind chooses it
+// (StoredObjectViews::objectWritten) and the dialog closes. A refused or unanswered transfer is
+// said by the transmit progress, leaves the store and the data file as they were and keeps the
+// dialog open. Cancel and the close box write nothing and rewrite no file.
+#include "editors/write/WriteDialogFrame.h"
+#include "platform/ByteBuffer.h"
+#include "platform/SingleWindow.h"
+
+class WriteObj : public WriteDialogFrame, public SingleWindow<WriteObj> {
+    friend class SingleWindow<WriteObj>;
+
+public:
+    using Int = int64_t;
+
+    struct Kind {
+        Int type;
+        const char* name; // "Velocity Pattern"
+        WriteDestination::Range range;
+    };
+    // The six kinds by object type code; nullptr for any other code.
+    static const Kind* kindOf(Int type);
+
+    // Opens for one object of the type (mode 0, write) with the image to store (bytes 0-19 its
+    // name field) and the proposed name. Returns the choice once the dialog has closed: written
+    // only when the instrument stored the object. An unknown type shows nothing.
+    static WriteChoice ShowMe(Int id, Int type, Int mode, const platform::ByteBuffer& data, const std::string& name);
+
+    Int PNX = 0;
+    Int O_TypeX = 0;
+    Int TypeX = 0;
+    std::string O_name;
+    platform::ByteBuffer DataX;
+
+protected:
+    void writeAction(Int id, const std::string& name) override;
+
+private:
+    WriteObj();
+    void WriteComn(Int id, const std::string& name);
+
+    bool writing_ = false;
+};

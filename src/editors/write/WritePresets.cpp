@@ -1,0 +1,67 @@
+#include "editors/write/WritePresets.h"
+
+#include "midi/ObjectModule.h"
+#include "midi/IOClass.h"
+#include "midi/PendingWrite.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+
+#include <QTableWidget>
+
+namespace D = Declaration_Module;
+
+namespace {
+constexpr WritePresetDialog::Kind kArp{"Write Arp Preset", 33, 6, 168, "arp preset"};
+constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174, "CC sequencer preset"};
+} // namespace
+
+WritePresetDialog::WritePresetDialog(const Kind& kind)
+    : WriteDialogFrame(kind.title, WriteDestination::kUserRange), kind_(kind)
+{
+    BankList->setColumnHidden(2, true);
+    BankList->setColumnHidden(3, true);
+}
+
+std::string WritePresetDialog::storedName(Int id) const
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return {};
+    return D::MtnOBJ->ObjectOf(kind_.transferType, id).Name();
+}
+
+WriteChoice WritePresetDialog::showWrite(Int type, const std::string& name)
+{
+    objType = type;
+    showName(name);
+    WriteChoice choice;
+    if (type != kind_.openType)
+        return choice;
+    fillList([this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
+    AssertObj(WriteDestination::firstFree(range(), [this](Int id) { return storedName(id); }));
+    objNo = heldId();
+    runModal(&choice);
+    return choice;
+}
+
+void WritePresetDialog::writeAction(Int id, const std::string& name)
+{
+    objNo = id;
+    const Int transferType = kind_.transferType;
+    PendingWrite::waitFor(kind_.dumpKind, id, std::string(kind_.what) + " " + std::to_string(id),
+                          {[transferType, id] {
+                               // Stored under the ID: the editor's store takes it as the
+                               // instrument now holds it.
+                               ObjectModule::I_O_I().REQUEST_ROM_ONE(transferType, id, id, 0, 0);
+                           },
+                           {}});
+    if (kind_.dumpKind == 6)
+        Write_Module::Write_ArpPreset_Obj(name, id);
+    else
+        Write_Module::Write_CCSPreset_Obj(name, id);
+    finish(id, name);
+}
+
+WriteARP::WriteARP() : WritePresetDialog(kArp) { attachWindow(this, {}); }
+
+WriteCCS::WriteCCS() : WritePresetDialog(kCCS) { attachWindow(this, {}); }

@@ -1,0 +1,461 @@
+// The write dialogs of FX chains, algorithms, arpeggiator and CC-sequencer presets and the minor
+// objects, on the whole editor and the simulated instrument, driven by real mouse and key events:
+// an ID chosen, a name typed, Write pressed; the messages byte for byte, the instrument's copy and
+// the editor's store agree. The same with the instrument refusing and not answering (the store
+// keeps what it had), and names with letters outside ASCII.
+#include "app/TMAIN.h"
+#include "controls/ControlEvents.h"
+#include "editors/write/WriteAlg.h"
+#include "editors/write/WriteCommands.h"
+#include "editors/write/WriteFX.h"
+#include "editors/write/WriteObj.h"
+#include "editors/write/WritePresets.h"
+#include "files/Default_Module.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Notice.h"
+#include "platform/Timer.h"
+#include "support/EditorOnSimulator.h"
+#include "support/TestEnvironment.h"
+#include "support/WhileOpen.h"
+#include "tables/FX_Module.h"
+
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using testsupport::WhileOpen;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+    ctl::key(field, Qt::Key_Backspace);
+    for (const QChar c : text)
+        ctl::key(field, int(c.toUpper().unicode()), QString(c));
+}
+
+void clickRow(QTableWidget& list, int row)
+{
+    list.scrollToItem(list.item(row, 0));
+    const QRect r = list.visualRect(list.model()->index(row, 0));
+    ctl::click(*list.viewport(), r.center().x(), r.center().y());
+}
+
+int selectedRow(const QTableWidget& list)
+{
+    const auto rows = list.selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+std::string trimmed(std::string name)
+{
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+        name.pop_back();
+    return name;
+}
+
+std::string nameField(const std::string& name)
+{
+    std::string n = name.substr(0, 16);
+    n.resize(18, '\0');
+    return n;
+}
+
+platform::ByteBuffer body(int seed, std::size_t size)
+{
+    platform::ByteBuffer b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, uint8_t((seed + int(i) * 7) % 128));
+    return b;
+}
+
+platform::ByteBuffer named(const std::string& name, const platform::ByteBuffer& rest)
+{
+    std::string n = name;
+    n.resize(20, '\0');
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(n);
+    image.append(rest);
+    return image;
+}
+
+// Every SysEx byte between F0 and F7 is 7-bit.
+bool sevenBit(const std::string& m)
+{
+    for (std::size_t i = 1; i + 1 < m.size(); ++i)
+        if (uint8_t(m[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+class WriteObjectDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        WriteCommands::install();
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    std::string msg(std::initializer_list<int> bytes, const std::string& tail = {})
+    {
+        std::string m = sim().header();
+        for (int b : bytes)
+            m.push_back(char(b));
+        m += tail;
+        m.push_back(char(0xF7));
+        return m;
+    }
+    std::vector<std::string> sentSince(std::size_t from)
+    {
+        const auto& all = sim().received();
+        return {all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end()};
+    }
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersAlgorithmThere)
+{
+    D::MtnOBJ->Alg[4096].CopyFrom(body(1, 24));
+    D::MtnOBJ->Alg[4097].CopyFrom(body(2, 24));
+    const platform::ByteBuffer edited = body(9, 24);
+    sim().editAlgorithms[{0, 0}] = edited;
+    std::vector<std::string> notes;
+    Win_Manage_Module::PlayNoteON = [&](const std::string& key) { notes.push_back(key); };
+    std::size_t opened = 0;
+    WhileOpen<WriteAlg> user([&](WriteAlg& d) {
+        opened = sim().received().size();
+        EXPECT_EQ(d.windowTitle(), "Write Algorithm");
+        EXPECT_EQ(d.size(), QSize(454, 202));
+        EXPECT_FALSE(d.EFT->isVisible());
+        EXPECT_FALSE(d.NameText->isVisible());
+        EXPECT_EQ(d.DestCap->text(), "Save alg as:");
+        EXPECT_EQ(d.BankList->item(0, 1)->text(), "Alg # 4096");
+        EXPECT_EQ(d.BankList->item(1, 1)->text(), "Alg # 4097");
+        EXPECT_EQ(d.DestID->text(), "ID# 4098");
+        EXPECT_EQ(selectedRow(*d.BankList), -1);
+        // A letter plays a note and leaves the destination alone.
+        d.BankList->setFocus();
+        ctl::key(*d.BankList, Qt::Key_Z, "z");
+        EXPECT_EQ(d.heldId(), 4098);
+        clickButton(*d.WriteB);
+    });
+    TMAIN_Module::open("write-alg");
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(notes, std::vector<std::string>{"z"});
+    EXPECT_FALSE(WriteAlg::exists());
+    // The save command for the layer went out; the instrument holds the algorithm under 4098 and
+    // the editor's store takes it from the read-back.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Alg[4098].OK(); }));
+    EXPECT_EQ((sim().objects[{5, 4098}]), edited);
+    EXPECT_EQ(D::MtnOBJ->Alg[4098].DATA, edited);
+    bool saved = false;
+    for (const auto& p : sim().parameterMessages)
+        saved = saved || (p.msgClass == 11 && p.parameter == 7 && p.value == 4098);
+    EXPECT_TRUE(saved);
+    for (const std::string& m : sentSince(opened))
+        EXPECT_TRUE(sevenBit(m));
+    EXPECT_FALSE(PendingWrite::waiting()); // the stored algorithm's arrival confirmed the save
+    Win_Manage_Module::PlayNoteON = nullptr;
+
+    // No instrument answering: said, and the store keeps what it had.
+    sim().setSilent(true);
+    WhileOpen<WriteAlg> silent([&](WriteAlg& d) {
+        EXPECT_EQ(d.DestID->text(), "ID# 4099");
+        clickButton(*d.WriteB);
+    });
+    TMAIN_Module::open("write-alg");
+    ASSERT_TRUE(silent.ran());
+    ASSERT_TRUE(PendingWrite::waiting());
+    PendingWrite::timedOut();
+    EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
+    EXPECT_NE(platform::noticeText().find("No instrument answered: algorithm 4099 was not written"), std::string::npos);
+}
+
+TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWritesNothing)
+{
+    D::MtnOBJ->Alg[4096].CopyFrom(body(1, 24));
+    const platform::ByteBuffer old = D::MtnOBJ->Alg[4096].DATA;
+    WhileOpen<WriteAlg> loader([&](WriteAlg& d) {
+        clickRow(*d.BankList, 0);
+        EXPECT_EQ(d.heldId(), 4096); // occupied, and kept
+        EXPECT_EQ(d.DestID->text(), "As ID# 4096");
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice chosen = WriteAlg::instance().ShowMe(1100, WriteAlg::kLoaderMode);
+    ASSERT_TRUE(loader.ran());
+    EXPECT_TRUE(chosen.written);
+    EXPECT_EQ(chosen.id, 4096);
+    EXPECT_EQ(D::MtnOBJ->Alg[4096].DATA, old); // the loader's mode sends nothing itself
+
+    const std::size_t before = sim().received().size();
+    WhileOpen<WriteAlg> escape([&](WriteAlg& d) { ctl::key(*d.BankList, Qt::Key_Escape); });
+    const WriteChoice none = WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited);
+    ASSERT_TRUE(escape.ran());
+    EXPECT_FALSE(none.written);
+    EXPECT_EQ(sim().received().size(), before);
+}
+
+namespace {
+
+struct FXWrite : WriteObjectDialogs {
+    void SetUp() override
+    {
+        WriteObjectDialogs::SetUp();
+        ObjectModule::Cur_Chain = 32;
+        chainBody = D::MtnOBJ->FXXChain[1].DATA.mid(20, D::MtnOBJ->FXXChain[1].DATA.size() - 20);
+        ASSERT_GT(chainBody.size(), 0u);
+        sim().editChainBodies[32] = chainBody;
+        for (int id = 5000; id <= 5002; ++id)
+            D::MtnOBJ->FXXChain[std::size_t(id)].CopyFrom(named("Used " + std::to_string(id), chainBody));
+        FX_Module::FXCHANGED = true;
+    }
+    platform::ByteBuffer chainBody;
+};
+
+} // namespace
+
+TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
+{
+    std::size_t opened = 0;
+    WriteFX* dialog = nullptr;
+    WhileOpen<WriteFX> user([&](WriteFX& d) {
+        dialog = &d;
+        opened = sim().received().size();
+        EXPECT_EQ(d.windowTitle(), "Save FX Chain");
+        EXPECT_EQ(d.heldId(), 4096); // a factory chain's ID starts the walk at the user area
+        typeInto(*d.EFT, "5000");
+        EXPECT_EQ(d.heldId(), 5003);
+        EXPECT_EQ(d.EFT->text(), "5003");
+        EXPECT_EQ(selectedRow(*d.BankList), 5003 - 4096);
+        typeInto(*d.NameText, QString::fromUtf8("Hall \u00e9t\u00e9"));
+        clickButton(*d.WriteB);
+        EXPECT_TRUE(d.Stat->isVisible());
+        const std::size_t afterWrite = sim().received().size();
+        clickButton(*d.WriteB); // again while it waits: nothing more goes out
+        EXPECT_EQ(sim().received().size(), afterWrite);
+        // Open until the stored chain has been read back.
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 5000));
+    });
+    const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(choice.id, 5003);
+    const auto sent = sentSince(opened);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), msg({13, 39, 11, 0, 0, 32, 17}, nameField("Hall ete")));
+    for (const std::string& m : sent)
+        EXPECT_TRUE(sevenBit(m));
+    ASSERT_TRUE((sim().transferObjects.count({156, 5003})));
+    EXPECT_EQ(trimmed(D::MtnOBJ->FXXChain[5003].Name()), "Hall ete");
+    EXPECT_EQ(D::MtnOBJ->FXXChain[5003].DATA.mid(20, chainBody.size()), chainBody);
+    EXPECT_FALSE(FX_Module::FXCHANGED);
+    EXPECT_EQ(D::Cur_FXChain, 5003);
+}
+
+TEST_F(FXWrite, ARefusedOrUnansweredWriteIsSaidAndTheStoreAndChangedMarkStay)
+{
+    sim().saveAsRefusals[{13, 4096}] = 5;
+    WhileOpen<WriteFX> refused([&](WriteFX& d) {
+        clickButton(*d.WriteB);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return d.Stat->text().contains("did not store"); }));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(D::MtnOBJ->FXXChain[4096].OK());
+        EXPECT_TRUE(FX_Module::FXCHANGED);
+        // No answer at all: said too, and the dialog stays to write again or cancel.
+        sim().saveAsRefusals.clear();
+        sim().setSilent(true);
+        clickButton(*d.WriteB);
+        ASSERT_TRUE(PendingWrite::waiting());
+        PendingWrite::timedOut();
+        EXPECT_TRUE(d.Stat->text().contains("No instrument answered"));
+        EXPECT_TRUE(d.isVisible());
+        clickButton(*d.CancelB);
+    });
+    const WriteChoice choice = WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Chain");
+    ASSERT_TRUE(refused.ran());
+    EXPECT_FALSE(choice.written);
+    EXPECT_FALSE(D::MtnOBJ->FXXChain[4096].OK());
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    EXPECT_NE(platform::noticeText().find("No instrument answered"), std::string::npos);
+}
+
+TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnlyOnceConfirmed)
+{
+    struct Case {
+        int dumpKind, transferType;
+        std::function<WriteChoice(const std::string&)> open;
+        platform::ByteBuffer* held;
+        const char* title;
+    };
+    const Case cases[] = {
+        {6, 168, [](const std::string& n) { return WriteARP::instance().ShowWrite(WriteARP::kArpPreset, n); },
+         &sim().editArpPreset, "Write Arp Preset"},
+        {15, 174, [](const std::string& n) { return WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, n); },
+         &sim().editCCSPreset, "Write CC Sequencer Preset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        StoredObject& first = D::MtnOBJ->ObjectOf(c.transferType, 4096);
+        first.CopyFrom(named("Taken", body(3, 40)));
+        *c.held = body(c.dumpKind, 40);
+        std::size_t opened = 0;
+        auto drive = [&](WriteDialogFrame& d) {
+            opened = sim().received().size();
+            EXPECT_EQ(d.windowTitle(), c.title);
+            EXPECT_EQ(d.heldId(), 4097); // the first free ID
+            EXPECT_EQ(d.BankList->item(0, 1)->text(), "Taken");
+            typeInto(*d.EFT, "5000");
+            typeInto(*d.NameText, QString::fromUtf8("Gr\u00fcn \u2192 Up"));
+            clickButton(*d.WriteB);
+        };
+        std::unique_ptr<WhileOpen<WriteARP>> arp;
+        std::unique_ptr<WhileOpen<WriteCCS>> ccs;
+        if (c.dumpKind == 6)
+            arp = std::make_unique<WhileOpen<WriteARP>>([&](WriteARP& d) { drive(d); });
+        else
+            ccs = std::make_unique<WhileOpen<WriteCCS>>([&](WriteCCS& d) { drive(d); });
+        const WriteChoice choice = c.open("Proposed");
+        ASSERT_TRUE(arp ? arp->ran() : ccs->ran());
+        EXPECT_TRUE(choice.written);
+        const auto sent = sentSince(opened);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), msg({c.dumpKind, 39, 8, 0, 0, 0, 17}, nameField("Grun ? Up")));
+        // Stored on the instrument; the editor's store takes it from the read-back.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->ObjectOf(c.transferType, 5000).OK(); }));
+        EXPECT_EQ((sim().transferObjects[{c.transferType, 5000}].name), nameField("Grun ? Up"));
+        EXPECT_EQ(trimmed(D::MtnOBJ->ObjectOf(c.transferType, 5000).Name()), "Grun ? Up");
+        EXPECT_EQ(D::MtnOBJ->ObjectOf(c.transferType, 5000).DATA.mid(20, 40), *c.held);
+
+        // Refused, and unanswered: said, and the store keeps what it had.
+        sim().saveAsRefusals[{c.dumpKind, 4097}] = 3;
+        platform::closeNotice();
+        if (c.dumpKind == 6)
+            arp = std::make_unique<WhileOpen<WriteARP>>([&](WriteARP& d) { clickButton(*d.WriteB); });
+        else
+            ccs = std::make_unique<WhileOpen<WriteCCS>>([&](WriteCCS& d) { clickButton(*d.WriteB); });
+        c.open("Refused");
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, 4097).OK());
+        EXPECT_NE(platform::noticeText().find("did not store"), std::string::npos);
+        sim().saveAsRefusals.clear();
+        sim().setSilent(true);
+        if (c.dumpKind == 6)
+            arp = std::make_unique<WhileOpen<WriteARP>>([&](WriteARP& d) { clickButton(*d.WriteB); });
+        else
+            ccs = std::make_unique<WhileOpen<WriteCCS>>([&](WriteCCS& d) { clickButton(*d.WriteB); });
+        c.open("Silent");
+        ASSERT_TRUE(PendingWrite::waiting());
+        PendingWrite::timedOut();
+        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, 4097).OK());
+        EXPECT_NE(platform::noticeText().find("No instrument answered"), std::string::npos);
+        sim().setSilent(false);
+    }
+}
+
+TEST_F(WriteObjectDialogs, PresetDialogsRefuseTheFactoryAreaAndOtherTypes)
+{
+    std::size_t opened = sim().received().size();
+    WhileOpen<WriteCCS> user([&](WriteCCS& d) {
+        typeInto(*d.EFT, "200");
+        EXPECT_EQ(d.heldId(), 4096); // below the user area: the choice stays
+        clickButton(*d.WriteB);
+        EXPECT_TRUE(d.isVisible()); // Write does nothing
+        clickButton(*d.CancelB);
+    });
+    EXPECT_FALSE(WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "x").written);
+    ASSERT_TRUE(user.ran());
+    // Another type shows nothing.
+    EXPECT_FALSE(WriteARP::instance().ShowWrite(12, "x").written);
+    EXPECT_FALSE(WriteARP::isOpen());
+    for (const std::string& m : sentSince(opened))
+        EXPECT_NE(uint8_t(m[0]), 0xF0);
+}
+
+TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewritesNoDataFile)
+{
+    const std::string file = Default_Module::PREFER_FOLDER() + Mtn_File_Module::get_obj_data_file_name(164);
+    QFile::remove(QString::fromStdString(file));
+    std::vector<std::pair<int64_t, int64_t>> chosen;
+    StoredObjectViews::Views selector;
+    selector.objectWritten = [&](int64_t type, int64_t id) { chosen.push_back({type, id}); };
+    ViewRegistration<StoredObjectViews::Views> registration(&selector);
+
+    const platform::ByteBuffer pattern = named("Old", body(5, 60));
+    // Cancel: nothing sent, nothing stored, no data file.
+    WhileOpen<WriteObj> cancel([&](WriteObj& d) { clickButton(*d.CancelB); });
+    EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, pattern, "Old").written);
+    ASSERT_TRUE(cancel.ran());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+
+    // Refused by the instrument: the store and the file stay as they were; the dialog stays open.
+    sim().transferRefusals[{164, 4096}] = 4;
+    WhileOpen<WriteObj> refused([&](WriteObj& d) {
+        EXPECT_EQ(d.windowTitle(), "Save Velocity Pattern");
+        EXPECT_EQ(d.heldId(), 4096); // ID 100 lies below the user area
+        clickButton(*d.WriteB);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(D::MtnOBJ->Patt_Vel[4096].OK());
+        clickButton(*d.CancelB);
+    });
+    EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, pattern, "Old").written);
+    ASSERT_TRUE(refused.ran());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    sim().transferRefusals.clear();
+
+    // Written: the instrument holds it, the store takes it, the file is rewritten, the selector
+    // hears of it.
+    WhileOpen<WriteObj> user([&](WriteObj& d) {
+        typeInto(*d.EFT, "5100");
+        typeInto(*d.NameText, QString::fromUtf8("Velocity \u00e0 twenty-five"));
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, "Old");
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    ASSERT_TRUE((sim().transferObjects.count({164, 5100})));
+    EXPECT_EQ((sim().transferObjects[{164, 5100}].data), body(5, 60));
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].Name(), "Velocity a twenty-fi"); // 20 bytes, 7-bit
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].DATA.mid(20, 60), body(5, 60));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
+    EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5100}}));
+}
+
+TEST_F(WriteObjectDialogs, IntonationTablesUseIdsOneTo132)
+{
+    WhileOpen<WriteObj> user([&](WriteObj& d) {
+        EXPECT_EQ(d.windowTitle(), "Save Intonation Table");
+        EXPECT_EQ(d.BankList->rowCount(), 132);
+        EXPECT_EQ(d.BankList->item(0, 0)->text(), "1");
+        EXPECT_EQ(d.BankList->item(131, 0)->text(), "132");
+        EXPECT_EQ(d.heldId(), 1); // ID 0: the first of the range
+        typeInto(*d.EFT, "200");
+        EXPECT_EQ(d.heldId(), 132);
+        EXPECT_EQ(d.EFT->text(), "132");
+        clickRow(*d.BankList, 9);
+        EXPECT_EQ(d.heldId(), 10);
+        clickButton(*d.CancelB);
+    });
+    WriteObj::ShowMe(0, 103, 0, named("Table", body(1, 30)), "Table");
+    ASSERT_TRUE(user.ran());
+}

@@ -82,7 +82,7 @@ AboutWin::AboutWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     attachWindow(this);
     setWindowTitle(QString());
     setFixedSize(kWidth, kHeight);
-    Regfff = label(this, QRect(367, 96, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
+    Regfff = label(this, QRect(kCredits.left(), kCredits.top() - 18, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
     Regfff->setText(QStringLiteral("Credits:"));
     VerLab = label(this, QRect(9, 7, 204, 16), 11, false, Qt::AlignLeft, Qt::white);
     VerLab->setText(QStringLiteral("Version"));

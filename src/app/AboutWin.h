@@ -23,8 +23,9 @@ class AboutWin : public QWidget, public SingleWindow<AboutWin> {
 
 public:
     static constexpr int kWidth = 509, kHeight = 359;
-    // The credits area (Credlab) inside the window.
-    static constexpr QRect kCredits{367, 116, 166, 138};
+    // The credits area (Credlab) inside the window: the free place of the editor's splash picture,
+    // under the wave at the left, clear of the logo and of the footer lines.
+    static constexpr QRect kCredits{24, 264, 190, 72};
     static constexpr int kTickMs = 120, kCloseMs = 100;
 
     // Shows the window modelessly (made on first use) in the middle of the screen.

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 namespace W = Win_Manage_Module;
@@ -17,7 +19,7 @@ namespace W = Win_Manage_Module;
 QLabel* caption(QWidget* page, const char* text, int y)
 {
     auto* label = new QLabel(QString::fromLatin1(text), page);
-    label->setGeometry(20, y, 240, 22);
+    label->setGeometry(8, y, 216, 22);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -28,7 +30,8 @@ QComboBox* combo(QWidget* page, std::initializer_list<const char*> rows, int y, 
     box->setEditable(false); // no auto-completion: a choice is one of the rows
     for (const char* row : rows)
         box->addItem(QString::fromLatin1(row));
-    box->setGeometry(270, y, width, 24);
+    // As wide as its longest row needs, within the page.
+    box->setGeometry(232, y, std::min(212, std::max(width, box->sizeHint().width())), 24);
     return box;
 }
 
@@ -63,15 +66,15 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     TabPanel1->addTab(vim, QStringLiteral("Vim Controls"));
 
     ST[4] = caption(editor, "Mouse wheel value adjustment:", 30);
-    ECcom[0] = combo(editor, {"Scroll Down to Increase values", "Scroll Up to Increase values"}, 29, 160);
+    ECcom[0] = combo(editor, {"Scroll Down to Increase values", "Scroll Up to Increase values"}, 29, 212);
     ST[5] = caption(editor, "Parameter label-slider resolution:", 80);
     ECcom[1] = combo(editor, {"1", "2", "3", "4", "5"}, 79, 60);
     ST[7] = caption(editor, "Knob Value adjustment:", 130);
-    ECcom[2] = combo(editor, {"Vertical", "Circular"}, 129, 160);
+    ECcom[2] = combo(editor, {"Vertical", "Circular"}, 129, 212);
 
     // The start screen is kept in the settings but not offered: nothing acts on it.
     ST[6] = caption(startup, "Editor start screen:", 30);
-    SUCom = combo(startup, {"Setup Bank Window", "Program Bank Window"}, 29, 160);
+    SUCom = combo(startup, {"Setup Bank Window", "Program Bank Window"}, 29, 212);
     ST[6]->hide();
     SUCom->hide();
     SUBox[1] = new QCheckBox(QStringLiteral("Check for USB MIDI and connect"), startup);
@@ -80,7 +83,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     SUBox[2]->setGeometry(40, 70, 360, 24);
 
     ST[8] = caption(vim, "To change parameter values use:", 30);
-    VMcom = combo(vim, {"List Box", "Autocomplete Combo"}, 29, 160);
+    VMcom = combo(vim, {"List Box", "Autocomplete Combo"}, 29, 212);
 
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setGeometry(kWidth - 20 - 80, kHeight - 26, 80, 22);

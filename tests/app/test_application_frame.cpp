@@ -577,7 +577,7 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     const QImage after = ctl::shot(about);
     int changed = 0;
     for (int y = AboutWin::kCredits.top() + 28; y < AboutWin::kCredits.top() + 42; ++y)
-        for (int x = AboutWin::kCredits.left() + 10; x < about.width(); ++x)
+        for (int x = AboutWin::kCredits.left() + 10; x < AboutWin::kCredits.right(); ++x)
             changed += after.pixel(x, y) != backdrop.pixel(x, y);
     EXPECT_GT(changed, 20);
     // The pass wraps at 15 per line: offset 345 is the last.

@@ -591,6 +591,11 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     testsupport::pumpFor(10);
     EXPECT_FALSE(AboutWin::isOpen());
 
+    // Escape closes it as it closes every editor window.
+    AboutWin::ShowMe();
+    ctl::key(AboutWin::instance(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 1000));
+
     // Leaving it for another window closes it 100 ms later.
     AboutWin::ShowMe();
     ASSERT_TRUE(testsupport::pumpUntil([] { return AboutWin::existing() && AboutWin::existing()->isActiveWindow(); }, 1000));

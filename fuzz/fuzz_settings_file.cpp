@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string folder = platform::applicationFolder();
     platform::writeWholeFile(platform::joinPath(folder, "tvoredit.ini"), bytes);
     platform::writeWholeFile(platform::joinPath(folder, MacModule::kRecentFilesName), bytes);
-    MacModule::ReadWriteIni("R");
+    // A read that could not use a line says which, and only then.
+    const bool whole = MacModule::ReadWriteIni("R");
+    if (whole != MacModule::settingsReadReport().empty())
+        __builtin_trap();
     MacModule::FileHistory("R");
     if (Declaration_Module::MIDIVolume < 0 || Declaration_Module::MIDIVolume > 127)
         __builtin_trap();

@@ -46,6 +46,7 @@
 #include "midi/ObjectModule.h"
 #include "model/LayerMap.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
@@ -69,6 +70,9 @@
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/dialogs/MsgWin.h"
+#include "editors/dialogs/WaitWin.h"
+#include "tables/FX_Module.h"
 #include "tools/ChordClass.h"
 
 #include "model/AlgControl.h"
@@ -214,7 +218,9 @@ void App::Open_Editor()
         // (the old files stay whole); they go before anything is read.
         platform::removeLeftoverTemporaryFiles(platform::applicationFolder());
         platform::removeLeftoverTemporaryFiles(Default_Module::PREFER_FOLDER());
-        MacModule::ReadWriteIni("R");
+        if (!MacModule::ReadWriteIni("R"))
+            // Said once, without stopping the start: the settings it could read are in force.
+            platform::notice("Some settings could not be read: " + MacModule::settingsReadReport() + ".");
     });
     step("FIFO", [] {
         Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
@@ -249,7 +255,7 @@ void App::Open_Editor()
         hideItem("EditUndo");
         hideItem("EditRedo");
     });
-    step("ControlTables", [] {
+    step("ControlTables", [this] {
         New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
         New_ProgramModule::Initialize_QVRZuv();
@@ -305,6 +311,10 @@ void App::Open_Editor()
         MultiFX::install();
         SetupWin::install();
         WriteCommands::install();
+        // The wait window of the zone commands, and what a quit would lose.
+        WaitWin::install();
+        addUnsavedEdits("the multi", [] { return Win_Manage_Module::SetupHasChanged; });
+        addUnsavedEdits("the FX chain", [] { return FX_Module::FXCHANGED && FXWin::isOpen(); });
     });
     step("SpeechCheck", [this] {
         QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable");
@@ -333,7 +343,12 @@ void App::Close_Editor()
         else
             MIDI_PC_Module::KillMIDI_PC();
     });
-    guarded("ReadWriteIni", [] { MacModule::ReadWriteIni("W"); });
+    guarded("ReadWriteIni", [] {
+        if (!MacModule::ReadWriteIni("W"))
+            platform::messageBox("The settings (preferences and MIDI set-up) could not be saved to " +
+                                 Default_Module::Get_PREFER_path(MacModule::INI_FILE) +
+                                 "; the earlier settings file is kept.");
+    });
     guarded("PreSave_App", [this] {
         bool saved = false;
         try {
@@ -393,6 +408,8 @@ int App::runEditor()
 {
     platform::setFailureHook([this](const std::exception& e) { return Event_UnhandledException(e); });
     menuBar_ = MenuBarAppBlm::instance();
+    // Every window's reports and questions show in the editor's own message box.
+    MsgWin::install();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
     Event_Open();
     Intr::instance();

@@ -72,6 +72,12 @@ public:
     static std::string shortVersion();
     // Asks the application to quit (the closing routine runs once, on the way out).
     void quit();
+    // The one question before quitting (File -> Quit and closing the main window alike): with
+    // unsaved edits it names them and asks whether to discard them; without, it asks only while
+    // "Prompt on exit" is on. True when the editor may quit.
+    bool confirmQuit();
+    // An edit that quitting would lose, named for the question (data-driven: one line per kind).
+    void addUnsavedEdits(const std::string& what, std::function<bool()> unsaved);
 
     // Raised only around the main window's close inside the restart, so that the close keeps
     // the application running.
@@ -97,5 +103,6 @@ private:
     std::vector<std::string> handlerOrder_;
     QPointer<QMenuBar> menuBar_;
     std::vector<std::string> trace_;
+    std::vector<std::pair<std::string, std::function<bool()>>> unsaved_;
     bool closed_ = false;
 };

@@ -2,6 +2,9 @@
 // follows the front editor.
 #include "app/App.h"
 
+#include "app/AboutWin.h"
+#include "app/PrefWin.h"
+
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
@@ -57,9 +60,14 @@ bool receive(int64_t kind)
     return true;
 }
 
-// The bulk transmit dialog for a kind; it shows nothing for a kind it does not offer.
+// The bulk transmit dialog for a kind; a kind it does not offer (CC-sequencer presets, which the
+// transmit spool cannot send in bulk) is said so instead of doing nothing.
 bool transmit(int64_t kind)
 {
+    if (!M_TRN::kindOf(kind)) {
+        platform::messageBox("These objects cannot be sent to the instrument in bulk.");
+        return true;
+    }
     M_TRN::instance().ShowMe(kind);
     return true;
 }
@@ -121,16 +129,53 @@ bool App::menuItemChosen(const std::string& itemName)
             return;
         }
         auto it = handlers_.find(lower(itemName));
-        if (it != handlers_.end() && it->second.second)
+        if (it != handlers_.end() && it->second.second) {
             result = it->second.second();
+            return;
+        }
+        // The window that shows the bar serves its own items (the main window's full screen)
+        // also while another window is in front.
+        if (auto* owner = dynamic_cast<MenuCommandWindow*>(menuBar_ ? menuBar_->window() : nullptr);
+            owner && owner->handlesMenuCommand(itemName))
+            result = owner->runMenuCommand(itemName);
     });
     return result;
 }
 
 bool App::fileExit()
 {
-    quit();
+    // The same road as closing the main window, so the question comes once.
+    if (TMAIN* main = TMAIN::existing(); main && main->isVisible()) {
+        main->close();
+        return false;
+    }
+    if (confirmQuit())
+        quit();
     return false;
+}
+
+void App::addUnsavedEdits(const std::string& what, std::function<bool()> unsaved)
+{
+    for (auto& entry : unsaved_)
+        if (entry.first == what) {
+            entry.second = std::move(unsaved);
+            return;
+        }
+    unsaved_.emplace_back(what, std::move(unsaved));
+}
+
+bool App::confirmQuit()
+{
+    std::string kinds;
+    for (const auto& [what, unsaved] : unsaved_)
+        if (unsaved && unsaved())
+            kinds += (kinds.empty() ? "" : ", ") + what;
+    if (!kinds.empty())
+        // The data files kept between runs are saved on the way out either way.
+        return platform::askBox("Unsaved edits: " + kinds + ".\nQuit and discard them?", {"Cancel", "Quit"}, 0) == 1;
+    if (Win_Manage_Module::Pref_StartUp[2] > 0) // "Prompt on exit" unchecked
+        return true;
+    return platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1) == 0;
 }
 
 bool App::speechToggle()
@@ -160,8 +205,8 @@ void App::_ApplicationAddMenuHandlers()
              return true;
          }},
         {"OptionsCC_Sliders", [] { return notAvailable("the controllers window"); }},
-        {"HelpVersion", [] { return notAvailable("the preferences window"); }},
-        {"FilePreferences", [] { return notAvailable("the preferences window"); }},
+        {"HelpVersion", [] { PrefWin::ShowMe(); return true; }},
+        {"FilePreferences", [] { PrefWin::ShowMe(); return true; }},
         {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},
         {"SETUPEDITMixer", [] { return notAvailable("the channel mixer"); }},
         {"ReceiveProgramBank", [] { return receive(3); }},
@@ -182,7 +227,7 @@ void App::_ApplicationAddMenuHandlers()
         {"EffectsEffectSettings", [] { return TMAIN_Module::open("aux-fx"); }},
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
-        {"HelpAbout", [] { return notAvailable("the About window"); }},
+        {"HelpAbout", [] { AboutWin::ShowMe(); return true; }},
         {"HelpHelpOnLine", [this] { return openAddress(helpPageAddress); }},
         {"EditCopy", [] { return edit("c"); }},
         {"EditPaste", [] { return edit("p"); }},

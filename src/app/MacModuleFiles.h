@@ -10,10 +10,13 @@ namespace MacModule {
 inline constexpr int kSettingsFileLines = 56;
 inline constexpr const char* kRecentFilesName = "mtnfiles.log";
 
-// Settings file: "R" reads it into the settings globals, "W" writes them. Never fails to its
-// caller: a missing or unreadable file keeps the values in force, a failed write keeps the old
-// file.
-void ReadWriteIni(const std::string& mode);
+// Settings file: "R" reads it into the settings globals, "W" writes them (through a temporary
+// file renamed over the old one). Never raises: a missing or unreadable file keeps the values in
+// force, a line that holds no usable value keeps its setting and is named in the read report,
+// a failed write keeps the old file. False when a write failed or a read found damage.
+bool ReadWriteIni(const std::string& mode);
+// What the last read could not use ("" when it used every line it was given).
+const std::string& settingsReadReport();
 // Recent-files list: "R" loads Declaration_Module::Mtn_File_Hist from the file, "W" writes it.
 void FileHistory(const std::string& mode);
 // Start-up step: the recent-files list, then the parameter controls' LED and value-box pictures.

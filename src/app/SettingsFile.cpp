@@ -76,23 +76,31 @@ std::string oneLine(std::string text)
 
 std::string settingsPath() { return Default_Module::Get_PREFER_path(INI_FILE); }
 
-void readSettings()
+std::string& readReport()
 {
+    static std::string report;
+    return report;
+}
+
+bool readSettings()
+{
+    readReport().clear();
     if (INI_FILE.empty())
-        return;
+        return true;
     const std::string path = settingsPath();
     if (!platform::fileExists(path))
-        return;
+        return true;
     auto lines = platform::readTextLines(path);
     if (!lines) {
-        qWarning("the settings file %s could not be read; the current settings are kept", path.c_str());
-        return;
+        readReport() = "the settings file " + path + " could not be read; the current settings are kept";
+        return false;
     }
     if (lines->size() > Declaration_Module::sss.size()) {
-        qWarning("the settings file %s has %zu lines, more than it can hold; it is ignored", path.c_str(),
-                 lines->size());
-        return;
+        readReport() = "the settings file " + path + " has " + std::to_string(lines->size()) +
+                       " lines, more than it can hold; it is ignored";
+        return false;
     }
+    std::vector<std::size_t> unusable;
     auto& sss = Declaration_Module::sss;
     if (lines->empty())
         sss[0].clear(); // the first line is read even from an empty file
@@ -101,12 +109,16 @@ void readSettings()
     const std::size_t count = lines->size();
 
     // Integer line n into target, when the file has it and it holds a number that valid accepts.
+    // An empty line is a setting never saved; a line with anything else that is not a usable
+    // number is damage, named in the report.
     auto number = [&](std::size_t n, Int& target, auto valid) {
         if (n >= count)
             return;
         auto v = lineNumber(sss[n]);
         if (v && valid(*v))
             target = *v;
+        else if (sss[n].find_first_not_of(" \t") != std::string::npos)
+            unusable.push_back(n);
     };
     const auto any = [](Int) { return true; };
     const auto portIndex = [](Int v) { return v >= -1 && v < 4096; };
@@ -142,12 +154,20 @@ void readSettings()
         if (v && *v > 0)
             Speech_Module::SpeechON = true;
     }
+    if (unusable.empty())
+        return true;
+    std::string list;
+    for (std::size_t n : unusable)
+        list += (list.empty() ? "" : ", ") + std::to_string(n + 1);
+    readReport() = "the settings file " + path + " is damaged: line" + (unusable.size() > 1 ? "s " : " ") + list +
+                   (unusable.size() > 1 ? " hold" : " holds") + " no usable value; those settings keep their defaults";
+    return false;
 }
 
-void writeSettings()
+bool writeSettings()
 {
     if (INI_FILE.empty())
-        return;
+        return true;
     const auto& sss = Declaration_Module::sss;
     std::vector<std::string> lines;
     lines.reserve(kSettingsFileLines);
@@ -179,23 +199,34 @@ void writeSettings()
         lines.push_back("");
     lines.push_back("0");
     const std::string path = settingsPath();
-    if (!platform::writeTextLines(path, lines))
+    if (!platform::writeTextLines(path, lines)) {
         qWarning("the settings file %s could not be written; the old one is kept", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-void ReadWriteIni(const std::string& mode)
+const std::string& settingsReadReport() { return readReport(); }
+
+bool ReadWriteIni(const std::string& mode)
 {
     // The settings file never stops the start-up or the shut-down.
     try {
-        if (mode == "R" || mode == "r")
-            readSettings();
-        else if (mode == "W" || mode == "w")
-            writeSettings();
+        if (mode == "R" || mode == "r") {
+            const bool whole = readSettings();
+            if (!whole)
+                qWarning("%s", readReport().c_str());
+            return whole;
+        }
+        if (mode == "W" || mode == "w")
+            return writeSettings();
     } catch (const std::exception& e) {
         qWarning("settings file: %s", e.what());
+        return false;
     }
+    return true;
 }
 
 } // namespace MacModule

@@ -251,8 +251,7 @@ void TMAIN::closeEvent(QCloseEvent* event)
         return;
     }
     if (!JustQuit) {
-        const int answer = platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1);
-        if (answer != 0) {
+        if (!App::instance().confirmQuit()) {
             event->ignore();
             return;
         }

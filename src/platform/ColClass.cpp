@@ -1,9 +1,17 @@
 #include "platform/ColClass.h"
 
+#include <QtGlobal>
+
 void ColClass::Add(Int a, Int b, Int c)
 {
-    if (Count >= kCapacity)
-        return;
+    if (Count >= kCapacity) {
+        Remove();
+        ++dropped_;
+        if (!overflowLogged_) {
+            overflowLogged_ = true;
+            qInfo("note queue full (%d notes): the oldest notes are dropped until it is read again", kCapacity);
+        }
+    }
     const auto i = static_cast<std::size_t>(Count);
     A[i] = a;
     B[i] = b;
@@ -22,4 +30,6 @@ void ColClass::Remove()
         C[to] = C[from];
     }
     --Count;
+    if (Count == 0)
+        overflowLogged_ = false; // drained: a later flood is told again
 }

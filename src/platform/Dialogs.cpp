@@ -10,10 +10,12 @@ namespace platform {
 
 namespace {
 MessageHandler g_handler;
+BoxPresenter g_presenter;
 std::string g_last;
 }
 
 void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
+void setBoxPresenter(BoxPresenter presenter) { g_presenter = std::move(presenter); }
 const std::string& lastMessage() { return g_last; }
 void clearLastMessage() { g_last.clear(); }
 
@@ -30,6 +32,8 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
         return g_handler(text, buttons);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return defaultButton;
+    if (g_presenter)
+        return g_presenter(text, buttons, defaultButton);
     QMessageBox box;
     box.setText(QString::fromStdString(text));
     std::vector<QPushButton*> made;

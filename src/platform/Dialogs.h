@@ -15,6 +15,11 @@ void beep();
 // Asks a question with the given buttons; returns the index of the button chosen.
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0);
 
+// The window that shows a box (the editor's own message box, installed at start-up); without
+// one a plain Qt box shows. It gets the text, the buttons and the default, and answers the index.
+using BoxPresenter = std::function<int(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)>;
+void setBoxPresenter(BoxPresenter presenter);
+
 // Replaces the modal box (tests): the handler gets the text and answers the button index.
 using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;
 void setMessageHandler(MessageHandler handler);

@@ -38,10 +38,18 @@ bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
     QAction* item = MenuBars::item(&bar, itemName);
     if (!menu || !item || !item->isVisible())
         return false;
-    const QRect title = bar.actionGeometry(menu->menuAction());
+    // A submenu opens from its menu's title, then from its own row.
+    QMenu* top = qobject_cast<QMenu*>(menu->parent()) ? qobject_cast<QMenu*>(menu->parent()) : menu;
+    const QRect title = bar.actionGeometry(top->menuAction());
     ctl::click(bar, title.center().x(), title.center().y());
-    if (!menu->isVisible())
-        menu->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
+    if (!top->isVisible())
+        top->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
+    if (top != menu) {
+        const QRect row = top->actionGeometry(menu->menuAction());
+        ctl::click(*top, row.center().x(), row.center().y());
+        if (!menu->isVisible())
+            menu->popup(top->mapToGlobal(row.topRight()));
+    }
     if (!menu->isVisible())
         return false;
     const QRect r = menu->actionGeometry(item);
@@ -95,10 +103,10 @@ TEST_F(NoInstrument, TheMainWindowAndTheSetupWindowSaySoAndAnAnswerClearsIt)
 
 TEST_F(NoInstrument, ModeMenuOpensTheProgramAndLayerWindowsAsEditDoes)
 {
-    ASSERT_TRUE(chooseFromMenu(bar(), "ModeMenu", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
     ASSERT_TRUE(PrgCOMM::isOpen());
     D::CUR_LAYER = 0;
-    ASSERT_TRUE(chooseFromMenu(bar(), "ModeMenu", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
     ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
     EXPECT_EQ(D::CUR_LAYER, 0);
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();

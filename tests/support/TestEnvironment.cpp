@@ -1,9 +1,11 @@
 #include "support/TestEnvironment.h"
 
+#include "app/AboutWin.h"
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/PrefWin.h"
 #include "app/Program_Banks_Menus.h"
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
@@ -120,6 +122,8 @@ void resetEditorState()
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();
     destroyWindow<controls::CntCnt>();
+    destroyWindow<PrefWin>();
+    destroyWindow<AboutWin>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
     PendingWrite::clear();

@@ -4,7 +4,7 @@
 #include "model/MacModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/FX_menu_Module.h"
-#include "editors/layer/LayerCommandWait.h"
+#include "editors/dialogs/WaitWin.h"
 #include "tables/Mtn_File_Module.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
@@ -220,8 +220,7 @@ void ShowWait(const std::string& text, int periodMs)
         hook(text, periodMs);
         return;
     }
-    LayerCommandWait wait(text, periodMs);
-    wait.exec();
+    WaitWin::ShowWait(text, WaitWin::kNothing, periodMs);
 }
 
 void setProgramReceiver(ProgramReceiver receiver) { receiverHook() = std::move(receiver); }

@@ -3,6 +3,7 @@
 // layers through edit-buffer dumps; refusals that send nothing; the layer tile's menu.
 #include "editors/layer/LayerCommandBench.h"
 
+#include "editors/dialogs/WaitWin.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Paste_Module_Layer.h"
 #include "files/SingleObjectFiles.h"
@@ -253,8 +254,8 @@ TEST_F(LayerCommands, TheWaitEndsWithItsTimerOrAtOnceOnAClick)
     std::string shown;
     QTimer::singleShot(20, [&shown] {
         if (QWidget* w = QApplication::activeModalWidget()) {
-            if (auto* label = w->findChild<QLabel*>())
-                shown = label->text().toStdString();
+            if (WaitWin* waitBox = WaitWin::existing(); waitBox == w)
+                shown = waitBox->Mess;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &press);

@@ -1,0 +1,124 @@
+#include "editors/dialogs/MsgWin.h"
+
+#include "model/Declaration_Module.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+QPointer<MsgWin>& current()
+{
+    static QPointer<MsgWin> box;
+    return box;
+}
+constexpr int kMargin = 20, kButtonGap = 12, kButtonHeight = 22, kMinButtonWidth = 80, kLabelTop = 10;
+} // namespace
+
+MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MsgWin"));
+    setWindowTitle(QStringLiteral("Vorlan Editor"));
+    setModal(true);
+    current() = this;
+    const std::vector<std::string> captions = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
+    default_ = std::clamp(defaultButton, 0, int(captions.size()) - 1);
+    answer_ = default_;
+
+    QFont font = this->font();
+    font.setPixelSize(13);
+    setFont(font);
+    const QFontMetrics metrics(font);
+
+    // Buttons first: their row sets the least width of the window.
+    int rowWidth = 0;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* b = new QPushButton(QString::fromStdString(captions[i]), this);
+        b->setObjectName(QStringLiteral("PushB%1").arg(i));
+        b->setAutoDefault(false);
+        const int w = std::max(kMinButtonWidth, metrics.horizontalAdvance(b->text()) + 24);
+        b->resize(w, kButtonHeight);
+        rowWidth += w + (i ? kButtonGap : 0);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            answer_ = int(i);
+            done(QDialog::Accepted);
+        });
+        buttons_.push_back(b);
+    }
+    buttons_[std::size_t(default_)]->setDefault(true);
+    const int width = std::max(kWidth, rowWidth + 2 * kMargin);
+
+    Stat = new QLabel(QString::fromStdString(text), this);
+    Stat->setObjectName(QStringLiteral("Stat"));
+    Stat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Stat->setWordWrap(true);
+    Stat->setTextInteractionFlags(Qt::NoTextInteraction);
+    const int labelWidth = width - 2 * kMargin;
+    const QRect textRect = metrics.boundingRect(QRect(0, 0, labelWidth, 10000), Qt::TextWordWrap | Qt::AlignHCenter, Stat->text());
+    const int labelHeight = std::max(35, textRect.height() + 4);
+    Stat->setGeometry(kMargin, kLabelTop, labelWidth, labelHeight);
+
+    const int buttonTop = kLabelTop + labelHeight + 10;
+    int right = width - kMargin;
+    for (QPushButton* b : buttons_) {
+        b->move(right - b->width(), buttonTop);
+        right -= b->width() + kButtonGap;
+    }
+    // Tab order: the default button first, then left to right.
+    buttons_[std::size_t(default_)]->setFocus();
+    setFixedSize(width, std::max(kHeight, buttonTop + kButtonHeight + 12));
+}
+
+MsgWin::~MsgWin()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+MsgWin* MsgWin::existing() { return current().data(); }
+
+QPushButton* MsgWin::PushB(int index) const
+{
+    return index >= 0 && index < int(buttons_.size()) ? buttons_[std::size_t(index)] : nullptr;
+}
+
+void MsgWin::reject()
+{
+    // Escape and the close button answer the default button (Cancel in Message and Ask).
+    answer_ = default_;
+    QDialog::reject();
+}
+
+void MsgWin::install()
+{
+    platform::setBoxPresenter([](const std::string& text, const std::vector<std::string>& buttons, int defaultButton) {
+        // No parent: a window that goes away while the box is up must not take the box with it.
+        MsgWin box(text, buttons, defaultButton);
+        if (QWidget* over = QApplication::activeWindow()) {
+            const QRect r = over->frameGeometry();
+            box.move(r.x() + (r.width() - box.width()) / 2, r.y() + (r.height() - box.height()) / 3);
+        }
+        box.exec();
+        return box.answer();
+    });
+}
+
+int64_t MsgWin::Message(const std::string& text)
+{
+    Declaration_Module::OKSelect = 0; // a box closed without a press leaves Cancel, never an old answer
+    Declaration_Module::OKSelect = platform::askBox(text, {"Cancel", "Yes", "No"}, 0);
+    return Declaration_Module::OKSelect;
+}
+
+int64_t MsgWin::Ask(const std::string& text)
+{
+    Declaration_Module::OKSelect = 0;
+    Declaration_Module::OKSelect = platform::askBox(text, {"Cancel", "Yes"}, 0);
+    return Declaration_Module::OKSelect;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The message box: the editor's one modal question window. Every window reports and asks through
+// platform::messageBox / platform::askBox; install() makes this window the box they show, so one
+// form serves them all. Message offers No, Yes and Cancel, Ask Yes and Cancel; both write the
+// answer into Declaration_Module::OKSelect (0 Cancel, 1 Yes, 2 No) and return it.
+//
+// Buttons stand right-aligned, the first (index 0) at the right; the default button (Return)
+// is the caller's, and Escape or closing the window answer it too, so a box never leaves the
+// answer of an earlier question behind. While MIDI input is handled no modal box opens: the text
+// goes to the one notice window, which counts repeats (platform/Notice.h).
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+class MsgWin : public QDialog {
+public:
+    static constexpr int kWidth = 453, kHeight = 87;
+
+    // Makes this window the box that platform::askBox shows (run once at start-up).
+    static void install();
+    // No / Yes / Cancel; the answer is also in OKSelect.
+    static int64_t Message(const std::string& text);
+    // Yes / Cancel only; 1 or 0.
+    static int64_t Ask(const std::string& text);
+
+    // The form for a text and buttons (index order, drawn right to left); exec() answers the
+    // index of the button pressed, or the default one for Escape and the close button.
+    MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
+           QWidget* parent = nullptr);
+    ~MsgWin() override;
+    // The box while one is shown, else nullptr.
+    static MsgWin* existing();
+    int answer() const { return answer_; }
+    QPushButton* PushB(int index) const;
+    QLabel* Stat = nullptr;
+    // Escape and the close button: the default button's answer.
+    void reject() override;
+
+private:
+    std::vector<QPushButton*> buttons_;
+    int default_ = 0;
+    int answer_ = 0;
+};

@@ -1,0 +1,126 @@
+#include "editors/dialogs/WaitWin.h"
+
+#include "editors/setup/SetupWin.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MultiViews.h"
+#include "model/ViewHub.h"
+#include "platform/Timer.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<WaitWin>& current()
+{
+    static QPointer<WaitWin> window;
+    return window;
+}
+
+QFont waitFont(const QFont& base)
+{
+    QFont f = base;
+    f.setPixelSize(12);
+    return f;
+}
+
+// The multi's zone commands reach the wait window through their views.
+class WaitViews : public MultiViews {
+public:
+    bool showWait(const std::string& text, Int followUp, Int periodMs) override
+    {
+        WaitWin::ShowWait(text, followUp, int(periodMs));
+        return true;
+    }
+};
+
+} // namespace
+
+WaitWin::WaitWin(const std::string& text, Int code, int periodMs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Mess(text), Fun(code)
+{
+    setObjectName(QStringLiteral("WaitWin"));
+    setWindowTitle(QStringLiteral("Wait"));
+    setModal(true);
+    current() = this;
+    // The whole line shows: the box is as wide as its text needs, never narrower than the form.
+    const QFontMetrics metrics(waitFont(font()));
+    setFixedSize(std::max(kMinWidth, metrics.horizontalAdvance(QString::fromStdString(Mess)) + 20), kHeight);
+    Timer1 = new platform::Timer(this, std::max(1, periodMs), platform::Timer::Mode::Off);
+    Timer1->setAction([this] { ExecutFun(); });
+    Timer1->setMode(platform::Timer::Mode::Single);
+    if (QWidget* over = parent ? parent : QApplication::activeWindow(); over && over != this) {
+        const QRect r = over->frameGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+}
+
+WaitWin::~WaitWin()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+WaitWin* WaitWin::existing() { return current().data(); }
+
+void WaitWin::ExecutFun()
+{
+    if (done_)
+        return;
+    done_ = true;
+    Timer1->setMode(platform::Timer::Mode::Off);
+    if (Fun == kRequestZone) {
+        // The zone's own request follows; the multi window's deactivation must not add a summary.
+        SetupWin::ifOpen([](SetupWin& w) { w.Set_No_Dump(true); });
+        DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
+    }
+    accept();
+}
+
+void WaitWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(49, 49, 49));
+    p.setPen(Qt::white);
+    p.setFont(waitFont(font()));
+    p.drawText(10, 16, QString::fromStdString(Mess));
+}
+
+void WaitWin::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    ExecutFun();
+}
+
+void WaitWin::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the box without its follow-up: it ends the wait as a click does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        ExecutFun();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void WaitWin::ShowWait(const std::string& text, Int code, int periodMs)
+{
+    // No parent: the window that sent the command may go away while the box is up.
+    WaitWin window(text, code, periodMs);
+    window.exec();
+}
+
+void WaitWin::install()
+{
+    static WaitViews views;
+    auto& hub = ViewHub<MultiViews>::get();
+    hub.remove(&views);
+    hub.add(&views);
+}

@@ -1,0 +1,202 @@
+// The message box and the wait window with real clicks and keys: the answers and OKSelect, the
+// buttons of each entry, the default button; the wait's period, the click that ends it early,
+// and the one zone request of its follow-up.
+#include "editors/dialogs/MsgWin.h"
+#include "editors/dialogs/WaitWin.h"
+
+#include "controls/ControlEvents.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Notice.h"
+#include "platform/Timer.h"
+#include "support/EditorOnSimulator.h"
+#include "support/WhileOpen.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+
+namespace {
+
+void press(QPushButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    ctl::click(*b, b->width() / 2, b->height() / 2);
+}
+
+std::vector<std::string> captionsLeftToRight(const MsgWin& box)
+{
+    std::vector<std::pair<int, std::string>> at;
+    for (int i = 0; i < 3; ++i)
+        if (QPushButton* b = box.PushB(i))
+            at.push_back({b->x(), b->text().toStdString()});
+    std::sort(at.begin(), at.end());
+    std::vector<std::string> out;
+    for (auto& [x, t] : at)
+        out.push_back(t);
+    return out;
+}
+
+TEST(MessageBox, EachButtonAnswersItsIndexAndReturnOrEscapeTheDefault)
+{
+    const std::vector<std::string> buttons = {"Cancel", "Yes", "No"};
+    struct Case {
+        const char* what;
+        std::function<void(MsgWin&)> act;
+        int answer;
+    } cases[] = {
+        {"No", [](MsgWin& b) { press(b.PushB(2)); }, 2},
+        {"Yes", [](MsgWin& b) { press(b.PushB(1)); }, 1},
+        {"Cancel", [](MsgWin& b) { press(b.PushB(0)); }, 0},
+        {"Return", [](MsgWin& b) { ctl::key(b, Qt::Key_Return); }, 0},
+        {"Escape", [](MsgWin& b) { ctl::key(b, Qt::Key_Escape); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", buttons, 0);
+        testsupport::WhileOpen<MsgWin> open([&](MsgWin& b) {
+            EXPECT_EQ(captionsLeftToRight(b), (std::vector<std::string>{"No", "Yes", "Cancel"}));
+            EXPECT_TRUE(b.PushB(0)->isDefault());
+            EXPECT_EQ(b.Stat->text().toStdString(), "Transmit Multi Data?\nThis may replace existing Multis.");
+            c.act(b);
+        });
+        box.exec();
+        EXPECT_TRUE(open.ran());
+        EXPECT_EQ(box.answer(), c.answer);
+    }
+}
+
+TEST(MessageBox, MessageAndAskOfferTheirButtonsAndWriteOKSelect)
+{
+    std::vector<std::vector<std::string>> offered;
+    platform::setMessageHandler([&](const std::string&, const std::vector<std::string>& b) {
+        offered.push_back(b);
+        return offered.size() == 1 ? 2 : 1;
+    });
+    D::OKSelect = 5;
+    EXPECT_EQ(MsgWin::Message("Save FX Chain? "), 2);
+    EXPECT_EQ(D::OKSelect, 2);
+    EXPECT_EQ(MsgWin::Ask("Delete Program 4097 Init?"), 1);
+    EXPECT_EQ(D::OKSelect, 1);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], (std::vector<std::string>{"Cancel", "Yes", "No"}));
+    EXPECT_EQ(offered[1], (std::vector<std::string>{"Cancel", "Yes"})); // Ask offers no "No"
+}
+
+TEST(MessageBox, LongTextsAndLongCaptionsFitTheBox)
+{
+    const std::string text(400, 'x');
+    MsgWin box(text + " " + text, {"Discard", "Stay in Multi Mode"}, 1);
+    box.show();
+    EXPECT_GE(box.width(), MsgWin::kWidth);
+    EXPECT_GE(box.Stat->height(), 35);
+    EXPECT_LE(box.Stat->geometry().bottom(), box.PushB(0)->y());
+    EXPECT_GE(box.PushB(1)->width(), box.PushB(1)->fontMetrics().horizontalAdvance("Stay in Multi Mode"));
+    EXPECT_LE(box.PushB(0)->geometry().right(), box.width());
+    EXPECT_GE(box.PushB(1)->x(), 0);
+    box.hide();
+}
+
+TEST(MessageBox, WhileMidiInputIsHandledAReportBecomesTheOneCountedNotice)
+{
+    platform::setMessageHandler([](const std::string&, const std::vector<std::string>&) {
+        ADD_FAILURE() << "a modal box opened inside MIDI input";
+        return 1;
+    });
+    {
+        platform::ModalBoxesHeld held;
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(MsgWin::Message("The instrument refused the request"), 0); // the default, Cancel
+    }
+    EXPECT_TRUE(platform::noticeOpen());
+    EXPECT_EQ(platform::noticeCount(), 50);
+    EXPECT_NE(platform::noticeCaption().find("(50 times)"), std::string::npos);
+    platform::closeNotice();
+}
+
+class Wait : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        testsupport::pumpFor(50);
+    }
+    // What the editor sent while fn ran.
+    std::vector<std::string> sentDuring(const std::function<void()>& fn)
+    {
+        const std::size_t before = editor.sim().received().size();
+        fn();
+        testsupport::pumpFor(30);
+        const auto& all = editor.sim().received();
+        return {all.begin() + std::ptrdiff_t(before), all.end()};
+    }
+    testsupport::EditorOnSimulator editor;
+};
+
+TEST_F(Wait, AClickEndsTheWaitAtOnceAndAsksForTheCurrentZoneOnce)
+{
+    D::CUR_CHANNEL = 5;
+    const auto expected = sentDuring([] { DumpReq_Module::ASK_SETUP_ZONE(0, 5); });
+    ASSERT_EQ(expected.size(), 1u);
+    QElapsedTimer clock;
+    const auto sent = sentDuring([&] {
+        testsupport::WhileOpen<WaitWin> open([](WaitWin& w) {
+            EXPECT_EQ(w.Mess, "Deleting Zone 7 ...");
+            EXPECT_EQ(w.Timer1->period(), 5000);
+            EXPECT_FALSE(w.windowFlags() & Qt::WindowTitleHint);
+            ctl::click(w, 5, 5);
+        });
+        clock.start();
+        WaitWin::ShowWait("Deleting Zone 7 ...", WaitWin::kRequestZone, 5000);
+        EXPECT_TRUE(open.ran());
+    });
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(sent, expected);
+}
+
+TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto sent = sentDuring([] { WaitWin::ShowWait("Duplicating Layer 1 ...", WaitWin::kNothing, 60); });
+    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(WaitWin::existing(), nullptr);
+    // Code 101 by its period: the request once, for the zone current when the wait ends.
+    D::CUR_CHANNEL = 2;
+    const auto expected = sentDuring([] { DumpReq_Module::ASK_SETUP_ZONE(0, 3); });
+    const auto zone = sentDuring([] {
+        QTimer::singleShot(10, [] { D::CUR_CHANNEL = 3; });
+        WaitWin::ShowWait("Duplicating Zone 3 ...", WaitWin::kRequestZone, 60);
+    });
+    EXPECT_EQ(zone, expected);
+}
+
+TEST_F(Wait, TheLineShowsWholeInWhiteOnGrey)
+{
+    WaitWin w("Duplicating Layer 32 ... and a long tail of words", WaitWin::kNothing, 60000);
+    w.setModal(false);
+    w.show();
+    const QImage shot = ctl::shot(w);
+    EXPECT_GE(w.width(), WaitWin::kMinWidth);
+    EXPECT_EQ(QColor(shot.pixel(w.width() - 3, 2)), QColor(49, 49, 49));
+    int white = 0;
+    for (int x = 10; x < w.width() - 10; ++x)
+        for (int y = 4; y < 18; ++y)
+            white += qGray(shot.pixel(x, y)) > 200;
+    EXPECT_GT(white, 50);
+    // The text reaches past the form's 148 points, and the box with it.
+    EXPECT_GT(w.width(), 148);
+    w.hide();
+}
+
+} // namespace

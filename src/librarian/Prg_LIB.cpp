@@ -632,7 +632,7 @@ void Prg_LIB::CopyFromLibrary()
 void Prg_LIB::Paste_ToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1)
+    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1 || !D::MtnOBJ)
         return;
     if (L::is_ROM(start))
         return;
@@ -661,7 +661,7 @@ void Prg_LIB::Paste_ToLib()
 void Prg_LIB::Move_LibToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1)
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ)
         return;
     if (L::is_ROM(start))
         return;

@@ -7,6 +7,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
 #include "controls/RenameContainer.h"
+#include "app/mainwin/MainFunctions.h"
 #include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Write_Module.h"
@@ -400,6 +401,25 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     testsupport::shownMessages().clear();
     click(w->Libbut[2], QPoint(5, 5));
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Nothing in the Library!"}));
+}
+
+TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
+{
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(L::Win_Lib, 0);
+    // The program list's "Add to Library" files the stored program under its own category.
+    TMAIN_Module::open("library-add-program", 4097, 0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 1);
+    EXPECT_EQ(L::Entry(4, 0).Name(), "User 2");
+    TMAIN_Module::open("library-add-program", 5000, 0); // an empty slot says so
+    EXPECT_NE(testsupport::shownMessages().back().find("holds no data"), std::string::npos);
+    // The LIBRARIAN button's opener opens the window on the library in memory.
+    TMAIN_Module::open("librarian", 0, 0);
+    ASSERT_NE(Prg_LIB::existing(), nullptr);
+    EXPECT_TRUE(Prg_LIB::existing()->isVisible());
+    EXPECT_EQ(L::Win_Lib, 1);
+    EXPECT_EQ(Prg_LIB::existing()->CatNu[4]->text(), "(1)");
 }
 
 } // namespace

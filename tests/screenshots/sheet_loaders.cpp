@@ -3,6 +3,7 @@
 // "Select new destination...".
 #include "ScreenshotRegistry.h"
 
+#include "controls/DependencyTable.h"
 #include "editors/loader/ObjSelect.h"
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/ProgramLoader.h"
@@ -14,6 +15,7 @@
 #include "support/LoaderRig.h"
 #include "support/TestEnvironment.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 static screenshots::Sheet sheet("loaders", [](const screenshots::Output& out) {

@@ -5,7 +5,6 @@
 #include "model/ObjectNameTexts.h"
 #include "model/SetupArrangeClass.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -240,10 +239,4 @@ void ObjSelect::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void ObjSelect::closeEvent(QCloseEvent* event)
-{
-    // The close box answers as "Select": the row selected last.
-    QDialog::closeEvent(event);
 }

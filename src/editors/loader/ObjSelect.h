@@ -40,12 +40,12 @@ public:
     static Int Choose(const SetupArrangeClass& arrangement, std::string_view kind, Int currentId,
                       const std::string& text);
     Int ShowMe(const SetupArrangeClass& arrangement, std::string_view kind, Int currentId, const std::string& text);
+    // The close box answers as "Select": the row selected last (NewDest keeps it).
 
     Int NewDest = 0;
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
-    void closeEvent(class QCloseEvent* event) override;
 
 private:
     ObjSelect();

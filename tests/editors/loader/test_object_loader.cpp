@@ -7,8 +7,15 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
+<<<<<<< HEAD
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
+||||||| e81013f
+#include "editors/loader/LoaderDestination.h"
+=======
+#include "editors/loader/LoaderDestination.h"
+#include "editors/loader/ObjSelect.h"
+>>>>>>> wip/loaders
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"
@@ -502,4 +509,29 @@ TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)
     testsupport::pumpFor(10);
     openWith(path, SelectLoadALL::kCancel);
     EXPECT_FALSE(Mtn_Loader::exists() && Mtn_Loader::isOpen());
+}
+
+TEST_F(ObjectLoader, ANewIdCellChoosesThatObjectsDestinationInTheDestinationDialog)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    clickRow(*panel.ListObj, 0);
+    ASSERT_EQ(text(*panel.DependList, 1, 1), "INSRT");
+    int64_t opened = 0;
+    WhileOpen<ObjSelect> pick([&](ObjSelect& d) {
+        opened = d.NewDest;
+        d.EFT->setText("4300");
+        clickWidget(*d.SelP);
+    });
+    const QRect r = panel.DependList->visualItemRect(panel.DependList->item(1, 3));
+    ctl::click(*panel.DependList->viewport(), r.center().x(), r.center().y());
+    ASSERT_TRUE(pick.ran());
+    EXPECT_EQ(opened, 4200);
+    EXPECT_EQ(text(*panel.DependList, 1, 3), "4300");
+    EXPECT_EQ(panel.SAX()->nIDP_Ins[0], 4300);
+    // Cancelled: the choice stays.
+    WhileOpen<ObjSelect> cancel([&](ObjSelect& d) { clickWidget(*d.CanP); });
+    ctl::click(*panel.DependList->viewport(), r.center().x(), r.center().y());
+    ASSERT_TRUE(cancel.ran());
+    EXPECT_EQ(text(*panel.DependList, 1, 3), "4300");
 }

@@ -242,6 +242,15 @@ TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
     D::MtnOBJ->FXXChain[4202].CopyFrom(testsupport::chainImage("Tape Echo", 4));
     clickCell(*panel.DepList, 1, 5);
     EXPECT_EQ(panel.DepList->cellText(1, 4).rfind("      - Long Echo", 0), 0u) << panel.DepList->cellText(1, 4);
+    // "Import Current Program": the edit program of the current channel, as the instrument has it.
+    sim.editPrograms[3] = testsupport::programImage("Live Edit", 4201, 0, 0, {{0, 0, 0}}, 5);
+    D::CUR_CHANNEL = 3;
+    ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
+    EXPECT_EQ(panel.mCHAN, 3);
+    EXPECT_EQ(panel.mPrgID, 0);
+    EXPECT_EQ(panel.LCD->Caption[0], "Live Edit");
+    ASSERT_EQ(panel.DepList->rowCount(), 1);
+    EXPECT_EQ(panel.DepList->cellText(0, 2), "4201");
 }
 
 TEST(DestinationDialog, ListsAnswersAndSearchField)

@@ -7,15 +7,9 @@
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
-<<<<<<< HEAD
+#include "editors/loader/ObjSelect.h"
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
-||||||| e81013f
-#include "editors/loader/LoaderDestination.h"
-=======
-#include "editors/loader/LoaderDestination.h"
-#include "editors/loader/ObjSelect.h"
->>>>>>> wip/loaders
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"

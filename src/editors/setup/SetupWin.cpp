@@ -2,7 +2,6 @@
 
 #include "app/Win_Manage_Windows.h"
 #include "app/WindowKeyEvent.h"
-#include "app/CommandModule.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
@@ -343,8 +342,8 @@ void SetupWin::buildForm()
         // The zone's own channel gets the zone's program, then the program editor opens on it.
         if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
             Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, 0);
-        CommandModule::Select_ProgramChannel(channel);
-        CommandModule::Edit_Program(channel, true);
+        D::CUR_CHANNEL = channel;
+        TMAIN_Module::open("edit-program");
     };
 }
 

@@ -14,6 +14,9 @@
 #include "editors/setup/MultiControllerRow.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSumClass.h"
+#include "editors/midi/MIDI_IO.h"
 #include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
@@ -513,4 +516,30 @@ TEST_F(MultiZonePages, RibbonPageEditsTheMultisSectionsWhateverZoneIsChosen)
     clickButton(*w.Butt(1));
     EXPECT_FALSE(page.isVisible());
     EXPECT_TRUE(w.ZonePanel->isVisible());
+}
+
+TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
+{
+    ZoneArrayCont array;
+    array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
+    ZoneSumClass& second = *array.ZoneSum(1);
+    ASSERT_EQ(second.Chan, 1);
+    const QRect mark = ZoneSumClass::markRect(60);
+    const QColor before = second.IMG.pixelColor(mark.topLeft());
+
+    // A note on MIDI channel 2 through the note timer's action, in multi mode.
+    Mtn_MIDI_Module::Accept_Note = 3;
+    Mtn_MIDI_Module::PRMC.Add(1, 60, 0);
+    MIDI_IO::TimerNTO_Action();
+    EXPECT_TRUE(second.KeysOn[60]);
+    EXPECT_NE(second.IMG.pixelColor(mark.topLeft()), before);
+    EXPECT_FALSE(array.ZoneSum(0)->KeysOn[60]) << "another channel's zone";
+    // A note outside the range is marked too; the clearing timer's action takes both away.
+    Mtn_MIDI_Module::PRMC.Add(1, 100, 0);
+    MIDI_IO::TimerNTO_Action();
+    EXPECT_TRUE(second.KeysOn[100]);
+    MIDI_IO::TimerNT_Action();
+    EXPECT_FALSE(second.KeysOn[60] || second.KeysOn[100]);
+    EXPECT_EQ(second.IMG.pixelColor(mark.topLeft()), before);
+    Mtn_MIDI_Module::Accept_Note = 0;
 }

@@ -48,6 +48,7 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
         }
     }
     mChan = "Chn: " + std::to_string(values[4]);
+    Chan = values[4] >= 1 && values[4] <= 16 ? values[4] - 1 : -1;
     // One line: the display with bank, number, name, category and channel; then the lowest
     // key, the keyboard with the zone lit and the highest key.
     QPainter p(&IMG);
@@ -85,7 +86,49 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     p.drawText(QPointF(kKeysLeft + KeyRangePicture::kWidth + 4, base - 1),
                QString::fromStdString(KeyRangePicture::noteName(KeyR)));
     p.end();
+    filled_ = IMG;
     reDraw(false);
+}
+
+QRect ZoneSumClass::markRect(Int note)
+{
+    const int keysTop = (kHeight - KeyRangePicture::kHeight) / 2;
+    return QRect(kKeysLeft + int(KeyRangePicture::xLeft(note)), keysTop + 11, 2, 7);
+}
+
+void ZoneSumClass::SetKeyNoteSm(Int note, bool redraw)
+{
+    if (note < 0 || note > 127 || IMG.isNull())
+        return;
+    KeysOn[std::size_t(note)] = true;
+    QPainter p(&IMG);
+    p.fillRect(markRect(note), QColor(0, 255, 255));
+    p.end();
+    if (redraw)
+        update(markRect(note));
+}
+
+void ZoneSumClass::ResetKeyNoteSm(Int note, bool redraw)
+{
+    if (note < 0 || note > 127 || IMG.isNull() || filled_.isNull())
+        return;
+    const QRect r = markRect(note);
+    QPainter p(&IMG);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r.topLeft(), filled_, r);
+    p.end();
+    if (redraw)
+        update();
+}
+
+void ZoneSumClass::ResetKeys()
+{
+    for (Int n = 0; n < 128; ++n)
+        if (KeysOn[std::size_t(n)]) {
+            ResetKeyNoteSm(n, false);
+            KeysOn[std::size_t(n)] = false;
+        }
+    update();
 }
 
 void ZoneSumClass::reDraw(bool) { update(); }

@@ -25,6 +25,10 @@ public:
     QImage IMG;
     std::string mChan, mProgName, mBnPr, mCatM, mCatS;
     bool mDown = false;
+    // The zone's MIDI channel 0-15 (-1 before the first fill): notes of that channel are marked.
+    Int Chan = -1;
+    // Notes marked since the last ResetKeys.
+    std::array<bool, 128> KeysOn{};
 
     std::function<void()> Click;
     std::function<void()> Pop;
@@ -35,10 +39,20 @@ public:
     void SetZone(const std::array<Int, 5>& values);
     void reDraw(bool erase = false);
     void Open();
+    // Marks a played note (0-127) on the keyboard, inside the range or not; redraw: only the
+    // mark's place now. ResetKeyNoteSm takes one mark away, ResetKeys every mark (one repaint).
+    void SetKeyNoteSm(Int note, bool redraw);
+    void ResetKeyNoteSm(Int note, bool redraw);
+    void ResetKeys();
+    // The place of a note's mark in the row.
+    static QRect markRect(Int note);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void showEvent(QShowEvent*) override;
+
+private:
+    QImage filled_; // the row as the last fill drew it, under the marks
 };

@@ -162,10 +162,8 @@ TEST(MultiParameters, WritesThatStoreNothing)
         {999, 0, 5},    // unknown group
         {13, 0, 3003},  // FX allocation: decided by the instrument
         {13, 0, 3016},  {13, 0, 3099}, {13, 0, 3163}, {13, 0, 3176}, {13, 0, 3700},
-        {7, 0, 7},      // controller mode: changes a record's length
-        {39, 0, 807},   // switch mode
         {39, 0, 808},   // DoKey is a trigger-key field
-        {39, 0, 809},   {39, 0, 101}, {39, 0, 129}, {45, 0, 3019}, {45, 0, 3007}, {45, 0, 3008},
+        {39, 0, 809},   {39, 0, 101}, {39, 0, 129}, {45, 0, 3019}, {45, 0, 3008},
         {7, 0, 100},    // controller index 10 is short: its destination has no byte
         {43, 0, 1},     {43, 0, 40},   {43, 0, 93},  {35, 0, 282}, {35, 0, 286},
         {35, 0, 256},   {35, 0, 289},  {4, 0, 1000}, {4, 0, 1030},
@@ -177,6 +175,52 @@ TEST(MultiParameters, WritesThatStoreNothing)
         m.w_MULTI_PAR_VALUE(c.group, c.zone, c.parameter, 1);
         EXPECT_EQ(m.DATA, s.image) << "group " << c.group << " parameter " << c.parameter;
     }
+}
+
+TEST(MultiParameters, AControllersModeIsStoredAndAChangeToOrFromOffLaysItsRecordOutAnew)
+{
+    const auto& s = sixteen();
+    MultiClass m;
+    m.DATA = s.image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    const Int zones = m.read_ZONE_COUNT();
+    const std::string lastZone = m.EXPORT_ZONE(zones - 1).toString();
+    // Find a continuous controller in use and a switch in use in zone 0.
+    Int cc = -1, sw = -1;
+    for (Int i = 0; i < 28 && cc < 0; ++i)
+        if (m.r_MULTI_PAR_VALUE(7, 0, 10 * i + 7) == 0)
+            cc = i;
+    for (Int i = 1; i < 17 && sw < 0; ++i)
+        if (m.r_MULTI_PAR_VALUE(39, 0, 100 * i + 7) >= 0)
+            sw = i;
+    ASSERT_GE(cc, 0);
+    ASSERT_GE(sw, 0);
+    // Off: the record shrinks, the zones still measure and the other zones keep their bytes.
+    const std::size_t size = m.DATA.size();
+    m.w_MULTI_PAR_VALUE(7, 0, 10 * cc + 7, -1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(7, 0, 10 * cc + 7), -1);
+    EXPECT_EQ(m.DATA.size(), size - 50);
+    ASSERT_TRUE(m.Calculate_Offsets());
+    EXPECT_EQ(m.read_ZONE_COUNT(), zones);
+    EXPECT_EQ(m.EXPORT_ZONE(zones - 1).toString(), lastZone);
+    // Back to MIDI CC: a full record again, with zero settings.
+    m.w_MULTI_PAR_VALUE(7, 0, 10 * cc + 7, 0);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(7, 0, 10 * cc + 7), 0);
+    EXPECT_EQ(m.DATA.size(), size);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(7, 0, 10 * cc + 2), 0);
+    // A switch from MIDI CC to Notes/Chord keeps its record; to Off it shrinks by 153 bytes.
+    m.w_MULTI_PAR_VALUE(39, 0, 100 * sw + 7, 1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(39, 0, 100 * sw + 7), 1);
+    EXPECT_EQ(m.DATA.size(), size);
+    m.w_MULTI_PAR_VALUE(39, 0, 100 * sw + 7, -1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(39, 0, 100 * sw + 7), -1);
+    EXPECT_EQ(m.DATA.size(), size - 153);
+    EXPECT_EQ(m.EXPORT_ZONE(zones - 1).toString(), lastZone);
+    // Out of range: nothing changes.
+    const ByteBuffer before = m.DATA;
+    EXPECT_FALSE(m.Set_Controller_Mode(0, true, sw, 2));
+    EXPECT_FALSE(m.Set_Controller_Mode(0, false, 99, 0));
+    EXPECT_EQ(m.DATA, before);
 }
 
 TEST(MultiParameters, RoutingRules)

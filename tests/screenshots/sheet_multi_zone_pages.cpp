@@ -71,11 +71,14 @@ screenshots::Sheet sheet("multi-zone-pages", [](const screenshots::Output& out) 
     out.saveWidget("multi-zone-strip.png", w);
     const std::pair<int, const char*> pages[] = {
         {1, "wheels"},   {2, "sliders"},   {3, "switches"}, {4, "switch-pedals"}, {5, "cc-pedals"},
-        {20, "trigger-keys"}, {21, "pressure"}, {22, "knobs"},  {24, "pads"}};
+        {20, "trigger-keys"}, {21, "pressure"}, {22, "knobs"},  {24, "pads"}, {23, "ribbon-one-section"}};
     for (auto [code, name] : pages) {
         w.DisplayCon(code);
         out.saveWidget(QString("multi-page-%1.png").arg(name), w);
     }
+    Program_Banks_Module::MtnSET->write_BASE_Rib_Config(1);
+    w.DisplayCon(23);
+    out.saveWidget("multi-page-ribbon.png", w);
     w.DisplayCon(20);
     w.controllerPage(20)->showGroup(1);
     out.saveWidget("multi-page-trigger-keys-5-8.png", w);

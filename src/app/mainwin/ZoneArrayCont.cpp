@@ -2,6 +2,7 @@
 
 #include "controls/LscrollClass.h"
 #include "controls/ZoneSumClass.h"
+#include "editors/midi/MIDI_IO.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -28,7 +29,19 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
     scroll_->setGeometry(kScrollerLeft, 0, 16, 474);
     scroll_->Changed = [this] { PosZones(-kRowStep * scroll_->Value); };
     scroll_->hide();
+    // In multi mode the notes played are marked on the rows of their channel.
+    MIDI_IO::setNoteIndicator(3, {[this](Int channel, Int note) {
+                                      for (ZoneSumClass* r : rows_)
+                                          if (r->Chan == channel)
+                                              r->SetKeyNoteSm(note, true);
+                                  },
+                                  [this] {
+                                      for (ZoneSumClass* r : rows_)
+                                          r->ResetKeys();
+                                  }});
 }
+
+ZoneArrayCont::~ZoneArrayCont() { MIDI_IO::setNoteIndicator(3, {}); }
 
 ZoneSumClass* ZoneArrayCont::ZoneSum(Int index) const
 {

@@ -19,6 +19,7 @@ public:
     static constexpr int kScrollerLeft = 703;
     static constexpr int kScrollPositions = 9;
     explicit ZoneArrayCont(QWidget* parent = nullptr);
+    ~ZoneArrayCont() override;
 
     ZoneSumClass* ZoneSum(Int index) const;
     LscrollClass* ScrollZn() const { return scroll_; }

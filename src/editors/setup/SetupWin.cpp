@@ -2,7 +2,6 @@
 
 #include "app/Win_Manage_Windows.h"
 #include "app/WindowKeyEvent.h"
-#include "app/CommandModule.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
@@ -18,6 +17,7 @@
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/WinCopyZone.h"
@@ -259,6 +259,8 @@ SetupWin::~SetupWin()
         SetupRiff->releaseControls();
     if (ZonePanel)
         ZonePanel->releaseControls();
+    if (SetupRibbon)
+        SetupRibbon->releaseControls();
 }
 
 void SetupWin::buildForm()
@@ -340,8 +342,8 @@ void SetupWin::buildForm()
         // The zone's own channel gets the zone's program, then the program editor opens on it.
         if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
             Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, 0);
-        CommandModule::Select_ProgramChannel(channel);
-        CommandModule::Edit_Program(channel, true);
+        D::CUR_CHANNEL = channel;
+        TMAIN_Module::open("edit-program");
     };
 }
 
@@ -396,6 +398,8 @@ Int SetupWin::shownPage() const
         return 0;
     if (SetupRiffON)
         return 7;
+    if (SetupRibbonOn)
+        return 23;
     return shownController_;
 }
 
@@ -434,7 +438,7 @@ void SetupWin::DisplayCon(Int code)
     // A tall page takes the zone strip's place; the others leave it above them.
     const MultiControllerPage::Spec* spec = MultiControllerPage::specFor(code);
     if (ZonePanel) {
-        if (spec && spec->tall)
+        if ((spec && spec->tall) || code == 23)
             ZonePanel->HideMe();
         else if (!ZonePanel->isVisible())
             ZonePanel->RestoreMe();
@@ -443,6 +447,10 @@ void SetupWin::DisplayCon(Int code)
         if (MultiControllerPage* p = controllerPage(shownController_))
             p->HideMe();
         shownController_ = -1;
+    }
+    if (SetupRibbonOn && code != 23) {
+        SetupRibbon->HideMe();
+        SetupRibbonOn = false;
     }
     if (SetupCommonON && code != 0) {
         SetupCommon->HideMe();
@@ -483,6 +491,18 @@ void SetupWin::DisplayCon(Int code)
         SetupRiffON = true;
         return;
     case 9: TMAIN_Module::open("aux-fx"); return;
+    case 23:
+        // Refreshed and placed again at every choice, and the multi's base asked for.
+        if (!SetupRibbon) {
+            SetupRibbon = new SetupRibbonCon(this);
+            SetupRibbon->move(-1000, -50);
+        }
+        SetupRibbon->UpdateRBN_FROMBase();
+        SetupRibbon->UpdateRBN_FROMzone();
+        SetupRibbon->RestoreMe();
+        SetupRibbonOn = true;
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        return;
     default:
         if (spec) {
             if (shownController_ == code)
@@ -515,6 +535,10 @@ void SetupWin::Select_Zone(Int zone)
         SetupRiff->UpdateRF(D::CUR_CHANNEL);
     }
     refreshControllerPages(false, zone);
+    if (SetupRibbonOn) {
+        SetupRibbon->UpdateRBN_FROMBase();
+        SetupRibbon->UpdateRBN_FROMzone();
+    }
     SwZones->SetValue(D::CUR_CHANNEL);
 }
 
@@ -538,12 +562,18 @@ void SetupWin::Display_Multi_Base(const std::string& text)
     set_Buttons();
     if (SetupCommonON)
         SetupCommon->UpdateCM();
+    if (SetupRibbonOn) {
+        SetupRibbon->UpdateRBN_FROMBase();
+        DumpReq_Module::ASK_SETUP_ZONE(0, 0);
+    }
 }
 
 void SetupWin::Display_Zone(Int zone)
 {
     if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1)
         return;
+    if (SetupRibbonOn && zone == 0)
+        SetupRibbon->UpdateRBN_FROMzone();
     if (zone != D::CUR_CHANNEL)
         return;
     if (ZonePanel)
@@ -673,6 +703,19 @@ void SetupWin::installHooks()
         if (SetupRiffON)
             SetupRiff->stopBarRange(min, max);
     };
+    h.ribbonPageShown = [this] { return SetupRibbonOn; };
+    h.ribbonSetValue = [this](Int p) {
+        if (SetupRibbonOn)
+            SetupRibbon->Par_SetValueS(p);
+    };
+    h.ribbonSectionSetValue = [this](int section, Int p) {
+        if (SetupRibbonOn && SetupRibbon->Rib(section))
+            SetupRibbon->Rib(section)->Par_SetValueS(p);
+    };
+    h.ribbonSectionsVisible = [this](bool three) {
+        if (SetupRibbonOn)
+            SetupRibbon->sectionsVisible(three);
+    };
     h.zoneStripSetValue = [this](Int p, bool redraw) {
         if (ZonePanel)
             ZonePanel->Par_SetValueZn(p, redraw);
@@ -719,6 +762,10 @@ void SetupWin::clearHooks()
     h.riffTempoBoxes = nullptr;
     h.riffPositionPart = nullptr;
     h.riffStopBarRange = nullptr;
+    h.ribbonPageShown = nullptr;
+    h.ribbonSetValue = nullptr;
+    h.ribbonSectionSetValue = nullptr;
+    h.ribbonSectionsVisible = nullptr;
     h.zoneStripSetValue = nullptr;
     h.zoneKeyRange = nullptr;
     h.zoneVelocityRange = nullptr;

@@ -34,6 +34,7 @@ class QLabel;
 class QPushButton;
 class MultiControllerPage;
 class SetupCommonCon;
+class SetupRibbonCon;
 class SetupRiffCon;
 class SetupZoneCon;
 
@@ -88,6 +89,9 @@ public:
     bool SetupRiffON = false;
     // The zone strip (left 110, top 55; hidden while a tall controller page is shown).
     SetupZoneCon* ZonePanel = nullptr;
+    // The ribbon page (made on its first showing) and whether it is shown.
+    SetupRibbonCon* SetupRibbon = nullptr;
+    bool SetupRibbonOn = false;
     // A controller page by its code once it was shown (nullptr before), and whether it is shown.
     MultiControllerPage* controllerPage(Int code) const;
     bool controllerPageShown(Int code) const;

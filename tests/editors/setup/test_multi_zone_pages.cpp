@@ -14,6 +14,10 @@
 #include "editors/setup/MultiControllerRow.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSumClass.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -472,4 +476,70 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     win->paste(0);
     EXPECT_EQ(win->StatCompleted->text(), "Not pasted.");
     EXPECT_EQ(sim().received().size(), sent);
+}
+
+TEST_F(MultiZonePages, RibbonPageEditsTheMultisSectionsWhateverZoneIsChosen)
+{
+    SetupWin& w = open();
+    clickButton(*w.ButZ(2));
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    EXPECT_EQ(w.shownPage(), 23);
+    EXPECT_EQ(page.geometry(), QRect(110, 55, 860, 670));
+    EXPECT_FALSE(w.ZonePanel->isVisible());
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 0);
+    EXPECT_FALSE(page.Rib(2)->isVisible());
+
+    // "Three Sections" from the menu: sections 2 and 3 appear, the multi keeps it.
+    testsupport::HostDriver drive(page);
+    QvrVirPRGCont& number = S::MLT_COMM.ref(1015, "MLT_COMM");
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(1); });
+    drive.click(number, int(number.width) - 20, int(number.Height / 2));
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
+    EXPECT_TRUE(page.Rib(2)->isVisible());
+    EXPECT_TRUE(page.Rib(3)->isVisible());
+
+    // Section 2's scale by the wheel: stored in the first zone and sent as its controller 12.
+    RibbonSectionCon& second = *page.Rib(2);
+    testsupport::HostDriver driveSection(second);
+    QvrVirPRGCont& scale = S::MLT_COMM.ref(122, "MLT_COMM");
+    const Int before = multi().r_MULTI_PAR_VALUE(372, 0, 122), other = multi().r_MULTI_PAR_VALUE(7, 2, 122);
+    driveSection.hover(scale, int(scale.width) / 2, int(scale.Height / 2));
+    driveSection.wheel(scale, int(scale.width) / 2, int(scale.Height / 2), -1);
+    const Int after = multi().r_MULTI_PAR_VALUE(372, 0, 122);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, 2, 122), other) << "zone 3, chosen, is not the ribbon's";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 2, 12, 1) == after; }));
+
+    // Back to a short page: the strip returns.
+    clickButton(*w.Butt(1));
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_TRUE(w.ZonePanel->isVisible());
+}
+
+TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
+{
+    ZoneArrayCont array;
+    array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
+    ZoneSumClass& second = *array.ZoneSum(1);
+    ASSERT_EQ(second.Chan, 1);
+    const QRect mark = ZoneSumClass::markRect(60);
+    const QColor before = second.IMG.pixelColor(mark.topLeft());
+
+    // A note on MIDI channel 2 through the note timer's action, in multi mode.
+    Mtn_MIDI_Module::Accept_Note = 3;
+    Mtn_MIDI_Module::PRMC.Add(1, 60, 0);
+    MIDI_IO::TimerNTO_Action();
+    EXPECT_TRUE(second.KeysOn[60]);
+    EXPECT_NE(second.IMG.pixelColor(mark.topLeft()), before);
+    EXPECT_FALSE(array.ZoneSum(0)->KeysOn[60]) << "another channel's zone";
+    // A note outside the range is marked too; the clearing timer's action takes both away.
+    Mtn_MIDI_Module::PRMC.Add(1, 100, 0);
+    MIDI_IO::TimerNTO_Action();
+    EXPECT_TRUE(second.KeysOn[100]);
+    MIDI_IO::TimerNT_Action();
+    EXPECT_FALSE(second.KeysOn[60] || second.KeysOn[100]);
+    EXPECT_EQ(second.IMG.pixelColor(mark.topLeft()), before);
+    Mtn_MIDI_Module::Accept_Note = 0;
 }

@@ -1,0 +1,173 @@
+#include "editors/setup/SetupRibbonCon.h"
+
+#include "controls/ControlSlots.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/setup/New_SetupModule.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "tables/AuxFXDescriptors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace S = New_SetupModule;
+using Int = ControlHost::Int;
+
+namespace {
+
+QvrVirPRGCont& common(Int p) { return S::MLT_COMM.ref(p, "MLT_COMM"); }
+
+const QColor kBackground(0x14, 0x16, 0x18);
+
+// The section's controls in painting order: its settings, then its controller fields.
+std::array<Int, 9> sectionControls(int n)
+{
+    const Int b = 1003 + 4 * (n - 1), c = 100 + 10 * n;
+    return {b, b + 1, b + 2, c, c + 2, c + 3, c + 6, c + 4, c + 5};
+}
+
+constexpr const char* kLabels[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
+                                    "Add",           "Curve",  "Entry",  "Exit"};
+
+} // namespace
+
+// ---- A section panel ------------------------------------------------------------------------------
+
+RibbonSectionCon::RibbonSectionCon(int section, QWidget* parent) : ControlHost(parent), section_(section)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    std::vector<QvrVirPRGCont*> own;
+    for (Int p : sectionControls(section))
+        own.push_back(&common(p));
+    setControls(std::move(own));
+}
+
+RibbonSectionCon::~RibbonSectionCon() { releaseControls(); }
+
+void RibbonSectionCon::Par_SetValueS(Int param)
+{
+    QvrVirPRGCont* c = S::MLT_COMM.at(param);
+    if (c && c->Visible)
+        repaintControl(c);
+}
+
+void RibbonSectionCon::UpdateFROMbase()
+{
+    const Int b = 1003 + 4 * (section_ - 1);
+    for (Int p : {b, b + 1, b + 2})
+        Par_SetValueS(p);
+}
+
+void RibbonSectionCon::UpdateFROMZone()
+{
+    const Int c = 100 + 10 * section_;
+    for (Int p : {c, c + 2, c + 3, c + 4, c + 5, c + 6})
+        Par_SetValueS(p);
+}
+
+void RibbonSectionCon::paintBackground(QPainter& g) { g.fillRect(rect(), kBackground); }
+
+void RibbonSectionCon::paintOverlay(QPainter& g)
+{
+    g.save();
+    g.setPen(QColor(0x4A, 0x4E, 0x60));
+    g.drawLine(2, 0, 840, 0);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(12);
+    title.setBold(true);
+    g.setFont(title);
+    g.setPen(QColor(0xF4, 0xF4, 0xF4));
+    g.drawText(10, 30, QStringLiteral("Section %1").arg(section_));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    g.setFont(f);
+    g.setPen(QColor(0xCF, 0xCF, 0xCF));
+    const auto ps = sectionControls(section_);
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const QvrVirPRGCont& c = common(ps[i]);
+        const QString t = QString::fromUtf8(kLabels[i]);
+        const int w = QFontMetrics(f).horizontalAdvance(t);
+        g.drawText(int(c.Left + (double(c.width) - w) / 2), int(c.Top) - 8, t);
+    }
+    g.restore();
+}
+
+// ---- The page -------------------------------------------------------------------------------------
+
+SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    resize(kWidth, kHeight);
+    S::Initialize_QVRSTP_ini_Ribbon();
+    QvrVirPRGCont& n = common(1015);
+    n.SetCont(1015, "Number of sections:", 0, 1, descriptors::kDomainSetup, 372, 0, 0, 0, 24);
+    n.InitBounds(100, 10, 255, 22, true, 1);
+    n.InitApear(0, 120, 1, false, true, 0);
+    setControls({&n});
+    const int tops[3] = {64, 174, 284};
+    const int heights[3] = {110, 100, 101};
+    for (int i = 0; i < 3; ++i) {
+        rib_[std::size_t(i)] = new RibbonSectionCon(i + 1, this);
+        rib_[std::size_t(i)]->setGeometry(3, tops[i], 863, heights[i]);
+    }
+}
+
+SetupRibbonCon::~SetupRibbonCon() { releaseControls(); }
+
+RibbonSectionCon* SetupRibbonCon::Rib(int section) const
+{
+    return section >= 1 && section <= 3 ? rib_[std::size_t(section - 1)] : nullptr;
+}
+
+void SetupRibbonCon::RestoreMe()
+{
+    setGeometry(110, 55, kWidth, kHeight);
+    setVisible(true);
+}
+
+void SetupRibbonCon::HideMe()
+{
+    setVisible(false);
+    setGeometry(50, -1001, 20, 10);
+}
+
+void SetupRibbonCon::sectionsVisible(bool three)
+{
+    rib_[1]->setVisible(three);
+    rib_[2]->setVisible(three);
+}
+
+void SetupRibbonCon::Par_SetValueS(Int param)
+{
+    QvrVirPRGCont* c = S::MLT_COMM.at(param);
+    if (c && c->Visible)
+        repaintControl(c);
+    if (Program_Banks_Module::MtnSET)
+        sectionsVisible(Program_Banks_Module::MtnSET->read_BASE_Rib_Config() != 0);
+}
+
+void SetupRibbonCon::UpdateRBN_FROMBase()
+{
+    Par_SetValueS(1015);
+    for (RibbonSectionCon* r : rib_)
+        r->UpdateFROMbase();
+}
+
+void SetupRibbonCon::UpdateRBN_FROMzone()
+{
+    for (RibbonSectionCon* r : rib_)
+        r->UpdateFROMZone();
+}
+
+void SetupRibbonCon::paintBackground(QPainter& g)
+{
+    g.fillRect(rect(), kBackground);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(12);
+    title.setBold(true);
+    g.setFont(title);
+    g.setPen(QColor(0xF4, 0xF4, 0xF4));
+    g.drawText(20, 26, QStringLiteral("Ribbon"));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The multi window's ribbon page: how the instrument's ribbon is set up in the multi as a whole
+// (not per zone). "Number of sections:" (one or three) and one panel per section with its own
+// settings (configuration, spring, center) and its controller assignment (destination, scale,
+// add, curve, entry, exit: the continuous-controller entries 11-13 of the multi's first zone,
+// whatever zone is chosen). Sections 2 and 3 show only for "Three Sections". Every control is
+// one of the multi's common controls (New_SetupModule::MLT_COMM, group 372); an edit goes
+// through it to the setup dispatch, which stores, sends and calls the page back.
+#include "controls/ControlHost.h"
+
+#include <array>
+
+class RibbonSectionCon : public ControlHost {
+public:
+    // Section 1-3.
+    RibbonSectionCon(int section, QWidget* parent);
+    ~RibbonSectionCon() override;
+    int section() const { return section_; }
+    // One of the section's controls again.
+    void Par_SetValueS(Int param);
+    // The section's own settings, and its controller fields.
+    void UpdateFROMbase();
+    void UpdateFROMZone();
+
+protected:
+    Int layer() const override { return 0; } // the first zone holds the ribbon's assignment
+    void paintBackground(QPainter& painter) override;
+    void paintOverlay(QPainter& painter) override;
+
+private:
+    int section_;
+};
+
+class SetupRibbonCon : public ControlHost {
+public:
+    static constexpr int kWidth = 860, kHeight = 670;
+    explicit SetupRibbonCon(QWidget* parent = nullptr);
+    ~SetupRibbonCon() override;
+
+    void RestoreMe();
+    void HideMe();
+    // "Number of sections:" again, and sections 2 and 3 shown by it.
+    void Par_SetValueS(Int param);
+    void UpdateRBN_FROMBase();
+    void UpdateRBN_FROMzone();
+    void sectionsVisible(bool three);
+
+    RibbonSectionCon* Rib(int section) const;
+
+protected:
+    Int layer() const override { return 0; }
+    void paintBackground(QPainter& painter) override;
+
+private:
+    std::array<RibbonSectionCon*, 3> rib_{};
+};

@@ -23,7 +23,9 @@
 #include "tables/FX_Module.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -122,11 +124,45 @@ void BM_KnobDragStepToMessage(benchmark::State& state)
     state.counters["of_frame"] = total / double(std::max<int64_t>(state.iterations(), 1)) / 0.016;
 }
 
+// The editor on the 16-box chain repainted whole (chain map and every box panel) against one
+// plain fill of the window's area, in the same run (counter x_plain_fill).
+void BM_FullRepaintOfTheEditorOn16Boxes(benchmark::State& state)
+{
+    FXEditorRig& r = rig();
+    FXWin& w = r.openEditor(16);
+    QImage buffer(w.size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFills = 100;
+    const auto fillStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFills; ++i) {
+        QPainter p(&buffer);
+        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
+        p.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    const double fill =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - fillStart).count() / kFills;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.render(&buffer);
+        benchmark::DoNotOptimize(buffer.constBits());
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += t;
+        state.SetIterationTime(t);
+    }
+    FX_Module::FXCHANGED = false;
+    w.close();
+    QApplication::processEvents();
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+}
+
 } // namespace
 
 BENCHMARK(BM_TransferOf16BoxesWithoutTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheEditorOnA16BoxChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SendTheKnobsMessageDirectly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KnobDragStepToMessage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaintOfTheEditorOn16Boxes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

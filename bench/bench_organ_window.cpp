@@ -159,8 +159,29 @@ void BM_LiveDrawbarRepaint(benchmark::State& state)
     state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
 }
 
+// The whole window repainted (every row of panels and the button bar) against one plain fill of
+// the window's area, in the same run (counter x_plain_fill).
+void BM_OrganWindowFullRepaint(benchmark::State& state)
+{
+    ZuvWin& w = organWindow();
+    const double fill = plainFill(w.size());
+    QImage buffer(w.size(), QImage::Format_ARGB32_Premultiplied);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.render(&buffer);
+        benchmark::DoNotOptimize(buffer.constBits());
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+}
+
 } // namespace
 
+BENCHMARK(BM_OrganWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFillOfTheDrawbarPanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawbarDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveDrawbarRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);

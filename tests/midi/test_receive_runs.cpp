@@ -31,16 +31,6 @@ namespace {
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
 
-// A zone filled with a byte that tells its bytes apart, playing a program the instrument can
-// hold (its program ID lies in 0-8191, whatever the fill).
-multitest::Zone filledZone(int channel, const std::vector<bool>& controls, const std::vector<bool>& switches,
-                           int entries, uint8_t fill)
-{
-    multitest::Zone z = multitest::makeZone(channel, controls, switches, entries, fill);
-    z.b[std::size_t(z.programGroup)] &= 0x1F;
-    return z;
-}
-
 class ReceiveRuns : public testsupport::ReceiveRunBench {
 protected:
     void SetUp() override
@@ -253,7 +243,7 @@ TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
 {
     MultiClass instrument;
     ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {filledZone(1, {true}, {true}, 1, 0x21), filledZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
     sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
     sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
     for (int z = 0; z < 2; ++z)
@@ -277,7 +267,7 @@ TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)
 {
     MultiClass instrument;
     ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {filledZone(1, {true}, {true}, 1, 0x21), filledZone(3, {}, {false}, 0, 0x22)}, "Two")));
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Two")));
     MultiClass& s = Program_Banks_Module::MtnSET();
     s.Unpack_Base(instrument.PackBase());
     s.Unpack_FX(instrument.PackFX());

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -22,8 +23,8 @@
 
 namespace {
 
-// The editor's store holding n programs: the factory's first program under IDs 1..n, each
-// named apart so the sort has work to do.
+// The editor's store holding n programs (8,192 meaning every ID, 1-8191): the factory's first
+// program under IDs 1..n, each named apart so the sort has work to do.
 MtnClass& storeOf(int64_t n)
 {
     static std::map<int64_t, std::unique_ptr<MtnClass>> stores;
@@ -31,7 +32,8 @@ MtnClass& storeOf(int64_t n)
     if (!s) {
         s = std::make_unique<MtnClass>();
         const platform::ByteBuffer program = Declaration_Module::MtnOBJ->Program[1].DATA;
-        for (int64_t id = 1; id <= n; ++id) {
+        // The largest store holds every ID, 1-8191.
+        for (int64_t id = 1; id <= std::min<int64_t>(n, MtnClass::kSlots - 1); ++id) {
             ObjProgramClass& p = s->Program[id];
             p.CopyFrom(program);
             const std::string name = "Prog " + std::to_string((id * 7919) % 100000);

@@ -4,7 +4,7 @@
 // x_plain_fill), and the same for the riff page.
 #include "BenchSupport.h"
 
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "editors/setup/SetupWin.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"

@@ -6,7 +6,7 @@
 // grows no faster than n log n, and climbs with the store when it grows faster.
 #include "BenchSupport.h"
 
-#include "app/mainwin/BankLists.h"
+#include "editors/shell/StoredLists.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"

@@ -29,18 +29,6 @@ namespace {
 
 constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
 
-template <typename Array>
-IdNames stored(const Array& objects, Int first, Int last)
-{
-    IdNames rows;
-    first = std::max<Int>(first, 1);
-    last = std::min<Int>(last, kLastId);
-    for (Int id = first; id <= last; ++id)
-        if (objects[std::size_t(id)].OK())
-            rows.emplace_back(id, objects[std::size_t(id)].Name());
-    return rows;
-}
-
 std::vector<Int> idsOf(const IdNames& rows)
 {
     std::vector<Int> ids{0}; // the grid skips entry 0
@@ -72,26 +60,7 @@ std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool wi
     return out;
 }
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 } // namespace
-
-IdNames storedPrograms(Int first, Int last)
-{
-    return D::MtnOBJ ? stored(D::MtnOBJ->Program, first, last) : IdNames{};
-}
-
-IdNames storedMultis(Int first, Int last) { return D::MtnOBJ ? stored(D::MtnOBJ->Multi, first, last) : IdNames{}; }
-
-void sortByName(IdNames& rows)
-{
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return lower(a.second) < lower(b.second); });
-}
 
 void BOrgClick_prg(BankCont& bank, Int code)
 {

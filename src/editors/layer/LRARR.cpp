@@ -1,7 +1,7 @@
 #include "editors/layer/LRARR.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
 #include "controls/LEDClass.h"

@@ -2,9 +2,9 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"

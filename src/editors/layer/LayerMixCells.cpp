@@ -1,7 +1,7 @@
 #include "editors/layer/LayerMixCells.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "controls/ControlLog.h"
 #include "controls/ParameterLAY.h"
 #include "controls/QvrVirPRGCont.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The commands that open the write dialogs: Win_Manage_Module::Write_Program (declared in
-// src/app/Win_Manage_Windows.h) and the write of the multi being edited; install() gives the main window's named
+// src/editors/shell/Win_Manage_Windows.h) and the write of the multi being edited; install() gives the main window's named
 // openers "write-program" and "write-multi" to them.
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "editors/fx/auxfx/Master_AFX.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonComClass.h"
 #include "controls/CanvasSupport.h"

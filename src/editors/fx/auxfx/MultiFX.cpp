@@ -1,7 +1,7 @@
 #include "editors/fx/auxfx/MultiFX.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"

@@ -23,9 +23,7 @@
 #include "tables/FX_Module.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -130,31 +128,10 @@ void BM_FullRepaintOfTheEditorOn16Boxes(benchmark::State& state)
 {
     FXEditorRig& r = rig();
     FXWin& w = r.openEditor(16);
-    QImage buffer(w.size(), QImage::Format_ARGB32_Premultiplied);
-    constexpr int kFills = 100;
-    const auto fillStart = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFills; ++i) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
-        p.end();
-        benchmark::DoNotOptimize(buffer.constBits());
-    }
-    const double fill =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - fillStart).count() / kFills;
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        w.render(&buffer);
-        benchmark::DoNotOptimize(buffer.constBits());
-        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += t;
-        state.SetIterationTime(t);
-    }
+    benchsupport::repaintAgainstPlainFill(state, w);
     FX_Module::FXCHANGED = false;
     w.close();
     QApplication::processEvents();
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
 }
 
 } // namespace

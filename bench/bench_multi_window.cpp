@@ -13,19 +13,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 platform::ByteBuffer multiImage()
 {
@@ -58,38 +51,12 @@ SetupWin& multiWindow()
     return SetupWin::instance();
 }
 
-double plainFill(QSize size)
-{
-    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
-    constexpr int kRounds = 100;
-    const auto start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
-        p.end();
-        benchmark::DoNotOptimize(buffer.constBits());
-    }
-    return secondsSince(start) / kRounds;
-}
-
 void repaint(benchmark::State& state, int page)
 {
     SetupWin& w = multiWindow();
     w.DisplayCon(page);
     QApplication::processEvents();
-    const double fill = plainFill(w.size());
-    QImage buffer(w.size(), QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        w.render(&buffer);
-        benchmark::DoNotOptimize(buffer.constBits());
-        const double t = secondsSince(start);
-        total += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+    benchsupport::repaintAgainstPlainFill(state, w);
 }
 
 void BM_MultiWindowCommonPageFullRepaint(benchmark::State& state) { repaint(state, 0); }

@@ -161,23 +161,7 @@ void BM_LiveDrawbarRepaint(benchmark::State& state)
 
 // The whole window repainted (every row of panels and the button bar) against one plain fill of
 // the window's area, in the same run (counter x_plain_fill).
-void BM_OrganWindowFullRepaint(benchmark::State& state)
-{
-    ZuvWin& w = organWindow();
-    const double fill = plainFill(w.size());
-    QImage buffer(w.size(), QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        w.render(&buffer);
-        benchmark::DoNotOptimize(buffer.constBits());
-        const double t = secondsSince(start);
-        total += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
-}
+void BM_OrganWindowFullRepaint(benchmark::State& state) { benchsupport::repaintAgainstPlainFill(state, organWindow()); }
 
 } // namespace
 

@@ -43,8 +43,17 @@ IdNames storedMultis(Int first, Int last) { return D::MtnOBJ ? stored(D::MtnOBJ-
 
 void sortByName(IdNames& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return lower(a.second) < lower(b.second); });
+    // Each name is lowered once, not at every comparison (a full store compares some 100,000 times).
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keys.emplace_back(lower(rows[i].second), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    IdNames sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys)
+        sorted.push_back(std::move(rows[key.second]));
+    rows = std::move(sorted);
 }
 
 } // namespace TMAIN_Module

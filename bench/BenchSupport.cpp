@@ -10,10 +10,15 @@
 #include "support/NullTransport.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -77,4 +82,31 @@ long long heapInUse()
     return 0;
 #endif
 }
+void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
+{
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    QImage buffer(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFills = 100;
+    const auto fillStart = Clock::now();
+    for (int i = 0; i < kFills; ++i) {
+        QPainter p(&buffer);
+        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
+        p.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    const double fill = since(fillStart) / kFills;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        widget.render(&buffer);
+        benchmark::DoNotOptimize(buffer.constBits());
+        const double t = since(start);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+}
+
 } // namespace benchsupport

@@ -4,6 +4,11 @@
 // state (opening routine and data load) on demand.
 #include <string>
 
+class QWidget;
+namespace benchmark {
+class State;
+}
+
 namespace benchsupport {
 
 // Call first in main().
@@ -17,5 +22,10 @@ void startEditor();
 long long residentBytes();
 // Bytes of heap in use (glibc), 0 where unknown.
 long long heapInUse();
+
+// A full repaint of the widget (rendered into an image of its size) each iteration, timed by
+// hand, with the counters plain_fill_us (one plain fill of the same area, measured in the same
+// run) and x_plain_fill (the mean repaint over that fill). Register with UseManualTime().
+void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget);
 
 } // namespace benchsupport

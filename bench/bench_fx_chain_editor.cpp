@@ -122,11 +122,24 @@ void BM_KnobDragStepToMessage(benchmark::State& state)
     state.counters["of_frame"] = total / double(std::max<int64_t>(state.iterations(), 1)) / 0.016;
 }
 
+// The editor on the 16-box chain repainted whole (chain map and every box panel) against one
+// plain fill of the window's area, in the same run (counter x_plain_fill).
+void BM_FullRepaintOfTheEditorOn16Boxes(benchmark::State& state)
+{
+    FXEditorRig& r = rig();
+    FXWin& w = r.openEditor(16);
+    benchsupport::repaintAgainstPlainFill(state, w);
+    FX_Module::FXCHANGED = false;
+    w.close();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 BENCHMARK(BM_TransferOf16BoxesWithoutTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheEditorOnA16BoxChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SendTheKnobsMessageDirectly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KnobDragStepToMessage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaintOfTheEditorOn16Boxes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

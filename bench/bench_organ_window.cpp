@@ -159,8 +159,13 @@ void BM_LiveDrawbarRepaint(benchmark::State& state)
     state.counters["of_frame"] = total / double(state.iterations()) / 0.016;
 }
 
+// The whole window repainted (every row of panels and the button bar) against one plain fill of
+// the window's area, in the same run (counter x_plain_fill).
+void BM_OrganWindowFullRepaint(benchmark::State& state) { benchsupport::repaintAgainstPlainFill(state, organWindow()); }
+
 } // namespace
 
+BENCHMARK(BM_OrganWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFillOfTheDrawbarPanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawbarDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveDrawbarRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);

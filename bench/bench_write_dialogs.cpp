@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 
 #include "model/Declaration_Module.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"

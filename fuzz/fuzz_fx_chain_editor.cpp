@@ -89,9 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
     ObjectModule::Cur_Chain = kChain;
-    FXWin& w = FXWin::instance();
-    w.openFor(503, 0);
-    w.ReqTmr.stop();
+    // The editor is made and opened once and stays open: each input is a new chain arriving in
+    // it (the base lays the rack out anew), so a run costs the messages, not the window.
+    static FXWin& w = [] () -> FXWin& {
+        FXWin& made = FXWin::instance();
+        made.openFor(503, 0);
+        made.ReqTmr.stop();
+        return made;
+    }();
+    D::MtnChain[kChain]() = FXChainClass();
     if (data[0] & 1) {
         FXMore& more = FXMore::instance();
         more.FXRack->setBox(data[1] & 0x0F);
@@ -117,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     FX_Module::FXCHANGED = false;
     FXMore::ifOpen([](FXMore& more) { more.close(); });
-    w.close();
     QApplication::processEvents();
     Mtn_MIDI_Declarations_Module::FIFO.reset();
     return 0;

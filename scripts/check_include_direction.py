@@ -2,10 +2,11 @@
 """Fails when code of a lower folder includes a header of a higher one. The folders stand in one
 order, each using only itself and what is below it:
 
-    platform < tables < model, midi < files < controls < windows (editors, app, librarian, tools)
+    platform < tables < model, midi < files < controls < windows (editors, librarian, tools) < app
 
 The model and the MIDI layer stand level (a program sends its own messages); the window folders
-stand level with each other. Prints file:line and the include for every include against the
+stand level with each other. The application (app) is the top: it wires the windows, and no
+window includes it (what an editor needs of the main window is in editors/shell). Prints file:line and the include for every include against the
 order and exits non-zero when there is any."""
 import os
 import re
@@ -19,7 +20,8 @@ LAYERS = {
     "model": 2, "midi": 2,
     "files": 3,
     "controls": 4,
-    "editors": 5, "app": 5, "librarian": 5, "tools": 5,
+    "editors": 5, "librarian": 5, "tools": 5,
+    "app": 6,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -60,12 +62,12 @@ def main():
     for folder in sorted(unknown):
         failures.append(f"src/{folder}/: a folder outside the layer order")
     if failures:
-        print("includes against the direction platform < tables < model, midi < files < controls < windows:")
+        print("includes against the direction platform < tables < model, midi < files < controls < windows < app:")
         for line in sorted(failures):
             print("  " + line)
         print(f"{len(failures)} include(s) against the direction")
         return 1
-    print("every include follows platform < tables < model, midi < files < controls < windows")
+    print("every include follows platform < tables < model, midi < files < controls < windows < app")
     return 0
 
 

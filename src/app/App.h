@@ -6,6 +6,8 @@
 // window finishes the start-up on its timer. The closing routine closes the MIDI ports and
 // saves the MIDI settings, the settings file, the object data files and the program library,
 // in that order; a failing step does not keep the later ones from saving.
+#include "editors/shell/MenuCommandWindow.h"
+
 #include <QMenuBar>
 #include <QPointer>
 
@@ -15,16 +17,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// A window with menu commands of its own: when it is in front, its handler for an item name
-// runs instead of the application's.
-class MenuCommandWindow {
-public:
-    virtual ~MenuCommandWindow() = default;
-    // True when the window took the command.
-    virtual bool handlesMenuCommand(const std::string& itemName) const = 0;
-    virtual bool runMenuCommand(const std::string& itemName) = 0;
-};
 
 class App {
 public:

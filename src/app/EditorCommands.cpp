@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"

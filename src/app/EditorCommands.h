@@ -31,3 +31,12 @@ bool PasteZone(Int zone);
 void install();
 
 } // namespace EditorCommands
+
+namespace Win_Manage_Module {
+
+// A copy, paste or write of a program (kind 138) or multi (155) stored in the instrument under
+// number: action 1 fetches it with progress and puts it in the clipboard, action 2 writes the
+// clipboard's entry into it, action 3 opens the write dialog. Numbers outside 1-8191 do nothing.
+void Editor_ROM_Functions(int64_t kind, int64_t action, int64_t number);
+
+} // namespace Win_Manage_Module

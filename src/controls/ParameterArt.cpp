@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -156,10 +157,26 @@ const QImage& thumbV()
     return ModuleGraph::slid_VPX.isNull() ? drawn : ModuleGraph::slid_VPX;
 }
 
+namespace {
+QImage drawLed(int64_t state);
+}
+
 QImage led(int64_t state)
 {
     if (state < 0 || state > 2)
         return QImage();
+    // Drawn once per state: an antialiased gradient path costs far more than the blit.
+    static std::array<QImage, 3> drawn;
+    QImage& d = drawn[static_cast<std::size_t>(state)];
+    if (d.isNull())
+        d = drawLed(state);
+    return d;
+}
+
+namespace {
+
+QImage drawLed(int64_t state)
+{
     QImage img = blank(kLedWidth, kLedHeight);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -174,6 +191,39 @@ QImage led(int64_t state)
     p.drawPath(path);
     return img;
 }
+
+constexpr int kDrawnKnobFrames = 55;
+
+QImage drawKnob(int frame)
+{
+    QImage img = blank(46, 46);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(23.0, 23.0);
+    QRadialGradient face(c - QPointF(6, 6), 24);
+    face.setColorAt(0, QColor(110, 112, 118));
+    face.setColorAt(1, QColor(34, 35, 38));
+    g.setPen(QPen(QColor(8, 8, 9), 1.5));
+    g.setBrush(face);
+    g.drawEllipse(c, 19, 19);
+    // The frame's angle, clockwise from the bottom-left stop (35 degrees past straight down).
+    const double deg = (frame * 5.3 + 35.0) * M_PI / 180.0;
+    const QPointF dir(-std::sin(deg), std::cos(deg));
+    g.setPen(QPen(QColor(236, 182, 19), 3, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(c + dir * 6, c + dir * 16);
+    return img;
+}
+
+const QImage& drawnKnobFrame(int frame)
+{
+    static std::array<QImage, kDrawnKnobFrames> frames;
+    QImage& f = frames[static_cast<std::size_t>(std::clamp(frame, 0, kDrawnKnobFrames - 1))];
+    if (f.isNull())
+        f = drawKnob(frame);
+    return f;
+}
+
+} // namespace
 
 int knobFrame(double angle)
 {
@@ -192,22 +242,9 @@ void paintKnob(QPainter& g, int64_t type, int64_t x, int64_t y, double angle)
         g.drawImage(QPoint(static_cast<int>(x), static_cast<int>(y)), strip, QRect(frame * 47, 0, 46, 46));
         return;
     }
-    // No filmstrip loaded: a plain knob with its pointer at the frame's angle.
-    g.save();
-    g.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(x + 23.0, y + 23.0);
-    QRadialGradient face(c - QPointF(6, 6), 24);
-    face.setColorAt(0, QColor(110, 112, 118));
-    face.setColorAt(1, QColor(34, 35, 38));
-    g.setPen(QPen(QColor(8, 8, 9), 1.5));
-    g.setBrush(face);
-    g.drawEllipse(c, 19, 19);
-    // The frame's angle, clockwise from the bottom-left stop (35 degrees past straight down).
-    const double deg = (frame * 5.3 + 35.0) * M_PI / 180.0;
-    const QPointF dir(-std::sin(deg), std::cos(deg));
-    g.setPen(QPen(QColor(236, 182, 19), 3, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(c + dir * 6, c + dir * 16);
-    g.restore();
+    // No filmstrip loaded: a plain knob with its pointer at the frame's angle, drawn once per
+    // frame (a gradient face and an antialiased pointer cost far more than the blit).
+    g.drawImage(QPoint(static_cast<int>(x), static_cast<int>(y)), drawnKnobFrame(frame));
 }
 
 } // namespace ParameterArt

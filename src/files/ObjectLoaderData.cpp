@@ -63,8 +63,10 @@ std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* f
     if (!any)
         return refuse("The file holds no programs, multis, FX chains or algorithms of the editor; it is not an "
                       "all-data file and was not read.");
-    MtnClass empty;
-    const MtnClass& reference = factory ? *factory : empty;
+    // Without a factory store nothing is flagged as built in: an empty one, made once (a store
+    // holds thirteen arrays of 8,192 objects, far more to make than a small file is to read).
+    static const MtnClass* const empty = new MtnClass();
+    const MtnClass& reference = factory ? *factory : *empty;
     auto store = std::make_unique<MtnClass>();
     for (const Section& s : sections) {
         const BankKind* kind = bankKind(s.typeCode);

@@ -6,6 +6,7 @@
 #include "midi/FXTransferView.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
@@ -13,8 +14,10 @@
 #include "midi/ReceiveHooks.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ReplyFields.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 #include "platform/Timer.h"
 
 #include <QtGlobal>
@@ -32,6 +35,7 @@ constexpr std::size_t kHeaderLength = 5;
 
 const char* const FIFOClass::kNoAnswerText = "No answer from the instrument - receive stopped.";
 const char* const FIFOClass::kUnreadableText = "The instrument sent data that cannot be read - receive stopped.";
+const char* const FIFOClass::kRefusedText = "The instrument sent a reply the editor cannot hold, so nothing of it was stored: ";
 
 FIFOClass::FIFOClass() : watchdog_(std::make_unique<platform::Timer>(nullptr, g_replyTimeoutMs))
 {
@@ -72,18 +76,37 @@ std::string FIFOClass::errorReplyText(const std::string& bufferText)
 }
 
 // A failure inside one message's handling ends that message only (it is logged); the next
-// message is dispatched normally.
-void FIFOClass::Receive(const platform::ByteBuffer& message)
+// message is dispatched normally. A reply refused for its form or a field outside its range is
+// said once: in the run's status line while a run shows one, else in the notice window, which
+// counts a flood of them in one window.
+void FIFOClass::take(const platform::ByteBuffer& message, bool reduced)
 {
-    if (!platform::guardEvent("receive", [&] { dispatch(message, false); }) && runActive())
+    std::string refused;
+    const bool taken = platform::guardEvent("receive", [&] {
+        try {
+            dispatch(message, reduced);
+        } catch (const platform::FormatException& e) {
+            refused = e.what();
+            throw;
+        } catch (const platform::OutOfBoundsException& e) {
+            refused = e.what();
+            throw;
+        }
+    });
+    if (taken)
+        return;
+    if (runActive()) {
         endRunOnError(kUnreadableText); // the reply the run waits for will not come
+        if (STAT)
+            return;
+    }
+    if (!refused.empty())
+        platform::notice(kRefusedText + refused + ".");
 }
+
+void FIFOClass::Receive(const platform::ByteBuffer& message) { take(message, false); }
 void FIFOClass::Receive(const std::string& message) { Receive(platform::ByteBuffer::fromString(message)); }
-void FIFOClass::Receive_OFF(const platform::ByteBuffer& message)
-{
-    if (!platform::guardEvent("receive", [&] { dispatch(message, true); }) && runActive())
-        endRunOnError(kUnreadableText);
-}
+void FIFOClass::Receive_OFF(const platform::ByteBuffer& message) { take(message, true); }
 void FIFOClass::Receive_OFF(const std::string& message) { Receive_OFF(platform::ByteBuffer::fromString(message)); }
 
 void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
@@ -122,6 +145,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         Opcode_Module::ACK_OPCODE = 0;
 
     const std::string data = bufferText.substr(kDataStart);
+    // Checked before anything is stored: the ID decides which object a reply is.
+    if (const std::string why = ReplyFields::idOutOfRange(id); !why.empty())
+        throw platform::FormatException(why);
 
     if (slot == DumpReq_Module::kStoredSlot) {
         if (FON)
@@ -135,8 +161,12 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         ReceiveBUFR_Program(buffer, slot, type, part, sub, mode);
         break;
     case 5:
-        if (buffer.size() == 40)
+        if (buffer.size() == 40) {
+            // The sources and flags decide places in the diagram: checked before it is stored.
+            ReplyFields::require(MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)),
+                                 ReplyFields::algorithm(), "the algorithm of layer " + std::to_string(sub + 1));
             Receive_Edit_Alg(slot, sub, data);
+        }
         else
             SendAgain(id, type, part, sub, mode, Int(buffer.size()), 40);
         break;

@@ -37,6 +37,8 @@ public:
     static const char* const kNoAnswerText;
     // The text a run shows when a reply of the run could not be read.
     static const char* const kUnreadableText;
+    // The start of what the notice says of a reply refused before anything of it was stored.
+    static const char* const kRefusedText;
 
     FIFOClass();
     ~FIFOClass();
@@ -160,6 +162,7 @@ public:
     static std::string errorReplyText(const std::string& bufferText);
 
 private:
+    void take(const platform::ByteBuffer& message, bool fromEditor);
     void dispatch(const platform::ByteBuffer& message, bool fromEditor);
     // Every request of a run goes through here so the run's watchdog follows it.
     void requestSent();

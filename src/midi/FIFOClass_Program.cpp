@@ -9,6 +9,8 @@
 #include "model/MtnProgClass.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "model/ReplyFields.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
 
 namespace {
@@ -51,6 +53,13 @@ void takeInfoPagePart(FIFOClass::Int channel, platform::ByteBuffer& block, Unpac
     }
 }
 
+platform::ByteBuffer unpacked(const std::string& septets)
+{
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(septets));
+}
+
+constexpr std::size_t kNameField = 20;
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -67,6 +76,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 0: {
         if (!checkLength(type, part, sub, mode, buffer.size(), kCommonReply, runStep))
             return;
+        // The instrument's common part: its counts and IDs checked before it is stored (the
+        // editor's own parts, applied as sent, are the editor's).
+        ReplyFields::require(unpacked(data.substr(kNameField)), ReplyFields::programCommon(),
+                             "the program's common part");
         Receive_Edit_Prog_Comm(slot, data);
         if (RecType == 205 && inRun && PBAR)
             PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
@@ -165,6 +178,7 @@ void FIFOClass::Receive_Edit_Layer(Int channel, Int layer, const std::string& da
     if (!validLayer(layer))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
     MtnProgClass& p = editBuffer(channel);
+    ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(layer + 1));
     p.Unpack_Layer(layer, data);
     p.Display_Layer(channel, layer);
 }

@@ -10,6 +10,9 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MultiClass.h"
+#include "model/ReplyFields.h"
+#include "midi/MIDI_codec_Module.h"
+#include "platform/Exceptions.h"
 
 namespace {
 
@@ -148,6 +151,10 @@ void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
 void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
 {
     MultiClass& s = editedSetup();
+    // The program the zone plays is an ID like any other: checked before the zone is stored.
+    const platform::ByteBuffer block = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
+    if (const std::string why = ReplyFields::idOutOfRange(MultiClass::Zone_Program_ID(block)); !why.empty())
+        throw platform::FormatException("zone " + std::to_string(zone + 1) + ": the program " + why.substr(4));
     s.Unpack_Zone(zone, data);
     s.Display_Zone(zone);
     if (Declaration_Module::Setup_Win)

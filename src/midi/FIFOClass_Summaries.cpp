@@ -9,6 +9,7 @@
 #include "midi/ReceiveHooks.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <array>
@@ -85,8 +86,15 @@ void FIFOClass::Receive_Edit_LayerSumary(Int channel, const std::string& data)
     if (channel < 0 || channel > 15)
         return;
     const auto summary = decodeLayerSummary(data);
-    if (!summary)
+    if (!summary) {
+        // The count decides how many layers the edit buffer holds: one above a program's
+        // layers is refused, and said.
+        if (!data.empty())
+            throw platform::FormatException("the layer summary's layer count is " +
+                                            std::to_string(int(uint8_t(data[0]))) + ", not 0-" +
+                                            std::to_string(MtnProgClass::kMaxLayers));
         return;
+    }
     Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo = summary->count;
     if (!Declaration_Module::PrgCOMM_Win || channel != Declaration_Module::CUR_CHANNEL)
         return;

@@ -185,6 +185,11 @@ bool MultiClass::measureZones(bool alert)
 
 MultiClass::Int MultiClass::Measure_Zone(const ByteBuffer& block) { return walkZone(block, 0).end; }
 
+MultiClass::Int MultiClass::Zone_Program_ID(const ByteBuffer& block)
+{
+    return block.uint16(static_cast<std::size_t>(walkZone(block, 0).program + 1));
+}
+
 bool MultiClass::Is_Old_Layout(const ByteBuffer& image)
 {
     // The stored multi decides the layout from the version bytes; asking it keeps the two objects

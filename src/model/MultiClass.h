@@ -92,6 +92,9 @@ public:
     // Bytes a zone block measures by the zone layout rules (its blocks walked from its first
     // byte). Raises FormatException or OutOfBoundsException when the block cannot be measured.
     static Int Measure_Zone(const platform::ByteBuffer& block);
+    // The program ID a zone block plays (the 16-bit value after its program group's first
+    // byte). Raises like Measure_Zone when the block cannot be measured.
+    static Int Zone_Program_ID(const platform::ByteBuffer& block);
     // True when the version bytes of an image of the stored-multi form say the older layout.
     static bool Is_Old_Layout(const platform::ByteBuffer& image);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The editor mode, the preferences values, the front editor and the Edit-menu router. The
-// commands and the key handling of the windows are in src/app/Win_Manage_Windows.h.
+// commands and the key handling of the windows are in src/editors/shell/Win_Manage_Windows.h.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,14 +1,16 @@
 #include "tables/ControlSourceNames.h"
 
+#include "tables/SourceNameRows.h"
+
 namespace ControlSourceNames {
 
-// Declared extern in the header, so this constant table has one definition for all users.
-constexpr std::array<NumberNames::Row, 107> kNames{{
-    {0, "OFF"},
-    {1, "Mod Wheel"},
+namespace {
+
+// The rows only this table has: the physical controls with their numbers, the layer's own
+// envelopes, functions and LFOs.
+constexpr std::array<NumberNames::Row, 46> kOwn{{
     {3, "Knob 8"},
     {4, "CC Pedal 2"},
-    {6, "Data"},
     {9, "9 Knob 9"},
     {11, "11 CC Pedal 1"},
     {12, "12 Slider 1"},
@@ -25,34 +27,7 @@ constexpr std::array<NumberNames::Row, 107> kNames{{
     {27, "27 Slider 8"},
     {28, "28 Slider 9"},
     {29, "29 Variation"},
-    {32, "Chan St"},
-    {33, "MPress"},
-    {34, "BMPRESS"},
-    {35, "PWheel"},
-    {36, "Bi-Mw1"},
-    {37, "AbsPw1"},
     {41, "Data+MPr"},
-    {43, "Vol Ctl"},
-    {44, "Bal Ctl"},
-    {45, "Pan Ctl"},
-    {46, "Chan Cnt"},
-    {47, "A Clk4"},
-    {48, "~AClk4"},
-    {49, "BClk4"},
-    {50, "~BCkl4"},
-    {51, "A CLk2"},
-    {52, "~A Ckl2"},
-    {53, "BCkl2"},
-    {54, "~BCkl2"},
-    {55, "Tempo"},
-    {56, "AClock"},
-    {57, "~A Clk"},
-    {58, "BClock"},
-    {59, "~ Bckl"},
-    {60, "GPhas1"},
-    {61, "GPhas2"},
-    {62, "GRand1"},
-    {63, "GRand2"},
     {64, "Sw.Pedal 1a"},
     {66, "Sw.Pedal 2a"},
     {67, "Sw.Pedal 2b"},
@@ -70,20 +45,6 @@ constexpr std::array<NumberNames::Row, 107> kNames{{
     {87, "87 Switch 7"},
     {89, "89 Switch 8"},
     {90, "90 Switch 9"},
-    {96, "Note St"},
-    {97, "Key St"},
-    {98, "Key Num"},
-    {99, "BKeyNum"},
-    {100, "Attvel"},
-    {101, "InvAVel"},
-    {102, "PPress"},
-    {103, "BPPress"},
-    {104, "RelVel"},
-    {105, "B-AVel"},
-    {106, "VTrig1"},
-    {107, "VTrig2"},
-    {108, "RandV1"},
-    {109, "RandV2"},
     {110, "ASR1"},
     {111, "ASR2"},
     {112, "FUN1"},
@@ -91,27 +52,15 @@ constexpr std::array<NumberNames::Row, 107> kNames{{
     {114, "LFO1"},
     {115, "LFO1PH"},
     {116, "LFO2"},
-    {117, "Data+MP"},
     {118, "FUN 3"},
     {119, "FUN 4"},
-    {120, "AMPENV"},
-    {121, "ENV2"},
-    {122, "ENV3"},
-    {123, "Loop St"},
-    {124, "PB Rate"},
-    {125, "Atk State"},
-    {126, "Rel Stat"},
-    {127, "ON"},
-    {128, "-ON"},
-    {129, "GKeyNum"},
-    {130, "GAttVel"},
-    {131, "GLowKey"},
-    {132, "GHiKey"},
-    {252, "Roll Off"},
-    {253, "MPrs+MW"},
     {254, "Slid.9+Sw. 9"},
-    {255, "Soft Pd+ MW"},
 }};
+
+} // namespace
+
+// Declared extern in the header, so this constant table has one definition for all users.
+constexpr std::array<NumberNames::Row, 107> kNames = NumberNames::merged(SourceNameRows::kShared, kOwn);
 
 std::string name(int64_t number)
 {

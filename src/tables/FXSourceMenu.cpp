@@ -1,5 +1,6 @@
 // The FX modulation source menu: the same tree on every call.
 #include "tables/Modul_Module.h"
+#include "tables/SourceMenuRows.h"
 #include "tables/NumberNames.h"
 
 #include <array>
@@ -39,9 +40,10 @@ constexpr std::array<TopRow, 24> kTop{{
     {"Slider 9+Switch 9", 254},
 }};
 
-// "Switch 5" to "Switch 9" return the numbers the instrument's switches send and every name
+// The rows only this menu has, after the shared ones: the physical controls, the pedals and the
+// FX chain's own envelopes, LFOs and functions. "Switch 5" to "Switch 9" return the numbers the instrument's switches send and every name
 // table gives them (85, 86, 87, 89, 90), so the FX page shows the switch that was picked.
-constexpr std::array<GroupRow, 108> kGroups{{
+constexpr std::array<GroupRow, 52> kOwn{{
     {"Vorlan SLIDERS", "Slider 1", 12},
     {"Vorlan SLIDERS", "Slider 2", 13},
     {"Vorlan SLIDERS", "Slider 3", 22},
@@ -70,55 +72,12 @@ constexpr std::array<GroupRow, 108> kGroups{{
     {"Vorlan SWITCHES", "Switch 7", 87},
     {"Vorlan SWITCHES", "Switch 8", 89},
     {"Vorlan SWITCHES", "Switch 9", 90},
-    {"WHEEL", "Mod Wheel", 1},
-    {"WHEEL", "Pitch Wheel", 35},
-    {"WHEEL", "MPrs+MW", 253},
-    {"WHEEL", "PB Rate", 124},
-    {"WHEEL", "Bi-Mw1", 36},
-    {"WHEEL", "Abs Pw1", 37},
     {"WHEEL", "Data + Mpr", 41},
     {"PEDAL", "Frez Pedal", 69},
     {"PEDAL", "Sos Pedal", 66},
     {"PEDAL", "Soft Pedal", 67},
     {"PEDAL", "Soft Pedal + MW", 255},
-    {"KEY / NOTE", "Key St", 97},
-    {"KEY / NOTE", "Key Num", 98},
-    {"KEY / NOTE", "B Key Num", 99},
-    {"KEY / NOTE", "G Key Num", 129},
-    {"KEY / NOTE", "G Low Key", 131},
-    {"KEY / NOTE", "G Hi Key", 132},
-    {"KEY / NOTE", "Note St", 96},
-    {"CONTROLLERS", "Breath", 2},
-    {"CONTROLLERS", "Foot", 4},
-    {"CONTROLLERS", "Port Time", 5},
-    {"CONTROLLERS", "Data", 6},
-    {"CONTROLLERS", "Volume", 7},
-    {"CONTROLLERS", "Balance", 8},
-    {"CONTROLLERS", "Pan", 10},
-    {"CONTROLLERS", "Expression", 11},
-    {"CONTROLLERS", "Sustain", 64},
-    {"CONTROLLERS", "Port Switch", 65},
-    {"CONTROLLERS", "Legato Switch", 68},
-    {"CONTROLLERS", "FX Depth", 91},
-    {"CONTROLLERS", "Channel St", 32},
-    {"CONTROLLERS", "Volume Ctl", 43},
-    {"CONTROLLERS", "Balance Ctl", 44},
-    {"CONTROLLERS", "Pan Ctl", 45},
-    {"CONTROLLERS", "Channel Cnt", 46},
     {"CONTROLLERS", "Data+MP", 117},
-    {"VELOCITY", "G Attack Velocity", 130},
-    {"VELOCITY", "Attack Velocity", 100},
-    {"VELOCITY", "Inv Attack Velocity", 101},
-    {"VELOCITY", "Release Velocity", 104},
-    {"VELOCITY", "B-A Velocity", 105},
-    {"PRESSURE", "M Pressure", 33},
-    {"PRESSURE", "BM Pressure", 34},
-    {"PRESSURE", "P Pressure", 102},
-    {"PRESSURE", "BP Pressure", 103},
-    {"RANDOM", "G Rand 1", 62},
-    {"RANDOM", "G Rand 2", 63},
-    {"RANDOM", "Rand V1", 108},
-    {"RANDOM", "Rand V2", 109},
     {"ENVELOPE", "FX ASR 1", 110},
     {"ENVELOPE", "ASR 2", 111},
     {"ENVELOPE", "FX ASR 2", 38},
@@ -137,20 +96,8 @@ constexpr std::array<GroupRow, 108> kGroups{{
     {"FUNCTIONS", "FUN 4", 119},
     {"FUNCTIONS", "FX FUN 2", 39},
     {"FUNCTIONS", "FX FUN 4", 42},
-    {"CLOCK", "Tempo", 55},
-    {"CLOCK", "A Clk4", 47},
-    {"CLOCK", "~AClk4", 48},
-    {"CLOCK", "BClk4", 49},
-    {"CLOCK", "~BCkl4", 50},
-    {"CLOCK", "A CLk2", 51},
-    {"CLOCK", "~A Ckl2", 52},
-    {"CLOCK", "BCkl2", 53},
-    {"CLOCK", "~BCkl2", 54},
-    {"CLOCK", "AClock", 56},
-    {"CLOCK", "~A Clk", 57},
-    {"CLOCK", "BClock", 58},
-    {"CLOCK", "~ Bckl", 59},
 }};
+constexpr auto kGroups = MenuTree::joined(SourceMenuRows::kShared, kOwn);
 
 } // namespace
 

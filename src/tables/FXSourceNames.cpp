@@ -1,14 +1,17 @@
 #include "tables/FXSourceNames.h"
 
+#include "tables/SourceNameRows.h"
+
 namespace FXSourceNames {
 
-constexpr std::array<NumberNames::Row, 105> kNames{{
-    {0, "OFF"},
-    {1, "Mod Wheel"},
+namespace {
+
+// The rows only this table has: the MIDI controllers by name and the FX chain's own functions,
+// LFOs and ASRs.
+constexpr std::array<NumberNames::Row, 44> kOwn{{
     {2, "Breath"},
     {4, "Foot"},
     {5, "Port Time"},
-    {6, "Data"},
     {7, "Volume"},
     {8, "Balance"},
     {11, "CC Pedal 1"},
@@ -23,38 +26,11 @@ constexpr std::array<NumberNames::Row, 105> kNames{{
     {23, "Slider 4"},
     {28, "Slider 9"},
     {29, "Variation"},
-    {32, "Chan St"},
-    {33, "MPress"},
-    {34, "BMPRESS"},
-    {35, "PWheel"},
-    {36, "Bi-Mw1"},
-    {37, "AbsPw1"},
     {38, "FX ASR 2"},
     {39, "FX FUN 2"},
     {40, "FX LFO 2"},
     {41, "Data + Mpr"},
     {42, "FX FUN 4"},
-    {43, "Vol Ctl"},
-    {44, "Bal Ctl"},
-    {45, "Pan Ctl"},
-    {46, "Chan Cnt"},
-    {47, "A Clk4"},
-    {48, "~AClk4"},
-    {49, "BClk4"},
-    {50, "~BCkl4"},
-    {51, "A CLk2"},
-    {52, "~A Ckl2"},
-    {53, "BCkl2"},
-    {54, "~BCkl2"},
-    {55, "Tempo"},
-    {56, "AClock"},
-    {57, "~A Clk"},
-    {58, "BClock"},
-    {59, "~ Bckl"},
-    {60, "GPhas1"},
-    {61, "GPhas2"},
-    {62, "GRand1"},
-    {63, "GRand2"},
     {64, "Sw. Pedal 1a"},
     {65, "Port Sw"},
     {66, "Sw. Pedal 2a"},
@@ -67,20 +43,6 @@ constexpr std::array<NumberNames::Row, 105> kNames{{
     {83, "Control H"},
     {90, "Switch 9"},
     {91, "FX Depth"},
-    {96, "Note St"},
-    {97, "Key St"},
-    {98, "Key Num"},
-    {99, "BKeyNum"},
-    {100, "Attvel"},
-    {101, "InvAVel"},
-    {102, "PPress"},
-    {103, "BPPress"},
-    {104, "RelVel"},
-    {105, "B-AVel"},
-    {106, "VTrig1"},
-    {107, "VTrig2"},
-    {108, "RandV1"},
-    {109, "RandV2"},
     {110, "FX ASR 1"},
     {111, "ASR 2"},
     {112, "FX FUN 1"},
@@ -88,27 +50,14 @@ constexpr std::array<NumberNames::Row, 105> kNames{{
     {114, "FX LFO 1"},
     {115, "FX LFO 1 PH"},
     {116, "FX LFO 2"},
-    {117, "Data+MP"},
     {118, "FX FUN 3"},
     {119, "FX FUN 4"},
-    {120, "AMPENV"},
-    {121, "ENV2"},
-    {122, "ENV3"},
-    {123, "Loop St"},
-    {124, "PB Rate"},
-    {125, "Atk State"},
-    {126, "Rel Stat"},
-    {127, "ON"},
-    {128, "-ON"},
-    {129, "GKeyNum"},
-    {130, "GAttVel"},
-    {131, "GLowKey"},
-    {132, "GHiKey"},
-    {252, "Roll Off"},
-    {253, "MPrs+MW"},
     {254, "Slider 9+Switch 9"},
-    {255, "Soft Pd+ MW"},
 }};
+
+} // namespace
+
+constexpr std::array<NumberNames::Row, 105> kNames = NumberNames::merged(SourceNameRows::kShared, kOwn);
 
 std::string name(int64_t number)
 {

@@ -2,6 +2,7 @@
 // A pop-up menu as data: captions, the numbers that leaves return, submenus and their order.
 // The menu builders make these trees so their content is tested without a screen; the controls
 // layer turns a tree into a real menu and shows it (controls/PopupMenu.h).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,6 +52,19 @@ struct GroupRow {
     int64_t number;
     bool fullOnly = false;
 };
+
+// Two tables of rows as one, a's rows first (a menu made of rows it shares with another menu and
+// its own).
+template <typename Row, std::size_t A, std::size_t B>
+constexpr std::array<Row, A + B> joined(const std::array<Row, A>& a, const std::array<Row, B>& b)
+{
+    std::array<Row, A + B> out{};
+    for (std::size_t i = 0; i < A; ++i)
+        out[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i)
+        out[A + i] = b[i];
+    return out;
+}
 
 // Appends to submenu, in table order, the leaves of the rows grouped under its caption; with
 // full false the rows marked fullOnly are skipped.

@@ -1,5 +1,6 @@
 #pragma once
 // Rows of a number-to-name table, and the number formats the name tables fall back on.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,18 @@ struct Row {
     int64_t number;
     std::string_view name;
 };
+
+// Two tables of rows ascending by number, merged into one ascending table (a table built from the
+// rows it shares with another and its own). The tables must not both hold a number.
+template <std::size_t A, std::size_t B>
+constexpr std::array<Row, A + B> merged(const std::array<Row, A>& a, const std::array<Row, B>& b)
+{
+    std::array<Row, A + B> out{};
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < A || j < B)
+        out[k++] = j == B || (i < A && a[i].number < b[j].number) ? a[i++] : b[j++];
+    return out;
+}
 
 // The name of number's row, or an empty view when the table has no row for it (no row has an
 // empty name).

@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "app/EditorCommands.h"
 #include "app/MenuBars.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "files/SingleObjectFiles.h"

@@ -7,7 +7,7 @@
 #include "app/Program_Banks_Menus.h"
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"

@@ -31,6 +31,9 @@ inline platform::ByteBuffer commonImage(int layers, int seed = 1)
     c.setByte(52, c.byte(52) % 2);
     c.setByte(83, c.byte(83) % 8);
     c.setByte(54, c.byte(55) > 127 ? 255 : 0);
+    // The FX chain IDs the instrument sends lie in 0-8191.
+    for (std::size_t high : {84, 96, 108})
+        c.setByte(high, c.byte(high) & 0x1F);
     return c;
 }
 
@@ -53,6 +56,9 @@ inline platform::ByteBuffer layerImage(int seed)
 {
     platform::ByteBuffer l = pattern(LayerIntClass::kImageSize, 100 + seed);
     l.setByte(17, l.byte(17) & ~0x20); // not an FM layer
+    // The key map, algorithm and FX chain IDs the instrument sends lie in 0-8191.
+    for (std::size_t high : {138, 142, 158, 276})
+        l.setByte(high, l.byte(high) & 0x1F);
     return l;
 }
 

@@ -75,6 +75,8 @@ inline Zone makeZone(int channel, const std::vector<bool>& controls, const std::
     z.put(44, fill);
     z.programGroup = z.pos() + 1;
     z.put(8, fill);
+    // The program a zone plays is an ID the instrument can hold (0-8191), whatever the fill.
+    z.b[static_cast<std::size_t>(z.programGroup)] &= 0x1F;
     z.entryExit = z.pos();
     z.b[z.entryExit] = static_cast<uint8_t>(entryRecords >> 8);
     z.b.push_back(static_cast<uint8_t>(entryRecords & 0xFF));

@@ -77,12 +77,18 @@ inline ObjProgramClass makeProgram(const Options& o)
     common.setByte(35, 1);
     common.setByte(36, 0); // flag byte 61
     common.setByte(132, o.organ ? 120 : 7);
+    // The FX chain IDs an instrument's program holds lie in 0-8191.
+    for (std::size_t high : {84, 96, 108})
+        common.setByte(high, common.byte(high) & 0x1F);
     p.SET_Common("Fixture " + std::to_string(o.seed), common);
     while (p.FUN_Layer_Count() < o.layers)
         p.Layer_Insert(p.FUN_Layer_Count());
     for (int i = 0; i < o.layers; ++i) {
         ByteBuffer layer = pattern(ObjProgramClass::kLayerSize, o.seed * 100 + i);
         layer.setByte(17, 0);
+        // So do its key map, algorithm and FX chain IDs.
+        for (std::size_t high : {138, 142, 158, 276})
+            layer.setByte(high, layer.byte(high) & 0x1F);
         p.SET_Layer(i, layer);
         p.ReName_Layer(i, ByteBuffer::fromString("Layer " + std::to_string(i)));
     }

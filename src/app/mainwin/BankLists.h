@@ -2,9 +2,10 @@
 // What the bank browser's lists show and what their clicks do: the program views (found,
 // A...Z, user range, one category, all), the multi views, the searches, the program and multi
 // selection on the instrument, the list's context menu and the height fitting.
+#include "editors/shell/StoredLists.h"
+
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 class BankCont;
@@ -12,13 +13,6 @@ class BankCont;
 namespace TMAIN_Module {
 
 using Int = int64_t;
-using IdNames = std::vector<std::pair<Int, std::string>>;
-
-// Stored programs / multis with an ID in [first, last], ascending ID.
-IdNames storedPrograms(Int first, Int last);
-IdNames storedMultis(Int first, Int last);
-// Sorted by name, letter case not counted, equal names in the order given.
-void sortByName(IdNames& rows);
 
 // Program view codes: 1 A...Z, 2 Found, 3 By Name, 4 By ID; any other hides the search box.
 void BOrgClick_prg(BankCont& bank, Int code);

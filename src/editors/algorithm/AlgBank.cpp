@@ -1,6 +1,6 @@
 #include "editors/algorithm/AlgBank.h"
 
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/AlgGridClass.h"

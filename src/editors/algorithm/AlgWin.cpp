@@ -1,10 +1,9 @@
 #include "editors/algorithm/AlgWin.h"
 
-#include "app/App.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "model/Declaration_Module.h"
-#include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgGroupButton.h"
 #include "controls/Button_Class.h"
@@ -90,10 +89,7 @@ bool defaultQuitting()
 {
     if (QCoreApplication::closingDown())
         return true;
-    if (App::exists() && App::instance().cancelquit)
-        return true;
-    TMAIN* main = TMAIN::existing();
-    return main && main->JustQuit;
+    return MainWindowSeam::quitting();
 }
 
 AlgControl* model() { return Alg_Fun_Module::AlgCnt.get(); }

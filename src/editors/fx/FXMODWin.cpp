@@ -1,7 +1,7 @@
 #include "editors/fx/FXMODWin.h"
 
-#include "app/Win_Manage_Windows.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "editors/fx/FXHostPages.h"

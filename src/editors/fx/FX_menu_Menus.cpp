@@ -1,6 +1,6 @@
 #include "editors/fx/FX_menu_Menus.h"
 
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/PopupMenu.h"
 #include "editors/fx/RecFX.h"
 #include "editors/fx/WinCopyFXBox.h"

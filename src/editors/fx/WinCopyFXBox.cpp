@@ -1,6 +1,6 @@
 #include "editors/fx/WinCopyFXBox.h"
 
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/SchemeButton.h"

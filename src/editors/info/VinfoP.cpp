@@ -1,7 +1,7 @@
 #include "editors/info/VinfoP.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/PopupMenu.h"

@@ -1,7 +1,7 @@
 #include "editors/keymap/KeyMSel.h"
 
 #include "model/Declaration_Module.h"
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LibControl.h"

@@ -3,7 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "tables/NoteNames.h"
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LayerBarButton.h"

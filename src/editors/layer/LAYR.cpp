@@ -1,10 +1,9 @@
 #include "editors/layer/LAYR.h"
 
-#include "app/App.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "model/Declaration_Module.h"
-#include "app/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "editors/fm/fmContainer.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/KeyZoneStrip.h"
@@ -501,8 +500,7 @@ void LAYR::Event_Activate()
     const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
     SoloL->SetValue(static_cast<int>(Layer_Module::SoloL_ON[ch][layer]));
     MuteL->SetValue(static_cast<int>(Layer_Module::MuteL_ON[ch][layer]));
-    if (App::exists())
-        App::instance().FRM_FunctionSet(101);
+    MainWindowSeam::frontEditor(101);
     ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
 }
 
@@ -544,12 +542,12 @@ void LAYR::keyPressEvent(QKeyEvent* e)
 
 void LAYR::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (!Menu_Module::windowMenuOnContextClick()) {
+    if (!MainWindowSeam::windowMenuOnContextClick()) {
         e->ignore();
         return;
     }
     const QPoint at = e->globalPos();
-    Menu_Module::PopNAMM(this, at.x(), at.y());
+    MainWindowSeam::windowMenu(this, at.x(), at.y());
 }
 
 bool LAYR::eventFilter(QObject* watched, QEvent* e)

@@ -1,6 +1,6 @@
 #include "editors/layer/LFAVORG.h"
 
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayMix.h"
 #include "editors/layer/LayerFavourites.h"

@@ -1,7 +1,7 @@
 #include "editors/layer/LRARR.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
 #include "controls/LEDClass.h"
@@ -10,7 +10,6 @@
 #include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayerMixCells.h"
 #include "editors/layer/Layer_Module.h"
-#include "editors/program/ProgramPageHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Win_Manage_Module.h"
@@ -64,8 +63,6 @@ T* member(const std::array<T*, N>& set, Int index)
 {
     return index >= 0 && index < static_cast<Int>(N) ? set[static_cast<std::size_t>(index)] : nullptr;
 }
-
-bool validChannel(Int ch) { return ch >= 0 && ch <= 16; }
 
 } // namespace
 
@@ -196,6 +193,7 @@ void LRARR::buildForm()
     LabP->ShowMenu = [this] { LabP_ShowMenu(); };
     LabP->ValueChanged = [this](Int v) { LabP_ValueChanged(v); };
     LabP->Pop_Cnt = [this] { PopCntOf(*LabP); };
+    pointed_.add(LabP, 400);
 
     ST = new QLabel(QStringLiteral("0"), controls);
     ST->setGeometry(33, 66 - kPageTop, 100, 20);
@@ -218,58 +216,36 @@ void LRARR::buildRows()
         const int v = kValueTop - kPageTop + static_cast<int>(Spacer_Q * r);
         const int k = kKeyMapTop - kPageTop + static_cast<int>(Spacer_K * r);
 
-        ParameterLAY* value = canvas(new ParameterLAYRow(controls), 170, v, 150, static_cast<int>(Spacer_Q));
-        value->CntType = 3;
-        value->SliderSize = 100;
-        value->ValueLabWidth = 100;
-        value->ControlIndex = r;
+        ParameterLAY* value =
+            &C::valueCell(*canvas(new ParameterLAYRow(controls), 170, v, 150, static_cast<int>(Spacer_Q)), r);
         value->ValueChanged = [this, r](Int x) { ParV_ValueChanged(r, x); };
         value->ShowMenu = [this, r] { ParV_ShowMenu(r); };
         value->Pop_Cnt = [this, value] { PopCntOf(*value); };
         value->hide();
         parV_[i] = value;
+        pointed_.add(value, 1000 + r);
 
         for (Int slot = 0; slot < 2; ++slot) {
-            ParameterLAY* box = canvas(new ParameterLAY(keyMaps), slot == 0 ? 47 : 245, k, 171, 20);
-            box->CntType = 0;
-            box->Align = 1;
-            box->Max = 999;
-            box->ParamType = slot;
-            box->ValueLabWidth = 170;
-            box->ControlIndex = r;
+            ParameterLAY* box = &C::keyMapBox(*canvas(new ParameterLAY(keyMaps), slot == 0 ? 47 : 245, k, 171, 20), slot, r);
             box->ValueChanged = [this, slot, r](Int x) { ParK_ValueChanged(slot, r, x); };
             box->ShowMenu = [this, slot, r] { ParK_ShowMenu(slot, r); };
             box->Pop_Cnt = [this, box] { PopCntOf(*box); };
             box->Open();
             (slot == 0 ? parK1_ : parK2_)[i] = box;
+            pointed_.add(box, (slot == 0 ? 100 : 200) + r, slot == 1);
         }
         parK2_[i]->hide();
 
-        ParameterLAY* stereo = canvas(new ParameterLAY(keyMaps), 218, k + 1, 24, 16);
-        stereo->CntType = 1;
-        stereo->Align = 1;
-        stereo->Max = 1;
-        stereo->ParamType = 6;
-        stereo->ValueLabWidth = 120;
-        stereo->ControlIndex = r;
+        ParameterLAY* stereo = &C::stereoSwitch(*canvas(new ParameterLAY(keyMaps), 218, k + 1, 24, 16), r);
         stereo->setFocusPolicy(Qt::NoFocus);
         stereo->setToolTip(QStringLiteral("Stereo (Layer %1)").arg(r + 1));
         stereo->ValueChanged = [this, r](Int x) { ParS_ValueChanged(r, x); };
         stereo->Open();
         parS_[i] = stereo;
+        pointed_.add(stereo, 300 + r);
 
-        auto* mute = new LEDClass(keyMaps);
-        mute->setGeometry(8, k + 5, 14, 10);
-        mute->Typex = 5;
-        mute->setToolTip(QStringLiteral("Mute Layer %1").arg(r + 1));
-        mute->Click = [this, r](Int x) { MuteL_Click(r, x); };
-        muteL_[i] = mute;
-        auto* solo = new LEDClass(keyMaps);
-        solo->setGeometry(26, k + 5, 14, 10);
-        solo->Typex = 4;
-        solo->setToolTip(QStringLiteral("Solo Layer %1").arg(r + 1));
-        solo->Click = [this, r](Int x) { SoloL_Click(r, x); };
-        soloL_[i] = solo;
+        muteL_[i] = C::muteLed(keyMaps, r, 8, k + 5, [this, r](Int x) { MuteL_Click(r, x); });
+        soloL_[i] = C::soloLed(keyMaps, r, 26, k + 5, [this, r](Int x) { SoloL_Click(r, x); });
     }
 }
 
@@ -304,12 +280,9 @@ void LRARR::showKeyMapRow(Int row)
 
 void LRARR::showLeds()
 {
-    const Int ch = D::CUR_CHANNEL;
-    if (!validChannel(ch))
-        return;
     for (Int r = 0; r < kRows; ++r) {
-        soloL_[static_cast<std::size_t>(r)]->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
-        muteL_[static_cast<std::size_t>(r)]->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+        soloL_[static_cast<std::size_t>(r)]->SetValue(C::soloState(r));
+        muteL_[static_cast<std::size_t>(r)]->SetValue(C::muteState(r));
     }
 }
 
@@ -469,26 +442,20 @@ void LRARR::ParK_ValueChanged(Int slot, Int row, Int value)
 void LRARR::ParK_ShowMenu(Int slot, Int row)
 {
     ParameterLAY* box = slot == 0 ? ParK1(row) : ParK2(row);
-    if (!box || !rowExists(row))
-        return;
-    const QPoint at = box->mapToGlobal(QPoint(box->width(), 0));
-    ProgramPageHooks::call(ProgramPageHooks::hooks().KeyMSel_ShowMe, "the key map selector", row, false, slot,
-                           box->Value(), ProgramPageHooks::ScreenPoint{at.x(), at.y()});
+    if (box && rowExists(row))
+        C::chooseKeyMap(slot, row, *box, box->mapToGlobal(QPoint(box->width(), 0)));
 }
 
 void LRARR::MuteL_Click(Int row, Int value)
 {
-    // A lit LED mutes the layer, a dark one unmutes it.
-    if (rowExists(row))
-        Layer_Module::MuteLayer(D::CUR_CHANNEL, row, value != 0 ? 2 : 1);
-    if (LEDClass* l = MuteL(row); l && validChannel(D::CUR_CHANNEL))
-        l->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(row)]);
+    C::muteClicked(row, value, rowExists(row));
+    if (LEDClass* l = MuteL(row))
+        l->SetValue(C::muteState(row));
 }
 
 void LRARR::SoloL_Click(Int row, Int value)
 {
-    if (rowExists(row))
-        Layer_Module::SoloLayer(D::CUR_CHANNEL, row, value != 0 ? 1 : 0);
+    C::soloClicked(row, value, rowExists(row));
     showLeds();
 }
 
@@ -513,20 +480,7 @@ void LRARR::ButC_Click(Int index) { setPage(index); }
 
 ParameterLAY* LRARR::activeControl() const
 {
-    const Int a = ActCnt;
-    ParameterLAY* c = nullptr;
-    if (a >= 100 && a <= 199)
-        c = ParK1(a - 100);
-    else if (a >= 200 && a <= 299)
-        c = ParK2(a - 200);
-    else if (a >= 300 && a <= 399)
-        c = ParS(a - 300);
-    else if (a >= 1000 && a <= 1999)
-        c = ParV(a - 1000);
-    else if (a >= 400 && a <= 499)
-        c = LabP;
-    // A control out of sight (another page, a layer the program does not have) takes no keys.
-    return c && c->isVisible() ? c : nullptr;
+    return pointed_.shown(ActCnt);
 }
 
 bool LRARR::Event_KeyDown(int code, const std::string& key, bool command)
@@ -549,23 +503,8 @@ void LRARR::keyPressEvent(QKeyEvent* e)
 bool LRARR::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::Leave) {
-        if (t == QEvent::Enter && watched == LabP)
-            ActCnt = 400;
-        for (Int r = 0; r < kRows; ++r) {
-            const auto i = static_cast<std::size_t>(r);
-            if (t == QEvent::Enter) {
-                if (watched == parK1_[i])
-                    ActCnt = 100 + r;
-                else if (watched == parS_[i])
-                    ActCnt = 300 + r;
-                else if (watched == parV_[i])
-                    ActCnt = 1000 + r;
-            } else if (watched == parK2_[i]) {
-                ActCnt = 200 + r; // the key map 2 box names itself on leaving
-            }
-        }
-    }
+    if (t == QEvent::Enter || t == QEvent::Leave)
+        pointed_.follow(watched, t == QEvent::Enter, ActCnt);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 // only while it is open (LRARR_Win).
 //
 // The 32 key-map rows stand 21 pixels apart, so the rows of all 32 layers fit the window.
+#include "editors/layer/LayerMixCells.h"
 #include "editors/layer/LayerViews.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
@@ -121,6 +122,7 @@ private:
     std::array<ParameterLAY*, kRows> parK2_{};
     std::array<LEDClass*, kRows> muteL_{};
     std::array<LEDClass*, kRows> soloL_{};
+    LayerMixCells::PointedCells pointed_;
 
     class Views;
     std::unique_ptr<Views> views_;

@@ -1,8 +1,8 @@
 #include "editors/layer/LRMAKE.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterLAY.h"

@@ -2,9 +2,9 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
@@ -257,6 +257,7 @@ void LayMix::buildForm()
         h->ValueChanged = [this, c](Int v) { LabP_ValueChanged(c, v); };
         h->Pop_Cnt = [this, h] { PopCntOf(*h); };
         labP_[static_cast<std::size_t>(c)] = h;
+        pointed_.add(h, 400 + c);
     }
     ScrollB = new QScrollBar(Qt::Vertical, this);
     ScrollB->setGeometry(1002, 1, 16, 100);
@@ -273,52 +274,27 @@ void LayMix::buildRows()
     for (Int r = 0; r < kRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
         for (Int c = 0; c < kColumns; ++c) {
-            ParameterLAY* cell = makeCanvas(kColumnLeft[c], 0, 150, 78);
-            cell->CntType = 3;
-            cell->HasCaption = true;
-            cell->ValueLabWidth = 100;
-            cell->SliderSize = 100;
-            cell->ControlIndex = r;
+            ParameterLAY* cell = &LayerMixCells::valueCell(*makeCanvas(kColumnLeft[c], 0, 150, 78), r);
             cell->ValueChanged = [this, c, r](Int v) { ParV_ValueChanged(c, r, v); };
             cell->ShowMenu = [this, c, r] { ParV_ShowMenu(c, r); };
             cell->Pop_Cnt = [this, cell] { PopCntOf(*cell); };
             parV_[static_cast<std::size_t>(c)][i] = cell;
+            pointed_.add(cell, 1000 * (c + 1) + r);
         }
-        auto* solo = new LEDClass(this);
-        solo->setGeometry(31, 0, 14, 10);
-        solo->Typex = 4;
-        solo->setToolTip(QStringLiteral("Solo Layer %1").arg(r + 1));
-        solo->Click = [this, r](Int v) { SoloL_Click(r, v); };
-        soloL_[i] = solo;
-        auto* mute = new LEDClass(this);
-        mute->setGeometry(13, 0, 14, 10);
-        mute->Typex = 5;
-        mute->setToolTip(QStringLiteral("Mute Layer %1").arg(r + 1));
-        mute->Click = [this, r](Int v) { MuteL_Click(r, v); };
-        muteL_[i] = mute;
+        soloL_[i] = LayerMixCells::soloLed(this, r, 31, 0, [this, r](Int v) { SoloL_Click(r, v); });
+        muteL_[i] = LayerMixCells::muteLed(this, r, 13, 0, [this, r](Int v) { MuteL_Click(r, v); });
 
-        ParameterLAY* s = makeCanvas(142, 0, 81, 14);
-        s->CntType = 1;
-        s->Align = 1;
-        s->HasCaption = true;
-        s->Max = 1;
-        s->ParamType = 6;
-        s->ValueLabWidth = 120;
-        s->ControlIndex = r;
+        ParameterLAY* s = &LayerMixCells::stereoSwitch(*makeCanvas(142, 0, 81, 14), r);
         s->ValueChanged = [this, r](Int v) { ParS_ValueChanged(r, v); };
         parS_[i] = s;
+        pointed_.add(s, 300 + r);
         for (Int slot = 0; slot < 2; ++slot) {
-            ParameterLAY* k = makeCanvas(52, 0, 171, 19);
-            k->CntType = 0;
-            k->Align = 1;
-            k->Max = 999;
-            k->ParamType = slot;
-            k->ValueLabWidth = 170;
-            k->ControlIndex = r;
+            ParameterLAY* k = &LayerMixCells::keyMapBox(*makeCanvas(52, 0, 171, 19), slot, r);
             k->ValueChanged = [this, slot, r](Int v) { ParK_ValueChanged(slot, r, v); };
             k->ShowMenu = [this, slot, r] { ParK_ShowMenu(slot, r); };
             k->Pop_Cnt = [this, k] { PopCntOf(*k); };
             (slot == 0 ? parK1_ : parK2_)[i] = k;
+            pointed_.add(k, (slot == 0 ? 100 : 200) + r, slot == 1);
         }
         for (ParameterLAY* c : {s, parK1_[i], parK2_[i]})
             c->Open();
@@ -604,20 +580,17 @@ void LayMix::ButC_Click(Int index)
 
 void LayMix::MuteL_Click(Int row, Int value)
 {
-    if (rowExists(row))
-        Layer_Module::MuteLayer(D::CUR_CHANNEL, row, value + 1);
+    LayerMixCells::muteClicked(row, value, rowExists(row));
     // The LED shows the state the layer now has.
-    if (LEDClass* l = MuteL(row); l && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 16)
-        l->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(row)]);
+    if (LEDClass* l = MuteL(row))
+        l->SetValue(LayerMixCells::muteState(row));
 }
 
 void LayMix::SoloL_Click(Int row, Int value)
 {
-    if (rowExists(row))
-        Layer_Module::SoloLayer(D::CUR_CHANNEL, row, value);
-    if (D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 16)
-        for (Int r = 0; r < kRows; ++r)
-            SoloL(r)->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(D::CUR_CHANNEL)][static_cast<std::size_t>(r)]);
+    LayerMixCells::soloClicked(row, value, rowExists(row));
+    for (Int r = 0; r < kRows; ++r)
+        SoloL(r)->SetValue(LayerMixCells::soloState(r));
 }
 
 void LayMix::ParS_ValueChanged(Int row, Int value)
@@ -638,11 +611,8 @@ void LayMix::ParK_ValueChanged(Int slot, Int row, Int value)
 void LayMix::ParK_ShowMenu(Int slot, Int row)
 {
     ParameterLAY* box = slot == 0 ? ParK1(row) : ParK2(row);
-    if (!box || !rowExists(row))
-        return;
-    const QPoint at = mapToGlobal(QPoint(box->x() + box->width(), 50));
-    ProgramPageHooks::call(ProgramPageHooks::hooks().KeyMSel_ShowMe, "the key map selector", row, false, slot,
-                           box->Value(), ProgramPageHooks::ScreenPoint{at.x(), at.y()});
+    if (box && rowExists(row))
+        LayerMixCells::chooseKeyMap(slot, row, *box, mapToGlobal(QPoint(box->x() + box->width(), 50)));
 }
 
 void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
@@ -768,12 +738,9 @@ void LayMix::Event_Activate()
 {
     setFocus();
     ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, layerCount() - 1)));
-    const Int ch = D::CUR_CHANNEL;
-    if (ch < 0 || ch > 16)
-        return;
     for (Int r = 0; r < kRows; ++r) {
-        SoloL(r)->SetValue(Layer_Module::SoloL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
-        MuteL(r)->SetValue(Layer_Module::MuteL_ON[static_cast<std::size_t>(ch)][static_cast<std::size_t>(r)]);
+        SoloL(r)->SetValue(LayerMixCells::soloState(r));
+        MuteL(r)->SetValue(LayerMixCells::muteState(r));
     }
 }
 
@@ -786,20 +753,7 @@ void LayMix::changeEvent(QEvent* e)
 
 ParameterLAY* LayMix::activeControl() const
 {
-    const Int a = ActCnt;
-    ParameterLAY* c = nullptr;
-    if (a >= 100 && a <= 199)
-        c = ParK1(a - 100);
-    else if (a >= 200 && a <= 299)
-        c = ParK2(a - 200);
-    else if (a >= 300 && a <= 399)
-        c = ParS(a - 300);
-    else if (a >= 1000 && a <= 5999)
-        c = ParL(a / 1000 - 1, a % 1000);
-    else if (a >= 400 && a <= 499)
-        c = LabP(a - 400);
-    // A control that is hidden (a layer the program does not have) takes no keys.
-    return c && c->isVisible() ? c : nullptr;
+    return pointed_.shown(ActCnt);
 }
 
 bool LayMix::Event_KeyDown(int code, const std::string& key, bool command)
@@ -820,26 +774,8 @@ void LayMix::keyPressEvent(QKeyEvent* e)
 bool LayMix::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
-    if (t != QEvent::Enter && t != QEvent::Leave)
-        return QWidget::eventFilter(watched, event);
-    for (Int r = 0; r < kRows; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        if (t == QEvent::Enter) {
-            if (watched == parK1_[i])
-                ActCnt = 100 + r;
-            else if (watched == parS_[i])
-                ActCnt = 300 + r;
-            for (Int c = 0; c < kColumns; ++c)
-                if (watched == parV_[static_cast<std::size_t>(c)][i])
-                    ActCnt = 1000 * (c + 1) + r;
-        } else if (watched == parK2_[i]) {
-            ActCnt = 200 + r; // the key map 2 box names itself on leaving
-        }
-    }
-    if (t == QEvent::Enter)
-        for (Int c = 0; c < kColumns; ++c)
-            if (watched == labP_[static_cast<std::size_t>(c)])
-                ActCnt = 400 + c;
+    if (t == QEvent::Enter || t == QEvent::Leave)
+        pointed_.follow(watched, t == QEvent::Enter, ActCnt);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include "editors/layer/LayerViews.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
+#include "editors/layer/LayerMixCells.h"
 #include "platform/SingleWindow.h"
 
 #include <QImage>
@@ -156,6 +157,7 @@ private:
     std::array<ParameterLAY*, kRows> parK1_{};
     std::array<ParameterLAY*, kRows> parK2_{};
     std::array<std::array<ParameterLAY*, kRows>, kColumns> parV_{};
+    LayerMixCells::PointedCells pointed_;
     bool opened_ = false;
 
     class Views;

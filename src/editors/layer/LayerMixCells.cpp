@@ -1,7 +1,7 @@
 #include "editors/layer/LayerMixCells.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "controls/ControlLog.h"
 #include "controls/ParameterLAY.h"
 #include "controls/QvrVirPRGCont.h"
@@ -16,7 +16,10 @@
 #include "model/Program_Banks_Module.h"
 #include "tables/LayerMixerTables.h"
 
+#include "controls/LEDClass.h"
+
 #include <QKeyEvent>
+#include <QPoint>
 
 #include <algorithm>
 
@@ -163,6 +166,117 @@ void keyPress(QWidget& window, QKeyEvent* e, std::initializer_list<int> own, con
         e->accept();
     else
         e->ignore();
+}
+
+// ---- The cells of a layer's row ----
+
+ParameterLAY& valueCell(ParameterLAY& cell, Int row)
+{
+    cell.CntType = 3;
+    cell.HasCaption = true;
+    cell.ValueLabWidth = 100;
+    cell.SliderSize = 100;
+    cell.ControlIndex = row;
+    return cell;
+}
+
+ParameterLAY& keyMapBox(ParameterLAY& box, Int slot, Int row)
+{
+    box.CntType = 0;
+    box.Align = 1;
+    box.Max = 999;
+    box.ParamType = slot;
+    box.ValueLabWidth = 170;
+    box.ControlIndex = row;
+    return box;
+}
+
+ParameterLAY& stereoSwitch(ParameterLAY& control, Int row)
+{
+    control.CntType = 1;
+    control.Align = 1;
+    control.HasCaption = true;
+    control.Max = 1;
+    control.ParamType = 6;
+    control.ValueLabWidth = 120;
+    control.ControlIndex = row;
+    return control;
+}
+
+namespace {
+
+LEDClass* rowLed(QWidget* parent, int typex, const QString& tip, int left, int top, std::function<void(Int)> click)
+{
+    auto* led = new LEDClass(parent);
+    led->setGeometry(left, top, 14, 10);
+    led->Typex = typex;
+    led->setToolTip(tip);
+    led->Click = std::move(click);
+    return led;
+}
+
+// The state of (current channel, row) in one of the layer tables, 0 outside them.
+Int stateOf(const Layer_Module::LayerTable& table, Int row)
+{
+    const Int ch = D::CUR_CHANNEL;
+    if (ch < 0 || ch >= Layer_Module::kChannelRows || row < 0 || row >= Layer_Module::kLayers)
+        return 0;
+    return table[static_cast<std::size_t>(ch)][static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+LEDClass* muteLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click)
+{
+    return rowLed(parent, 5, QStringLiteral("Mute Layer %1").arg(row + 1), left, top, std::move(click));
+}
+
+LEDClass* soloLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click)
+{
+    return rowLed(parent, 4, QStringLiteral("Solo Layer %1").arg(row + 1), left, top, std::move(click));
+}
+
+void muteClicked(Int row, Int lit, bool exists)
+{
+    if (exists)
+        Layer_Module::MuteLayer(D::CUR_CHANNEL, row, lit != 0 ? 2 : 1);
+}
+
+void soloClicked(Int row, Int lit, bool exists)
+{
+    if (exists)
+        Layer_Module::SoloLayer(D::CUR_CHANNEL, row, lit != 0 ? 1 : 0);
+}
+
+Int muteState(Int row) { return stateOf(Layer_Module::MuteL_ON, row); }
+Int soloState(Int row) { return stateOf(Layer_Module::SoloL_ON, row); }
+
+void chooseKeyMap(Int slot, Int row, const ParameterLAY& box, const QPoint& at)
+{
+    ProgramPageHooks::call(ProgramPageHooks::hooks().KeyMSel_ShowMe, "the key map selector", row, false, slot,
+                           box.Value(), ProgramPageHooks::ScreenPoint{at.x(), at.y()});
+}
+
+void PointedCells::add(ParameterLAY* cell, Int code, bool namedOnLeaving)
+{
+    cells_.push_back({cell, code, namedOnLeaving});
+}
+
+void PointedCells::follow(const QObject* watched, bool entered, Int& code) const
+{
+    for (const Entry& e : cells_)
+        if (e.cell == watched && e.namedOnLeaving != entered) {
+            code = e.code;
+            return;
+        }
+}
+
+ParameterLAY* PointedCells::shown(Int code) const
+{
+    for (const Entry& e : cells_)
+        if (e.code == code)
+            return e.cell && e.cell->isVisible() ? e.cell : nullptr;
+    return nullptr;
 }
 
 } // namespace LayerMixCells

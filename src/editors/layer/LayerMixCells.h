@@ -9,10 +9,14 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
+class LEDClass;
+class QObject;
 class MtnProgClass;
 class ParameterLAY;
 class QKeyEvent;
+class QPoint;
 class QWidget;
 
 namespace LayerMixCells {
@@ -60,5 +64,50 @@ std::optional<bool> controlKey(int code, ParameterLAY* target, const std::functi
 // A window's key press: the codes in `own` go to handler (true: handled), every other key to
 // the shared window key handler; a key neither takes is left to the window's parent.
 void keyPress(QWidget& window, QKeyEvent* e, std::initializer_list<int> own, const std::function<bool(int code)>& handler);
+
+// ---- The cells of a layer's row, as the layer mixer and the layer arrangement window make them ----
+// Each takes a control the window has made and placed, and gives it what every window's cell of
+// that kind has: its kind, limits, label widths and the row as its control index.
+// A value cell: a slider with its caption and a 100-pixel value text.
+ParameterLAY& valueCell(ParameterLAY& cell, Int row);
+// A key map box of slot 0 or 1: the key map's ID and name, right-aligned, choosing from 0-999.
+ParameterLAY& keyMapBox(ParameterLAY& box, Int slot, Int row);
+// The Stereo switch of the row's layer.
+ParameterLAY& stereoSwitch(ParameterLAY& control, Int row);
+// The mute (red) and solo LEDs of a row at their place, with their tool tips; click gets the
+// LED's new value.
+LEDClass* muteLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click);
+LEDClass* soloLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click);
+
+// A click on a row's LED: a lit mute LED mutes the layer, a dark one unmutes it; a lit solo LED
+// solos it. Rows without a layer (exists false) change nothing.
+void muteClicked(Int row, Int lit, bool exists);
+void soloClicked(Int row, Int lit, bool exists);
+// The state the current channel's layer of row now has (0 without a channel).
+Int muteState(Int row);
+Int soloState(Int row);
+
+// Opens the key map selector for slot's key map of the row's layer, at the screen point.
+void chooseKeyMap(Int slot, Int row, const ParameterLAY& box, const QPoint& at);
+
+// The cells of a window that the pointer names: each has a code; the pointer entering a cell
+// names its code (a second key map box names itself on leaving, as it shows its name then). The
+// window keeps the code last named (its ActCnt); the keys go to that code's cell while it shows.
+class PointedCells {
+public:
+    void add(ParameterLAY* cell, Int code, bool namedOnLeaving = false);
+    // Follows an Enter or Leave event of watched: code becomes the cell's code when it names it.
+    void follow(const QObject* watched, bool entered, Int& code) const;
+    // The cell of code while it is shown (not on another page, not a layer the program lacks).
+    ParameterLAY* shown(Int code) const;
+
+private:
+    struct Entry {
+        ParameterLAY* cell;
+        Int code;
+        bool namedOnLeaving;
+    };
+    std::vector<Entry> cells_;
+};
 
 } // namespace LayerMixCells

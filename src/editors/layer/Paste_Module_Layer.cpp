@@ -1,7 +1,7 @@
 #include "editors/layer/Paste_Module_Layer.h"
 
 #include "model/Program_Banks_Module.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "model/FM_Class.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"

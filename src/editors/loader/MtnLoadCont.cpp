@@ -1,7 +1,6 @@
 #include "editors/loader/MtnLoadCont.h"
 
-#include "app/CommandModule.h"
-#include "app/mainwin/BankLists.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
@@ -493,7 +492,7 @@ void MtnLoadCont::sendMulti()
     // Only a multi the instrument confirmed is selected there: a refused or stopped send, or one
     // that found data missing, changes no selection.
     if (sax_->SendSetupArr(false) && D::MtnOBJ->Multi[destination].DATA == sax_->ObjSet().DATA)
-        TMAIN_Module::Select_Setup(destination);
+        MainWindowSeam::selectMulti(destination);
     Internal_Load_SETUP();
 }
 
@@ -517,7 +516,7 @@ void MtnLoadCont::sendProgram()
     const Int channel = sax_->mCHAN;
     if (sax_->SendProgramArr(false) && sax_->HasPrg(channel) &&
         D::MtnOBJ->Program[destination].DATA == sax_->ObjPrg(channel).DATA)
-        CommandModule::Select_Program(channel, destination);
+        MainWindowSeam::selectProgram(channel, destination);
     Internal_Load_PROGRAM();
     StoredProgramViews::current()->redrawProgramGrid();
 }

@@ -9,7 +9,7 @@
 // Opened only by the application's File > Load command (ShowMe). A file is read whole or refused
 // with the reason; a newly read file replaces what the window held (nothing of the earlier file
 // stays to be sent with it), and a cancelled open dialog changes nothing.
-#include "app/App.h"
+#include "editors/shell/MenuCommandWindow.h"
 #include "platform/SingleWindow.h"
 
 #include <QMainWindow>

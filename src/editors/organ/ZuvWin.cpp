@@ -1,9 +1,9 @@
 #include "editors/organ/ZuvWin.h"
 
-#include "app/App.h"
-#include "app/WindowKeyEvent.h"
-#include "app/Win_Manage_Windows.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/CaptionBadge.h"
 #include "controls/ColourScheme.h"
@@ -599,8 +599,7 @@ void ZuvWin::Event_Activate()
     }
     setFocus();
     NRPN_Module::NRPN_1 = 0;
-    if (App::exists())
-        App::instance().FRM_FunctionSet(102);
+    MainWindowSeam::frontEditor(102);
 }
 
 // ---- ProgramViews ----

@@ -2,7 +2,7 @@
 // pages' organ redraw targets (which reach the window only while it is open).
 #include "editors/organ/ZuvWin.h"
 
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/PopupMenu.h"
 #include "editors/organ/OrganPanels.h"
 #include "tables/OrganValueTexts.h"

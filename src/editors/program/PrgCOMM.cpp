@@ -1,11 +1,10 @@
 #include "editors/program/PrgCOMM.h"
 
-#include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlDomains.h"

@@ -2,7 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"

@@ -1,8 +1,9 @@
 #include "editors/setup/SetupWin.h"
 
-#include "app/Win_Manage_Windows.h"
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/JustCont.h"
@@ -47,8 +48,6 @@ namespace S = New_SetupModule;
 using Int = SetupWin::Int;
 
 namespace {
-
-constexpr Int kMultiKind = 155;
 
 // The window whose members the page hooks and the receive hooks call: a window that goes after a
 // newer one was made leaves the newer one's hooks in place.
@@ -657,7 +656,7 @@ void SetupWin::ButtM_Click(Int index)
     case 0: Setup_Menu_Module::PopUpFile(zone, at.x(), at.y()); break;
     case 1: Setup_Menu_Module::PopUpZoneEdit(zone, at.x(), at.y()); break;
     case 2: Setup_Menu_Module::PopUpMIDI(zone, at.x(), at.y()); break;
-    case 3: Win_Manage_Module::Editor_ROM_Functions(kMultiKind, 3, D::CUR_SetNo); break;
+    case 3: MainWindowSeam::writeStoredMulti(D::CUR_SetNo); break;
     default: break;
     }
 }

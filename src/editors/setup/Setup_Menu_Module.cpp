@@ -1,8 +1,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 
-#include "app/EditorCommands.h"
-#include "app/mainwin/BankLists.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Openers.h"
 #include "controls/ControlSlots.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
@@ -95,7 +94,7 @@ void HandlerPopUpFile(Int tag)
     switch (tag) {
     case 1: TMAIN_Module::open("multi-arrangement-save", Declaration_Module::CUR_SetNo); break;
     case 2: TMAIN_Module::open("multi-arrangement-load", Declaration_Module::CUR_SetNo); break;
-    case 3: TMAIN_Module::Select_Setup(128); break;
+    case 3: MainWindowSeam::selectMulti(128); break;
     default: break;
     }
 }
@@ -117,10 +116,10 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 700:
         // A copy changes nothing in the multi, so it leaves the multi unchanged.
         noDump();
-        EditorCommands::CopyZone(zone);
+        MainWindowSeam::copyZone(zone);
         return;
     case 1200:
-        if (EditorCommands::PasteZone(Declaration_Module::CUR_CHANNEL))
+        if (MainWindowSeam::pasteZone(Declaration_Module::CUR_CHANNEL))
             Win_Manage_Module::SetupHasChanged = true;
         return;
     case 1300:

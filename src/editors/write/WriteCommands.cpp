@@ -3,11 +3,9 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
-#include "app/TMAIN.h"
-#include "app/mainwin/BankCont.h"
-#include "app/mainwin/BankLists.h"
-#include "app/Win_Manage_Windows.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/Openers.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteAlg.h"
@@ -52,18 +50,8 @@ void install()
     TMAIN_Module::setOpener("write-alg", [](int64_t, int64_t) { Write_Algorithm(); });
     // A write the instrument confirmed: the user programs or multis are listed, the new one
     // selected.
-    PendingWrite::programWritten = [](int64_t, int64_t id) {
-        TMAIN::ifOpen([id](TMAIN& main) {
-            TMAIN_Module::Org_User_Prg(*main.BankCnt);
-            main.BankCnt->PRGGrid->SetValue(id, false);
-        });
-    };
-    PendingWrite::multiWritten = [](int64_t id) {
-        TMAIN::ifOpen([id](TMAIN& main) {
-            TMAIN_Module::Org_User_Mlt(*main.BankCnt);
-            main.BankCnt->SpGrid->SetValue(id, true);
-        });
-    };
+    PendingWrite::programWritten = [](int64_t, int64_t id) { MainWindowSeam::listUserPrograms(id); };
+    PendingWrite::multiWritten = [](int64_t id) { MainWindowSeam::listUserMultis(id); };
 }
 
 } // namespace WriteCommands

@@ -1,6 +1,6 @@
 #pragma once
 // The commands that open the write dialogs: Win_Manage_Module::Write_Program (declared in
-// src/app/Win_Manage_Windows.h), the write of the multi being edited and of the current layer's
+// src/editors/shell/Win_Manage_Windows.h), the write of the multi being edited and of the current layer's
 // algorithm; install() gives the main window's named openers "write-program", "write-multi" and
 // "write-alg" to them.
 //

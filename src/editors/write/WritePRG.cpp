@@ -2,12 +2,9 @@
 #include "platform/Fonts.h"
 
 #include "model/Declaration_Module.h"
-#include "app/Mtn_Program_Setup_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "app/TMAIN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "model/Win_Manage_Module.h"
-#include "app/mainwin/BankCont.h"
-#include "app/mainwin/BankLists.h"
 #include "controls/PBarClass.h"
 #include "model/ProgramUsage.h"
 #include "midi/DumpReq_Module.h"
@@ -258,7 +255,7 @@ void WritePRG::DisplayProp(Int id)
         text += line + (D::NL.empty() ? std::string("\n") : D::NL);
     LastChecked = id;
     const ObjProgramClass* p = storedProgram(id);
-    StatCap1->setText(bytesText(Mtn_Program_Setup_Module::BANKNOPROGNO(id) + (p ? p->Name() : std::string()) +
+    StatCap1->setText(bytesText(std::to_string(id) + "   " + (p ? p->Name() : std::string()) +
                                 " is used in Setups:"));
     EditF->setPlainText(bytesText(text));
 }
@@ -271,7 +268,7 @@ void WritePRG::writeAction(Int id, const std::string& name)
         PendingWrite::saveProgramAs(D::CUR_CHANNEL, id, name);
     } else {
         // The loaders read the choice once the dialog has closed and send the program themselves.
-        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
+        MainWindowSeam::listUserPrograms();
     }
     finish(id, name, CatMainMenu->currentIndex() + 1, std::max(0, CatSubMenu->currentIndex()));
 }

@@ -1,10 +1,8 @@
 #include "editors/write/WriteSTP.h"
 
 #include "model/Declaration_Module.h"
-#include "app/TMAIN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "model/Win_Manage_Module.h"
-#include "app/mainwin/BankCont.h"
-#include "app/mainwin/BankLists.h"
 #include "controls/QvrGridControl.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
@@ -53,7 +51,7 @@ void WriteSTP::writeAction(Int id, const std::string& name)
         // main window lists the user multis with the new one selected (WriteCommands).
         PendingWrite::saveMultiAs(id, name);
     } else {
-        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });
+        MainWindowSeam::listUserMultis();
     }
     finish(id, name);
 }

@@ -4,7 +4,7 @@
 #include "editors/layer/LayerWindowBench.h"
 
 #include "app/Menu_Module.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlHost.h"

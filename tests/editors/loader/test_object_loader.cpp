@@ -4,6 +4,7 @@
 // that finds data missing.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "app/App.h"
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"

@@ -1,7 +1,7 @@
 #include "editors/fx/auxfx/Master_AFX.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonComClass.h"
 #include "controls/CanvasSupport.h"
@@ -12,6 +12,7 @@
 #include "controls/ValuePopups.h"
 #include "editors/fx/auxfx/AuxFXAllocation.h"
 #include "editors/fx/auxfx/AuxFXLabels.h"
+#include "editors/fx/auxfx/AuxFXSendRow.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
@@ -116,43 +117,20 @@ Master_AFX::~Master_AFX()
 
 void Master_AFX::buildRow(ParControlRow*& row, int top, Int base, Int mode)
 {
-    row = new ParControlRow(this);
-    row->setGeometry(4, top, 944, 114);
-    row->Caption = "Send";
-    row->CntType = 3;
-    row->NumbOfControls = 15;
     // The whole range of the send level: up to 127 (+31 dB).
-    row->Min = -1;
-    row->Max = 127;
-    row->CWidth = 52;
-    row->Cwspace = 59;
-    row->ParamType = 3;
-    row->CaptionType = 0;
-    row->ifAux = 13;
-    row->hasFx = true;
-    row->ValueLabWidth = 50;
-    row->KnobType = 0;
-    row->HasBevel = false;
-    row->HadTop = true;
-    row->HasBottom = true;
-    row->AuxNo = mode == 501 ? 1 : 2;
-    row->ValueChanged = [base](Int n, Int v) { New_MasterModule::control(base + n).PutValue(0, 0, v); };
-    row->Pop_Cnt = [base](Int n) {
-        New_MasterModule::control(base + n).EH_MouseMove(0, 0, -1, -1);
-        controls::ACT_READY = true;
-    };
-    // The row's chain strip picks the master's own chain of that aux (its override chain).
-    row->Click_FX = [mode](Int) {
-        const Int override = mode == 501 ? 3162 : 3164;
-        ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe, "the FX chain selector",
-                               mode == 501 ? Int(701) : Int(702), Int(0), Int(0), master(override));
-    };
-    row->MakeEraser = [row](Int w, Int h) {
-        QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(kWindowColour);
-        row->LabP = eraser;
-    };
-    row->Initialize();
+    row = auxfx::makeSendRow(this, {QRect(4, top, 944, 114), mode == 501 ? 1 : 2, 127, true, kWindowColour,
+                                    [base](Int n) -> QvrVirPRGCont& { return New_MasterModule::control(base + n); }},
+                             [mode](ParControlRow& r) {
+                                 r.CaptionType = 0;
+                                 r.KnobType = 0;
+                                 // The row's chain strip picks the master's own chain of that aux (its override chain).
+                                 r.Click_FX = [mode](Int) {
+                                     const Int override = mode == 501 ? 3162 : 3164;
+                                     ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe,
+                                                            "the FX chain selector", mode == 501 ? Int(701) : Int(702),
+                                                            Int(0), Int(0), master(override));
+                                 };
+                             });
 
     // The send points, one under each knob.
     const Int pointBase = base == 3300 ? 3100 : 3200;

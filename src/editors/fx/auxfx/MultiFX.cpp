@@ -1,7 +1,7 @@
 #include "editors/fx/auxfx/MultiFX.h"
 
-#include "app/WindowKeyEvent.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/Openers.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
@@ -9,6 +9,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/fx/auxfx/AuxFXAllocation.h"
 #include "editors/fx/auxfx/AuxFXLabels.h"
+#include "editors/fx/auxfx/AuxFXSendRow.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "midi/DumpReq_Module.h"
@@ -64,38 +65,15 @@ Multi_FXCon::~Multi_FXCon() { releaseControls(); }
 
 ParControlRow* Multi_FXCon::makeRow(int top, Int base, Int auxNo)
 {
-    auto* row = new ParControlRow(this);
-    row->setGeometry(12, top, 940, 94);
-    row->Caption = "Send";
-    row->CntType = 3;
-    row->NumbOfControls = 15;
-    row->Min = -1;
-    row->Max = 100;
-    row->ParamType = 3;
-    row->ifAux = 13;
-    row->CWidth = 52;
-    row->Cwspace = 59;
-    row->ValueLabWidth = 50;
-    row->SliderSize = 100;
-    row->SliderColor = QColor(20, 20, 22);
-    row->HasBottom = true;
-    row->HadTop = true;
-    row->HasBevel = false;
-    row->AuxNo = auxNo;
-    row->ValueChanged = [base](Int n, Int v) { S::MLT_MFX.ref(base + n, "MLT_MFX").PutValue(0, 0, v); };
-    row->Pop_Cnt = [base](Int n) {
-        S::MLT_MFX.ref(base + n, "MLT_MFX").EH_MouseMove(0, 0, -1, -1);
-        controls::ACT_READY = true;
-    };
-    row->MakeEraser = [row](Int w, Int h) {
-        QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(QColor(20, 22, 24));
-        row->LabP = eraser;
-    };
     // The rows show the send levels as percentages and carry no FX caption strip here: the
     // override chain of each send is chosen with its "Chain".
-    row->hasFx = false;
-    row->Initialize();
+    ParControlRow* row = auxfx::makeSendRow(
+        this, {QRect(12, top, 940, 94), auxNo, 100, false, QColor(20, 22, 24),
+               [base](Int n) -> QvrVirPRGCont& { return S::MLT_MFX.ref(base + n, "MLT_MFX"); }},
+        [](ParControlRow& r) {
+            r.SliderSize = 100;
+            r.SliderColor = QColor(20, 20, 22);
+        });
     row->CaptionType = 69;
     return row;
 }

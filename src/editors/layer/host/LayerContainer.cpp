@@ -3,7 +3,7 @@
 #include "controls/CaptionBadge.h"
 
 #include "model/Declaration_Module.h"
-#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
 #include "controls/AlgClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlHost.h"

@@ -1,6 +1,6 @@
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QKeyEvent>

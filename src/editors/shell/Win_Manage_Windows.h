@@ -1,6 +1,6 @@
 #pragma once
-// The window half of Win_Manage_Module: the Write Program and stored-object commands, and the
-// key behaviour every editor window shares. The mode, preferences and front-editor state are in
+// The window half of Win_Manage_Module: the Write Program command and the key behaviour every
+// editor window shares (the stored-object commands are the application's: app/EditorCommands.h). The mode, preferences and front-editor state are in
 // src/model/Win_Manage_Module.h.
 #include "model/Win_Manage_Module.h"
 
@@ -15,10 +15,6 @@ namespace Win_Manage_Module {
 // program write dialog for the current channel's edit buffer (current program 0 becomes 1
 // first); nothing in song mode. Returns when the dialog has closed.
 void Write_Program();
-// A copy, paste or write of a program (kind 138) or multi (155) stored in the instrument under
-// number: action 1 fetches it with progress and puts it in the clipboard, action 2 writes the
-// clipboard's entry into it, action 3 opens the write dialog. Numbers outside 1-8191 do nothing.
-void Editor_ROM_Functions(Int kind, Int action, Int number);
 // The key behaviour every editor window shares, by the key's code (the first byte of its
 // text; Qt's arrow, Return, Enter and Escape keys mapped to 28-31, 13, 3 and 27): Escape, and
 // Command-W on macOS, close the window; Return, Enter and the arrows go to the parameter control

@@ -1,5 +1,5 @@
 // The shared window key handler of the editor windows.
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
 
 #include "controls/ControlDomains.h"

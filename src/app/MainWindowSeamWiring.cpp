@@ -1,0 +1,54 @@
+// Installs what the editor windows ask of the main window and the application
+// (editors/shell/MainWindowSeam.h). Installed when the library loads, before any window can
+// exist, so every window (and every test that makes one) is served the same way.
+#include "app/App.h"
+#include "app/CommandModule.h"
+#include "app/EditorCommands.h"
+#include "app/Menu_Module.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/shell/MainWindowSeam.h"
+
+namespace {
+
+[[maybe_unused]] const bool installed = [] {
+    using Int = MainWindowSeam::Int;
+    auto& h = MainWindowSeam::hooks();
+    h.frontEditor = [](Int code) {
+        if (App::exists())
+            App::instance().FRM_FunctionSet(code);
+    };
+    h.quitting = [] {
+        if (App::exists() && App::instance().cancelquit)
+            return true;
+        const TMAIN* main = TMAIN::existing();
+        return main && main->JustQuit;
+    };
+    h.listUserPrograms = [](Int id) {
+        TMAIN::ifOpen([id](TMAIN& main) {
+            TMAIN_Module::Org_User_Prg(*main.BankCnt);
+            if (id > 0)
+                main.BankCnt->PRGGrid->SetValue(id, false);
+        });
+    };
+    h.listUserMultis = [](Int id) {
+        TMAIN::ifOpen([id](TMAIN& main) {
+            TMAIN_Module::Org_User_Mlt(*main.BankCnt);
+            if (id > 0)
+                main.BankCnt->SpGrid->SetValue(id, true);
+        });
+    };
+    h.windowMenuOnContextClick = [] { return Menu_Module::windowMenuOnContextClick(); };
+    h.windowMenu = [](QWidget* window, Int x, Int y) { Menu_Module::PopNAMM(window, x, y); };
+    h.copyZone = [](Int zone) { EditorCommands::CopyZone(zone); };
+    h.pasteZone = [](Int zone) { return EditorCommands::PasteZone(zone); };
+    h.selectProgram = [](Int channel, Int id) { return CommandModule::Select_Program(channel, id); };
+    h.selectMulti = [](Int id) { return TMAIN_Module::Select_Setup(id); };
+    h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
+    return true;
+}();
+
+} // namespace

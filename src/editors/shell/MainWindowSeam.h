@@ -1,0 +1,52 @@
+#pragma once
+// What the editor windows ask of the main window and the application, which stand above them:
+// the application installs each hook when the library loads (app/MainWindowSeamWiring.cpp), so
+// an editor never includes a header of the application. Each call does nothing (or answers no)
+// while its hook is not installed, as in a test that runs one window alone.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace MainWindowSeam {
+
+using Int = int64_t;
+
+struct Hooks {
+    // The Edit menu follows the front editor (its code, as activation reports it).
+    std::function<void(Int frontEditorCode)> frontEditor;
+    // True while the editor quits (a quit asked for, or the main window closing).
+    std::function<bool()> quitting;
+    // The main window lists the user programs (multis) again and selects id (0: none).
+    std::function<void(Int id)> listUserPrograms;
+    std::function<void(Int id)> listUserMultis;
+    // The window menu on a right click: whether the preferences ask for it, and the menu itself
+    // at the screen point.
+    std::function<bool()> windowMenuOnContextClick;
+    std::function<void(QWidget* window, Int x, Int y)> windowMenu;
+    // The zone clipboard of the Edit commands: copy a zone of the edit multi, paste into one.
+    std::function<void(Int zone)> copyZone;
+    std::function<bool(Int zone)> pasteZone;
+    // A program (1-8191) on a channel (0-15), a multi (1-8191) made current on the instrument.
+    std::function<bool(Int channel, Int id)> selectProgram;
+    std::function<bool(Int id)> selectMulti;
+    // The write dialog of the multi stored under number (the stored-object commands).
+    std::function<void(Int number)> writeStoredMulti;
+};
+
+Hooks& hooks();
+
+void frontEditor(Int code);
+bool quitting();
+void listUserPrograms(Int id = 0);
+void listUserMultis(Int id = 0);
+bool windowMenuOnContextClick();
+void windowMenu(QWidget* window, Int x, Int y);
+void copyZone(Int zone);
+bool pasteZone(Int zone);
+bool selectProgram(Int channel, Int id);
+bool selectMulti(Int id);
+void writeStoredMulti(Int number);
+
+} // namespace MainWindowSeam

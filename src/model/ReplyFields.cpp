@@ -1,0 +1,96 @@
+#include "model/ReplyFields.h"
+
+#include "model/MtnProgClass.h"
+#include "platform/Exceptions.h"
+
+namespace ReplyFields {
+
+namespace {
+
+constexpr Field id(const char* what, std::size_t high, std::size_t low) { return {what, high, low, 0, kMaxId}; }
+constexpr Field byte(const char* what, std::size_t at, Int min, Int max) { return {what, at, at, min, max}; }
+
+// The program's common image (133 bytes).
+constexpr Field kProgramCommon[] = {
+    byte("the layer count", 35, 0, MtnProgClass::kMaxLayers),
+    id("the insert FX chain ID", 84, 85),
+    id("the first aux FX chain ID", 96, 97),
+    id("the second aux FX chain ID", 108, 109),
+};
+
+// A layer's image (318 bytes).
+constexpr Field kLayer[] = {
+    id("the second key map ID", 138, 139),
+    id("the first key map ID", 142, 143),
+    id("the algorithm ID", 158, 160),
+    id("the layer's insert FX chain ID", 276, 277),
+};
+
+// The algorithm image (24 bytes): the grouping bytes, the sources of every stage's inputs in
+// image numbering (10 for none) and the input and output flags.
+constexpr Field kAlgorithm[] = {
+    byte("the grouping of block 1", 1, 0, 3),
+    byte("the grouping of block 2", 2, 0, 3),
+    byte("the grouping of block 3", 3, 0, 3),
+    byte("the source of block 1 input A", 5, 0, 10),
+    byte("the source of block 1 input B", 6, 0, 10),
+    byte("the source of block 2 input A", 7, 0, 10),
+    byte("the source of block 2 input B", 8, 0, 10),
+    byte("the source of block 3 input A", 9, 0, 10),
+    byte("the source of block 3 input B", 10, 0, 10),
+    byte("the source of block 4 input A", 11, 0, 10),
+    byte("the source of block 4 input B", 12, 0, 10),
+    byte("the source of output A", 13, 0, 10),
+    byte("the source of output B", 14, 0, 10),
+    byte("the input flag of block 1", 15, 0, 1),
+    byte("the input flag of block 2", 16, 0, 1),
+    byte("the input flag of block 3", 17, 0, 1),
+    byte("the input flag of block 4", 18, 0, 1),
+    byte("the output mode", 19, 0, 1),
+    byte("the output flag of block 1", 20, 0, 1),
+    byte("the output flag of block 2", 21, 0, 1),
+    byte("the output flag of block 3", 22, 0, 1),
+    byte("the output flag of block 4", 23, 0, 1),
+};
+
+std::string range(Int min, Int max) { return std::to_string(min) + "-" + std::to_string(max); }
+
+} // namespace
+
+std::span<const Field> programCommon() { return kProgramCommon; }
+std::span<const Field> layer() { return kLayer; }
+std::span<const Field> algorithm() { return kAlgorithm; }
+
+Int valueOf(const platform::ByteBuffer& image, const Field& field)
+{
+    if (field.low == field.high)
+        return image.byte(field.high);
+    return Int(image.byte(field.high)) * 256 + image.byte(field.low);
+}
+
+std::string outOfRange(const platform::ByteBuffer& image, std::span<const Field> rows)
+{
+    for (const Field& f : rows) {
+        if (std::max(f.high, f.low) >= image.size())
+            continue;
+        const Int v = valueOf(image, f);
+        if (v < f.min || v > f.max)
+            return std::string(f.what) + " is " + std::to_string(v) + ", not " + range(f.min, f.max);
+    }
+    return {};
+}
+
+void require(const platform::ByteBuffer& image, std::span<const Field> rows, const std::string& part)
+{
+    if (const std::string why = outOfRange(image, rows); !why.empty())
+        throw platform::FormatException(part + ": " + why);
+}
+
+std::string idOutOfRange(Int id)
+{
+    if (id >= 0 && id <= kMaxId)
+        return {};
+    return "the ID is " + std::to_string(id) + ", not " + range(0, kMaxId);
+}
+
+} // namespace ReplyFields

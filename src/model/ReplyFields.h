@@ -1,0 +1,49 @@
+#pragma once
+// The fields of the instrument's edit-buffer replies that decide a size, a place or an ID, each
+// with the range the editor's objects can hold. The receive dispatcher checks a reply's fields
+// here before anything of it is stored; a reply with a field outside its range is refused whole.
+#include "platform/ByteBuffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ReplyFields {
+
+using Int = int64_t;
+
+// The highest object ID; 0 stands for none (and for the edit buffer in a reply's header).
+inline constexpr Int kMaxId = 8191;
+
+// One field of an unpacked image: a byte at `high`, or, where `low` differs, a 16-bit value with
+// its high byte at `high` and its low byte at `low`.
+struct Field {
+    const char* what;
+    std::size_t high;
+    std::size_t low;
+    Int min;
+    Int max;
+};
+
+// The rows of each checked part, in image order.
+std::span<const Field> programCommon();
+std::span<const Field> layer();
+std::span<const Field> algorithm();
+
+// The value of a field in image; the field must lie inside it.
+Int valueOf(const platform::ByteBuffer& image, const Field& field);
+
+// The first field of rows that image holds outside its range, as a sentence ("the layer count
+// is 40, not 0-32"); empty when every field fits. A field past the image's end is not checked
+// (the part's length check refuses an image too short for it).
+std::string outOfRange(const platform::ByteBuffer& image, std::span<const Field> rows);
+
+// Raises platform::FormatException naming the part ("the program's common part: the layer count
+// is 40, not 0-32") when outOfRange finds a field outside its range.
+void require(const platform::ByteBuffer& image, std::span<const Field> rows, const std::string& part);
+
+// The header's ID of an edit-buffer or stored-object reply: empty, or why it cannot be one.
+std::string idOutOfRange(Int id);
+
+} // namespace ReplyFields

@@ -1,0 +1,75 @@
+#pragma once
+// The source names that the control-source table and the FX modulation source table share, row
+// for row: the channel, clock, phase, random, note and global sources the FX pages name as the
+// layer pages do. Each table adds its own rows (tables/ControlSourceNames, tables/FXSourceNames).
+#include "tables/NumberNames.h"
+
+#include <array>
+
+namespace SourceNameRows {
+
+inline constexpr std::array<NumberNames::Row, 61> kShared{{
+    {0, "OFF"},
+    {1, "Mod Wheel"},
+    {6, "Data"},
+    {32, "Chan St"},
+    {33, "MPress"},
+    {34, "BMPRESS"},
+    {35, "PWheel"},
+    {36, "Bi-Mw1"},
+    {37, "AbsPw1"},
+    {43, "Vol Ctl"},
+    {44, "Bal Ctl"},
+    {45, "Pan Ctl"},
+    {46, "Chan Cnt"},
+    {47, "A Clk4"},
+    {48, "~AClk4"},
+    {49, "BClk4"},
+    {50, "~BCkl4"},
+    {51, "A CLk2"},
+    {52, "~A Ckl2"},
+    {53, "BCkl2"},
+    {54, "~BCkl2"},
+    {55, "Tempo"},
+    {56, "AClock"},
+    {57, "~A Clk"},
+    {58, "BClock"},
+    {59, "~ Bckl"},
+    {60, "GPhas1"},
+    {61, "GPhas2"},
+    {62, "GRand1"},
+    {63, "GRand2"},
+    {96, "Note St"},
+    {97, "Key St"},
+    {98, "Key Num"},
+    {99, "BKeyNum"},
+    {100, "Attvel"},
+    {101, "InvAVel"},
+    {102, "PPress"},
+    {103, "BPPress"},
+    {104, "RelVel"},
+    {105, "B-AVel"},
+    {106, "VTrig1"},
+    {107, "VTrig2"},
+    {108, "RandV1"},
+    {109, "RandV2"},
+    {117, "Data+MP"},
+    {120, "AMPENV"},
+    {121, "ENV2"},
+    {122, "ENV3"},
+    {123, "Loop St"},
+    {124, "PB Rate"},
+    {125, "Atk State"},
+    {126, "Rel Stat"},
+    {127, "ON"},
+    {128, "-ON"},
+    {129, "GKeyNum"},
+    {130, "GAttVel"},
+    {131, "GLowKey"},
+    {132, "GHiKey"},
+    {252, "Roll Off"},
+    {253, "MPrs+MW"},
+    {255, "Soft Pd+ MW"},
+}};
+
+} // namespace SourceNameRows

@@ -1,0 +1,244 @@
+// Edit-buffer replies whose fields of size, place or ID lie outside what the editor's objects
+// hold: each is refused before anything of it is stored, and said once in the notice window (a
+// flood of them makes one window that counts). The same replies with the field in range are
+// stored, so the check refuses only what it must.
+#include "support/ReceiveTestBench.h"
+
+#include "model/EditBufferTestImages.h"
+#include "model/MultiTestImages.h"
+#include "model/ReplyFields.h"
+#include "platform/Notice.h"
+
+#include <functional>
+
+using platform::ByteBuffer;
+using testsupport::shownMessages;
+using namespace editbuftest;
+
+namespace {
+
+constexpr int kChannel = 3;
+
+// A packed part as a reply carries it: the message's own F7 closes it.
+std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
+
+// A common image whose IDs name chains the store can hold.
+ByteBuffer commonWithIds(int layers)
+{
+    ByteBuffer c = commonImage(layers);
+    for (std::size_t at : {84, 96, 108})
+        c.setUInt16(at, 100 + unsigned(at));
+    return c;
+}
+
+ByteBuffer layerWithIds(int seed)
+{
+    ByteBuffer l = layerImage(seed);
+    l.setUInt16(138, 20);
+    l.setUInt16(142, 21);
+    l.setByte(158, 1);
+    l.setByte(160, 7);
+    l.setUInt16(276, 300);
+    return l;
+}
+
+// An algorithm image of grouping 0 with every source and flag in range.
+ByteBuffer algorithmImage()
+{
+    ByteBuffer a(24);
+    for (std::size_t i = 5; i <= 14; ++i)
+        a.setByte(i, 10);
+    a.setByte(5, 1);
+    a.setByte(13, 8);
+    a.setByte(14, 9);
+    return a;
+}
+
+class ReplyFieldChecks : public testsupport::ReceiveTestBench {
+protected:
+    void SetUp() override
+    {
+        ReceiveTestBench::SetUp();
+        freshObjects();
+    }
+    // Every channel's program and the edit multi as a case starts from them, and no notice.
+    void freshObjects()
+    {
+        for (auto& p : Program_Banks_Module::MtnEDIT)
+            p.create();
+        Program_Banks_Module::MtnSET.create();
+        program().Unpack_Common(commonPart("Grand", commonWithIds(2)));
+        program().Set_Layer(0, layerWithIds(0));
+        program().Set_Layer(1, layerWithIds(1));
+        const multitest::Zone zone = multitest::makeZone(1, {true}, {false});
+        Program_Banks_Module::MtnSET().DATA = multitest::makeImage({zone});
+        Program_Banks_Module::MtnSET().Calculate_Offsets();
+        platform::closeNotice();
+    }
+    void TearDown() override
+    {
+        platform::closeNotice();
+        for (auto& p : Program_Banks_Module::MtnEDIT)
+            p.clear();
+        Program_Banks_Module::MtnSET.clear();
+        ReceiveTestBench::TearDown();
+    }
+    MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    // What an edit-buffer reply may change: the channel's program and the edit multi.
+    std::string state()
+    {
+        return program().Format_PRG(0) + "|" + std::to_string(program().ProgramLayerNo) + "|" +
+               program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString();
+    }
+    std::string commonReply(const ByteBuffer& image, int id = 0)
+    {
+        return dump(2, id, kChannel, 0, 0, 1, body(commonPart("Hostile", image)));
+    }
+    std::string layerReply(const ByteBuffer& image) { return dump(2, 0, kChannel, 1, 0, 1, body(packed(image))); }
+    std::string algorithmReply(const ByteBuffer& image) { return dump(5, 0, kChannel, 0, 0, 1, body(packed(image))); }
+    std::string zoneReply(const ByteBuffer& block) { return dump(11, 0, 0, 2, 0, 1, body(packed(block))); }
+};
+
+struct Case {
+    const char* what;
+    // The reply with its field out of range, and the same reply with the field in range.
+    std::function<std::string(bool hostile)> reply;
+    const char* said;
+};
+
+TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
+{
+    const Case cases[] = {
+        {"layer count past a program's 32 layers",
+         [this](bool h) { return commonReply(commonWithIds(h ? 33 : 32)); },
+         "the program's common part: the layer count is 33, not 0-32"},
+        {"insert chain ID 16383",
+         [this](bool h) {
+             ByteBuffer c = commonWithIds(2);
+             c.setUInt16(84, h ? 16383 : 8191);
+             return commonReply(c);
+         },
+         "the insert FX chain ID is 16383, not 0-8191"},
+        {"second aux chain ID 65535",
+         [this](bool h) {
+             ByteBuffer c = commonWithIds(2);
+             c.setUInt16(108, h ? 65535 : 0);
+             return commonReply(c);
+         },
+         "the second aux FX chain ID is 65535"},
+        {"header ID 16383",
+         [this](bool h) { return commonReply(commonWithIds(2), h ? 16383 : 0); },
+         "the ID is 16383, not 0-8191"},
+        {"layer algorithm ID",
+         [this](bool h) {
+             ByteBuffer l = layerWithIds(5);
+             l.setByte(158, h ? 40 : 31);
+             return layerReply(l);
+         },
+         "layer 1: the algorithm ID is 10247, not 0-8191"},
+        {"layer key map ID",
+         [this](bool h) {
+             ByteBuffer l = layerWithIds(5);
+             l.setUInt16(142, h ? 8192 : 8191);
+             return layerReply(l);
+         },
+         "the first key map ID is 8192"},
+        {"layer insert chain ID",
+         [this](bool h) {
+             ByteBuffer l = layerWithIds(5);
+             l.setUInt16(276, h ? 12000 : 12);
+             return layerReply(l);
+         },
+         "the layer's insert FX chain ID is 12000"},
+        {"algorithm source past the last block output",
+         [this](bool h) {
+             ByteBuffer a = algorithmImage();
+             a.setByte(9, h ? 11 : 7);
+             return algorithmReply(a);
+         },
+         "the algorithm of layer 1: the source of block 3 input A is 11, not 0-10"},
+        {"algorithm output flag",
+         [this](bool h) {
+             ByteBuffer a = algorithmImage();
+             a.setByte(23, h ? 2 : 1);
+             return algorithmReply(a);
+         },
+         "the output flag of block 4 is 2, not 0-1"},
+        {"layer summary count",
+         [this](bool h) {
+             return dump(2, 0, kChannel, 3, 0, 1, std::string(1, char(h ? 33 : 1)) + body(packed(ByteBuffer(52))));
+         },
+         "the layer summary's layer count is 33, not 0-32"},
+        {"zone program ID",
+         [this](bool h) {
+             multitest::Zone z = multitest::makeZone(2, {true}, {false});
+             const std::size_t at = std::size_t(z.programGroup);
+             z.b[at] = h ? 0x40 : 0x1F;
+             z.b[at + 1] = 0x00;
+             return zoneReply(z.buffer());
+         },
+         "zone 1: the program ID is 16384, not 0-8191"},
+        {"multi base with 17 zones (refused before, now said)",
+         [this](bool h) {
+             ByteBuffer base = Program_Banks_Module::MtnSET().DATA.mid(MultiClass::kOffsetBase, MultiClass::kLenBase);
+             base.setByte(44, h ? 17 : 1);
+             std::string name = "Multi";
+             name.resize(20, ' ');
+             return dump(11, 0, 0, 0, 0, 1, name + body(packed(base)));
+         },
+         "multi base says 17 zones"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshObjects();
+        const std::string before = state();
+        fifo->Receive(c.reply(true));
+        EXPECT_EQ(state(), before) << "a refused reply changed the edit objects";
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_EQ(platform::noticeCount(), 1);
+        EXPECT_EQ(platform::noticeText().rfind(FIFOClass::kRefusedText, 0), 0u) << platform::noticeText();
+        EXPECT_NE(platform::noticeText().find(c.said), std::string::npos) << platform::noticeText();
+        EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+
+        platform::closeNotice();
+        fifo->Receive(c.reply(false));
+        EXPECT_NE(state(), before) << "the same reply in range was not stored";
+        EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    }
+}
+
+TEST_F(ReplyFieldChecks, AFloodOfRefusedRepliesMakesOneNoticeThatCounts)
+{
+    const std::string before = state();
+    constexpr int kFlood = 200;
+    for (int i = 0; i < kFlood; ++i) {
+        ByteBuffer c = commonWithIds(2);
+        c.setUInt16(84, unsigned(8192 + i));
+        fifo->Receive(commonReply(c, i % 2 ? 0 : 16383));
+    }
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(platform::noticeCount(), kFlood);
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows += w == platform::noticeWindow() && w->isVisible();
+    EXPECT_EQ(windows, 1);
+}
+
+TEST(ReplyFieldRows, EveryRowLiesInsideItsImageAndNamesItsField)
+{
+    struct Part {
+        std::span<const ReplyFields::Field> rows;
+        std::size_t size;
+    };
+    for (const Part& p : {Part{ReplyFields::programCommon(), MtnProgClass::kCommonSize},
+                          Part{ReplyFields::layer(), LayerIntClass::kImageSize}, Part{ReplyFields::algorithm(), 24}})
+        for (const ReplyFields::Field& f : p.rows) {
+            SCOPED_TRACE(f.what);
+            EXPECT_LT(std::max(f.high, f.low), p.size);
+            EXPECT_LE(f.min, f.max);
+            EXPECT_EQ(std::string(f.what).rfind("the ", 0), 0u);
+        }
+}
+
+} // namespace

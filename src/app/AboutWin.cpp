@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/BundlePictures.h"
 #include "app/Intr.h"
-#include "app/WindowKeyEvent.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
 

@@ -88,8 +88,8 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
 {
     TypeX = key;
-    // A zone's opening names its zone now: a later change of the current channel moves nothing.
-    MyChan = key == "Szone" ? D::CUR_CHANNEL : channel;
+    // The opening names its channel or zone: a later change of the current channel moves nothing.
+    MyChan = channel;
     if (key != "Pad")
         padControl_ = nullptr;
     ButNONE->setVisible(key == "Szone");
@@ -141,6 +141,13 @@ void ProgSelect::SelectObject(Int id)
     const std::string name = D::MtnOBJ ? D::MtnOBJ->Program[id].Name() : std::string();
     const std::string text = "ID# " + std::to_string(id) + "  " + name;
     StatPN->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+void ProgSelect::ResizeMe()
+{
+    ObjectSelector::ResizeMe();
+    if (ButNONE)
+        ButNONE->move(ButNONE->x(), ExitC->y());
 }
 
 void ProgSelect::paintEvent(QPaintEvent* e)

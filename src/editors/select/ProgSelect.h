@@ -40,6 +40,7 @@ public:
     static std::function<void()>& openLibrarian();
 
 protected:
+    void ResizeMe() override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 

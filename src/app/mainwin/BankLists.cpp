@@ -121,14 +121,8 @@ void AllPrograms(BankCont& bank)
 void FillList_Category(BankCont& bank, Int category)
 {
     bank.FrameView_prg->hideSearch();
-    IdNames rows;
-    for (const auto& row : storedPrograms(1, kLastId)) {
-        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(row.first)];
-        const bool take = category == 14 ? (!p.Zuvon() && p.FUN_Layer_Count() > 0 && p.is_FM(0)) : p.CatM() == category;
-        if (take)
-            rows.push_back(row);
-    }
-    listPrograms(bank, rows, category == 14 ? "FM Programs" : Program_Banks_Module::categoryMain(category));
+    const IdNames rows = D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : IdNames{};
+    listPrograms(bank, rows, StoredObjectLists::categoryHeading(category));
 }
 
 void BOrgClick_mlt(BankCont& bank, Int code)

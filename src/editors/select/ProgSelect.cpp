@@ -82,7 +82,26 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
         SelectObject(0);
         close();
     };
+    // The category frame: the main categories and the FM programs, three to a row.
+    for (Int n = 1; n <= 14; ++n) {
+        std::string caption = n == 14 ? std::string("FM") : StoredObjectLists::categoryHeading(n);
+        if (caption.empty())
+            caption = "Category " + std::to_string(n);
+        const int col = int((n - 1) % 3), row = int((n - 1) / 3);
+        Button_Class* b = makeButton(caption.c_str(), QRect(334 + col * 131, 156 + row * 28, 125, 20), 10, 95);
+        b->Click = [this, n] { FillList_Category(n); };
+        FrameCats.push_back(b);
+    }
     GridShow_Type(kFound);
+}
+
+void ProgSelect::FillList_Category(Int category)
+{
+    const StoredObjectLists::Rows rows =
+        D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
+    Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));
+    Grid->setRow(-1);
+    Grid->PaintMe();
 }
 
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
@@ -155,10 +174,15 @@ void ProgSelect::paintEvent(QPaintEvent* e)
     ObjectSelector::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect frame(325, 21, 403, 65);
     p.setPen(QColor(0x4A, 0x4E, 0x60));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+    for (const QRect frame : {QRect(325, 21, 403, 65), QRect(325, 126, 403, 180)})
+        p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+    p.setPen(QColor(0xCE, 0xCE, 0xCE));
+    QFont f("Arial");
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.drawText(334, 146, "Category:");
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

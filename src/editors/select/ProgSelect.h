@@ -8,6 +8,7 @@
 #include "platform/SingleWindow.h"
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QvrCont;
@@ -24,6 +25,8 @@ public:
     // The pads' program control the "Pad" key writes to (set by the pads' hook before ShowMe).
     void forPadControl(QvrCont* control) { padControl_ = control; }
     void SelectObject(Int id) override;
+    // A category button: the category's programs (1-13, 14 the FM programs), nothing applied.
+    void FillList_Category(Int category);
     std::string rowCaption(Int id, Int column) const override;
 
     std::string TypeX;
@@ -35,6 +38,7 @@ public:
     Button_Class* BFound = nullptr;
     Button_Class* BLib = nullptr;
     Button_Class* ButNONE = nullptr;
+    std::vector<Button_Class*> FrameCats;
 
     // The program librarian's opener (the application installs it).
     static std::function<void()>& openLibrarian();

@@ -42,6 +42,8 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectClipboards.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjectLists.h"
+#include "model/MultiTestImages.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
@@ -350,6 +352,19 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
     ASSERT_TRUE(clickRow(*w->Grid, 1));
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
+    // A category button lists that category's programs and applies none.
+    const int64_t category = 3;
+    ObjProgramClass& p = D::MtnOBJ->Program[4400];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReCatM(category);
+    sim().parameterMessages.clear();
+    ctl::click(*w->FrameCats[std::size_t(category - 1)], 10, 8);
+    EXPECT_EQ(w->Grid->Heading, StoredObjectLists::categoryHeading(category));
+    ASSERT_GE(w->Grid->getRows(), 1);
+    EXPECT_EQ(w->Grid->rowValue(w->Grid->getRows() - 1), 4400);
+    EXPECT_TRUE(sim().parameterMessages.empty());
+    ctl::click(*w->FrameCats[13], 10, 8);
+    EXPECT_EQ(w->Grid->Heading, "FM Programs");
     ctl::click(*w->ExitC, 10, 8);
     QApplication::processEvents();
     EXPECT_EQ(ProgSelect::existing(), nullptr);
@@ -357,9 +372,8 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
 
 TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
 {
-    platform::ByteBuffer multi = D::MtnOBJ->Multi[1].DATA;
-    ASSERT_FALSE(multi.empty());
-    D::MtnOBJ->Multi[4200].CopyFrom(multi);
+    std::vector<multitest::Zone> zones{multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))};
+    D::MtnOBJ->Multi[4200].CopyFrom(multitest::makeImage(zones, "Picked Multi"));
     SetupSel& w = SetupSel::instance();
     w.ShowMe("");
     ASSERT_TRUE(clickRow(*w.Grid, 4200));
@@ -401,6 +415,11 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
 {
     QvrVirPRGCont* zoneProgram = New_SetupModule::MLT_ZONE.at(93);
     ASSERT_NE(zoneProgram, nullptr);
+    for (Int id : {4300, 4301}) {
+        ObjProgramClass& p = D::MtnOBJ->Program[id];
+        p.CopyFrom(ObjProgramClass::InitialImage());
+        p.ReName(platform::ByteBuffer::fromString("Zone Choice " + std::to_string(id)));
+    }
     D::CUR_CHANNEL = 0;
     zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
     ProgSelect* w = ProgSelect::existing();
@@ -409,12 +428,12 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     EXPECT_EQ(w->MyChan, 3);
     EXPECT_TRUE(w->ButNONE->isVisibleTo(w));
     sim().parameterMessages.clear();
-    ASSERT_TRUE(clickRow(*w->Grid, 1));
+    ASSERT_TRUE(clickRow(*w->Grid, 4300));
     // A later change of the current channel does not move the target zone.
     D::CUR_CHANNEL = 5;
-    ASSERT_TRUE(clickRow(*w->Grid, 2));
+    ASSERT_TRUE(clickRow(*w->Grid, 4301));
     ASSERT_FALSE(sim().parameterMessages.empty());
-    EXPECT_EQ(lastValue(), 2);
+    EXPECT_EQ(lastValue(), 4301);
     ctl::click(*w->ButNONE, 10, 8);
     QApplication::processEvents();
     EXPECT_EQ(lastValue(), 0);

@@ -12,6 +12,7 @@
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "controls/VIMSearchCombo.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
@@ -48,11 +49,7 @@ void listMultis(BankCont& bank, const IdNames& rows)
 
 std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool withNumber)
 {
-    std::vector<std::pair<std::string, Int>> out;
-    out.reserve(rows.size());
-    for (const auto& [id, name] : rows)
-        out.emplace_back(withNumber ? std::to_string(id) + " " + name : name, id);
-    return out;
+    return VIMSearchCombo::searchRows(rows, withNumber);
 }
 
 

@@ -3,6 +3,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
+#include "controls/VIMSearchCombo.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -64,6 +65,15 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     BAZ->Click = [this] { GridShow_Type(kSorted); };
     BFound = makeButton("Found", QRect(429, 58, 88, 20), 11, 95);
     BFound->Click = [this] { GridShow_Type(kFound); };
+    BByName = makeButton("By Name", QRect(526, 29, 88, 20), 11, 95);
+    BByName->setToolTip("Search by Name");
+    BByName->Click = [this] { PrepareSearch(false); };
+    BByID = makeButton("By ID", QRect(526, 58, 88, 20), 11, 95);
+    BByID->setToolTip("Search by ID");
+    BByID->Click = [this] { PrepareSearch(true); };
+    SearchB = new VIMSearchCombo(this);
+    SearchB->setGeometry(526, 90, 183, 20);
+    SearchB->SearchResult = [this](Int id) { SelectObject(id); };
     BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
     BLib->Click = [] {
         if (openLibrarian())
@@ -95,8 +105,16 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     GridShow_Type(kFound);
 }
 
+void ProgSelect::PrepareSearch(bool byNumber)
+{
+    const StoredObjectLists::Rows rows =
+        D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, ObjProgramClass::kKind.typeCode, 1) : StoredObjectLists::Rows{};
+    SearchB->PREPARESEARCH(VIMSearchCombo::searchRows(rows, byNumber), byNumber);
+}
+
 void ProgSelect::FillList_Category(Int category)
 {
+    SearchB->hide();
     const StoredObjectLists::Rows rows =
         D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
     Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));

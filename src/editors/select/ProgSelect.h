@@ -12,6 +12,7 @@
 
 class QLabel;
 class QvrCont;
+class VIMSearchCombo;
 
 class ProgSelect : public ObjectSelector, public SingleWindow<ProgSelect> {
     friend class SingleWindow<ProgSelect>;
@@ -27,6 +28,8 @@ public:
     void SelectObject(Int id) override;
     // A category button: the category's programs (1-13, 14 the FM programs), nothing applied.
     void FillList_Category(Int category);
+    // "By Name" / "By ID": the search box over the stored programs; a hit is applied like a click.
+    void PrepareSearch(bool byNumber);
     std::string rowCaption(Int id, Int column) const override;
 
     std::string TypeX;
@@ -37,6 +40,9 @@ public:
     Button_Class* BAZ = nullptr;
     Button_Class* BFound = nullptr;
     Button_Class* BLib = nullptr;
+    Button_Class* BByName = nullptr;
+    Button_Class* BByID = nullptr;
+    VIMSearchCombo* SearchB = nullptr;
     Button_Class* ButNONE = nullptr;
     std::vector<Button_Class*> FrameCats;
 

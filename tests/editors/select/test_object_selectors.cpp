@@ -22,6 +22,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirCan.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/VIMSearchCombo.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/ParControlRow.h"
 #include "editors/fx/auxfx/Master_AFX.h"
@@ -49,6 +50,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -365,6 +367,19 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_TRUE(sim().parameterMessages.empty());
     ctl::click(*w->FrameCats[13], 10, 8);
     EXPECT_EQ(w->Grid->Heading, "FM Programs");
+    // "By Name": the search box over the stored programs; a hit is applied like a click.
+    ctl::click(*w->BByName, 10, 8);
+    ASSERT_TRUE(w->SearchB->isVisible());
+    const int row = w->SearchB->findData(QVariant::fromValue<qlonglong>(4400));
+    ASSERT_GE(row, 0);
+    emit w->SearchB->activated(row);
+    EXPECT_EQ(w->Cur_Obj, 4400);
+    // "By ID": a number typed and confirmed picks the row at that position.
+    ctl::click(*w->BByID, 10, 8);
+    EXPECT_TRUE(w->SearchB->numberSearch());
+    w->SearchB->setEditText("1");
+    ctl::key(*w->SearchB->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->Cur_Obj, 1);
     ctl::click(*w->ExitC, 10, 8);
     QApplication::processEvents();
     EXPECT_EQ(ProgSelect::existing(), nullptr);

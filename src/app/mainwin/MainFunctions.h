@@ -24,7 +24,8 @@ void BarButClick(Int code);
 // Openers the windows install by name: "global", "aux-fx", "mixer", "mixer-receive",
 // "write-program", "write-multi", "edit-program" (installed by the editor commands), "edit-multi",
 // "edit-organ" (the organ window), "controls", "info", "librarian",
-// and the pop-up menus "file-program", "midi-program", "file-multi" (given the screen point).
+// and the pop-up menus "file-program", "midi-program", "file-multi", "midi-multi" (given the
+// screen point).
 using Opener = std::function<void(Int x, Int y)>;
 void setOpener(const std::string& name, Opener opener);
 // Runs the named opener; false (and a log line) when none is installed.

@@ -5,6 +5,7 @@
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ObjectSelectors.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/select/SetupSel.h"
 
 namespace SelectorWiring {
 
@@ -17,6 +18,7 @@ void install()
     });
     Menu_Module::installBankMenus();
     ProgSelect::openLibrarian() = [] { TMAIN_Module::open("librarian"); };
+    SetupSel::toMultiMode() = [] { TMAIN_Module::Belmar_SelectMode(0); };
 }
 
 } // namespace SelectorWiring

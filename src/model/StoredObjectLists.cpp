@@ -1,6 +1,7 @@
 #include "model/StoredObjectLists.h"
 
 #include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +54,23 @@ Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first)
     if (sortByNames)
         sortByName(rows);
     return rows;
+}
+
+Rows programsOfCategory(const MtnClass& store, Int category)
+{
+    Rows rows;
+    for (auto& row : stored(store, ObjProgramClass::kKind.typeCode, 1)) {
+        const ObjProgramClass& p = store.Program[row.first];
+        const bool take = category == 14 ? (!p.Zuvon() && p.FUN_Layer_Count() > 0 && p.is_FM(0)) : p.CatM() == category;
+        if (take)
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string categoryHeading(Int category)
+{
+    return category == 14 ? "FM Programs" : Program_Banks_Module::categoryMain(category);
 }
 
 std::vector<Int> gridIds(const Rows& rows)

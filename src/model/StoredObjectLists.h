@@ -22,6 +22,11 @@ Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId);
 void sortByName(Rows& rows);
 // The same rows, sorted by name when asked (the selectors' "Found", "Sorted A...Z" and "User").
 Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first);
+// The stored programs of a main category (1-13), or the FM programs (14), ascending ID.
+Rows programsOfCategory(const MtnClass& store, Int category);
+// The heading of such a list: the category's name, "FM Programs" for 14.
+std::string categoryHeading(Int category);
+
 // The grid's ID list of the rows: entry 0 is a placeholder the grid skips.
 std::vector<Int> gridIds(const Rows& rows);
 // An ID from outside (a saved order, a list text) that may index the store: 1-8191, or 0.

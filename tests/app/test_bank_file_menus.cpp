@@ -92,8 +92,9 @@ TEST_F(BankFileMenus, TheBanksButtonsOfferTheirMenus)
                                                                  {"-", 0},
                                                                  {"Load/Write Multi Arrangement from File", 4},
                                                                  {"Save Multi Arrangement As...", 3}}));
-    EXPECT_EQ(rows(M::multiMidiItems()), (std::vector<std::pair<std::string, Int>>{
-                                             {"Receive Multi All  Data", 2}, {"-", 0}, {"Send Multi All Data ", 3}}));
+    ASSERT_TRUE(TMAIN_Module::open("midi-multi", 10, 10));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, Int>>{
+                           {"Receive Multi All  Data", 2}, {"-", 0}, {"Send Multi All Data ", 3}}));
 }
 
 TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)

@@ -11,10 +11,12 @@
 #include "editors/select/SongSelect.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
 #include "tables/FXALGModule.h"
 
 #include <QApplication>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -30,6 +32,13 @@ platform::ByteBuffer named(const std::string& name, std::size_t body)
     return image;
 }
 
+// The stored FX preset of each algorithm used below.
+std::map<Int, Int>& presetOf()
+{
+    static std::map<Int, Int> m;
+    return m;
+}
+
 platform::ByteBuffer chain(const std::string& name, const std::vector<Int>& algorithms)
 {
     platform::ByteBuffer image = named(name, 0);
@@ -40,7 +49,8 @@ platform::ByteBuffer chain(const std::string& name, const std::vector<Int>& algo
     int k = 0;
     for (Int alg : algorithms) {
         platform::ByteBuffer box(8);
-        box.setUInt16(0, 4500 + k++);
+        box.setUInt16(0, unsigned(presetOf()[alg]));
+        ++k;
         box.setUInt16(4, unsigned(alg));
         box.setUInt16(6, 1);
         box.append(platform::ByteBuffer::fromBytes({0, 1}));
@@ -70,6 +80,7 @@ void fillStore(MtnClass& store)
         platform::ByteBuffer p = named(presets[i], 40);
         p.setUInt16(22, unsigned(std::vector<Int>{rvrb, chor, dly, eq, cmpr, rvrb}[std::size_t(i)]));
         store.FX_Box[4500 + i].CopyFrom(p);
+        presetOf().emplace(std::vector<Int>{rvrb, chor, dly, eq, cmpr, rvrb}[std::size_t(i)], 4500 + i);
     }
     const char* const chains[] = {"Big Hall", "Chorus Room", "Slap Delay", "Vocal Chain", "Drum Bus", "Dark Plate",
                                   "Space Echo", "Clean Amp", "Stadium", "Wide Keys"};
@@ -84,13 +95,23 @@ void fillStore(MtnClass& store)
     const char* const songs[] = {"Funk Groove", "Slow Ballad", "Latin 2", "Shuffle", "Drum & Bass"};
     for (int i = 0; i < 5; ++i)
         store.Song[4096 + i].CopyFrom(named(songs[i], 300 + 40 * i));
+    // The category names the data files give at start-up.
+    const char* const categories[] = {"Piano", "Keys", "Organ", "Strings", "Brass", "Winds", "Lead",
+                                      "Pad", "Bass", "Guitar", "Drums", "Effects", "Vocal"};
+    for (int i = 0; i < 13; ++i)
+        if (Program_Banks_Module::CategoryPrg_M[std::size_t(i + 1)].empty())
+            Program_Banks_Module::CategoryPrg_M[std::size_t(i + 1)] = categories[i];
     const char* const programs[] = {"Grand Piano", "Warm Pad", "Brass Section", "Fretless", "Glass Bells",
                                     "Strings", "Organ Full", "Lead Saw"};
     for (int i = 0; i < 8; ++i) {
         ObjProgramClass& p = store.Program[1 + i];
         p.CopyFrom(ObjProgramClass::InitialImage());
         p.ReName(platform::ByteBuffer::fromString(programs[i]));
+        p.ReCatM(1 + i % 6);
     }
+    // Two programs play the vocal chain, so its usage lists them.
+    store.Program[2].Change_Insert(4099);
+    store.Program[5].Change_Insert(4099);
 }
 
 screenshots::Sheet sheet("selectors", [](const screenshots::Output& out) {

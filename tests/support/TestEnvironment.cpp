@@ -25,7 +25,9 @@
 #include "editors/info/VinfoP.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
+#include "editors/select/ArpSelect.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/select/SetupSel.h"
 #include "editors/select/SongSelect.h"
 #include "model/ObjectClipboards.h"
 #include "model/VP_Module.h"
@@ -118,6 +120,8 @@ void resetEditorState()
     destroyWindow<SongSelect>();
     destroyWindow<FXSelectPstID>();
     destroyWindow<ProgSelect>();
+    destroyWindow<SetupSel>();
+    destroyWindow<ArpSelect>();
     ObjectClipboards::clearAll();
     destroyWindow<controls::Cnt_POP_nor>();
     destroyWindow<controls::Cnt_POP_mod>();

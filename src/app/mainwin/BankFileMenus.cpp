@@ -198,6 +198,7 @@ void installBankMenus()
     TMAIN_Module::setOpener("file-program", [bank](Int x, Int y) { PopUpPrgFile(bank(), x, y); });
     TMAIN_Module::setOpener("midi-program", [bank](Int x, Int y) { PopUpPrgMIDI(bank(), x, y); });
     TMAIN_Module::setOpener("file-multi", [](Int x, Int y) { PopUpSetupFile(x, y); });
+    TMAIN_Module::setOpener("midi-multi", [](Int x, Int y) { PopUpSetupMIDI(x, y); });
     TMAIN_Module::setOpener("program-file-save", [](Int id, Int channel) { SaveProgramArrangement(id, channel); });
     TMAIN_Module::setOpener("program-file-load", [](Int id, Int channel) { LoadProgramArrangement(id, channel); });
 }

@@ -39,8 +39,8 @@ void LoadProgramArrangement(Int id, Int channel);
 void SaveMultiArrangement(Int id);
 void LoadMultiArrangement(Int id);
 
-// Installs the openers "file-program", "midi-program", "file-multi", "program-file-save" and
-// "program-file-load".
+// Installs the openers "file-program", "midi-program", "file-multi", "midi-multi",
+// "program-file-save" and "program-file-load".
 void installBankMenus();
 
 } // namespace Menu_Module

@@ -12,6 +12,7 @@
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "controls/VIMSearchCombo.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
@@ -48,11 +49,7 @@ void listMultis(BankCont& bank, const IdNames& rows)
 
 std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool withNumber)
 {
-    std::vector<std::pair<std::string, Int>> out;
-    out.reserve(rows.size());
-    for (const auto& [id, name] : rows)
-        out.emplace_back(withNumber ? std::to_string(id) + " " + name : name, id);
-    return out;
+    return VIMSearchCombo::searchRows(rows, withNumber);
 }
 
 
@@ -121,14 +118,8 @@ void AllPrograms(BankCont& bank)
 void FillList_Category(BankCont& bank, Int category)
 {
     bank.FrameView_prg->hideSearch();
-    IdNames rows;
-    for (const auto& row : storedPrograms(1, kLastId)) {
-        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(row.first)];
-        const bool take = category == 14 ? (!p.Zuvon() && p.FUN_Layer_Count() > 0 && p.is_FM(0)) : p.CatM() == category;
-        if (take)
-            rows.push_back(row);
-    }
-    listPrograms(bank, rows, category == 14 ? "FM Programs" : Program_Banks_Module::categoryMain(category));
+    const IdNames rows = D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : IdNames{};
+    listPrograms(bank, rows, StoredObjectLists::categoryHeading(category));
 }
 
 void BOrgClick_mlt(BankCont& bank, Int code)

@@ -1,6 +1,7 @@
 #include "app/mainwin/ButtonFrame.h"
 
 #include "controls/Button_Class.h"
+#include "controls/VIMSearchCombo.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -42,79 +43,24 @@ QComboBox* ButtonFrame::searchBox(int left, int top, int width)
 {
     if (search_)
         return search_;
-    search_ = new QComboBox(this);
-    search_->setEditable(true);
-    search_->setInsertPolicy(QComboBox::NoInsert);
+    search_ = new VIMSearchCombo(this);
     search_->setGeometry(left, top, width, 20);
-    search_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    search_->completer()->setFilterMode(Qt::MatchContains);
-    search_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    search_->setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
-                           "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
-                           "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
-    connect(search_, &QComboBox::activated, this, [this](int index) {
-        // A number search takes the typed position, not the row the completion matched.
-        if (!byNumber_)
-            report(index);
-    });
-    search_->installEventFilter(this);
-    if (search_->lineEdit())
-        search_->lineEdit()->installEventFilter(this);
-    search_->hide();
+    search_->SearchResult = [this](Int id) {
+        if (SearchResult)
+            SearchResult(id);
+    };
     return search_;
 }
 
-void ButtonFrame::report(int row)
-{
-    if (row < 0 || row >= search_->count() || !SearchResult)
-        return;
-    const QVariant id = search_->itemData(row);
-    if (id.isValid() && id.toLongLong() > 0)
-        SearchResult(Int(id.toLongLong()));
-}
-
-bool ButtonFrame::reportTypedPosition()
-{
-    bool ok = false;
-    const qlonglong n = search_->currentText().trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || n > search_->count())
-        return false;
-    report(int(n - 1));
-    return true;
-}
-
-bool ButtonFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool ours = search_ && (watched == search_ || watched == search_->lineEdit());
-    if (ours && byNumber_ && search_->isVisible()) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                reportTypedPosition();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && watched == search_->lineEdit()) {
-            reportTypedPosition();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
+QComboBox* ButtonFrame::searchBox() const { return search_; }
 
 void ButtonFrame::prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber)
 {
-    if (!search_)
-        return;
-    byNumber_ = byNumber;
-    search_->blockSignals(true);
-    search_->clear();
-    for (const auto& [text, id] : rows)
-        search_->addItem(QString::fromStdString(text), QVariant::fromValue<qlonglong>(id));
-    search_->setCurrentIndex(-1);
-    search_->clearEditText();
-    search_->blockSignals(false);
-    search_->show();
-    search_->setFocus();
+    if (search_)
+        search_->PREPARESEARCH(rows, byNumber);
 }
+
+bool ButtonFrame::numberSearch() const { return search_ && search_->numberSearch(); }
 
 void ButtonFrame::hideSearch()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A titled frame of the bank browser: a coloured band with its caption ("CATEGORY", "VIEW") and
-// key-face buttons below it, and optionally a search box (an editable list with completion
-// over the entries it was given) that reports the chosen entry's object ID.
+// key-face buttons below it, and optionally the search box (controls/VIMSearchCombo) that reports
+// the chosen entry's object ID.
 #include <QWidget>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 class Button_Class;
 class QComboBox;
+class VIMSearchCombo;
 
 class ButtonFrame : public QWidget {
 public:
@@ -24,12 +25,12 @@ public:
 
     // The search box, made on first use at its place in the frame, hidden.
     QComboBox* searchBox(int left, int top, int width);
-    QComboBox* searchBox() const { return search_; }
+    QComboBox* searchBox() const;
     // Fills the box with (text, ID) rows, empties its text, shows it and gives it the focus. In a
     // number search, a number typed and confirmed with Return or Enter (or left by moving the
     // focus away) picks the row at that position, counted from 1 in list order.
     void prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber = false);
-    bool numberSearch() const { return byNumber_; }
+    bool numberSearch() const;
     void hideSearch();
     // Raised with the ID of the row chosen in the search box.
     std::function<void(Int id)> SearchResult;
@@ -39,14 +40,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string caption_;
     std::vector<Button_Class*> buttons_;
-    QComboBox* search_ = nullptr;
-    bool byNumber_ = false;
-    // Reports the row at the typed position; false when the text names no row.
-    bool reportTypedPosition();
-    void report(int row);
+    VIMSearchCombo* search_ = nullptr;
 };

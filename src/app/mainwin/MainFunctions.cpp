@@ -64,10 +64,7 @@ void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int hei
     switch (functionType) {
     case 1: open(prg ? "edit-program" : "edit-multi"); break;
     case 2: open(prg ? "file-program" : "file-multi", below.x(), below.y()); break;
-    case 3:
-        if (prg)
-            open("midi-program", below.x(), below.y());
-        break;
+    case 3: open(prg ? "midi-program" : "midi-multi", below.x(), below.y()); break;
     case 4: prg ? BarButClick(3) : void(open("write-multi")); break;
     default: break;
     }

@@ -212,9 +212,10 @@ void ObjectSelector::ResizeMe()
         return;
     }
     const int top = Grid->y();
-    const int rows = std::max(0, (height() - top - 24 - footMargin + 18) / 20);
+    const int rows = std::max(0, (height() - top - 24 - footMargin) / 20);
     Grid->resize(Grid->width(), rows * 20 + 24);
-    ExitC->move(width() - 62, height() - 32);
+    // "OK" stays at the foot of the window.
+    ExitC->move(ExitC->x(), height() - 36);
     Grid->PaintMe();
 }
 

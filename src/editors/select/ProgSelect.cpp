@@ -3,6 +3,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
+#include "controls/VIMSearchCombo.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -64,6 +65,15 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     BAZ->Click = [this] { GridShow_Type(kSorted); };
     BFound = makeButton("Found", QRect(429, 58, 88, 20), 11, 95);
     BFound->Click = [this] { GridShow_Type(kFound); };
+    BByName = makeButton("By Name", QRect(526, 29, 88, 20), 11, 95);
+    BByName->setToolTip("Search by Name");
+    BByName->Click = [this] { PrepareSearch(false); };
+    BByID = makeButton("By ID", QRect(526, 58, 88, 20), 11, 95);
+    BByID->setToolTip("Search by ID");
+    BByID->Click = [this] { PrepareSearch(true); };
+    SearchB = new VIMSearchCombo(this);
+    SearchB->setGeometry(526, 90, 183, 20);
+    SearchB->SearchResult = [this](Int id) { SelectObject(id); };
     BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
     BLib->Click = [] {
         if (openLibrarian())
@@ -82,14 +92,41 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
         SelectObject(0);
         close();
     };
+    // The category frame: the main categories and the FM programs, three to a row.
+    for (Int n = 1; n <= 14; ++n) {
+        std::string caption = n == 14 ? std::string("FM") : StoredObjectLists::categoryHeading(n);
+        if (caption.empty())
+            caption = "Category " + std::to_string(n);
+        const int col = int((n - 1) % 3), row = int((n - 1) / 3);
+        Button_Class* b = makeButton(caption.c_str(), QRect(334 + col * 131, 156 + row * 28, 125, 20), 10, 95);
+        b->Click = [this, n] { FillList_Category(n); };
+        FrameCats.push_back(b);
+    }
     GridShow_Type(kFound);
+}
+
+void ProgSelect::PrepareSearch(bool byNumber)
+{
+    const StoredObjectLists::Rows rows =
+        D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, ObjProgramClass::kKind.typeCode, 1) : StoredObjectLists::Rows{};
+    SearchB->PREPARESEARCH(VIMSearchCombo::searchRows(rows, byNumber), byNumber);
+}
+
+void ProgSelect::FillList_Category(Int category)
+{
+    SearchB->hide();
+    const StoredObjectLists::Rows rows =
+        D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
+    Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));
+    Grid->setRow(-1);
+    Grid->PaintMe();
 }
 
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
 {
     TypeX = key;
-    // A zone's opening names its zone now: a later change of the current channel moves nothing.
-    MyChan = key == "Szone" ? D::CUR_CHANNEL : channel;
+    // The opening names its channel or zone: a later change of the current channel moves nothing.
+    MyChan = channel;
     if (key != "Pad")
         padControl_ = nullptr;
     ButNONE->setVisible(key == "Szone");
@@ -143,15 +180,27 @@ void ProgSelect::SelectObject(Int id)
     StatPN->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
+void ProgSelect::ResizeMe()
+{
+    ObjectSelector::ResizeMe();
+    if (ButNONE)
+        ButNONE->move(ButNONE->x(), ExitC->y());
+}
+
 void ProgSelect::paintEvent(QPaintEvent* e)
 {
     ObjectSelector::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect frame(325, 21, 403, 65);
     p.setPen(QColor(0x4A, 0x4E, 0x60));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+    for (const QRect frame : {QRect(325, 21, 403, 65), QRect(325, 126, 403, 180)})
+        p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+    p.setPen(QColor(0xCE, 0xCE, 0xCE));
+    QFont f("Arial");
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.drawText(334, 146, "Category:");
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

@@ -8,9 +8,11 @@
 #include "platform/SingleWindow.h"
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QvrCont;
+class VIMSearchCombo;
 
 class ProgSelect : public ObjectSelector, public SingleWindow<ProgSelect> {
     friend class SingleWindow<ProgSelect>;
@@ -24,6 +26,10 @@ public:
     // The pads' program control the "Pad" key writes to (set by the pads' hook before ShowMe).
     void forPadControl(QvrCont* control) { padControl_ = control; }
     void SelectObject(Int id) override;
+    // A category button: the category's programs (1-13, 14 the FM programs), nothing applied.
+    void FillList_Category(Int category);
+    // "By Name" / "By ID": the search box over the stored programs; a hit is applied like a click.
+    void PrepareSearch(bool byNumber);
     std::string rowCaption(Int id, Int column) const override;
 
     std::string TypeX;
@@ -34,12 +40,17 @@ public:
     Button_Class* BAZ = nullptr;
     Button_Class* BFound = nullptr;
     Button_Class* BLib = nullptr;
+    Button_Class* BByName = nullptr;
+    Button_Class* BByID = nullptr;
+    VIMSearchCombo* SearchB = nullptr;
     Button_Class* ButNONE = nullptr;
+    std::vector<Button_Class*> FrameCats;
 
     // The program librarian's opener (the application installs it).
     static std::function<void()>& openLibrarian();
 
 protected:
+    void ResizeMe() override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 

@@ -4,6 +4,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/select/ProgSelect.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Exceptions.h"
@@ -24,6 +25,8 @@ public:
         case Route::STP_ShowMenu: STP_ShowMenu(c, call.layer, call.param, call.dx, call.dy); break;
         case Route::STP_Par_MouseUp: STP_Par_MouseUp(c, call.layer, call.param, call.value); break;
         case Route::STP_RightClick: STP_RightClick(c, call.layer, call.param); break;
+        // The zone program's value menu is the program chooser for that zone.
+        case Route::ProgSelect_ShowMe: ProgSelect::instance().ShowMe("Szone", call.layer, call.value); break;
         default:
             controls::logLine(std::string(controls::routeName(call.route)) + " of setup control " +
                               std::to_string(c.xIndex) + ": not served here");

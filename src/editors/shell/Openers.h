@@ -5,7 +5,7 @@
 // is not available yet. Names in use: "global", "aux-fx", "mixer", "mixer-receive",
 // "write-program", "write-multi", "edit-program" (installed by the editor commands),
 // "edit-multi", "edit-organ" (the organ window), "controls", "info", "librarian", and the pop-up
-// menus "file-program", "midi-program", "file-multi" (given the screen point).
+// menus "file-program", "midi-program", "file-multi", "midi-multi" (given the screen point).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The object selectors on the whole editor and the simulated instrument, with real mouse and key
 // events: the FX chain selector from the program's insert control, the layer, the multi and the
 // master FX window; the song selector; the FX preset selector from the rack's "Select"; the
-// program chooser from the pads' program control. A pick lands in the slot the window was
+// program chooser from the pads' program control; the multi and arpeggiator preset selectors. A pick lands in the slot the window was
 // opened for (edit object, parameter message, the instrument's copy); "SELECT NONE", OK and
 // Escape; the row menu's paste is asked once and sent once.
 #include "app/App.h"
@@ -22,13 +22,19 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirCan.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/VIMSearchCombo.h"
+#include "app/mainwin/MainFunctions.h"
+#include "controls/ParControlRow.h"
+#include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "editors/select/ArpSelect.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/select/SetupSel.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/ObjectModule.h"
@@ -37,11 +43,14 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectClipboards.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjectLists.h"
+#include "model/MultiTestImages.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -214,7 +223,19 @@ TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
     layer.close();
     QApplication::processEvents();
 
-    // The master's aux 1 override, from the "Master FX" window's send row: the master's chain.
+    // The "Master FX" window's send row chain strip: the master's own aux 1 chain (its override),
+    // not a program's aux chain of the row's channel.
+    ASSERT_TRUE(TMAIN_Module::open("aux-fx"));
+    Master_AFX* fx = Master_AFX::existing();
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->ParAux1->Click_FX);
+    fx->ParAux1->Click_FX(3);
+    FXSelect* fromRow = FXSelect::existing();
+    ASSERT_NE(fromRow, nullptr);
+    EXPECT_EQ(fromRow->Mode, 701);
+    fromRow->close();
+    fx->close();
+    QApplication::processEvents();
     FXSelect& master = chainSelector(701, 0, 0, 0);
     EXPECT_EQ(master.windowTitle(), "Master AUX 1 Override");
     EXPECT_FALSE(master.ButEDIT->isVisibleTo(&master));
@@ -333,7 +354,103 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
     ASSERT_TRUE(clickRow(*w->Grid, 1));
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
+    // A category button lists that category's programs and applies none.
+    const int64_t category = 3;
+    ObjProgramClass& p = D::MtnOBJ->Program[4400];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReCatM(category);
+    sim().parameterMessages.clear();
+    ctl::click(*w->FrameCats[std::size_t(category - 1)], 10, 8);
+    EXPECT_EQ(w->Grid->Heading, StoredObjectLists::categoryHeading(category));
+    ASSERT_GE(w->Grid->getRows(), 1);
+    EXPECT_EQ(w->Grid->rowValue(w->Grid->getRows() - 1), 4400);
+    EXPECT_TRUE(sim().parameterMessages.empty());
+    ctl::click(*w->FrameCats[13], 10, 8);
+    EXPECT_EQ(w->Grid->Heading, "FM Programs");
+    // "By Name": the search box over the stored programs; a hit is applied like a click.
+    ctl::click(*w->BByName, 10, 8);
+    ASSERT_TRUE(w->SearchB->isVisible());
+    const int row = w->SearchB->findData(QVariant::fromValue<qlonglong>(4400));
+    ASSERT_GE(row, 0);
+    emit w->SearchB->activated(row);
+    EXPECT_EQ(w->Cur_Obj, 4400);
+    // "By ID": a number typed and confirmed picks the row at that position.
+    ctl::click(*w->BByID, 10, 8);
+    EXPECT_TRUE(w->SearchB->numberSearch());
+    w->SearchB->setEditText("1");
+    ctl::key(*w->SearchB->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->Cur_Obj, 1);
     ctl::click(*w->ExitC, 10, 8);
     QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
+{
+    std::vector<multitest::Zone> zones{multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))};
+    D::MtnOBJ->Multi[4200].CopyFrom(multitest::makeImage(zones, "Picked Multi"));
+    SetupSel& w = SetupSel::instance();
+    w.ShowMe("");
+    ASSERT_TRUE(clickRow(*w.Grid, 4200));
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 2000));
+    EXPECT_TRUE(w.isVisible());
+    ctl::key(w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(SetupSel::existing(), nullptr);
+}
+
+TEST_F(Selectors, TheArpPresetSelectorHandsThePresetToItsControl)
+{
+    platform::ByteBuffer preset = platform::ByteBuffer::fromString(std::string("Up Down 8") + std::string(11, '\0'));
+    preset.append(platform::ByteBuffer(80));
+    D::MtnOBJ->Arp_Obj[4500].CopyFrom(preset);
+    QvrVirPRGCont* control = New_MasterModule::MSTPAR(3162); // a control of range 0-8191
+    ASSERT_NE(control, nullptr);
+    ArpSelect& w = ArpSelect::instance();
+    w.ShowArpSelect(33, control);
+    EXPECT_EQ(w.Grid->Heading, "Found:");
+    ASSERT_TRUE(clickRow(*w.Grid, 4500));
+    EXPECT_EQ(D::MtnMASTER->read_Master(3162), 4500);
+    // The view button steps through the views.
+    ctl::click(*w.ButView, 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "Sorted A...Z:");
+    ctl::click(*w.ButView, 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "All Presets:");
+    ctl::click(*w.ButView, 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "User:");
+    ctl::click(*w.ButView, 10, 8);
+    EXPECT_EQ(w.Grid->Heading, "Found:");
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpSelect_win);
+}
+
+TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
+{
+    QvrVirPRGCont* zoneProgram = New_SetupModule::MLT_ZONE.at(93);
+    ASSERT_NE(zoneProgram, nullptr);
+    for (Int id : {4300, 4301}) {
+        ObjProgramClass& p = D::MtnOBJ->Program[id];
+        p.CopyFrom(ObjProgramClass::InitialImage());
+        p.ReName(platform::ByteBuffer::fromString("Zone Choice " + std::to_string(id)));
+    }
+    D::CUR_CHANNEL = 0;
+    zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeX, "Szone");
+    EXPECT_EQ(w->MyChan, 3);
+    EXPECT_TRUE(w->ButNONE->isVisibleTo(w));
+    sim().parameterMessages.clear();
+    ASSERT_TRUE(clickRow(*w->Grid, 4300));
+    // A later change of the current channel does not move the target zone.
+    D::CUR_CHANNEL = 5;
+    ASSERT_TRUE(clickRow(*w->Grid, 4301));
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(lastValue(), 4301);
+    ctl::click(*w->ButNONE, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(lastValue(), 0);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }

@@ -1,0 +1,77 @@
+#include "editors/select/ArpSelect.h"
+
+#include "controls/Button_Class.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
+
+#include <QCloseEvent>
+
+namespace D = Declaration_Module;
+using Int = ArpSelect::Int;
+
+ArpSelect::ArpSelect() : ObjectSelector(ObjArpClass::kKind.typeCode, "All Presets:", QColor(0x32, 0x34, 0x38))
+{
+    setWindowTitle("Arp Preset Select");
+    setMinimumSize(360, 428);
+    setMaximumSize(2000, 2000);
+    resize(360, 472);
+    attachWindow(this, {.openFlag = &D::ArpSelect_win, .openCount = nullptr, .closesOnModeChange = true,
+                        .frontEditorCode = 0, .editCommands = {}});
+    Grid->setGeometry(0, 22, 290, 440);
+    Grid->Initialize(40, 124, 100, 3, QColor(0x14, 0x16, 0x18));
+    Grid->SetCustomColors(9, false);
+    Grid->ColorForeCatM = QColor(0xC1, 0x61, 0x00);
+    ButView->setGeometry(131, 2, 62, 18);
+    // The view button shows the next view at each click.
+    ButView->Click = [this] { GridShow_Type(GridMode % 4 + 1); };
+    ExitC->setGeometry(300, 434, 52, 18);
+    ButLib->raise();
+    GridShow_Type(kFound);
+}
+
+void ArpSelect::ShowArpSelect(Int domain, QvrVirPRGCont* control)
+{
+    DomX = domain;
+    APR_PST = control;
+    Grid->PaintMe();
+    show();
+    raise();
+    activateWindow();
+    Grid->setFocus();
+}
+
+std::string ArpSelect::rowCaption(Int id, Int column) const
+{
+    if (column == 2 && D::MtnOBJ && id >= 1 && id <= StoredObjectLists::kLastId)
+        return D::MtnOBJ->Arp_Obj[id].getMode();
+    return ObjectSelector::rowCaption(id, column);
+}
+
+void ArpSelect::SelectObject(Int id)
+{
+    if (id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    Cur_Obj = id;
+    // The control takes IDs within its range; only a preset it took is shown in the editor.
+    if (!APR_PST || id < APR_PST->Min || id > APR_PST->Max)
+        return;
+    APR_PST->PutValue(0, D::CUR_CHANNEL, id);
+    if (!D::MtnOBJ || !D::MtnOBJ->Arp_Obj[id].OK())
+        return;
+    try {
+        D::MtnOBJ->Arp_Obj[id].DisplayPreset();
+    } catch (const platform::RuntimeException&) {
+        // A damaged preset is not shown.
+    }
+}
+
+void ArpSelect::closeEvent(QCloseEvent* e)
+{
+    APR_PST = nullptr;
+    forgetInstance();
+    ObjectSelector::closeEvent(e);
+}

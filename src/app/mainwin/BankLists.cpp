@@ -55,18 +55,6 @@ std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool wi
 
 } // namespace
 
-IdNames storedPrograms(Int first, Int last)
-{
-    return D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, ObjProgramClass::kKind.typeCode, first, last) : IdNames{};
-}
-
-IdNames storedMultis(Int first, Int last)
-{
-    return D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, ObjMultiClass::kKind.typeCode, first, last) : IdNames{};
-}
-
-void sortByName(IdNames& rows) { StoredObjectLists::sortByName(rows); }
-
 void BOrgClick_prg(BankCont& bank, Int code)
 {
     bank.FrameView_prg->hideSearch();

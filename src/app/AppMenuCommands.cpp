@@ -1,6 +1,7 @@
 // The application's menu commands, registered by menu item name, and the Edit-menu state that
 // follows the front editor.
 #include "app/App.h"
+#include "app/HelpWindow.h"
 
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
@@ -67,12 +68,6 @@ bool transmit(int64_t kind)
 bool edit(const char* letter)
 {
     Win_Manage_Module::FRM_Function(letter);
-    return true;
-}
-
-bool openAddress(const std::string& address)
-{
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     return true;
 }
 
@@ -183,7 +178,7 @@ void App::_ApplicationAddMenuHandlers()
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
         {"HelpAbout", [] { return notAvailable("the About window"); }},
-        {"HelpHelpOnLine", [this] { return openAddress(helpPageAddress); }},
+        {"HelpHelpOnLine", [] { return HelpWindow::showDocumentation(); }},
         {"EditCopy", [] { return edit("c"); }},
         {"EditPaste", [] { return edit("p"); }},
         {"EditRename", [] { return edit("r"); }},
@@ -209,7 +204,7 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataKeyMaps", [] { return transmit(480); }},
         {"DebugNRPNMonitor", [] { return notAvailable("the NRPNs window"); }},
         {"ReceiveDataFXPresets", [] { return receive(1313); }},
-        {"HelpUsersGuide", [this] { return openAddress(usersGuideAddress); }},
+        {"HelpUsersGuide", [] { return HelpWindow::showDocumentation(); }},
         {"DebugToolsZuvSegmentdump", [] { return notAvailable("the Zuv deb window"); }},
         {"DebugToolsDebugVPt", [] { return notAvailable("the VPT deb window"); }},
         {"DebugDebugFX", [] { return notAvailable("the Zone deb window"); }},

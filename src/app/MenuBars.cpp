@@ -41,6 +41,7 @@ constexpr Entry kEntries[] = {
     {Kind::Item, "ModePROGRAM", "Program"},
     {Kind::Item, "ModeSETUP", "Multi"},
     {Kind::Item, "ModeMASTER", "Global Settings"},
+    {Kind::Item, "EffectsEffectSettings", "Master FX"},
     {Kind::Separator, "ModeSeparator1", ""},
     {Kind::Item, "PROGRAMEDITCommon", "Edit Program"},
     {Kind::Item, "PROGRAMEDITLayer", "Edit Layer"},

@@ -251,7 +251,17 @@ void TMAIN::closeEvent(QCloseEvent* event)
         return;
     }
     if (!JustQuit) {
-        const int answer = platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1);
+        // Unsaved edits are named, so nobody quits over them unawares.
+        std::string question = "Are you sure you want to exit?";
+        const std::vector<int64_t> edited = TMAIN_Module::ChannelsWithUnsavedEdits();
+        if (!edited.empty()) {
+            std::string channels;
+            for (std::size_t i = 0; i < edited.size(); ++i)
+                channels += (i == 0 ? "" : i + 1 == edited.size() ? " and " : ", ") + std::to_string(edited[i] + 1);
+            question += std::string(edited.size() == 1 ? " The program on channel " : " The programs on channels ") +
+                        channels + (edited.size() == 1 ? " has" : " have") + " unsaved edits, which are lost.";
+        }
+        const int answer = platform::askBox(question, {"Yes", "No"}, 1);
         if (answer != 0) {
             event->ignore();
             return;

@@ -1,9 +1,12 @@
 #pragma once
-// The read-only zone summary row: program number, name, category and MIDI channel in a
-// display-style field, then the key range on the keyboard picture between its two note names,
-// all on one line.
+// The read-only zone summary strip, 336 x 38: an upper row in the look of the instrument's
+// display with the zone's program number, name, category and MIDI channel, and a lower row with
+// the zone's key range on the keyboard picture (at 33, 19) between the names of its two ends.
+// The zone copy window and the loader's multi import show it.
+//
 // It draws everything into its own picture when given a zone's values; a press sinks it and the
-// release raises Click.
+// release raises Click. The main window's one-line zone rows are ZoneSummaryClass, which keeps
+// the same values and input and draws them in a row of its own.
 #include <QImage>
 #include <QWidget>
 
@@ -12,11 +15,13 @@
 #include <functional>
 #include <string>
 
+class QPainter;
+
 class ZoneSumClass : public QWidget {
 public:
     using Int = int64_t;
-    static constexpr int kWidth = 700, kHeight = 24;
-    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300, kKeysLeft = 398;
+    static constexpr int kWidth = 336, kHeight = 38;
+    static constexpr int kKeysLeft = 33, kKeysTop = 19;
     explicit ZoneSumClass(QWidget* parent = nullptr);
 
     Int MvalueR = 0, MvalueL = 0;
@@ -37,6 +42,11 @@ public:
     void Open();
 
 protected:
+    // The picture's size, and the drawing of the texts and keys into it (already filled with the
+    // ground colour; the texts and keys are set).
+    virtual QSize imageSize() const { return {kWidth, kHeight}; }
+    virtual void drawZone(QPainter& p, Int program);
+
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;

@@ -5,6 +5,7 @@
 #include "ProgramPagesBench.h"
 
 #include "controls/Button_Class.h"
+#include "controls/ControlLog.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
@@ -385,16 +386,29 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(CommonWindow, PadsButtonCoversThePagesAndAnyButtonBringsThemBack)
+TEST_F(CommonWindow, PadsButtonTakesNoInputWhileThePadsPageIsEmpty)
 {
+    // No pads controls yet: the button says so and covers nothing, so the next click is served.
+    controls::clearLog();
+    ctl::click(*window().ButC(12), 10, 10);
+    EXPECT_FALSE(window().padsOn());
+    EXPECT_FALSE(window().PAD().isVisible());
+    EXPECT_TRUE(sent().empty());
+    ASSERT_FALSE(controls::loggedLines().empty());
+    EXPECT_EQ(controls::loggedLines().back(), "program pages: the pads page is not there yet; nothing done");
+    ctl::click(*window().ButC(2), 10, 10); // Prog FX
+    EXPECT_EQ(window().ArrType(), 2);
+
+    // Once the page holds its controls, the button covers the pages and any button brings them back.
+    new QWidget(&window().PAD());
     const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_PAD(0, 3); });
     ctl::click(*window().ButC(12), 10, 10);
     EXPECT_TRUE(window().padsOn());
     EXPECT_TRUE(window().PAD().isVisible());
     EXPECT_EQ(sent(), expected);
-    ctl::click(*window().ButC(2), 10, 10); // only closes the pads page
+    ctl::click(*window().ButC(3), 10, 10); // only closes the pads page
     EXPECT_FALSE(window().padsOn());
-    EXPECT_EQ(window().ArrType(), 1);
+    EXPECT_EQ(window().ArrType(), 2);
 }
 
 TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)

@@ -52,6 +52,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -170,18 +171,31 @@ void TestEnvironment::SetUp()
 
 void TestEnvironment::TearDown() { g_folders.reset(); }
 
+namespace {
+// The folders in use, innermost last: a test's own folders give way to the program's when they
+// go, never to the user's own.
+std::vector<const TempFolders*>& foldersInUse()
+{
+    static std::vector<const TempFolders*> stack;
+    return stack;
+}
+} // namespace
+
 TempFolders::TempFolders()
 {
     QDir(dir_.path()).mkpath("app");
     QDir(dir_.path()).mkpath("prefs");
     platform::setApplicationFolderOverride(app());
     platform::setPreferencesFolderOverride(prefs());
+    foldersInUse().push_back(this);
 }
 
 TempFolders::~TempFolders()
 {
-    platform::setApplicationFolderOverride("");
-    platform::setPreferencesFolderOverride("");
+    auto& stack = foldersInUse();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    platform::setApplicationFolderOverride(stack.empty() ? std::string() : stack.back()->app());
+    platform::setPreferencesFolderOverride(stack.empty() ? std::string() : stack.back()->prefs());
 }
 
 std::string TempFolders::app() const { return (dir_.path() + "/app").toStdString(); }

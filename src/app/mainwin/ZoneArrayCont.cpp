@@ -1,7 +1,7 @@
 #include "app/mainwin/ZoneArrayCont.h"
 
 #include "controls/LscrollClass.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -12,8 +12,8 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
 {
     resize(731, 481);
     for (int i = 0; i < kRows; ++i) {
-        auto* row = new ZoneSumClass(this);
-        row->setGeometry(0, kRowStep * i, ZoneSumClass::kWidth, ZoneSumClass::kHeight);
+        auto* row = new ZoneSummaryClass(this);
+        row->setGeometry(0, kRowStep * i, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight);
         row->hide();
         row->Click = [this, i] {
             if (ZoneClicked)
@@ -30,7 +30,7 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
     scroll_->hide();
 }
 
-ZoneSumClass* ZoneArrayCont::ZoneSum(Int index) const
+ZoneSummaryClass* ZoneArrayCont::ZoneSum(Int index) const
 {
     return index >= 0 && index < kRows ? rows_[std::size_t(index)] : nullptr;
 }
@@ -89,7 +89,7 @@ void ZoneArrayCont::paintEvent(QPaintEvent*)
         QFont f("Liberation Sans");
         f.setPixelSize(12);
         p.setFont(f);
-        p.drawText(QRect(0, 0, ZoneSumClass::kWidth, ZoneSumClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(0, 0, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    "  No zones received for this multi yet");
     }
 }

@@ -9,7 +9,7 @@
 #include <functional>
 
 class LscrollClass;
-class ZoneSumClass;
+class ZoneSummaryClass;
 
 class ZoneArrayCont : public QWidget {
 public:
@@ -20,7 +20,7 @@ public:
     static constexpr int kScrollPositions = 9;
     explicit ZoneArrayCont(QWidget* parent = nullptr);
 
-    ZoneSumClass* ZoneSum(Int index) const;
+    ZoneSummaryClass* ZoneSum(Int index) const;
     LscrollClass* ScrollZn() const { return scroll_; }
     // Shows rows 0..count-1 (count from instrument data: clamped to 0..16) from the top and
     // fills each from its five summary values.
@@ -40,7 +40,7 @@ protected:
 
 private:
     void PosZones(Int offset);
-    std::array<ZoneSumClass*, kRows> rows_{};
+    std::array<ZoneSummaryClass*, kRows> rows_{};
     LscrollClass* scroll_;
     Int shown_ = 0;
 };

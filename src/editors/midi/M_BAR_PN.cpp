@@ -62,7 +62,7 @@ M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     attachWindow(this);
     setModal(true);
     setFixedSize(300, 36);
-    auto* Stat = new QLabel("-", this);
+    auto* Stat = new QLabel(this); // empty until there is something to say
     Stat->setGeometry(6, 3, 292, 20);
     QFont f = Stat->font();
     f.setPixelSize(11);

@@ -62,7 +62,8 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     DestID = new QLabel("-", this);
     DestID->setGeometry(373, 0, 157, 20);
     DestID->setFont(platform::sansFont(12, true));
-    DestID->setStyleSheet("color: rgb(0, 0, 64);");
+    // Set off from the other texts, and as readable as they are on the dark ground.
+    DestID->setStyleSheet("color: rgb(150, 200, 255);");
 
     NameCap = new QLabel("Name:", this);
     NameCap->setGeometry(373, 20, 166, 20);

@@ -24,7 +24,9 @@
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 using namespace fxbench;
 
@@ -505,6 +507,30 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
     EXPECT_TRUE(FX_Module::FXCHANGED); // offered for saving when the editor closes
     EXPECT_NE(onInstrument().base.uint16(58), 0xFF00 | 236);
     expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    bool seen = false;
+    QTimer::singleShot(100, [&] {
+        FXMODWin* mods = FXMODWin::existing();
+        if (!mods || !mods->isVisible())
+            return;
+        seen = true;
+        // Kept above the chain window by the window system: the chain window is its parent.
+        EXPECT_EQ(mods->windowTitle(), QStringLiteral("FX Mods"));
+        ASSERT_NE(mods->windowHandle(), nullptr);
+        EXPECT_EQ(mods->windowHandle()->transientParent(), w.windowHandle());
+        EXPECT_EQ(QApplication::activeWindow(), mods);
+        mods->close();
+    });
+    ctl::click(*w.ButC[6], 10, 8);
+    settle();
+    EXPECT_TRUE(seen);
     FX_Module::FXCHANGED = false;
     w.close();
 }

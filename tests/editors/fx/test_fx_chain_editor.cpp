@@ -24,7 +24,11 @@
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
 
+#include "editors/fx/RecFX.h"
+#include "midi/InstrumentPresence.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -531,6 +535,46 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
     ctl::click(*w.ButC[6], 10, 8);
     settle();
     EXPECT_TRUE(seen);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWindowWaitsForNothing)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    // The instrument stops answering and the editor has found out.
+    sim.setSilent(true);
+    InstrumentPresence::waitTimedOut("test");
+    testsupport::shownMessages().clear();
+    const int modal = testsupport::modalBoxesShown();
+    const std::size_t inserts = countCommands(0x23);
+    QElapsedTimer clock;
+    clock.start();
+    chooseNext(FXChainMenuTrees::kInsertAfter);
+    clickEdit(w, 0);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(countCommands(0x23), inserts); // nothing asked of the instrument
+    EXPECT_EQ(w.ChainMap->NoOfFX, 2);
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{InstrumentPresence::offLineText("inserting an FX box")});
+    EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
+
+    // The modulation window opens and closes; no "Receiving" follows its closing.
+    bool closed = false;
+    QTimer::singleShot(100, [&] {
+        if (FXMODWin* mods = FXMODWin::existing()) {
+            mods->close();
+            closed = true;
+        }
+    });
+    clock.restart();
+    ctl::click(*w.ButC[6], 10, 8);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
+    testsupport::pumpFor(RecFX::giveUpTime() + 200);
+    EXPECT_EQ(testsupport::modalBoxesShown(), modal);
     FX_Module::FXCHANGED = false;
     w.close();
 }

@@ -497,3 +497,18 @@ TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
     EXPECT_EQ(PRG_COM[3][401], 4);
     EXPECT_TRUE(sent().empty());
 }
+
+TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
+{
+    // The layer mixer's button once lay over "Mods": it now stands on the title panel with the
+    // other header buttons, after Mods, and a click on its middle reaches it.
+    Button_Class* mixer = window().ButC(8);
+    Button_Class* arp = window().ButC(9); // same row, left of Mods
+    ASSERT_TRUE(mixer && arp);
+    EXPECT_EQ(mixer->parentWidget(), arp->parentWidget());
+    EXPECT_EQ(mixer->geometry(), QRect(736, 32, 56, mixer->height()));
+    const QPoint middle = mixer->mapTo(&window(), QPoint(mixer->width() / 2, mixer->height() / 2));
+    EXPECT_EQ(window().childAt(middle), mixer);
+    const QPoint leftEdge = mixer->mapTo(&window(), QPoint(2, mixer->height() / 2));
+    EXPECT_EQ(window().childAt(leftEdge), mixer);
+}

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/CommandModule.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -86,6 +87,7 @@ void resetEditorState()
     // Windows closed with delete-on-close wait for an event loop that a test never returns to;
     // without this they would live on, still registered as views, into the next test.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstrumentPresence::reset(); // on line again: no test inherits another's silent instrument
     g_messages.clear();
     g_answer = 0;
     g_modalBoxes = 0;
@@ -176,8 +178,9 @@ namespace {
 // go, never to the user's own.
 std::vector<const TempFolders*>& foldersInUse()
 {
-    static std::vector<const TempFolders*> stack;
-    return stack;
+    // Never destroyed: the program's own folders go at exit, after function statics.
+    static auto* stack = new std::vector<const TempFolders*>();
+    return *stack;
 }
 } // namespace
 

@@ -105,7 +105,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
             io.REQUEST_ROM_ONE(op->typeCode, prNo, prNo, 0, 0);
         }
     }
-    if (Stat->text() == "-")
+    if (Stat->text().isEmpty())
         Stat->setText("Receiving...");
     startRun(kGiveUpMs);
     // The work may have ended already (an empty range, or replies delivered at once).

@@ -10,6 +10,19 @@ export QT_QPA_PLATFORM=offscreen
 export QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
 passed=0
 failed=0
+# The tests run with HOME at a scratch folder that must stay empty: no test touches the user's own
+# folders. (Builds keep the real HOME, where the compiler cache lives.)
+scratch_home=$(mktemp -d)
+trap 'rm -rf "$scratch_home"' EXIT
+in_scratch_home=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$scratch_home")
+home_untouched() {
+  if [ -n "$(ls -A "$scratch_home")" ]; then
+    echo "the tests wrote into HOME:"
+    (cd "$scratch_home" && find . -mindepth 1 | head -20)
+    echo "tests: $passed passed, $((failed + 1)) failed"
+    exit 1
+  fi
+}
 # Runs ctest in a build folder and adds its counts to the summary.
 run_ctest() {
   local dir=$1; shift
@@ -34,12 +47,13 @@ python3 scripts/check_no_widgets.py
 # Lower folders never include upper ones (platform < tables < model, midi < files < controls < windows).
 python3 scripts/check_include_direction.py
 scripts/build.sh build
-run_ctest build env
+run_ctest build "${in_scratch_home[@]}"
+home_untouched
 # The same suite again, each test program whole with its tests in a shuffled order (a new seed
 # each run; the seed is in the log), so no test leans on another's state.
 run_shuffled() {
   local log="$1/shuffled-summary.log" status=0
-  scripts/run-shuffled.sh "$1" | tee "$log" || status=$?
+  "${in_scratch_home[@]}" scripts/run-shuffled.sh "$1" | tee "$log" || status=$?
   local line
   line=$(grep -E '^shuffled: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1 || true)
   if [ -n "$line" ]; then
@@ -52,9 +66,11 @@ run_shuffled() {
   fi
 }
 run_shuffled build
+home_untouched
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   CC=clang CXX=clang++ scripts/build.sh build/asan -DVORLAN_SANITIZE=ON -DVORLAN_FUZZ=ON -DVORLAN_BENCHMARKS=OFF
-  run_ctest build/asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  run_ctest build/asan "${in_scratch_home[@]}" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  home_untouched
   if [ "${SKIP_FUZZ:-0}" != 1 ]; then
     scripts/run-fuzzers.sh
   fi

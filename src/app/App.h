@@ -74,9 +74,6 @@ public:
     // Raised only around the main window's close inside the restart, so that the close keeps
     // the application running.
     bool cancelquit = false;
-    // Addresses opened by the Help menu.
-    std::string helpPageAddress = "https://vorlan-editor.example.org/help";
-    std::string usersGuideAddress = "https://vorlan-editor.example.org/guide.pdf";
 
     // The steps of the opening and closing routines in the order they ran (newest last).
     const std::vector<std::string>& lifecycleTrace() const { return trace_; }

@@ -1,6 +1,7 @@
 // The application's menu commands, registered by menu item name, and the Edit-menu state that
 // follows the front editor.
 #include "app/App.h"
+#include "app/HelpWindow.h"
 
 #include "app/AboutWin.h"
 #include "app/PrefWin.h"
@@ -15,6 +16,7 @@
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
+#include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/loader/Mtn_Loader.h"
@@ -75,12 +77,6 @@ bool transmit(int64_t kind)
 bool edit(const char* letter)
 {
     Win_Manage_Module::FRM_Function(letter);
-    return true;
-}
-
-bool openAddress(const std::string& address)
-{
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     return true;
 }
 
@@ -170,6 +166,15 @@ bool App::confirmQuit()
     for (const auto& [what, unsaved] : unsaved_)
         if (unsaved && unsaved())
             kinds += (kinds.empty() ? "" : ", ") + what;
+    // Unsaved program edits are named by their channels, so nobody quits over them unawares.
+    const std::vector<int64_t> edited = TMAIN_Module::ChannelsWithUnsavedEdits();
+    if (!edited.empty()) {
+        std::string channels;
+        for (std::size_t i = 0; i < edited.size(); ++i)
+            channels += (i == 0 ? "" : i + 1 == edited.size() ? " and " : ", ") + std::to_string(edited[i] + 1);
+        kinds += (kinds.empty() ? "" : ", ") + std::string(edited.size() == 1 ? "the program on channel " : "the programs on channels ") +
+                 channels + (edited.size() == 1 ? " has unsaved edits" : " have unsaved edits");
+    }
     if (!kinds.empty())
         // The data files kept between runs are saved on the way out either way.
         return platform::askBox("Unsaved edits: " + kinds + ".\nQuit and discard them?", {"Cancel", "Quit"}, 0) == 1;
@@ -228,7 +233,7 @@ void App::_ApplicationAddMenuHandlers()
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
         {"HelpAbout", [] { AboutWin::ShowMe(); return true; }},
-        {"HelpHelpOnLine", [this] { return openAddress(helpPageAddress); }},
+        {"HelpHelpOnLine", [] { return HelpWindow::showDocumentation(); }},
         {"EditCopy", [] { return edit("c"); }},
         {"EditPaste", [] { return edit("p"); }},
         {"EditRename", [] { return edit("r"); }},
@@ -254,7 +259,7 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataKeyMaps", [] { return transmit(480); }},
         {"DebugNRPNMonitor", [] { return notAvailable("the NRPNs window"); }},
         {"ReceiveDataFXPresets", [] { return receive(1313); }},
-        {"HelpUsersGuide", [this] { return openAddress(usersGuideAddress); }},
+        {"HelpUsersGuide", [] { return HelpWindow::showDocumentation(); }},
         {"DebugToolsZuvSegmentdump", [] { return notAvailable("the Zuv deb window"); }},
         {"DebugToolsDebugVPt", [] { return notAvailable("the VPT deb window"); }},
         {"DebugDebugFX", [] { return notAvailable("the Zone deb window"); }},

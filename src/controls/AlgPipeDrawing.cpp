@@ -43,8 +43,7 @@ void AlgPipeDrawing::pipe(char kind, Int x, Int y, Int w, Int h)
 }
 
 void AlgPipeDrawing::H(Int x, Int y, Int w) { pipe('H', x, y, w, pipeHeight()); }
-// A vertical pipe is as thick as the horizontal pipe picture is high.
-void AlgPipeDrawing::V(Int x, Int y, Int h) { pipe('V', x, y, pipeHeight(), h); }
+void AlgPipeDrawing::V(Int x, Int y, Int h) { pipe('V', x, y, verticalPipeWidth(), h); }
 
 QRect AlgPipeDrawing::placeBox(Int first, Int extra)
 {

@@ -125,8 +125,11 @@ protected:
     virtual void drawPipe(QPainter& painter, bool horizontal, const QRectF& r) = 0;
     // The box that begins at block `first` with `extra` blocks joined after it.
     virtual void MakeBox(Int first, Int extra) = 0;
-    // The horizontal pipe's own height, and the width of every vertical pipe.
+    // The horizontal pipe's own height.
     virtual Int pipeHeight() const = 0;
+    // The width of every vertical pipe: the horizontal pipe's height unless the picture says
+    // otherwise.
+    virtual Int verticalPipeWidth() const { return pipeHeight(); }
     // Checks a box's blocks (raising OutOfBoundsException outside 0..3), records it and gives its
     // rectangle in the picture.
     QRect placeBox(Int first, Int extra);

@@ -52,6 +52,8 @@ protected:
     void drawPipe(QPainter& painter, bool horizontal, const QRectF& r) override;
     void MakeBox(Int first, Int extra) override;
     Int pipeHeight() const override { return PipeSMH.height(); }
+    // The thumbnail's vertical pipes are three pixels wide, whatever its pictures' sizes.
+    Int verticalPipeWidth() const override { return 3; }
 
 private:
     void drawUnknown();

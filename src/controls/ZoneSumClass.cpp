@@ -24,7 +24,7 @@ void ZoneSumClass::Open()
     if (!LabP.isNull())
         return;
     LabP = ButtonArt::bevel(32, 14);
-    IMG = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    IMG = QImage(imageSize(), QImage::Format_ARGB32_Premultiplied);
     IMG.fill(Qt::transparent);
 }
 
@@ -49,86 +49,46 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     }
     mChan = "Chn: " + std::to_string(values[4]);
     Chan = values[4] >= 1 && values[4] <= 16 ? values[4] - 1 : -1;
-    // One line: the display with bank, number, name, category and channel; then the lowest
-    // key, the keyboard with the zone lit and the highest key.
-    QPainter p(&IMG);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int lcd = kDisplayWidth, base = 16;
-    p.drawImage(QRectF(1, 0, lcd - 2, kHeight - 1), ButtonArt::picture("LCD_pic.jpg"), QRectF(0, 0, 160, 38));
-    p.setPen(QColor(211, 211, 211));
-    p.drawLine(lcd - 3, 2, lcd - 3, kHeight - 3);
-    p.drawLine(2, kHeight - 2, lcd - 4, kHeight - 2);
-    p.setPen(QColor(0, 0, 0));
-    p.drawLine(0, 1, 0, kHeight - 2);
-    p.drawLine(lcd - 1, 1, lcd - 1, kHeight - 2);
-    p.drawLine(1, 0, lcd - 2, 0);
-    p.drawLine(1, kHeight - 1, lcd - 2, kHeight - 1);
-    p.setPen(QColor(234, 234, 234));
-    p.setFont(CanvasSupport::arial(11, true));
-    p.drawText(QPointF(4, base), QString::fromStdString(mBnPr));
-    p.drawText(QPointF(90, base), QString::fromStdString(mProgName));
-    p.setFont(CanvasSupport::arial(11, false));
-    p.drawText(QPointF(55, base), QString::number(P));
-    p.setFont(CanvasSupport::arial(10, false));
-    p.drawText(QPointF(kChannelLeft, base), QString::fromStdString(mChan));
-    p.setPen(QColor(211, 211, 211));
-    p.drawText(QPointF(kCategoryLeft, base), QString::fromStdString(mCatM));
     KeyL = MvalueL = values[2];
     KeyR = MvalueR = values[3];
-    const int keysTop = (kHeight - KeyRangePicture::kHeight) / 2;
-    const int labelTop = (kHeight - LabP.height()) / 2;
-    p.drawImage(kKeysLeft, keysTop, KeyRangePicture::build(KeyL, KeyR));
-    p.drawImage(kKeysLeft - LabP.width() - 2, labelTop, LabP);
-    p.drawImage(kKeysLeft + KeyRangePicture::kWidth + 1, labelTop, LabP);
-    p.setFont(CanvasSupport::arial(11, false));
-    p.setPen(QColor(255, 255, 240));
-    p.drawText(QPointF(kKeysLeft - LabP.width() + 1, base - 1), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
-    p.drawText(QPointF(kKeysLeft + KeyRangePicture::kWidth + 4, base - 1),
-               QString::fromStdString(KeyRangePicture::noteName(KeyR)));
+    QPainter p(&IMG);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawZone(p, P);
     p.end();
-    filled_ = IMG;
+    zoneDrawn();
     reDraw(false);
 }
 
-QRect ZoneSumClass::markRect(Int note)
+void ZoneSumClass::drawZone(QPainter& p, Int P)
 {
-    const int keysTop = (kHeight - KeyRangePicture::kHeight) / 2;
-    return QRect(kKeysLeft + int(KeyRangePicture::xLeft(note)), keysTop + 11, 2, 7);
-}
-
-void ZoneSumClass::SetKeyNoteSm(Int note, bool redraw)
-{
-    if (note < 0 || note > 127 || IMG.isNull())
-        return;
-    KeysOn[std::size_t(note)] = true;
-    QPainter p(&IMG);
-    p.fillRect(markRect(note), QColor(0, 255, 255));
-    p.end();
-    if (redraw)
-        update(markRect(note));
-}
-
-void ZoneSumClass::ResetKeyNoteSm(Int note, bool redraw)
-{
-    if (note < 0 || note > 127 || IMG.isNull() || filled_.isNull())
-        return;
-    const QRect r = markRect(note);
-    QPainter p(&IMG);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(r.topLeft(), filled_, r);
-    p.end();
-    if (redraw)
-        update();
-}
-
-void ZoneSumClass::ResetKeys()
-{
-    for (Int n = 0; n < 128; ++n)
-        if (KeysOn[std::size_t(n)]) {
-            ResetKeyNoteSm(n, false);
-            KeysOn[std::size_t(n)] = false;
-        }
-    update();
+    // The upper row: the display with number, name, category and channel.
+    p.drawImage(QRectF(1, 0, 334, 18), ButtonArt::picture("LCD_pic.jpg"), QRectF(0, 0, 160, 38));
+    p.setPen(QColor(211, 211, 211));
+    p.drawLine(333, 2, 333, 14);
+    p.drawLine(2, 16, 332, 16);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(0, 1, 0, 16);
+    p.drawLine(335, 1, 335, 16);
+    p.drawLine(1, 0, 334, 0);
+    p.drawLine(1, 17, 334, 17);
+    p.setPen(QColor(234, 234, 234));
+    p.setFont(CanvasSupport::arial(11, true));
+    p.drawText(QPointF(4, 13), QString::fromStdString(mBnPr));
+    p.drawText(QPointF(90, 13), QString::fromStdString(mProgName));
+    p.setFont(CanvasSupport::arial(11, false));
+    p.drawText(QPointF(55, 13), QString::number(P));
+    p.setFont(CanvasSupport::arial(10, false));
+    p.drawText(QPointF(294, 13), QString::fromStdString(mChan));
+    p.setPen(QColor(211, 211, 211));
+    p.drawText(QPointF(210, 13), QString::fromStdString(mCatM));
+    // The lower row: the key range between the names of its ends.
+    p.drawImage(kKeysLeft, kKeysTop, KeyRangePicture::build(KeyL, KeyR));
+    p.drawImage(0, 19, LabP);
+    p.drawImage(304, 19, LabP);
+    p.setFont(CanvasSupport::arial(11, false));
+    p.setPen(QColor(255, 255, 240));
+    p.drawText(QPointF(3, 30), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
+    p.drawText(QPointF(307, 30), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
 }
 
 void ZoneSumClass::reDraw(bool) { update(); }

@@ -1,9 +1,12 @@
 #pragma once
-// The read-only zone summary row: program number, name, category and MIDI channel in a
-// display-style field, then the key range on the keyboard picture between its two note names,
-// all on one line.
+// The read-only zone summary strip, 336 x 38: an upper row in the look of the instrument's
+// display with the zone's program number, name, category and MIDI channel, and a lower row with
+// the zone's key range on the keyboard picture (at 33, 19) between the names of its two ends.
+// The zone copy window and the loader's multi import show it.
+//
 // It draws everything into its own picture when given a zone's values; a press sinks it and the
-// release raises Click.
+// release raises Click. The main window's one-line zone rows are ZoneSummaryClass, which keeps
+// the same values and input and draws them in a row of its own.
 #include <QImage>
 #include <QWidget>
 
@@ -12,11 +15,13 @@
 #include <functional>
 #include <string>
 
+class QPainter;
+
 class ZoneSumClass : public QWidget {
 public:
     using Int = int64_t;
-    static constexpr int kWidth = 700, kHeight = 24;
-    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300, kKeysLeft = 398;
+    static constexpr int kWidth = 336, kHeight = 38;
+    static constexpr int kKeysLeft = 33, kKeysTop = 19;
     explicit ZoneSumClass(QWidget* parent = nullptr);
 
     Int MvalueR = 0, MvalueL = 0;
@@ -27,8 +32,6 @@ public:
     bool mDown = false;
     // The zone's MIDI channel 0-15 (-1 before the first fill): notes of that channel are marked.
     Int Chan = -1;
-    // Notes marked since the last ResetKeys.
-    std::array<bool, 128> KeysOn{};
 
     std::function<void()> Click;
     std::function<void()> Pop;
@@ -39,20 +42,17 @@ public:
     void SetZone(const std::array<Int, 5>& values);
     void reDraw(bool erase = false);
     void Open();
-    // Marks a played note (0-127) on the keyboard, inside the range or not; redraw: only the
-    // mark's place now. ResetKeyNoteSm takes one mark away, ResetKeys every mark (one repaint).
-    void SetKeyNoteSm(Int note, bool redraw);
-    void ResetKeyNoteSm(Int note, bool redraw);
-    void ResetKeys();
-    // The place of a note's mark in the row.
-    static QRect markRect(Int note);
 
 protected:
+    // The picture's size, and the drawing of the texts and keys into it (already filled with the
+    // ground colour; the texts and keys are set).
+    virtual QSize imageSize() const { return {kWidth, kHeight}; }
+    virtual void drawZone(QPainter& p, Int program);
+    // Called when SetZone has drawn the picture.
+    virtual void zoneDrawn() {}
+
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void showEvent(QShowEvent*) override;
-
-private:
-    QImage filled_; // the row as the last fill drew it, under the marks
 };

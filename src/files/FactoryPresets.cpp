@@ -9,6 +9,10 @@
 #include "model/LayerIntClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "tables/FMDescriptors.h"
+#include "tables/OrganDescriptors.h"
 
 namespace FactoryPresets {
 
@@ -125,10 +129,65 @@ platform::ByteBuffer fxChainImage(const std::string& name, const std::vector<int
     return platform::ByteBuffer::fromString(image);
 }
 
+platform::ByteBuffer initialFMProgramImage(const std::string& name)
+{
+    platform::ByteBuffer image = initialProgramImage(name);
+    constexpr std::size_t kLayerFlags = 17; // bit 5: the layer is an FM layer
+    image.setByte(kFirstLayerAt + kLayerFlags, image.byte(kFirstLayerAt + kLayerFlags) | 0x20);
+    // The FM values the layer image keeps start at their lowest (harmonic 1, not 0).
+    namespace fd = fmdescriptors;
+    for (auto rows : {fd::inputSourceRows(), fd::keyLevelRows(), fd::keyPitchRows()})
+        for (const fd::ControlDescriptor& r : rows)
+            if (r.min > 0 && r.min < 256 && fd::layerImageRow(r.xIndex) == &r && r.xIndex >= 0 &&
+                std::size_t(r.xIndex) < kLayerSize)
+                image.setByte(kFirstLayerAt + std::size_t(r.xIndex), r.min);
+    return image;
+}
+
+platform::ByteBuffer initialOrganProgramImage(const std::string& name)
+{
+    platform::ByteBuffer image = initialProgramImage(name);
+    image.setByte(ObjProgramClass::kOrganOffset, ObjProgramClass::kOrganMarker);
+    // The organ values start at their lowest where that is above 0 (harmonic 1, not 0).
+    constexpr std::size_t kOrganSize = 92;
+    for (auto rows : {descriptors::organEqRows(), descriptors::organDrawbarRows(),
+                      descriptors::organDrawbarSettingRows(), descriptors::organMiscRows(),
+                      descriptors::organPercussionRows(), descriptors::organToneWheelOrganRows()})
+        for (const descriptors::ControlDescriptor& r : rows)
+            if (r.domainType == descriptors::kDomainOrgan && r.min > 0 && r.min < 128 && r.xIndex > 0 &&
+                std::size_t(r.xIndex) < kOrganSize)
+                image.setByte(ObjProgramClass::kOrganOffset + std::size_t(r.xIndex), r.min);
+    return image;
+}
+
+platform::ByteBuffer initialMultiImage(const std::string& name, int program)
+{
+    // The newer multi layout (version 3.12) with one zone: channel 1, every key and velocity.
+    constexpr std::size_t kZoneOne = 462;
+    platform::ByteBuffer image(1600);
+    image.setStringValue(0, name.substr(0, 20));
+    image.setByte(23, 3);
+    image.setByte(24, 12);
+    image.setByte(67, 1); // one zone
+    image.setByte(kZoneOne + 2, 1);    // zone on
+    image.setByte(kZoneOne + 3, 1);    // channel 1
+    image.setByte(kZoneOne + 18, 0);   // lowest key
+    image.setByte(kZoneOne + 19, 127); // highest key
+    image.setByte(kZoneOne + 31, 1);   // lowest velocity
+    image.setByte(kZoneOne + 32, 127); // highest velocity
+    ObjMultiClass multi;
+    multi.CopyFrom(image);
+    multi.Change_Zone_Prg(0, program);
+    return multi.DATA;
+}
+
 void fill(MtnClass& store)
 {
     store.Program[1].DATA = initialProgramImage("Init Program");
+    store.Program[2].DATA = initialFMProgramImage("Init FM");
+    store.Program[3].DATA = initialOrganProgramImage("Init Organ");
     store.Program[2047].DATA = initialProgramImage("INITIAL");
+    store.Multi[1].DATA = initialMultiImage("Init Multi", 1);
     for (int g = 0; g < 8; ++g) {
         store.Alg[1 + g].DATA = templateImage(g, false);
         store.Alg[9 + g].DATA = templateImage(g, true);

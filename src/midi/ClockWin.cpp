@@ -186,7 +186,7 @@ void ClockWin::TimerRR_Action()
             giveUp(true);
             return;
         }
-        const int answer = platform::askBox(nobody + "No answer came for " + object + ". Request it again?",
+        const int answer = platform::askBox(nobody + "Request object ID# " + std::to_string(io.mOb_ID) + " again?",
                                             {"Yes", "No"}, 0);
         if (answer != 0) {
             giveUp(false);

@@ -6,6 +6,7 @@
 #include "midi/FXTransferView.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -118,6 +119,7 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     }
     if (!isInstrumentMessage(message))
         return;
+    InstrumentPresence::heard();
 
     platform::ByteBuffer buffer = receiveBuffer(message);
     if (buffer.byte(kType) == 0x5A || buffer.byte(kType) == 0x5B) {

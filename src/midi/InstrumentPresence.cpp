@@ -3,6 +3,7 @@
 #include "midi/ClockWin.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
+#include "platform/Notice.h"
 #include "platform/Timer.h"
 
 #include <QPointer>
@@ -44,6 +45,37 @@ void identified()
 }
 
 bool noAnswer() { return g_noAnswer; }
+
+bool offLine() { return g_noAnswer; }
+
+std::string offLineText(const std::string& what)
+{
+    return std::string(kNoAnswerText) + ": " + what + " needs the instrument.";
+}
+
+void waitTimedOut(const std::string& what)
+{
+    if (g_noAnswer)
+        return;
+    set(true);
+    MidiWindows::reportOffLine();
+    platform::notice(std::string(kNoAnswerText) + " (" + what +
+                     "); the editor now works off line and does at once what needs no answer.");
+}
+
+void heard()
+{
+    if (g_noAnswer)
+        set(false);
+}
+
+bool refuseOffLine(const std::string& what)
+{
+    if (!g_noAnswer)
+        return false;
+    platform::notice(offLineText(what));
+    return true;
+}
 
 void answerTimedOut()
 {

@@ -22,6 +22,23 @@ void answerTimedOut();
 // Back to the start (tests; a restart).
 void reset();
 
+// ---- Working off line ----
+// Once the instrument has not answered (the identity request, or any wait for an answer that ran
+// out), the editor is off line: what needs an answer is refused at once instead of waited for.
+// Any message of the instrument puts it back on line.
+bool offLine();
+// A wait for the instrument's answer ran out: from now on the editor works off line, and says
+// so once (a notice).
+void waitTimedOut(const std::string& what);
+// A message of the instrument came in.
+void heard();
+// Before a request that needs the instrument's answer: off line it is refused with one line in
+// the notice window ("No instrument answered: <what> needs the instrument.") and true comes
+// back; on line false, and the request goes ahead.
+bool refuseOffLine(const std::string& what);
+// The line refuseOffLine shows.
+std::string offLineText(const std::string& what);
+
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;
 

@@ -4,6 +4,8 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
@@ -108,6 +110,8 @@ bool takeAcknowledgement(Int type, Int id)
     }
     // Stored on the instrument: the new ID becomes current there and here, and is read back.
     if (w.type == kProgramType) {
+        if (w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)])
+            Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]->UnsavedEdits = false;
         Master_Module::COM_ChangeProgram(w.channel, w.id);
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)

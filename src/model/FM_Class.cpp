@@ -63,7 +63,16 @@ int operatorOf(Int group, Int base)
 
 } // namespace
 
-FM_Class::FM_Class() : DATA(kBlockSize) {}
+FM_Class::FM_Class() : DATA(kBlockSize)
+{
+    // Until the instrument sends the layer's FM part, every field holds a value its control can
+    // show: its lowest one where that is above 0 (algorithm 1, harmonic 1 ...), else 0.
+    for (auto rows : {fd::mainRows(), fd::operatorRows(), fd::layerRows(), fd::pitchEnvelopeRows(), fd::ampRows(),
+                      fd::outMiscRows()})
+        for (const fd::ControlDescriptor& r : rows)
+            if (r.min > 0 && fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex))
+                FM_Value_set(0, r.xIndex, r.min);
+}
 
 FM_Class::Int FM_Class::FM_Value_get(Int, Int index) const
 {

@@ -45,6 +45,10 @@ public:
 
     // ---- Properties ---------------------------------------------------------------------------
     std::string Notes;
+    // Set by every edit stored in this buffer (program-common, layer and organ parameters);
+    // cleared when a stored program is brought in and when the instrument confirms a write of it.
+    // Choosing another program, and quitting, ask first while it is set.
+    bool UnsavedEdits = false;
     Int ProgramLayerNo = 0;
     Int ProgramCatS = 0;
     Int ProgramCatM = 0;

@@ -99,6 +99,11 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     if (!OK())
         return;
     MtnProgClass& edit = editBufferOf(channel);
+    // Whatever the views do while the program comes in, the buffer then holds the stored program.
+    struct Clean {
+        MtnProgClass& edit;
+        ~Clean() { edit.UnsavedEdits = false; }
+    } clean{edit};
     edit.CopyFrom_Common(Name(), GET_Common());
     edit.Display_Common(channel);
     const bool organ = Zuvon();

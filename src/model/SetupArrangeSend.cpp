@@ -191,7 +191,10 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
 
 std::string SetupArrangeClass::RenderPRG(Int id)
 {
-    if (!VerifyMe())
+    // A program without chains or algorithms of its own has an empty list, and its file is the
+    // program chunk alone.
+    const bool noDependents = DepList.Visible && DepList.Count() == 0;
+    if (!noDependents && !VerifyMe())
         return {};
     const Int s = mCHAN;
     try {

@@ -1,5 +1,7 @@
 #include "platform/SingleWindow.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QEvent>
 
 #include <set>
@@ -45,6 +47,11 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Show:
             setOpen(true);
+            // Opened by the user: in front of the window it was opened from, and within reach.
+            if (!event->spontaneous()) {
+                platform::keepOnScreen(*window_);
+                window_->raise();
+            }
             break;
         case QEvent::Hide:
             // A window the user minimises is hidden by the window system, but still open.

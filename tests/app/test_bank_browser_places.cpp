@@ -21,7 +21,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 
@@ -78,7 +78,7 @@ protected:
         int n = 0;
         const QRect strip(QPoint(0, 0), bank->ZoneArr->size());
         for (Int i = 0; i < ZoneArrayCont::kRows; ++i) {
-            const ZoneSumClass* row = bank->ZoneArr->ZoneSum(i);
+            const ZoneSummaryClass* row = bank->ZoneArr->ZoneSum(i);
             n += row->isVisibleTo(bank->ZoneArr) && strip.intersects(row->geometry());
         }
         return n;

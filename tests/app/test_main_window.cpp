@@ -22,7 +22,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"

@@ -539,16 +539,17 @@ TEST(AlgThumbnail, Block4FromTheInputsDrawsItsPipesOnTheRows)
     auto contains = [](const Pieces& ps, const Pieces& run) {
         return std::search(ps.begin(), ps.end(), run.begin(), run.end()) != ps.end();
     };
-    EXPECT_TRUE(contains(got, {H(10, 7, 75, 1), V(85, 7, 5, 1), H(3, 7, 7, 1)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(10, 7, 75, 1), V(85, 7, 5), H(3, 7, 7, 1)})) << text(got);
     // From the middle input along row 17 and up columns 85..87.
     got = paintRecorded(sm, [&] { ASSERT_TRUE(sm.SetMe(algImage({{11, 1}}))); });
-    EXPECT_TRUE(contains(got, {H(3, 17, 82, 1), V(85, 12, 6, 1), V(3, 12, 5, 1)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(3, 17, 82, 1), V(85, 12, 6), V(3, 12, 5)})) << text(got);
     EXPECT_EQ(rgbAt(sm.GG, 50, 17), 0xFFFFFFu);
     EXPECT_EQ(rgbAt(sm.GG, 85, 16), 0xFFFFFFu);
-    EXPECT_EQ(rgbAt(sm.GG, 86, 16), 0x0B0B0Bu); // one pixel wide, like the runs
+    EXPECT_EQ(rgbAt(sm.GG, 87, 16), 0xFFFFFFu); // three pixels wide, where the runs are one high
+    EXPECT_EQ(rgbAt(sm.GG, 88, 16), 0x0B0B0Bu);
     // Input B from the top input turns at 82 and enters along row 14.
     got = paintRecorded(sm, [&] { ASSERT_TRUE(sm.SetMe(algImage({{11, 10}, {12, 10}}))); });
-    EXPECT_TRUE(contains(got, {H(10, 7, 72, 1), V(82, 7, 7, 1), H(82, 14, 3, 1), H(3, 7, 7, 1)})) << text(got);
+    EXPECT_TRUE(contains(got, {H(10, 7, 72, 1), V(82, 7, 7), H(82, 14, 3, 1), H(3, 7, 7, 1)})) << text(got);
 }
 
 TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
@@ -615,7 +616,7 @@ TEST(AlgThumbnail, NegativeHeightLegsCoverTheSpanBetweenTheirEnds)
     f.ConnectIN[2][0] = 2;
     setFields(sm, f);
     const Pieces got = paintRecorded(sm, [&] { sm.SetAlg(); });
-    const Pieces bridge{H(32, 19, 28, 1), V(60, 19, -7, 1), V(32, 19, -6, 1)};
+    const Pieces bridge{H(32, 19, 28, 1), V(60, 19, -7), V(32, 19, -6)};
     EXPECT_NE(std::search(got.begin(), got.end(), bridge.begin(), bridge.end()), got.end()) << text(got);
     for (int y = 12; y <= 18; ++y)
         EXPECT_EQ(rgbAt(sm.GG, 60, y), 0xFFFFFFu) << y;

@@ -4,6 +4,7 @@
 #include "controls/KeyRangePicture.h"
 #include "controls/ProgramCategoryNames.h"
 #include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "model/MtnClass.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace {
 
 struct ZoneStrip : ::testing::Test {
-    ZoneSumClass strip;
+    ZoneSummaryClass strip;
     int clicks = 0, pops = 0;
     void SetUp() override
     {
@@ -42,12 +43,37 @@ TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
     EXPECT_EQ(strip.MvalueR, 96);
     QImage keys = KeyRangePicture::build(36, 96);
     // One line: the keyboard picture beside the display, the row's ground between them.
-    const int keysTop = (ZoneSumClass::kHeight - KeyRangePicture::kHeight) / 2;
+    const int keysTop = (ZoneSummaryClass::kHeight - KeyRangePicture::kHeight) / 2;
     EXPECT_EQ(strip.IMG.size(), QSize(700, 24));
-    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kKeysLeft + 75, keysTop + 11), keys.pixelColor(75, 11));
-    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kKeysLeft + 200, keysTop + 11), keys.pixelColor(200, 11));
-    EXPECT_EQ(strip.IMG.pixelColor(ZoneSumClass::kDisplayWidth + 1, 12), QColor(25, 26, 28));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 75, keysTop + 11), keys.pixelColor(75, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 200, keysTop + 11), keys.pixelColor(200, 11));
+    EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kDisplayWidth + 1, 12), QColor(25, 26, 28));
     EXPECT_EQ(strip.IMG.pixelColor(0, 8), QColor(0, 0, 0));
+}
+
+TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)
+{
+    // The strip proper: the display row above, the keyboard at (33, 19) below between the
+    // labels of its two ends.
+    ZoneSumClass two;
+    two.Open();
+    two.SetZone({1, 2, 36, 96, 3});
+    EXPECT_EQ(two.mProgName, "Warm Pad");
+    EXPECT_EQ(two.mChan, "Chn: 3");
+    ASSERT_EQ(two.IMG.size(), QSize(336, 38));
+    EXPECT_EQ(two.size(), QSize(336, 38));
+    const QImage keys = KeyRangePicture::build(36, 96);
+    for (int x : {75, 200, 5, 260})
+        EXPECT_EQ(two.IMG.pixelColor(33 + x, 19 + 11), keys.pixelColor(x, 11)) << x;
+    EXPECT_EQ(two.IMG.pixelColor(0, 8), QColor(0, 0, 0));    // the display's frame
+    EXPECT_EQ(two.IMG.pixelColor(100, 18), QColor(25, 26, 28)); // the ground between the rows
+    EXPECT_EQ(two.IMG.pixelColor(32, 25), QColor(25, 26, 28));
+    EXPECT_EQ(two.IMG.pixelColor(1, 25), two.LabP.pixelColor(1, 6)); // the low label box
+    // The press and release are the strip's for both.
+    two.Click = [this] { ++clicks; };
+    ctl::press(two, 100, 30);
+    ctl::release(two, 100, 30);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ZoneStrip, ProgramNumbersFromAFileAreRangeChecked)
@@ -75,7 +101,7 @@ TEST_F(ZoneStrip, PressSinksReleaseClicksAndContextualClickOnlyPops)
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
     ctl::press(strip, 100, 10);
-    ctl::release(strip, ZoneSumClass::kWidth + 40, 10);
+    ctl::release(strip, ZoneSummaryClass::kWidth + 40, 10);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(strip.mDown); // the frame comes back up after a release outside
     EXPECT_FALSE(ctl::press(strip, 100, 10, Qt::RightButton));

@@ -5,6 +5,7 @@
 #include "ProgramPagesBench.h"
 
 #include "controls/Button_Class.h"
+#include "controls/ControlLog.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
@@ -385,16 +386,29 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(CommonWindow, PadsButtonCoversThePagesAndAnyButtonBringsThemBack)
+TEST_F(CommonWindow, PadsButtonTakesNoInputWhileThePadsPageIsEmpty)
 {
+    // No pads controls yet: the button says so and covers nothing, so the next click is served.
+    controls::clearLog();
+    ctl::click(*window().ButC(12), 10, 10);
+    EXPECT_FALSE(window().padsOn());
+    EXPECT_FALSE(window().PAD().isVisible());
+    EXPECT_TRUE(sent().empty());
+    ASSERT_FALSE(controls::loggedLines().empty());
+    EXPECT_EQ(controls::loggedLines().back(), "program pages: the pads page is not there yet; nothing done");
+    ctl::click(*window().ButC(2), 10, 10); // Prog FX
+    EXPECT_EQ(window().ArrType(), 2);
+
+    // Once the page holds its controls, the button covers the pages and any button brings them back.
+    new QWidget(&window().PAD());
     const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_PAD(0, 3); });
     ctl::click(*window().ButC(12), 10, 10);
     EXPECT_TRUE(window().padsOn());
     EXPECT_TRUE(window().PAD().isVisible());
     EXPECT_EQ(sent(), expected);
-    ctl::click(*window().ButC(2), 10, 10); // only closes the pads page
+    ctl::click(*window().ButC(3), 10, 10); // only closes the pads page
     EXPECT_FALSE(window().padsOn());
-    EXPECT_EQ(window().ArrType(), 1);
+    EXPECT_EQ(window().ArrType(), 2);
 }
 
 TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
@@ -482,4 +496,19 @@ TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
     commonControl(401).PutValue(3, 0, 12);
     EXPECT_EQ(PRG_COM[3][401], 4);
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
+{
+    // The layer mixer's button once lay over "Mods": it now stands on the title panel with the
+    // other header buttons, after Mods, and a click on its middle reaches it.
+    Button_Class* mixer = window().ButC(8);
+    Button_Class* arp = window().ButC(9); // same row, left of Mods
+    ASSERT_TRUE(mixer && arp);
+    EXPECT_EQ(mixer->parentWidget(), arp->parentWidget());
+    EXPECT_EQ(mixer->geometry(), QRect(736, 32, 56, mixer->height()));
+    const QPoint middle = mixer->mapTo(&window(), QPoint(mixer->width() / 2, mixer->height() / 2));
+    EXPECT_EQ(window().childAt(middle), mixer);
+    const QPoint leftEdge = mixer->mapTo(&window(), QPoint(2, mixer->height() / 2));
+    EXPECT_EQ(window().childAt(leftEdge), mixer);
 }

@@ -70,6 +70,7 @@ std::vector<std::string> leftovers(const std::string& folder)
 
 class DataFileSet : public ::testing::Test {
 protected:
+    testsupport::TempFolders folders; // the sets are saved here, whatever ran before
     void SetUp() override
     {
         Declaration_Module::MtnOBJ.create();
@@ -202,4 +203,18 @@ TEST(FileSet, RecoveryFinishesAMarkedSetAndRemovesAnUnmarkedOne)
     ASSERT_TRUE(platform::writeTextLines(platform::joinPath(dir, std::string("s") + platform::kMarkerSuffix), {"../x"}));
     platform::recoverFileSet(dir, "s");
     EXPECT_FALSE(platform::fileExists(platform::joinPath(dir, "../x")));
+}
+
+TEST(ScratchFolders, AScratchFolderGivesWayToTheOneAroundItNeverToTheUsersOwn)
+{
+    // Every test program runs in scratch folders; a test's own scratch folders, when they go,
+    // leave it in those, so a later test (in any order) never writes into the user's folders.
+    const std::string prefs = platform::preferencesFolder(), app = platform::applicationFolder();
+    {
+        testsupport::TempFolders inner;
+        EXPECT_EQ(platform::preferencesFolder(), inner.prefs());
+    }
+    EXPECT_EQ(platform::preferencesFolder(), prefs);
+    EXPECT_EQ(platform::applicationFolder(), app);
+    EXPECT_FALSE(QString::fromStdString(platform::preferencesFolder()).startsWith(QDir::homePath() + "/.config"));
 }

@@ -175,7 +175,7 @@ TEST_F(InstrumentFMAddresses, TheFMPartComesBackFromTheInstrument)
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, kLayer));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return fm().DATA == part; }));
     // The other layers' FM data stays.
-    EXPECT_EQ(program().FM(0)->DATA, platform::ByteBuffer(FM_Class::kBlockSize));
+    EXPECT_EQ(program().FM(0)->DATA, FM_Class().DATA);
 }
 
 TEST_F(InstrumentFMAddresses, AnFMLayerOfTheEditProgramHasItsPartFromTheStart)
@@ -194,7 +194,7 @@ TEST_F(InstrumentFMAddresses, AnFMLayerOfTheEditProgramHasItsPartFromTheStart)
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 0));
     testsupport::pumpUntil([] { return false; }, 50);
     EXPECT_EQ(sim->fmBlocks.count({kChannel, 0}), 0u);
-    EXPECT_EQ(program().FM(0)->DATA.byte(11), 0);
+    EXPECT_EQ(program().FM(0)->DATA.byte(11), FM_Class().DATA.byte(11)); // as it was made
 }
 
 TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)

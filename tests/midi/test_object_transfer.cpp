@@ -171,7 +171,7 @@ TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteAndAReadWithTheStoreUnchanged)
     EXPECT_EQ(store().Multi[4200].DATA, before);
     EXPECT_EQ(sent().size(), 1u + ClockWin::kMaxRepeats); // the open and its re-requests
     ASSERT_FALSE(shownMessages().empty());
-    EXPECT_EQ(shownMessages().front(), "No answer came for object ID# 4200. Request it again?");
+    EXPECT_EQ(shownMessages().front(), "Request object ID# 4200 again?");
     EXPECT_EQ(shownMessages().back(), "The instrument did not answer for object ID# 4200; receiving was stopped.");
 }
 
@@ -360,5 +360,5 @@ TEST_F(ObjectTransfer, AnsweringNoToTheReRequestQuestionEndsTheRead)
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"No answer came for object ID# 4100. Request it again?"}));
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
 }

@@ -483,7 +483,7 @@ TEST_F(EditBuffer, FurtherParts)
 
     // An FM part must hold every field the editor reads; it is kept in a whole block.
     EXPECT_FALSE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kFieldsEnd - 1, 1))));
-    EXPECT_EQ(p.L_FM[3]->DATA, platform::ByteBuffer(FM_Class::kBlockSize));
+    EXPECT_EQ(p.L_FM[3]->DATA, FM_Class().DATA);
     EXPECT_TRUE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kBlockSize, 1))));
     EXPECT_EQ(p.L_FM[3]->DATA, pattern(FM_Class::kBlockSize, 1));
     EXPECT_FALSE(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))));

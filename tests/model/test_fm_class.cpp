@@ -116,7 +116,7 @@ TEST_F(FMData, StorageForms)
 {
     FM_Class f;
     EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(0)), -7);
-    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 0);
+    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 1); // until a part comes: algorithm 1, its lowest
     struct Case {
         Int number, value;
         std::vector<std::pair<int, int>> bytes; // offset, byte

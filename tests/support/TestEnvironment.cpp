@@ -2,6 +2,7 @@
 
 #include "app/AboutWin.h"
 #include "app/CommandModule.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "app/Intr.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -61,6 +62,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -94,6 +96,7 @@ void resetEditorState()
     // Windows closed with delete-on-close wait for an event loop that a test never returns to;
     // without this they would live on, still registered as views, into the next test.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstrumentPresence::reset(); // on line again: no test inherits another's silent instrument
     g_messages.clear();
     g_answer = 0;
     g_modalBoxes = 0;
@@ -188,18 +191,32 @@ void TestEnvironment::SetUp()
 
 void TestEnvironment::TearDown() { g_folders.reset(); }
 
+namespace {
+// The folders in use, innermost last: a test's own folders give way to the program's when they
+// go, never to the user's own.
+std::vector<const TempFolders*>& foldersInUse()
+{
+    // Never destroyed: the program's own folders go at exit, after function statics.
+    static auto* stack = new std::vector<const TempFolders*>();
+    return *stack;
+}
+} // namespace
+
 TempFolders::TempFolders()
 {
     QDir(dir_.path()).mkpath("app");
     QDir(dir_.path()).mkpath("prefs");
     platform::setApplicationFolderOverride(app());
     platform::setPreferencesFolderOverride(prefs());
+    foldersInUse().push_back(this);
 }
 
 TempFolders::~TempFolders()
 {
-    platform::setApplicationFolderOverride("");
-    platform::setPreferencesFolderOverride("");
+    auto& stack = foldersInUse();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    platform::setApplicationFolderOverride(stack.empty() ? std::string() : stack.back()->app());
+    platform::setPreferencesFolderOverride(stack.empty() ? std::string() : stack.back()->prefs());
 }
 
 std::string TempFolders::app() const { return (dir_.path() + "/app").toStdString(); }

@@ -15,7 +15,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 
@@ -132,7 +132,14 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     PRGGrid->GetCatS = [](Int id) -> Int {
         return id >= 1 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatS() : 0;
     };
-    PRGGrid->ValueChanged = [](Int id, Int) { T::Select_Program(D::CUR_CHANNEL, id); };
+    PRGGrid->ValueChanged = [this](Int id, Int) {
+        const Int ch = D::CUR_CHANNEL;
+        if (id != D::CUR_Prg[std::size_t(ch)] && !T::MayReplaceProgram(ch)) {
+            PRGGrid->SetValue(D::CUR_Prg[std::size_t(ch)], false); // the list shows what still plays
+            return;
+        }
+        T::Select_Program(ch, id);
+    };
     PRGGrid->PopHeader = [this](Int) { SETCHANNEL->ShowMe(); };
     // The first press of a double click selected the program; the second opens its editor.
     PRGGrid->Double_Click = [] { T::open("edit-program"); };
@@ -167,6 +174,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     FrameView_prg->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_prg(*this, 2); });
     FrameView_prg->searchBox(212, 60, 191);
     FrameView_prg->SearchResult = [this](Int id) {
+        if (id != D::CUR_Prg[std::size_t(D::CUR_CHANNEL)] && !T::MayReplaceProgram(D::CUR_CHANNEL))
+            return;
         T::Select_Program(D::CUR_CHANNEL, id);
         // Every program has its row while the search box is open: it is selected where it stands.
         PRGGrid->SetValue(id, false);
@@ -277,10 +286,10 @@ void BankCont::Arrange_Me(Int mode)
 
 void BankCont::placeFunctionButtons()
 {
-    // The multi arrangement closes the gap the hidden MIDI button leaves.
+    // Every mode keeps the buttons in their places; the multi arrangement only hides MIDI.
     mButFILE->move(452, 160);
     mButMIDI->move(552, 160);
-    mButWRITE->move(mode_ == 0 ? 652 : 552, 160);
+    mButWRITE->move(652, 160);
     mButLIB->move(752, 160);
 }
 

@@ -16,6 +16,10 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
+#include "app/Win_Manage_Windows.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "platform/Dialogs.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
 
@@ -142,6 +146,38 @@ void Org_User_Mlt(BankCont& bank)
 {
     bank.FrameView_mlt->hideSearch();
     listMultis(bank, storedMultis(4096, kLastId));
+}
+
+std::vector<Int> ChannelsWithUnsavedEdits()
+{
+    std::vector<Int> channels;
+    for (Int ch = 0; ch < 16; ++ch)
+        if (const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)]; edit && edit->UnsavedEdits)
+            channels.push_back(ch);
+    return channels;
+}
+
+bool MayReplaceProgram(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return true;
+    const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!edit || !edit->UnsavedEdits)
+        return true;
+    const std::string name = ObjectNames::shownName(edit->ProgramName());
+    const int answer = platform::askBox("The program \"" + name + "\" on channel " + std::to_string(channel + 1) +
+                                            " has unsaved edits. Write them before choosing another program?",
+                                        {"Write", "Discard", "Cancel"}, 2);
+    if (answer == 0) {
+        if (channel != D::CUR_CHANNEL)
+            Select_ProgramChannel(channel);
+        Win_Manage_Module::Write_Program();
+        return false;
+    }
+    if (answer != 1)
+        return false;
+    edit->UnsavedEdits = false;
+    return true;
 }
 
 bool Select_Program(Int channel, Int id)

@@ -1,7 +1,7 @@
 #include "app/mainwin/ZoneArrayCont.h"
 
 #include "controls/LscrollClass.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/midi/MIDI_IO.h"
 
 #include <QPainter>
@@ -13,8 +13,8 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
 {
     resize(731, 481);
     for (int i = 0; i < kRows; ++i) {
-        auto* row = new ZoneSumClass(this);
-        row->setGeometry(0, kRowStep * i, ZoneSumClass::kWidth, ZoneSumClass::kHeight);
+        auto* row = new ZoneSummaryClass(this);
+        row->setGeometry(0, kRowStep * i, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight);
         row->hide();
         row->Click = [this, i] {
             if (ZoneClicked)
@@ -31,19 +31,19 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
     scroll_->hide();
     // In multi mode the notes played are marked on the rows of their channel.
     MIDI_IO::setNoteIndicator(3, {[this](Int channel, Int note) {
-                                      for (ZoneSumClass* r : rows_)
+                                      for (ZoneSummaryClass* r : rows_)
                                           if (r->Chan == channel)
                                               r->SetKeyNoteSm(note, true);
                                   },
                                   [this] {
-                                      for (ZoneSumClass* r : rows_)
+                                      for (ZoneSummaryClass* r : rows_)
                                           r->ResetKeys();
                                   }});
 }
 
 ZoneArrayCont::~ZoneArrayCont() { MIDI_IO::setNoteIndicator(3, {}); }
 
-ZoneSumClass* ZoneArrayCont::ZoneSum(Int index) const
+ZoneSummaryClass* ZoneArrayCont::ZoneSum(Int index) const
 {
     return index >= 0 && index < kRows ? rows_[std::size_t(index)] : nullptr;
 }
@@ -102,7 +102,7 @@ void ZoneArrayCont::paintEvent(QPaintEvent*)
         QFont f("Liberation Sans");
         f.setPixelSize(12);
         p.setFont(f);
-        p.drawText(QRect(0, 0, ZoneSumClass::kWidth, ZoneSumClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(0, 0, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    "  No zones received for this multi yet");
     }
 }

@@ -9,7 +9,7 @@
 #include <functional>
 
 class LscrollClass;
-class ZoneSumClass;
+class ZoneSummaryClass;
 
 class ZoneArrayCont : public QWidget {
 public:
@@ -21,7 +21,7 @@ public:
     explicit ZoneArrayCont(QWidget* parent = nullptr);
     ~ZoneArrayCont() override;
 
-    ZoneSumClass* ZoneSum(Int index) const;
+    ZoneSummaryClass* ZoneSum(Int index) const;
     LscrollClass* ScrollZn() const { return scroll_; }
     // Shows rows 0..count-1 (count from instrument data: clamped to 0..16) from the top and
     // fills each from its five summary values.
@@ -41,7 +41,7 @@ protected:
 
 private:
     void PosZones(Int offset);
-    std::array<ZoneSumClass*, kRows> rows_{};
+    std::array<ZoneSummaryClass*, kRows> rows_{};
     LscrollClass* scroll_;
     Int shown_ = 0;
 };

@@ -12,6 +12,10 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "platform/Exceptions.h"
 #include "midi/NRPN_Module.h"
 #include "model/AlgorithmUsage.h"
 #include "model/MtnClass.h"
@@ -151,9 +155,21 @@ void AlgBank::Event_Activate()
 void AlgBank::AlgGrid_ValueChanged(Int row)
 {
     cur_Obj = row;
-    if (row >= 1 && row <= kPrograms)
+    if (row >= 1 && row <= kPrograms) {
         if (QvrVirPRGCont* alg = New_ProgramModule::QVRLAY(300))
             alg->PutValue(D::CUR_CHANNEL, C_Layer, row);
+        // The layer takes the chosen algorithm's wiring at once, from the editor's copy: the
+        // diagrams show it before (and without) the instrument's answer.
+        const ObjAlgClass* stored = D::MtnOBJ && row < MtnClass::kSlots ? &D::MtnOBJ->Alg[std::size_t(row)] : nullptr;
+        if (stored && stored->OK() && Mtn_MIDI_Declarations_Module::FIFO) {
+            try {
+                Mtn_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(
+                    D::CUR_CHANNEL, C_Layer, MIDI_codec_Module::Data_Pack(stored->DATA).toString());
+            } catch (const platform::RuntimeException& e) {
+                qWarning("algorithm %lld cannot be shown: %s", static_cast<long long>(row), e.what());
+            }
+        }
+    }
     DisplayUsage(row);
 }
 

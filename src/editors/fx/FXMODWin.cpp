@@ -6,6 +6,7 @@
 #include "controls/ColourScheme.h"
 #include "editors/fx/FXHostPages.h"
 #include "editors/fx/FXMODCon.h"
+#include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModuleMods.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
@@ -15,7 +16,9 @@
 #include "model/FXChainViews.h"
 #include "model/Win_Manage_Module.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -153,7 +156,17 @@ void FXMODWin::Event_Open(Int chain)
 void FXMODWin::openWithoutWaiting(Int chain)
 {
     Event_Open(chain);
+    // Kept above the chain window it belongs to (or the window it was opened from), never behind.
+    QWidget* from = FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : QApplication::activeWindow();
+    if (from && from != this) {
+        winId();
+        from->winId();
+        if (windowHandle() && from->windowHandle())
+            windowHandle()->setTransientParent(from->windowHandle());
+    }
     show();
+    raise();
+    activateWindow();
     FXFUN->ShowFun();
     FX_LFO->ShowFXLFO();
     FX_ASR->ShowMeF();

@@ -1,6 +1,7 @@
 #include "editors/fx/FX_menu_Menus.h"
 
 #include "editors/shell/Openers.h"
+#include "midi/InstrumentPresence.h"
 #include "controls/PopupMenu.h"
 #include "editors/fx/RecFX.h"
 #include "editors/fx/WinCopyFXBox.h"
@@ -100,6 +101,9 @@ void boxAction(Int tag, Int chain, Int box)
         const Int at = tag == T::kInsertBefore ? box : box + 1;
         if (at > 15)
             return;
+        // The instrument makes the box: off line that is said in one line, not waited for.
+        if (InstrumentPresence::refuseOffLine("inserting an FX box"))
+            return;
         InsertFX(at);
         shiftBypassUp(ObjectModule::Cur_Chain, at);
         markChanged();
@@ -107,19 +111,21 @@ void boxAction(Int tag, Int chain, Int box)
         return;
     }
     case T::kRemove:
+        if (InstrumentPresence::refuseOffLine("removing an FX box"))
+            return;
         RemoveFX(box);
         shiftBypassDown(ObjectModule::Cur_Chain, box);
         markChanged();
         ReceiveFX(0, 0, 0);
         return;
     case T::kMoveUp:
-        if (box < 1)
+        if (box < 1 || InstrumentPresence::refuseOffLine("moving an FX box"))
             return;
         ReceiveFX(111, box - 1, box);
         markChanged();
         return;
     case T::kMoveDown:
-        if (box >= 15)
+        if (box >= 15 || InstrumentPresence::refuseOffLine("moving an FX box"))
             return;
         ReceiveFX(111, box, box + 1);
         markChanged();

@@ -1,5 +1,7 @@
 #include "editors/fx/RecFX.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -57,8 +59,8 @@ RecFX::RecFX() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Win
     connect(&giveUp_, &QTimer::timeout, this, [this] {
         const std::string last = status();
         finish();
-        platform::messageBox("The instrument did not answer (" + last +
-                             "). The FX chain editor may not show what the instrument holds; use \"Receive FX\" to read it again.");
+        // Said once, in the notice window; from now on the editor works off line.
+        InstrumentPresence::waitTimedOut(last.empty() ? std::string("FX chain") : last);
     });
     watch_.setInterval(kWatchMs);
     connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
@@ -81,6 +83,15 @@ int RecFX::giveUpTime() { return g_giveUpMs; }
 
 void RecFX::ShowMe(Int action, Int a, Int b)
 {
+    // Off line nothing comes back: a fresh read of the chain is left out (the editor's copy
+    // stands), a transfer that needs the instrument is refused in one line.
+    if (InstrumentPresence::offLine() && !running_) {
+        if (action != 0) {
+            const std::string what = statusOf(action, a, b);
+            InstrumentPresence::refuseOffLine(what.empty() ? std::string("this FX transfer") : what);
+        }
+        return;
+    }
     Mtn_MIDI_Declarations_Module::Reset_FIFO();
     dispatcher_ = Mtn_MIDI_Declarations_Module::FIFO.get();
     flagX_ = action;

@@ -5,6 +5,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/FX_menu_Module.h"
 #include "editors/dialogs/WaitWin.h"
+#include "midi/InstrumentPresence.h"
 #include "tables/Mtn_File_Module.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
@@ -234,6 +235,9 @@ bool ReceiveProgram(Int channel)
 
 bool ConfirmProgram(Int channel, Int expectedLayers, const std::string& what)
 {
+    // Off line there is no program to compare with: the editor's copy stands as it was made.
+    if (InstrumentPresence::offLine())
+        return true;
     if (!ReceiveProgram(channel)) {
         platform::messageBox(what + ": the instrument's program could not be received. "
                                     "Receive the program before editing it further.");
@@ -256,6 +260,9 @@ void Fun_Add_Layer(Int channel, Int x, Int y)
         platform::messageBox("Cannot insert more layers!");
         return;
     }
+    // The instrument makes the layer: off line that is said in one line, not waited for.
+    if (InstrumentPresence::refuseOffLine("adding a layer"))
+        return;
     layerCommand(channel, kAddLayer, x, y, "Duplicating Layer " + std::to_string(y + 1) + " ...", 500);
     ConfirmProgram(channel, before + 1, "Adding a layer");
 }
@@ -270,6 +277,8 @@ void Fun_Duplicate_Layer(Int channel, Int layer)
         platform::messageBox("Cannot insert more layers!");
         return;
     }
+    if (InstrumentPresence::refuseOffLine("duplicating a layer"))
+        return;
     layerCommand(channel, kDuplicateLayer, layer, 0, "Duplicating Layer " + std::to_string(layer + 1) + " ...", 500);
     ConfirmProgram(channel, before + 1, "Duplicating layer " + std::to_string(layer + 1));
 }
@@ -280,6 +289,8 @@ void Fun_Delete_Layer(Int channel, Int layer)
     if (!layerExists(p, layer))
         return;
     const Int before = p.ProgramLayerNo;
+    if (InstrumentPresence::refuseOffLine("deleting a layer"))
+        return;
     layerCommand(channel, kDeleteLayer, layer, 0, "Deleting Layer " + std::to_string(layer + 1) + " ...", 1000);
     ConfirmProgram(channel, before - 1, "Deleting layer " + std::to_string(layer + 1));
 }

@@ -41,7 +41,7 @@ private:
 
 void LRMAKE::install()
 {
-    // No button of the editor opens the window yet; the opener stands ready for one.
+    // The program window's Edit menu opens it ("Layer Level Mix...").
     TMAIN_Module::setOpener("layer-mix", [](Int, Int) { instance().ShowSelf(C::layerCount() - 1); });
     PrgCOMM::closesWithMe(&typeid(LRMAKE), [] { ifOpen([](LRMAKE& w) { w.close(); }); });
 }
@@ -50,7 +50,7 @@ LRMAKE::LRMAKE() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(QStringLiteral("Layer Level Mix"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);

@@ -335,7 +335,7 @@ void MtnLoadCont::showRows()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DependencyRow& r = rows[i];
         const int row = int(i);
-        auto* send = cell({}, row);
+        auto* send = cell({}, row, Qt::AlignRight | Qt::AlignVCenter);
         send->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         send->setCheckState(r.checked ? Qt::Checked : Qt::Unchecked);
         DependList->setItem(row, 0, send);

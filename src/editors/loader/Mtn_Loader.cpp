@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace D = Declaration_Module;
 using Int = Mtn_Loader::Int;
@@ -199,15 +200,24 @@ void Mtn_Loader::ShowMe()
     }
     SelectLoadALL& mode = SelectLoadALL::instance();
     const MtnClass& pending = *store;
-    for (Int row : SelectLoadALL::kRows)
-        mode.setCount(row, ObjectLoaderData::countUser(pending, SelectLoadALL::typeOfRow(row)));
+    Int userObjects = 0;
+    for (Int row : SelectLoadALL::kRows) {
+        const Int count = ObjectLoaderData::countUser(pending, SelectLoadALL::typeOfRow(row));
+        mode.setCount(row, count);
+        userObjects += count;
+    }
+    // Only built-in objects: said plainly, so the zeros do not read as a failed load.
+    if (QPushButton* send = mode.PushB(SelectLoadALL::kSendToOriginal))
+        send->setEnabled(userObjects > 0);
     mode.entriesOf = [&pending](Int type) {
         std::vector<std::string> entries;
         for (const auto& e : ObjectLoaderData::userObjects(pending, type))
             entries.push_back(e.menuText());
         return entries;
     };
-    const Int answer = mode.SelectMode(2, {});
+    const Int answer = mode.SelectMode(
+        2, userObjects > 0 ? std::string()
+                           : "The file holds no user objects: every object in it is one of the built-in ones.");
     switch (answer) {
     case SelectLoadALL::kCustom:
         apply(std::move(store), shown);

@@ -52,7 +52,7 @@ SelectLoadALL::SelectLoadALL()
     QFont arial("Arial");
     arial.setPixelSize(11);
     StatO->setFont(arial);
-    StatO->setStyleSheet("color: rgb(0,0,64);");
+    StatO->setStyleSheet("color: rgb(150, 200, 255);");
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Int index = kRows[i];
         stat_[i] = new QLabel(kCaptions[i], this);

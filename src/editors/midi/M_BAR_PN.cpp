@@ -62,7 +62,7 @@ M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     attachWindow(this);
     setModal(true);
     setFixedSize(300, 36);
-    auto* Stat = new QLabel("-", this);
+    auto* Stat = new QLabel(this); // empty until there is something to say
     Stat->setGeometry(6, 3, 292, 20);
     QFont f = Stat->font();
     f.setPixelSize(11);
@@ -105,7 +105,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
             io.REQUEST_ROM_ONE(op->typeCode, prNo, prNo, 0, 0);
         }
     }
-    if (Stat->text() == "-")
+    if (Stat->text().isEmpty())
         Stat->setText("Receiving...");
     startRun(kGiveUpMs);
     // The work may have ended already (an empty range, or replies delivered at once).

@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"
@@ -39,7 +40,7 @@ M_REC_SM::M_REC_SM() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setFixedSize(397, 30);
-    auto* Stat = new QLabel("-", this);
+    auto* Stat = new QLabel(this); // empty until there is something to say
     Stat->setGeometry(8, 0, 292, 13);
     QFont f = Stat->font();
     f.setPixelSize(11);
@@ -75,6 +76,11 @@ void M_REC_SM::start(const std::string& keyword, Int runCode, Int channel, Int l
 void M_REC_SM::ShowMe(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int, Int)
 {
     start(keyword, runCode, channel, layer, objectNo);
+    // Off line nothing will come: what follows the receive works on the editor's copy at once.
+    if (InstrumentPresence::offLine()) {
+        Actions();
+        return;
+    }
     show();
     Mtn_MIDI_Declarations_Module::FIFO->StartRec(runCode, 0, channel, Stat, PBar, TimerClose);
 }
@@ -82,6 +88,10 @@ void M_REC_SM::ShowMe(const std::string& keyword, Int runCode, Int channel, Int 
 void M_REC_SM::ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int, Int)
 {
     start(keyword, runCode, channel, layer, objectNo);
+    if (InstrumentPresence::offLine()) {
+        Actions();
+        return;
+    }
     Mtn_MIDI_Declarations_Module::FIFO->StartRec(runCode, 0, channel, Stat, PBar, TimerClose);
     exec();
 }

@@ -53,8 +53,8 @@ struct ButtonRow {
     bool notCentered;
 };
 
-// The header's buttons in their final places (after the opening moves); index 8, the layer
-// mixer, fills the free place of the lower row.
+// The header's buttons in their final places on the title panel (after the opening moves);
+// index 8, the layer mixer, fills the free place of the lower row after Mods.
 constexpr ButtonRow kButC[] = {
     {0, 23, 29, 53, "File", "", 35, 35, 35, false},
     {1, 76, 29, 53, "Edit", "", 35, 35, 35, false},
@@ -185,8 +185,8 @@ PrgCOMM::PrgCOMM()
     MoonC_->CapTop = 21;
 
     for (const ButtonRow& r : kButC) {
-        QWidget* parent = r.index == 8 ? static_cast<QWidget*>(this) : MoonC_;
-        Button_Class* b = makeButton(parent, r.left, r.top, r.width, r.caption, r.tooltip, r.r, r.g, r.b,
+        // All on the title panel, in its coordinates: the layer mixer beside Mods, not over it.
+        Button_Class* b = makeButton(MoonC_, r.left, r.top, r.width, r.caption, r.tooltip, r.r, r.g, r.b,
                                      r.notCentered);
         const Int index = r.index;
         b->Click = [this, index] { ButC_Click(index); };
@@ -340,6 +340,11 @@ void PrgCOMM::Par_SetVisibleC(Int parameter, bool visible)
 
 void PrgCOMM::ShowPads()
 {
+    // An empty pads page would only cover the pages and swallow the wheel and the next click.
+    if (!padsOn_ && PAD_->findChildren<QWidget*>().isEmpty()) {
+        ProgramPageHooks::logMissing("the pads page");
+        return;
+    }
     padsOn_ = !padsOn_;
     if (padsOn_) {
         // Covers the page area and the strip; they keep their places and come back as they were.

@@ -2,6 +2,13 @@
 // "Alg ID" control; "Usage" widens the window and lists the stored program layers that use the
 // picked algorithm; a search the window's closing interrupts lists nothing and keeps nothing.
 // The bank menus: the factory bank is received as the factory range, a load asks first.
+#include "files/FactoryPresets.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "editors/layer/LayerWindowBench.h"
 
 #include "controls/AlgGridClass.h"
@@ -95,6 +102,35 @@ TEST_F(AlgorithmBankTest, PickingARowSetsTheLayersAlgorithmAndUsageListsItsProgr
     ctl::click(*w.ButU, 40, 8);
     EXPECT_EQ(w.width(), 380);
     EXPECT_FALSE(w.EditF->isVisible());
+}
+
+TEST_F(AlgorithmBankTest, ThePickedAlgorithmsWiringReachesTheLayerAndItsDiagramAtOnce)
+{
+    // One group of four blocks into a two-input output: wired unlike the layer's algorithm.
+    const platform::ByteBuffer image = FactoryPresets::templateImage(7, true);
+    D::MtnOBJ->Alg[4102].DATA = image;
+    // The receive dispatcher the editor makes at start-up shows an algorithm as it comes in.
+    auto& fifo = Mtn_MIDI_Declarations_Module::FIFO;
+    const bool ownFifo = !fifo;
+    if (ownFifo)
+        fifo = std::make_unique<FIFOClass>();
+    AlgBank& w = open();
+    pick(w, 4102);
+    LayerIntClass expected;
+    expected.UnPackAlg(image);
+    const LayerIntClass& layer = Program_Banks_Module::MtnEDIT[2]().LAY_X[0];
+    EXPECT_EQ(layer.AlgType, expected.AlgType);
+    EXPECT_EQ(layer.ConnectIN, expected.ConnectIN);
+    EXPECT_EQ(layer.NoOuts, expected.NoOuts);
+    // The one algorithm model the diagrams draw from.
+    ASSERT_TRUE(Alg_Fun_Module::AlgCnt);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, expected.AlgType);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN, expected.ConnectIN);
+    // An ID the editor holds no algorithm for changes the ID only.
+    pick(w, 4103);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[2]().LAY_X[0].ConnectIN, expected.ConnectIN);
+    if (ownFifo)
+        fifo.reset();
 }
 
 TEST_F(AlgorithmBankTest, ASearchTheClosingInterruptsListsNothingAndKeepsNoHalfCache)

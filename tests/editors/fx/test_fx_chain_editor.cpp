@@ -25,8 +25,13 @@
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
 
+#include "editors/fx/RecFX.h"
+#include "midi/InstrumentPresence.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
 
 using namespace fxbench;
 
@@ -524,6 +529,70 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
     EXPECT_TRUE(FX_Module::FXCHANGED); // offered for saving when the editor closes
     EXPECT_NE(onInstrument().base.uint16(58), 0xFF00 | 236);
     expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    bool seen = false;
+    QTimer::singleShot(100, [&] {
+        FXMODWin* mods = FXMODWin::existing();
+        if (!mods || !mods->isVisible())
+            return;
+        seen = true;
+        // Kept above the chain window by the window system: the chain window is its parent.
+        EXPECT_EQ(mods->windowTitle(), QStringLiteral("FX Mods"));
+        ASSERT_NE(mods->windowHandle(), nullptr);
+        EXPECT_EQ(mods->windowHandle()->transientParent(), w.windowHandle());
+        EXPECT_EQ(QApplication::activeWindow(), mods);
+        mods->close();
+    });
+    ctl::click(*w.ButC[6], 10, 8);
+    settle();
+    EXPECT_TRUE(seen);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWindowWaitsForNothing)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    // The instrument stops answering and the editor has found out.
+    sim.setSilent(true);
+    InstrumentPresence::waitTimedOut("test");
+    testsupport::shownMessages().clear();
+    const int modal = testsupport::modalBoxesShown();
+    const std::size_t inserts = countCommands(0x23);
+    QElapsedTimer clock;
+    clock.start();
+    chooseNext(FXChainMenuTrees::kInsertAfter);
+    clickEdit(w, 0);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(countCommands(0x23), inserts); // nothing asked of the instrument
+    EXPECT_EQ(w.ChainMap->NoOfFX, 2);
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{InstrumentPresence::offLineText("inserting an FX box")});
+    EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
+
+    // The modulation window opens and closes; no "Receiving" follows its closing.
+    bool closed = false;
+    QTimer::singleShot(100, [&] {
+        if (FXMODWin* mods = FXMODWin::existing()) {
+            mods->close();
+            closed = true;
+        }
+    });
+    clock.restart();
+    ctl::click(*w.ButC[6], 10, 8);
+    EXPECT_TRUE(closed);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
+    testsupport::pumpFor(RecFX::giveUpTime() + 200);
+    EXPECT_EQ(testsupport::modalBoxesShown(), modal);
     FX_Module::FXCHANGED = false;
     w.close();
 }

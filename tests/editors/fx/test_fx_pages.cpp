@@ -1,5 +1,6 @@
 // The FX page tables and their dispatch, the box panel's rules, the chain map's geometry, the
 // box and chain menus as data, and the transfer window's give-up, each on its own.
+#include "midi/InstrumentPresence.h"
 #include "FXChainBench.h"
 
 #include "controls/Button_Class.h"
@@ -311,8 +312,12 @@ TEST_F(Pages, TheTransferWindowGivesUpWithAMessageWhenNoAnswerComes)
     RecFX::instance().ShowMe(0, 0, 0); // modal until it gives up
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_EQ(FXTransferView::current(), nullptr);
+    // Said once, in the notice window, and the editor now knows it is off line.
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("did not answer"), std::string::npos);
+    EXPECT_EQ(testsupport::shownMessages()[0].find(InstrumentPresence::kNoAnswerText), 0u);
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    InstrumentPresence::reset();
 }
 
 TEST_F(Pages, TheTransferWindowClosesWhenAnotherRunReplacesItsDispatcher)

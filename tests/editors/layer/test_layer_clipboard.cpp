@@ -191,7 +191,7 @@ TEST_F(Clipboard, RemovingALayerMovesTheFMDataWithTheLayers)
     for (int i = 2; i < 7; ++i)
         EXPECT_EQ(program(0).FM(i)->DATA.byte(11), i + 2) << i;
     // Former layer 8 had no FM data: its new slot 7 starts empty, not with the removed layer's.
-    EXPECT_EQ(program(0).FM(7)->DATA, ByteBuffer(FM_Class::kBlockSize));
+    EXPECT_EQ(program(0).FM(7)->DATA, FM_Class().DATA);
     EXPECT_EQ(program(0).FM(8), nullptr);
 }
 

@@ -120,7 +120,7 @@ TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
     setLayer(1, 76, 0);
     setLayer(2, 76, 20);
     LRMAKE& w = openMix();
-    EXPECT_EQ(w.windowTitle(), "Untitled");
+    EXPECT_EQ(w.windowTitle(), "Layer Level Mix");
     EXPECT_EQ(w.size(), QSize(LRMAKE::kWidth, LRMAKE::kHeight));
     EXPECT_EQ(w.CCount, 2);
     ParameterLAYM& knob = *w.ParLM(0);

@@ -157,6 +157,27 @@ TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
     EXPECT_EQ(sim.transferObjects.size(), keys().size());
 }
 
+TEST_F(ObjectLoader, AFileOfBuiltInObjectsOnlySaysSoAndOffersNothingToSend)
+{
+    // The editor's data with only the factory set in it, saved as an all-data file.
+    MtnClass& store = D::MtnOBJ();
+    for (auto key : keys())
+        store.ObjectOf(key.first, key.second).DATA = ByteBuffer();
+    const std::string factory = editor.folders().path("Factory.mtn");
+    ASSERT_TRUE(Mtn_File_Module::Save_All_As(false, factory));
+    std::string said;
+    bool sendOffered = true;
+    openWith(factory, SelectLoadALL::kCancel, [&](SelectLoadALL& d) {
+        for (SelectLoadALL::Int row : SelectLoadALL::kRows)
+            EXPECT_EQ(d.NObj(row)->text(), "(0)") << row;
+        said = d.StatO->text().toStdString();
+        sendOffered = d.PushB(SelectLoadALL::kSendToOriginal)->isEnabled();
+    });
+    EXPECT_EQ(said, "The file holds no user objects: every object in it is one of the built-in ones.");
+    EXPECT_FALSE(sendOffered);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
 TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
 {
     auto& sim = editor.sim();
@@ -180,6 +201,7 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     for (int r = 0; r < int(kinds.size()); ++r) {
         EXPECT_EQ(text(*panel.DependList, r, 1), kinds[std::size_t(r)]);
         EXPECT_EQ(panel.DependList->item(r, 0)->checkState(), Qt::Checked);
+        EXPECT_TRUE(panel.DependList->item(r, 0)->textAlignment() & Qt::AlignRight) << "the Send column stands right";
         EXPECT_EQ(text(*panel.DependList, r, 5), "USER");
         EXPECT_EQ(panel.DependList->item(r, 1)->background().color(), r % 2 ? QColor(Qt::white) : QColor(0xF1, 0xF6, 0xFE));
     }

@@ -15,7 +15,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "app/mainwin/ZoneArrayCont.h"
-#include "controls/ZoneSumClass.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
@@ -524,7 +524,7 @@ TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
     array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
     ZoneSumClass& second = *array.ZoneSum(1);
     ASSERT_EQ(second.Chan, 1);
-    const QRect mark = ZoneSumClass::markRect(60);
+    const QRect mark = ZoneSummaryClass::markRect(60);
     const QColor before = second.IMG.pixelColor(mark.topLeft());
 
     // A note on MIDI channel 2 through the note timer's action, in multi mode.

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's zone row, 700 x 24: the zone summary strip's values drawn on one line, the
+// display with program number, name, category and MIDI channel, then the key range on the
+// keyboard picture (at 398, 3) between its two note names. Values, input and events are the
+// strip's (ZoneSumClass).
+#include "controls/ZoneSumClass.h"
+
+class ZoneSummaryClass : public ZoneSumClass {
+public:
+    static constexpr int kWidth = 700, kHeight = 24;
+    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300, kKeysLeft = 398;
+    explicit ZoneSummaryClass(QWidget* parent = nullptr);
+
+    // Notes marked since the last ResetKeys.
+    std::array<bool, 128> KeysOn{};
+    // Marks a played note (0-127) on the keyboard, inside the range or not; redraw: only the
+    // mark's place now. ResetKeyNoteSm takes one mark away, ResetKeys every mark (one repaint).
+    void SetKeyNoteSm(Int note, bool redraw);
+    void ResetKeyNoteSm(Int note, bool redraw);
+    void ResetKeys();
+    // The place of a note's mark in the row.
+    static QRect markRect(Int note);
+
+protected:
+    QSize imageSize() const override { return {kWidth, kHeight}; }
+    void drawZone(QPainter& p, Int program) override;
+    void zoneDrawn() override;
+
+private:
+    QImage filled_; // the row as the last fill drew it, under the marks
+};

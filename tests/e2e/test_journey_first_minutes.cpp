@@ -1,0 +1,359 @@
+// The first minutes of a new user, by mouse and keys on the whole editor: choosing another
+// program (or the initial one) while the program holds unsaved edits asks first, and so does
+// quitting; a pick in the "By ID" search is taken; the WRITE button keeps its place in multi
+// mode; every window opens titled, in front and on screen from a visible menu item or button;
+// the factory set reaches the FM page, the organ editor and a multi with no instrument; the
+// Help menu shows the documentation shipped with the editor.
+#include "app/App.h"
+#include "app/HelpWindow.h"
+#include "app/MenuBars.h"
+#include "app/ProgramCommonWiring.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlLog.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/info/VinfoP.h"
+#include "editors/fm/fmContainer.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/LRARR.h"
+#include "editors/layer/LRMAKE.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/write/WritePRG.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// Opens a top-level menu of the bar with a click on its title, then clicks the item.
+bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
+{
+    QMenu* menu = bar.findChild<QMenu*>(menuName);
+    QAction* item = MenuBars::item(&bar, itemName);
+    if (!menu || !item || !item->isVisible() || !item->isEnabled())
+        return false;
+    const QRect title = bar.actionGeometry(menu->menuAction());
+    ctl::click(bar, title.center().x(), title.center().y());
+    if (!menu->isVisible())
+        menu->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
+    if (!menu->isVisible())
+        return false;
+    const QRect r = menu->actionGeometry(item);
+    ctl::click(*menu, r.center().x(), r.center().y());
+    return !menu->isVisible();
+}
+
+// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
+template <class W>
+void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
+{
+    QTimer::singleShot(5, [body, &ran, tries] {
+        W* w = W::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<W>(body, ran, tries - 1);
+            return;
+        }
+        ran = true;
+        body(*w);
+    });
+}
+
+// A window a musician can reach: titled, and its frame on the screen (whole, where it fits).
+void expectReachable(QWidget& w, const char* what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.windowTitle().isEmpty());
+    EXPECT_NE(w.windowTitle(), QStringLiteral("Untitled"));
+    ASSERT_NE(w.screen(), nullptr);
+    const QRect area = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+    if (frame.width() <= area.width())
+        EXPECT_LE(frame.right(), area.right());
+    if (frame.height() <= area.height())
+        EXPECT_LE(frame.bottom(), area.bottom());
+}
+
+class FirstMinutes : public ::testing::Test {
+protected:
+    void start(bool instrument)
+    {
+        if (!instrument)
+            editor.sim().setSilent(true);
+        editor.start();
+        if (instrument)
+            ASSERT_TRUE(editor.identify());
+        D::CUR_CHANNEL = 0;
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        clickButton(*bank->FrameView_prg->button("All Programs"));
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser({});
+        PopupMenu::setPopper({});
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (TMAIN* w = TMAIN::existing()) {
+            w->JustQuit = true;
+            delete static_cast<QWidget*>(w);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+
+    // A click on the program's row of the list (every ID has its row, from the top); each click
+    // lands elsewhere on the row, so two in a row are never a double click.
+    void clickProgram(Int id)
+    {
+        QvrPrgGridControl& grid = *bank->PRGGrid;
+        const int y = int(grid.HeadHeight + (id - 1) * grid.RowHeight + grid.RowHeight / 2);
+        clicks_ = (clicks_ + 1) % 4;
+        ctl::click(grid, 60 + 40 * clicks_, y);
+    }
+    int clicks_ = 0;
+    // EDIT opens the program window on its common page; one wheel notch on a common control.
+    void editTheProgram()
+    {
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        testsupport::pumpFor(50);
+        clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
+        QvrVirPRGCont* c = New_ProgramModule::QVRCOM(53);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->Visible);
+        const Int before = c->mValue;
+        testsupport::HostDriver(PrgCOMM::instance().CMN_Com()).wheel(*c, int(c->width / 2), int(c->Height / 2), 1);
+        ASSERT_NE(c->mValue, before);
+    }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
+    std::string lastQuestion() const
+    {
+        return testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().back();
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(FirstMinutes, ChoosingAnotherProgramOrQuittingAsksBeforeUnsavedEditsAreLost)
+{
+    start(true);
+    clickProgram(1);
+    ASSERT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    editTheProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<Int> edited(editBuffer().CMN_E.begin(), editBuffer().CMN_E.end());
+
+    // Cancel: the program and its edit stay, the list shows the program that plays.
+    testsupport::setMessageAnswer(2);
+    clickProgram(3);
+    EXPECT_NE(lastQuestion().find("has unsaved edits"), std::string::npos) << lastQuestion();
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_EQ(bank->PRGGrid->GetValue(), 1);
+    EXPECT_EQ(std::vector<Int>(editBuffer().CMN_E.begin(), editBuffer().CMN_E.end()), edited);
+
+    // Write: the write dialog of the edited program; the program stays.
+    bool writeOffered = false;
+    whenShown<WritePRG>([](WritePRG& d) { clickButton(*d.CancelB); }, writeOffered);
+    testsupport::setMessageAnswer(0);
+    clickProgram(3);
+    EXPECT_TRUE(writeOffered);
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Quitting names the edit; "Cancel" keeps the editor running.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(0);
+    main->close();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_NE(lastQuestion().find("channel 1 has unsaved edits"), std::string::npos) << lastQuestion();
+
+    // Discard: the other program comes in, and the next choice asks nothing.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(1);
+    clickProgram(3);
+    EXPECT_EQ(D::CUR_Prg[0], 3);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    testsupport::shownMessages().clear();
+    clickProgram(1);
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // The program window's File menu "Initial Program" asks too.
+    editTheProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::setMessageAnswer(2);
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(3); });
+    clickButton(*PrgCOMM::instance().ButC(0));
+    EXPECT_NE(lastQuestion().find("has unsaved edits"), std::string::npos) << lastQuestion();
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    testsupport::setMessageAnswer(1);
+    clickButton(*PrgCOMM::instance().ButC(0));
+    EXPECT_EQ(D::CUR_Prg[0], ProgramCommonWiring::kInitialProgram);
+}
+
+TEST_F(FirstMinutes, AProgramPickedInTheByIdSearchIsChosen)
+{
+    start(true);
+    clickButton(*bank->FrameView_prg->button("By ID"));
+    QComboBox& box = *bank->FrameView_prg->searchBox();
+    ASSERT_TRUE(box.isVisible());
+    const int entry = box.findData(QVariant::fromValue<qlonglong>(3));
+    ASSERT_GE(entry, 0);
+    box.showPopup();
+    QAbstractItemView& list = *box.view();
+    ASSERT_TRUE(list.isVisible());
+    const QRect r = list.visualRect(list.model()->index(entry, 0));
+    ctl::click(*list.viewport(), r.center().x(), r.center().y());
+    EXPECT_EQ(D::CUR_Prg[0], 3);
+    EXPECT_EQ(bank->PRGGrid->GetValue(), 3);
+}
+
+TEST_F(FirstMinutes, TheWriteButtonKeepsItsPlaceInMultiMode)
+{
+    start(true);
+    EXPECT_EQ(bank->mButWRITE->geometry(), QRect(652, 160, 92, 25));
+    clickButton(*bank->ButMLT);
+    main->grab(); // the panel's painting places the buttons too
+    EXPECT_FALSE(bank->mButMIDI->isVisible());
+    EXPECT_EQ(bank->mButWRITE->geometry(), QRect(652, 160, 92, 25));
+    clickButton(*bank->ButPRG);
+    main->grab();
+    EXPECT_EQ(bank->mButWRITE->geometry(), QRect(652, 160, 92, 25));
+}
+
+TEST_F(FirstMinutes, EveryWindowOpensTitledInFrontAndOnScreenFromAMenuOrButton)
+{
+    start(true);
+    clickProgram(1);
+    // "Master FX" from the Mode menu.
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "EffectsEffectSettings"));
+    ASSERT_TRUE(Master_AFX::isOpen());
+    expectReachable(*Master_AFX::existing(), "master FX");
+    testsupport::pumpFor(20);
+    EXPECT_TRUE(Master_AFX::existing()->isActiveWindow() || QApplication::activeWindow() == nullptr);
+    Master_AFX::existing()->close();
+
+    // The info page from PARAMS.
+    clickButton(*bank->ButINFO);
+    ASSERT_TRUE(VinfoP::isOpen());
+    expectReachable(*VinfoP::existing(), "info page");
+    VinfoP::existing()->close();
+
+    // The layer level mix from the program window's Edit menu, the layer arrangement from its
+    // Keymaps button.
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    testsupport::pumpFor(50);
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(11); });
+    clickButton(*PrgCOMM::instance().ButC(1));
+    PopupMenu::setPopper({});
+    ASSERT_TRUE(LRMAKE::isOpen());
+    expectReachable(*LRMAKE::existing(), "layer level mix");
+    EXPECT_EQ(LRMAKE::existing()->windowTitle(), QStringLiteral("Layer Level Mix"));
+    clickButton(*LRMAKE::existing()->ButC(2));
+    ASSERT_TRUE(LRARR::isOpen());
+    expectReachable(*LRARR::existing(), "layer arrangement");
+    EXPECT_EQ(LRARR::existing()->windowTitle(), QStringLiteral("Layer Arrangement"));
+}
+
+TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditorAndAMulti)
+{
+    start(false);
+    const MtnClass& store = *D::MtnOBJ;
+    ASSERT_TRUE(store.Program[2].OK());
+    EXPECT_TRUE(store.Program[2].is_FM(0));
+    ASSERT_TRUE(store.Program[3].OK());
+    EXPECT_TRUE(store.Program[3].Zuvon());
+    ASSERT_TRUE(store.Multi[1].OK());
+    EXPECT_EQ(store.Multi[1].FUN_Zone_Count(), 1);
+    EXPECT_EQ(store.Multi[1].FUN_Zone_Program(0), 1);
+
+    // The FM program: EDIT, then its layer's tile opens the layer window on the FM page.
+    clickProgram(2);
+    ASSERT_EQ(D::CUR_Prg[0], 2);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    controls::clearLog();
+    ctl::click(PrgCOMM::instance().tile(0), 200, 10);
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    LAYR& layer = LAYR::instance();
+    EXPECT_TRUE(layer.FM);
+    clickButton(*layer.ButF(0)); // "FM OPER"
+    EXPECT_TRUE(layer.fmPage->isVisibleTo(&layer));
+    // Every control shows a value of its range, though no FM part came from an instrument.
+    for (const std::string& line : controls::loggedLines())
+        EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
+    LAYR::instance().close();
+    PrgCOMM::instance().close();
+
+    // The organ program: EDIT opens the organ editor.
+    clickProgram(3);
+    ASSERT_EQ(D::CUR_Prg[0], 3);
+    clickButton(*bank->ButEDIT);
+    EXPECT_TRUE(ZuvWin::isOpen());
+    if (ZuvWin* w = ZuvWin::existing())
+        w->close();
+
+    // The multi list holds the factory multi.
+    clickButton(*bank->ButMLT);
+    EXPECT_EQ(bank->SpGrid->GetCaption(1, 1), "Init Multi");
+}
+
+TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)
+{
+    start(true);
+    ASSERT_FALSE(HelpWindow::documentPath().empty());
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "HelpMenu", "HelpHelpOnLine"));
+    ASSERT_TRUE(HelpWindow::isOpen());
+    HelpWindow& w = *HelpWindow::existing();
+    expectReachable(w, "help");
+    const QString text = w.text()->toPlainText();
+    EXPECT_TRUE(text.contains("Set-up on a fresh machine")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("Trying it without an instrument"));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}

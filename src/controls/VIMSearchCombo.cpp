@@ -15,11 +15,9 @@ VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
     setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
                   "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
                   "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        // A number search takes the typed position, not the row the completion matched.
-        if (!byNumber_)
-            report(index);
-    });
+    // An entry picked from the list is reported in both searches; Return in the number search
+    // takes the typed position instead (the event filter, which sees it first).
+    connect(this, &QComboBox::activated, this, [this](int index) { report(index); });
     installEventFilter(this);
     if (lineEdit())
         lineEdit()->installEventFilter(this);

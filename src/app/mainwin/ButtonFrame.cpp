@@ -45,42 +45,10 @@ QComboBox* ButtonFrame::searchBox(int left, int top, int width)
         return search_;
     search_ = new VIMSearchCombo(this);
     search_->setGeometry(left, top, width, 20);
-<<<<<<< HEAD
     search_->SearchResult = [this](Int id) {
         if (SearchResult)
             SearchResult(id);
     };
-||||||| 87c8645
-    search_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    search_->completer()->setFilterMode(Qt::MatchContains);
-    search_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    search_->setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
-                           "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
-                           "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
-    connect(search_, &QComboBox::activated, this, [this](int index) {
-        // A number search takes the typed position, not the row the completion matched.
-        if (!byNumber_)
-            report(index);
-    });
-    search_->installEventFilter(this);
-    if (search_->lineEdit())
-        search_->lineEdit()->installEventFilter(this);
-    search_->hide();
-=======
-    search_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    search_->completer()->setFilterMode(Qt::MatchContains);
-    search_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    search_->setStyleSheet("QComboBox { background: rgb(20,22,24); color: rgb(230,230,230); border: 1px solid "
-                           "rgb(90,90,90); font-size: 12px; padding-left: 3px; }"
-                           "QComboBox QAbstractItemView { background: rgb(20,22,24); color: white; }");
-    // An entry picked from the list is reported in both searches; Return in the number search
-    // takes the typed position instead (the event filter, which sees it first).
-    connect(search_, &QComboBox::activated, this, [this](int index) { report(index); });
-    search_->installEventFilter(this);
-    if (search_->lineEdit())
-        search_->lineEdit()->installEventFilter(this);
-    search_->hide();
->>>>>>> wip/mend-a
     return search_;
 }
 

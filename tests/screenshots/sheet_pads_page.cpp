@@ -11,6 +11,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "model/Declaration_Module.h"
+#include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "model/ProgramViews.h"

@@ -170,6 +170,8 @@ TEST_F(PadsPage, TheCommonSettingsMenusRearrangeThePageAndAreStoredAndSent)
     drive.click(setting(1), 150, 10);
     ASSERT_FALSE(menus.empty());
     EXPECT_EQ(menus.back().children.size(), 18u); // Current, Auto, Channel 1..16
+    // A setting takes its value from its menu, never from the pads value pop-up.
+    EXPECT_FALSE(controls::Cnt_STPOP_nor::exists());
     EXPECT_TRUE(setting(2).Visible);
     expectBothHold(27, 0);
     // The velocity mode: "Auto" hides every pad's velocity column.

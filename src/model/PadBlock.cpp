@@ -29,7 +29,7 @@ std::optional<Place> placeOf(Int kind, Int pad, Int row)
     }
 }
 
-Int signedByte(uint8_t byte) { return byte > 128 ? Int(byte) - 256 : Int(byte); }
+Int signedByte(uint8_t byte) { return byte > 127 ? Int(byte) - 256 : Int(byte); }
 
 std::optional<Int> read(const platform::ByteBuffer& block, Int kind, Int pad, Int row)
 {
@@ -54,7 +54,7 @@ bool write(platform::ByteBuffer& block, Int kind, Int pad, Int row, Int value)
         block.setByte(place->offset + 1, static_cast<int>(value & 0xFF));
         return true;
     }
-    if (place->isSigned ? (value < -127 || value > 128) : (value < 0 || value > 255))
+    if (place->isSigned ? (value < -128 || value > 127) : (value < 0 || value > 255))
         return false;
     block.setByte(place->offset, static_cast<int>(value < 0 ? value + 256 : value));
     return true;

@@ -418,7 +418,7 @@ TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
     buffer().DAT_PAD.setByte(57, 129); // -127
     QvrCont& key = add(keyBox(5, 3));
     EXPECT_EQ(key.mValue, 0);
-    buffer().DAT_PAD.setByte(57, 128); // 128 stays 128: above the range
+    buffer().DAT_PAD.setByte(57, 128); // -128: below the range
     key.Put_Value();
     EXPECT_EQ(key.mValue, 0);
     buffer().DAT_PAD.setByte(57, 255);

@@ -19,6 +19,7 @@
 #include "editors/program/ProgComm_Module.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
+#include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Global_Module.h"

@@ -36,13 +36,13 @@ TEST(PadBlock, EachSettingReadsItsOwnByte)
     }
 }
 
-TEST(PadBlock, SignedBytesAboveOneHundredTwentyEightAreNegative)
+TEST(PadBlock, SignedBytesAboveOneHundredTwentySevenAreNegative)
 {
     ByteBuffer block(kMinSize);
     const struct {
         int byte;
         Int value;
-    } cases[] = {{255, -1}, {129, -127}, {128, 128}, {127, 127}, {0, 0}};
+    } cases[] = {{255, -1}, {129, -127}, {128, -128}, {127, 127}, {0, 0}};
     for (const auto& c : cases) {
         block.setByte(57, c.byte);
         EXPECT_EQ(read(block, kPadKey, 3, 5), c.value) << c.byte;
@@ -87,7 +87,7 @@ TEST(PadBlock, RowsAndPadsOutsideTheirSettingHaveNoPlace)
 TEST(PadBlock, WritesGoBackAsTheyAreRead)
 {
     ByteBuffer block(kMinSize);
-    for (Int v : {-127, -1, 0, 64, 127, 128}) {
+    for (Int v : {127, -1, 0, 64, -128}) {
         ASSERT_TRUE(write(block, kPadKey, 3, 5, v)) << v;
         EXPECT_EQ(read(block, kPadKey, 3, 5), v);
     }
@@ -99,8 +99,8 @@ TEST(PadBlock, WritesGoBackAsTheyAreRead)
     EXPECT_EQ(block.byte(23), 0xFF);
     // Values the bytes cannot carry change nothing.
     const ByteBuffer before = block;
-    EXPECT_FALSE(write(block, kPadKey, 3, 5, -128));
-    EXPECT_FALSE(write(block, kPadKey, 3, 5, 129));
+    EXPECT_FALSE(write(block, kPadKey, 3, 5, -129));
+    EXPECT_FALSE(write(block, kPadKey, 3, 5, 128));
     EXPECT_FALSE(write(block, kSinglePadMode, 0, 4, -1));
     EXPECT_FALSE(write(block, kProgram, 0, 2, -1));
     EXPECT_FALSE(write(block, kProgram, 0, 2, 65536));

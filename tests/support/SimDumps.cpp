@@ -1,6 +1,6 @@
 // The instrument's own objects answering dump requests (header, type, ID/128, ID%128, slot,
 // part, sub, mode 0, F7) with the dumps the editor takes apart: a setup's base (name and packed
-// base range), FX section and zones; a stored algorithm; an FX chain's base (name and packed
+// base range), FX section and zones; the pads part of a channel's edit program; a stored algorithm; an FX chain's base (name and packed
 // chain image), boxes and info block. The data is 7-bit packed as the instrument packs it.
 #include "support/SimulatedInstrument.h"
 
@@ -79,6 +79,14 @@ private:
                 data = packed(additionalData(sim, sub));
             else
                 return false;
+            return true;
+        }
+        // The pads part of a channel's edit program.
+        if (type == 2 && slot < 16 && part == 11) {
+            auto it = sim.padBlocks.find(slot);
+            if (it == sim.padBlocks.end())
+                return false;
+            data = packed(it->second);
             return true;
         }
         if (type == 5 && slot == 32 && part == 0) {

@@ -13,6 +13,7 @@
 #include "controls/LCDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "editors/layer/KeyZones.h"
@@ -26,6 +27,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
+#include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -164,6 +166,10 @@ void PrgCOMM::installHooks()
     h.slidersWindow = [](Int parameter) {
         SlidWin::ifOpen([parameter](SlidWin& w) { w.Par_SetValueC(parameter); });
     };
+    // A pad's key or velocity box clicked without moving opens the value pop-up beside it.
+    controls::padControlHooks().valuePopup = [](QvrCont& box) {
+        ifOpen([&box](PrgCOMM& w) { w.PAD().Pad_Pop_Control(box); });
+    };
 }
 
 // ---- The form ----
@@ -232,7 +238,7 @@ PrgCOMM::PrgCOMM()
     CMN_Com_->setGeometry(12, 60, 900, 100);
     CMN_Com_->hide();
 
-    PAD_ = new QWidget(this);
+    PAD_ = new pads::PadsCon(this);
     PAD_->hide();
 
     // The key-zone window shows this window's layers and closes with it.
@@ -351,6 +357,8 @@ void PrgCOMM::ShowPads()
         PAD_->setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
+        // What the edit buffer holds now, until the instrument's pads part arrives.
+        PAD_->set_AllPads();
         DumpReq_Module::ASK_PROGRAM_PAD(0, D::CUR_CHANNEL);
     } else {
         PAD_->hide();
@@ -552,4 +560,4 @@ void PrgCOMM::showExtra(const platform::ByteBuffer& /*extra*/)
     Par_SetValueC(401);
 }
 
-void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/) { PAD_->update(); }
+void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/) { PAD_->set_AllPads(); }

@@ -31,6 +31,9 @@ class MoonPanelClass;
 namespace layerhost {
 class LayerSumCon;
 }
+namespace pads {
+class PadsCon;
+}
 
 class PrgCOMM : public QWidget, public SingleWindow<PrgCOMM>, private ProgramViews {
     friend class SingleWindow<PrgCOMM>;
@@ -56,7 +59,7 @@ public:
     CMN_ComCon& CMN_Com() const { return *CMN_Com_; }
     CMN_FXCon& CMN_FX() const { return *CMN_FX_; }
     layerhost::LayerSumCon& LSUM() const { return *LSUM_; }
-    QWidget& PAD() const { return *PAD_; }
+    pads::PadsCon& PAD() const { return *PAD_; }
     // The strip's tile of a layer (0..31).
     ButtonLayerClass& tile(Int layer) const;
     // Layers shown in the strip, less one (-1: none yet).
@@ -125,7 +128,7 @@ private:
     layerhost::LayerSumCon* LSUM_ = nullptr;
     CMN_FXCon* CMN_FX_ = nullptr;
     CMN_ComCon* CMN_Com_ = nullptr;
-    QWidget* PAD_ = nullptr;
+    pads::PadsCon* PAD_ = nullptr;
     Int arrType_ = 0;
     Int lCount_ = -1;
     bool padsOn_ = false;

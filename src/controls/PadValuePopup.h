@@ -1,0 +1,60 @@
+#pragma once
+// The pads value pop-up: a one-line box without title bar holding an editable combo box of every
+// value text of a pad's key or velocity box, in value order. The user types the beginning of a
+// text or picks a row; the value is applied to the box once, when the choice is complete (Return,
+// Enter or a picked row), never for each prefix typed on the way. Escape closes it applying
+// nothing, so the box keeps the value it had. Losing activation hides it at once and, 100 ms
+// later, brings the editor window used last to the front.
+#include "controls/ValueComboBox.h"
+#include "platform/SingleWindow.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QvrCont;
+
+namespace controls {
+
+class PadValueCombo : public ValueComboBox {
+public:
+    explicit PadValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent) {}
+
+    QvrCont* QVRC = nullptr; // the box being edited
+    QPointer<QWidget> Win;   // the pop-up window
+
+    // Builds the rows for a pad's key or velocity box; false (no rows) for any other control.
+    bool Set_Cont(QvrCont* control, Int channel, Int layer, Int value);
+    // The rows: each value MinX..MaxX with a non-empty text.
+    bool Make_PAD();
+
+protected:
+    void apply(Int value) override;
+    void closeHost() override;
+};
+
+// The single instance: instance() makes it hidden, and anew after it was closed.
+class Cnt_STPOP_nor : public QWidget, public SingleWindow<Cnt_STPOP_nor> {
+    friend class SingleWindow<Cnt_STPOP_nor>;
+
+public:
+    using Int = int64_t;
+    PadValueCombo* Combo = nullptr;
+    QTimer Timer1;
+
+    // Opens the pop-up for the box with its top-left corner at the screen point (left, top),
+    // width pixels wide; nothing is shown for a control that is not a pad's key or velocity box.
+    void Show_Me(QvrCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width);
+    void Event_Deactivate();
+    void Timer1_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Cnt_STPOP_nor();
+};
+
+} // namespace controls

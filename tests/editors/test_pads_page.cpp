@@ -1,0 +1,322 @@
+// The pads page of the program window on a received program, driven with real events: the Pads
+// button shows it arranged by the program's pads settings, the common settings' menus rearrange
+// it, a pad's key is dragged and typed into its value pop-up, and each edit lands byte for byte in
+// the channel's edit buffer and in the simulated instrument's pads block alike.
+#include "ProgramPagesBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/PadValuePopup.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgComm_Module.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
+#include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/Global_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/PadBlock.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+#include "../controls/ControlEvents.h"
+
+#include <QLineEdit>
+
+using namespace programbench;
+namespace D = Declaration_Module;
+
+namespace {
+
+constexpr int kChannel = 3;
+using Strings = std::vector<std::string>;
+
+class PadsPage : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        ProgComm_Module::install();
+        PrgCOMM::installHooks();
+        ProgramViews::install(nullptr);
+        New_ProgramModule::installProgramViews();
+        NRPN_Module::Reset_NRPNs();
+        D::CUR_CHANNEL = kChannel;
+        program(kChannel).Unpack_Common(editbuftest::commonPart("Drum Pads", editbuftest::commonImage(1)));
+        program(kChannel).Set_Layer(0, editbuftest::layerImage(0));
+        // The pads as both sides hold them: notes and chords on the current channel, each key
+        // its own velocity; pad 4 plays C 4 on its sixth key at velocity 100.
+        platform::ByteBuffer pads(PadBlock::kMinSize);
+        pads.setByte(19, 2);
+        pads.setByte(27, 255);
+        pads.setByte(287, 255);
+        pads.setByte(57, 60);
+        pads.setByte(185, 100);
+        for (int i = 0; i < 128; ++i)
+            pads.setByte(156 + static_cast<std::size_t>(i), 64);
+        pads.setByte(185, 100);
+        program(kChannel).DAT_PAD = pads;
+        sim.padBlocks[kChannel] = pads;
+        window().resize(1000, 740);
+        window().show();
+        testsupport::pumpFor(80);
+        program(kChannel).Display_Common(kChannel);
+        PopupMenu::setChooser([this](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+            menus.push_back(menu);
+            return choice;
+        });
+        ctl::click(*window().ButC(12), 10, 10);
+        sim.transport().clearSent();
+    }
+    void TearDown() override
+    {
+        sim.transport().setInputHandler(nullptr);
+        PopupMenu::setChooser(nullptr);
+        if (controls::Cnt_STPOP_nor::exists())
+            delete &controls::Cnt_STPOP_nor::instance();
+        if (PrgCOMM::exists())
+            delete &PrgCOMM::instance();
+        controls::padControlHooks() = {};
+        ClockWin::instance().stopAll();
+        Bench::TearDown();
+    }
+
+    // The instrument, as the editor has identified it, answers through the editor's input path.
+    void connectInput()
+    {
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+    }
+    // Everything sent since the last call, as hex messages.
+    Strings sentHex()
+    {
+        Strings out;
+        for (const auto& m : sim.transport().sent())
+            out.push_back(platform::hexString(m));
+        sim.transport().clearSent();
+        return out;
+    }
+    PrgCOMM& window() { return PrgCOMM::instance(); }
+    pads::PadsCon& page() { return window().PAD(); }
+    pads::Pad_CommonCon& common() { return page().PadCom(); }
+    QvrCont& setting(int entry) { return common().PadPar(entry); }
+    void expectBothHold(std::size_t offset, int byte)
+    {
+        EXPECT_EQ(program(kChannel).DAT_PAD.byte(offset), byte) << "edit buffer, byte " << offset;
+        EXPECT_EQ(sim.padBlocks[kChannel].byte(offset), byte) << "instrument, byte " << offset;
+    }
+    // Types text into the pop-up's field, one key event per character.
+    void type(const std::string& text)
+    {
+        QLineEdit* line = controls::Cnt_STPOP_nor::instance().Combo->lineEdit();
+        for (char ch : text)
+            ctl::key(*line, ch == ' ' ? Qt::Key_Space : Qt::Key_A + (std::toupper(ch) - 'A'), QString(QChar(ch)));
+    }
+    void keyInPopup(Qt::Key key) { ctl::key(*controls::Cnt_STPOP_nor::instance().Combo->lineEdit(), key); }
+    static QRgb centre(const ControlHost& host, const QvrVirPRGCont& c)
+    {
+        return host.backBuffer().pixel(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
+    }
+
+    std::vector<MenuTree::Node> menus;
+    std::optional<int64_t> choice;
+};
+
+TEST_F(PadsPage, ThePadsButtonShowsThePadsArrangedByTheProgramsSettings)
+{
+    ASSERT_TRUE(window().padsOn());
+    ASSERT_TRUE(page().isVisible());
+    // Notes and chords: all sixteen pads and the row buttons, at their grid places.
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(page().Pad(i).isVisible()) << i;
+        EXPECT_EQ(page().Pad(i).pos(), QPoint(6 + 230 * (i % 4), 87 + 276 * (i / 4))) << i;
+    }
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(page().ButP(k).isVisible()) << k;
+    EXPECT_EQ(page().ButP(3).Caption, "13 - 16");
+    // On the current channel the program is the channel's own: not offered.
+    EXPECT_TRUE(setting(1).Visible);
+    EXPECT_FALSE(setting(2).Visible);
+    EXPECT_TRUE(setting(3).Visible);
+    EXPECT_TRUE(setting(4).Visible);
+    EXPECT_EQ(setting(0).ValueLabel, "Note/Chords");
+    EXPECT_EQ(setting(1).ValueLabel, "Current");
+    EXPECT_EQ(setting(3).ValueLabel, "PER NOTE");
+    // Pad 4's sixth key and its velocity, shown on its panel.
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    EXPECT_EQ(pad.PadPar(5).ValueLabel, "C 4");
+    EXPECT_EQ(pad.PadPar(13).mValue, 100);
+    EXPECT_TRUE(pad.velocitiesShown());
+    EXPECT_EQ(centre(pad, pad.PadPar(5)), pad.PadPar(5).ImageQ.pixel(38, 12));
+    // Opening the page asked the instrument for the pads again; nothing else was sent.
+}
+
+TEST_F(PadsPage, TheCommonSettingsMenusRearrangeThePageAndAreStoredAndSent)
+{
+    testsupport::HostDriver drive(common());
+    // The pads channel: "Auto" offers the program.
+    choice = 0;
+    drive.click(setting(1), 150, 10);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.back().children.size(), 18u); // Current, Auto, Channel 1..16
+    // A setting takes its value from its menu, never from the pads value pop-up.
+    EXPECT_FALSE(controls::Cnt_STPOP_nor::exists());
+    EXPECT_TRUE(setting(2).Visible);
+    expectBothHold(27, 0);
+    // The velocity mode: "Auto" hides every pad's velocity column.
+    choice = 0;
+    drive.click(setting(3), 150, 10);
+    expectBothHold(287, 0);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE(page().Pad(i).velocitiesShown()) << i;
+    // A press where a hidden velocity box lies finds nothing.
+    testsupport::HostDriver padDrive(page().Pad(3));
+    padDrive.pressAt(QPoint(94 + 60, 32 + 150 + 8));
+    EXPECT_EQ(page().Pad(3).pressedControl(), nullptr);
+    // The pads control: "Arp" hides the pads, the row buttons and the other settings.
+    sim.transport().clearSent();
+    choice = 0;
+    drive.click(setting(0), 150, 10);
+    EXPECT_EQ(sentHex(), (Strings{"B3 72 20", "B3 76 40", "B3 77 00"}));
+    expectBothHold(19, 0);
+    EXPECT_FALSE(page().Pad(0).isVisible());
+    EXPECT_FALSE(page().ButP(0).isVisible());
+    for (int e = 1; e <= 4; ++e)
+        EXPECT_FALSE(setting(e).Visible) << e;
+    // And back: the pads come back where they were.
+    choice = 2;
+    drive.click(setting(0), 150, 10);
+    EXPECT_TRUE(page().Pad(15).isVisible());
+    EXPECT_EQ(page().Pad(15).pos(), QPoint(696, 87 + 3 * 276));
+    EXPECT_TRUE(setting(2).Visible);
+}
+
+TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)
+{
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    testsupport::HostDriver drive(pad);
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    EXPECT_EQ(sentHex(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 2A", "B3 76 40", "B3 77 3E",
+                               "B3 72 2A", "B3 76 40", "B3 77 3F"}));
+    EXPECT_EQ(key.ValueLabel, "D# 4");
+    expectBothHold(57, 63);
+    EXPECT_EQ(centre(pad, key), key.ImageQ.pixel(38, 12));
+    EXPECT_FALSE(controls::Cnt_STPOP_nor::exists() && controls::Cnt_STPOP_nor::instance().isVisible());
+}
+
+TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheOldValue)
+{
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    testsupport::HostDriver drive(pad);
+    drive.click(key, 50, 8);
+    ASSERT_TRUE(controls::Cnt_STPOP_nor::exists());
+    controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
+    ASSERT_TRUE(popup.isVisible());
+    // Level with the box, its right edge where the box's value field begins.
+    EXPECT_EQ(popup.pos(), pad.mapToGlobal(QPoint(10 + 76 - 40 - 80, 32 + 150)));
+    EXPECT_EQ(popup.width(), 80);
+    EXPECT_EQ(popup.Combo->count(), 129); // None, C -1 .. G 9
+    EXPECT_TRUE(sent().empty());
+    type("c 5");
+    EXPECT_TRUE(sent().empty()) << "nothing goes out while typing";
+    EXPECT_EQ(key.mValue, 60);
+    keyInPopup(Qt::Key_Return);
+    EXPECT_EQ(sentHex(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 2A", "B3 76 40", "B3 77 48"}));
+    EXPECT_EQ(key.ValueLabel, "C 5");
+    expectBothHold(57, 72);
+    EXPECT_EQ(centre(pad, key), key.ImageQ.pixel(38, 12));
+    testsupport::pumpFor(10);
+
+    // Typed and escaped: nothing sent, the value stands.
+    sim.transport().clearSent();
+    drive.click(key, 50, 8);
+    ASSERT_TRUE(controls::Cnt_STPOP_nor::instance().isVisible());
+    type("d");
+    keyInPopup(Qt::Key_Escape);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(key.mValue, 72);
+    expectBothHold(57, 72);
+}
+
+TEST_F(PadsPage, AVelocityPopupListsOneToOneTwentySevenAndNoMatchAppliesNothing)
+{
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& velocity = pad.PadPar(13);
+    testsupport::HostDriver drive(pad);
+    drive.click(velocity, 60, 8);
+    controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.Combo->count(), 127);
+    type("128");
+    keyInPopup(Qt::Key_Return);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(velocity.mValue, 100);
+    expectBothHold(185, 100);
+}
+
+TEST_F(PadsPage, RowButtonsBringARowToTheTop)
+{
+    ctl::click(page().ButP(3), 10, 10);
+    EXPECT_EQ(page().Pad(12).y(), 88);
+    EXPECT_LT(page().Pad(0).y() + page().Pad(0).height(), 0);
+    EXPECT_LT(page().Pad(8).y() + page().Pad(8).height(), 0);
+    ctl::click(page().ButP(1), 10, 10);
+    EXPECT_EQ(page().Pad(4).y(), 88);
+    EXPECT_EQ(page().Pad(12).y(), 88 + 2 * 276);
+    ctl::click(page().ButP(0), 10, 10);
+    EXPECT_EQ(page().Pad(0).y(), 88);
+    // Resizing the window resizes the page and moves no pad.
+    window().resize(1100, 700);
+    EXPECT_EQ(page().size(), QSize(1100, 640));
+    EXPECT_EQ(page().Pad(0).y(), 88);
+}
+
+TEST_F(PadsPage, OpeningThePageAgainShowsThePadsTheInstrumentHolds)
+{
+    connectInput();
+    // The instrument's pads changed behind the editor's back (edited on its own panel).
+    sim.padBlocks[kChannel].setByte(28, 48);
+    sim.padBlocks[kChannel].setByte(287, 0);
+    ctl::click(*window().ButC(12), 10, 10); // closes the page
+    ASSERT_FALSE(window().padsOn());
+    ctl::click(*window().ButC(12), 10, 10); // opens it and asks again
+    testsupport::pumpFor(50);
+    EXPECT_EQ(page().Pad(0).PadPar(0).ValueLabel, "C 3");
+    EXPECT_EQ(setting(3).ValueLabel, "Auto");
+    EXPECT_FALSE(page().Pad(0).velocitiesShown());
+    EXPECT_TRUE(program(kChannel).DAT_PAD == sim.padBlocks[kChannel]);
+}
+
+TEST_F(PadsPage, ArrivingPadsRefreshThePageAndTheNextTogglesBack)
+{
+    platform::ByteBuffer pads = program(kChannel).DAT_PAD;
+    pads.setByte(19, 1); // CC Sequencer
+    pads.setByte(28, 36);
+    program(kChannel).DAT_PAD = pads;
+    program(kChannel).Display_Pads();
+    EXPECT_EQ(setting(0).ValueLabel, "CC Sequencer");
+    EXPECT_FALSE(page().Pad(0).isVisible());
+    EXPECT_EQ(page().Pad(0).PadPar(0).ValueLabel, "C 2");
+    // Any header button closes the pads page again.
+    ctl::click(*window().ButC(2), 10, 10);
+    EXPECT_FALSE(window().padsOn());
+    EXPECT_FALSE(page().isVisible());
+}
+
+} // namespace

@@ -387,21 +387,13 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(CommonWindow, PadsButtonTakesNoInputWhileThePadsPageIsEmpty)
+TEST_F(CommonWindow, PadsButtonCoversThePagesWithThePadsPageAndAnyButtonBringsThemBack)
 {
-    // No pads controls yet: the button says so and covers nothing, so the next click is served.
-    controls::clearLog();
-    ctl::click(*window().ButC(12), 10, 10);
-    EXPECT_FALSE(window().padsOn());
-    EXPECT_FALSE(window().PAD().isVisible());
-    EXPECT_TRUE(sent().empty());
-    ASSERT_FALSE(controls::loggedLines().empty());
-    EXPECT_EQ(controls::loggedLines().back(), "program pages: the pads page is not there yet; nothing done");
+    // The pads page holds its controls and paints opaquely, so it takes the wheel and clicks it
+    // shows; the button asks for the channel's pads part.
+    ASSERT_FALSE(window().PAD().findChildren<QWidget*>().isEmpty());
     ctl::click(*window().ButC(2), 10, 10); // Prog FX
     EXPECT_EQ(window().ArrType(), 2);
-
-    // Once the page holds its controls, the button covers the pages and any button brings them back.
-    new QWidget(&window().PAD());
     const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_PAD(0, 3); });
     ctl::click(*window().ButC(12), 10, 10);
     EXPECT_TRUE(window().padsOn());
@@ -409,6 +401,7 @@ TEST_F(CommonWindow, PadsButtonTakesNoInputWhileThePadsPageIsEmpty)
     EXPECT_EQ(sent(), expected);
     ctl::click(*window().ButC(3), 10, 10); // only closes the pads page
     EXPECT_FALSE(window().padsOn());
+    EXPECT_FALSE(window().PAD().isVisible());
     EXPECT_EQ(window().ArrType(), 2);
 }
 

@@ -346,11 +346,6 @@ void PrgCOMM::Par_SetVisibleC(Int parameter, bool visible)
 
 void PrgCOMM::ShowPads()
 {
-    // An empty pads page would only cover the pages and swallow the wheel and the next click.
-    if (!padsOn_ && PAD_->findChildren<QWidget*>().isEmpty()) {
-        ProgramPageHooks::logMissing("the pads page");
-        return;
-    }
     padsOn_ = !padsOn_;
     if (padsOn_) {
         // Covers the page area and the strip; they keep their places and come back as they were.

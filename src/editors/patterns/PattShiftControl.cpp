@@ -1,5 +1,6 @@
 #include "editors/patterns/PattShiftControl.h"
 
+#include "controls/ControlLog.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>
@@ -337,6 +338,8 @@ void PattShiftControl::buttonClicked(int index)
         const auto image = RenderPattern();
         if (writeHook())
             writeHook()(pattern_.id(), type, image, pattern_.name());
+        else
+            controls::logLine("step-pattern editor: the object write dialog is not there yet; nothing done");
         return;
     }
     if (index < 0 || index > 2)

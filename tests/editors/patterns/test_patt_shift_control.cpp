@@ -235,3 +235,24 @@ TEST(PanelTypes, VelocityPatternHidesChordsAndKeysAndHostlessButtonsDoNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
+{
+    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+    ctl::wheel(*panel.PatSlid, mid(8), 100, true);
+    EXPECT_EQ(panel.pattern().value(7), 2);
+    EXPECT_EQ(panel.pattern().value(8), -1);
+
+    panel.setRange(2, 4);
+    panel.resize(1039, 386);
+    EXPECT_EQ(panel.PatSlid->height(), 285);
+    EXPECT_EQ(panel.ButDn->y(), 356);
+    EXPECT_EQ(panel.PatLab->y(), 366);
+    EXPECT_EQ(panel.PatSlid->X_From, 1);  // the range the sliders show survives the resize
+    EXPECT_EQ(panel.PatSlid->X_To, 3);
+}
+
+} // namespace

@@ -190,11 +190,9 @@ void PattShiftControl::SetPatLen(Int length)
     PatLab->ChangeCols(n);
     ButUp->ChangeCols(n);
     ButDn->ChangeCols(n);
-    const QSignalBlocker a(S_From), b(S_To);
+    // The range sliders follow the length; their labels and the marked range follow them.
     S_From->setMaximum(static_cast<int>(n));
     S_To->setMaximum(static_cast<int>(n));
-    S_From->setValue(1);
-    S_To->setValue(static_cast<int>(n));
     setRange(1, static_cast<int>(n));
     for (Int s = 0; s < n; ++s)
         showStep(s);

@@ -138,6 +138,8 @@ TEST_F(PanelTest, TypedLengthIsBounded)
     EXPECT_EQ(panel.EditLEN->text(), "48");
     EXPECT_EQ(panel.pattern().length(), 48);
     EXPECT_EQ(panel.PatSlid->width(), 48 * 21);
+    EXPECT_EQ(panel.S_To->value(), 48);
+    EXPECT_EQ(panel.PatSlid->X_To, 47);
     panel.EditLEN->selectAll();
     ctl::key(*panel.EditLEN, Qt::Key_X, "x");
     EXPECT_EQ(panel.EditLEN->text(), "");

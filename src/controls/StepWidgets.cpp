@@ -1,0 +1,290 @@
+#include "controls/StepWidgets.h"
+
+#include "model/Win_Manage_Module.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stepwidgets {
+
+namespace {
+const QColor kBackG(0x00, 0x00, 0x17);
+const QColor kBackSel(0x3E, 0x41, 0x46);
+const QColor kFore(0xBF, 0x8B, 0x20);
+const QColor kGrid(0x80, 0x80, 0x80);
+const QColor kGrid2(0xC0, 0xC0, 0xC0);
+const QColor kArrowBack(0x32, 0x34, 0x38);
+const QColor kArrow(0xF0, 0x8A, 0x1E);
+const QColor kArrowPressed(0xFF, 0xD0, 0x80);
+constexpr Int kSliderWd = 13;
+} // namespace
+
+StepRow::StepRow(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StepRow::ChangeCols(Int count)
+{
+    cols_ = std::clamp<Int>(count, 1, kMaxCols);
+    resize(static_cast<int>(cols_ * kStepSize), height());
+    update();
+}
+
+Int StepRow::stepAt(double x) const
+{
+    return std::clamp<Int>(static_cast<Int>(std::trunc(x / kStepSize)), 0, cols_ - 1);
+}
+
+// --- sliders
+
+SliderGroupClass::SliderGroupClass(QWidget* parent) : StepRow(parent)
+{
+    setMouseTracking(true);
+}
+
+double SliderGroupClass::scaleY() const
+{
+    const double range = static_cast<double>(Max - Min);
+    return range > 0 ? height() / range : 1.0;
+}
+
+Int SliderGroupClass::valueAtY(double y) const
+{
+    const double range = static_cast<double>(Max - Min);
+    const Int v = static_cast<Int>(std::trunc(range - y / scaleY())) + Min;
+    return std::clamp(v, Min, Max);
+}
+
+Int SliderGroupClass::barHeight(Int v) const
+{
+    if (v == 1)
+        return -1;
+    const double h = height();
+    return static_cast<Int>(std::trunc(h / 2 + std::trunc((Min - v) * scaleY())));
+}
+
+void SliderGroupClass::SetValue(Int step, Int value)
+{
+    if (step < 0 || step >= kMaxCols)
+        return;
+    value_[static_cast<std::size_t>(step)] = value;
+    update();
+}
+
+void SliderGroupClass::Increment(Int step, Int delta)
+{
+    if (step < 0 || step >= kMaxCols)
+        return;
+    const Int v = std::clamp(value(step) + delta, Min, Max);
+    SetValue(step, v);
+    if (ValueChanged)
+        ValueChanged(step, v);
+}
+
+void SliderGroupClass::SetToFrom(Int from, Int to)
+{
+    X_From = from;
+    X_To = to;
+    update();
+}
+
+void SliderGroupClass::Initialize()
+{
+    X_From = 0;
+    X_To = cols_ - 1;
+    update();
+}
+
+void SliderGroupClass::ChangeCols(Int count)
+{
+    StepRow::ChangeCols(count);
+    X_From = 0;
+    X_To = cols_ - 1;
+}
+
+void SliderGroupClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int h = height();
+    p.fillRect(rect(), kBackG);
+    for (int i = 0; i < kMaxCols; ++i) {
+        p.setPen(i % 8 == 0 ? kGrid2 : kGrid);
+        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
+    }
+    p.setPen(kGrid);
+    p.drawLine(0, h / 2, width(), h / 2);
+    const double zero = h / 2.0;
+    for (Int s = 0; s < cols_; ++s) {
+        const int x = static_cast<int>(s * kStepSize + (kStepSize - kSliderWd) / 2);
+        p.fillRect(x, 0, kSliderWd, h, s < X_From || s > X_To ? kBackSel : kBackG);
+        const Int v = value(s);
+        if (v < Min) {
+            p.setPen(kGrid);
+            p.drawLine(x, h / 2, x + kSliderWd - 1, h / 2);
+            continue;
+        }
+        const Int k = barHeight(v);
+        if (k != 0)
+            p.fillRect(QRectF(x, std::min(zero, zero + k), kSliderWd, std::abs(static_cast<double>(k))), kFore);
+    }
+}
+
+void SliderGroupClass::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    curSlid_ = stepAt(e->position().x());
+    pressed_ = true;
+    e->accept();
+}
+
+void SliderGroupClass::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!pressed_ || !(e->buttons() & Qt::LeftButton)) {
+        if (MouseMoveAct)
+            MouseMoveAct(stepAt(e->position().x()));
+        return;
+    }
+    // Free hand follows the pointer, but only over the steps shown: hidden steps past the
+    // pattern's length are never edited by a drag.
+    if (grmode == 1)
+        curSlid_ = stepAt(e->position().x());
+    const Int v = valueAtY(e->position().y());
+    if (v != value(curSlid_)) {
+        SetValue(curSlid_, v);
+        if (ValueChanged)
+            ValueChanged(curSlid_, v);
+    }
+}
+
+void SliderGroupClass::mouseReleaseEvent(QMouseEvent*)
+{
+    pressed_ = false;
+}
+
+void SliderGroupClass::wheelEvent(QWheelEvent* e)
+{
+    const Int s = stepAt(e->position().x());
+    const Int d = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
+    const int dy = e->angleDelta().y();
+    if (dy < 0)
+        Increment(s, -d);
+    else if (dy > 0)
+        Increment(s, d);
+    e->ignore();
+}
+
+// --- LEDs
+
+PatGridClass::PatGridClass(QWidget* parent) : StepRow(parent) {}
+
+void PatGridClass::SetValue(Int step, Int state)
+{
+    if (step < 0 || step >= kMaxCols)
+        return;
+    lit_[static_cast<std::size_t>(step)] = state;
+    update();
+}
+
+void PatGridClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (Int s = 0; s < cols_; ++s) {
+        const QRectF lamp(s * kStepSize + 4, 3, kStepSize - 8, height() - 6);
+        const bool on = state(s) != 0;
+        p.setPen(QColor(0x10, 0x10, 0x10));
+        p.setBrush(on ? QColor(0x3C, 0xE0, 0x50) : QColor(0x2A, 0x33, 0x2C));
+        p.drawRoundedRect(lamp, 3, 3);
+    }
+}
+
+void PatGridClass::mousePressEvent(QMouseEvent* e)
+{
+    if (Click)
+        Click(stepAt(e->position().x()));
+    // The press is taken here and ends here: no drag or release follows.
+    e->accept();
+}
+
+// --- captions
+
+SlidLabClass::SlidLabClass(QWidget* parent) : StepRow(parent) {}
+
+void SlidLabClass::SetCaption(Int step, const std::string& text)
+{
+    if (step < 0 || step >= kMaxCols)
+        return;
+    text_[static_cast<std::size_t>(step)] = text;
+    update();
+}
+
+std::string SlidLabClass::caption(Int step) const
+{
+    return step >= 0 && step < kMaxCols ? text_[static_cast<std::size_t>(step)] : std::string();
+}
+
+void SlidLabClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(9);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    for (Int s = 0; s < cols_; ++s)
+        p.drawText(QRect(static_cast<int>(s * kStepSize), 0, kStepSize, height()), Qt::AlignCenter,
+                   QString::fromStdString(text_[static_cast<std::size_t>(s)]));
+}
+
+// --- arrows
+
+SlidButClass::SlidButClass(QWidget* parent, bool down) : StepRow(parent), down_(down) {}
+
+void SlidButClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), kArrowBack);
+    p.setPen(Qt::NoPen);
+    const double h = height();
+    for (Int s = 0; s < cols_; ++s) {
+        const double x0 = s * kStepSize + 4, x1 = x0 + kStepSize - 8, xm = (x0 + x1) / 2;
+        QPolygonF tri;
+        if (down_)
+            tri << QPointF(x0, 1) << QPointF(x1, 1) << QPointF(xm, h - 1);
+        else
+            tri << QPointF(x0, h - 1) << QPointF(x1, h - 1) << QPointF(xm, 1);
+        p.setBrush(pressed_ && s == curBut_ ? kArrowPressed : kArrow);
+        p.drawPolygon(tri);
+    }
+}
+
+void SlidButClass::mousePressEvent(QMouseEvent* e)
+{
+    curBut_ = stepAt(e->position().x());
+    pressed_ = true;
+    update();
+    e->accept();
+    if (Click)
+        Click(curBut_);
+}
+
+void SlidButClass::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    update();
+    if (MouseUpAct)
+        MouseUpAct(curBut_);
+}
+
+} // namespace stepwidgets

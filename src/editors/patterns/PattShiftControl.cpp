@@ -1,0 +1,386 @@
+#include "editors/patterns/PattShiftControl.h"
+
+#include "controls/ControlLog.h"
+#include "platform/Dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace stepwidgets;
+
+namespace {
+
+PattShiftControl::WriteHook& writeHook()
+{
+    static PattShiftControl::WriteHook hook;
+    return hook;
+}
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, const char* colour, int size)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setGeometry(x, y, w, h);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(size);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return l;
+}
+
+QSlider* rangeSlider(QWidget* parent, int x, int y, int value)
+{
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setGeometry(x, y, 100, 16);
+    s->setRange(1, 48);
+    s->setValue(value);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setTracking(true);
+    return s;
+}
+
+} // namespace
+
+void PattShiftControl::setWriteHook(WriteHook hook)
+{
+    writeHook() = std::move(hook);
+}
+
+PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x31));
+    setPalette(pal);
+    resize(1039, 372);
+
+    PatLed = new PatGridClass(this);
+    PatLed->setGeometry(24, 40, kStepSize, 18);
+    ButUp = new SlidButClass(this, false);
+    ButUp->setGeometry(24, 59, kStepSize, 10);
+    PatSlid = new SliderGroupClass(this);
+    PatSlid->setGeometry(24, 70, kStepSize, 271);
+    ButDn = new SlidButClass(this, true);
+    ButDn->setGeometry(24, 342, kStepSize, 10);
+    PatLab = new SlidLabClass(this);
+    PatLab->setGeometry(24, 352, kStepSize, 14);
+
+    const char* captions[6] = {" Mode", "Chords", "Functions", "File", "Write", "Keys"};
+    const int lefts[6] = {24, 144, 84, 24, 273, 204};
+    for (int i = 0; i < 6; ++i) {
+        ButF[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
+        ButF[i]->setGeometry(lefts[i], i == 3 ? -28 : 0, 60, 18);
+        ButF[i]->setFocusPolicy(Qt::NoFocus);
+        ButF[i]->setStyleSheet(i == 4
+            ? QStringLiteral("QPushButton{color:white;background:#641432;border:1px solid #202020;font-size:10px;}")
+            : QStringLiteral("QPushButton{color:white;background:#606060;border:1px solid #202020;font-size:10px;}"
+                             "QPushButton:checked{background:#A08030;}"));
+        connect(ButF[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+    }
+    ButF[3]->hide();
+    ButF[5]->setCheckable(true);
+
+    labels_[0] = label(this, "Length:", 165, 22, 46, 16, "#DADADA", 11);
+    StepsNum = label(this, "1", 208, 22, 28, 16, "#F4F4F4", 11);
+    labels_[1] = StepsNum;
+    labels_[2] = label(this, "Step No.", 241, 22, 50, 16, "#DADADA", 11);
+    labels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StepNC = label(this, "-", 294, 22, 22, 16, "#DADADA", 11);
+    labels_[3] = StepNC;
+    StepVC = label(this, "-", 318, 22, 40, 16, "#DADADA", 11);
+    labels_[4] = StepVC;
+    label(this, "From Step", 372, 0, 64, 16, "#C0C0C0", 11);
+    labels_[5] = label(this, "To Step", 372, 22, 64, 16, "#C0C0C0", 11);
+    StatN = label(this, "Mouse over a step and press keys on the Mtn.", 165, 22, 333, 15, "#E5E5E5", 11);
+    StatN->hide();
+    StepsNum->installEventFilter(this);
+
+    EditLEN = new QLineEdit(this);
+    EditLEN->setGeometry(244, -30, 33, 16);
+    EditLEN->setFrame(false);
+    EditLEN->setStyleSheet(QStringLiteral("color:#DADADA;background:black;"));
+    EditLEN->installEventFilter(this);
+    connect(EditLEN, &QLineEdit::textEdited, this, [this](const QString& t) { lengthTyped(t); });
+
+    S_From = rangeSlider(this, 442, 2, 1);
+    S_To = rangeSlider(this, 442, 22, 48);
+    auto* labFrom = label(this, "1", 542, 0, 30, 16, "#E0E0E0", 10);
+    auto* labTo = label(this, "48", 542, 18, 30, 16, "#E0E0E0", 10);
+    labFrom->setAlignment(Qt::AlignCenter);
+    labTo->setAlignment(Qt::AlignCenter);
+    auto rangeChanged = [this, labFrom, labTo] {
+        labFrom->setText(QString::number(S_From->value()));
+        labTo->setText(QString::number(S_To->value()));
+        PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
+    };
+    connect(S_From, &QSlider::valueChanged, this, rangeChanged);
+    connect(S_To, &QSlider::valueChanged, this, rangeChanged);
+
+    label(this, "Zoom", 590, 2, 40, 16, "#C0C0C0", 11);
+    ScrollV = new QSlider(Qt::Horizontal, this);
+    ScrollV->setGeometry(630, 2, 80, 16);
+    ScrollV->setRange(1, 11);
+    ScrollV->setValue(11);
+    connect(ScrollV, &QSlider::valueChanged, this, [this](int v) { setZoom(v); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, [this] { arrowRepeat(); });
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(3000);
+    connect(Timer2, &QTimer::timeout, this, [this] { showHint(false); });
+
+    PatSlid->ValueChanged = [this](Int step, Int value) {
+        SetValue(step, value);
+        CapStep(step);
+    };
+    PatSlid->MouseMoveAct = [this](Int step) {
+        currentStep_ = step;
+        CapStep(step);
+    };
+    PatLed->Click = [this](Int step) {
+        SetValue(step, PatSlid->Min - 1);
+        CapStep(step);
+    };
+    ButUp->Click = [this](Int step) { arrowPress(step, 0); };
+    ButDn->Click = [this](Int step) { arrowPress(step, 1); };
+    ButUp->MouseUpAct = [this](Int) { Timer1->stop(); };
+    ButDn->MouseUpAct = [this](Int) { Timer1->stop(); };
+}
+
+void PattShiftControl::showStep(Int step)
+{
+    const Int v = pattern_.value(step);
+    const bool off = v < PatSlid->Min;
+    PatSlid->SetValue(step, v);
+    PatLed->SetValue(step, off ? 0 : 1);
+    PatLab->SetCaption(step, off ? std::string() : std::to_string(v));
+}
+
+void PattShiftControl::SetValue(Int step, Int value)
+{
+    if (step < 0 || step >= StepPattern::kMaxSteps)
+        return;
+    pattern_.setValue(step, value);
+    showStep(step);
+}
+
+void PattShiftControl::CapStep(Int step)
+{
+    StepNC->setText(QString::number(step + 1));
+    const Int v = pattern_.value(step);
+    StepVC->setText(v < PatSlid->Min ? QStringLiteral("NONE") : QString::number(v));
+}
+
+void PattShiftControl::SetPatLen(Int length)
+{
+    pattern_.setLength(length);
+    const Int n = pattern_.length();
+    StepsNum->setText(QString::number(n));
+    PatSlid->ChangeCols(n);
+    PatLed->ChangeCols(n);
+    PatLab->ChangeCols(n);
+    ButUp->ChangeCols(n);
+    ButDn->ChangeCols(n);
+    // The range sliders follow the length; their labels and the marked range follow them.
+    S_From->setMaximum(static_cast<int>(n));
+    S_To->setMaximum(static_cast<int>(n));
+    setRange(1, static_cast<int>(n));
+    for (Int s = 0; s < n; ++s)
+        showStep(s);
+}
+
+void PattShiftControl::setRange(int from, int to)
+{
+    S_From->setValue(from);
+    S_To->setValue(to);
+    PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
+}
+
+bool PattShiftControl::SetPattern(Int id, const platform::ByteBuffer& data, const std::string& name)
+{
+    std::string why;
+    if (!pattern_.load(id, data, name, &why)) {
+        platform::messageBox("The pattern \"" + name + "\" was not loaded. " + why);
+        return false;
+    }
+    SetPatLen(pattern_.length());
+    return true;
+}
+
+void PattShiftControl::SetPatType(Int type)
+{
+    pattern_.setType(type);
+    if (type == StepPattern::kVelocityPatternType) {
+        ButF[1]->hide();
+        ButF[5]->hide();
+        ButF[4]->move(ButF[1]->pos());
+    }
+}
+
+void PattShiftControl::SetByKey(Int note)
+{
+    SetValue(currentStep_, note - 64);
+    StepVC->setText(QString::number(pattern_.value(currentStep_)));
+}
+
+void PattShiftControl::ApplyChord(Int code)
+{
+    pattern_.applyChord(code, PatSlid->X_From, std::min(PatSlid->X_To, pattern_.length() - 1), PatSlid->Max);
+    for (Int s = 0; s < pattern_.length(); ++s)
+        showStep(s);
+}
+
+void PattShiftControl::ApplyFunction(Int code)
+{
+    const Int to = std::min(PatSlid->X_To, pattern_.length() - 1);
+    pattern_.applyFunction(code, PatSlid->X_From, to, PatSlid->Min, PatSlid->Max);
+    for (Int s = 0; s < pattern_.length(); ++s)
+        showStep(s);
+    if ((code == StepPattern::OctaveUp || code == StepPattern::OctaveDown) && PatSlid->X_From <= to)
+        CapStep(to);
+}
+
+void PattShiftControl::setZoom(int position)
+{
+    const Int a = std::min<Int>(12 * std::clamp(position, 1, 11), 127);
+    PatSlid->Min = -a;
+    PatSlid->Max = a;
+    PatSlid->Initialize();
+    // The range sliders keep what they show, so the marked range stays the one they show.
+    PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
+    for (Int s = 0; s < pattern_.length(); ++s)
+        showStep(s);
+}
+
+void PattShiftControl::arrowPress(Int step, Int direction)
+{
+    const Int v = pattern_.value(step);
+    if (direction == 0 && v < PatSlid->Max)
+        SetValue(step, v + 1);
+    else if (direction == 1 && PatSlid->Min < v)
+        SetValue(step, v - 1);
+    ort_ = direction;
+    stepCur_ = step;
+    CapStep(step);
+    Timer1->start();
+}
+
+void PattShiftControl::arrowRepeat()
+{
+    const Int v = pattern_.value(stepCur_);
+    if (ort_ == 0 && v < PatSlid->Max)
+        SetValue(stepCur_, v + 1);
+    else if (ort_ != 0 && PatSlid->Min < v)
+        SetValue(stepCur_, v - 1);
+    CapStep(stepCur_);
+}
+
+void PattShiftControl::lengthTyped(const QString& text)
+{
+    // The leading number of the text, as typed: "7.9" is 7, letters alone are nothing.
+    int n = 0;
+    int digits = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || digits >= 4)
+            break;
+        n = n * 10 + c.digitValue();
+        ++digits;
+    }
+    if (n < 1) {
+        EditLEN->clear();
+        return;
+    }
+    if (n > 48) {
+        EditLEN->setText(QStringLiteral("48"));
+        n = 48;
+    }
+    SetPatLen(n);
+}
+
+bool PattShiftControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StepsNum && event->type() == QEvent::MouseButtonRelease) {
+        EditLEN->move(StepsNum->pos());
+        EditLEN->setText(StepsNum->text());
+        EditLEN->show();
+        EditLEN->raise();
+        return true;
+    }
+    if (watched == StepsNum && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (watched == EditLEN && event->type() == QEvent::FocusOut)
+        EditLEN->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PattShiftControl::buttonClicked(int index)
+{
+    const Int type = pattern_.type();
+    const bool hosted = type == 163 || type == 164 || type == 168 || type == 174;
+    if (index == 5) {
+        switchKeys();
+        return;
+    }
+    if (!hosted)
+        return;
+    if (index == 4) {
+        const auto image = RenderPattern();
+        if (writeHook())
+            writeHook()(pattern_.id(), type, image, pattern_.name());
+        else
+            controls::logLine("step-pattern editor: the object write dialog is not there yet; nothing done");
+        return;
+    }
+    if (index < 0 || index > 2)
+        return;
+    QMenu menu(this);
+    if (index == 0) {
+        menu.addAction(QStringLiteral("Silder"), this, [this] { PatSlid->grmode = 0; });
+        menu.addAction(QStringLiteral("Free Hand"), this, [this] { PatSlid->grmode = 1; });
+    } else if (index == 1) {
+        for (Int c = 0; c < StepPattern::ChordCount; ++c)
+            menu.addAction(QString::fromUtf8(StepPattern::chordName(c)), this, [this, c] { ApplyChord(c); });
+    } else {
+        const std::pair<const char*, Int> items[] = {
+            {"Reset", StepPattern::Reset}, {"Copy steps", StepPattern::CopySteps},
+            {"Paste steps", StepPattern::PasteSteps}, {"Reverse", StepPattern::Reverse},
+            {"Invert", StepPattern::Invert}, {"Randomize", StepPattern::Randomize},
+            {"Octave Up", StepPattern::OctaveUp}, {"Octave Down", StepPattern::OctaveDown}};
+        for (const auto& [text, code] : items)
+            menu.addAction(QString::fromUtf8(text), this, [this, c = code] { ApplyFunction(c); });
+    }
+    menu.exec(ButF[index]->mapToGlobal(QPoint(0, ButF[index]->height())));
+}
+
+void PattShiftControl::switchKeys()
+{
+    acceptArpKey_ = !acceptArpKey_;
+    ButF[5]->setChecked(acceptArpKey_);
+    showHint(acceptArpKey_);
+    Timer2->start();
+}
+
+void PattShiftControl::showHint(bool on)
+{
+    StatN->setVisible(on);
+    for (QLabel* l : labels_)
+        l->setVisible(!on);
+}
+
+void PattShiftControl::resizeEvent(QResizeEvent*)
+{
+    const int h = std::max(height() - 101, 24);
+    PatSlid->resize(PatSlid->width(), h);
+    ButDn->move(ButDn->x(), 70 + h + 1);
+    PatLab->move(PatLab->x(), ButDn->y() + 10);
+    setZoom(ScrollV->value());
+}

@@ -1,0 +1,260 @@
+// The step-pattern editor panel driven by real mouse and key events: drags in both drawing modes,
+// LED clicks, held arrows, the typed length, the range, the menus, key entry and Write.
+#include "editors/patterns/PattShiftControl.h"
+
+#include "controls/ControlEvents.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using platform::ByteBuffer;
+using Int = StepPattern::Int;
+
+namespace {
+
+ByteBuffer dataPart(int length, int value)
+{
+    ByteBuffer out = ByteBuffer::fromBytes({0, 1, 1, 0, 0, length});
+    for (int i = 0; i < length; ++i)
+        out.append(static_cast<uint8_t>(value & 0xFF));
+    for (int i = 0; i < 3; ++i)
+        out.append(0);
+    return out;
+}
+
+// x in the middle of step s of any step row.
+int mid(Int s) { return static_cast<int>(s * stepwidgets::kStepSize + 10); }
+
+// Chooses `item` of the next pop-up menu, as the user would with the keyboard.
+void chooseFromNextMenu(const QString& item)
+{
+    QTimer::singleShot(0, [item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == item)
+                menu->setActiveAction(a);
+        ctl::key(*menu, Qt::Key_Return, QStringLiteral("\r"));
+    });
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetEditorState();
+        panel.SetPatType(StepPattern::kShiftPatternType);
+        ASSERT_TRUE(panel.SetPattern(3, dataPart(16, 0), "Up Down"));
+        panel.show();
+    }
+    testsupport::TempFolders folders;
+    PattShiftControl panel;
+};
+
+TEST_F(PanelTest, SliderDragEditsThePressedStepAndFreeHandFollowsThePointer)
+{
+    auto& sliders = *panel.PatSlid;
+    EXPECT_EQ(sliders.width(), 16 * 21);
+    ctl::press(sliders, mid(2), 135);
+    ctl::drag(sliders, mid(2), 0);
+    ctl::drag(sliders, mid(5), 0);  // sideways: slider mode keeps to step 2
+    ctl::release(sliders, mid(5), 0);
+    EXPECT_EQ(panel.pattern().value(2), 127);
+    EXPECT_EQ(panel.pattern().value(5), 0);
+    EXPECT_EQ(panel.StepVC->text(), "127");
+    EXPECT_EQ(panel.PatLab->caption(2), "127");
+
+    // The bar of step 2 is drawn above the zero line in the bar colour.
+    const QImage picture = sliders.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(mid(2), 20), QColor(0xBF, 0x8B, 0x20));
+    EXPECT_NE(picture.pixelColor(mid(5), 20), QColor(0xBF, 0x8B, 0x20));
+
+    chooseFromNextMenu("Free Hand");
+    ctl::click(*panel.ButF[0], 5, 5);
+    EXPECT_EQ(sliders.grmode, 1);
+    ctl::press(sliders, mid(3), 200);
+    ctl::drag(sliders, mid(3), 270);
+    ctl::drag(sliders, mid(4), 270);
+    ctl::drag(sliders, 40 * 21, 270);  // past the last column: the last shown step, never a hidden one
+    ctl::release(sliders, 40 * 21, 270);
+    EXPECT_EQ(panel.pattern().value(3), -127);
+    EXPECT_EQ(panel.pattern().value(4), -127);
+    EXPECT_EQ(panel.pattern().value(15), -127);
+    for (Int s = 16; s < 48; ++s)
+        EXPECT_EQ(panel.pattern().value(s), 0) << s;
+}
+
+TEST_F(PanelTest, LedClickTurnsAStepOffAtTheCurrentRange)
+{
+    ctl::click(*panel.PatLed, mid(4), 9);
+    EXPECT_EQ(panel.pattern().value(4), -128);
+    EXPECT_EQ(panel.PatLed->state(4), 0);
+    EXPECT_EQ(panel.PatLab->caption(4), "");
+    EXPECT_EQ(panel.StepVC->text(), "NONE");
+    EXPECT_EQ(panel.RenderPattern().byte(26 + 4), 0x80);
+
+    panel.ScrollV->setValue(1);  // -12 .. 12
+    ctl::click(*panel.PatLed, mid(6), 9);
+    EXPECT_EQ(panel.pattern().value(6), -13);
+    ctl::hover(*panel.PatSlid, mid(6), 100);
+    EXPECT_EQ(panel.StepNC->text(), "7");
+    EXPECT_EQ(panel.StepVC->text(), "NONE");
+}
+
+TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
+{
+    ctl::press(*panel.ButUp, mid(1), 5);
+    EXPECT_EQ(panel.pattern().value(1), 1);
+    testsupport::pumpFor(750);  // two repeats at 300 ms
+    ctl::release(*panel.ButUp, mid(1), 5);
+    EXPECT_EQ(panel.pattern().value(1), 3);
+    testsupport::pumpFor(400);
+    EXPECT_EQ(panel.pattern().value(1), 3);
+    EXPECT_FALSE(panel.Timer1->isActive());
+
+    ctl::click(*panel.ButDn, mid(0), 5);
+    EXPECT_EQ(panel.pattern().value(0), -1);
+    EXPECT_EQ(panel.StepVC->text(), "-1");
+}
+
+TEST_F(PanelTest, TypedLengthIsBounded)
+{
+    ctl::click(*panel.StepsNum, 5, 5);
+    ASSERT_TRUE(panel.EditLEN->isVisible());
+    panel.EditLEN->setFocus();
+    panel.EditLEN->selectAll();
+    ctl::key(*panel.EditLEN, Qt::Key_6, "6");
+    EXPECT_EQ(panel.pattern().length(), 6);
+    ctl::key(*panel.EditLEN, Qt::Key_0, "0");
+    EXPECT_EQ(panel.EditLEN->text(), "48");
+    EXPECT_EQ(panel.pattern().length(), 48);
+    EXPECT_EQ(panel.PatSlid->width(), 48 * 21);
+    EXPECT_EQ(panel.S_To->value(), 48);
+    EXPECT_EQ(panel.PatSlid->X_To, 47);
+    panel.EditLEN->selectAll();
+    ctl::key(*panel.EditLEN, Qt::Key_X, "x");
+    EXPECT_EQ(panel.EditLEN->text(), "");
+    EXPECT_EQ(panel.pattern().length(), 48);
+}
+
+TEST_F(PanelTest, DamagedPatternIsRefusedWithAMessage)
+{
+    testsupport::shownMessages().clear();
+    ByteBuffer cut = dataPart(30, 5);
+    cut.resize(20);
+    EXPECT_FALSE(panel.SetPattern(9, cut, "Broken"));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("Broken"), std::string::npos);
+    EXPECT_EQ(panel.pattern().length(), 16);
+    EXPECT_EQ(panel.pattern().id(), 3);
+    EXPECT_EQ(panel.PatSlid->width(), 16 * 21);
+}
+
+TEST_F(PanelTest, MenusApplyOverTheChosenRange)
+{
+    for (Int s = 0; s < 16; ++s)
+        panel.SetValue(s, s + 1);
+    panel.S_From->setFocus();
+    for (int i = 0; i < 4; ++i)
+        ctl::key(*panel.S_From, Qt::Key_Right);  // From 5
+    panel.setRange(5, 8);
+    chooseFromNextMenu("Reverse");
+    ctl::click(*panel.ButF[2], 5, 5);
+    EXPECT_EQ(panel.pattern().value(3), 4);
+    EXPECT_EQ(panel.pattern().value(4), 8);
+    EXPECT_EQ(panel.pattern().value(7), 5);
+    EXPECT_EQ(panel.pattern().value(8), 9);
+
+    chooseFromNextMenu("Major");
+    ctl::click(*panel.ButF[1], 5, 5);
+    EXPECT_EQ(panel.pattern().value(4), 8);
+    EXPECT_EQ(panel.pattern().value(5), 12);
+    EXPECT_EQ(panel.pattern().value(6), 15);
+    EXPECT_EQ(panel.pattern().value(7), 8);
+    EXPECT_EQ(panel.PatLab->caption(6), "15");
+
+    chooseFromNextMenu("Invert");
+    ctl::click(*panel.ButF[2], 5, 5);
+    chooseFromNextMenu("Invert");
+    ctl::click(*panel.ButF[2], 5, 5);
+    EXPECT_EQ(panel.pattern().value(6), 15);
+}
+
+TEST_F(PanelTest, KeysEnterNotesAndWriteHandsOutTheImage)
+{
+    ctl::click(*panel.ButF[5], 5, 5);
+    EXPECT_TRUE(panel.acceptArpKey());
+    EXPECT_TRUE(panel.StatN->isVisibleTo(&panel));
+    ctl::hover(*panel.PatSlid, mid(9), 100);
+    panel.SetByKey(76);
+    EXPECT_EQ(panel.pattern().value(9), 12);
+    EXPECT_EQ(panel.StepVC->text(), "12");
+    ctl::click(*panel.ButF[5], 5, 5);
+    EXPECT_FALSE(panel.acceptArpKey());
+    EXPECT_FALSE(panel.StatN->isVisibleTo(&panel));
+
+    ByteBuffer written;
+    Int writtenType = 0;
+    PattShiftControl::setWriteHook([&](Int, Int type, const ByteBuffer& image, const std::string&) {
+        written = image;
+        writtenType = type;
+    });
+    ctl::click(*panel.ButF[4], 5, 5);
+    PattShiftControl::setWriteHook({});
+    EXPECT_EQ(writtenType, 163);
+    ASSERT_EQ(written.size(), 29u + 16u);
+    EXPECT_EQ(written.stringValue(0, 7), "Up Down");
+    EXPECT_EQ(written.byte(26 + 9), 12);
+}
+
+TEST(PanelTypes, VelocityPatternHidesChordsAndKeysAndHostlessButtonsDoNothing)
+{
+    testsupport::TempFolders folders;
+    PattShiftControl velocity;
+    velocity.SetPatType(StepPattern::kVelocityPatternType);
+    EXPECT_TRUE(velocity.ButF[1]->isHidden());
+    EXPECT_TRUE(velocity.ButF[5]->isHidden());
+    EXPECT_EQ(velocity.ButF[4]->x(), 144);
+
+    PattShiftControl hostless;
+    hostless.show();
+    int writes = 0;
+    PattShiftControl::setWriteHook([&](Int, Int, const ByteBuffer&, const std::string&) { ++writes; });
+    ctl::click(*hostless.ButF[4], 5, 5);
+    ctl::click(*hostless.ButF[2], 5, 5);  // no menu opens
+    PattShiftControl::setWriteHook({});
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
+{
+    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+    ctl::wheel(*panel.PatSlid, mid(8), 100, true);
+    EXPECT_EQ(panel.pattern().value(7), 2);
+    EXPECT_EQ(panel.pattern().value(8), -1);
+
+    panel.setRange(2, 4);
+    panel.resize(1039, 386);
+    EXPECT_EQ(panel.PatSlid->height(), 285);
+    EXPECT_EQ(panel.ButDn->y(), 356);
+    EXPECT_EQ(panel.PatLab->y(), 366);
+    EXPECT_EQ(panel.PatSlid->X_From, 1);  // the range the sliders show survives the resize
+    EXPECT_EQ(panel.PatSlid->X_To, 3);
+}
+
+} // namespace

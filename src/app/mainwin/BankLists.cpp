@@ -16,7 +16,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
-#include "app/Win_Manage_Windows.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"

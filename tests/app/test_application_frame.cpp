@@ -4,6 +4,7 @@
 // unsaved edits; the preferences window edited, saved, read back, and a damaged or unwritable
 // settings file; the About window.
 #include "app/AboutWin.h"
+#include "app/HelpWindow.h"
 #include "app/App.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
@@ -349,8 +350,13 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
             } else if (name == "HelpAbout") {
                 worked = [] { return AboutWin::isOpen(); };
             } else if (name == "HelpHelpOnLine") {
-                urls.last = QUrl();
-                worked = [&] { return urls.last == QUrl(QString::fromStdString(App::instance().helpPageAddress)); };
+                // The documentation shipped with the editor, in a window of its own.
+                worked = [] {
+                    const bool open = HelpWindow::isOpen();
+                    if (open)
+                        HelpWindow::existing()->close();
+                    return open;
+                };
             } else if (waitingItems.count(name)) {
                 EXPECT_NE(waiting.find("`" + name + "`"), std::string::npos) << name << " is not listed as waiting";
                 const int windowsBefore = int(QApplication::topLevelWidgets().size());

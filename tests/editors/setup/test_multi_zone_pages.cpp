@@ -522,7 +522,7 @@ TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
 {
     ZoneArrayCont array;
     array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
-    ZoneSumClass& second = *array.ZoneSum(1);
+    ZoneSummaryClass& second = *array.ZoneSum(1);
     ASSERT_EQ(second.Chan, 1);
     const QRect mark = ZoneSummaryClass::markRect(60);
     const QColor before = second.IMG.pixelColor(mark.topLeft());

@@ -8,19 +8,27 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QKeyEvent>
 
 using namespace programbench;
 namespace D = Declaration_Module;
 using platform::ByteBuffer;
 
 namespace {
+
+// The editor's arpeggiator value texts, as the application installs them.
+struct ArpLabels : controls::LabelProvider {
+    std::string Let_Arp_Label(Int code, Int value) override { return Arp_Module::Let_Arp_Label(code, value); }
+};
 
 ByteBuffer classicBlock()
 {
@@ -44,6 +52,7 @@ protected:
         Bench::SetUp();
         Arp_Module::clearValues();
         ArpEdit::install();
+        controls::setLabelProvider(std::make_shared<ArpLabels>());
         Win_Manage_Module::Mtn_Mode = 0;
         D::CUR_CHANNEL = 3;
         sim.arpBlocks[3] = classicBlock();
@@ -52,6 +61,7 @@ protected:
     void TearDown() override
     {
         PopupMenu::setChooser(nullptr);
+        controls::setLabelProvider(nullptr);
         ArpEdit::ifOpen([](ArpEdit& w) { w.close(); });
         QApplication::processEvents();
         Bench::TearDown();
@@ -60,9 +70,29 @@ protected:
     {
         ArpEdit::open(Arp_Module::kProgram);
         ArpEdit& w = ArpEdit::instance();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
+        sim.transport().clearSent();
+        w.Event_Activate();
+        EXPECT_TRUE(askedFor(3));
+        reply(3);
         return w;
+    }
+    // The request for a channel's arpeggiator went out (type 2, slot, part 6).
+    bool askedFor(int ch)
+    {
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[8]) == ch && uint8_t(m[9]) == 6)
+                return true;
+        return false;
+    }
+    // The instrument's reply as the receive dispatcher hands it to the channel's edit buffer.
+    void reply(int ch)
+    {
+        ByteBuffer data(4);
+        data.append(sim.arpBlocks[ch]);
+        std::string packed = MIDI_codec_Module::Data_Pack(data).toString();
+        if (!packed.empty() && uint8_t(packed.back()) == 0xF7)
+            packed.pop_back();
+        program(ch).Unpack_Arp(packed);
     }
     QvrVirPRGCont& control(Int p) { return *ArpEdit::instance().control(p); }
     testsupport::HostDriver driver() { return testsupport::HostDriver(*ArpEdit::instance().ArpX()); }
@@ -84,7 +114,8 @@ TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
     // Classic with a fixed velocity and a fixed duration.
     for (Int p : {9, 16, 7, 14, 8, 1, 13, 19, 20, 3, 2, 17, 18, 5, 6})
         EXPECT_TRUE(control(p).Visible) << p;
-    for (Int p : {10, 21, 4, 23})
+    EXPECT_EQ(ArpEdit::instance().control(23), nullptr) << "sync type is a zone's";
+    for (Int p : {10, 21, 4})
         EXPECT_FALSE(control(p).Visible) << p;
     EXPECT_EQ(control(1).ValueLabel, "1/16");
 }
@@ -136,7 +167,7 @@ TEST_F(ArpWindow, DependentControlsFollowVelocityAndTempo)
 {
     openWindow();
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 6; });
-    driver().click(control(19), 70, 12);
+    driver().click(control(19), 150, 12);
     EXPECT_FALSE(control(20).Visible);
     EXPECT_TRUE(control(21).Visible);
     // Tempo down to "System" hides the hundredths; one step up shows them again.
@@ -155,8 +186,7 @@ TEST_F(ArpWindow, AnotherChannelsBlockAndARefusedBlockChangeNothing)
     ByteBuffer other = classicBlock();
     other.setUInt16(12, 300);
     sim.arpBlocks[5] = other;
-    DumpReq_Module::ASK_PROGRAM_ARP(0, 5);
-    QApplication::processEvents();
+    reply(5);
     EXPECT_EQ(program(5).DAT_ARP, other);
     EXPECT_EQ(shown(1), 16);
     EXPECT_EQ(control(1).ValueLabel, "1/16");
@@ -165,8 +195,7 @@ TEST_F(ArpWindow, AnotherChannelsBlockAndARefusedBlockChangeNothing)
     sim.arpBlocks[3] = ByteBuffer(20);
     controls::clearLog();
     sim.parameterMessages.clear();
-    DumpReq_Module::ASK_PROGRAM_ARP(0, 3);
-    QApplication::processEvents();
+    reply(3);
     EXPECT_EQ(shown(1), 16);
     EXPECT_TRUE(control(16).Visible);
     EXPECT_TRUE(sim.parameterMessages.empty());
@@ -179,7 +208,8 @@ TEST_F(ArpWindow, AnotherChannelsBlockAndARefusedBlockChangeNothing)
 TEST_F(ArpWindow, ClosesWithTheProgramWindowAndByKeys)
 {
     ArpEdit& w = openWindow();
-    QTest::keyClick(&w, Qt::Key_Escape);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpEdit_ON);
 }

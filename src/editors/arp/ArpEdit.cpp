@@ -158,7 +158,7 @@ void ArpEdit::ShowMe(Int domain)
     show();
 }
 
-void ArpEdit::requestData()
+void ArpEdit::Event_Activate()
 {
     // The first parameter message after an activation carries its whole address.
     NRPN_Module::NRPN_1 = 0;
@@ -246,6 +246,6 @@ void ArpEdit::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         setFocus();
-        requestData();
+        Event_Activate();
     }
 }

@@ -33,6 +33,9 @@ public:
     static void open(Int domain);
 
     void ShowMe(Int domain);
+    // Each activation: the address cache is reset and the arpeggiator of the current channel's
+    // edit program (program mode) or the current zone (multi mode) is asked for.
+    void Event_Activate();
     // Shows a program's or preset's block for the channel the window shows. A block the reader
     // refuses changes nothing (false).
     bool Arrange_Arp_Prg(const platform::ByteBuffer& block);
@@ -56,7 +59,6 @@ protected:
 private:
     ArpEdit();
     ~ArpEdit() override;
-    void requestData();
     void setVisibleP(Int p, bool visible);
 
     ArpPanel* panel_ = nullptr;

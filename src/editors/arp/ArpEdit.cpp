@@ -128,8 +128,8 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true});
 
     panel_ = new ArpPanel(this);
-    panel_->setGeometry(6, 0, ArpPanel::kWidth, 330);
-    exit_ = controls::schemeButton(this, "OK", QRect(kWidth - 80, kHeight - 40, 52, 18), QColor(35, 35, 35), 10, 5);
+    panel_->setGeometry(6, 0, ArpPanel::kWidth, 320);
+    exit_ = controls::schemeButton(this, "OK", QRect(kWidth - 80, kHeight - 30, 52, 18), QColor(35, 35, 35), 10, 5);
     exit_->Click = [this] { close(); };
 
     views_ = std::make_unique<Views>(*this);

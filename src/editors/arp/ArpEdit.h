@@ -25,7 +25,8 @@ class ArpEdit : public QWidget, public SingleWindow<ArpEdit> {
 
 public:
     using Int = int64_t;
-    static constexpr int kWidth = 828, kHeight = 700;
+    // Until the step grid lands the window holds the panel alone.
+    static constexpr int kWidth = 828, kHeight = 340;
 
     // The domain of the arpeggiator controls and the program window's closing; once at start-up.
     static void install();

@@ -59,6 +59,8 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
+#include "editors/arp/ArpEdit.h"
+#include "app/mainwin/MainFunctions.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/LayerFavourites.h"
 #include "editors/layer/LRMAKE.h"
@@ -281,6 +283,9 @@ void App::Open_Editor()
         AlgWin::install();
         // The layer mixer, opened from the program window.
         LayMix::install();
+        // The arpeggiator window, opened from the program and organ windows' "Arp".
+        ArpEdit::install();
+        TMAIN_Module::setOpener("program-arp", [](int64_t, int64_t) { ArpEdit::open(701); });
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.

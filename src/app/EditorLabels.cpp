@@ -1,6 +1,7 @@
 #include "app/EditorLabels.h"
 
 #include "model/SetupValueLabels.h"
+#include "model/Arp_Module.h"
 
 #include "model/Declaration_Module.h"
 #include "editors/algorithm/ALg_DSPModule.h"
@@ -37,6 +38,7 @@ std::string EditorLabels::PEPPERCENT(Int value) { return Mtn_Labels_Module::PEPP
 std::string EditorLabels::PEPSONGNAMEclean(Int songId) { return Mtn_Labels_Module::PEPSONGNAMEclean(songId); }
 
 std::string EditorLabels::Let_Setup_Label(Int code, Int value) { return Setup_Module::Let_Setup_Label(code, value); }
+std::string EditorLabels::Let_Arp_Label(Int code, Int value) { return Arp_Module::Let_Arp_Label(code, value); }
 
 std::string EditorLabels::Let_MASTER_Label(Int code, Int value)
 {

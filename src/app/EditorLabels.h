@@ -16,6 +16,7 @@ public:
     std::string PEPSONGNAMEclean(Int songId) override;
     std::string Let_MASTER_Label(Int code, Int value) override;
     std::string Let_Setup_Label(Int code, Int value) override;
+    std::string Let_Arp_Label(Int code, Int value) override;
     std::string Let_FX_VALUELAB(Int displayType, Int unitType, Int value) override;
     std::string Let_FXMOD_VALUELAB(Int algorithm, Int column, Int displayType, Int unitType, Int value,
                                    Int exceptionCode) override;

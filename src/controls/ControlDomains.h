@@ -46,6 +46,9 @@ enum DomainCode : Int {
     kMaster = 711,
     kSetup = 713,        // setup (multi); Group 470 the zone's arpeggiator
     kInfoPage = 799,
+    // Not a DomainType: the arpeggiator's page module (Group 470), to which the program (701)
+    // and setup (713) domains hand their arpeggiator controls' calls and ARP_VAL reads.
+    kArpeggiatorGroup = 470,
 };
 
 // The page-module call an event of a control stands for.

@@ -44,6 +44,7 @@ public:
         if (p.msgClass == kFMClass)
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
+        applyArpParameter(sim, p);
         applyOrganParameter(sim, p);
         applyFXChainParameter(sim, p);
         applyFXBoxParameter(sim, p);

@@ -30,6 +30,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeOrganRequestHandler());
+    addHandler(makeArpRequestHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

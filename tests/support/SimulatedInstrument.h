@@ -134,6 +134,10 @@ public:
     // (SimPadParameters.cpp): a test puts the block a channel starts with; pads parameter
     // messages change it, read from the message bytes by the instrument's own layout.
     std::map<int, platform::ByteBuffer> padBlocks;
+    // The arpeggiator block of each channel's edit program as the instrument holds it
+    // (SimArpeggiator.cpp): a test puts the block a channel starts with; arpeggiator dump requests
+    // are answered from it and arpeggiator parameter and step messages change it.
+    std::map<int, platform::ByteBuffer> arpBlocks;
     // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
     // multi save-as stores it under an ID).
@@ -272,6 +276,11 @@ std::unique_ptr<SimHandler> makeFMDumpRequestHandler();
 bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Dump requests for an edit program's organ part (part 2) answered from `editPrograms`.
 std::unique_ptr<SimHandler> makeOrganRequestHandler();
+// Dump requests for an edit program's arpeggiator part (part 6) answered from `arpBlocks`.
+std::unique_ptr<SimHandler> makeArpRequestHandler();
+// Applies an arpeggiator parameter or step message (class 1, 0, 6) to the channel's block; false
+// when it is none, the channel has no block, or the address names no setting.
+bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Applies an organ parameter message (class 3) by the instrument's own organ layout; false when
 // it is none or the address names no organ setting.
 bool applyOrganParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);

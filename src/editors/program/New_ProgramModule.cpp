@@ -141,14 +141,22 @@ public:
         case Route::EXTRA_ShowMenu: ProgCommExtraModule::EXTRA_ShowMenu(control, l, p, call.dx, call.dy); return;
         default:
             // The arpeggiator (Group 470) has a page module of its own.
+            if (control.Group == 470)
+                if (auto* arp = controls::domain(controls::kArpeggiatorGroup)) {
+                    arp->route(control, call);
+                    return;
+                }
             controls::logLine(std::string("program pages: ") + controls::routeName(call.route) + " of control " +
                               std::to_string(control.xIndex) + " belongs to another page");
             return;
         }
     }
 
-    std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
+    std::optional<Int> readValue(const QvrVirPRGCont& c, const controls::ValueQuery& q) override
     {
+        if (q.source == controls::Source::ARP_VAL)
+            if (auto* arp = controls::domain(controls::kArpeggiatorGroup))
+                return arp->readValue(c, q);
         if (q.channel < 0 || q.channel >= kChannels || q.index < 0)
             return std::nullopt;
         const auto ch = static_cast<size_t>(q.channel);

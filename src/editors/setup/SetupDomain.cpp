@@ -28,14 +28,22 @@ public:
         // The zone program's value menu is the program chooser for that zone.
         case Route::ProgSelect_ShowMe: ProgSelect::instance().ShowMe("Szone", call.layer, call.value); break;
         default:
+            if (c.Group == 470)
+                if (auto* arp = controls::domain(controls::kArpeggiatorGroup)) {
+                    arp->route(c, call);
+                    break;
+                }
             controls::logLine(std::string(controls::routeName(call.route)) + " of setup control " +
                               std::to_string(c.xIndex) + ": not served here");
             break;
         }
     }
 
-    std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
+    std::optional<Int> readValue(const QvrVirPRGCont& c, const controls::ValueQuery& q) override
     {
+        if (q.source == controls::Source::ARP_VAL)
+            if (auto* arp = controls::domain(controls::kArpeggiatorGroup))
+                return arp->readValue(c, q);
         if (q.source != controls::Source::Setup || !Program_Banks_Module::MtnSET)
             return std::nullopt;
         try {

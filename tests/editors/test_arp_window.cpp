@@ -1,0 +1,215 @@
+// The arpeggiator window of a program on the simulated instrument: opened, it asks for the
+// current channel's arpeggiator and shows the reply laid out by mode; edits by wheel, menu and
+// keys are sent at once, stored in the channel's edit buffer and reach the instrument's copy;
+// another channel's block or a block the reader refuses changes nothing.
+#include "ProgramPagesBench.h"
+
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace programbench;
+namespace D = Declaration_Module;
+using platform::ByteBuffer;
+
+namespace {
+
+// The editor's arpeggiator value texts, as the application installs them.
+struct ArpLabels : controls::LabelProvider {
+    std::string Let_Arp_Label(Int code, Int value) override { return Arp_Module::Let_Arp_Label(code, value); }
+};
+
+ByteBuffer classicBlock()
+{
+    ByteBuffer b(60);
+    b.setByte(4, 36);
+    b.setByte(5, 96);
+    b.setByte(6, 1);
+    b.setUInt16(12, 16); // beats 1/16
+    b.setByte(15, 50);   // duration 50 %
+    b.setUInt16(16, 12000);
+    b.setByte(19, 100);
+    b.setByte(18, 5);    // velocity fixed
+    b.setByte(41, 0);    // classic
+    return b;
+}
+
+class ArpWindow : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        Arp_Module::clearValues();
+        ArpEdit::install();
+        controls::setLabelProvider(std::make_shared<ArpLabels>());
+        Win_Manage_Module::Mtn_Mode = 0;
+        D::CUR_CHANNEL = 3;
+        sim.arpBlocks[3] = classicBlock();
+        NRPN_Module::Reset_NRPNs();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser(nullptr);
+        controls::setLabelProvider(nullptr);
+        ArpEdit::ifOpen([](ArpEdit& w) { w.close(); });
+        QApplication::processEvents();
+        Bench::TearDown();
+    }
+    ArpEdit& openWindow()
+    {
+        ArpEdit::open(Arp_Module::kProgram);
+        ArpEdit& w = ArpEdit::instance();
+        sim.transport().clearSent();
+        w.Event_Activate();
+        EXPECT_TRUE(askedFor(3));
+        reply(3);
+        return w;
+    }
+    // The request for a channel's arpeggiator went out (type 2, slot, part 6).
+    bool askedFor(int ch)
+    {
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[8]) == ch && uint8_t(m[9]) == 6)
+                return true;
+        return false;
+    }
+    // The instrument's reply as the receive dispatcher hands it to the channel's edit buffer.
+    void reply(int ch)
+    {
+        ByteBuffer data(4);
+        data.append(sim.arpBlocks[ch]);
+        std::string packed = MIDI_codec_Module::Data_Pack(data).toString();
+        if (!packed.empty() && uint8_t(packed.back()) == 0xF7)
+            packed.pop_back();
+        program(ch).Unpack_Arp(packed);
+    }
+    QvrVirPRGCont& control(Int p) { return *ArpEdit::instance().control(p); }
+    testsupport::HostDriver driver() { return testsupport::HostDriver(*ArpEdit::instance().ArpX()); }
+    Int shown(Int p) { return Arp_Module::values(Arp_Module::kProgram, 3)[std::size_t(p)]; }
+};
+
+} // namespace
+
+TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
+{
+    ArpEdit& w = openWindow();
+    EXPECT_TRUE(D::ArpEdit_ON);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings"));
+    // The request went out for channel 3 and the reply was arranged.
+    EXPECT_EQ(program(3).DAT_ARP, sim.arpBlocks[3]);
+    EXPECT_EQ(shown(1), 16);
+    EXPECT_EQ(shown(17), 120);
+    EXPECT_EQ(shown(9), 0);
+    // Classic with a fixed velocity and a fixed duration.
+    for (Int p : {9, 16, 7, 14, 8, 1, 13, 19, 20, 3, 2, 17, 18, 5, 6})
+        EXPECT_TRUE(control(p).Visible) << p;
+    EXPECT_EQ(ArpEdit::instance().control(23), nullptr) << "sync type is a zone's";
+    for (Int p : {10, 21, 4})
+        EXPECT_FALSE(control(p).Visible) << p;
+    EXPECT_EQ(control(1).ValueLabel, "1/16");
+}
+
+TEST_F(ArpWindow, WheelEditIsSentStoredAndReachesTheInstrument)
+{
+    openWindow();
+    sim.transport().clearSent();
+    driver().wheel(control(1), 200, 12, -3); // three steps up
+    EXPECT_EQ(shown(1), 19);
+    EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[1], 19);
+    EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[1], 19);
+    ASSERT_EQ(sim.parameterMessages.size(), 3u);
+    const auto m = sim.parameterMessages.back();
+    EXPECT_EQ(m.channel, 3);
+    EXPECT_EQ(m.msgClass, 1);
+    EXPECT_EQ(m.address2, 6);
+    EXPECT_EQ(m.parameter, 8);
+    EXPECT_EQ(m.value, 19);
+    EXPECT_EQ(control(1).ValueLabel, "1/19");
+}
+
+TEST_F(ArpWindow, ModeChosenFromTheMenuSendsItsWholeAddressAndRelaysThePanel)
+{
+    openWindow();
+    std::vector<std::string> offered;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        for (const auto& c : root.children)
+            offered.push_back(c.caption);
+        return -1;
+    });
+    sim.transport().clearSent();
+    driver().click(control(9), 70, 12);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Off", "Classic", "Step Sequencer"}));
+    // After the activation the first message carries controllers 110 to 113.
+    std::string bytes;
+    for (const auto& m : sim.transport().sent())
+        bytes += m;
+    EXPECT_EQ(bytes, std::string("\xB3\x6E\x01\xB3\x6F\x00\xB3\x70\x06\xB3\x71\x00\xB3\x72\x1C\xB3\x76\x3F\xB3\x77\x7F", 21));
+    EXPECT_EQ(shown(9), -1);
+    EXPECT_EQ(program(3).DAT_ARP.byte(41), 0xFF);
+    EXPECT_EQ(sim.arpBlocks[3].byte(41), 0xFF);
+    EXPECT_TRUE(control(9).Visible);
+    for (Int p : {1, 2, 16, 17, 19})
+        EXPECT_FALSE(control(p).Visible) << p;
+}
+
+TEST_F(ArpWindow, DependentControlsFollowVelocityAndTempo)
+{
+    openWindow();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 6; });
+    driver().click(control(19), 150, 12);
+    EXPECT_FALSE(control(20).Visible);
+    EXPECT_TRUE(control(21).Visible);
+    // Tempo down to "System" hides the hundredths; one step up shows them again.
+    Arp_Module::ARP_ValueChanged(Arp_Module::kProgram, 3, 17, 20);
+    driver().wheel(control(17), 200, 12, 1);
+    EXPECT_EQ(shown(17), 19);
+    EXPECT_EQ(control(17).ValueLabel, "System");
+    EXPECT_FALSE(control(18).Visible);
+    driver().wheel(control(17), 200, 12, -1);
+    EXPECT_TRUE(control(18).Visible);
+}
+
+TEST_F(ArpWindow, AnotherChannelsBlockAndARefusedBlockChangeNothing)
+{
+    openWindow();
+    ByteBuffer other = classicBlock();
+    other.setUInt16(12, 300);
+    sim.arpBlocks[5] = other;
+    reply(5);
+    EXPECT_EQ(program(5).DAT_ARP, other);
+    EXPECT_EQ(shown(1), 16);
+    EXPECT_EQ(control(1).ValueLabel, "1/16");
+
+    // A reply too short for the settings is refused whole.
+    sim.arpBlocks[3] = ByteBuffer(20);
+    controls::clearLog();
+    sim.parameterMessages.clear();
+    reply(3);
+    EXPECT_EQ(shown(1), 16);
+    EXPECT_TRUE(control(16).Visible);
+    EXPECT_TRUE(sim.parameterMessages.empty());
+    bool logged = false;
+    for (const auto& l : controls::loggedLines())
+        logged |= l.find("block refused") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ArpWindow, ClosesWithTheProgramWindowAndByKeys)
+{
+    ArpEdit& w = openWindow();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpEdit_ON);
+}

@@ -1,0 +1,72 @@
+// The arpeggiator window on the simulated instrument, opened from the program window's "Arp"
+// opener for a channel whose arpeggiator the instrument holds: in the classic mode with a fixed
+// velocity, the same with patterns, the step-sequencer settings, and switched off.
+#include "ScreenshotRegistry.h"
+
+#include "app/mainwin/MainFunctions.h"
+#include "editors/arp/ArpEdit.h"
+#include "model/Arp_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+namespace D = Declaration_Module;
+constexpr int kChannel = 0;
+
+platform::ByteBuffer block(int mode, int velocity, int durationMode, int shiftMode)
+{
+    platform::ByteBuffer b(74 + 4 * 8);
+    b.setByte(4, 36);
+    b.setByte(5, 96);
+    b.setByte(6, 1);
+    b.setByte(7, 2);
+    b.setByte(8, 1);
+    b.setUInt16(10, 12);
+    b.setUInt16(12, 16);
+    b.setByte(15, 80);
+    b.setUInt16(16, 12050);
+    b.setByte(18, velocity);
+    b.setByte(19, 100);
+    b.setByte(21, 12);
+    b.setByte(22, 24);
+    b.setByte(23, 1);
+    b.setByte(26, shiftMode);
+    b.setByte(37, durationMode);
+    b.setByte(39, 3);
+    b.setByte(41, mode < 0 ? 255 : mode);
+    b.setUInt16(44, 5);
+    b.setByte(51, 8);
+    return b;
+}
+
+} // namespace
+
+static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out) {
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    editor.identify();
+    D::CUR_CHANNEL = kChannel;
+    Win_Manage_Module::Mtn_Mode = 0;
+    struct Shot {
+        const char* file;
+        int mode, velocity, durationMode, shiftMode;
+    };
+    for (const Shot& s : {Shot{"arp-classic.png", 0, 5, 0, 0}, Shot{"arp-classic-patterns.png", 0, 6, 1, 1},
+                          Shot{"arp-step-sequencer.png", 1, 5, 0, 0}, Shot{"arp-off.png", -1, 5, 0, 0}}) {
+        editor.sim().arpBlocks[kChannel] = block(s.mode, s.velocity, s.durationMode, s.shiftMode);
+        TMAIN_Module::open("program-arp");
+        testsupport::pumpFor(100);
+        ArpEdit* w = ArpEdit::existing();
+        if (!w)
+            return;
+        w->Arrange_Arp_Prg(editor.sim().arpBlocks[kChannel]);
+        out.saveWidget(s.file, *w);
+        w->close();
+        testsupport::pumpFor(20);
+    }
+    testsupport::resetEditorState();
+});

@@ -1,0 +1,109 @@
+// The arpeggiator of each channel's edit program as the instrument holds it: dump requests for
+// the arpeggiator part (part 6) are answered from `arpBlocks`, and arpeggiator parameter and
+// step messages (class 1, segment 6) change it by the instrument's own layout.
+#include "support/SimulatedInstrument.h"
+
+#include "midi/MIDI_codec_Module.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kProgramDump = 2, kArpPart = 6;
+
+int b(const std::string& m, std::size_t i) { return int(uint8_t(m[i])); }
+
+class ArpRequests : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() != 13 || m.compare(0, h.size(), h) != 0 || b(m, 5) != kProgramDump || b(m, 11) != 0)
+            return false;
+        const int id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), part = b(m, 9), sub = b(m, 10);
+        if (id != 0 || part != kArpPart)
+            return false;
+        auto it = sim.arpBlocks.find(slot);
+        if (it == sim.arpBlocks.end())
+            return false;
+        platform::ByteBuffer data(4);
+        data.append(it->second);
+        std::string r = h + platform::bytesToString({kProgramDump, 0, 0, slot, part, sub, 1});
+        r += MIDI_codec_Module::Data_Pack(data).toString();
+        sim.send(r);
+        return true;
+    }
+};
+
+// Where the instrument keeps each arpeggiator setting by its message index: the offset, and
+// whether it takes two bytes (high byte first, ending at the offset).
+struct Place {
+    int index, offset;
+    bool wide;
+};
+constexpr Place kPlaces[] = {{0, 4, false},  {1, 5, false},  {2, 6, false},  {3, 7, false},  {4, 8, false},
+                             {7, 11, true},  {8, 13, true},  {9, 15, false}, {11, 18, false}, {12, 19, false},
+                             {14, 21, false}, {15, 22, false}, {16, 23, false}, {18, 26, false}, {26, 37, false},
+                             {27, 39, false}, {28, 41, false}, {29, 45, true}};
+
+void setSteps(platform::ByteBuffer& block, int n)
+{
+    const int old = block.size() > 51 ? block.byte(51) : 0;
+    auto at = [](int row, int count, int s) { return 52 + 6 * row + (row == 3 ? 4 : 0) + row * count + s; };
+    platform::ByteBuffer out(std::size_t(74 + 4 * n));
+    for (std::size_t i = 0; i < 51 && i < block.size(); ++i)
+        out.setByte(i, block.byte(i));
+    out.setByte(51, n);
+    for (int row = 0; row < 4; ++row)
+        for (int s = 0; s < n && s < old; ++s)
+            if (std::size_t(at(row, old, s)) < block.size())
+                out.setByte(std::size_t(at(row, n, s)), block.byte(std::size_t(at(row, old, s))));
+    block = out;
+}
+
+} // namespace
+
+std::unique_ptr<SimHandler> makeArpRequestHandler() { return std::make_unique<ArpRequests>(); }
+
+bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    if (p.msgClass != 1 || p.address1 != 0 || p.address2 != 6)
+        return false;
+    auto it = sim.arpBlocks.find(p.channel);
+    if (it == sim.arpBlocks.end())
+        return false;
+    platform::ByteBuffer& block = it->second;
+    const int v = p.value < 0 ? p.value + 256 : p.value;
+    if (p.parameter >= 34 && p.parameter <= 37) {
+        const int row = p.parameter - 34, n = block.size() > 51 ? block.byte(51) : 0;
+        const int offset = 52 + 6 * row + (row == 3 ? 4 : 0) + row * n + p.address3;
+        if (p.address3 >= n || std::size_t(offset) >= block.size())
+            return false;
+        block.setByte(std::size_t(offset), v);
+        return true;
+    }
+    if (p.address3 != 0)
+        return false;
+    if (p.parameter == 24 || p.parameter == 25) {
+        const int t = block.uint16(16);
+        const int tempo = p.parameter == 24 ? p.value : t / 100, hundredths = p.parameter == 25 ? p.value : t % 100;
+        block.setUInt16(16, unsigned((tempo < 20 ? 0 : tempo) * 100 + hundredths));
+        return true;
+    }
+    if (p.parameter == 33) {
+        setSteps(block, p.value);
+        return true;
+    }
+    for (const Place& place : kPlaces) {
+        if (place.index != p.parameter)
+            continue;
+        if (place.wide)
+            block.setUInt16(std::size_t(place.offset - 1), unsigned(p.value));
+        else
+            block.setByte(std::size_t(place.offset), v);
+        return true;
+    }
+    return false;
+}
+
+} // namespace testsupport

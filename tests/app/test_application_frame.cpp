@@ -11,6 +11,7 @@
 #include "app/PrefWin.h"
 #include "app/TMAIN.h"
 #include "controls/ControlEvents.h"
+#include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/layer/LAYR.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/midi/MIDI_IO.h"
@@ -189,7 +190,7 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     EXPECT_EQ(shown(bar().findChild<QMenu*>("FileMenu")), file);
     EXPECT_EQ(shown(bar().findChild<QMenu*>("EditMenu")), (std::vector<std::string>{"Copy", "Paste", "-", "Write", "Rename"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("ModeMenu")),
-              (std::vector<std::string>{"PROGRAM", "PROGRAM EDIT", "MULTI", "MULTI EDIT", "-", "GLOBAL SETTINGS"}));
+              (std::vector<std::string>{"PROGRAM", "PROGRAM EDIT", "MULTI", "MULTI EDIT", "-", "GLOBAL SETTINGS", "Master FX"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("ModePROGRAMEDIT")), (std::vector<std::string>{"Common", "Layer", "-", "Channel Mixer"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDIMenu")), (std::vector<std::string>{"MIDI Setup", "-", "Receive Data", "Transmit Data"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDIReceive")),
@@ -316,6 +317,13 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 worked = [] { return LAYR::exists() && LAYR::instance().isVisible(); };
             } else if (name == "SETUPEDITZones") {
                 worked = [] { return SetupWin::isOpen(); };
+            } else if (name == "EffectsEffectSettings") {
+                worked = [] {
+                    const bool open = Master_AFX::isOpen();
+                    if (open)
+                        Master_AFX::existing()->close();
+                    return open;
+                };
             } else if (name == "MIDIMidiSetup") {
                 worked = [] { return MIDI_IO::exists() && MIDI_IO::instance().isVisible(); };
             } else if (auto t = transfers.find(name); t != transfers.end()) {
@@ -375,7 +383,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 42 : 43);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 43 : 44);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);

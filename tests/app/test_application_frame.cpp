@@ -287,12 +287,12 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     return ok;
                 };
             } else if (name == "FileLoadMtn") {
-                bool asked = false;
-                platform::setFileDialogHandler([&asked](const platform::FileDialogRequest& r) {
-                    asked = !r.save;
+                auto asked = std::make_shared<bool>(false);
+                platform::setFileDialogHandler([asked](const platform::FileDialogRequest& r) {
+                    *asked = !r.save;
                     return std::optional<std::string>();
                 });
-                worked = [&asked] { return asked; };
+                worked = [asked] { return *asked; };
             } else if (name == "FilePreferences" || name == "HelpVersion") {
                 worked = [] { return PrefWin::isOpen(); };
             } else if (name == "FileExit") {

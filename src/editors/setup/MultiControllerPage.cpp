@@ -8,15 +8,15 @@
 
 using Int = MultiControllerPage::Int;
 using Kind = MultiControllerRow::Kind;
-using RowSpec = MultiControllerPage::RowSpec;
-using Spec = MultiControllerPage::Spec;
+using RowLayout = MultiControllerPage::RowLayout;
+using PageLayout = MultiControllerPage::PageLayout;
 
 namespace {
 
 // Continuous rows stand 54 high from top 30.
-std::vector<RowSpec> continuousRows(std::initializer_list<std::pair<const char*, Int>> rows)
+std::vector<RowLayout> continuousRows(std::initializer_list<std::pair<const char*, Int>> rows)
 {
-    std::vector<RowSpec> out;
+    std::vector<RowLayout> out;
     int top = 30;
     for (auto [caption, base] : rows) {
         out.push_back({caption, base, top, false, 0});
@@ -26,10 +26,10 @@ std::vector<RowSpec> continuousRows(std::initializer_list<std::pair<const char*,
     return out;
 }
 
-const std::vector<Spec>& specs()
+const std::vector<PageLayout>& layouts()
 {
-    static const std::vector<Spec> all = [] {
-        std::vector<Spec> s;
+    static const std::vector<PageLayout> all = [] {
+        std::vector<PageLayout> s;
         s.push_back({1, 7, Kind::Continuous, false, 10,
                      continuousRows({{"Pitch Up", 0}, {"Pitch Down", 10}, {"Mod Wheel", 20}}), {}});
         s.push_back({2, 37, Kind::Continuous, true, 10,
@@ -48,7 +48,7 @@ const std::vector<Spec>& specs()
         std::vector<std::pair<const char*, Int>> knobs;
         static const char* kKnobNames[9] = {"Knob 1", "Knob 2", "Knob 3", "Knob 4", "Knob 5",
                                             "Knob 6", "Knob 7", "Knob 8", "Knob 9"};
-        std::vector<RowSpec> knobRows;
+        std::vector<RowLayout> knobRows;
         for (int i = 0; i < 9; ++i)
             knobRows.push_back({kKnobNames[i], 190 + 10 * i, 30 + 54 * i, i == 8, 0});
         s.push_back({22, 370, Kind::Continuous, true, 10, knobRows, {}});
@@ -87,7 +87,7 @@ const std::vector<Spec>& specs()
                      {}});
         static const char* kKeyNames[12] = {"Key 1", "Key 2", "Key 3", "Key 4",  "Key 5",  "Key 6",
                                             "Key 7", "Key 8", "Key 9", "Key 10", "Key 11", "Key 12"};
-        std::vector<RowSpec> keys;
+        std::vector<RowLayout> keys;
         for (int i = 0; i < 12; ++i)
             keys.push_back({kKeyNames[i], 1800 + 100 * i, 40 + 90 * (i % 4), i % 4 == 3, i / 4});
         s.push_back({20,
@@ -100,7 +100,7 @@ const std::vector<Spec>& specs()
         static const char* kPadNames[16] = {"Pad 1",  "Pad 2",  "Pad 3",  "Pad 4",  "Pad 5",  "Pad 6",
                                             "Pad 7",  "Pad 8",  "Pad 9",  "Pad 10", "Pad 11", "Pad 12",
                                             "Pad 13", "Pad 14", "Pad 15", "Pad 16"};
-        std::vector<RowSpec> pads;
+        std::vector<RowLayout> pads;
         for (int i = 0; i < 16; ++i)
             pads.push_back({kPadNames[i], 3000 + 100 * i, 40 + 90 * (i % 4), i % 4 == 3, i / 4});
         s.push_back({24,
@@ -123,9 +123,9 @@ Int g_pendingAdditional = -1;
 
 } // namespace
 
-const Spec* MultiControllerPage::specFor(Int code)
+const PageLayout* MultiControllerPage::layoutFor(Int code)
 {
-    for (const Spec& s : specs())
+    for (const PageLayout& s : layouts())
         if (s.code == code)
             return &s;
     return nullptr;
@@ -133,7 +133,7 @@ const Spec* MultiControllerPage::specFor(Int code)
 
 Int MultiControllerPage::codeForGroup(Int group)
 {
-    for (const Spec& s : specs())
+    for (const PageLayout& s : layouts())
         if (s.group == group)
             return s.code;
     return -1;
@@ -147,13 +147,13 @@ void MultiControllerPage::additionalArrived(Int zone)
 
 void MultiControllerPage::forgetRequests() { g_pendingAdditional = -1; }
 
-MultiControllerPage::MultiControllerPage(const Spec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* parent) : QWidget(parent), layout_(layout)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    resize(860, spec.tall ? 670 : 420);
-    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
-        const GroupButton& g = spec.buttons[i];
+    resize(860, layout.tall ? 670 : 420);
+    for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+        const GroupButton& g = layout.buttons[i];
         auto* b = new Button_Class(this);
         b->Caption = g.caption;
         b->RC = b->GC = b->BC = 35;
@@ -165,9 +165,9 @@ MultiControllerPage::MultiControllerPage(const Spec& spec, QWidget* parent) : QW
         b->Click = [this, i] { showGroup(int(i)); };
         buttons_.push_back(b);
     }
-    for (const RowSpec& r : spec.rows) {
-        auto* row = new MultiControllerRow(spec.kind, this);
-        row->Construct_Me(spec.group, r.base, r.caption, r.top, spec.kind == Kind::Continuous ? 54 : 90);
+    for (const RowLayout& r : layout.rows) {
+        auto* row = new MultiControllerRow(layout.kind, this);
+        row->Construct_Me(layout.group, r.base, r.caption, r.top, layout.kind == Kind::Continuous ? 54 : 90);
         row->BottomLine = r.bottomLine;
         rows_.push_back(row);
     }
@@ -188,7 +188,7 @@ void MultiControllerPage::showGroup(int group)
 {
     group_ = group;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i]->setVisible(spec_.rows[i].group == group);
+        rows_[i]->setVisible(layout_.rows[i].group == group);
     // The chosen group's button shows as held down.
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         if (buttons_[i]->mValue != (int(i) == group))
@@ -197,7 +197,7 @@ void MultiControllerPage::showGroup(int group)
 
 void MultiControllerPage::RestoreMe()
 {
-    setGeometry(110, spec_.tall ? 55 : 250, 860, spec_.tall ? 670 : 420);
+    setGeometry(110, layout_.tall ? 55 : 250, 860, layout_.tall ? 670 : 420);
     setVisible(true);
 }
 
@@ -225,7 +225,7 @@ void MultiControllerPage::Update_Controls()
 void MultiControllerPage::Update_Param(Int param)
 {
     for (MultiControllerRow* r : rows_)
-        if (r->owns(param, spec_.span))
+        if (r->owns(param, layout_.span))
             r->Par_SetValueS(param, true);
 }
 

@@ -22,7 +22,7 @@ class MultiControllerPage : public QWidget {
 public:
     using Int = int64_t;
 
-    struct RowSpec {
+    struct RowLayout {
         const char* caption;
         Int base;
         int top;
@@ -33,24 +33,24 @@ public:
         const char* caption;
         int left, top, width;
     };
-    struct Spec {
+    struct PageLayout {
         Int code;  // the page code of SetupWin::DisplayCon
         Int group; // the setup control group of its rows
         MultiControllerRow::Kind kind;
         bool tall;
         Int span; // the parameter window of a row: base .. base + span - 1
-        std::vector<RowSpec> rows;
+        std::vector<RowLayout> rows;
         std::vector<GroupButton> buttons;
     };
     // The page of a page code (1-5, 20-22, 24), or nullptr.
-    static const Spec* specFor(Int code);
+    static const PageLayout* layoutFor(Int code);
     // The page code that shows a group's controllers (45 for pads), or -1.
     static Int codeForGroup(Int group);
 
-    MultiControllerPage(const Spec& spec, QWidget* parent);
+    MultiControllerPage(const PageLayout& layout, QWidget* parent);
 
-    Int code() const { return spec_.code; }
-    bool tall() const { return spec_.tall; }
+    Int code() const { return layout_.code; }
+    bool tall() const { return layout_.tall; }
     void RestoreMe();
     void HideMe();
     // Every row from the current zone; asks for the additional data when a row needs it.
@@ -73,7 +73,7 @@ public:
     static void forgetRequests();
 
 private:
-    Spec spec_;
+    PageLayout layout_;
     std::vector<MultiControllerRow*> rows_;
     std::vector<Button_Class*> buttons_;
     int group_ = 0;

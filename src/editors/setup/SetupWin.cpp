@@ -435,9 +435,9 @@ void SetupWin::DisplayCon(Int code)
         return;
     }
     // A tall page takes the zone strip's place; the others leave it above them.
-    const MultiControllerPage::Spec* spec = MultiControllerPage::specFor(code);
+    const MultiControllerPage::PageLayout* layout = MultiControllerPage::layoutFor(code);
     if (ZonePanel) {
-        if ((spec && spec->tall) || code == 23)
+        if ((layout && layout->tall) || code == 23)
             ZonePanel->HideMe();
         else if (!ZonePanel->isVisible())
             ZonePanel->RestoreMe();
@@ -503,12 +503,12 @@ void SetupWin::DisplayCon(Int code)
         DumpReq_Module::ASK_SETUP_BASE(0);
         return;
     default:
-        if (spec) {
+        if (layout) {
             if (shownController_ == code)
                 return;
             MultiControllerPage*& p = pages_[code];
             if (!p) {
-                p = new MultiControllerPage(*spec, this);
+                p = new MultiControllerPage(*layout, this);
                 p->move(-1000, -50);
             }
             p->Update_Controls();

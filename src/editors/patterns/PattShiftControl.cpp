@@ -1,5 +1,7 @@
 #include "editors/patterns/PattShiftControl.h"
 
+#include "editors/write/WriteObj.h"
+
 #include "controls/ControlLog.h"
 #include "platform/Dialogs.h"
 
@@ -337,7 +339,7 @@ void PattShiftControl::buttonClicked(int index)
         if (writeHook())
             writeHook()(pattern_.id(), type, image, pattern_.name());
         else
-            controls::logLine("step-pattern editor: the object write dialog is not there yet; nothing done");
+            WriteObj::ShowMe(pattern_.id(), type, 0, image, pattern_.name());
         return;
     }
     if (index < 0 || index > 2)

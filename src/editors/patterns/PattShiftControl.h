@@ -22,7 +22,8 @@ public:
     using Int = StepPattern::Int;
     explicit PattShiftControl(QWidget* parent = nullptr);
 
-    // The object write dialog, as the application installs it: ID, type, image, name.
+    // What Write does with the rendered pattern: ID, type, image, name. Without a hook it opens the
+    // object write dialog ("Save <kind>").
     using WriteHook = std::function<void(Int id, Int type, const platform::ByteBuffer& image, const std::string& name)>;
     static void setWriteHook(WriteHook hook);
 

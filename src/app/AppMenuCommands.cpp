@@ -18,6 +18,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
+#include "editors/kit/TKit.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "files/ObjectDataFiles.h"
@@ -241,7 +242,7 @@ void App::_ApplicationAddMenuHandlers()
         {"EditRedo", [] { return edit("d"); }},
         {"EditUndo", [] { return edit("u"); }},
         {"MtnforVIM", [] { return true; }},
-        {"DebugTemplateKit", [] { return notAvailable("the template design kit"); }},
+        {"DebugTemplateKit", [] { TKit::showKit(); return true; }},
         {"OptionsSpeechEnable", [this] { return speechToggle(); }},
         {"DebugTPNIOTest", [] { return notAvailable("the Test I/O TPN window"); }},
         {"DebugObjectIO", [] { return notAvailable("the object-transfer debug window"); }},

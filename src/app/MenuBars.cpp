@@ -105,6 +105,7 @@ constexpr Entry kEntries[] = {
     {Kind::Menu, "OptionsMenu", "Options"},
     {Kind::Item, "OptionsVPiano", "Mouse Piano", "Ctrl+P"},
     {Kind::Item, "OptionsCC_Sliders", "CC Controls", "Ctrl+U", "CC Sliders"},
+    {Kind::Item, "DebugTemplateKit", "Template Design Kit..."},
     {Kind::Separator, "UntitledSeparator4", ""},
     {Kind::Check, "OptionsSpeechEnable", "Speech  ON/OFF", "Ctrl+T"},
     {Kind::End, "", ""},

@@ -11,6 +11,7 @@
 #include "app/PrefWin.h"
 #include "app/TMAIN.h"
 #include "controls/ControlEvents.h"
+#include "editors/kit/TKit.h"
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/layer/LAYR.h"
 #include "editors/loader/Mtn_Loader.h"
@@ -355,6 +356,12 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     testsupport::pumpFor(10);
                     return full && !main->isFullScreen();
                 };
+            } else if (name == "DebugTemplateKit") {
+                worked = [] {
+                    const bool open = TKit::instance().isVisible();
+                    TKit::instance().hide();
+                    return open;
+                };
             } else if (name == "HelpAbout") {
                 worked = [] { return AboutWin::isOpen(); };
             } else if (name == "HelpHelpOnLine") {
@@ -383,7 +390,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 43 : 44);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 44 : 45);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);

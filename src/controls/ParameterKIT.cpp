@@ -1,0 +1,117 @@
+#include "controls/ParameterKIT.h"
+
+#include "controls/CanvasSupport.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+ParameterKIT::BindingDriver& driver()
+{
+    static ParameterKIT::BindingDriver d;
+    return d;
+}
+} // namespace
+
+ParameterKIT::ParameterKIT(QWidget* parent) : ParameterCanvas(parent)
+{
+    ValueChanged = [this](Int v) { valueChanged(v); };
+    applyDesignProperties();
+}
+
+void ParameterKIT::setBindingDriver(BindingDriver d) { driver() = std::move(d); }
+
+void ParameterKIT::applyDesignProperties()
+{
+    resize(59, 100);
+    HasBevel = true;
+    SliderSize = 100;
+    ValueLabWidth = 100;
+    SliderColor = QColor(20, 20, 22);
+    Align = 0;
+    KnobType = 0;
+}
+
+void ParameterKIT::Init()
+{
+    Caption = content.caption;
+    Min = content.min.toInt();
+    Max = content.max.toInt();
+    CntType = content.kind.toInt();
+    opened_ = false;
+    Open();
+    // The new range holds the value; a value outside it is brought in without a report.
+    SetMinMax(Min, Max, false);
+}
+
+void ParameterKIT::SetMinMax(Int min, Int max, bool redraw)
+{
+    ParameterCanvas::SetMinMax(min, max, false);
+    if (CntType == 1 || CntType == 2 || CntType == 3 || CntType == 4) {
+        content.min = kit::KitValue::integer(Min);
+        content.max = kit::KitValue::integer(Max);
+    }
+    if (mValue < Min)
+        mValue = Min;
+    if (mValue > Max)
+        mValue = Max;
+    if (redraw)
+        reDraw(false);
+}
+
+void ParameterKIT::valueChanged(Int v)
+{
+    SetValue(v);
+    if (ValueChange)
+        ValueChange(v);
+    driveBindings(v);
+}
+
+void ParameterKIT::driveBindings(Int v)
+{
+    const Int count = content.bindingCount();
+    for (Int i = 0; i < count; ++i) {
+        const kit::Binding& b = content.bindings[static_cast<size_t>(i)];
+        const Int parameter = b.parameter.toInt();
+        if (b.active.toInt() <= 0 || b.parameter.empty() || parameter < 0)
+            continue;
+        const Int value = kit::bindingValue(Min, Max, b.low.toInt(), b.high.toInt(), v);
+        if (driver())
+            driver()(parameter, b.layer.toInt(), value);
+    }
+}
+
+void ParameterKIT::mousePressEvent(QMouseEvent* e)
+{
+    if (MouseIn)
+        MouseIn();
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier)) {
+        e->ignore();
+        return;
+    }
+    ParameterCanvas::mousePressEvent(e);
+}
+
+void ParameterKIT::Repaint(QPainter& g)
+{
+    // The value area shows the value; a menu box shows it as its menu does, counted from 1.
+    ValueLabel = std::to_string(CntType == 0 ? mValue + 1 : mValue);
+    ParameterCanvas::Repaint(g);
+}
+
+void ParameterKIT::ValueLab(QPainter& g, const std::string& text)
+{
+    if (CntType != 3) {
+        ParameterCanvas::ValueLab(g, text);
+        return;
+    }
+    ValueLabel = text;
+    g.fillRect(2, 63, width() - 4, 15, QColor(21, 21, 21));
+    g.setFont(CanvasSupport::arial(LayParCntFontSize));
+    g.setPen(LayParCntColor);
+    const Int n = static_cast<Int>(text.size());
+    const Int shift = static_cast<Int>(std::trunc((ValueLabWidth - 6.0 * n) / 2));
+    g.drawText(QPointF(static_cast<double>(Offset + shift), 74), QString::fromStdString(text));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The control of the template design kit: the shared parameter canvas design, showing one value
+// as a menu box, LED, horizontal slider, knob, vertical slider or value box, whose every change
+// drives the layer parameters bound to it. Its content (caption, range, kind, bindings) is a
+// kit::KitContent that the canvas, the property panel and the template reader fill; Init lays
+// the control out for it.
+//
+// A press with Shift or Alt held is left to the canvas (which moves a control pressed with
+// both); every press first raises MouseIn, so the canvas can show the control in its panel.
+#include "controls/ParameterCanvas.h"
+#include "model/KitDesign.h"
+
+#include <functional>
+
+class ParameterKIT : public ParameterCanvas {
+public:
+    explicit ParameterKIT(QWidget* parent = nullptr);
+
+    kit::KitContent content;
+
+    // Raised at the start of every press, before the control handles it.
+    std::function<void()> MouseIn;
+    // Raised by every value change, before the bindings are driven.
+    std::function<void(Int value)> ValueChange;
+
+    // Takes range, kind and caption from the content and lays the control out again.
+    void Init();
+    // Stores the value, shows it and drives the active bindings.
+    void valueChanged(Int v);
+    void SetMinMax(Int min, Int max, bool redraw) override;
+
+    // Where a binding's value goes: layer parameter, layer (from 0) and value, on the editor's
+    // current MIDI channel. The kit window installs the program editor's layer controls here.
+    using BindingDriver = std::function<void(Int parameter, Int layer, Int value)>;
+    static void setBindingDriver(BindingDriver driver);
+
+    // The design properties every kit control starts with: 59 x 100, bevelled, slider 100 long,
+    // value area 100 wide.
+    void applyDesignProperties();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void Repaint(QPainter& g) override;
+    void ValueLab(QPainter& g, const std::string& text) override;
+
+private:
+    void driveBindings(Int v);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The template design kit window: the kit canvas above, the property panel below, a scroll bar
+// for designs taller than the window, and its own File, Edit and View menus. There is one
+// window for the whole run; closing it hides it with everything in it.
+#include <QMainWindow>
+
+class QAction;
+class QScrollBar;
+class TKitCon;
+class TKitProp;
+
+class TKit : public QMainWindow {
+public:
+    // The one window, made on first use.
+    static TKit& instance();
+    // Shows the window in front (the application's menu item).
+    static void showKit();
+    // Destroys the window (the application quits, tests).
+    static void discard();
+
+    TKitCon* KitC() const { return canvas_; }
+    TKitProp* TKitP() const { return panel_; }
+    QScrollBar* ScrollB() const { return scroll_; }
+    QAction* action(const char* name) const;
+
+    void ResizeMe();
+    void togglePanel();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TKit();
+    void buildMenus();
+    void scrolled(int value);
+
+    QWidget* area_;
+    TKitCon* canvas_;
+    TKitProp* panel_;
+    QScrollBar* scroll_;
+};

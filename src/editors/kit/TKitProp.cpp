@@ -1,0 +1,401 @@
+#include "editors/kit/TKitProp.h"
+
+#include "controls/ParameterKIT.h"
+#include "controls/PopupMenu.h"
+#include "editors/kit/TKitCon.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "tables/KitParameterPages.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+enum Column { ColNo, ColIndex, ColParameter, ColLayer, ColMin, ColMax, ColActive };
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLineEdit* field(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* e = new QLineEdit(parent);
+    e->setGeometry(x, y, w, h);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* text, int x, int y)
+{
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setGeometry(x, y, 105, 22);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QString number(kit::Int v) { return QString::number(v); }
+
+} // namespace
+
+TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
+{
+    resize(914, 137);
+    setMouseTracking(true);
+    // The form's small type, in pixels so it fits its places on every screen.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    ListP_ = new QTableWidget(0, 7, this);
+    ListP_->setObjectName(QStringLiteral("ListP"));
+    ListP_->setGeometry(264, 5, 523, 122);
+    ListP_->setHorizontalHeaderLabels({"No.", "Index", "Parameter", "Layer", "Min", "Max", "Active"});
+    const int widths[] = {40, 50, 200, 50, 40, 60, 50};
+    for (int c = 0; c < 7; ++c)
+        ListP_->setColumnWidth(c, widths[c]);
+    ListP_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListP_->horizontalHeader()->setSectionsClickable(false);
+    ListP_->setSortingEnabled(false);
+    ListP_->verticalHeader()->hide();
+    ListP_->verticalHeader()->setDefaultSectionSize(18);
+    ListP_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListP_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListP_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+
+    label(this, "Caption:", 13, 43, 45, 15);
+    label(this, "Min:", 13, 91, 29, 18);
+    label(this, "Max:", 13, 108, 29, 18);
+    CaptionT_ = field(this, 62, 40, 122, 18);
+    MinT_ = field(this, 54, 89, 43, 18);
+    MaxT_ = field(this, 54, 109, 43, 18);
+    label(this, "Type:", 13, 66, 37, 15);
+    TypeT_ = new QComboBox(this);
+    TypeT_->setGeometry(62, 63, 122, 18);
+    for (const char* k : kit::kKindNames)
+        TypeT_->addItem(QString::fromLatin1(k));
+    LeftT_ = field(this, 134, 89, 38, 18);
+    TopT_ = field(this, 134, 109, 38, 18);
+    WidthT_ = field(this, 218, 89, 40, 18);
+    HeightT_ = field(this, 218, 109, 40, 18);
+    label(this, "Left:", 105, 91, 30, 15);
+    label(this, "Top:", 105, 108, 29, 18);
+    label(this, "Width:", 176, 93, 38, 15);
+    label(this, "Height:", 176, 109, 38, 15);
+    TypePar_ = new QComboBox(this);
+    TypePar_->setGeometry(13, 17, 171, 18);
+    Stat_ = label(this, "Use Alt+Shift to move controls with mouse", 6, 0, 255, 14);
+    PushAdd_ = button(this, "<- Add Parameter", 797, 9);
+    PushA_ = button(this, "Add Control", 797, 66);
+    PushO_ = button(this, "Hide", 797, 104);
+
+    connect(CaptionT_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (gon_ || !current())
+            return;
+        current()->content.caption = t.toStdString();
+        current()->Caption = current()->content.caption;
+        current()->Init();
+        current()->reDraw(false);
+    });
+    auto rangeEdited = [this] {
+        ParameterKIT* c = current();
+        if (gon_ || !c)
+            return;
+        const kit::Int lo = kit::leadingInteger(MinT_->text().toStdString());
+        const kit::Int hi = kit::leadingInteger(MaxT_->text().toStdString());
+        c->SetMinMax(lo, hi, false);
+        c->content.min = kit::KitValue::integer(c->Min);
+        c->content.max = kit::KitValue::integer(c->Max);
+        c->reDraw(false);
+    };
+    connect(MinT_, &QLineEdit::textChanged, this, rangeEdited);
+    connect(MaxT_, &QLineEdit::textChanged, this, rangeEdited);
+    for (QLineEdit* e : {LeftT_, TopT_, WidthT_, HeightT_})
+        connect(e, &QLineEdit::textChanged, this, [this] { geometryEdited(); });
+    connect(TypeT_, &QComboBox::currentIndexChanged, this, [this](int i) { kindChosen(i); });
+    connect(TypePar_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            fill(i);
+    });
+    connect(ListP_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
+    connect(ListP_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellChanged(r, c); });
+    connect(PushAdd_, &QPushButton::clicked, this, [this] { AddParam(); });
+    connect(PushA_, &QPushButton::clicked, this, [this] { canvas_->AddControl(); });
+    connect(PushO_, &QPushButton::clicked, this, [this] {
+        hide();
+        if (hidden)
+            hidden();
+    });
+}
+
+ParameterKIT* TKitProp::current() const { return canvas_->ParK(PIndex); }
+
+void TKitProp::ShowMe(Int n)
+{
+    const Int c = canvas_->CntCount;
+    if (n < 0 || n > c - 1)
+        return;
+    PIndex = n;
+    {
+        const QSignalBlocker block(TypePar_);
+        TypePar_->clear();
+        for (Int k = 1; k <= c; ++k)
+            TypePar_->addItem(QStringLiteral("Control No. %1").arg(k));
+        TypePar_->setCurrentIndex(static_cast<int>(n));
+    }
+    fill(n);
+}
+
+void TKitProp::fill(Int index)
+{
+    ParameterKIT* c = canvas_->ParK(index);
+    if (!c)
+        return;
+    PIndex = index;
+    gon_ = true;
+    const QSignalBlocker blockList(ListP_);
+    CaptionT_->setText(QString::fromStdString(c->content.caption));
+    const std::string lo = c->content.min.toText(), hi = c->content.max.toText();
+    MinT_->setText(lo.empty() ? QStringLiteral("0") : QString::fromStdString(lo));
+    MaxT_->setText(hi.empty() ? QStringLiteral("100") : QString::fromStdString(hi));
+    if (lo.empty())
+        c->content.min = kit::KitValue::integer(0);
+    if (hi.empty())
+        c->content.max = kit::KitValue::integer(100);
+    showGeometry();
+    ListP_->setRowCount(0);
+    const kit::Int kind = c->content.kind.toInt();
+    TypeT_->setCurrentIndex(kind >= 0 && kind < static_cast<kit::Int>(kit::kKindNames.size()) ? static_cast<int>(kind) : -1);
+    const Int count = c->content.bindingCount();
+    ListP_->setRowCount(static_cast<int>(count));
+    for (Int i = 0; i < count; ++i) {
+        const kit::Binding& b = c->content.bindings[static_cast<size_t>(i)];
+        const int r = static_cast<int>(i);
+        setCell(r, ColNo, number(i + 1));
+        const std::string param = b.parameter.empty() ? "-1" : b.parameter.toText();
+        setCell(r, ColIndex, QString::fromStdString(param));
+        setCell(r, ColParameter, QString::fromStdString(GEN_StrLayer_Module::label(b.parameter.empty() ? -1 : b.parameter.toInt())));
+        setCell(r, ColLayer, number(b.layer.toInt() + 1));
+        setCell(r, ColMin, QString::fromStdString(b.low.toText()));
+        setCell(r, ColMax, QString::fromStdString(b.high.toText()));
+        auto* active = new QTableWidgetItem;
+        active->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        active->setCheckState(b.active.toInt() == 1 ? Qt::Checked : Qt::Unchecked);
+        ListP_->setItem(r, ColActive, active);
+    }
+    c->Init();
+    c->reDraw(false);
+    gon_ = false;
+}
+
+void TKitProp::showGeometry()
+{
+    ParameterKIT* c = current();
+    if (!c)
+        return;
+    const bool was = gon_;
+    gon_ = true;
+    LeftT_->setText(number(c->x()));
+    TopT_->setText(number(c->y()));
+    WidthT_->setText(number(c->width()));
+    HeightT_->setText(number(c->height()));
+    gon_ = was;
+}
+
+void TKitProp::setCell(int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (column == ColIndex || column == ColMin || column == ColMax)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    ListP_->setItem(row, column, item);
+}
+
+void TKitProp::geometryEdited()
+{
+    ParameterKIT* c = current();
+    if (gon_ || !c)
+        return;
+    const auto read = [](QLineEdit* e) { return static_cast<int>(kit::leadingInteger(e->text().toStdString())); };
+    c->setGeometry(read(LeftT_), read(TopT_), std::max(0, read(WidthT_)), std::max(0, read(HeightT_)));
+    c->Init();
+    c->reDraw(false);
+}
+
+void TKitProp::kindChosen(int index)
+{
+    ParameterKIT* c = current();
+    if (gon_ || !c)
+        return;
+    c->content.kind = kit::KitValue::integer(index);
+    canvas_->SetControl(PIndex);
+    c->Init();
+    c->reDraw(false);
+    // The control went back to its cell: the fields say where it is now.
+    showGeometry();
+}
+
+void TKitProp::writeRow(int row)
+{
+    ParameterKIT* c = current();
+    if (!c || row < 0 || row >= kit::kBindingSlots)
+        return;
+    const auto text = [this, row](int column) {
+        const QTableWidgetItem* item = ListP_->item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    };
+    const int rows = std::min(ListP_->rowCount(), kit::kBindingSlots);
+    c->content.count = kit::KitValue::integer(rows);
+    kit::Binding& b = c->content.bindings[static_cast<size_t>(row)];
+    b.parameter = kit::KitValue::text(text(ColIndex));
+    // The list counts layers from 1; a layer cell that is no number stands for the first layer.
+    b.layer = kit::KitValue::integer(std::clamp<kit::Int>(kit::leadingInteger(text(ColLayer)) - 1, 0, 31));
+    b.low = kit::KitValue::text(text(ColMin));
+    b.high = kit::KitValue::text(text(ColMax));
+    const QTableWidgetItem* active = ListP_->item(row, ColActive);
+    b.active = kit::KitValue::integer(active && active->checkState() == Qt::Checked ? 1 : 0);
+}
+
+void TKitProp::AddParam()
+{
+    const int rows = ListP_->rowCount();
+    if (rows >= kit::kBindingSlots) {
+        Stat_->setText(QStringLiteral("A control holds at most %1 bindings.").arg(kit::kBindingSlots));
+        return;
+    }
+    const QSignalBlocker block(ListP_);
+    ListP_->setRowCount(rows + 1);
+    setCell(rows, ColNo, number(rows + 1));
+    setCell(rows, ColIndex, QStringLiteral("-1"));
+    setCell(rows, ColParameter, QString());
+    setCell(rows, ColLayer, QStringLiteral("1"));
+    setCell(rows, ColMin, QStringLiteral("0"));
+    setCell(rows, ColMax, QStringLiteral("100"));
+    auto* active = new QTableWidgetItem;
+    active->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    active->setCheckState(Qt::Checked);
+    ListP_->setItem(rows, ColActive, active);
+    writeRow(rows);
+}
+
+TKitProp::Int TKitProp::PopLayParInx(Int x, Int y)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    MenuTree::Node root = MenuTree::Node::submenu("");
+    root.add(MenuTree::Node::leaf(std::string(KitParameterPages::kNoneCaption), KitParameterPages::kNone));
+    for (const KitParameterPages::Page& page : KitParameterPages::pages()) {
+        MenuTree::Node& sub = root.add(MenuTree::Node::submenu(std::string(page.caption)));
+        for (int64_t n : page.parameters)
+            sub.add(MenuTree::Node::leaf(GEN_StrLayer_Module::label(n), n));
+    }
+    const std::optional<int64_t> chosen = PopupMenu::choose(root, x, y);
+    return chosen ? *chosen : -1;
+}
+
+void TKitProp::cellClicked(int row, int column)
+{
+    const QPoint at = ListP_->mapToGlobal(QPoint(0, 0));
+    if (column == ColParameter) {
+        const Int chosen = PopLayParInx(at.x() + 100, at.y());
+        if (chosen < 0)
+            return;
+        if (chosen == KitParameterPages::kNone) {
+            const QSignalBlocker block(ListP_);
+            ListP_->removeRow(row);
+            if (ParameterKIT* c = current())
+                c->content.removeBinding(row);
+            return;
+        }
+        const QSignalBlocker block(ListP_);
+        setCell(row, ColIndex, number(chosen));
+        setCell(row, ColParameter, QString::fromStdString(GEN_StrLayer_Module::label(chosen)));
+        setCell(row, ColMin, number(GEN_StrLayer_Module::minimum(chosen)));
+        setCell(row, ColMax, number(GEN_StrLayer_Module::maximum(chosen)));
+        writeRow(row);
+        return;
+    }
+    if (column == ColLayer) {
+        std::vector<std::string> entries;
+        for (int k = 1; k <= 32; ++k)
+            entries.push_back("Layer " + std::to_string(k));
+        const Int k = TKitCon::KitPopMenu(entries, at.x() + 320, at.y());
+        if (k >= 0) {
+            const QSignalBlocker block(ListP_);
+            setCell(row, ColLayer, number(k + 1));
+        }
+    }
+    writeRow(row);
+}
+
+void TKitProp::cellChanged(int row, int column)
+{
+    if (gon_)
+        return;
+    if (column == ColIndex) {
+        const QTableWidgetItem* item = ListP_->item(row, ColIndex);
+        const Int n = kit::leadingInteger(item ? item->text().toStdString() : std::string());
+        const QSignalBlocker block(ListP_);
+        const std::string caption = GEN_StrLayer_Module::label(n);
+        if (n >= 0 && n <= 500 && !caption.empty()) {
+            setCell(row, ColIndex, number(n));
+            setCell(row, ColParameter, QString::fromStdString(caption));
+            setCell(row, ColMin, number(GEN_StrLayer_Module::minimum(n)));
+            setCell(row, ColMax, number(GEN_StrLayer_Module::maximum(n)));
+        } else {
+            setCell(row, ColIndex, QStringLiteral("-1"));
+            setCell(row, ColParameter, QString());
+            setCell(row, ColMin, QStringLiteral("0"));
+            setCell(row, ColMax, QStringLiteral("100"));
+        }
+    }
+    writeRow(row);
+}
+
+void TKitProp::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(128, 128, 128));
+}
+
+bool TKitProp::inGrip(QPoint p) const { return p.x() < TypePar_->width() && p.y() < TypePar_->y() - 5; }
+
+void TKitProp::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (!inGrip(p)) {
+        e->ignore();
+        return;
+    }
+    setCursor(Qt::ClosedHandCursor);
+    cur_ = mapToParent(p) - pos();
+    drag_ON_ = true;
+    e->accept();
+}
+
+void TKitProp::mouseMoveEvent(QMouseEvent* e)
+{
+    if (drag_ON_) {
+        move(mapToParent(e->position().toPoint()) - cur_);
+        return;
+    }
+    if (inGrip(e->position().toPoint()))
+        setCursor(Qt::OpenHandCursor);
+    else
+        unsetCursor();
+}
+
+void TKitProp::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (drag_ON_)
+        move(mapToParent(e->position().toPoint()) - cur_);
+    drag_ON_ = false;
+    unsetCursor();
+}

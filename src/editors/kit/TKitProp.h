@@ -1,0 +1,81 @@
+#pragma once
+// The property panel of the template design kit: shows one kit control (the current control,
+// PIndex) and edits it in place: caption, range, kind, place and size, and the list of its
+// layer parameter bindings. Every edit goes into the control at once; the grip strip at the
+// top left moves the panel.
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TKitCon;
+
+class TKitProp : public QWidget {
+public:
+    using Int = int64_t;
+    TKitProp(TKitCon* canvas, QWidget* parent = nullptr);
+
+    Int PIndex = 0;
+    // Makes control n current and fills the panel from it; a number past the last control
+    // changes nothing.
+    void ShowMe(Int n);
+
+    // Runs when the panel's "Hide" button hides it (the window re-captions its menu item).
+    std::function<void()> hidden;
+
+    // Pops the layer parameter chooser up at a screen point: the parameter, 9999 for "NONE",
+    // or -1 when it was closed without a choice.
+    static Int PopLayParInx(Int x, Int y);
+
+    QTableWidget* list() const { return ListP_; }
+    QLineEdit* captionField() const { return CaptionT_; }
+    QLineEdit* minField() const { return MinT_; }
+    QLineEdit* maxField() const { return MaxT_; }
+    QLineEdit* leftField() const { return LeftT_; }
+    QLineEdit* topField() const { return TopT_; }
+    QLineEdit* widthField() const { return WidthT_; }
+    QLineEdit* heightField() const { return HeightT_; }
+    QComboBox* kindList() const { return TypeT_; }
+    QComboBox* controlSelector() const { return TypePar_; }
+    QPushButton* addParameterButton() const { return PushAdd_; }
+    QPushButton* addControlButton() const { return PushA_; }
+    QPushButton* hideButton() const { return PushO_; }
+
+    // Appends a binding row with default cells and writes it into the control at once, so it
+    // survives a change of control; refused (said in the status line) when the control holds
+    // 401 bindings.
+    void AddParam();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void fill(Int index);
+    void writeRow(int row);
+    void cellClicked(int row, int column);
+    void cellChanged(int row, int column);
+    void setCell(int row, int column, const QString& text);
+    void geometryEdited();
+    void kindChosen(int index);
+    void showGeometry();
+    bool inGrip(QPoint p) const;
+    class ParameterKIT* current() const;
+
+    TKitCon* canvas_;
+    bool gon_ = false;
+    bool drag_ON_ = false;
+    QPoint cur_;
+    QTableWidget* ListP_;
+    QLineEdit *CaptionT_, *MinT_, *MaxT_, *LeftT_, *TopT_, *WidthT_, *HeightT_;
+    QComboBox *TypeT_, *TypePar_;
+    QLabel* Stat_;
+    QPushButton *PushAdd_, *PushA_, *PushO_;
+};

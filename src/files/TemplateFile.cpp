@@ -1,0 +1,295 @@
+#include "files/TemplateFile.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <unordered_map>
+
+namespace TemplateFile {
+
+using kit::Int;
+using kit::KitValue;
+
+const DocumentType& fileType()
+{
+    static const DocumentType type{"application/mtn mtt", ".mtt", "", "", "", true};
+    return type;
+}
+
+namespace {
+
+std::string number3(size_t n)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%03zu", n);
+    return buf;
+}
+
+std::string escape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescape(const std::string& text)
+{
+    if (text.find('&') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text.compare(i, 5, "&amp;") == 0) { out += '&'; i += 4; continue; }
+            if (text.compare(i, 4, "&lt;") == 0) { out += '<'; i += 3; continue; }
+            if (text.compare(i, 4, "&gt;") == 0) { out += '>'; i += 3; continue; }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void put(std::string& out, const char* name, const std::string& value)
+{
+    out += '<';
+    out += name;
+    out += value;
+    out += name;
+    out += '>';
+}
+
+// The numbered blocks "<NAMEnnn" ... "NAME>nnn" of a text, found in one pass: for each number,
+// where its open tags end and where its close tags begin, in text order. A tag's number is all
+// the digits after it, so "<Control100" is never taken for part of "<Control1000".
+class NumberedBlocks {
+public:
+    NumberedBlocks(const std::string& data, const std::string& name) : data_(data)
+    {
+        scan("<" + name, opens_, true);
+        scan(name + ">", closes_, false);
+    }
+
+    // The inside of block n: from the first open tag of n to the first close tag of n after it.
+    std::optional<std::string> block(size_t n) const
+    {
+        const auto o = opens_.find(n);
+        const auto c = closes_.find(n);
+        if (o == opens_.end() || c == closes_.end())
+            return std::nullopt;
+        const size_t start = o->second.front();
+        const auto q = std::lower_bound(c->second.begin(), c->second.end(), start);
+        if (q == c->second.end())
+            return std::nullopt;
+        return data_.substr(start, *q - start);
+    }
+
+private:
+    void scan(const std::string& tag, std::unordered_map<size_t, std::vector<size_t>>& into, bool atEnd)
+    {
+        for (size_t p = data_.find(tag); p != std::string::npos; p = data_.find(tag, p + 1)) {
+            size_t e = p + tag.size();
+            size_t n = 0;
+            size_t digits = 0;
+            while (e < data_.size() && std::isdigit(static_cast<unsigned char>(data_[e]))) {
+                if (digits < 9)
+                    n = n * 10 + static_cast<size_t>(data_[e] - '0');
+                ++digits;
+                ++e;
+            }
+            if (digits < 3 || digits > 9)
+                continue;
+            into[n].push_back(atEnd ? e : p);
+        }
+    }
+
+    const std::string& data_;
+    std::unordered_map<size_t, std::vector<size_t>> opens_, closes_;
+};
+
+KitValue valueOf(const std::string& raw)
+{
+    if (raw.empty())
+        return {};
+    return KitValue::text(unescape(raw));
+}
+
+bool within(Int v, Int lo, Int hi) { return v >= lo && v <= hi; }
+
+// A value read as a number outside lo..hi becomes the nearest bound; others stay as they are.
+void bound(KitValue& value, Int lo, Int hi)
+{
+    const Int v = value.toInt();
+    if (!within(v, lo, hi))
+        value = KitValue::integer(std::clamp(v, lo, hi));
+}
+
+} // namespace
+
+std::string field(const std::string& openTag, const std::string& closeTag, const std::string& data)
+{
+    const size_t p = data.find(openTag);
+    if (p == std::string::npos)
+        return {};
+    const size_t start = p + openTag.size();
+    const size_t q = data.find(closeTag, start);
+    if (q == std::string::npos)
+        return {};
+    return data.substr(start, q - start);
+}
+
+std::string writeRecord(size_t index, const Record& r)
+{
+    const std::string n = number3(index);
+    const kit::KitContent& c = r.content;
+    std::string out = "<Control" + n;
+    put(out, "ControlCap", escape(c.caption));
+    put(out, "ControlMin", escape(c.min.toText()));
+    put(out, "ControlMax", escape(c.max.toText()));
+    put(out, "ControlLeft", std::to_string(r.left));
+    put(out, "ControlTop", std::to_string(r.top));
+    put(out, "ControlWdh", std::to_string(r.width));
+    put(out, "ControlHigh", std::to_string(r.height));
+    put(out, "ControlType", escape(c.kind.toText()));
+    put(out, "ParCount", escape(c.count.toText()));
+    const Int count = c.bindingCount();
+    for (Int i = 0; i < count; ++i) {
+        const kit::Binding& b = c.bindings[static_cast<size_t>(i)];
+        const std::string m = number3(static_cast<size_t>(i));
+        out += "<Parameter" + m;
+        put(out, "ParIndex", escape(b.parameter.toText()));
+        put(out, "ParLayer", escape(b.layer.toText()));
+        put(out, "ParMin", escape(b.low.toText()));
+        // The maximum's open tag is spelt in capitals, its close tag not: files have it so.
+        out += "<ParMAX" + escape(b.high.toText()) + "ParMax>";
+        put(out, "ParAct", escape(b.active.toText()));
+        out += "Parameter>" + m;
+    }
+    out += "Control>" + n;
+    return out;
+}
+
+std::string write(const std::vector<Record>& design)
+{
+    std::string out;
+    for (size_t i = 0; i < design.size(); ++i)
+        out += writeRecord(i, design[i]);
+    return out;
+}
+
+std::optional<std::vector<Record>> read(const std::string& text, std::string& error)
+{
+    error.clear();
+    std::vector<Record> design;
+    const NumberedBlocks records(text, "Control");
+    for (size_t n = 0;; ++n) {
+        std::optional<std::string> body = records.block(n);
+        if (!body || body->empty())
+            break;
+        if (n >= kMaxControls) {
+            error = "The template holds more than " + std::to_string(kMaxControls) + " controls.";
+            return std::nullopt;
+        }
+        const std::string& b = *body;
+        Record r;
+        kit::KitContent& c = r.content;
+        const std::string where = "Control " + std::to_string(n + 1) + ": ";
+        c.caption = unescape(field("<ControlCap", "ControlCap>", b));
+        c.min = valueOf(field("<ControlMin", "ControlMin>", b));
+        c.max = valueOf(field("<ControlMax", "ControlMax>", b));
+        c.kind = valueOf(field("<ControlType", "ControlType>", b));
+        r.left = kit::leadingInteger(field("<ControlLeft", "ControlLeft>", b));
+        r.top = kit::leadingInteger(field("<ControlTop", "ControlTop>", b));
+        r.width = kit::leadingInteger(field("<ControlWdh", "ControlWdh>", b));
+        r.height = kit::leadingInteger(field("<ControlHigh", "ControlHigh>", b));
+        c.count = valueOf(field("<ParCount", "ParCount>", b));
+        r.left = std::clamp(r.left, -kMaxPlace, kMaxPlace);
+        r.top = std::clamp(r.top, -kMaxPlace, kMaxPlace);
+        r.width = std::clamp<Int>(r.width, 0, kMaxSize);
+        r.height = std::clamp<Int>(r.height, 0, kMaxSize);
+        bound(c.min, -kMaxValue, kMaxValue);
+        bound(c.max, -kMaxValue, kMaxValue);
+        const Int count = c.count.toInt();
+        if (!within(count, 0, kit::kBindingSlots)) {
+            error = where + "it has " + std::to_string(count) + " bindings; a control holds at most " + std::to_string(kit::kBindingSlots) + ".";
+            return std::nullopt;
+        }
+        const NumberedBlocks blocks(b, "Parameter");
+        for (Int i = 0; i < count; ++i) {
+            kit::Binding& bind = c.bindings[static_cast<size_t>(i)];
+            const std::optional<std::string> block = blocks.block(static_cast<size_t>(i));
+            if (!block)
+                continue; // a missing block leaves the binding empty, and so inactive
+            bind.parameter = valueOf(field("<ParIndex", "ParIndex>", *block));
+            bind.layer = valueOf(field("<ParLayer", "ParLayer>", *block));
+            bind.low = valueOf(field("<ParMin", "ParMin>", *block));
+            bind.high = valueOf(field("<ParMAX", "ParMax>", *block));
+            bind.active = valueOf(field("<ParAct", "ParAct>", *block));
+            // Out of bounds the value takes the nearest bound; a parameter the editor has no
+            // control for is no parameter.
+            if (!bind.parameter.empty() && !within(bind.parameter.toInt(), kit::kNoParameter, kMaxParameter))
+                bind.parameter = KitValue::integer(kit::kNoParameter);
+            bound(bind.layer, 0, kLayers - 1);
+            bound(bind.low, -kMaxValue, kMaxValue);
+            bound(bind.high, -kMaxValue, kMaxValue);
+        }
+        design.push_back(std::move(r));
+    }
+    return design;
+}
+
+std::optional<std::vector<Record>> load(const std::string& path, std::string& error)
+{
+    const long long length = platform::fileLength(path);
+    if (length < 0) {
+        error = "The file is not there.";
+        return std::nullopt;
+    }
+    if (length > kMaxFileBytes) {
+        error = "The file is too long to be a template.";
+        return std::nullopt;
+    }
+    if (length < kSmallestFile)
+        return std::vector<Record>{};
+    std::optional<std::string> text = platform::readWholeFile(path);
+    if (!text) {
+        error = "The file could not be read.";
+        return std::nullopt;
+    }
+    return read(*text, error);
+}
+
+bool save(const std::string& path, const std::vector<Record>& design, std::string& error)
+{
+    if (design.empty()) {
+        error = "The design holds no controls.";
+        return false;
+    }
+    if (!platform::writeWholeFile(path, write(design))) {
+        error = "The file could not be written.";
+        return false;
+    }
+    return true;
+}
+
+bool hasExtension(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return tail == ".mtt";
+}
+
+std::string withExtension(const std::string& path) { return hasExtension(path) ? path : path + ".mtt"; }
+
+} // namespace TemplateFile

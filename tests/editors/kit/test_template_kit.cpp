@@ -1,0 +1,290 @@
+// The template design kit by mouse and keys: controls are added, moved with Shift and Alt, copied,
+// pasted and deleted on the canvas; the property panel edits them and binds layer parameters
+// through the chooser and the layer menu; a kit control dragged drives its bindings; a design
+// with hostile captions and more than 300 controls is saved and loaded back whole, and a damaged
+// file is refused with a message and changes nothing.
+#include "controls/ControlEvents.h"
+#include "controls/ParameterKIT.h"
+#include "controls/PopupMenu.h"
+#include "editors/kit/TKit.h"
+#include "editors/kit/TKitCon.h"
+#include "editors/kit/TKitProp.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/LoaderRig.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+using Int = int64_t;
+
+namespace {
+
+class TemplateKit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TKit::discard();
+        TKit::showKit();
+        kitWindow = &TKit::instance();
+        canvas = kitWindow->KitC();
+        panel = kitWindow->TKitP();
+        ParameterKIT::setBindingDriver([this](Int p, Int l, Int v) { sent.emplace_back(p, l, v); });
+        Win_Manage_Module::Pref_Control[2] = 0; // linear knobs
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser({});
+        platform::setFileDialogHandler({});
+        TKit::discard();
+    }
+    ParameterKIT& control(Int i) { return *canvas->ParK(i); }
+    void answerMenus(std::vector<std::optional<int64_t>> answers)
+    {
+        auto queue = std::make_shared<std::vector<std::optional<int64_t>>>(std::move(answers));
+        PopupMenu::setChooser([queue, this](const MenuTree::Node& root, int64_t, int64_t) {
+            menus.push_back(root);
+            if (queue->empty())
+                return std::optional<int64_t>();
+            auto a = queue->front();
+            queue->erase(queue->begin());
+            return a;
+        });
+    }
+    void addByMenu() { kitWindow->action("EditAddControl")->trigger(); }
+
+    TKit* kitWindow = nullptr;
+    TKitCon* canvas = nullptr;
+    TKitProp* panel = nullptr;
+    std::vector<std::tuple<Int, Int, Int>> sent;
+    std::vector<MenuTree::Node> menus;
+};
+
+} // namespace
+
+TEST_F(TemplateKit, ControlsAreAddedInTheGridMovedWithShiftAndAltAndShownInThePanel)
+{
+    ASSERT_EQ(canvas->CntCount, 1);
+    EXPECT_EQ(control(0).content.caption, "Untitled");
+    EXPECT_EQ(panel->controlSelector()->count(), 1);
+    addByMenu();
+    addByMenu();
+    ASSERT_EQ(canvas->CntCount, 3);
+    EXPECT_EQ(control(1).pos(), QPoint(100, 0));
+    EXPECT_EQ(control(2).pos(), QPoint(200, 0));
+    EXPECT_EQ(panel->PIndex, 2);
+    EXPECT_EQ(panel->controlSelector()->currentText(), "Control No. 3");
+
+    // Shift and Alt held: the canvas moves the control, which sends nothing.
+    ctl::press(control(1), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    ctl::drag(*canvas, 160, 70);
+    ctl::release(*canvas, 180, 90);
+    EXPECT_EQ(control(1).pos(), QPoint(160, 70));
+    EXPECT_TRUE(sent.empty());
+    // Any press makes the control current in the panel; a move past the top left stops at 0.
+    EXPECT_EQ(panel->PIndex, 1);
+    ctl::press(control(1), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    ctl::release(*canvas, 5, 5);
+    EXPECT_EQ(control(1).pos(), QPoint(0, 0));
+    // Shift alone moves nothing.
+    ctl::press(control(2), 20, 20, Qt::LeftButton, Qt::ShiftModifier);
+    ctl::release(*canvas, 400, 200);
+    EXPECT_EQ(control(2).pos(), QPoint(200, 0));
+}
+
+TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)
+{
+    addByMenu();
+    addByMenu();
+    control(1).content.caption = "Cutoff";
+    control(1).content.count = kit::KitValue::integer(1);
+    control(1).content.bindings[0] = {kit::KitValue::integer(12), kit::KitValue::integer(0), kit::KitValue::integer(0),
+                                      kit::KitValue::integer(127), kit::KitValue::integer(1)};
+    control(1).Init();
+    // The control's menu: entry 2 is "Copy ", entry 3 "Delete ".
+    answerMenus({2});
+    ctl::press(control(1), 20, 20, Qt::RightButton);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].children.size(), 2u);
+    EXPECT_EQ(menus[0].children[0].caption, "Copy ");
+    EXPECT_EQ(menus[0].children[1].caption, "Delete ");
+    control(1).content.caption = "Changed after the copy";
+    kitWindow->action("EditPaste")->trigger();
+    kitWindow->action("EditPaste")->trigger();
+    ASSERT_EQ(canvas->CntCount, 5);
+    EXPECT_EQ(control(3).content.caption, "Cutoff");
+    EXPECT_EQ(control(4).content.caption, "Cutoff");
+    EXPECT_EQ(control(4).content.bindings[0].parameter.toInt(), 12);
+    EXPECT_EQ(control(4).pos(), QPoint(400, 0));
+
+    // Deleting control 0 shifts every later content one member back; places stay.
+    control(2).move(250, 130);
+    answerMenus({3});
+    ctl::press(control(0), 20, 20, Qt::RightButton);
+    EXPECT_EQ(menus.back().children[1].caption, "Delete");
+    ASSERT_EQ(canvas->CntCount, 4);
+    EXPECT_EQ(control(0).content.caption, "Changed after the copy");
+    EXPECT_EQ(control(1).content.caption, "Untitled");
+    EXPECT_EQ(control(1).pos(), QPoint(100, 0));
+    EXPECT_EQ(control(2).content.caption, "Cutoff");
+    EXPECT_EQ(control(2).pos(), QPoint(250, 130));
+    EXPECT_FALSE(control(4).isVisible());
+    // The only control is never deleted.
+    kitWindow->action("FileNewProject")->trigger();
+    ASSERT_EQ(canvas->CntCount, 1);
+    answerMenus({3});
+    ctl::press(control(0), 20, 20, Qt::RightButton);
+    EXPECT_EQ(canvas->CntCount, 1);
+    // The next add reuses the hidden spare in its cell.
+    addByMenu();
+    EXPECT_TRUE(control(1).isVisible());
+    EXPECT_EQ(control(1).pos(), QPoint(100, 0));
+    EXPECT_EQ(control(1).content.bindingCount(), 0);
+}
+
+TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    // Caption and range typed into the panel reach the control at once.
+    panel->captionField()->selectAll();
+    testsupport::typeText(*panel->captionField(), "Level");
+    EXPECT_EQ(c.content.caption, "Level");
+    panel->maxField()->selectAll();
+    testsupport::typeText(*panel->maxField(), "50");
+    EXPECT_EQ(c.Max, 50);
+    // A kind chosen puts the control back into its cell, and the panel says where it is now.
+    c.move(300, 150);
+    panel->kindList()->setCurrentIndex(2);
+    EXPECT_EQ(c.content.kind.toInt(), 2);
+    EXPECT_EQ(c.geometry(), QRect(0, 0, 100, 100));
+    EXPECT_EQ(panel->leftField()->text(), "0");
+    panel->kindList()->setCurrentIndex(3);
+
+    // "<- Add Parameter", then the chooser picks a parameter and the layer menu layer 2.
+    testsupport::clickWidget(*panel->addParameterButton());
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(c.content.bindingCount(), 1); // the new row is in the control at once
+    const int64_t level = 76;
+    answerMenus({level});
+    testsupport::clickCell(list, 0, 2);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus[0].children[0].caption, "    NONE ");
+    EXPECT_NE(menus[0].child("AMP"), nullptr);
+    EXPECT_EQ(list.item(0, 1)->text(), "76");
+    EXPECT_EQ(c.content.bindings[0].parameter.toInt(), level);
+    EXPECT_EQ(c.content.bindings[0].high.toInt(), GEN_StrLayer_Module::maximum(level));
+    answerMenus({1});
+    testsupport::clickCell(list, 0, 3);
+    EXPECT_EQ(list.item(0, 3)->text(), "2");
+    EXPECT_EQ(c.content.bindings[0].layer.toInt(), 1);
+    // The row survives a change of control and back.
+    addByMenu();
+    panel->ShowMe(0);
+    ASSERT_EQ(panel->list()->rowCount(), 1);
+    EXPECT_EQ(panel->list()->item(0, 1)->text(), "76");
+
+    // A linear knob up to 50 moves one value per two pixels: 10 right and 5 up add 5 + 2.
+    ParameterKIT& knob = control(0);
+    knob.Init();
+    const Int before = knob.mValue;
+    ctl::press(knob, 29, 30);
+    ctl::drag(knob, 39, 25);
+    ctl::release(knob, 39, 25);
+    EXPECT_EQ(knob.mValue, before + 7);
+    ASSERT_FALSE(sent.empty());
+    const Int hi = GEN_StrLayer_Module::maximum(level), lo = GEN_StrLayer_Module::minimum(level);
+    EXPECT_EQ(sent.back(), std::make_tuple(level, Int(1), kit::bindingValue(0, 50, lo, hi, before + 7)));
+
+    // "NONE" removes the binding; an inactive binding drives nothing.
+    answerMenus({9999});
+    testsupport::clickCell(*panel->list(), 0, 2);
+    EXPECT_EQ(panel->list()->rowCount(), 0);
+    EXPECT_EQ(knob.content.bindingCount(), 0);
+    sent.clear();
+    ctl::wheel(knob, 20, 20, true);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(TemplateKit, ADesignIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
+{
+    testsupport::TempFolders folders;
+    const std::vector<std::string> captions = {"ControlCap>", "<Control001", "a&b", "Filter \xC3\xA9"};
+    for (int i = 1; i < 305; ++i)
+        addByMenu();
+    ASSERT_EQ(canvas->CntCount, 305);
+    for (Int i = 0; i < 305; ++i)
+        control(i).content.caption = captions[static_cast<size_t>(i) % captions.size()];
+    control(304).move(12, 3000);
+    const std::string path = folders.path("design"); // saved with ".mtt" added
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) {
+        EXPECT_EQ(r.title, r.save ? "Save Template" : "Load Template");
+        return std::optional<std::string>(r.save ? path : path + ".mtt");
+    });
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Done);
+    ASSERT_TRUE(platform::fileExists(path + ".mtt"));
+
+    kitWindow->action("FileNewProject")->trigger();
+    ASSERT_EQ(canvas->CntCount, 1);
+    kitWindow->action("FileLoadproject")->trigger();
+    ASSERT_EQ(canvas->CntCount, 305);
+    for (Int i = 0; i < 305; ++i)
+        ASSERT_EQ(control(i).content.caption, captions[static_cast<size_t>(i) % captions.size()]) << i;
+    EXPECT_EQ(control(304).pos(), QPoint(12, 3000));
+    EXPECT_TRUE(control(304).isVisible());
+
+    // A damaged file: refused with a message, the design as it was.
+    const std::string bad = folders.path("bad.mtt");
+    std::string text = platform::readWholeFile(path + ".mtt").value_or("");
+    text.replace(text.find("<ParCount0"), 10, "<ParCount999");
+    ASSERT_TRUE(platform::writeWholeFile(bad, text));
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(bad); });
+    EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Failed);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("999 bindings"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_EQ(canvas->CntCount, 305);
+    EXPECT_EQ(control(1).content.caption, captions[1]);
+
+    // A cancelled dialog is told apart from a failure and changes nothing.
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Cancelled);
+    EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Cancelled);
+}
+
+TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
+{
+    QAction* toggle = kitWindow->action("ViewHidePanel");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->text(), "Hide Property Panel");
+    const int canvasBottom = kitWindow->centralWidget()->height() - panel->height();
+    EXPECT_EQ(panel->y(), canvasBottom);
+    toggle->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(kitWindow->ScrollB()->height(), kitWindow->centralWidget()->height()); // the canvas fills the window
+    EXPECT_EQ(toggle->text(), "Show Property Panel");
+    toggle->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    testsupport::clickWidget(*panel->hideButton());
+    EXPECT_EQ(toggle->text(), "Show Property Panel");
+
+    addByMenu();
+    kitWindow->close();
+    EXPECT_FALSE(kitWindow->isVisible());
+    TKit::showKit();
+    EXPECT_EQ(&TKit::instance(), kitWindow);
+    EXPECT_EQ(canvas->CntCount, 2); // the design stayed
+}

@@ -1,0 +1,174 @@
+// The template file of the design kit: the tagged text byte for byte, designs of every size and
+// caption read back whole, and damaged or hostile files refused or bounded.
+#include "files/TemplateFile.h"
+
+#include "platform/Files.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using kit::KitValue;
+using TemplateFile::Record;
+
+namespace {
+
+Record cutoff()
+{
+    Record r;
+    r.content.caption = "Cutoff";
+    r.content.min = KitValue::integer(0);
+    r.content.max = KitValue::integer(127);
+    r.content.kind = KitValue::integer(3);
+    r.content.count = KitValue::integer(1);
+    r.content.bindings[0] = {KitValue::integer(12), KitValue::integer(0), KitValue::integer(0), KitValue::integer(127), KitValue::integer(1)};
+    r.left = 20;
+    r.top = 30;
+    r.width = 100;
+    r.height = 100;
+    return r;
+}
+
+std::vector<Record> readOk(const std::string& text)
+{
+    std::string error;
+    auto design = TemplateFile::read(text, error);
+    EXPECT_TRUE(design.has_value()) << error;
+    return design.value_or(std::vector<Record>{});
+}
+
+} // namespace
+
+TEST(TemplateText, AControlIsWrittenByteForByteAndReadBackTheSame)
+{
+    const std::string text = TemplateFile::write({cutoff()});
+    const std::string block = "<Parameter000<ParIndex12ParIndex><ParLayer0ParLayer><ParMin0ParMin><ParMAX127ParMax><ParAct1ParAct>Parameter>000";
+    const std::string expected = "<Control000<ControlCapCutoffControlCap><ControlMin0ControlMin><ControlMax127ControlMax>"
+                                 "<ControlLeft20ControlLeft><ControlTop30ControlTop><ControlWdh100ControlWdh>"
+                                 "<ControlHigh100ControlHigh><ControlType3ControlType><ParCount1ParCount>" +
+                                 block + "Control>000";
+    EXPECT_EQ(block.size(), 112u);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.size(), 356u);
+
+    const std::vector<Record> back = readOk(text);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].content.caption, "Cutoff");
+    EXPECT_EQ(back[0].content.max, KitValue::text("127")); // values are read as the texts they were
+    EXPECT_EQ(back[0].content.bindings[0].parameter.toInt(), 12);
+    EXPECT_EQ(back[0].left, 20);
+    EXPECT_EQ(TemplateFile::write(back), text);
+}
+
+TEST(TemplateText, AnyCaptionAndMoreThanThreeHundredControlsComeBackWhole)
+{
+    const std::vector<std::string> captions = {
+        "ControlCap>", "a<ControlMin77", ">", "<Control001", "&amp; &lt;", "Filter \xC3\xA9 100%", "Parameter>000", ""};
+    std::vector<Record> design;
+    for (int i = 0; i < 305; ++i) {
+        Record r = cutoff();
+        r.content.caption = captions[static_cast<size_t>(i) % captions.size()];
+        r.left = (i % 10) * 100;
+        r.top = (i / 10) * 100;
+        design.push_back(r);
+    }
+    const std::vector<Record> back = readOk(TemplateFile::write(design));
+    ASSERT_EQ(back.size(), design.size());
+    for (size_t i = 0; i < design.size(); ++i) {
+        EXPECT_EQ(back[i].content.caption, design[i].content.caption) << i;
+        EXPECT_EQ(back[i].top, design[i].top) << i;
+        EXPECT_EQ(back[i].content.bindings[0].high.toInt(), 127) << i;
+    }
+    // Four-digit numbers are told apart from three-digit ones.
+    std::vector<Record> big(1001, cutoff());
+    big[1000].content.caption = "last";
+    const std::vector<Record> bigBack = readOk(TemplateFile::write(big));
+    ASSERT_EQ(bigBack.size(), 1001u);
+    EXPECT_EQ(bigBack[1000].content.caption, "last");
+    EXPECT_EQ(bigBack[100].content.caption, "Cutoff");
+}
+
+TEST(TemplateText, TheReaderTakesRecordsInNumberOrderAndFieldsInAnyOrder)
+{
+    const std::string r0 = TemplateFile::writeRecord(0, cutoff());
+    const std::string r1 = TemplateFile::writeRecord(1, cutoff());
+    const std::string r3 = TemplateFile::writeRecord(3, cutoff());
+    EXPECT_EQ(readOk(r0 + r1 + r3).size(), 2u); // record 002 is missing: 003 is not read
+    EXPECT_EQ(readOk(r1 + "noise" + r0).size(), 2u);
+    EXPECT_TRUE(readOk("").empty());
+
+    const std::string shuffled = "<Control000<ParCount0ParCount><ControlType5ControlType><ControlCapBoxControlCap>"
+                                 "<ControlHigh40ControlHigh><ControlLeft12.7ControlLeft><ControlTop-3.9ControlTop>Control>000";
+    const std::vector<Record> one = readOk(shuffled);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].content.caption, "Box");
+    EXPECT_EQ(one[0].content.kind.toInt(), 5);
+    EXPECT_EQ(one[0].left, 12);
+    EXPECT_EQ(one[0].top, -3);
+    EXPECT_EQ(one[0].width, 0);
+    EXPECT_EQ(one[0].height, 40);
+
+    // A count of 3 with two blocks: the third binding is empty, and so drives nothing.
+    std::string two = TemplateFile::writeRecord(0, cutoff());
+    two.replace(two.find("<ParCount1"), 10, "<ParCount3");
+    const std::vector<Record> short3 = readOk(two);
+    ASSERT_EQ(short3.size(), 1u);
+    EXPECT_EQ(short3[0].content.bindingCount(), 3);
+    EXPECT_TRUE(short3[0].content.bindings[2].parameter.empty());
+
+    // A file written before texts were escaped reads the same.
+    const std::vector<Record> old = readOk("<Control000<ControlCapA&BControlCap>Control>000");
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0].content.caption, "A&B");
+}
+
+TEST(TemplateText, CountsBeyondTheKitAreRefusedAndValuesOutOfBoundsAreHeldToThem)
+{
+    std::string error;
+    std::string tooMany = TemplateFile::writeRecord(0, cutoff());
+    tooMany.replace(tooMany.find("<ParCount1"), 10, "<ParCount402");
+    EXPECT_FALSE(TemplateFile::read(tooMany, error).has_value());
+    EXPECT_NE(error.find("402 bindings"), std::string::npos) << error;
+    std::string negative = TemplateFile::writeRecord(0, cutoff());
+    negative.replace(negative.find("<ParCount1"), 10, "<ParCount-1");
+    EXPECT_FALSE(TemplateFile::read(negative, error).has_value());
+
+    Record wild = cutoff();
+    wild.width = 99999;
+    wild.left = -7000000;
+    wild.content.max = KitValue::integer(5000000);
+    wild.content.bindings[0].layer = KitValue::integer(77);
+    wild.content.bindings[0].parameter = KitValue::integer(5000);
+    const std::vector<Record> held = readOk(TemplateFile::write({wild}));
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].width, TemplateFile::kMaxSize);
+    EXPECT_EQ(held[0].left, -TemplateFile::kMaxPlace);
+    EXPECT_EQ(held[0].content.max.toInt(), TemplateFile::kMaxValue);
+    EXPECT_EQ(held[0].content.bindings[0].layer.toInt(), 31);
+    EXPECT_EQ(held[0].content.bindings[0].parameter.toInt(), -1);
+}
+
+TEST(TemplateFiles, SavesReplaceTheWholeFileAndLoadsRefuseWhatIsNoTemplate)
+{
+    testsupport::TempFolders folders;
+    const std::string path = folders.path("panel.mtt");
+    ASSERT_TRUE(platform::writeWholeFile(path, std::string(5000, 'x')));
+    std::string error;
+    ASSERT_TRUE(TemplateFile::save(path, {cutoff()}, error)) << error;
+    EXPECT_EQ(platform::readWholeFile(path).value_or(""), TemplateFile::write({cutoff()}));
+    const auto loaded = TemplateFile::load(path, error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    EXPECT_EQ(loaded->size(), 1u);
+
+    EXPECT_FALSE(TemplateFile::save(path, {}, error)); // an empty design writes nothing
+    EXPECT_EQ(platform::readWholeFile(path).value_or(""), TemplateFile::write({cutoff()}));
+
+    const std::string tiny = folders.path("tiny.mtt");
+    ASSERT_TRUE(platform::writeWholeFile(tiny, "<Control0"));
+    EXPECT_TRUE(TemplateFile::load(tiny, error).value_or(std::vector<Record>{cutoff()}).empty());
+    EXPECT_FALSE(TemplateFile::load(folders.path("gone.mtt"), error).has_value());
+
+    EXPECT_EQ(TemplateFile::withExtension("/a/panel"), "/a/panel.mtt");
+    EXPECT_EQ(TemplateFile::withExtension("/a/panel.MTT"), "/a/panel.MTT");
+    EXPECT_EQ(TemplateFile::withExtension("/a/panel.txt"), "/a/panel.txt.mtt");
+    EXPECT_FALSE(TemplateFile::hasExtension("/a/panel.txt"));
+}

@@ -15,6 +15,7 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/patterns/PattShiftControl.h"
+#include "editors/select/ArpSelect.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -405,7 +406,7 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 4000));
 }
 
-TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheShiftSelectorsEditorWhenItsKeysAreOn)
+TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSelectorsWhenTheirKeysAreOn)
 {
     ArpEdit& arp = arpWindow();
     clickArpControl(arp, 15);
@@ -428,6 +429,16 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheShiftSelectorsEditorW
     sim().send(std::string("\x90\x40\x64", 3));
     testsupport::pumpFor(50);
     EXPECT_EQ(PatShiftEdit::existing(), nullptr);
+
+    // The arpeggiator preset selector's hidden editor takes notes the same way.
+    ArpSelect& presets = ArpSelect::instance();
+    presets.ShowArpSelect(701, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(D::ArpSelect_win);
+    presets.PSC->ButF[5]->click();
+    sim().send(std::string("\x90\x3C\x64", 3));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return presets.PSC->pattern().value(0) == -4; }, 2000));
+    EXPECT_FALSE(presets.PSC->isVisible());
 }
 
 TEST_F(PatternSelectorsTest, APatternWrittenFromTheVelocityEditorIsListedAndChosen)

@@ -460,3 +460,35 @@ TEST_F(PatternSelectorsTest, APatternWrittenFromTheVelocityEditorIsListedAndChos
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(10), 4300);
     EXPECT_EQ(w->PSC->pattern().value(1), 25);
 }
+
+TEST_F(PatternSelectorsTest, TheLibraryPanelsEditAndMIDIButtonsOpenTheStoredObjectMenus)
+{
+    ArpEdit& arp = arpWindow();
+    clickArpControl(arp, 21);
+    PatVelEdit* w = PatVelEdit::existing();
+    ASSERT_NE(w, nullptr);
+    ctl::click(*w->ButLib, 10, 8);
+    ASSERT_TRUE(w->LibC->isVisible());
+    LibControl& lib = *w->LibC;
+    std::vector<std::string> shown;
+    std::optional<int64_t> answer;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown.clear();
+        for (const auto& c : root.children)
+            shown.push_back(c.caption);
+        return answer;
+    });
+    // "Edit" on the bank's chosen pattern: Copy puts it on the velocity patterns' clipboard.
+    ASSERT_TRUE(clickRow(*lib.BnGrid, 4201));
+    EXPECT_EQ(lib.Cur_obj_Bn, 4201);
+    answer = 1;
+    ctl::click(*lib.ButEDIT, 10, 8);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Copy Soft Ramp", "-", "Delete Soft Ramp"}));
+    ASSERT_NE(ObjectClipboards::held(164), nullptr);
+    EXPECT_EQ(ObjectClipboards::held(164)->Name(), "Soft Ramp");
+    // "MIDI": the kind's receive and send; dismissed, nothing opens.
+    answer.reset();
+    ctl::click(*lib.ButMIDI, 10, 8);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Receive Velocity Pattern Data", "Send Velocity Pattern Data"}));
+    EXPECT_EQ(lib.Stat->text().indexOf("not available"), -1);
+}

@@ -15,8 +15,10 @@ ProgramUsageScan& scan()
                                                 {"Aux 1", program.PAR_GET_Common(96)},
                                                 {"Aux 2", program.PAR_GET_Common(108)}};
         const Int layers = std::clamp<Int>(program.FUN_Layer_Count(), 0, ObjProgramClass::kMaxLayers);
+        // A layer whose FX is off does not play its chain.
         for (Int l = 0; l < layers; ++l)
-            uses.push_back({"Layer " + std::to_string(l + 1), program.FUN_FX_Layer_ID(l)});
+            if (program.FUN_FX_Layer_ON(l))
+                uses.push_back({"Layer " + std::to_string(l + 1), program.FUN_FX_Layer_ID(l)});
         return uses;
     });
     return s;

@@ -1,8 +1,8 @@
 #pragma once
 // Where a stored FX chain is used: one line per use in a stored program, in program order,
-// "0012  Program name:  FX Insert" (then ":  Aux 1", ":  Aux 2", ":  Layer n"). The chain IDs of
-// every stored program are read from the store at every search, so the list is never older than
-// the store.
+// "0012  Program name:  FX Insert" (then ":  Aux 1", ":  Aux 2", ":  Layer n" for a layer whose
+// FX is on). The chain IDs of every stored program are read from the store at every search, so
+// the list is never older than the store.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -15,6 +15,8 @@ constexpr Int kMaxZones = 16;
 std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress)
 {
     std::vector<std::string> lines;
+    if (id < 1)
+        return lines;
     for (Int m = 1; m < MtnClass::kSlots; ++m) {
         if (progress)
             progress(m);
@@ -27,7 +29,7 @@ std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::
                 continue;
             char number[8];
             std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(m));
-            lines.push_back(std::string(number) + "   " + multi.Name() + "   Zone " + std::to_string(z + 1));
+            lines.push_back(std::string(number) + "  " + multi.Name() + ":  Zone " + std::to_string(z + 1));
         }
     }
     return lines;

@@ -1,7 +1,8 @@
 #pragma once
 // Where a stored program is played: one line per zone of a stored multi that plays it, for the
-// program write dialog's usage area. The multis are read afresh at every search (a walk over the
-// store is quick), so the lines never lag behind a multi received or written meanwhile.
+// program write dialog's usage area and the program properties window. The multis are read
+// afresh at every search (a walk over the store is quick), so the lines never lag behind a multi
+// received, loaded, written or deleted meanwhile.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,8 +14,9 @@ namespace ProgramUsage {
 
 using Int = int64_t;
 
-// "0012   Multi name   Zone 3" for each zone of each stored multi that plays program id, in
-// ascending multi and zone order; progress(multi) is told each multi ID visited.
+// "0012  Multi name:  Zone 3" for each zone of each stored multi that plays program id, in
+// ascending multi and zone order (an id below 1 lists nothing; zone counts are held to 16);
+// progress(multi) is told each multi ID visited.
 std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress = {});
 
 } // namespace ProgramUsage

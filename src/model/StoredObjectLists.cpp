@@ -48,9 +48,9 @@ void sortByName(Rows& rows)
     rows = std::move(sorted);
 }
 
-Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first)
+Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int last)
 {
-    Rows rows = stored(store, typeCode, first);
+    Rows rows = stored(store, typeCode, first, last);
     if (sortByNames)
         sortByName(rows);
     return rows;

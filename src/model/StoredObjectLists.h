@@ -21,7 +21,7 @@ Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId);
 // Sorted by name, letter case not counted, equal names kept in the order given.
 void sortByName(Rows& rows);
 // The same rows, sorted by name when asked (the selectors' "Found", "Sorted A...Z" and "User").
-Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first);
+Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int last = kLastId);
 // The stored programs of a main category (1-13), or the FM programs (14), ascending ID.
 Rows programsOfCategory(const MtnClass& store, Int category);
 // The heading of such a list: the category's name, "FM Programs" for 14.

@@ -5,6 +5,8 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankFileMenus.h"
 #include "app/mainwin/MainFunctions.h"
+#include "editors/loader/SetProgCont.h"
+#include "editors/loader/SetupLoader.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
@@ -12,6 +14,7 @@
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -130,6 +133,27 @@ TEST_F(BankFileMenus, EmptyingABankStaysWithinTheStore)
     EXPECT_FALSE(D::MtnOBJ->Program[8191].OK());
     M::InitializeProgramBank(64);
     M::InitializeProgramBank(-1);
+}
+
+TEST_F(BankFileMenus, TheMultiBankCommandsEmptyTheMultisAndShowTheLoaderOnTheCurrentMulti)
+{
+    for (Int id : {5, 4100})
+        D::MtnOBJ->Multi[id].CopyFrom(platform::ByteBuffer::fromString("Stored Multi" + std::string(120, '\0')));
+    ASSERT_TRUE(D::MtnOBJ->Multi[4100].OK());
+    D::CUR_SetNo = 5;
+    M::HandlerPopUpSetupBank(8);
+    SetupLoader* loader = SetupLoader::existing();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isVisible());
+    EXPECT_EQ(loader->SetPrgC->mSetID, 5);
+    loader->close();
+    testsupport::pumpFor(200);
+    // Emptying the multi bank empties every stored multi and sends nothing.
+    editor.sim().transport().clearSent();
+    M::HandlerPopUpSetupBank(7);
+    EXPECT_FALSE(D::MtnOBJ->Multi[4100].OK());
+    EXPECT_FALSE(D::MtnOBJ->Multi[5].OK());
+    EXPECT_TRUE(editor.sim().transport().sent().empty());
 }
 
 TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherId)

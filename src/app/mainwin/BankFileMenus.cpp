@@ -3,6 +3,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
+#include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/midi/M_REC.h"
@@ -120,8 +121,20 @@ void HandlerPopUpSetupBank(Int tag)
     case 3: M_TRN::instance().ShowMe(kMultis); break;
     case 5: Mtn_File_Module::LoadTo_Bank_Setup(true, "", true); break;
     case 6: Mtn_File_Module::Save_Bank_Obj(15, true, "USER Multis"); break;
+    case 7: InitializeSetupBank(); break;
+    // The multi loader on the current multi (no menu item offers it; the loader's own callers do).
+    case 8: TMAIN_Module::open("multi-loader", std::max<Int>(D::CUR_SetNo, 1), 0); break;
     default: break;
     }
+}
+
+void InitializeSetupBank()
+{
+    if (!D::MtnOBJ)
+        return;
+    for (Int id = 1; id <= kLastId; ++id)
+        D::MtnOBJ->Multi.clear(id);
+    TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->SpGrid->PaintMe(); });
 }
 
 void SaveProgramArrangement(Int id, Int channel)

@@ -30,7 +30,11 @@ std::vector<MenuItem> multiFileItems();
 std::vector<MenuItem> multiMidiItems();
 void PopUpSetupFile(Int x, Int y);
 void PopUpSetupMIDI(Int x, Int y);
+// Runs a multi bank command: 2 receive, 3 send, 5 load and 6 save the bank file, 7 empty the
+// stored multis, 8 the multi loader on the current multi.
 void HandlerPopUpSetupBank(Int tag);
+// Empties stored multis 1-8191; the instrument keeps its own.
+void InitializeSetupBank();
 
 // One program as an arrangement file: saved with its chains and algorithms, or read and written
 // (after a question) under the ID with them. A cancelled dialog ends the command.

@@ -9,6 +9,7 @@
 #include "controls/SchemeButton.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/select/PatternSelectors.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
@@ -62,10 +63,8 @@ public:
 private:
     static void showMenu(QvrVirPRGCont& c, const controls::RouteCall& call)
     {
-        if (c.xIndex == 15 || c.xIndex == 21) {
-            controls::logLine("arpeggiator: the pattern selector is not available yet");
+        if (PatternSelectors::openForArpeggiator(c.xIndex, c.DomainType, call.channel, call.layer))
             return;
-        }
         MenuTree::Node root = MenuTree::Node::submenu("");
         for (Int v = c.Min; v <= c.Max; ++v) {
             std::string text = Arp_Module::Let_Arp_Label(c.Param, v);

@@ -72,7 +72,7 @@ Int PopMenuEXTRAPar(Int parameter, Int min, Int max, Int x, Int y)
 void EXTRA_ShowMenu(QvrVirPRGCont& control, Int layer, Int parameter, Int x, Int y)
 {
     if (parameter == 400) {
-        controls::logLine("the intonation selection window is not there yet");
+        H::call(H::hooks().PatIntEdit_ShowMe, "the intonation selector", Declaration_Module::CUR_CHANNEL);
         return;
     }
     if (parameter == 402)

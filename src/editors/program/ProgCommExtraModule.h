@@ -24,8 +24,8 @@ MenuTree::Node ExtraMenu(Int parameter, Int min, Int max);
 // Pops that menu at a screen point; MenuTree::kNoChoice when closed without a choice.
 Int PopMenuEXTRAPar(Int parameter, Int min, Int max, Int x, Int y);
 
-// A control's menu request: the intonation map opens the intonation selection (not built yet:
-// logged), the key its value menu, the arpeggiator preset nothing.
+// A control's menu request: the intonation map opens the intonation selector for the current
+// channel's program (hook PatIntEdit_ShowMe), the key its value menu, the arpeggiator preset nothing.
 void EXTRA_ShowMenu(QvrVirPRGCont& control, Int layer, Int parameter, Int x, Int y);
 // A value change: cached for the channel, applied (edit buffer, message), then shown.
 void EXTRA_ValueChanged(QvrVirPRGCont& control, Int channel, Int layer, Int parameter, Int value);

@@ -1,5 +1,7 @@
 #include "editors/program/ProgProp.h"
 
+#include "model/ProgramUsage.h"
+
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
@@ -21,18 +23,7 @@
 namespace {
 
 constexpr QColor kBackground(0x00, 0x00, 0x17);
-constexpr ProgProp::Int kMaxZones = 16;
 constexpr int kBarWidth = 293;
-
-struct ZoneUse {
-    ProgProp::Int program;
-    std::string line;
-};
-std::vector<ZoneUse>& zoneTable()
-{
-    static std::vector<ZoneUse> table;
-    return table;
-}
 
 QPlainTextEdit* textArea(QWidget* parent, QRect at, int points, const char* colour)
 {
@@ -71,7 +62,6 @@ public:
 
 } // namespace
 
-bool ProgProp::ResetProgamInSetups = false;
 
 void ProgProp::install()
 {
@@ -82,33 +72,14 @@ void ProgProp::install()
 
 std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, Int id, PBarClass* bar)
 {
-    std::vector<std::string> lines;
     if (id < 1)
-        return lines;
-    std::vector<ZoneUse>& table = zoneTable();
-    if (!ResetProgamInSetups) {
-        table.clear();
-        for (Int m = 1; m < MtnClass::kSlots; ++m) {
-            if (bar && (m & 63) == 0)
-                bar->SetValue(m * (kBarWidth / bar->Multip) / MtnClass::kSlots);
-            const ObjMultiClass& multi = store.Multi[m];
-            if (!multi.OK())
-                continue;
-            const Int zones = std::clamp<Int>(multi.FUN_Zone_Count(), 0, kMaxZones);
-            for (Int z = 0; z < zones; ++z) {
-                char number[8];
-                std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(m));
-                table.push_back({multi.FUN_Zone_Program(z),
-                                 std::string(number) + "  " + multi.Name() + ":  Zone " + std::to_string(z + 1)});
-            }
-        }
-        ResetProgamInSetups = true;
-        if (bar)
-            bar->reDraw();
-    }
-    for (const ZoneUse& u : table)
-        if (u.program == id)
-            lines.push_back(u.line);
+        return {};
+    std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar](Int multi) {
+        if (bar && (multi & 63) == 0)
+            bar->SetValue(multi * (kBarWidth / bar->Multip) / MtnClass::kSlots);
+    });
+    if (bar)
+        bar->reDraw();
     return lines;
 }
 
@@ -176,7 +147,6 @@ void ProgProp::Display(Int id, const std::vector<std::string>& captions, const s
 
 void ProgProp::ResetB_Click()
 {
-    ResetProgamInSetups = false;
     if (LAstChecked > 0 && Declaration_Module::MtnOBJ && LAstChecked < MtnClass::kSlots)
         Declaration_Module::MtnOBJ->Program[LAstChecked].DisplayProgramProperty(LAstChecked);
 }

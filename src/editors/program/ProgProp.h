@@ -36,10 +36,9 @@ public:
                  const std::vector<std::string>& routing);
     void ResetB_Click();
 
-    // The where-used search over the stored multis: one line "0012  Name:  Zone 3" per zone
-    // that plays the program. The table of zone programs is built once and kept until Reset.
+    // The where-used search over the stored multis (model/ProgramUsage): one line
+    // "0012  Name:  Zone 3" per zone that plays the program, read from the store at every search.
     static std::vector<std::string> FindProgramInSetups(const MtnClass& store, Int id, PBarClass* bar);
-    static bool ResetProgamInSetups;
 
     Int LAstChecked = 0;
     QPlainTextEdit* EditF = nullptr;

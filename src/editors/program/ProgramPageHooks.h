@@ -74,6 +74,8 @@ struct Hooks {
     std::function<void(Int layer, bool flag, Int parameter, Int keyMap, ScreenPoint at)> KeyMSel_ShowMe;
     std::function<void(Int mode, Int channel, Int layer, Int chain)> FXSelect_ShowMe; // modal
     std::function<void(const std::string& code, Int channel, Int a, Int b, Int c)> SongSelect_ShowMe;
+    // The intonation selector for the intonation map of the program on a channel.
+    std::function<void(Int channel)> PatIntEdit_ShowMe;
     // ---- Redraw targets (called only while their window is open) ----
     std::function<void(Int parameter)> layerWindowLayer;     // layer window content panel, Par_SetValue_L
     std::function<void(Int parameter)> layerWindowCommon;    // layer window content panel, Par_SetValueC

@@ -3,9 +3,12 @@
 #include "controls/Button_Class.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/patterns/PattShiftControl.h"
+#include "midi/IncomingViews.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
+#include "model/ViewHub.h"
 #include "platform/Exceptions.h"
 
 #include <QCloseEvent>
@@ -29,9 +32,20 @@ ArpSelect::ArpSelect() : ObjectSelector(ObjArpClass::kKind.typeCode, "All Preset
     // The view button shows the next view at each click.
     ButView->Click = [this] { GridShow_Type(GridMode % 4 + 1); };
     ExitC->setGeometry(300, 434, 52, 18);
+    PSC = new PattShiftControl(this);
+    PSC->setGeometry(390, 2, 1039, 390);
+    PSC->hide();
+    keyViews_ = std::make_unique<IncomingViews::Views>();
+    keyViews_->arpPresetKey = [this](Int note) {
+        if (PSC->acceptArpKey())
+            PSC->SetByKey(note);
+    };
+    keyRegistration_ = std::make_unique<ViewRegistration<IncomingViews::Views>>(keyViews_.get());
     ButLib->raise();
     GridShow_Type(kFound);
 }
+
+ArpSelect::~ArpSelect() = default;
 
 void ArpSelect::ShowArpSelect(Int domain, QvrVirPRGCont* control)
 {
@@ -72,6 +86,7 @@ void ArpSelect::SelectObject(Int id)
 void ArpSelect::closeEvent(QCloseEvent* e)
 {
     APR_PST = nullptr;
+    keyRegistration_.reset();
     forgetInstance();
     ObjectSelector::closeEvent(e);
 }

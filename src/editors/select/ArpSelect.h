@@ -5,7 +5,15 @@
 #include "editors/select/ObjectSelector.h"
 #include "platform/SingleWindow.h"
 
+#include <memory>
+
+class PattShiftControl;
 class QvrVirPRGCont;
+template <class Views>
+class ViewRegistration;
+namespace IncomingViews {
+struct Views;
+}
 
 class ArpSelect : public ObjectSelector, public SingleWindow<ArpSelect> {
     friend class SingleWindow<ArpSelect>;
@@ -18,10 +26,16 @@ public:
 
     Int DomX = 0;
     QvrVirPRGCont* APR_PST = nullptr;
+    // A step-pattern editor that is never shown; with its key entry on it takes notes from the
+    // instrument.
+    PattShiftControl* PSC = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     ArpSelect();
+    ~ArpSelect() override;
+    std::unique_ptr<IncomingViews::Views> keyViews_;
+    std::unique_ptr<ViewRegistration<IncomingViews::Views>> keyRegistration_;
 };

@@ -122,12 +122,13 @@ void ObjectSelector::GridShow_Type(Int view)
     } else {
         StoredObjectLists::Rows rows;
         if (D::MtnOBJ)
-            rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1);
+            rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1,
+                                          listLast);
         const std::string heading = view == kFound ? "Found:" : view == kSorted ? "Sorted A...Z:" : "User:";
         Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), heading);
     }
     Grid->setRow(-1);
-    ButView->SetCaption(viewCaption(view, allHeading_));
+    ButView->SetCaption(buttonCaption(view));
     ButView->reDraw(false);
     Grid->PaintMe();
 }

@@ -57,6 +57,8 @@ public:
 protected:
     // Lays the window out for its size; the base fits the grid to whole rows above the foot.
     virtual void ResizeMe();
+    // The view button's caption for a view.
+    virtual std::string buttonCaption(Int view) const { return viewCaption(view, allHeading_); }
     // Hides and shows the window's own controls around the library panel.
     virtual void libraryShown(bool shown);
     // Called when a paste reached the instrument: the list and the target follow.
@@ -71,6 +73,8 @@ protected:
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
     // The grid's row at the foot: the rows of whole 20-pixel steps that fit.
     int footMargin = 40;
+    // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
+    Int listLast = 8191;
     QColor background_;
 
 private:

@@ -25,6 +25,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "controls/ControlSlots.h"
 #include "controls/QvrVirPRGCont.h"
+#include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
@@ -127,7 +128,8 @@ Int zoneCount()
     return n < 1 ? 1 : n > 16 ? 16 : n;
 }
 
-// The zone-edit command: zone n becomes the current zone, is shown and asked for.
+// The zone-edit command: zone n becomes the current zone, is shown and asked for. Stepping
+// through the zones asks once for the zone current when the 100 ms timer fires, not per step.
 void editZone(Int n)
 {
     if (n < 0 || n > 15)
@@ -136,7 +138,7 @@ void editZone(Int n)
     if (Program_Banks_Module::MtnSET)
         Program_Banks_Module::MtnSET->Display_Zone(n);
     SetupWin::ifOpen([n](SetupWin& w) { w.Select_Zone(n); });
-    DumpReq_Module::ASK_SETUP_ZONE(0, n);
+    ClockWin::instance().ZoneSelected();
 }
 
 } // namespace

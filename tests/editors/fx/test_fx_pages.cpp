@@ -340,7 +340,12 @@ TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
     p.Layer_Insert(2);
     p.Change_Insert(77);
     p.Change_LayInsert(0, 77);
+    p.Change_LayInsert(1, 77);
     p.Change_LayInsert(2, 77);
+    // Layers 1 and 3 play their FX; layer 2's is off, so its chain field is no use.
+    for (int64_t l : {0, 2})
+        p.DATA.setByte(std::size_t(ObjProgramClass::OF_Layer(l) + 280), 1);
+    p.DATA.setByte(std::size_t(ObjProgramClass::OF_Layer(1) + 280), 0);
     FX_UsageCont panel;
     bool shown = true;
     panel.usageShown = [&] { return shown; };

@@ -27,7 +27,6 @@ protected:
     {
         D::MtnOBJ.reset(std::make_unique<MtnClass>());
         ProgProp::install();
-        ProgProp::ResetProgamInSetups = false;
         store().FXXChain[4200].CopyFrom(testsupport::chainImage("Big Hall", 2));
         store().Program[4100].CopyFrom(testsupport::programImage("Pad Stack", 4200, 0, 0, {{1, 0, 0}}, 4));
         store().Multi[4400].CopyFrom(testsupport::multiImage("Live Set", {4101, 4100}));
@@ -47,12 +46,14 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
         EXPECT_EQ(w.ResetB->height(), 18);
         EXPECT_EQ(w.LAstChecked, 4100);
 
-        // The multi changes elsewhere: the kept table still answers until Reset scans again.
+        // A multi stored since is listed at the next search: the store is read every time.
         store().Multi[4401].CopyFrom(testsupport::multiImage("Duo", {4100}));
         store().Program[4100].DisplayProgramProperty(4100);
-        EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n");
-        controltest::click(w.ResetB, QPoint(5, 5));
         EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n4401  Duo:  Zone 1\n");
+        // A deleted one is gone at Reset.
+        store().Multi.clear(4400);
+        controltest::click(w.ResetB, QPoint(5, 5));
+        EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4401  Duo:  Zone 1\n");
         controltest::click(w.ExitO, QPoint(5, 5));
     });
     store().Program[4100].DisplayProgramProperty(4100);

@@ -19,6 +19,7 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/SetupWin.h"
+#include "midi/ClockWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
@@ -186,6 +187,29 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     // Its arrival shows on the status line for about a second.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 1500));
+}
+
+TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimerFires)
+{
+    SetupWin& w = openFromMultiList();
+    ClockWin::instance().A_CSZ_ON = false;
+    // The first step asks at once; the steps after it wait for the 100 ms timer, which asks once
+    // for the zone then current; the step after that asks at once again.
+    const int z1 = requests(2, 1), z2 = requests(2, 2), z3 = requests(2, 3);
+    clickButton(*w.ButZ(1));
+    EXPECT_EQ(requests(2, 1) - z1, 1);
+    clickButton(*w.ButZ(2));
+    clickButton(*w.ButZ(3));
+    EXPECT_EQ(requests(2, 2), z2);
+    EXPECT_EQ(requests(2, 3), z3);
+    EXPECT_EQ(D::CUR_CHANNEL, 3);
+    EXPECT_TRUE(w.ButZ(3)->mValue);
+    testsupport::pumpFor(200);
+    EXPECT_EQ(requests(2, 2), z2);
+    EXPECT_EQ(requests(2, 3) - z3, 1);
+    const int z0 = requests(2, 0);
+    clickButton(*w.ButZ(0));
+    EXPECT_EQ(requests(2, 0) - z0, 1);
 }
 
 TEST_F(MultiWindow, PageButtonsSwitchPagesAndKeepEachPage)

@@ -347,8 +347,8 @@ MI::Channel MixerMtnClass::channelState(Int channel) const
         c.values[std::size_t(k)] = s->Par_Value[std::size_t(k)];
     // The send levels as the edit buffer holds them (the whole range, not what a knob shows).
     if (MtnProgClass* e = editBuffer(channel)) {
-        c.values[4] = e->CMN_E[86];
-        c.values[8] = e->CMN_E[87];
+        c.values[4] = std::clamp<Int>(e->CMN_E[86], 0, MI::rangeOf(4).max);
+        c.values[8] = std::clamp<Int>(e->CMN_E[87], 0, MI::rangeOf(8).max);
     }
     return c;
 }

@@ -128,7 +128,9 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
         strip->chainName = [](Int chain) -> std::string {
             if (!D::MtnOBJ || chain < 0 || chain >= MtnClass::kSlots)
                 return {};
-            return D::MtnOBJ->FXXChain[chain].Name();
+            const std::string name = D::MtnOBJ->FXXChain[chain].Name();
+            // A chain the store holds no name for still shows which it is.
+            return name.empty() && chain > 0 ? "FX " + std::to_string(chain) : name;
         };
         strips_[std::size_t(i)] = strip;
 
@@ -169,7 +171,7 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
     cn_->Click = [this] { ButCN_Click(); };
     pbar_ = new PBarClass(this);
     pbar_->setGeometry(507, 19, 137, 6);
-    pbar_->Multip = 8;
+    pbar_->Multip = 2;
     pbar_->hide();
 }
 
@@ -239,8 +241,9 @@ void MixerMtnClass::showStatus(const std::string& text, Int received, bool runni
     status_ = text;
     pbar_->setVisible(running);
     pbar_->Reset();
-    for (Int k = 0; k < received; ++k)
-        pbar_->SetValue(k + 1);
+    // Eight pixels a channel, as one unbroken bar.
+    for (Int k = 1; k <= received * 4; ++k)
+        pbar_->SetValue(k);
     update(QRect(440, 26, 180, 18));
 }
 

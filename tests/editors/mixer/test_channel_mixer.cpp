@@ -19,6 +19,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/Global_Module.h"
+#include "model/MasterClass.h"
 #include "model/MixerImage.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -140,6 +141,21 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
         }
     }
     EXPECT_TRUE(mix().statusText().empty());
+}
+
+TEST_F(ChannelMixer, TheVolumePanSectionGivesEachHeaderItsProgramNumber)
+{
+    if (!D::MtnMASTER)
+        D::MtnMASTER.create();
+    for (int ch = 0; ch < 16; ++ch)
+        sim.channelPrograms[ch] = 1000 + 7 * ch;
+    openAndReceive();
+    for (int ch = 0; ch < 16; ++ch) {
+        EXPECT_EQ(D::CUR_Prg[std::size_t(ch)], 1000 + 7 * ch) << ch;
+        EXPECT_EQ(mix().ChanBut(ch)->xNum, std::to_string(1000 + 7 * ch)) << ch;
+    }
+    // The channel image records the program the instrument plays.
+    EXPECT_EQ(MI::readChannelImage(mix().ChannelGet(2))->program, 1014);
 }
 
 TEST_F(ChannelMixer, DraggingKnobsAndFaderSendsEachStepAndTheEditBufferAndInstrumentAgree)

@@ -32,4 +32,10 @@ void programSelected(Int channel, Int id)
         views().programSelected(channel, id);
 }
 
+void programEditorActivated()
+{
+    if (open() && views().programEditorActivated)
+        views().programEditorActivated();
+}
+
 } // namespace MixerViews

@@ -15,11 +15,15 @@ struct Views {
     std::function<void(Int channel, Int parameter, Int value)> parameter;
     std::function<void()> volumePan;
     std::function<void(Int channel, Int id)> programSelected;
+    // The program-common or organ window became the front window: coming back to the mixer
+    // then refreshes its headers only, without receiving every channel again.
+    std::function<void()> programEditorActivated;
 };
 Views& views();
 
 void parameter(Int channel, Int parameter, Int value);
 void volumePan();
 void programSelected(Int channel, Int id);
+void programEditorActivated();
 
 } // namespace MixerViews

@@ -40,6 +40,7 @@ MixerP::MixerP()
     v.parameter = [this](Int ch, Int p, Int value) { mix_->xMIX_Parameter(ch, p, value, false); };
     v.volumePan = [this] { mix_->UpdateVolp(); };
     v.programSelected = [this](Int ch, Int id) { mix_->SetPrgChannel(ch, id); };
+    v.programEditorActivated = [this] { DISREC = true; };
     Mix_Module::progressChanged = [this](const Mix_Module::Progress& p) {
         std::string text;
         if (!p.problem.empty())
@@ -52,6 +53,9 @@ MixerP::MixerP()
 
 MixerP::~MixerP()
 {
+    // A mixer opened again before this one went keeps what it installed.
+    if (exists() && existing() != this)
+        return;
     MixerViews::views() = {};
     Mix_Module::progressChanged = nullptr;
     D::MixerP_Win = 0;
@@ -132,6 +136,9 @@ void MixerP::closeEvent(QCloseEvent* e)
 {
     D::MixerP_Win = 0;
     MixerViews::views() = {};
+    Mix_Module::progressChanged = nullptr;
+    // On its way out (deleted later): the next opening makes a fresh window with a fresh panel.
+    forgetInstance();
     QWidget::closeEvent(e);
 }
 

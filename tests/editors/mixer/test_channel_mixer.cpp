@@ -21,6 +21,7 @@
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
 #include "model/MixerImage.h"
+#include "model/MixerViews.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "support/HostDriver.h"
@@ -370,6 +371,25 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
     Mix_Module::Start_Request_Mixer();
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_NE(mix().statusText().find("Off line"), std::string::npos);
+}
+
+TEST_F(ChannelMixer, ComingBackFromTheProgramEditorOrADialogAsksOnlyWhatItShould)
+{
+    openAndReceive();
+    // From the program-common or organ window: the volume/pan section only.
+    MixerViews::programEditorActivated();
+    MixerP::instance().Event_Activate();
+    ASSERT_EQ(sim.transport().sent().size(), 1u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 4);
+    EXPECT_FALSE(Mix_Module::receiving());
+    // After a window or dialog the mixer opened: nothing at all.
+    sim.transport().clearSent();
+    MixerP::instance().LoadON = true;
+    MixerP::instance().Event_Activate();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // Otherwise every channel again.
+    MixerP::instance().Event_Activate();
+    EXPECT_TRUE(Mix_Module::receiving());
 }
 
 TEST_F(ChannelMixer, EscapeClosesTheWindowAndLaterEditsNoLongerReachIt)

@@ -69,6 +69,7 @@
 #include "tables/LayerBoundsModule.h"
 #include "tables/New_MasterModule.h"
 #include "editors/master/New_MasterControls.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/setup/SetupWin.h"
@@ -313,6 +314,7 @@ void App::Open_Editor()
         SelectorWiring::install();
         RecFX::install();
         Master_AFX::install();
+        MixerP::install();
         MultiFX::install();
         SetupWin::install();
         WriteCommands::install();

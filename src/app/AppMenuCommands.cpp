@@ -214,7 +214,7 @@ void App::_ApplicationAddMenuHandlers()
         {"HelpVersion", [] { PrefWin::ShowMe(); return true; }},
         {"FilePreferences", [] { PrefWin::ShowMe(); return true; }},
         {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},
-        {"SETUPEDITMixer", [] { return notAvailable("the channel mixer"); }},
+        {"SETUPEDITMixer", [] { return TMAIN_Module::open("mixer"); }},
         {"ReceiveProgramBank", [] { return receive(3); }},
         {"ReceiveSetupBank", [] { return receive(8); }},
         {"ReceiveDataFXData", [] { return receive(13); }},

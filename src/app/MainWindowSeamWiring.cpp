@@ -48,6 +48,7 @@ namespace {
     h.selectProgram = [](Int channel, Int id) { return CommandModule::Select_Program(channel, id); };
     h.selectMulti = [](Int id) { return TMAIN_Module::Select_Setup(id); };
     h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
+    h.selectChannel = [](Int channel) { TMAIN_Module::Select_ProgramChannel(channel); };
     return true;
 }();
 

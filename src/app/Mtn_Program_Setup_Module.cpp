@@ -1,6 +1,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 
 #include "app/App.h"
+#include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "midi/Speech_Module.h"
@@ -143,6 +144,7 @@ void Select_Prg_Program(Int channel, Int id)
     const auto captions = programCaptions(id);
     const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
+    MixerViews::programSelected(channel, id);
     Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 

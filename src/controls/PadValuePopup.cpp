@@ -11,7 +11,6 @@
 namespace controls {
 
 namespace {
-constexpr int kLineHeight = 22; // one line of the system font with the combo's frame
 constexpr int64_t kPadGroup = 457;
 } // namespace
 
@@ -62,51 +61,20 @@ void PadValueCombo::closeHost()
 
 // ---- the window ---------------------------------------------------------------------------------
 
-Cnt_STPOP_nor::Cnt_STPOP_nor() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+Cnt_STPOP_nor::Cnt_STPOP_nor()
+    : PopupLineWindow(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, QSize(10, 18))
 {
     attachWindow(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Value"));
-    resize(292, kLineHeight);
-    setMinimumSize(10, 18);
-    setMaximumSize(32000, 32000);
     Combo = new PadValueCombo(this);
     Combo->setGeometry(0, 0, 80, kLineHeight);
     Combo->setFocusPolicy(Qt::StrongFocus);
     Combo->Win = this;
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
 }
 
 void Cnt_STPOP_nor::Show_Me(QvrCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width)
 {
-    if (!Combo->Set_Cont(control, channel, layer, value))
-        return;
-    const int w = static_cast<int>(std::max<Int>(width, minimumWidth()));
-    setFixedSize(w, kLineHeight);
-    move(static_cast<int>(left), static_cast<int>(top));
-    Combo->setGeometry(0, 0, w, kLineHeight);
-    show();
-    raise();
-    activateWindow();
-    Combo->setFocus();
-    Combo->clearEditText();
-}
-
-void Cnt_STPOP_nor::Event_Deactivate()
-{
-    hide();
-    Timer1.start();
-}
-
-void Cnt_STPOP_nor::Timer1_Action()
-{
-    if (QWidget* w = Cur_Form()) {
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
+    if (Combo->Set_Cont(control, channel, layer, value))
+        placeAndShow(Combo, left, top, width);
 }
 
 void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
@@ -121,13 +89,6 @@ void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
-}
-
-void Cnt_STPOP_nor::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        Event_Deactivate();
 }
 
 void Cnt_STPOP_nor::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 // nothing, so the box keeps the value it had. Losing activation hides it at once and, 100 ms
 // later, brings the editor window used last to the front.
 #include "controls/ValueComboBox.h"
+#include "controls/ValuePopupWindow.h"
 #include "platform/SingleWindow.h"
 
 #include <QPointer>
@@ -34,23 +35,18 @@ protected:
 };
 
 // The single instance: instance() makes it hidden, and anew after it was closed.
-class Cnt_STPOP_nor : public QWidget, public SingleWindow<Cnt_STPOP_nor> {
+class Cnt_STPOP_nor : public PopupLineWindow, public SingleWindow<Cnt_STPOP_nor> {
     friend class SingleWindow<Cnt_STPOP_nor>;
 
 public:
-    using Int = int64_t;
     PadValueCombo* Combo = nullptr;
-    QTimer Timer1;
 
     // Opens the pop-up for the box with its top-left corner at the screen point (left, top),
     // width pixels wide; nothing is shown for a control that is not a pad's key or velocity box.
     void Show_Me(QvrCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width);
-    void Event_Deactivate();
-    void Timer1_Action();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

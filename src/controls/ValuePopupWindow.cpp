@@ -2,67 +2,81 @@
 
 #include "controls/Cnt_Combo.h"
 #include "controls/PopupComboKeys.h"
+#include "controls/ValueComboBox.h"
 #include "controls/ValuePopups.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace controls {
 
-namespace {
-constexpr int kLineHeight = 22; // one line of the system font with the combo's frame
-}
-
-ValuePopupWindow::ValuePopupWindow(Qt::WindowFlags flags, QSize minimum) : QWidget(nullptr, flags)
+PopupLineWindow::PopupLineWindow(Qt::WindowFlags flags, QSize minimum) : QWidget(nullptr, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Value"));
     resize(292, kLineHeight);
     setMinimumSize(minimum);
     setMaximumSize(32000, 32000);
-    Combo = new Cnt_Combo(this);
-    Combo->setGeometry(0, 0, 80, kLineHeight);
-    Combo->StandAlone = false;
-    Combo->Win = this;
     Timer1.setSingleShot(true);
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
 }
 
-void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width)
+void PopupLineWindow::placeAndShow(ValueComboBox* combo, Int left, Int top, Int width)
 {
-    if (!Combo->Set_Me(control, channel, layer, value))
-        return;
     const int w = static_cast<int>(std::max<Int>(width, minimumWidth()));
     setFixedSize(w, kLineHeight);
     move(static_cast<int>(left), static_cast<int>(top));
-    Combo->setGeometry(0, 0, w, kLineHeight);
+    combo->setGeometry(0, 0, w, kLineHeight);
     show();
     raise();
     activateWindow();
-    Combo->setFocus();
-    Combo->clearEditText();
+    combo->setFocus();
+    combo->clearEditText();
 }
 
-bool ValuePopupWindow::Event_KeyDown(const std::string& key)
-{
-    return PopupComboKeys::keyDown(
-        key, Combo, [&] { Combo->confirm(); }, [&] { hide(); });
-}
-
-void ValuePopupWindow::Event_Deactivate()
+void PopupLineWindow::Event_Deactivate()
 {
     hide();
     Timer1.start();
 }
 
-void ValuePopupWindow::Timer1_Action()
+void PopupLineWindow::Timer1_Action()
 {
     if (QWidget* w = Cur_Form()) {
         w->show();
         w->raise();
         w->activateWindow();
     }
+}
+
+void PopupLineWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        Event_Deactivate();
+}
+
+ValuePopupWindow::ValuePopupWindow(Qt::WindowFlags flags, QSize minimum) : PopupLineWindow(flags, minimum)
+{
+    Combo = new Cnt_Combo(this);
+    Combo->setGeometry(0, 0, 80, kLineHeight);
+    Combo->StandAlone = false;
+    Combo->Win = this;
+}
+
+void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width)
+{
+    if (Combo->Set_Me(control, channel, layer, value))
+        placeAndShow(Combo, left, top, width);
+}
+
+bool ValuePopupWindow::Event_KeyDown(const std::string& key)
+{
+    return PopupComboKeys::keyDown(
+        key, Combo, [&] { Combo->confirm(); }, [&] { hide(); });
 }
 
 void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
@@ -78,13 +92,6 @@ void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
     handled = Event_KeyDown(key);
     event->setAccepted(true);
     (void)handled;
-}
-
-void ValuePopupWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        Event_Deactivate();
 }
 
 } // namespace controls

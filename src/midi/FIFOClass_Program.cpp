@@ -2,6 +2,7 @@
 // program edit buffer and shown; replies fetch the parts that belong with them, and drive the
 // whole-program (205) and single-layer (206) runs.
 #include "midi/FIFOClass.h"
+#include "midi/Mix_Module.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -88,6 +89,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         requestSent();
         if (Declaration_Module::PrgCOMM_Win && slot == Declaration_Module::CUR_CHANNEL)
             DumpReq_Module::ASK_PROGRAM_EXTRA(0, slot);
+        // The mixer's receive chain asks for the next channel once this one is in.
+        Mix_Module::commonPartStored(slot);
         break;
     }
     case 4:

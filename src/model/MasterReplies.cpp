@@ -1,6 +1,7 @@
 // The master replies: a section reply of its section's length replaces its image whole; the
 // volume/pan reply sets the channel programs. A reply of any other length is not the section:
 // it changes nothing (answers false).
+#include "model/MixerViews.h"
 #include "model/MasterClass.h"
 
 #include "model/Declaration_Module.h"
@@ -99,6 +100,8 @@ void MasterClass::UnpackVolp()
         if (channel >= 0 && channel < 16)
             ProgramSelection::Select_Prg_Program(channel, Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]);
     }
+    // The channel mixer's headers show the channels' programs.
+    MixerViews::volumePan();
 }
 
 std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }

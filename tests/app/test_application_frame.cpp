@@ -12,6 +12,7 @@
 #include "app/TMAIN.h"
 #include "controls/ControlEvents.h"
 #include "editors/kit/TKit.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/layer/LAYR.h"
 #include "editors/loader/Mtn_Loader.h"
@@ -240,7 +241,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
     std::vector<std::string> editLetters;
 
     // Items whose window another part of the editor builds: chosen, they open nothing.
-    const std::set<std::string> waitingItems = {"ModeMASTER", "SETUPEDITMixer", "OptionsVPiano", "OptionsCC_Sliders"};
+    const std::set<std::string> waitingItems = {"ModeMASTER", "OptionsVPiano", "OptionsCC_Sliders"};
     const std::map<std::string, std::pair<bool, int64_t>> transfers = {
         {"ReceiveProgramBank", {true, 3}}, {"ReceiveSetupBank", {true, 8}}, {"ReceiveDataFXData", {true, 13}},
         {"ReceiveDataAlgorithms", {true, 200}}, {"ReceiveDataPatternsShift", {true, 455}},
@@ -316,6 +317,13 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 worked = [] { return PrgCOMM::isOpen(); };
             } else if (name == "PROGRAMEDITLayer") {
                 worked = [] { return LAYR::exists() && LAYR::instance().isVisible(); };
+            } else if (name == "SETUPEDITMixer") {
+                worked = [] {
+                    const bool open = MixerP::isOpen();
+                    if (open)
+                        MixerP::existing()->close();
+                    return open;
+                };
             } else if (name == "SETUPEDITZones") {
                 worked = [] { return SetupWin::isOpen(); };
             } else if (name == "EffectsEffectSettings") {

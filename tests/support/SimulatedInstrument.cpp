@@ -26,6 +26,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeDumpReplyHandler());
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
+    addHandler(makeVolumePanHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());

@@ -181,6 +181,9 @@ public:
     // it, read by the instrument's own layout. The instrument grants an allocation asked for.
     platform::ByteBuffer masterFX;
     platform::ByteBuffer multiFX;
+    // The program playing on each MIDI channel (SimMixer.cpp): while any is set, the volume/pan
+    // section request (type 4, part 3) is answered with them (unset channels play program 0).
+    std::map<int, int> channelPrograms;
 
     // The edit multi's settings as the instrument holds them after the multi's parameter messages
     // (class 5), read by its own layout (SimEditMulti.cpp): the multi's tempo (whole BPM, 0 while
@@ -224,6 +227,8 @@ std::unique_ptr<SimHandler> makeParameterHandler();
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.
 std::unique_ptr<SimHandler> makeDumpReplyHandler();
+// The master volume/pan section request answered from `channelPrograms`.
+std::unique_ptr<SimHandler> makeVolumePanHandler();
 // Dump requests for setups, algorithms and FX chains answered from `objects` and `fxChains`.
 std::unique_ptr<SimHandler> makeObjectDumpHandler();
 

@@ -23,6 +23,7 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -577,6 +578,7 @@ bool ZuvWin::requestChainRunning() const
 
 void ZuvWin::Event_Activate()
 {
+    MixerViews::programEditorActivated();
     for (Int n : {86, 87})
         if (QvrVirPRGCont* c = NP::QVRCOM(n))
             c->BackStyle = 2;

@@ -1,5 +1,6 @@
 #include "editors/program/PrgCOMM.h"
 
+#include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "editors/shell/Win_Manage_Windows.h"
@@ -454,6 +455,7 @@ void PrgCOMM::changeEvent(QEvent* e)
 void PrgCOMM::activated()
 {
     Mtn_MIDI_Module::Accept_Note = 1;
+    MixerViews::programEditorActivated();
     const Int ch = D::CUR_CHANNEL;
     if (ch >= 0 && ch < 16 && D::Zuv_MODE[static_cast<size_t>(ch)]) {
         // An organ program has its own window: this one steps aside, keeping its state and the

@@ -1,5 +1,6 @@
 #include "editors/program/ProgComm_Module.h"
 
+#include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "controls/ControlLog.h"
@@ -106,6 +107,8 @@ void COM_Parameter(Int channel, Int parameter, Int value)
 
     // The instrument before any view, so no view can keep an edit from it.
     send(channel, parameter, value);
+    // The channel mixer shows the value on the channel's strip, whichever channel it is.
+    MixerViews::parameter(channel, parameter, value);
 
     // The windows show the current channel only.
     if (channel != D::CUR_CHANNEL)

@@ -54,4 +54,10 @@ void writeStoredMulti(Int number)
         hooks().writeStoredMulti(number);
 }
 
+void selectChannel(Int channel)
+{
+    if (hooks().selectChannel)
+        hooks().selectChannel(channel);
+}
+
 } // namespace MainWindowSeam

@@ -33,6 +33,8 @@ struct Hooks {
     std::function<bool(Int id)> selectMulti;
     // The write dialog of the multi stored under number (the stored-object commands).
     std::function<void(Int number)> writeStoredMulti;
+    // The channel bar's choice of a channel (0-15): it becomes the current MIDI channel.
+    std::function<void(Int channel)> selectChannel;
 };
 
 Hooks& hooks();
@@ -48,5 +50,6 @@ bool pasteZone(Int zone);
 bool selectProgram(Int channel, Int id);
 bool selectMulti(Int id);
 void writeStoredMulti(Int number);
+void selectChannel(Int channel);
 
 } // namespace MainWindowSeam

@@ -1,0 +1,358 @@
+#include "controls/MixComp.h"
+
+#include "controls/ControlPictures.h"
+#include "controls/MixerPictures.h"
+#include "model/MixerImage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Int = int64_t;
+
+struct Place {
+    Int left, top, width, height, kind;
+};
+// Kinds: 0 a switch (LED, PRE/POST or out of view), 2 chain box, 3 knob, 4 fader.
+constexpr std::array<Place, MixComp::kControls> kPlaces{{{36, 4, 14, 10, 0},
+                                                         {2, 34, 54, 12, 2},
+                                                         {-1009, 51, 17, 11, 0},
+                                                         {2, 70, 54, 12, 2},
+                                                         {2, 88, 54, 44, 3},
+                                                         {-1009, 163, 17, 11, 0},
+                                                         {15, 163, 30, 11, 0},
+                                                         {2, 195, 54, 12, 2},
+                                                         {2, 213, 54, 44, 3},
+                                                         {-991, 275, 17, 11, 0},
+                                                         {15, 288, 30, 11, 0},
+                                                         {2, 322, 54, 44, 3},
+                                                         {18, 408, 19, 156, 4}}};
+
+bool isKnob(int c) { return c == 4 || c == 8 || c == 11; }
+bool isChain(int c) { return c == 1 || c == 3 || c == 7; }
+bool isSwitch(int c) { return c == 0 || c == 2 || c == 5 || c == 6 || c == 9 || c == 10; }
+
+bool inside(const QvrVirPRGCont& c, Int x, Int y)
+{
+    return c.Left < x && x < c.Left + c.width && c.Top < y && y < c.Top + c.Height;
+}
+
+QFont arial(int size)
+{
+    QFont f("Arial");
+    f.setPixelSize(size + 2);
+    return f;
+}
+
+} // namespace
+
+// ---- the strip's controls ----------------------------------------------------------------------
+
+bool MixStripControl::EH_MouseDown(Int, Int, Int x, Int y, bool contextual)
+{
+    if (contextual || !strip)
+        return false;
+    MixComp& s = *strip;
+    const int c = static_cast<int>(xIndex);
+    s.X_onMouseDown = x;
+    s.Y_onMouseDown = y;
+    s.DownCntr = c;
+    s.DragOn = false;
+    if (CntType == 3 || CntType == 4) {
+        s.DragOn = true;
+        s.bValue = s.Par_Value[static_cast<std::size_t>(c)];
+    } else {
+        pressed = c == 0 || c == 6 || c == 10 || isChain(c);
+    }
+    return true;
+}
+
+void MixStripControl::EH_MouseDrag(Int, Int, Int x, Int y)
+{
+    if (!strip || !strip->DragOn)
+        return;
+    MixComp& s = *strip;
+    const auto c = static_cast<std::size_t>(xIndex);
+    if (CntType == 3)
+        s.chValue[c] = s.bValue - (y - s.Y_onMouseDown) + (x - s.X_onMouseDown);
+    else
+        s.chValue[c] = s.GetValueV(y);
+    s.Send_Change(static_cast<int>(c));
+}
+
+void MixStripControl::EH_MouseUp(Int, Int, Int x, Int y)
+{
+    if (!strip)
+        return;
+    MixComp& s = *strip;
+    s.DragOn = false;
+    pressed = false;
+    const int c = static_cast<int>(xIndex);
+    if (!inside(*this, x, y))
+        return; // released elsewhere: the click is cancelled
+    if (isSwitch(c)) {
+        auto& v = s.Par_Value[static_cast<std::size_t>(c)];
+        v = v == 0 ? 1 : 0;
+        s.ValueChanged_Hesta(c, v);
+        s.raise(MixComp::kToggled, c);
+    } else if (isChain(c)) {
+        s.raise(MixComp::kChainClicked, c);
+    }
+}
+
+bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int delta)
+{
+    if (!strip || (CntType != 3 && CntType != 4) || delta == 0)
+        return false;
+    const auto c = static_cast<std::size_t>(xIndex);
+    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? -1 : 1);
+    strip->Send_Change(static_cast<int>(c));
+    return false;
+}
+
+const QImage& MixStripControl::f_ImageX(Int, Int)
+{
+    static const QImage none;
+    return none;
+}
+
+Int MixStripControl::getValue(Int, Int) { return strip ? strip->Par_Value[static_cast<std::size_t>(xIndex)] : mValue; }
+
+// ---- the strip ---------------------------------------------------------------------------------
+
+MixComp::MixComp(QWidget* parent) : ControlHost(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    std::vector<QvrVirPRGCont*> list;
+    for (int c = 0; c < kControls; ++c) {
+        MixStripControl& k = controls_[static_cast<std::size_t>(c)];
+        const Place& pl = kPlaces[static_cast<std::size_t>(c)];
+        const auto range = MixerImage::rangeOf(c);
+        k.strip = this;
+        k.xIndex = c;
+        k.Param = MixerImage::kParameters[static_cast<std::size_t>(c)];
+        k.Left = pl.left;
+        k.Top = pl.top;
+        k.width = pl.width;
+        k.Height = pl.height;
+        k.Visible = true;
+        k.CntType = pl.kind;
+        k.Min = range.min;
+        k.Max = range.max;
+        Par_kIndex[static_cast<std::size_t>(c)] = k.Param;
+        list.push_back(&k);
+    }
+    SliderRange = static_cast<float>(static_cast<double>(Max(12) - Min(12)) / static_cast<double>(kPlaces[12].height - THUMBSize));
+    SliderZone = kPlaces[12].height;
+    for (int c = 0; c < kControls; ++c) {
+        KnobIndex[static_cast<std::size_t>(c)] = c == 12 ? thumbOffset(Min(12)) : GetValueK(c, Min(c));
+        Caption[static_cast<std::size_t>(c)] = isKnob(c) || c == 12 ? valueText(c, 0) : std::string();
+    }
+    KnobIndex[12] = thumbOffset(0);
+    KnobIndex[4] = GetValueK(4, 0);
+    KnobIndex[8] = GetValueK(8, 0);
+    KnobIndex[11] = GetValueK(11, 0);
+    setControls(list);
+    resize(58, 584);
+}
+
+MixComp::~MixComp() { releaseControls(); }
+
+MixStripControl& MixComp::control(int c) { return controls_.at(static_cast<std::size_t>(c)); }
+const MixStripControl& MixComp::control(int c) const { return controls_.at(static_cast<std::size_t>(c)); }
+Int MixComp::Min(int c) const { return control(c).Min; }
+Int MixComp::Max(int c) const { return control(c).Max; }
+
+Int MixComp::GetValueK(int c, Int v) const
+{
+    const float range = static_cast<float>(Max(c) - Min(c));
+    if (range <= 0)
+        return 0;
+    const float f = 290.0f / range;
+    float x = 290.0f - (range - static_cast<float>(v - Min(c))) * f;
+    x = x / 5.3f;
+    if (x > 53)
+        x = 54;
+    if (x < 0)
+        x = 0;
+    return static_cast<Int>(std::trunc(x));
+}
+
+Int MixComp::GetValueV(Int y) const
+{
+    const Int t = static_cast<Int>(std::trunc(static_cast<double>(y - kPlaces[12].top) - THUMBSize / 2.0));
+    return Max(12) - static_cast<Int>(std::trunc(static_cast<float>(t) * SliderRange));
+}
+
+Int MixComp::thumbOffset(Int v) const
+{
+    if (SliderRange <= 0)
+        return 1;
+    return static_cast<Int>(std::trunc(static_cast<float>(Max(12) - v) / SliderRange)) + 1;
+}
+
+std::string MixComp::valueText(int c, Int v) const
+{
+    if (c == 4 || c == 8)
+        return std::to_string(v) + " %";
+    if (c == 12)
+        return std::to_string(v) + " dB";
+    return std::to_string(v);
+}
+
+int MixComp::litLeds(Int gain)
+{
+    if (gain < -90)
+        return 0;
+    return std::min<int>(11, static_cast<int>(std::trunc((static_cast<double>(gain) + 96.0) / 12.0)) + 1);
+}
+
+QRect MixComp::drawRect(int c) const
+{
+    const Place& p = kPlaces.at(static_cast<std::size_t>(c));
+    if (p.left < 0)
+        return {};
+    if (isKnob(c))
+        return {2, int(p.top), 54, 46 + 11};
+    if (c == 6 || c == 10)
+        return {int(p.left) - 4, int(p.top), 38, 14};
+    if (c == 12)
+        return {2, int(p.top), 56, int(SliderZone) + 13};
+    return {int(p.left), int(p.top), int(p.width), int(p.height)};
+}
+
+void MixComp::ValueChanged_Hesta(int c, Int value)
+{
+    if (c < 0 || c >= kControls)
+        return;
+    const auto i = static_cast<std::size_t>(c);
+    const Int v = std::clamp(value, Min(c), Max(c));
+    if (v == Par_mValue[i])
+        return;
+    Par_mValue[i] = v;
+    Par_Value[i] = v;
+    control(c).mValue = v;
+    if (isKnob(c)) {
+        KnobIndex[i] = GetValueK(c, v);
+        Caption[i] = valueText(c, v);
+    } else if (c == 12) {
+        KnobIndex[i] = thumbOffset(v);
+        Caption[i] = valueText(c, v);
+    } else if (isChain(c)) {
+        Caption[i] = chainName ? chainName(v) : std::to_string(v);
+    }
+    const QRect r = drawRect(c);
+    if (!r.isEmpty())
+        repaintArea(r);
+}
+
+void MixComp::Send_Change(int c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    chValue[i] = std::clamp(chValue[i], Min(c), Max(c));
+    if (chValue[i] != Par_Value[i])
+        raise(kDragged, c);
+}
+
+void MixComp::raise(Int kind, int c)
+{
+    CallType = kind;
+    Param = c;
+    if (QvrMixCompAct)
+        QvrMixCompAct(*this);
+}
+
+void MixComp::controlHandled(QvrVirPRGCont* control)
+{
+    const QRect r = drawRect(static_cast<int>(control->xIndex));
+    if (!r.isEmpty())
+        repaintArea(r);
+}
+
+void MixComp::paintBackground(QPainter& painter)
+{
+    painter.fillRect(rect(), QColor(0, 0, 0));
+    painter.drawImage(QPoint(0, 0), MixerPictures::picture("MixChan"));
+    // The black band at the foot of the strip.
+    painter.fillRect(0, height() - 10, width(), 10, QColor(0, 0, 0));
+}
+
+void MixComp::paintOverlay(QPainter& painter)
+{
+    for (int c = 0; c < kControls; ++c)
+        paintControl(painter, c);
+}
+
+void MixComp::paintControl(QPainter& p, int c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    const Place& pl = kPlaces[i];
+    if (pl.left < 0)
+        return;
+    const int L = int(pl.left), T = int(pl.top);
+    const Int v = Par_Value[i];
+    const bool down = controls_[i].pressed;
+    auto valueBox = [&](int x, int y, const std::string& text) {
+        p.fillRect(x, y, 54, 11, QColor(0x14, 0x16, 0x18));
+        p.setFont(arial(8));
+        p.setPen(QColor(0xEE, 0xEE, 0xEE));
+        const QString t = QString::fromStdString(text);
+        const int w = QFontMetrics(p.font()).horizontalAdvance(t);
+        p.drawText(QPoint(x + (54 - w) / 2, y + 10), t);
+    };
+    if (c == 0) {
+        p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
+    } else if (c == 6 || c == 10) {
+        p.drawImage(QPoint(L - 4, T), MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up"), QRect(0, 0, 38, 12));
+        p.setFont(arial(7));
+        p.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
+        const QString t = v != 0 ? "POST" : "PRE";
+        const int w = QFontMetrics(p.font()).horizontalAdvance(t);
+        p.drawText(QPoint((38 - w) / 2 + L - 4, T + 10), t);
+    } else if (isKnob(c)) {
+        const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
+        const int frame = int(KnobIndex[i]);
+        if (!strip.isNull())
+            p.drawImage(QRect(L + 4, T, 46, 46), strip,
+                        QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
+        valueBox(2, T + 46, Caption[i]);
+    } else if (c == 12) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        p.drawRoundedRect(QRectF(L + 3, T + 14, 8, 132), 4, 4);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QImage& column = ControlPictures::picture("led_indicator.bmp");
+        const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+        const int x = L + 22, y = T + 15;
+        if (!column.isNull())
+            p.drawImage(QPoint(x, y), column);
+        const int n = litLeds(v);
+        for (int k = 0; k < n && !lit.isNull(); ++k)
+            p.drawImage(QPoint(x + 1, y + 116 - 11 * k), lit);
+        const QImage& thumb = ControlPictures::picture("Zud_HestaTmb_V");
+        if (!thumb.isNull())
+            p.drawImage(QPoint(L - 10, T + int(KnobIndex[i])), thumb);
+        valueBox(2, T + int(SliderZone) + 1, Caption[i]);
+    } else if (isChain(c)) {
+        p.drawImage(QPoint(L, T), MixerPictures::picture("MixChanFX"));
+        p.setFont(arial(7));
+        p.setPen(QColor(0xFF, 0xFF, 0xFF));
+        const QString t = QFontMetrics(p.font()).elidedText(QString::fromStdString(Caption[i]), Qt::ElideRight, 49);
+        p.drawText(QPoint(L + 3, T + 9), t);
+        if (down) {
+            const int W = int(pl.width), H = int(pl.height);
+            p.setPen(QColor(0, 0, 0));
+            p.drawLine(L + 1, T, L + W - 1, T);
+            p.drawLine(L, T + 1, L, T + H - 1);
+            p.setPen(QColor(0xCC, 0xCC, 0xCC));
+            p.drawLine(L + 1, T + H - 1, L + W - 1, T + H - 1);
+            p.drawLine(L + W - 1, T + 1, L + W - 1, T + H);
+        }
+    }
+}

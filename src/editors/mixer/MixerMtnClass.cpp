@@ -1,0 +1,598 @@
+#include "editors/mixer/MixerMtnClass.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ChanButClass.h"
+#include "controls/MixCatClass.h"
+#include "controls/MixComp.h"
+#include "controls/Migration_Module.h"
+#include "controls/PBarClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrBut.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Openers.h"
+#include "midi/Master_Module.h"
+#include "midi/Mix_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "tables/MenuTree.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace D = Declaration_Module;
+namespace MI = MixerImage;
+
+namespace {
+
+using Int = int64_t;
+
+// The plain canvas of a channel number button: its events go to the panel.
+class NumberCanvas : public QWidget {
+public:
+    NumberCanvas(MixerMtnClass* panel, Int index) : QWidget(panel), panel_(panel), index_(index)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        panel_->Paint_ButCH(index_, p);
+    }
+    void mousePressEvent(QMouseEvent*) override { panel_->ButCH_MouseDown(index_); }
+    void mouseReleaseEvent(QMouseEvent*) override { panel_->ButCH_MouseUp(index_); }
+
+private:
+    MixerMtnClass* panel_;
+    Int index_;
+};
+
+QvrVirPRGCont* commonControl(Int parameter) { return New_ProgramModule::QVRCOM(parameter); }
+
+void putCommon(Int channel, Int parameter, Int value)
+{
+    if (QvrVirPRGCont* c = commonControl(parameter))
+        c->PutValue(channel, 0, value);
+}
+
+MtnProgClass* editBuffer(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return nullptr;
+    auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    return ref ? &ref() : nullptr;
+}
+
+std::string storedName(Int id)
+{
+    if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return {};
+    return D::MtnOBJ->Program[id].Name();
+}
+
+std::string categoryName(Int main)
+{
+    const auto& names = Program_Banks_Module::CategoryPrg_M;
+    return main >= 0 && main < Int(names.size()) ? names[std::size_t(main)] : std::string();
+}
+
+MenuTree::Node separator()
+{
+    MenuTree::Node n;
+    n.caption = "-";
+    return n;
+}
+
+QPoint menuPoint(Int x, Int y)
+{
+    const QPoint c = QCursor::pos();
+    return {int(c.x() - x), int(c.y() - y)};
+}
+
+} // namespace
+
+MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(1126, 740);
+    for (int i = 0; i < 16; ++i) {
+        auto* number = new NumberCanvas(this, i);
+        number->setGeometry(5 + 61 * i, 46, 59, 15);
+        numbers_[std::size_t(i)] = number;
+
+        auto* header = new ChanButClass(this);
+        header->setGeometry(6 + 61 * i, 62, 58, 44);
+        header->ChanNo = i;
+        header->InitializeMe("", "Arial", 11, QColor(0xDD, 0xF8, 0xF8), false, 0);
+        header->showPRBanks = [this, i](ChanButClass&) { ChanBut_showPRBanks(i); };
+        header->showEdit = [this, i](ChanButClass&) { ChanBut_showEdit(i); };
+        headers_[std::size_t(i)] = header;
+
+        auto* strip = new MixComp(this);
+        strip->setGeometry(6 + 61 * i, 109, 58, 584);
+        strip->ChanNo = i;
+        strip->setContext(i, 0);
+        strip->QvrMixCompAct = [this](MixComp& s) { ChnV_QvrMixCompAct(s); };
+        strip->chainName = [](Int chain) -> std::string {
+            if (!D::MtnOBJ || chain < 0 || chain >= MtnClass::kSlots)
+                return {};
+            const std::string name = D::MtnOBJ->FXXChain[chain].Name();
+            // A chain the store holds no name for still shows which it is.
+            return name.empty() && chain > 0 ? "FX " + std::to_string(chain) : name;
+        };
+        strips_[std::size_t(i)] = strip;
+
+        auto* cat = new MixCatClass(this);
+        cat->setGeometry(6 + 61 * i, 109 + 584 + 2, 58, 17);
+        cats_[std::size_t(i)] = cat;
+    }
+    struct Tool {
+        const char* caption;
+        Int code, left, captionX;
+    };
+    const Tool tools[] = {{"Load", 80, 19, 7}, {"Save", 81, 59, 7},  {"Copy", 82, 103, 6},
+                          {"Paste", 83, 143, 6}, {"MIDI", 84, 187, 8}, {"Init", 85, 231, 10}};
+    for (int k = 0; k < 6; ++k) {
+        auto* b = new QvrBut(this);
+        b->setGeometry(int(tools[k].left), 15, 36, 14);
+        b->Initialize(tools[k].caption, tools[k].code, QColor(0x46, 0x46, 0x46), QColor(0x20, 0x20, 0x20),
+                      QColor(0xFF, 0xC2, 0x00), QColor(0x73, 0x73, 0x73), QColor(0, 0, 0), 0);
+        b->leftOffset = tools[k].captionX;
+        b->QvrButAct = [this](Int code, Int x, Int y) { ToolB_QvrButAct(code, x, y); };
+        tools_[std::size_t(k + 2)] = b;
+    }
+    auto function = [this](const char* caption, int left) {
+        auto* b = new Button_Class(this);
+        b->Caption = caption;
+        b->FontSize = 10;
+        b->TextColor = QColor(0xFF, 0xFF, 0xFF);
+        b->RC = 21;
+        b->GC = 32;
+        b->BC = 33;
+        b->Style = 100;
+        b->setGeometry(left, 13, 64, 20);
+        return b;
+    };
+    fx_ = function("EFFECT", 297);
+    fx_->Click = [this] { CommandMenuEffect(); };
+    cn_ = function("CONTROLS", 363);
+    cn_->Click = [this] { ButCN_Click(); };
+    pbar_ = new PBarClass(this);
+    pbar_->setGeometry(507, 19, 137, 6);
+    pbar_->Multip = 2;
+    pbar_->hide();
+}
+
+MixerMtnClass::~MixerMtnClass() = default;
+
+MixComp* MixerMtnClass::ChnV(Int i) const { return i >= 0 && i < 16 ? strips_[std::size_t(i)] : nullptr; }
+ChanButClass* MixerMtnClass::ChanBut(Int i) const { return i >= 0 && i < 16 ? headers_[std::size_t(i)] : nullptr; }
+QvrBut* MixerMtnClass::ToolB(Int i) const { return i >= 2 && i <= 7 ? tools_[std::size_t(i)] : nullptr; }
+QWidget* MixerMtnClass::ButCH(Int i) const { return i >= 0 && i < 16 ? numbers_[std::size_t(i)] : nullptr; }
+MixCatClass* MixerMtnClass::MixCat(Int i) const { return i >= 0 && i < 16 ? cats_[std::size_t(i)] : nullptr; }
+
+// ---- showing values --------------------------------------------------------------------------
+
+void MixerMtnClass::xMIX_Parameter(Int channel, Int parameter, Int value, bool send)
+{
+    MixComp* s = ChnV(channel);
+    if (!s)
+        return;
+    const int k = MI::controlOf(parameter);
+    if (k >= 0)
+        s->ValueChanged_Hesta(k, value);
+    else if (parameter == MI::kSendType1)
+        s->dbt[4] = value;
+    else if (parameter == MI::kSendType2)
+        s->dbt[8] = value;
+    if (send)
+        putCommon(channel, parameter, value);
+}
+
+void MixerMtnClass::UpChannel(Int channel)
+{
+    MtnProgClass* e = editBuffer(channel);
+    MixComp* s = ChnV(channel);
+    if (!e || !s)
+        return;
+    ChanBut(channel)->SetCaptions(D::CUR_Prg[std::size_t(channel)], e->ProgramName());
+    MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+    s->dbt[4] = e->CMN_E[MI::kSendType1];
+    s->dbt[8] = e->CMN_E[MI::kSendType2];
+    D::Zuv_MODE[std::size_t(channel)] = e->Zuvon;
+    s->Par_mValue.fill(999);
+    for (Int p : {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187})
+        xMIX_Parameter(channel, p, e->CMN_E[std::size_t(p)], false);
+}
+
+void MixerMtnClass::SetPrgChannel(Int channel, Int id)
+{
+    if (!ChanBut(channel))
+        return;
+    ChanBut(channel)->SetCaptions(id, storedName(id));
+    if (MtnProgClass* e = editBuffer(channel))
+        MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+}
+
+void MixerMtnClass::UpdateVolp()
+{
+    for (Int i = 0; i < 16; ++i) {
+        const Int id = D::CUR_Prg[std::size_t(i)];
+        ChanBut(i)->SetCaptions(id, storedName(id));
+        const Int cat = D::MtnOBJ && id >= 0 && id < MtnClass::kSlots ? D::MtnOBJ->Program[id].CatM() : 0;
+        MixCat(i)->SetCatCap(categoryName(cat));
+    }
+}
+
+void MixerMtnClass::showStatus(const std::string& text, Int received, bool running)
+{
+    status_ = text;
+    pbar_->setVisible(running);
+    pbar_->Reset();
+    // Eight pixels a channel, as one unbroken bar.
+    for (Int k = 1; k <= received * 4; ++k)
+        pbar_->SetValue(k);
+    update(QRect(440, 26, 180, 18));
+}
+
+// ---- strip actions ---------------------------------------------------------------------------
+
+void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
+{
+    const int p = int(s.Param);
+    if (p < 0 || p >= MixComp::kControls)
+        return;
+    const Int k = s.Par_kIndex[std::size_t(p)];
+    const Int channel = s.ChanNo;
+    switch (s.CallType) {
+    case MixComp::kDragged: {
+        Int v = s.chValue[std::size_t(p)];
+        // A send level keeps to the limit its send type gives the channel (100 or 120).
+        if (p == 4)
+            v = std::min(v, New_ProgramModule::PRG_COM_MAX_86[std::size_t(channel)]);
+        if (p == 8)
+            v = std::min(v, New_ProgramModule::PRG_COM_MAX_87[std::size_t(channel)]);
+        if (v != s.Par_Value[std::size_t(p)])
+            putCommon(channel, k, v);
+        break;
+    }
+    case MixComp::kToggled: putCommon(channel, k, s.Par_mValue[std::size_t(p)]); break;
+    case MixComp::kChainClicked: {
+        const Int mode = p == 1 ? 503 : p == 3 ? 501 : p == 7 ? 502 : 0;
+        if (mode == 0)
+            return;
+        auto& h = ProgramPageHooks::hooks();
+        if (!h.FXSelect_ShowMe) {
+            showProblem("FX chain", "The FX chain selector is not available.");
+            return;
+        }
+        h.FXSelect_ShowMe(mode, channel, 0, s.Par_Value[std::size_t(p)]);
+        break;
+    }
+    default: break;
+    }
+}
+
+void MixerMtnClass::ChanBut_showPRBanks(Int channel)
+{
+    if (setLoadON)
+        setLoadON();
+    ProgSelect::instance().ShowMe("CMix", channel, 0);
+}
+
+void MixerMtnClass::ChanBut_showEdit(Int channel)
+{
+    if (setLoadON)
+        setLoadON();
+    MainWindowSeam::selectChannel(channel);
+    if (!TMAIN_Module::open("edit-program"))
+        showProblem("Program editor", "The program editor is not available.");
+}
+
+void MixerMtnClass::ButCH_MouseDown(Int channel)
+{
+    bDown = true;
+    if (QWidget* w = ButCH(channel))
+        w->update();
+}
+
+void MixerMtnClass::ButCH_MouseUp(Int channel)
+{
+    MainWindowSeam::selectChannel(channel);
+    bDown = false;
+    if (QWidget* w = ButCH(channel))
+        w->update();
+}
+
+void MixerMtnClass::Paint_ButCH(Int i, QPainter& g) const
+{
+    const bool down = bDown;
+    g.fillRect(0, 0, 59, 15, QColor(0x24, 0x24, 0x24));
+    g.setPen(down ? QColor(0x5B, 0x5B, 0x5B) : QColor(0, 0, 0));
+    g.drawLine(1, 13, 57, 13);
+    g.drawLine(57, 1, 57, 13);
+    g.setPen(down ? QColor(0, 0, 0) : QColor(0x5B, 0x5B, 0x5B));
+    g.drawLine(1, 0, 59, 0);
+    g.drawLine(0, 0, 0, 14);
+    QFont f("Arial");
+    f.setPixelSize(12);
+    g.setFont(f);
+    g.setPen(down ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xF0, 0xF0, 0xF0));
+    const int x = (i < 9 ? 26 : 23) + (down ? 1 : 0);
+    g.drawText(QPoint(x, down ? 10 : 11), QString::number(i + 1) + ".");
+}
+
+// ---- images and blocks -----------------------------------------------------------------------
+
+MI::Channel MixerMtnClass::channelState(Int channel) const
+{
+    MI::Channel c;
+    MixComp* s = ChnV(channel);
+    if (!s)
+        return c;
+    c.program = D::CUR_Prg[std::size_t(channel)];
+    c.organ = D::Zuv_MODE[std::size_t(channel)];
+    c.sendType1 = s->dbt[4];
+    c.sendType2 = s->dbt[8];
+    for (int k = 0; k < MI::kControls; ++k)
+        c.values[std::size_t(k)] = s->Par_Value[std::size_t(k)];
+    // The send levels as the edit buffer holds them (the whole range, not what a knob shows).
+    if (MtnProgClass* e = editBuffer(channel)) {
+        c.values[4] = std::clamp<Int>(e->CMN_E[86], 0, MI::rangeOf(4).max);
+        c.values[8] = std::clamp<Int>(e->CMN_E[87], 0, MI::rangeOf(8).max);
+    }
+    return c;
+}
+
+std::string MixerMtnClass::ChannelGet(Int channel) const { return MI::channelImage(int(channel), channelState(channel)); }
+
+std::string MixerMtnClass::PackMixer(Int blockNumber) const
+{
+    MI::Mixer m;
+    for (Int ch = 0; ch < 16; ++ch)
+        m[std::size_t(ch)] = channelState(ch);
+    return MI::packMixer(blockNumber, m);
+}
+
+void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
+{
+    MixComp* s = ChnV(channel);
+    // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent.
+    if (!s || c.program < 1)
+        return;
+    s->Par_mValue.fill(999);
+    if (Win_Manage_Module::Mtn_Mode == 0)
+        Master_Module::COM_ChangeProgram(channel, c.program);
+    else if (QvrVirPRGCont* zone = New_SetupModule::MLT_ZONE.at(93))
+        zone->PutValue(0, channel, c.program);
+    D::CUR_Prg[std::size_t(channel)] = c.program;
+    D::Zuv_MODE[std::size_t(channel)] = c.organ;
+    xMIX_Parameter(channel, MI::kSendType1, c.sendType1, true);
+    xMIX_Parameter(channel, MI::kSendType2, c.sendType2, true);
+    for (int k = 0; k < MI::kControls; ++k)
+        xMIX_Parameter(channel, s->Par_kIndex[std::size_t(k)], c.values[std::size_t(k)], true);
+    ChanBut(channel)->SetCaptions(c.program, storedName(c.program));
+}
+
+bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error)
+{
+    if (!ChnV(channel))
+        return false;
+    auto c = MI::readChannelImage(image, error);
+    if (!c)
+        return false;
+    applyChannel(channel, *c);
+    return true;
+}
+
+bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error)
+{
+    auto m = MI::readMixer(text, blockNumber, error);
+    if (!m)
+        return false;
+    for (Int ch = 0; ch < 16; ++ch)
+        applyChannel(ch, (*m)[std::size_t(ch)]);
+    return true;
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void MixerMtnClass::ToolB_QvrButAct(Int code, Int x, Int y)
+{
+    switch (code) {
+    case 80:
+        if (loadRequested)
+            loadRequested();
+        break;
+    case 81: CommandMenuSave(); break;
+    case 82: CommandMenuCopy(x, y); break;
+    case 83: CommandMenuPaste(x, y); break;
+    case 84: CommandMenuDump(x, y); break;
+    case 85: CommandMenuInit(x, y); break;
+    case 86: CommandMenuEffect(); break;
+    case 87:
+        if (setLoadON)
+            setLoadON();
+        break;
+    case 88: CommandMenuControls(x, y); break;
+    default: break;
+    }
+}
+
+void MixerMtnClass::CommandMenuCopy(Int x, Int y)
+{
+    MenuTree::Node menu;
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Copy Channel " + std::to_string(n) + "  " + ChanBut(n - 1)->nCaption, n));
+    menu.add(separator());
+    menu.add(MenuTree::Node::leaf("Copy All Channels ", 17));
+    const QPoint at = menuPoint(x, y);
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (!tag)
+        return;
+    if (*tag == 17)
+        Mix_Module::COPY_MIXER = PackMixer(0);
+    else if (*tag >= 1 && *tag <= 16)
+        Mix_Module::COPY_MIXER_CH = ChannelGet(*tag - 1);
+}
+
+void MixerMtnClass::CommandMenuPaste(Int x, Int y)
+{
+    MenuTree::Node menu;
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Paste to Channel " + std::to_string(n), n));
+    menu.add(separator());
+    menu.add(MenuTree::Node::leaf("Paste to All Channels ", 17));
+    const QPoint at = menuPoint(x, y);
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (!tag)
+        return;
+    std::string why;
+    if (*tag == 17) {
+        if (Mix_Module::COPY_MIXER.empty()) {
+            showProblem("Paste", "No mixer has been copied yet: use \"Copy All Channels\" first.");
+            return;
+        }
+        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why))
+            showProblem("Paste", "The copied mixer cannot be pasted: " + why + ".");
+    } else if (*tag >= 1 && *tag <= 16) {
+        if (Mix_Module::COPY_MIXER_CH.empty()) {
+            showProblem("Paste", "No channel has been copied yet: use \"Copy Channel\" first.");
+            return;
+        }
+        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why))
+            showProblem("Paste", "The copied channel cannot be pasted: " + why + ".");
+    }
+}
+
+void MixerMtnClass::CommandMenuDump(Int x, Int y)
+{
+    // Sending the mixer's settings as a transfer is not offered: the strips send each change at
+    // once, so the menu holds only what works.
+    MenuTree::Node menu;
+    menu.add(MenuTree::Node::leaf("Receive All Channels", 1));
+    const QPoint at = menuPoint(x, y);
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (tag && *tag == 1)
+        Mix_Module::Start_Request_Mixer();
+}
+
+void MixerMtnClass::CommandMenuInit(Int x, Int y)
+{
+    MenuTree::Node menu;
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Initialize Channel " + std::to_string(n), n));
+    menu.add(separator());
+    menu.add(MenuTree::Node::leaf("Initialize All Channels ", 17));
+    const QPoint at = menuPoint(x, y);
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (!tag)
+        return;
+    if (*tag == 17) {
+        for (Int ch = 0; ch < 16; ++ch)
+            initChannel(ch);
+    } else if (*tag >= 1 && *tag <= 16) {
+        initChannel(*tag - 1);
+    }
+}
+
+void MixerMtnClass::initChannel(Int channel)
+{
+    MixComp* s = ChnV(channel);
+    if (!s)
+        return;
+    for (int k : {4, 8, 12, 11})
+        s->Par_Value[std::size_t(k)] = 0;
+    for (int k : {4, 8, 12, 11})
+        putCommon(channel, s->Par_kIndex[std::size_t(k)], 0);
+}
+
+void MixerMtnClass::CommandMenuSave()
+{
+    if (saveRequested)
+        saveRequested(PackMixer(0));
+}
+
+void MixerMtnClass::CommandMenuEffect()
+{
+    if (setLoadON)
+        setLoadON();
+    if (!TMAIN_Module::open("aux-fx"))
+        showProblem("Master FX", "The Master FX window is not available.");
+}
+
+void MixerMtnClass::openControls(Int channel)
+{
+    MainWindowSeam::selectChannel(channel);
+    if (setLoadON)
+        setLoadON();
+    if (!TMAIN_Module::open("controls"))
+        showProblem("Controllers", "The Controllers window is not available.");
+}
+
+void MixerMtnClass::CommandMenuControls(Int x, Int y)
+{
+    MenuTree::Node menu;
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Channel " + std::to_string(n), n));
+    const QPoint at = menuPoint(x, y);
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (tag && *tag >= 1 && *tag <= 16)
+        openControls(*tag - 1);
+}
+
+void MixerMtnClass::ButCN_Click()
+{
+    MenuTree::Node menu;
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Channel " + std::to_string(n), n));
+    const QPoint at = cn_->mapToGlobal(QPoint(0, cn_->height()));
+    const auto tag = PopupMenu::choose(menu, at.x(), at.y());
+    if (tag && *tag >= 1 && *tag <= 16)
+        openControls(*tag - 1);
+}
+
+void MixerMtnClass::showProblem(const std::string& title, const std::string& text)
+{
+    platform::messageBox(title + ": " + text);
+}
+
+// ---- painting --------------------------------------------------------------------------------
+
+void MixerMtnClass::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
+    const QImage& logo = Migration_Module::talmlogo_M;
+    if (!logo.isNull())
+        p.drawImage(QPoint(660, 10), logo);
+    p.setPen(QColor(0x5B, 0x5B, 0x5B));
+    static constexpr int tops[4] = {65, 83, 101, 123};
+    for (int k = 0; k < 16; ++k)
+        p.drawLine(6 + 61 * k, tops[k % 4], 6 + 61 * k, 122);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x77, 0x77, 0x77));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(8.5, 7.5, 270, 30), 4, 4);
+    p.drawRoundedRect(QRectF(288.5, 7.5, 150, 30), 4, 4);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (!status_.empty()) {
+        QFont f("Arial");
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.setPen(QColor(0xFF, 0xC2, 0x00));
+        p.drawText(QRect(450, 28, 240, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The channel mixer panel: sixteen columns (channel number button, header, strip and category
+// label) under a toolbar ("Load", "Save", "Copy", "Paste", "MIDI", "Init"), "EFFECT" and
+// "CONTROLS", and a progress line for the receive of all channels.
+//
+// Every value the panel changes goes through the program-common control of its parameter
+// (New_ProgramModule::QVRCOM(p)->PutValue), so the edit buffer of the channel takes it, the
+// instrument is told and every view follows; the strip shows it when it comes back through
+// xMIX_Parameter. Mixer blocks and channel images (model/MixerImage.h) are checked whole before
+// anything of them is applied.
+#include "model/MixerImage.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Button_Class;
+class ChanButClass;
+class MixCatClass;
+class MixComp;
+class PBarClass;
+class QvrBut;
+
+class MixerMtnClass : public QWidget {
+public:
+    using Int = int64_t;
+    explicit MixerMtnClass(QWidget* parent = nullptr);
+    ~MixerMtnClass() override;
+
+    // ---- controls (nullptr for an index a set does not have) ----
+    MixComp* ChnV(Int i) const;
+    ChanButClass* ChanBut(Int i) const;
+    QvrBut* ToolB(Int i) const;
+    QWidget* ButCH(Int i) const;
+    MixCatClass* MixCat(Int i) const;
+    PBarClass* pbAR() const { return pbar_; }
+    Button_Class* ButFX() const { return fx_; }
+    Button_Class* ButCN() const { return cn_; }
+    bool bDown = false;
+
+    // ---- what the window provides ----
+    // Sets the window's LoadON (another window or a dialog opened from the mixer is in front).
+    std::function<void()> setLoadON;
+    // The window's Load command (asks for a mixer file and applies it).
+    std::function<void()> loadRequested;
+    // The window's Save command (asks where and writes the mixer block).
+    std::function<void(const std::string& block)> saveRequested;
+
+    // ---- showing values ----
+    void xMIX_Parameter(Int channel, Int parameter, Int value, bool send);
+    void UpChannel(Int channel);
+    void SetPrgChannel(Int channel, Int id);
+    void UpdateVolp();
+    // The receive chain's progress ("" hides the line).
+    void showStatus(const std::string& text, Int received, bool running);
+    const std::string& statusText() const { return status_; }
+
+    // ---- strip actions ----
+    void ChnV_QvrMixCompAct(MixComp& strip);
+    void ChanBut_showPRBanks(Int channel);
+    void ChanBut_showEdit(Int channel);
+    void ButCH_MouseDown(Int channel);
+    void ButCH_MouseUp(Int channel);
+    void Paint_ButCH(Int i, QPainter& g) const;
+
+    // ---- images and blocks ----
+    MixerImage::Channel channelState(Int channel) const;
+    std::string ChannelGet(Int channel) const;
+    // Applies a channel image; false (nothing changed, *error says why) for an image refused.
+    bool ChannelSet(Int channel, const std::string& image, bool send, std::string* error = nullptr);
+    std::string PackMixer(Int blockNumber) const;
+    // Applies a mixer block found in the text; false (nothing changed) when it is refused.
+    bool LoadMix(const std::string& text, Int blockNumber, std::string* error = nullptr);
+
+    // ---- commands ----
+    void ToolB_QvrButAct(Int code, Int x, Int y);
+    void CommandMenuCopy(Int x, Int y);
+    void CommandMenuPaste(Int x, Int y);
+    void CommandMenuDump(Int x, Int y);
+    void CommandMenuInit(Int x, Int y);
+    void CommandMenuSave();
+    void CommandMenuEffect();
+    void CommandMenuControls(Int x, Int y);
+    void ButCN_Click();
+    // Sets aux sends, gain and pan of the channel to 0.
+    void initChannel(Int channel);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void applyChannel(Int channel, const MixerImage::Channel& c);
+    void showProblem(const std::string& title, const std::string& text);
+    void openControls(Int channel);
+
+    std::array<MixComp*, 16> strips_{};
+    std::array<ChanButClass*, 16> headers_{};
+    std::array<QWidget*, 16> numbers_{};
+    std::array<MixCatClass*, 16> cats_{};
+    std::array<QvrBut*, 8> tools_{};
+    Button_Class* fx_ = nullptr;
+    Button_Class* cn_ = nullptr;
+    PBarClass* pbar_ = nullptr;
+    std::string status_;
+};

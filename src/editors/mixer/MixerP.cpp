@@ -1,0 +1,193 @@
+#include "editors/mixer/MixerP.h"
+
+#include "editors/shell/Openers.h"
+#include "files/DocumentTypes.h"
+#include "files/MixerFile.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Mix_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MixerViews.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace D = Declaration_Module;
+
+MixerP::MixerP()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Channel Mixer");
+    setMinimumSize(64, 64);
+    setMaximumSize(1126, 740);
+    resize(984, 740);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x0A, 0x0A, 0x0A));
+    setPalette(pal);
+    mix_ = new MixerMtnClass(this);
+    mix_->setGeometry(0, 0, 1126, 740);
+    mix_->setLoadON = [this] { LoadON = true; };
+    mix_->loadRequested = [this] { LoadMIXER(); };
+    mix_->saveRequested = [this](const std::string& block) { SaveMIXER(block); };
+    attachWindow(this, {.openCount = &D::MixerP_Win});
+    LoadON = false;
+    D::MixerP_Win = 1;
+    auto& v = MixerViews::views();
+    v.parameter = [this](Int ch, Int p, Int value) { mix_->xMIX_Parameter(ch, p, value, false); };
+    v.volumePan = [this] { mix_->UpdateVolp(); };
+    v.programSelected = [this](Int ch, Int id) { mix_->SetPrgChannel(ch, id); };
+    v.programEditorActivated = [this] { DISREC = true; };
+    Mix_Module::progressChanged = [this](const Mix_Module::Progress& p) {
+        std::string text;
+        if (!p.problem.empty())
+            text = p.problem;
+        else if (p.running)
+            text = "Receiving channel " + std::to_string(p.received + 1) + " of 16...";
+        mix_->showStatus(text, p.received, p.running);
+    };
+}
+
+MixerP::~MixerP()
+{
+    // A mixer opened again before this one went keeps what it installed.
+    if (exists() && existing() != this)
+        return;
+    MixerViews::views() = {};
+    Mix_Module::progressChanged = nullptr;
+    D::MixerP_Win = 0;
+}
+
+void MixerP::showMe()
+{
+    const bool opening = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (opening) {
+        // The activation that follows the opening is this one: activation arrives late (or not
+        // at all) on some platforms, so the window does not wait for it.
+        openedAt_.start();
+        Event_Activate();
+    }
+}
+
+void MixerP::Event_Activate()
+{
+    if (LoadON) {
+        setFocus();
+        LoadON = false;
+        return;
+    }
+    DumpReq_Module::ASK_MASTER_VOLP();
+    if (DISREC) {
+        DISREC = false;
+        return;
+    }
+    Mix_Module::Start_Request_Mixer();
+    setFocus();
+}
+
+bool MixerP::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        // The opening has run the activation already.
+        if (openedAt_.isValid() && openedAt_.elapsed() < 1000) {
+            openedAt_.invalidate();
+        } else {
+            openedAt_.invalidate();
+            Event_Activate();
+        }
+    }
+    return QWidget::event(e);
+}
+
+void MixerP::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: e->ignore(); return;
+    default: break;
+    }
+    const std::string text = e->text().toStdString();
+    if (!text.empty() && Win_Manage_Module::PlayNoteON) {
+        Win_Manage_Module::PlayNoteON(text);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void MixerP::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x12, 0x22, 0x2B));
+}
+
+void MixerP::closeEvent(QCloseEvent* e)
+{
+    D::MixerP_Win = 0;
+    MixerViews::views() = {};
+    Mix_Module::progressChanged = nullptr;
+    // On its way out (deleted later): the next opening makes a fresh window with a fresh panel.
+    forgetInstance();
+    QWidget::closeEvent(e);
+}
+
+void MixerP::mixerUpChannel(Int channel) { mix_->UpChannel(channel); }
+
+void MixerP::LoadMIXER()
+{
+    LoadON = true;
+    const DocumentType& type = FileTypes_Vor::F_BelmarMixerLibrary();
+    platform::FileDialogRequest request;
+    request.save = false;
+    request.title = "Load " + type.name;
+    request.typeName = type.name;
+    request.extension = type.extension;
+    const auto path = platform::chooseFile(request);
+    if (path) {
+        const auto file = MixerFile::read(*path);
+        std::string why = file.error;
+        if (file.bytes && file.bytes->empty())
+            why = "The file is empty.";
+        else if (file.bytes && !mix_->LoadMix(*file.bytes, 0, &why))
+            why = "The file is not a mixer file that can be loaded: " + why + ". Nothing was changed.";
+        else if (file.bytes)
+            why.clear();
+        if (!why.empty())
+            platform::messageBox(why);
+    }
+    LoadON = false;
+}
+
+void MixerP::SaveMIXER(const std::string& block)
+{
+    LoadON = true;
+    const DocumentType& type = FileTypes_Vor::F_BelmarMixerLibrary();
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Save " + type.name + " As...";
+    request.typeName = type.name;
+    request.extension = type.extension;
+    request.suggestedName = "Mixer" + type.extension;
+    if (const auto path = platform::chooseFile(request))
+        MixerFile::write(*path, block);
+    LoadON = false;
+}
+
+void MixerP::open() { instance().showMe(); }
+
+void MixerP::install()
+{
+    TMAIN_Module::setOpener("mixer", [](Int, Int) { MixerP::open(); });
+    TMAIN_Module::setOpener("mixer-receive", [](Int, Int) { Mix_Module::Start_Request_Mixer(); });
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The "Channel Mixer" window: the mixer panel, its receive of all channels on activation, the
+// mixer library file's Load and Save, and the computer-keyboard piano for keys it does not use.
+// While it is open, Declaration_Module::MixerP_Win is 1 and the editor's changes reach the panel
+// (model/MixerViews.h, ProgramViews::mixerUpChannel).
+#include "editors/mixer/MixerMtnClass.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
+#include "platform/SingleWindow.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+class MixerP : public QWidget, public SingleWindow<MixerP>, public ProgramViews {
+    friend class SingleWindow<MixerP>;
+
+public:
+    ~MixerP() override;
+
+    MixerMtnClass& Mix() { return *mix_; }
+    bool DISREC = false;
+    bool LoadON = false;
+
+    void showMe();
+    // Runs each time the window becomes the front window (and once as it opens).
+    void Event_Activate();
+    // Asks for a mixer library file and applies it; says what is wrong with a file refused.
+    void LoadMIXER();
+    // Asks where and writes the mixer block as a mixer library file.
+    void SaveMIXER(const std::string& block);
+
+    // ProgramViews: a channel's program-common part was displayed.
+    void mixerUpChannel(Int channel) override;
+
+    // Installs the openers "mixer" and "mixer-receive" and the windows' activation flag.
+    static void install();
+    // Opens the window (making it when needed) and brings it to the front.
+    static void open();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    MixerP();
+    MixerMtnClass* mix_ = nullptr;
+    ViewRegistration<ProgramViews> views_{this};
+    QElapsedTimer openedAt_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The channel mixer's receive chain and clipboards. The chain asks the instrument for the
+// program-common part of the sixteen channels' edit buffers one after the other: each request
+// goes out when the reply for the channel asked has been stored, so a reply for another channel
+// (asked by another part of the editor) never moves it on. A channel that does not answer in
+// kTimeoutMs is asked again kRetries times, then the chain stops and says so; off line it says
+// so at once and sends nothing. The clipboards live for the run (not in the mixer window).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Mix_Module {
+
+using Int = int64_t;
+
+inline constexpr int kTimeoutMs = 1500;
+inline constexpr int kRetries = 2;
+
+// Starts (or restarts) the chain at channel 0.
+void Start_Request_Mixer();
+// The receive dispatcher stored the program-common part of a channel's edit buffer.
+void commonPartStored(Int channel);
+// Stops the chain (the editor resets; tests).
+void stop();
+bool receiving();
+// The channel whose reply the chain waits for (-1 when it is not running).
+Int waitingFor();
+// What the time-out does (the chain's timer calls it; tests step it).
+void timedOut();
+
+// The chain's progress: channels received so far (0..16), whether it still runs, and a problem
+// to show ("" while all is well).
+struct Progress {
+    Int received = 0;
+    bool running = false;
+    std::string problem;
+};
+Progress progress();
+// Told of every change of progress (the mixer window, while open).
+extern std::function<void(const Progress&)> progressChanged;
+
+// A whole mixer block and one channel image, each empty until its first copy.
+extern std::string COPY_MIXER;
+extern std::string COPY_MIXER_CH;
+
+} // namespace Mix_Module

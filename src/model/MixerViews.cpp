@@ -1,0 +1,41 @@
+#include "model/MixerViews.h"
+
+#include "model/Declaration_Module.h"
+
+namespace MixerViews {
+
+Views& views()
+{
+    static Views v;
+    return v;
+}
+
+namespace {
+bool open() { return Declaration_Module::MixerP_Win > 0; }
+} // namespace
+
+void parameter(Int channel, Int p, Int value)
+{
+    if (open() && views().parameter)
+        views().parameter(channel, p, value);
+}
+
+void volumePan()
+{
+    if (open() && views().volumePan)
+        views().volumePan();
+}
+
+void programSelected(Int channel, Int id)
+{
+    if (open() && views().programSelected)
+        views().programSelected(channel, id);
+}
+
+void programEditorActivated()
+{
+    if (open() && views().programEditorActivated)
+        views().programEditorActivated();
+}
+
+} // namespace MixerViews

@@ -1,0 +1,143 @@
+// The channel mixer's strip and header on their own, with real mouse events: knob frames, fader
+// geometry, value texts and the level meter as the strip draws them; strict hit tests, the drag
+// report and its clamping, the toggles and the chain box click; the header's name split and its
+// two click areas.
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
+#include "support/HostDriver.h"
+#include "ControlEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Int = int64_t;
+
+struct Report {
+    Int kind, control, value;
+};
+
+struct Strip : ::testing::Test {
+    Strip()
+    {
+        s.QvrMixCompAct = [this](MixComp& m) {
+            const auto c = std::size_t(m.Param);
+            reports.push_back({m.CallType, m.Param, m.CallType == MixComp::kDragged ? m.chValue[c] : m.Par_mValue[c]});
+            // The container applies a drag, and the value comes back.
+            if (m.CallType == MixComp::kDragged)
+                m.ValueChanged_Hesta(int(m.Param), m.chValue[c]);
+        };
+        s.show();
+    }
+    MixComp s;
+    std::vector<Report> reports;
+};
+
+TEST_F(Strip, KnobFramesFaderGeometryAndValueTextsFollowTheirRules)
+{
+    // Send knob 0..120, pan knob -64..64.
+    EXPECT_EQ(s.GetValueK(11, -64), 0);
+    EXPECT_EQ(s.GetValueK(11, 0), 27);
+    EXPECT_EQ(s.GetValueK(11, 64), 54);
+    EXPECT_EQ(s.GetValueK(4, 0), 0);
+    EXPECT_EQ(s.GetValueK(4, 120), 54);
+    // Fader -96..24 over 142 pixels.
+    EXPECT_EQ(s.thumbOffset(24), 1);
+    EXPECT_EQ(s.thumbOffset(-96), 143);
+    EXPECT_EQ(s.GetValueV(415), 24);
+    EXPECT_EQ(s.GetValueV(558), -96);
+    EXPECT_EQ(s.valueText(12, -12), "-12 dB");
+    EXPECT_EQ(s.valueText(4, 50), "50 %");
+    EXPECT_EQ(s.valueText(11, -64), "-64");
+    EXPECT_EQ(MixComp::litLeds(-91), 0);
+    EXPECT_EQ(MixComp::litLeds(-90), 1);
+    EXPECT_EQ(MixComp::litLeds(-84), 2);
+    EXPECT_EQ(MixComp::litLeds(0), 9);
+    EXPECT_EQ(MixComp::litLeds(24), 11);
+}
+
+TEST_F(Strip, ADeliveryIsClampedAndTheSameValueTwiceDrawsOnce)
+{
+    s.ValueChanged_Hesta(11, 90);
+    EXPECT_EQ(s.Par_Value[11], 64);
+    s.Par_mValue[12] = 999;
+    s.ValueChanged_Hesta(12, -12);
+    EXPECT_EQ(s.Caption[12], "-12 dB");
+    s.Caption[12] = "x";
+    s.ValueChanged_Hesta(12, -12); // equal to the value applied: nothing happens
+    EXPECT_EQ(s.Caption[12], "x");
+}
+
+TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
+{
+    s.Par_mValue[4] = 999;
+    s.ValueChanged_Hesta(4, 50);
+    testsupport::HostDriver drive(s);
+    drive.press(s.control(4), 20, 30);
+    drive.drag(s.control(4), 25, 20); // 10 up, 5 right
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().kind, MixComp::kDragged);
+    EXPECT_EQ(reports.back().value, 65);
+    drive.drag(s.control(4), 20, -100);
+    EXPECT_EQ(reports.back().value, 120);
+    const auto n = reports.size();
+    drive.drag(s.control(4), 20, -140);
+    EXPECT_EQ(reports.size(), n);
+    drive.release(s.control(4), 20, -140);
+}
+
+TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
+{
+    testsupport::HostDriver drive(s);
+    drive.click(s.control(6), 5, 5);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, MixComp::kToggled);
+    EXPECT_EQ(reports[0].value, 1);
+    drive.click(s.control(6), 5, 5);
+    EXPECT_EQ(reports[1].value, 0);
+    drive.click(s.control(3), 10, 6);
+    EXPECT_EQ(reports.back().kind, MixComp::kChainClicked);
+    EXPECT_EQ(reports.back().control, 3);
+    // A press on a chain box released over another control reports nothing.
+    const auto n = reports.size();
+    drive.press(s.control(1), 10, 6);
+    drive.release(s.control(11), 10, 10);
+    EXPECT_EQ(reports.size(), n);
+    // Border lines miss (strict bounds); controls 2, 5, 9 lie outside the strip.
+    EXPECT_EQ(s.controlAt(QPoint(36, 5)), nullptr);
+    for (int c : {2, 5, 9})
+        EXPECT_LT(s.control(c).Left, 0);
+}
+
+TEST(MixerHeader, NamesSplitByTheirRulesAndTheTwoAreasRaiseTheirEvents)
+{
+    ChanButClass h;
+    h.show();
+    h.SetCaptions(12, "  Bass  ");
+    EXPECT_EQ(h.nCaption, "Bass");
+    EXPECT_EQ(h.xCaptionT, "Bass");
+    EXPECT_TRUE(h.xCaptionB.empty());
+    EXPECT_EQ(h.xNum, "12");
+    h.FilterText("Strings Ensemble");
+    EXPECT_EQ(h.xCaptionT, "Strings ");
+    EXPECT_EQ(h.xCaptionB, "Ensemble");
+    h.FilterText("ElectricPianoWide");
+    EXPECT_EQ(h.xCaptionT, "Electric");
+    EXPECT_EQ(h.xCaptionB, "PianoWide");
+    h.FilterText("atmospherewideness");
+    EXPECT_EQ(h.xCaptionT, "atmospherewideness");
+    EXPECT_TRUE(h.xCaptionB.empty());
+    int banks = 0, edits = 0;
+    h.showPRBanks = [&](ChanButClass&) { ++banks; };
+    h.showEdit = [&](ChanButClass&) { ++edits; };
+    ctl::click(h, 10, 30);
+    ctl::click(h, 52, 5);
+    ctl::press(h, 10, 30);
+    ctl::release(h, 80, 30); // released outside: nothing
+    EXPECT_EQ(banks, 1);
+    EXPECT_EQ(edits, 1);
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The channel mixer on the simulated instrument, driven with real events: opening it receives
+// the sixteen channels one after the other; dragging a strip's send and pan knobs and fader,
+// clicking its switches, copying and pasting a channel, initialising a channel, saving and loading
+// a mixer file each land in the channel's edit buffer and on the instrument alike; a cut or
+// hostile mixer file changes nothing and sends nothing.
+#include "../ProgramPagesBench.h"
+
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrBut.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "editors/program/ProgComm_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Mix_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/EditBufferTestImages.h"
+#include "model/Global_Module.h"
+#include "model/MasterClass.h"
+#include "model/MixerImage.h"
+#include "model/MixerViews.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+#include "../../controls/ControlEvents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace programbench;
+namespace D = Declaration_Module;
+namespace MI = MixerImage;
+
+namespace {
+
+class ChannelMixer : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        ProgComm_Module::install();
+        ProgramViews::install(nullptr);
+        New_ProgramModule::installProgramViews();
+        NRPN_Module::Reset_NRPNs();
+        Mix_Module::stop();
+        Mix_Module::COPY_MIXER.clear();
+        Mix_Module::COPY_MIXER_CH.clear();
+        connectInput();
+        for (int ch = 0; ch < 16; ++ch) {
+            platform::ByteBuffer image = editbuftest::commonImage(1, ch + 2);
+            const std::string common = editbuftest::commonPart("Prog " + std::to_string(ch + 1), image);
+            sim.dumps[{2, 0, ch, 0, 0}] = common.substr(0, common.size() - 1);
+        }
+        PopupMenu::setChooser([this](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+            menus.push_back(menu);
+            return choice;
+        });
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser(nullptr);
+        platform::setFileDialogHandler(nullptr);
+        if (MixerP::exists())
+            delete MixerP::existing();
+        Mix_Module::stop();
+        sim.transport().setInputHandler(nullptr);
+        Global_Module::offline = false;
+        Bench::TearDown();
+    }
+    void connectInput()
+    {
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+    }
+    // Opens the mixer and waits for the sixteen channels.
+    void openAndReceive()
+    {
+        MixerP::open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        testsupport::pumpFor(20);
+        sim.transport().clearSent();
+        sim.parameterMessages.clear();
+    }
+    MixerMtnClass& mix() { return MixerP::instance().Mix(); }
+    MixComp& strip(int ch) { return *mix().ChnV(ch); }
+    Int edit(int ch, int p) { return program(ch).CMN_E[std::size_t(p)]; }
+    // The instrument's last program-common value of a channel's parameter, as the messages set it.
+    std::optional<int> instrument(int ch, int p)
+    {
+        const auto a = NRPN_Module::Get_Prog_NRPN(p);
+        std::optional<int> v;
+        for (const auto& m : sim.parameterMessages)
+            if (m.channel == ch && m.msgClass == 1 && m.address1 == 0 && m.address2 == a[0] && m.address3 == a[1] &&
+                m.parameter == a[2])
+                v = m.value;
+        return v;
+    }
+    // Presses and releases a toolbar button (its command's menu answers `choice`).
+    void tool(int index)
+    {
+        QvrBut* b = mix().ToolB(index);
+        ctl::click(*b, 10, 7);
+    }
+
+    std::vector<MenuTree::Node> menus;
+    std::optional<int64_t> choice;
+};
+
+TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsThem)
+{
+    MixerP::open();
+    ASSERT_EQ(D::MixerP_Win, 1);
+    // The volume/pan section and channel 1 first; each reply brings the next request.
+    const auto& first = sim.received();
+    ASSERT_GE(first.size(), 2u);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+    int commonRequests = 0;
+    for (const auto& m : sim.received())
+        if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0)
+            ++commonRequests;
+    EXPECT_EQ(commonRequests, 16);
+    EXPECT_FALSE(Mix_Module::receiving());
+    for (int ch = 0; ch < 16; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(mix().ChanBut(ch)->nCaption, "Prog " + std::to_string(ch + 1));
+        for (int k = 0; k < MI::kControls; ++k) {
+            const auto r = MI::rangeOf(k);
+            const Int p = MI::kParameters[std::size_t(k)];
+            EXPECT_EQ(strip(ch).Par_Value[std::size_t(k)], std::clamp(edit(ch, int(p)), r.min, r.max)) << p;
+        }
+    }
+    EXPECT_TRUE(mix().statusText().empty());
+}
+
+TEST_F(ChannelMixer, TheVolumePanSectionGivesEachHeaderItsProgramNumber)
+{
+    if (!D::MtnMASTER)
+        D::MtnMASTER.create();
+    for (int ch = 0; ch < 16; ++ch)
+        sim.channelPrograms[ch] = 1000 + 7 * ch;
+    openAndReceive();
+    for (int ch = 0; ch < 16; ++ch) {
+        EXPECT_EQ(D::CUR_Prg[std::size_t(ch)], 1000 + 7 * ch) << ch;
+        EXPECT_EQ(mix().ChanBut(ch)->xNum, std::to_string(1000 + 7 * ch)) << ch;
+    }
+    // The channel image records the program the instrument plays.
+    EXPECT_EQ(MI::readChannelImage(mix().ChannelGet(2))->program, 1014);
+}
+
+TEST_F(ChannelMixer, DraggingKnobsAndFaderSendsEachStepAndTheEditBufferAndInstrumentAgree)
+{
+    openAndReceive();
+    const int ch = 3;
+    testsupport::HostDriver drive(strip(ch));
+    // Pan: ten pixels up, five right from the press point raise it by 15 (clamped at 64).
+    const Int pan = strip(ch).Par_Value[11];
+    drive.dragFromTo(strip(ch).control(11), 20, 20, 25, 10, 3);
+    const Int expected = std::clamp<Int>(pan + 15, -64, 64);
+    EXPECT_EQ(strip(ch).Par_Value[11], expected);
+    EXPECT_EQ(edit(ch, 58), expected);
+    EXPECT_EQ(instrument(ch, 58), expected);
+    // The fader: its top gives 24 dB.
+    drive.dragFromTo(strip(ch).control(12), 9, 60, 9, 7, 4);
+    EXPECT_EQ(strip(ch).Par_Value[12], 24);
+    EXPECT_EQ(edit(ch, 55), 24);
+    EXPECT_EQ(instrument(ch, 55), 24);
+    // The send knob of aux 1 to its end: no further message once the end is reached.
+    drive.dragFromTo(strip(ch).control(4), 20, 20, 20, -300, 3);
+    const Int top = New_ProgramModule::PRG_COM_MAX_86[ch];
+    EXPECT_EQ(edit(ch, 86), top);
+    EXPECT_TRUE(instrument(ch, 86));
+    const auto before = sim.parameterMessages.size();
+    drive.dragFromTo(strip(ch).control(4), 20, 20, 20, -100, 2);
+    EXPECT_EQ(sim.parameterMessages.size(), before);
+    // Other channels are untouched.
+    EXPECT_FALSE(instrument(2, 58));
+}
+
+TEST_F(ChannelMixer, ClickingTheSwitchesTogglesThemAndAReleaseElsewhereDoesNothing)
+{
+    openAndReceive();
+    const int ch = 5;
+    testsupport::HostDriver drive(strip(ch));
+    for (int k : {0, 6, 10}) {
+        SCOPED_TRACE(k);
+        const Int p = MI::kParameters[std::size_t(k)];
+        const Int v = strip(ch).Par_Value[std::size_t(k)];
+        drive.click(strip(ch).control(k), 5, 5);
+        EXPECT_EQ(strip(ch).Par_Value[std::size_t(k)], v == 0 ? 1 : 0);
+        EXPECT_EQ(edit(ch, int(p)), v == 0 ? 1 : 0);
+        EXPECT_FALSE(sim.transport().sent().empty()); // a message, or the common part as a dump
+        sim.transport().clearSent();
+    }
+    // A press on the LED released on the pan knob is cancelled.
+    const auto before = sim.parameterMessages.size();
+    const Int led = strip(ch).Par_Value[0];
+    drive.press(strip(ch).control(0), 5, 5);
+    drive.release(strip(ch).control(11), 20, 20);
+    EXPECT_EQ(strip(ch).Par_Value[0], led);
+    EXPECT_EQ(sim.parameterMessages.size(), before);
+}
+
+TEST_F(ChannelMixer, APressedButtonAndTheLitMeterSurviveAFullRepaint)
+{
+    openAndReceive();
+    MixComp& s = strip(2);
+    testsupport::HostDriver drive(s);
+    drive.dragFromTo(s.control(12), 9, 60, 9, 7, 3); // 24 dB: eleven LEDs lit
+    drive.press(s.control(6), 5, 5);
+    s.repaintAll();
+    const QImage& buffer = s.backBuffer();
+    // The top LED of the meter (x 41..46, y 408 + 15 + 6) is lit green, the PRE/POST face dark.
+    const QColor led = buffer.pixelColor(43, 408 + 15 + 10);
+    EXPECT_GT(led.green(), 120);
+    EXPECT_LT(buffer.pixelColor(12, 168).lightness(), 40);
+    drive.release(s.control(6), 5, 5);
+}
+
+TEST_F(ChannelMixer, CopyAChannelAndPasteItToAnotherSendsItThereAndLeavesTheSourceAlone)
+{
+    openAndReceive();
+    // Copy Channel 3.
+    choice = 3;
+    tool(4);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].children.size(), 18u);
+    EXPECT_EQ(menus[0].children[2].caption, "Copy Channel 3  Prog 3");
+    ASSERT_EQ(Mix_Module::COPY_MIXER_CH.size(), MI::kImageSize);
+    D::CUR_Prg[2] = 300;
+    Mix_Module::COPY_MIXER_CH = mix().ChannelGet(2);
+    // Paste to Channel 9: the program select and the fifteen values, in order.
+    choice = 9;
+    const auto source = mix().channelState(2);
+    tool(5);
+    EXPECT_EQ(sim.programChanges.back(), std::make_pair(8, 300));
+    for (int k = 0; k < MI::kControls; ++k) {
+        const Int p = MI::kParameters[std::size_t(k)];
+        EXPECT_EQ(edit(8, int(p)), source.values[std::size_t(k)]) << p;
+        EXPECT_FALSE(instrument(2, int(p))) << p;
+    }
+    EXPECT_EQ(mix().channelState(8).values, source.values);
+}
+
+TEST_F(ChannelMixer, InitialisingAChannelZeroesItsSendsGainAndPanOnly)
+{
+    openAndReceive();
+    choice = 3;
+    const Int globals = edit(2, 100);
+    tool(7);
+    for (int p : {86, 87, 55, 58}) {
+        EXPECT_EQ(edit(2, p), 0) << p;
+        EXPECT_TRUE(instrument(2, p)) << p;
+    }
+    EXPECT_EQ(edit(2, 100), globals);
+    EXPECT_EQ(sim.parameterMessages.size(), 4u);
+}
+
+TEST_F(ChannelMixer, SavedThenLoadedMixerFileRestoresEveryChannelAndHostileFilesChangeNothing)
+{
+    openAndReceive();
+    for (int ch = 0; ch < 16; ++ch)
+        D::CUR_Prg[std::size_t(ch)] = 100 + ch;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("mix.vorlan_mix").toStdString();
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        EXPECT_EQ(r.extension, ".vorlan_mix");
+        return path;
+    });
+    tool(3);
+    const auto saved = platform::readWholeFile(path);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), MI::kBlockSize);
+    EXPECT_EQ(saved->substr(0, 15), "<MtnMixerCh0000");
+
+    // Hostile files: cut after eight channels, a program ID beyond the store, no end marker, huge.
+    std::string cut = saved->substr(0, 15 + 800);
+    std::string badId = *saved;
+    badId[15 + 300 + 6] = char(0x40); // channel 4: ID 16384 + ...
+    std::string noEnd = *saved;
+    noEnd[1615] = 'x';
+    std::string huge(MI::kMaxTextSize + 10, 'a');
+    huge.replace(100, saved->size(), *saved);
+    for (const std::string* bad : {&cut, &badId, &noEnd, &huge}) {
+        ASSERT_TRUE(platform::writeWholeFile(path, *bad));
+        sim.transport().clearSent();
+        testsupport::shownMessages().clear();
+        const auto before = program(3).CMN_E;
+        tool(2);
+        EXPECT_TRUE(sim.transport().sent().empty());
+        EXPECT_EQ(program(3).CMN_E, before);
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    }
+
+    // The saved file, loaded: every channel's select and values, sent in channel order.
+    ASSERT_TRUE(platform::writeWholeFile(path, *saved));
+    sim.programChanges.clear();
+    sim.parameterMessages.clear();
+    testsupport::shownMessages().clear();
+    tool(2);
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    ASSERT_EQ(sim.programChanges.size(), 16u);
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(sim.programChanges[std::size_t(ch)], std::make_pair(ch, 100 + ch));
+    EXPECT_FALSE(MixerP::instance().LoadON);
+}
+
+TEST_F(ChannelMixer, TheChannelImageKeepsTheWholeSendRangeAndOneSignedByteRule)
+{
+    openAndReceive();
+    program(4).CMN_E[86] = 110;
+    mix().xMIX_Parameter(4, 86, 110, false);
+    EXPECT_EQ(strip(4).Par_Value[4], 110);
+    mix().xMIX_Parameter(4, 58, -64, false);
+    mix().xMIX_Parameter(4, 55, -96, false);
+    D::CUR_Prg[4] = 8191;
+    const std::string image = mix().ChannelGet(4);
+    EXPECT_EQ(uint8_t(image[17]), 110);
+    EXPECT_EQ(uint8_t(image[25]), 192);
+    EXPECT_EQ(uint8_t(image[26]), 160);
+    EXPECT_EQ(uint8_t(image[6]), 31);
+    EXPECT_EQ(uint8_t(image[7]), 255);
+    const auto back = MI::readChannelImage(image);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->values[11], -64);
+    EXPECT_EQ(back->values[12], -96);
+    EXPECT_EQ(back->values[4], 110);
+}
+
+TEST_F(ChannelMixer, AProgramIdOfZeroSelectsNothingAndSendsNothing)
+{
+    openAndReceive();
+    MI::Channel c;
+    c.values[11] = 20;
+    const std::string image = MI::channelImage(6, c);
+    ASSERT_TRUE(mix().ChannelSet(6, image, true));
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_TRUE(sim.programChanges.empty());
+}
+
+TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherChannels)
+{
+    sim.setSilent(true);
+    MixerP::open();
+    ASSERT_TRUE(Mix_Module::receiving());
+    EXPECT_EQ(Mix_Module::waitingFor(), 0);
+    // A reply for another channel (asked elsewhere) does not move it on.
+    Mix_Module::commonPartStored(5);
+    EXPECT_EQ(Mix_Module::waitingFor(), 0);
+    sim.transport().clearSent();
+    for (int i = 0; i < Mix_Module::kRetries; ++i)
+        Mix_Module::timedOut();
+    EXPECT_EQ(sim.transport().sent().size(), std::size_t(Mix_Module::kRetries));
+    Mix_Module::timedOut();
+    EXPECT_FALSE(Mix_Module::receiving());
+    EXPECT_NE(mix().statusText().find("did not answer for channel 1"), std::string::npos);
+    // Off line it says so at once and asks nothing.
+    Global_Module::offline = true;
+    sim.transport().clearSent();
+    Mix_Module::Start_Request_Mixer();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_NE(mix().statusText().find("Off line"), std::string::npos);
+}
+
+TEST_F(ChannelMixer, ComingBackFromTheProgramEditorOrADialogAsksOnlyWhatItShould)
+{
+    openAndReceive();
+    // From the program-common or organ window: the volume/pan section only.
+    MixerViews::programEditorActivated();
+    MixerP::instance().Event_Activate();
+    ASSERT_EQ(sim.transport().sent().size(), 1u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 4);
+    EXPECT_FALSE(Mix_Module::receiving());
+    // After a window or dialog the mixer opened: nothing at all.
+    sim.transport().clearSent();
+    MixerP::instance().LoadON = true;
+    MixerP::instance().Event_Activate();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // Otherwise every channel again.
+    MixerP::instance().Event_Activate();
+    EXPECT_TRUE(Mix_Module::receiving());
+}
+
+TEST_F(ChannelMixer, EscapeClosesTheWindowAndLaterEditsNoLongerReachIt)
+{
+    openAndReceive();
+    ctl::key(MixerP::instance(), Qt::Key_Escape);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(D::MixerP_Win, 0);
+    EXPECT_FALSE(MixerP::isOpen());
+    // An edit of the common page still goes to the instrument.
+    New_ProgramModule::QVRCOM(58)->PutValue(3, 0, 7);
+    EXPECT_EQ(instrument(3, 58), 7);
+}
+
+} // namespace

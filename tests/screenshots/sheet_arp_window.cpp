@@ -5,6 +5,8 @@
 
 #include "app/mainwin/MainFunctions.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpLib.h"
+#include "editors/arp/ArpPanel.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -40,6 +42,14 @@ platform::ByteBuffer block(int mode, int velocity, int durationMode, int shiftMo
     b.setByte(41, mode < 0 ? 255 : mode);
     b.setUInt16(44, 5);
     b.setByte(51, 8);
+    // A walking line: notes up and down, accented first beats, mixed lengths.
+    constexpr int kNotes[8] = {0, 7, 12, 7, 3, -5, 10, -12};
+    for (int s = 0; s < 8; ++s) {
+        b.setByte(std::size_t(52 + s), kNotes[s] & 0xFF);
+        b.setByte(std::size_t(58 + 8 + s), s % 4 == 0 ? 120 : 70 + 5 * s);
+        b.setByte(std::size_t(64 + 16 + s), 20 + 10 * s);
+        b.setByte(std::size_t(74 + 24 + s), s % 2 == 0 ? 4 : 8);
+    }
     return b;
 }
 
@@ -65,6 +75,15 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
             return;
         w->Arrange_Arp_Prg(editor.sim().arpBlocks[kChannel]);
         out.saveWidget(s.file, *w);
+        if (s.mode == 0 && s.velocity == 5) {
+            // The copy window beside it, opened by "Copy From".
+            ArpLib::open();
+            testsupport::pumpFor(50);
+            if (ArpLib* lib = ArpLib::existing()) {
+                out.saveWidget("arp-copy-window.png", *lib);
+                lib->close();
+            }
+        }
         w->close();
         testsupport::pumpFor(20);
     }

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -19,7 +22,23 @@ const QColor kText(245, 245, 245);
 
 Int toInt(double v) { return static_cast<Int>(v); }
 
-QFont cellFont(float scale) { return CanvasSupport::arial(std::max<Int>(1, toInt(11 * scale))); }
+// The cells' font and its widths, made once per scale: every cell paints a value text.
+struct CellFont {
+    float scale = -1;
+    QFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+};
+const CellFont& cellFont(float scale)
+{
+    static CellFont f;
+    if (f.scale != scale || !f.metrics) {
+        f.scale = scale;
+        f.font = CanvasSupport::arial(std::max<Int>(1, toInt(11 * scale)));
+        f.metrics = std::make_unique<QFontMetricsF>(f.font);
+    }
+    return f;
+}
+double cellTextWidth(const CellFont& f, const std::string& text) { return f.metrics->horizontalAdvance(QString::fromStdString(text)); }
 
 } // namespace
 
@@ -508,10 +527,10 @@ void SeqClass::drawHead(Int step, bool refresh)
     const Int x = getLeft() + step * SpaceH;
     const QRect r(int(x + 1), int(Tops[2]), int(SpaceH - 2), int(Tops[3] - Tops[2]));
     g.fillRect(r, kBackground);
-    const QFont f = cellFont(ScaleX);
+    const CellFont& f = cellFont(ScaleX);
     const std::string text = std::to_string(step + 1);
-    const Int w = toInt(CanvasSupport::textWidth(f, text) * ScaleX);
-    g.setFont(f);
+    const Int w = toInt(cellTextWidth(f, text) * ScaleX);
+    g.setFont(f.font);
     g.setPen(kText);
     g.drawText(QPointF(double(x) + double(SpaceH - w) / 2, double(Tops[2]) + 11.0 * ScaleX), QString::fromStdString(text));
     if (refresh)
@@ -550,9 +569,9 @@ void SeqClass::drawCell(Int row, Int step, bool refresh)
         p.setPen(QColor(140, 140, 140));
         p.drawRect(strip.adjusted(0, 0, -1, -1));
     }
-    const QFont f = cellFont(ScaleX);
-    const Int w = toInt(CanvasSupport::textWidth(f, text) * ScaleX);
-    p.setFont(f);
+    const CellFont& f = cellFont(ScaleX);
+    const Int w = toInt(cellTextWidth(f, text) * ScaleX);
+    p.setFont(f.font);
     p.setPen(kText);
     p.drawText(QPointF(double(SpaceH - w) / 2, double(t) + 11.0 * ScaleX), QString::fromStdString(text));
 
@@ -613,7 +632,8 @@ void SeqClass::PaintBUFF()
     if (!Activated || BUFF.isNull())
         return;
     Int running = 0;
-    for (Int s = Step_Left; s < NumOfSteps && s < kSteps; ++s) {
+    // Columns past the right edge would fall outside the buffer: they are left out.
+    for (Int s = Step_Left; s < NumOfSteps && s < kSteps && running < width(); ++s) {
         drawHead(s, false);
         drawColumn(s, false);
         running += SpaceH;

@@ -225,6 +225,7 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
         break;
     case 0:
         keyZone(true);
+        placeLimitOption(false);
         show({6, 5, 16}, true);
         show({10}, false);
         show({7}, true);
@@ -247,12 +248,28 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
         keyZone(true);
         show({6, 5, 16, 7, 10}, true);
         tempo();
+        placeLimitOption(true);
         show({8}, true);
         show({1, 11, 12, 13, 14, 15, 19, 21, 20, 2, 3, 4}, false);
         break;
     default: return;
     }
     repaintAll();
+}
+
+void ArpPanel::placeLimitOption(bool stepMode)
+{
+    // A program's "Limit Option" sits under "Fraction", below the short panel of the step mode:
+    // there it moves up beside "Latch" so it stays in sight.
+    QvrVirPRGCont* c = control(8);
+    if (!c || ModeX != Arp_Module::kProgram)
+        return;
+    const Int left = stepMode ? 236 : 460, top = stepMode ? 62 : 118;
+    if (c->Left == left && c->Top == top)
+        return;
+    Par_SetVisibleS(8, false);
+    c->Left = left;
+    c->Top = top;
 }
 
 void ArpPanel::Changed_StepNumber() { TimerReqArp.start(); }

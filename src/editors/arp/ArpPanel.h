@@ -68,6 +68,7 @@ protected:
 
 private:
     void showModeMenu();
+    void placeLimitOption(bool stepMode);
     void presetWheel(QWheelEvent* e);
     void setTitle(const char* text);
     bool zoneModePress_ = false;

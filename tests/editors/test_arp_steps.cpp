@@ -14,6 +14,7 @@
 #include "controls/ZoneKeyClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
@@ -276,4 +277,31 @@ TEST_F(ArpSteps, ReceiveAsksAtOnce)
     ctl::click(*panel().ButRQ, 20, 10);
     EXPECT_EQ(requests(), 1);
     EXPECT_TRUE(panel().ButCOPY->isVisible());
+}
+
+TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)
+{
+    ZoneKeyClass& bar = *panel().ParKZ;
+    controltest::click(&bar, QPoint(150, 8));
+    NoteCatch* nc = NoteCatch::existing();
+    ASSERT_NE(nc, nullptr);
+    EXPECT_EQ(nc->TypeX, "P432");
+    EXPECT_EQ(nc->Lindex, 3);
+    EXPECT_EQ(nc->ValueL, 36);
+    EXPECT_EQ(nc->ValueH, 96);
+    nc->ValueL = 48;
+    nc->ValueH = 72;
+    nc->CloseMe();
+    nc->close();
+    QApplication::processEvents();
+    const auto& v = Arp_Module::values(Arp_Module::kProgram, 3);
+    EXPECT_EQ(v[6], 48);
+    EXPECT_EQ(v[5], 72);
+    EXPECT_EQ(bar.mValueL, 48);
+    EXPECT_EQ(bar.mValueR, 72);
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 0);
+    EXPECT_EQ(sim.parameterMessages[1].parameter, 1);
+    EXPECT_EQ(program(3).DAT_ARP.byte(4), 48);
+    EXPECT_EQ(sim.arpBlocks[3].byte(5), 72);
 }

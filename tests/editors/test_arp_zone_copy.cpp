@@ -12,6 +12,8 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpLib.h"
 #include "editors/arp/ArpPanel.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/setup/SetupWin.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
@@ -40,27 +42,11 @@ namespace {
 
 constexpr int kSteps = 6;
 
-// A zone whose arpeggiator runs the step sequencer with 6 steps: notes 60 + s, velocities 90,
-// durations 40, key zone 40..90, sync type 1.
+// A zone whose arpeggiator runs the step sequencer with 6 steps.
 multitest::Zone stepZone(int channel)
 {
     multitest::Zone z = multitest::makeZone(channel, std::vector<bool>(28, true), std::vector<bool>(46, true));
-    const std::size_t a = std::size_t(z.arp), n = kSteps;
-    z.b.insert(z.b.begin() + std::ptrdiff_t(a + 71), 4 * n, 0);
-    z.b[a + 42] = 1;
-    z.b[a + 52] = n;
-    z.b[a + 58 + n] = n;
-    z.b[a + 64 + 2 * n] = n;
-    z.b[a + 74 + 3 * n] = n;
-    for (std::size_t s = 0; s < n; ++s) {
-        z.b[a + 53 + s] = uint8_t(60 + s);
-        z.b[a + 59 + n + s] = 90;
-        z.b[a + 65 + 2 * n + s] = 40;
-    }
-    z.b[a + 5] = 40;
-    z.b[a + 6] = 90;
-    z.b[a + 7] = 1;
-    z.b[a + 29] = 1;
+    multitest::setStepArp(z, kSteps);
     return z;
 }
 
@@ -140,7 +126,21 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     ASSERT_TRUE(multi().Calculate_Offsets());
     W::Mtn_Mode = 1;
     D::CUR_CHANNEL = 1;
-    ArpEdit::open(Arp_Module::kZone);
+    // The multi window's "ARP" opens the window for the current zone.
+    SetupWin::ShowMe();
+    SetupWin* setup = SetupWin::existing();
+    ASSERT_NE(setup, nullptr);
+    testsupport::pumpFor(200);
+    // Zone 2 chosen for editing, then "ARP".
+    ASSERT_NE(setup->ButZ(1), nullptr);
+    ctl::click(*setup->ButZ(1), 10, 8);
+    testsupport::pumpFor(200);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NE(setup->Butt(6), nullptr);
+    EXPECT_EQ(setup->Butt(6)->Caption, "ARP");
+    ctl::click(*setup->Butt(6), 10, 8);
+    ASSERT_TRUE(D::ArpEdit_ON);
+    EXPECT_EQ(window().DomainType, Arp_Module::kZone);
     activate();
 
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings - Zone 2"));
@@ -186,6 +186,11 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     testsupport::pumpFor(300);
     EXPECT_EQ(sim().parameterMessages.size(), before);
     EXPECT_EQ(Arp_Module::values(Arp_Module::kZone, 1)[9], 1);
+
+    // It closes with the multi window.
+    setup->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpEdit_ON);
 }
 
 TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
@@ -271,4 +276,23 @@ TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 2; }));
     EXPECT_EQ(panel().aLCD->Caption[0], "Bouncy");
     EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 12);
+
+    // A click on the display opens the preset chooser; its row puts the preset in and shows it.
+    Program_Banks_Module::MtnEDIT[0]->DAT_ARP = classicBlock(16, 1);
+    ctl::click(*panel().aLCD, 100, 10);
+    ArpSelect* chooser = ArpSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    Int row = -1;
+    for (Int r = 0; r < chooser->Grid->getRows(); ++r)
+        if (chooser->Grid->rowValue(r) == 1)
+            row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, 18);
+    controltest::click(chooser->Grid, QPoint(60, int(chooser->Grid->HeadHeight + (row - chooser->Grid->IndexTop) * 20 + 10)));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; }));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, preset.mid(20, preset.size() - 20));
+    // Closing the arpeggiator window closes the chooser with it.
+    window().close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpSelect_win);
 }

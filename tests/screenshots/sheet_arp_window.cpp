@@ -9,6 +9,8 @@
 #include "editors/arp/ArpPanel.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -86,6 +88,28 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
         }
         w->close();
         testsupport::pumpFor(20);
+    }
+    // A multi zone whose arpeggiator runs 12 steps, opened from the multi window's "ARP".
+    multitest::Zone z = multitest::makeZone(2, std::vector<bool>(28, true), std::vector<bool>(46, true));
+    multitest::setStepArp(z, 12);
+    MultiClass m;
+    m.DATA = multitest::makeImage({multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true)), z},
+                                  "Zones");
+    if (m.Calculate_Offsets() && Program_Banks_Module::MtnSET) {
+        editor.sim().objects[{11, 0}] = m.DATA;
+        Program_Banks_Module::MtnSET->DATA = m.DATA;
+        Program_Banks_Module::MtnSET->Calculate_Offsets();
+        Win_Manage_Module::Mtn_Mode = 1;
+        D::CUR_CHANNEL = 1;
+        TMAIN_Module::open("multi-arp", 713);
+        testsupport::pumpFor(150);
+        if (ArpEdit* w = ArpEdit::existing()) {
+            out.saveWidget("arp-zone.png", *w);
+            w->close();
+            testsupport::pumpFor(20);
+        }
+        Win_Manage_Module::Mtn_Mode = 0;
+        D::CUR_CHANNEL = 0;
     }
     testsupport::resetEditorState();
 });

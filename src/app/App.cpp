@@ -287,6 +287,7 @@ void App::Open_Editor()
         // The arpeggiator window, opened from the program and organ windows' "Arp".
         ArpEdit::install();
         TMAIN_Module::setOpener("program-arp", [](int64_t, int64_t) { ArpEdit::open(701); });
+        TMAIN_Module::setOpener("multi-arp", [](int64_t, int64_t) { ArpEdit::open(713); });
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.

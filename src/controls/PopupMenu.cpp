@@ -44,6 +44,10 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
             action->setData(QVariant::fromValue<qlonglong>(*child.tag));
             if (child.connected && !marker.isNull())
                 action->setIcon(marker);
+            if (child.checked) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
             continue;
         }
         QMenu* submenu = menu.addMenu(text(child.caption));

@@ -28,9 +28,10 @@ struct Waiting {
     Int channel = 0;
     std::string what; // other kinds: the object in words
     Followers followers;
+    bool own = false; // a program's or multi's save-as, which this module follows itself
 };
 
-bool ownKind(const Waiting& w) { return w.type == kProgramType || w.type == kMultiType; }
+bool ownKind(const Waiting& w) { return w.own; }
 Waiting g_waiting;
 
 platform::Timer& watchdog()
@@ -57,9 +58,9 @@ std::string keeps(const Waiting& w)
                : "The current multi and your edit are kept.";
 }
 
-void wait(Int type, Int id, Int channel)
+void wait(Int type, Int id, Int channel, bool own = true)
 {
-    g_waiting = {type, id, channel, {}, {}};
+    g_waiting = {type, id, channel, {}, {}, own};
     watchdog().setMode(platform::Timer::Mode::Single);
 }
 
@@ -91,7 +92,7 @@ void saveMultiAs(Int id, const std::string& name)
 
 void waitFor(Int dumpType, Int id, const std::string& what, Followers followers)
 {
-    wait(dumpType, id, 0);
+    wait(dumpType, id, 0, false);
     g_waiting.what = what;
     g_waiting.followers = std::move(followers);
 }

@@ -3,6 +3,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "tables/LayerValueTexts.h"
@@ -15,6 +16,8 @@
 namespace Arp_Module {
 
 std::function<void(Int, Int, Int)> editorUpdate;
+bool SeqDrawSteps = false;
+bool ArpLib_on = false;
 
 namespace {
 
@@ -58,6 +61,8 @@ MtnProgClass* programOf(Int channel)
         return nullptr;
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)].get();
 }
+
+MultiClass* multiOf() { return Program_Banks_Module::MtnSET.get(); }
 
 } // namespace
 
@@ -128,9 +133,12 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
     if (value < par.min || value > par.max || (domain != kProgram && domain != kZone))
         return false;
     values(domain, target)[static_cast<std::size_t>(p)] = value;
-    if (domain == kProgram)
+    if (domain == kProgram) {
         if (MtnProgClass* program = programOf(target))
             ArpBlock::store(program->DAT_ARP, p, value);
+    } else if (MultiClass* multi = multiOf()) {
+        multi->write_ZONE_Arp(target, p, value);
+    }
     if (editorUpdate)
         editorUpdate(domain, target, p);
     const auto a = address(domain, p);
@@ -145,7 +153,17 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
 
 bool ARP_StepChanged(Int domain, Int target, Int row, Int step, Int value)
 {
-    if (domain != kProgram || row < 0 || row > 3)
+    if (row < 0 || row > 3 || step < 0 || step >= 64)
+        return false;
+    if (domain == kZone) {
+        // Stored where the zone's segment holds the step, and sent as the zone's setting.
+        if (MultiClass* multi = multiOf())
+            multi->write_ZONE_Arp_SQ(target, row, step, value);
+        Win_Manage_Module::SetupHasChanged = true;
+        NRPN_Module::Send_NRPN_Arp(0, 5, target, 5, step, 34 + row, value);
+        return true;
+    }
+    if (domain != kProgram)
         return false;
     MtnProgClass* program = programOf(target);
     if (!program || !ArpBlock::storeStep(program->DAT_ARP, ArpBlock::Row(row), step, value))

@@ -45,10 +45,16 @@ std::string AP_DurationPattern(Int value);
 // by the open editor (the hook below) and sent. A value outside the parameter's range is
 // refused and changes nothing (false).
 bool ARP_ValueChanged(Int domain, Int target, Int p, Int value);
-// One step edit (row 0 note, 1 velocity, 2 duration, 3 beat) of a program's step pattern: stored
-// in the edit buffer's block and sent (class 1, 6, step, 34 + row). False when the block has no
-// such step (nothing stored or sent).
+// One step edit (row 0 note, 1 velocity, 2 duration, 3 beat). A program's: stored in the edit
+// buffer's block and sent (class 1, 0, 6, step, 34 + row); false when the block has no such step
+// (nothing stored or sent). A zone's: stored in the edit multi's zone segment where it holds the
+// step, and sent on channel 0 (class 5, zone, 5, step, 34 + row).
 bool ARP_StepChanged(Int domain, Int target, Int row, Int step, Int value);
+
+// The step grid's mouse mode: true while "Draw" is chosen (a drag sets every step it passes).
+extern bool SeqDrawSteps;
+// True while the arpeggiator copy window is open.
+extern bool ArpLib_on;
 
 // The open editor's repaint after a cached change (domain, target, parameter); empty when none.
 extern std::function<void(Int, Int, Int)> editorUpdate;

@@ -7,12 +7,16 @@
 #define ARP_U(Name, K)                                                                             \
     MultiClass::Int MultiClass::read_ZONE_Arp_##Name(Int z) { return get_Int(Zone_Offset_Arp[zi(z)] + K); }
 
+// The three settings whose range passes 255 are 16 bits, high byte first, ending at the offset.
+#define ARP_W(Name, K)                                                                             \
+    MultiClass::Int MultiClass::read_ZONE_Arp_##Name(Int z) { return get_uInt16(Zone_Offset_Arp[zi(z)] + K - 1); }
+
 ARP_S(KeyRangeL, 4)
 ARP_S(KeyRangeH, 5)
 ARP_S(Latch, 7)
 ARP_S(PlayOrder, 8)
-ARP_U(VelocityPattern, 11)
-ARP_U(Beats, 13)
+ARP_W(VelocityPattern, 11)
+ARP_W(Beats, 13)
 ARP_S(Duration, 15)
 ARP_S(Velocity, 18)
 ARP_S(VelocityFixed, 19)
@@ -23,8 +27,9 @@ ARP_S(ShiftMode, 26)
 ARP_S(SyncType, 28)
 ARP_S(DurationMode, 37)
 ARP_S(DurationPattern, 39)
-ARP_U(ShiftPattern, 45)
+ARP_W(ShiftPattern, 45)
 #undef ARP_S
+#undef ARP_W
 #undef ARP_U
 
 MultiClass::Int MultiClass::read_ZONE_Arp_Mode(Int z)

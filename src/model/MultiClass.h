@@ -487,6 +487,13 @@ public:
     Int read_ZONE_Arp_SQ_DUR(Int z, Int step);
     Int read_ZONE_Arp_SQ_BEAT(Int z, Int step);
     Int r_MULTI_PAR_VALUE_arp(Int zone, Int parameter);
+    // Stores an arpeggiator edit in the zone's segment (MultiArpWrite.cpp): a setting by its
+    // parameter number, a step value by row (0 note, 1 velocity, 2 duration, 3 beat). False, the
+    // image unchanged, for a parameter without a fixed field (Mode and Number Steps change the
+    // segment's length: the zone is read again from the instrument instead), a step outside the
+    // zone's pattern or a byte outside its segment.
+    bool write_ZONE_Arp(Int zone, Int parameter, Int value);
+    bool write_ZONE_Arp_SQ(Int zone, Int row, Int step, Int value);
 
     // ---- SysEx transfer -----------------------------------------------------------------------------
 

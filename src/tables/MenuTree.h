@@ -22,6 +22,7 @@ struct Node {
     std::optional<int64_t> tag;  // set on leaves only: the number the leaf returns
     bool connected = false;      // shows the connected marker (the program binds this control)
     bool disabled = false;       // a leaf shown but not choosable
+    bool checked = false;        // a leaf shown with a check mark (the mode in force)
     std::vector<Node> children;  // a submenu's entries, in order
 
     static Node leaf(std::string caption, int64_t tag);

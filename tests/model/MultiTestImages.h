@@ -85,6 +85,28 @@ inline Zone makeZone(int channel, const std::vector<bool>& controls, const std::
     return z;
 }
 
+// The zone's arpeggiator in the step-sequencer form with n steps (its block grows by 4n bytes):
+// step s plays note (60 + s), velocity 90 and duration 40; key zone 40..90, on, sync type 1.
+inline void setStepArp(Zone& z, std::size_t n)
+{
+    const std::size_t a = static_cast<std::size_t>(z.arp);
+    z.b.insert(z.b.begin() + static_cast<std::ptrdiff_t>(a + 71), 4 * n, 0);
+    z.b[a + 42] = 1;
+    z.b[a + 52] = static_cast<uint8_t>(n);
+    z.b[a + 58 + n] = static_cast<uint8_t>(n);
+    z.b[a + 64 + 2 * n] = static_cast<uint8_t>(n);
+    z.b[a + 74 + 3 * n] = static_cast<uint8_t>(n);
+    for (std::size_t s = 0; s < n; ++s) {
+        z.b[a + 53 + s] = static_cast<uint8_t>(60 + s);
+        z.b[a + 59 + n + s] = 90;
+        z.b[a + 65 + 2 * n + s] = 40;
+    }
+    z.b[a + 5] = 40;
+    z.b[a + 6] = 90;
+    z.b[a + 7] = 1;
+    z.b[a + 29] = 1;
+}
+
 // A whole image: 462 bytes of name, header, base and FX, then the zones. Version 3.12.
 inline platform::ByteBuffer makeImage(const std::vector<Zone>& zones, const std::string& name = "Test Multi")
 {

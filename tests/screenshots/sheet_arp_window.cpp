@@ -5,8 +5,12 @@
 
 #include "app/mainwin/MainFunctions.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpLib.h"
+#include "editors/arp/ArpPanel.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -40,6 +44,14 @@ platform::ByteBuffer block(int mode, int velocity, int durationMode, int shiftMo
     b.setByte(41, mode < 0 ? 255 : mode);
     b.setUInt16(44, 5);
     b.setByte(51, 8);
+    // A walking line: notes up and down, accented first beats, mixed lengths.
+    constexpr int kNotes[8] = {0, 7, 12, 7, 3, -5, 10, -12};
+    for (int s = 0; s < 8; ++s) {
+        b.setByte(std::size_t(52 + s), kNotes[s] & 0xFF);
+        b.setByte(std::size_t(58 + 8 + s), s % 4 == 0 ? 120 : 70 + 5 * s);
+        b.setByte(std::size_t(64 + 16 + s), 20 + 10 * s);
+        b.setByte(std::size_t(74 + 24 + s), s % 2 == 0 ? 4 : 8);
+    }
     return b;
 }
 
@@ -65,8 +77,39 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
             return;
         w->Arrange_Arp_Prg(editor.sim().arpBlocks[kChannel]);
         out.saveWidget(s.file, *w);
+        if (s.mode == 0 && s.velocity == 5) {
+            // The copy window beside it, opened by "Copy From".
+            ArpLib::open();
+            testsupport::pumpFor(50);
+            if (ArpLib* lib = ArpLib::existing()) {
+                out.saveWidget("arp-copy-window.png", *lib);
+                lib->close();
+            }
+        }
         w->close();
         testsupport::pumpFor(20);
+    }
+    // A multi zone whose arpeggiator runs 12 steps, opened from the multi window's "ARP".
+    multitest::Zone z = multitest::makeZone(2, std::vector<bool>(28, true), std::vector<bool>(46, true));
+    multitest::setStepArp(z, 12);
+    MultiClass m;
+    m.DATA = multitest::makeImage({multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true)), z},
+                                  "Zones");
+    if (m.Calculate_Offsets() && Program_Banks_Module::MtnSET) {
+        editor.sim().objects[{11, 0}] = m.DATA;
+        Program_Banks_Module::MtnSET->DATA = m.DATA;
+        Program_Banks_Module::MtnSET->Calculate_Offsets();
+        Win_Manage_Module::Mtn_Mode = 1;
+        D::CUR_CHANNEL = 1;
+        TMAIN_Module::open("multi-arp", 713);
+        testsupport::pumpFor(150);
+        if (ArpEdit* w = ArpEdit::existing()) {
+            out.saveWidget("arp-zone.png", *w);
+            w->close();
+            testsupport::pumpFor(20);
+        }
+        Win_Manage_Module::Mtn_Mode = 0;
+        D::CUR_CHANNEL = 0;
     }
     testsupport::resetEditorState();
 });

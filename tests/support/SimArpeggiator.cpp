@@ -1,9 +1,13 @@
 // The arpeggiator of each channel's edit program as the instrument holds it: dump requests for
-// the arpeggiator part (part 6) are answered from `arpBlocks`, and arpeggiator parameter and
-// step messages (class 1, segment 6) change it by the instrument's own layout.
+// the arpeggiator part (part 6) are answered from `arpBlocks`, an arpeggiator dump to an edit
+// buffer (part 6, mode 1) replaces the channel's block (the dump handler acknowledges it), and
+// arpeggiator parameter and step messages (class 1, segment 6) change it by the instrument's own
+// layout. A zone's arpeggiator messages (class 5 on channel 0, the zone in controller 111,
+// segment 5; a step's index in controller 113) change that zone's segment of the edit multi.
 #include "support/SimulatedInstrument.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "model/MultiClass.h"
 
 namespace testsupport {
 
@@ -61,12 +65,76 @@ void setSteps(platform::ByteBuffer& block, int n)
     block = out;
 }
 
+// An arpeggiator dump to an edit buffer: the block after its 4-byte length header.
+class ArpDumps : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() < 14 || m.compare(0, h.size(), h) != 0 || b(m, 5) != kProgramDump || b(m, 9) != kArpPart ||
+            b(m, 11) != 1 || uint8_t(m.back()) != 0xF7)
+            return false;
+        const int id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8);
+        if (id != 0 || slot > 15 || sim.refusedDumps.count({kProgramDump, 0, slot, kArpPart, b(m, 10)}))
+            return false;
+        const platform::ByteBuffer data = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(m.substr(12, m.size() - 13)));
+        if (data.size() > 4)
+            sim.arpBlocks[slot] = data.mid(4, data.size() - 4);
+        return false; // acknowledged by the dump handler
+    }
+};
+
+int stepAt(int row, int count, int s) { return 52 + 6 * row + (row == 3 ? 4 : 0) + row * count + s; }
+
+bool applyZoneArp(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end() || p.address1 < 0 || p.address1 > 15)
+        return false;
+    MultiClass m;
+    m.DATA = it->second;
+    if (!m.Calculate_Offsets() || p.address1 >= m.read_ZONE_COUNT())
+        return false;
+    const auto z = std::size_t(p.address1);
+    const int seg = int(m.Zone_Offset_Arp[z]), end = int(m.Zone_Offset[z] + m.Zone_Length[z]);
+    const int v = p.value < 0 ? p.value + 256 : p.value;
+    int at = -1;
+    bool wide = false;
+    if (p.parameter >= 34 && p.parameter <= 37) {
+        const int n = m.DATA.byte(std::size_t(seg + 51));
+        if (p.address3 >= n)
+            return false;
+        at = seg + stepAt(p.parameter - 34, n, p.address3);
+    } else if (p.address3 == 0) {
+        if (p.parameter == 19) {
+            at = seg + 28; // the sync type
+        } else {
+            for (const Place& place : kPlaces)
+                if (place.index == p.parameter) {
+                    at = seg + place.offset;
+                    wide = place.wide;
+                }
+        }
+    }
+    if (at < 0 || at >= end)
+        return false;
+    if (wide)
+        m.DATA.setUInt16(std::size_t(at - 1), unsigned(p.value));
+    else
+        m.DATA.setByte(std::size_t(at), v);
+    it->second = m.DATA;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<SimHandler> makeArpRequestHandler() { return std::make_unique<ArpRequests>(); }
+std::unique_ptr<SimHandler> makeArpDumpHandler() { return std::make_unique<ArpDumps>(); }
 
 bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
 {
+    if (p.msgClass == 5 && p.channel == 0 && p.address2 == 5)
+        return applyZoneArp(sim, p);
     if (p.msgClass != 1 || p.address1 != 0 || p.address2 != 6)
         return false;
     auto it = sim.arpBlocks.find(p.channel);

@@ -24,6 +24,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeAlgorithmEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXEditingHandler());   // likewise
+    addHandler(makeArpDumpHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeVolumePanHandler());

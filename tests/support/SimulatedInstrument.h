@@ -283,8 +283,12 @@ bool applyFMParameter(SimulatedInstrument& sim, const SimulatedInstrument::Param
 std::unique_ptr<SimHandler> makeOrganRequestHandler();
 // Dump requests for an edit program's arpeggiator part (part 6) answered from `arpBlocks`.
 std::unique_ptr<SimHandler> makeArpRequestHandler();
-// Applies an arpeggiator parameter or step message (class 1, 0, 6) to the channel's block; false
-// when it is none, the channel has no block, or the address names no setting.
+// Arpeggiator dumps to an edit buffer replace the channel's `arpBlocks` entry (before the dump
+// handler, which acknowledges them).
+std::unique_ptr<SimHandler> makeArpDumpHandler();
+// Applies an arpeggiator parameter or step message (class 1, 0, 6) to the channel's block, or a
+// zone's (class 5, channel 0, zone, 5) to that zone of the edit multi in `objects`; false when it
+// is none, there is no such block, or the address names no setting.
 bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // Applies an organ parameter message (class 3) by the instrument's own organ layout; false when
 // it is none or the address names no organ setting.

@@ -1,23 +1,35 @@
 #include "editors/arp/ArpEdit.h"
 
 #include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
+#include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SchemeButton.h"
+#include "controls/SeqClass.h"
+#include "controls/ZoneKeyClass.h"
+#include "editors/arp/ArpLib.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/select/ArpSelect.h"
 #include "editors/select/PatternSelectors.h"
+#include "editors/setup/NoteCatch.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Exceptions.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -33,13 +45,11 @@ namespace {
 using Int = ArpEdit::Int;
 
 // The page module of the arpeggiator controls: values from the cache of the control's channel or
-// zone, edits through Arp_Module, value menus listing every value with a text.
+// zone, edits through Arp_Module, value menus listing every value with a text. Every caller
+// names the channel or zone in the second routing argument.
 class ArpDomain : public controls::ParameterDomain {
 public:
-    static Int targetOf(const QvrVirPRGCont& c, Int channel, Int layer)
-    {
-        return c.DomainType == Arp_Module::kZone ? layer : channel;
-    }
+    static Int targetOf(const QvrVirPRGCont&, Int, Int layer) { return layer; }
 
     void route(QvrVirPRGCont& c, const controls::RouteCall& call) override
     {
@@ -83,9 +93,32 @@ void installDomain()
         controls::setDomain(controls::kArpeggiatorGroup, std::make_shared<ArpDomain>());
 }
 
+// The note-catch window's range, for a program's (P432) or a zone's (S432) key zone: only while
+// the window is open, and only for the channel or zone it shows.
+void catchKeyZone(Int, Int second, Int low, Int high)
+{
+    ArpEdit::ifOpen([&](ArpEdit& w) {
+        if (second != w.target())
+            return;
+        ArpPanel* p = w.ArpX();
+        if (QvrVirPRGCont* c = p->control(6))
+            c->PutValue(w.target(), w.target(), low);
+        if (QvrVirPRGCont* c = p->control(5))
+            c->PutValue(w.target(), w.target(), high);
+        p->ParKZ->Set_Zone(low, high);
+    });
+}
+
+MtnProgClass* programOf(Int channel)
+{
+    if (channel < 0 || channel >= 16)
+        return nullptr;
+    return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)].get();
+}
+
 } // namespace
 
-// ---- What the program edit buffers tell the open window ----
+// ---- What the edit buffers and the edit multi tell the open window ----
 
 class ArpEdit::Views : public ProgramViews {
 public:
@@ -101,10 +134,25 @@ private:
     ArpEdit& w_;
 };
 
+class ArpEdit::Zones : public MultiViews {
+public:
+    explicit Zones(ArpEdit& w) : w_(w) {}
+    void arpArrangeMulti(Int zone) override
+    {
+        if (w_.DomainType == Arp_Module::kZone && zone == w_.target())
+            w_.Arrange_Arp_Mlt(zone);
+    }
+
+private:
+    ArpEdit& w_;
+};
+
 void ArpEdit::install()
 {
     installDomain();
     PrgCOMM::closesWithMe(&typeid(ArpEdit), [] { ifOpen([](ArpEdit& w) { w.close(); }); });
+    NoteCatch::setTarget("P432", catchKeyZone);
+    NoteCatch::setTarget("S432", catchKeyZone);
 }
 
 void ArpEdit::open(Int domain)
@@ -127,12 +175,31 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true});
 
     panel_ = new ArpPanel(this);
-    panel_->setGeometry(6, 0, ArpPanel::kWidth, 320);
-    exit_ = controls::schemeButton(this, "OK", QRect(kWidth - 80, kHeight - 30, 52, 18), QColor(35, 35, 35), 10, 5);
+    panel_->setGeometry(6, 0, ArpPanel::kWidth, 110);
+    panel_->copyFrom = [] { ArpLib::open(); };
+    panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
+
+    grid_ = new SeqClass(this);
+    grid_->setGeometry(6, kGridTop, 776, 405);
+    grid_->hide();
+    grid_->drawSteps = [] { return Arp_Module::SeqDrawSteps; };
+    grid_->wheelStep = [](int down) { return CanvasSupport::wheelStep(CanvasSupport::kLoneControl, down); };
+    grid_->Changed_Note = [this](Int s, Int v) { stepEdited(ArpBlock::Note, s, v); };
+    grid_->Changed_Vel = [this](Int s, Int v) { stepEdited(ArpBlock::Velocity, s, v); };
+    grid_->Changed_Dur = [this](Int s, Int v) { stepEdited(ArpBlock::Duration, s, v); };
+    grid_->Changed_Beat = [this](Int s, Int v) { stepEdited(ArpBlock::Beat, s, v); };
+
+    // The OK button lies outside the visible area, as the window closes by its close box,
+    // Escape and Command-W.
+    exit_ = controls::schemeButton(this, "OK", QRect(-74, 555, 52, 18), QColor(35, 35, 35), 10, 5);
     exit_->Click = [this] { close(); };
 
     views_ = std::make_unique<Views>(*this);
+    zones_ = std::make_unique<Zones>(*this);
     programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
+    multiViews_ = std::make_unique<ViewRegistration<MultiViews>>(zones_.get());
+    presetViews_.arpPresetCaption = [this](const std::string& name) { panel_->aLCD->SetCaption(0, name, 0, 0); };
+    presetReg_ = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(&presetViews_);
     Arp_Module::editorUpdate = [](Int domain, Int target, Int p) {
         ifOpen([&](ArpEdit& w) {
             if (w.DomainType == domain && w.target() == target)
@@ -151,9 +218,19 @@ void ArpEdit::ShowMe(Int domain)
     target_ = D::CUR_CHANNEL;
     panel_->setContext(target_, target_);
     panel_->Initilize(DomainType);
-    UpdateARP();
-    if (DomainType == Arp_Module::kZone)
+    grid_->InitializeMe(1.0f, true, false, true);
+    grid_->InitializePar(DomainType);
+    ResizeMe();
+    grid_->hide();
+    panel_->resize(panel_->width(), 110);
+    if (DomainType == Arp_Module::kZone) {
+        // What the editor holds of the zone shows at once; the instrument's answer follows.
+        if (Program_Banks_Module::MtnSET && target_ < Program_Banks_Module::MtnSET->read_ZONE_COUNT())
+            Arrange_Arp_Mlt(target_);
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
+    } else {
+        UpdateARP();
+    }
     show();
 }
 
@@ -162,14 +239,50 @@ void ArpEdit::Event_Activate()
     // The first parameter message after an activation carries its whole address.
     NRPN_Module::NRPN_1 = 0;
     if (Win_Manage_Module::Mtn_Mode == 0) {
-        target_ = D::CUR_CHANNEL;
-        panel_->setContext(target_, target_);
-        if (DomainType == Arp_Module::kProgram)
+        if (DomainType == Arp_Module::kProgram && target_ != D::CUR_CHANNEL) {
+            target_ = D::CUR_CHANNEL;
+            panel_->setContext(target_, target_);
             UpdateARP();
+        }
         DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
     } else if (Win_Manage_Module::Mtn_Mode == 1) {
+        if (DomainType == Arp_Module::kZone && target_ != D::CUR_CHANNEL) {
+            target_ = D::CUR_CHANNEL;
+            panel_->setContext(target_, target_);
+            UpdateARP();
+        }
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     }
+}
+
+void ArpEdit::layoutFor(Int mode)
+{
+    if (mode == 1) {
+        panel_->resize(panel_->width(), 122 - panel_->y());
+        grid_->show();
+        grid_->raise();
+    } else {
+        grid_->hide();
+        update(grid_->geometry());
+        panel_->resize(panel_->width(), 600);
+    }
+}
+
+void ArpEdit::fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows)
+{
+    // Filling shows the steps; nothing of it goes to the instrument (it sent them).
+    arranging_ = true;
+    grid_->SetStepNum(count);
+    for (Int s = 0; s < count; ++s)
+        grid_->set_NOTE(s, rows[0][size_t(s)]);
+    for (Int s = 0; s < count; ++s)
+        grid_->set_VEL(s, rows[1][size_t(s)]);
+    for (Int s = 0; s < count; ++s)
+        grid_->set_DUR(s, rows[2][size_t(s)]);
+    for (Int s = 0; s < count; ++s)
+        grid_->set_BEAT(s, rows[3][size_t(s)]);
+    arranging_ = false;
+    grid_->update();
 }
 
 bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
@@ -186,10 +299,82 @@ bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
         if (p != 22 && (p != 10 || d.steps))
             v[static_cast<size_t>(p)] = d.values[static_cast<size_t>(p)];
     UpdateARP();
+    if (d.values[9] == 1 && !d.steps)
+        return true; // no step count in the block: the layout stays as it was
+    layoutFor(d.values[9]);
+    if (d.steps)
+        fillSteps(d.steps->count, d.steps->rows);
+    return true;
+}
+
+bool ArpEdit::Arrange_Arp_Mlt(Int zone)
+{
+    MultiClass* m = Program_Banks_Module::MtnSET.get();
+    if (!m || zone < 0 || zone >= m->read_ZONE_COUNT())
+        return false;
+    if (!m->Calculate_Offsets() && zone >= m->Zones_Measured)
+        return false;
+    auto& v = Arp_Module::values(Arp_Module::kZone, zone);
+    std::array<std::vector<Int>, 4> rows;
+    Int count = 0;
+    try {
+        for (Int p : {16, 7, 11, 21, 1, 9, 8, 3, 14, 2, 20, 15, 19, 13, 12, 4, 6, 5, 23})
+            v[size_t(p)] = m->r_MULTI_PAR_VALUE(470, zone, p);
+        if (v[9] == 1) {
+            count = m->r_MULTI_PAR_VALUE(470, zone, 10);
+            if (count > ArpBlock::kMaxSteps)
+                throw platform::FormatException("zone with " + std::to_string(count) + " steps");
+            v[10] = count;
+            for (Int s = 0; s < count; ++s) {
+                rows[0].push_back(m->read_ZONE_Arp_SQ_NOTE(zone, s));
+                rows[1].push_back(m->read_ZONE_Arp_SQ_VEL(zone, s));
+                rows[2].push_back(m->read_ZONE_Arp_SQ_DUR(zone, s));
+                rows[3].push_back(m->read_ZONE_Arp_SQ_BEAT(zone, s));
+            }
+        }
+    } catch (const std::exception& e) {
+        controls::logLine(std::string("arpeggiator: zone refused: ") + e.what());
+        return false;
+    }
+    setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(zone + 1));
+    UpdateARP();
+    layoutFor(v[9]);
+    if (v[9] == 1)
+        fillSteps(count, rows);
     return true;
 }
 
 void ArpEdit::UpdateARP() { panel_->UpdateARP(Arp_Module::values(DomainType, target_)); }
+
+void ArpEdit::ResizeMe() { grid_->ResizeMe(width(), height()); }
+
+void ArpEdit::stepEdited(Int row, Int step, Int value)
+{
+    if (arranging_)
+        return;
+    Arp_Module::ARP_StepChanged(DomainType, target_, row, step, value);
+}
+
+void ArpEdit::showStoredPreset(Int id)
+{
+    if (!D::MtnOBJ || id < 1 || id > 8191 || !D::MtnOBJ->Arp_Obj[id].OK())
+        return;
+    const ObjArpClass& preset = D::MtnOBJ->Arp_Obj[id];
+    if (preset.DATA.size() < 10)
+        return;
+    const platform::ByteBuffer data = preset.DATA.mid(20, preset.DATA.size() - 20);
+    // The instrument applies the preset whole by its number; the editor takes it whole or not
+    // at all: a program's edit buffer keeps the block, a zone is read again from the instrument.
+    if (!Arrange_Arp_Prg(data))
+        return;
+    panel_->aLCD->SetCaption(0, StoredPresets::trimmed(preset.Name()), 0, 0);
+    if (DomainType == Arp_Module::kProgram) {
+        if (MtnProgClass* program = programOf(target_))
+            program->DAT_ARP = data;
+    } else {
+        panel_->Changed_StepNumber();
+    }
+}
 
 void ArpEdit::Update_ARP_Par(Int p)
 {
@@ -197,7 +382,19 @@ void ArpEdit::Update_ARP_Par(Int p)
     const auto& v = Arp_Module::values(DomainType, target_);
     auto show = [&](Int n, bool on) { panel_->Par_SetVisibleS(n, on); };
     switch (p) {
-    case 9: UpdateARP(); break;
+    case 9:
+        UpdateARP();
+        layoutFor(v[9]);
+        break;
+    case 10:
+        if (QvrVirPRGCont* c = control(10)) {
+            arranging_ = true;
+            grid_->SetStepNum(c->mValue);
+            arranging_ = false;
+        }
+        break;
+    case 5:
+    case 6: panel_->ParKZ->Set_Zone(v[6], v[5]); break;
     case 17:
         if (DomainType == Arp_Module::kProgram)
             show(18, v[17] >= 20);
@@ -219,6 +416,7 @@ void ArpEdit::Update_ARP_Par(Int p)
             show(4, v[3] == 1);
         }
         break;
+    case 22: showStoredPreset(v[22]); break;
     default: break;
     }
 }
@@ -227,6 +425,13 @@ void ArpEdit::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     Global_Module::PaintBackground_EDIT(g, width(), height());
+}
+
+void ArpEdit::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (grid_ && grid_->SpaceH > 0)
+        ResizeMe();
 }
 
 void ArpEdit::keyPressEvent(QKeyEvent* e)
@@ -247,4 +452,13 @@ void ArpEdit::changeEvent(QEvent* e)
         setFocus();
         Event_Activate();
     }
+}
+
+void ArpEdit::closeEvent(QCloseEvent* e)
+{
+    // The copy window and the preset chooser belong to this window.
+    ArpLib::ifOpen([](ArpLib& w) { w.close(); });
+    if (D::ArpSelect_win)
+        ArpSelect::ifOpen([](ArpSelect& w) { w.close(); });
+    QWidget::closeEvent(e);
 }

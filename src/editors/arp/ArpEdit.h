@@ -1,11 +1,15 @@
 #pragma once
 // "Arp Settings": the arpeggiator of the program on the current channel (domain 701) or of the
-// current multi zone (713). Its panel holds the 23 parameter controls (group 470), laid out by
-// the arpeggiator's mode; the OK button closes it. Each activation asks the instrument for the
-// arpeggiator of the current channel's edit program; a reply arranges the panel when it is the
-// block of the channel the window shows. Edits are cached for that channel, stored in its edit
-// buffer's block and sent at once (Arp_Module).
+// current multi zone (713). The panel holds the 23 parameter controls (group 470), laid out by
+// the arpeggiator's mode; in the step-sequencer mode the step grid below it shows and edits the
+// note, velocity, duration and beat of every step. Each activation asks the instrument for the
+// arpeggiator of the current channel's edit program (program mode) or the current zone (multi
+// mode); a reply arranges the window when it is the block of the channel or zone it shows.
+// Arranging shows and sends nothing; every edit is cached for that channel or zone, stored in its
+// image (the edit buffer's block, the edit multi's zone) and sent at once.
+#include "model/MultiViews.h"
 #include "model/ProgramViews.h"
+#include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
@@ -19,16 +23,18 @@
 class ArpPanel;
 class Button_Class;
 class QvrVirPRGCont;
+class SeqClass;
 
 class ArpEdit : public QWidget, public SingleWindow<ArpEdit> {
     friend class SingleWindow<ArpEdit>;
 
 public:
     using Int = int64_t;
-    // Until the step grid lands the window holds the panel alone.
-    static constexpr int kWidth = 828, kHeight = 340;
+    static constexpr int kWidth = 828, kHeight = 700;
+    static constexpr int kGridTop = 115;
 
-    // The domain of the arpeggiator controls and the program window's closing; once at start-up.
+    // The domain of the arpeggiator controls, the note-catch targets and the program window's
+    // closing; once at start-up.
     static void install();
     // Opens (or switches) the window for domain 701 or 713 and brings it to the front.
     static void open(Int domain);
@@ -37,18 +43,21 @@ public:
     // Each activation: the address cache is reset and the arpeggiator of the current channel's
     // edit program (program mode) or the current zone (multi mode) is asked for.
     void Event_Activate();
-    // Shows a program's or preset's block for the channel the window shows. A block the reader
-    // refuses changes nothing (false).
+    // Shows a program's or preset's block. A block the reader refuses changes nothing (false).
     bool Arrange_Arp_Prg(const platform::ByteBuffer& block);
+    // Shows zone `zone` of the edit multi (0-based).
+    bool Arrange_Arp_Mlt(Int zone);
     // After parameter p changed: its control and the controls that depend on it.
     void Update_ARP_Par(Int p);
     // The mode layout of the panel by the cached Mode.
     void UpdateARP();
+    void ResizeMe();
 
     Int DomainType = 701;
     // The channel (program) or zone whose arpeggiator the window shows.
     Int target() const { return target_; }
     ArpPanel* ArpX() const { return panel_; }
+    SeqClass* ArpSeq() const { return grid_; }
     Button_Class* ExitCC() const { return exit_; }
     QvrVirPRGCont* control(Int p) const;
 
@@ -56,17 +65,31 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void changeEvent(QEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
 
 private:
     ArpEdit();
     ~ArpEdit() override;
-    void setVisibleP(Int p, bool visible);
+    // The grid shown with the steps (Mode 1) or hidden under a tall panel.
+    void layoutFor(Int mode);
+    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows);
+    void stepEdited(Int row, Int step, Int value);
+    void showStoredPreset(Int id);
 
     ArpPanel* panel_ = nullptr;
+    SeqClass* grid_ = nullptr;
     Button_Class* exit_ = nullptr;
     Int target_ = 0;
+    // While the window fills its grid from data, the grid's change events send nothing.
+    bool arranging_ = false;
 
     class Views;
+    class Zones;
     std::unique_ptr<Views> views_;
+    std::unique_ptr<Zones> zones_;
     std::unique_ptr<ViewRegistration<ProgramViews>> programViews_;
+    std::unique_ptr<ViewRegistration<MultiViews>> multiViews_;
+    StoredObjectViews::Views presetViews_;
+    std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> presetReg_;
 };

@@ -1,10 +1,27 @@
 #include "editors/arp/ArpPanel.h"
 
+#include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
+#include "controls/ControlDomains.h"
+#include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/SchemeButton.h"
+#include "controls/ZoneKeyClass.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/setup/NoteCatch.h"
+#include "midi/DumpReq_Module.h"
 #include "model/Arp_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+namespace D = Declaration_Module;
 
 namespace {
 
@@ -15,7 +32,8 @@ struct Place {
     bool bevel;
     Int slider;
 };
-// The first column, the same in both domains.
+// The first column, the same in both domains. The key zone's two controls lie left of the
+// panel: the key-zone bar shows and sets them.
 constexpr Place kFirst[] = {
     {16, 90, 2, 50, 1, 86, false, 0},    {9, 390, 2, 140, 0, 100, false, 0},
     {7, 40, 62, 184, 0, 100, false, 0},  {14, 40, 90, 184, 0, 100, true, 198},
@@ -23,10 +41,11 @@ constexpr Place kFirst[] = {
     {15, 40, 118, 248, 0, 164, false, 0}, {19, 40, 146, 184, 0, 100, false, 0},
     {20, 40, 174, 336, 2, 50, true, 198}, {21, 40, 174, 248, 0, 164, false, 0},
     {3, 40, 202, 184, 0, 100, true, 198}, {2, 40, 230, 336, 2, 50, true, 198},
-    {4, 40, 230, 248, 0, 164, false, 0},
+    {4, 40, 230, 248, 0, 164, false, 0},  {6, -815, 96, 54, 5, 50, true, 0},
+    {5, -815, 119, 54, 5, 50, true, 0},
 };
-// The second column: top in a program, top in a zone (-1 not placed). The key zone, which has
-// no keyboard picture here, is set with two value boxes under it.
+// The second column: top in a program, top in a zone (-1 not placed). The sliders are kept
+// within the panel (326 wide where the buffer would cut them at 336).
 struct Second {
     Int n, left, topProgram, topZone, width, kind, valueWidth;
     bool bevel;
@@ -36,13 +55,84 @@ constexpr Second kSecond[] = {
     {23, 460, -1, 34, 184, 0, 100, false, 0},  {17, 460, 62, -1, 326, 2, 66, true, 198},
     {18, 460, 90, -1, 326, 2, 50, true, 198},  {8, 460, 118, 62, 184, 0, 100, false, 0},
     {1, 460, 146, 90, 326, 2, 50, true, 198},  {13, 460, 174, 118, 326, 2, 50, true, 198},
-    {11, 460, 202, 146, 184, 0, 100, false, 0}, {6, 460, 258, 202, 184, 5, 50, true, 0},
-    {5, 460, 286, 230, 184, 5, 50, true, 0},
+    {11, 460, 202, 146, 184, 0, 100, false, 0},
 };
+
+constexpr const char* kTitle = "Arp Settings";
+constexpr const char* kZoneModeRefused = "The Arp Mode cannot be changed here. Select Arp Presets instead.";
+
+Button_Class* button(QWidget* parent, const char* caption, QRect at, const char* tip)
+{
+    Button_Class* b = controls::schemeButton(parent, caption, at, QColor(35, 35, 35), 10, 3);
+    b->setToolTip(QString::fromLatin1(tip));
+    return b;
+}
 
 } // namespace
 
-ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent) {}
+ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
+{
+    ParKZ = new ZoneKeyClass(this);
+    ParKZ->setGeometry(96, 31, 336, 18);
+    ParKZ->hide();
+    KeyLab = new QLabel(QStringLiteral("Key Zone:"), this);
+    KeyLab->setGeometry(40, 29, 54, 18);
+    KeyLab->setFont(CanvasSupport::arial(11));
+    KeyLab->setStyleSheet(QStringLiteral("color: #E8E8E8; background: transparent;"));
+    KeyLab->hide();
+    ParKZ->ValueChangedL = [this](Int key) {
+        if (QvrVirPRGCont* c = control(6))
+            c->PutValue(channel(), layer(), key);
+    };
+    ParKZ->ValueChangedR = [this](Int key) {
+        if (QvrVirPRGCont* c = control(5))
+            c->PutValue(channel(), layer(), key);
+    };
+    ParKZ->MoveL = [this](Int, Int) {
+        controls::QVRACT = control(6);
+        controls::ACT_READY = controls::QVRACT != nullptr;
+    };
+    ParKZ->MoveR = [this](Int, Int) {
+        controls::QVRACT = control(5);
+        controls::ACT_READY = controls::QVRACT != nullptr;
+    };
+    ParKZ->Click = [this] {
+        const std::string tag = ModeX == Arp_Module::kZone ? "S432" : "P432";
+        NoteCatch::instance().ShowMe(tag, 0, layer(), ParKZ->mValueL, ParKZ->mValueR);
+    };
+
+    aLCD = new LCDClass(this);
+    aLCD->setGeometry(150, 1, 220, 20);
+    aLCD->style = 0;
+    aLCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
+    aLCD->SetCaption(0, "Edited Arp", 0, 0);
+    aLCD->setToolTip(QStringLiteral("Choose an Arp Preset"));
+    aLCD->Click = [this](Int) {
+        if (Arp_Module::ArpLib_on && copyClose)
+            copyClose();
+        if (QvrVirPRGCont* c = control(22))
+            ArpSelect::instance().ShowArpSelect(33, c);
+    };
+    aLCD->installEventFilter(this);
+
+    ButWRITE = button(this, "Save Arp", QRect(561, -31, 60, 20), "Save ARP settings");
+    ButWRITE->hide();
+    ButCOPY = button(this, "Copy From", QRect(622, 1, 74, 20), "Copy Arp from other Programs");
+    ButMD = button(this, "Mode", QRect(696, 1, 54, 20), "Select Sequencer Step change mode");
+    ButRQ = button(this, "Receive", QRect(750, 1, 54, 20), "Receive current Arp settings");
+    ButCOPY->Click = [this] {
+        if (D::ArpSelect_win)
+            ArpSelect::ifOpen([](ArpSelect& w) { w.close(); });
+        if (copyFrom)
+            copyFrom();
+    };
+    ButMD->Click = [this] { showModeMenu(); };
+    ButRQ->Click = [this] { Request(); };
+
+    TimerReqArp.setSingleShot(true);
+    TimerReqArp.setInterval(kRequestMs);
+    QObject::connect(&TimerReqArp, &QTimer::timeout, this, [this] { Request(); });
+}
 
 ArpPanel::~ArpPanel() { releaseControls(); }
 
@@ -52,26 +142,42 @@ void ArpPanel::Initilize(Int domain)
 {
     ModeX = domain;
     releaseControls();
+    const bool zone = domain == Arp_Module::kZone;
+    // A zone has no "Copy From": the remaining buttons close up on the (hidden) "Save Arp".
+    ButCOPY->setVisible(!zone);
+    if (zone) {
+        ButMD->move(ButWRITE->x() + ButWRITE->width(), ButMD->y());
+        ButRQ->move(ButMD->x() + ButMD->width(), ButRQ->y());
+    } else {
+        ButMD->move(696, ButMD->y());
+        ButRQ->move(750, ButRQ->y());
+    }
+    ParKZ->hide();
+    KeyLab->hide();
     std::vector<QvrVirPRGCont*> list;
-    auto make = [&](Int n, Int left, Int top, Int width, Int kind, Int valueWidth, bool bevel, Int slider) {
+    auto make = [&](Int n, Int left, Int top, Int width, Int kind, Int valueWidth, bool bevel, Int slider, bool listed) {
         const auto& p = Arp_Module::parameter(n);
         auto c = std::make_unique<QvrVirPRGCont>();
         c->InitBounds(left, top, width, 24, n == 9, 1);
         const auto a = Arp_Module::address(domain, n);
         c->SetCont(n, p.caption, p.min, p.max, domain, 470, a[0], a[1], a[2], p.labelCode);
         c->InitApear(kind, valueWidth, 1, bevel, true, slider);
-        list.push_back(c.get());
+        if (listed)
+            list.push_back(c.get());
         par_[static_cast<size_t>(n)] = std::move(c);
     };
     for (auto& p : par_)
         p.reset();
     for (const Place& p : kFirst)
-        make(p.n, p.left, p.top, p.width, p.kind, p.valueWidth, p.bevel, p.slider);
+        make(p.n, p.left, p.top, p.width, p.kind, p.valueWidth, p.bevel, p.slider, true);
     for (const Second& s : kSecond) {
-        const Int top = domain == Arp_Module::kZone ? s.topZone : s.topProgram;
+        const Int top = zone ? s.topZone : s.topProgram;
         if (top >= 0)
-            make(s.n, s.left, top, s.width, s.kind, s.valueWidth, s.bevel, s.slider);
+            make(s.n, s.left, top, s.width, s.kind, s.valueWidth, s.bevel, s.slider, true);
     }
+    // The preset number: no place of its own, the preset display stands for it.
+    make(22, -1000, -1000, 10, 0, 0, false, 0, false);
+    par_[22]->Visible = false;
     setControls(list);
     repaintAll();
 }
@@ -85,7 +191,7 @@ void ArpPanel::Par_SetValueS(Int n)
 void ArpPanel::Par_SetVisibleS(Int n, bool visible)
 {
     QvrVirPRGCont* c = control(n);
-    if (!c || c->Visible == visible)
+    if (!c || n == 22 || c->Visible == visible)
         return;
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
@@ -106,11 +212,20 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
             show({18}, v[17] >= 20);
         }
     };
+    auto keyZone = [&](bool on) {
+        if (on)
+            ParKZ->Set_Zone(v[6], v[5]);
+        ParKZ->setVisible(on);
+        KeyLab->setVisible(on);
+    };
     switch (v[9]) {
     case -1:
+        keyZone(false);
         show({1, 2, 3, 4, 6, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 19, 21, 20, 23, 17, 18}, false);
         break;
     case 0:
+        keyZone(true);
+        placeLimitOption(false);
         show({6, 5, 16}, true);
         show({10}, false);
         show({7}, true);
@@ -130,8 +245,10 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
         }
         break;
     case 1:
+        keyZone(true);
         show({6, 5, 16, 7, 10}, true);
         tempo();
+        placeLimitOption(true);
         show({8}, true);
         show({1, 11, 12, 13, 14, 15, 19, 21, 20, 2, 3, 4}, false);
         break;
@@ -140,12 +257,127 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
     repaintAll();
 }
 
+void ArpPanel::placeLimitOption(bool stepMode)
+{
+    // A program's "Limit Option" sits under "Fraction", below the short panel of the step mode:
+    // there it moves up beside "Latch" so it stays in sight.
+    QvrVirPRGCont* c = control(8);
+    if (!c || ModeX != Arp_Module::kProgram)
+        return;
+    const Int left = stepMode ? 236 : 460, top = stepMode ? 62 : 118;
+    if (c->Left == left && c->Top == top)
+        return;
+    Par_SetVisibleS(8, false);
+    c->Left = left;
+    c->Top = top;
+}
+
+void ArpPanel::Changed_StepNumber() { TimerReqArp.start(); }
+
+void ArpPanel::Request()
+{
+    if (ModeX == Arp_Module::kProgram)
+        DumpReq_Module::ASK_PROGRAM_ARP(0, layer());
+    else if (ModeX == Arp_Module::kZone)
+        DumpReq_Module::ASK_SETUP_ZONE(0, layer());
+}
+
+void ArpPanel::setTitle(const char* text)
+{
+    if (QWidget* w = window(); w && w != this)
+        w->setWindowTitle(QString::fromLatin1(text));
+}
+
+void ArpPanel::showModeMenu()
+{
+    MenuTree::Node root = MenuTree::Node::submenu("");
+    MenuTree::Node slider = MenuTree::Node::leaf("Slider", 200), draw = MenuTree::Node::leaf("Draw", 500);
+    slider.checked = !Arp_Module::SeqDrawSteps;
+    draw.checked = Arp_Module::SeqDrawSteps;
+    root.add(slider);
+    root.add(draw);
+    const QPoint below = ButMD->mapToGlobal(QPoint(0, ButMD->height()));
+    const auto chosen = PopupMenu::choose(root, below.x(), below.y());
+    if (chosen && *chosen == 200)
+        Arp_Module::SeqDrawSteps = false;
+    else if (chosen && *chosen == 500)
+        Arp_Module::SeqDrawSteps = true;
+}
+
+void ArpPanel::mousePressEvent(QMouseEvent* e)
+{
+    QvrVirPRGCont* c = controlAt(e->position().toPoint());
+    Cur_Cnt = c ? c->xIndex : -1;
+    zoneModePress_ = false;
+    if (Cur_Cnt == 9 && ModeX == Arp_Module::kZone && !CanvasSupport::isContextual(e)) {
+        // A zone's mode comes with its preset: the control gets nothing.
+        zoneModePress_ = true;
+        setTitle(kZoneModeRefused);
+        e->accept();
+        return;
+    }
+    ControlHost::mousePressEvent(e);
+    // The menu of "Mode" has done its work by now; the instrument's answer lays the steps out.
+    if (Cur_Cnt == 9)
+        Changed_StepNumber();
+}
+
+void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (zoneModePress_) {
+        zoneModePress_ = false;
+        setTitle(kTitle);
+        e->accept();
+        return;
+    }
+    if (Cur_Cnt == 10)
+        Changed_StepNumber();
+    ControlHost::mouseReleaseEvent(e);
+}
+
+void ArpPanel::wheelEvent(QWheelEvent* e)
+{
+    QvrVirPRGCont* c = controlAt(e->position().toPoint());
+    const Int n = c ? c->xIndex : -1;
+    if (n == 9) {
+        e->accept(); // the wheel never changes the mode
+        return;
+    }
+    ControlHost::wheelEvent(e);
+    if (n == 10)
+        Changed_StepNumber();
+}
+
+bool ArpPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == aLCD && e->type() == QEvent::Wheel) {
+        presetWheel(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return ControlHost::eventFilter(watched, e);
+}
+
+void ArpPanel::presetWheel(QWheelEvent* e)
+{
+    e->accept();
+    QvrVirPRGCont* c = control(22);
+    const int down = CanvasSupport::wheelDown(e);
+    const Int step = CanvasSupport::wheelStep(CanvasSupport::kLoneControl, down);
+    if (!c || step == 0)
+        return;
+    const Int v = c->mValue + step;
+    if (v < c->Min || v > c->Max)
+        return;
+    // The number is sent; a preset the editor holds under it is shown at once.
+    c->PutValue(channel(), layer(), v);
+}
+
 void ArpPanel::paintOverlay(QPainter& painter)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     f.setBold(true);
     painter.setFont(f);
-    painter.setPen(QColor(0x20, 0xBE, 0xDF));
+    painter.setPen(QColor(0xF4, 0xF4, 0xF4));
     painter.drawText(40, 15, QStringLiteral("Arp"));
 }

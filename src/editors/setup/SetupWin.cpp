@@ -1,5 +1,7 @@
 #include "editors/setup/SetupWin.h"
 
+#include "editors/arp/ArpEdit.h"
+
 #include "editors/shell/Win_Manage_Windows.h"
 #include "editors/shell/WindowKeyEvent.h"
 #include "editors/shell/MainWindowSeam.h"
@@ -801,6 +803,9 @@ void SetupWin::paintEvent(QPaintEvent*)
 void SetupWin::closeEvent(QCloseEvent* e)
 {
     Mtn_MIDI_Module::Accept_Note = 0;
+    // The arpeggiator window belongs to the multi window while it is open.
+    if (D::ArpEdit_ON)
+        ArpEdit::ifOpen([](ArpEdit& w) { w.close(); });
     forgetInstance();
     QWidget::closeEvent(e);
 }

@@ -1,0 +1,134 @@
+#include "editors/arp/ArpLib.h"
+
+#include "controls/Button_Class.h"
+#include "controls/ControlLog.h"
+#include "controls/QvrGridControl.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/PendingWrite.h"
+#include "midi/Sent_Module.h"
+#include "model/Arp_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/StoredObjectLists.h"
+#include "platform/Notice.h"
+
+#include <QCloseEvent>
+
+namespace D = Declaration_Module;
+using Int = ArpLib::Int;
+
+namespace {
+constexpr Int kProgramType = 138;   // the object store's programs
+constexpr Int kProgramDump = 2;     // the dump type of an edit buffer's arpeggiator
+} // namespace
+
+ArpLib::ArpLib() : ObjectSelector(kProgramType, "All Presets:", QColor(0x32, 0x34, 0x38))
+{
+    setWindowTitle("Arp");
+    // It floats beside the arpeggiator window, which stays usable.
+    setWindowModality(Qt::NonModal);
+    setWindowFlag(Qt::Tool, true);
+    setMinimumSize(360, 428);
+    setMaximumSize(2000, 2000);
+    resize(360, 472);
+    attachWindow(this, {.openFlag = &Arp_Module::ArpLib_on, .openCount = nullptr, .closesOnModeChange = true,
+                        .frontEditorCode = 0, .editCommands = {}});
+    Grid->setGeometry(0, 22, 290, 440);
+    Grid->Initialize(40, 124, 100, 3, QColor(0x32, 0x34, 0x38));
+    Grid->SetCustomColors(9, false);
+    Grid->ColorForeCatM = QColor(0xC1, 0x61, 0x00);
+    // A contextual click chooses its row like a plain click; the list offers no object menu.
+    Grid->Pop = nullptr;
+    ButView->setGeometry(131, 2, 62, 18);
+    // The program library is the main window's; this window keeps to its list.
+    ButLib->hide();
+    ExitC->setGeometry(300, 434, 52, 18);
+    footMargin = 24;
+    GridShow_Type(kFound);
+}
+
+void ArpLib::open()
+{
+    ArpLib& w = instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+std::string ArpLib::rowCaption(Int id, Int column) const
+{
+    if (column == 2 && D::MtnOBJ && id >= 1 && id <= StoredObjectLists::kLastId)
+        return D::MtnOBJ->Program[id].get_ARP_Type();
+    return ObjectSelector::rowCaption(id, column);
+}
+
+void ArpLib::SelectObject(Int id)
+{
+    if (id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    Cur_Obj = id;
+    if (!D::MtnOBJ || D::MtnOBJ->Program[id].GET_ARP().size() < 10)
+        return; // nothing to copy
+    if (waiting_) {
+        next_ = id; // sent when the instrument has answered the copy before it
+        return;
+    }
+    send(id);
+}
+
+void ArpLib::send(Int id)
+{
+    const ObjProgramClass& source = D::MtnOBJ->Program[id];
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return;
+    const std::string what = "the arpeggiator of program " + std::to_string(id);
+    if (InstrumentPresence::refuseOffLine("Copying " + what))
+        return;
+    if (PendingWrite::waiting()) {
+        platform::notice("Another write waits for the instrument: " + what + " was not copied. Try again in a moment.");
+        return;
+    }
+    // A running arpeggiator keeps running with the copied settings.
+    const bool on = Arp_Module::values(Arp_Module::kProgram, channel)[16] == 1;
+    platform::ByteBuffer segment = source.GET_ARP();
+    if (on && segment.size() > 6)
+        segment.setByte(6, 1);
+    waiting_ = true;
+    PendingWrite::waitFor(kProgramDump, 0, what,
+                          {.confirmed =
+                               [this, channel, segment] {
+                                   confirmed(channel, segment);
+                                   answered();
+                               },
+                           .failed = [this](const std::string&) { answered(); }});
+    Sent_Module::Send_Edit_Prog_Arp(channel, source.PACK_Arp_Data(on), 1, false);
+}
+
+void ArpLib::confirmed(Int channel, const platform::ByteBuffer& segment)
+{
+    MtnProgClass* program = Program_Banks_Module::MtnEDIT[std::size_t(channel)].get();
+    if (!program)
+        return;
+    // The instrument holds the copy: the edit buffer takes it and the open window shows it.
+    program->DAT_ARP = segment;
+    program->Display_Arp();
+}
+
+void ArpLib::answered()
+{
+    waiting_ = false;
+    const Int next = next_;
+    next_ = 0;
+    if (next > 0 && isVisible())
+        SelectObject(next);
+}
+
+void ArpLib::closeEvent(QCloseEvent* e)
+{
+    next_ = 0;
+    forgetInstance();
+    ObjectSelector::closeEvent(e);
+}

@@ -1,0 +1,307 @@
+// The arpeggiator window's step grid and panel input on a program, with real mouse and wheel
+// events on the simulated instrument: a step-sequencer block shows its steps without sending
+// anything; note, velocity, duration and beat edits by drag, strip press and wheel are sent on
+// the channel, stored in the edit buffer's block and reach the instrument's copy; the draw mode
+// chosen from "Mode" sets every step passed; "Number Steps" and "Mode" ask for the block again
+// 200 ms later; the key-zone bar sends the key zone while its handle moves.
+#include "ProgramPagesBench.h"
+
+#include "controls/ControlEvents.h"
+#include "controls/Button_Class.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/SeqClass.h"
+#include "controls/ZoneKeyClass.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
+#include "editors/setup/NoteCatch.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+
+using namespace programbench;
+namespace D = Declaration_Module;
+using platform::ByteBuffer;
+
+namespace {
+
+struct ArpLabels : controls::LabelProvider {
+    std::string Let_Arp_Label(Int code, Int value) override { return Arp_Module::Let_Arp_Label(code, value); }
+};
+
+constexpr int kSteps = 8;
+
+// A step-sequencer block of 8 steps: notes 0, 2, 4 ..., velocities 100, durations 50, beats 4.
+ByteBuffer stepBlock()
+{
+    ByteBuffer b(std::size_t(ArpBlock::stepBlockSize(kSteps)));
+    b.setByte(4, 36);
+    b.setByte(5, 96);
+    b.setByte(6, 1);
+    b.setUInt16(16, 12000);
+    b.setByte(41, 1);
+    b.setByte(51, kSteps);
+    for (int s = 0; s < kSteps; ++s) {
+        b.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Note, kSteps, s)), 2 * s);
+        b.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Velocity, kSteps, s)), 100);
+        b.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Duration, kSteps, s)), 50);
+        b.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Beat, kSteps, s)), 4);
+    }
+    return b;
+}
+
+class ArpSteps : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        Arp_Module::clearValues();
+        Arp_Module::SeqDrawSteps = false;
+        ArpEdit::install();
+        controls::setLabelProvider(std::make_shared<ArpLabels>());
+        Win_Manage_Module::Mtn_Mode = 0;
+        D::CUR_CHANNEL = 3;
+        sim.arpBlocks[3] = stepBlock();
+        NRPN_Module::Reset_NRPNs();
+        ArpEdit::open(Arp_Module::kProgram);
+        ArpEdit::instance().Event_Activate();
+        // Let a late activation ask for the block before the test counts requests.
+        testsupport::pumpFor(100);
+        reply();
+        sim.transport().clearSent();
+        sim.parameterMessages.clear();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser(nullptr);
+        controls::setLabelProvider(nullptr);
+        ArpEdit::ifOpen([](ArpEdit& w) { w.close(); });
+        QApplication::processEvents();
+        Arp_Module::SeqDrawSteps = false;
+        Bench::TearDown();
+    }
+    void reply()
+    {
+        ByteBuffer data(4);
+        data.append(sim.arpBlocks[3]);
+        std::string packed = MIDI_codec_Module::Data_Pack(data).toString();
+        packed.pop_back();
+        program(3).Unpack_Arp(packed);
+    }
+    SeqClass& grid() { return *ArpEdit::instance().ArpSeq(); }
+    ArpPanel& panel() { return *ArpEdit::instance().ArpX(); }
+    // The middle of step s's column at row top + dy.
+    QPoint at(Int s, Int row, int dy) { return QPoint(int(s * 36 + 18), int(grid().Tops[size_t(row)] + dy)); }
+    int requests()
+    {
+        int n = 0;
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[8]) == 3 && uint8_t(m[9]) == 6)
+                ++n;
+        return n;
+    }
+    ArpBlock::Steps stepsOf(const ByteBuffer& b) { return *ArpBlock::decode(b).steps; }
+};
+
+} // namespace
+
+TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsNothing)
+{
+    ArpEdit& w = ArpEdit::instance();
+    EXPECT_EQ(w.height(), 700);
+    EXPECT_TRUE(grid().isVisible());
+    EXPECT_EQ(panel().height(), 122);
+    EXPECT_EQ(grid().y(), 115);
+    EXPECT_EQ(grid().width(), 22 * 36);
+    EXPECT_EQ(grid().height(), 581);
+    EXPECT_EQ(grid().NumOfSteps, kSteps);
+    EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
+    EXPECT_EQ(grid().value(SeqClass::kVel, 7), 100);
+    EXPECT_EQ(grid().value(SeqClass::kBeat, 0), 4);
+    // The same block again, and one with other steps: shown, nothing goes out.
+    ByteBuffer other = stepBlock();
+    other.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Note, kSteps, 1)), 0xF4); // -12
+    sim.arpBlocks[3] = other;
+    reply();
+    EXPECT_EQ(grid().value(SeqClass::kNote, 1), -12);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // A classic block hides the grid under a tall panel.
+    ByteBuffer classic = stepBlock();
+    classic.setByte(41, 0);
+    sim.arpBlocks[3] = classic;
+    reply();
+    EXPECT_FALSE(grid().isVisible());
+    EXPECT_EQ(panel().height(), 600);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(ArpSteps, StepEditsBySlideStripDragAndWheelAreSentAndStored)
+{
+    // Note of step 2 (4): twenty pixels up gives 14.
+    controltest::press(&grid(), at(2, SeqClass::kNote, 100));
+    controltest::drag(&grid(), at(2, SeqClass::kNote, 90));
+    controltest::drag(&grid(), at(2, SeqClass::kNote, 80));
+    controltest::release(&grid(), at(2, SeqClass::kNote, 80));
+    EXPECT_EQ(grid().value(SeqClass::kNote, 2), 14);
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    const auto m = sim.parameterMessages.back();
+    EXPECT_EQ(m.channel, 3);
+    EXPECT_EQ(m.msgClass, 1);
+    EXPECT_EQ(m.address2, 6);
+    EXPECT_EQ(m.address3, 2);
+    EXPECT_EQ(m.parameter, 34);
+    EXPECT_EQ(m.value, 14);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[0][2], 14);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[0][2], 14);
+
+    // The velocity strip sets 0 at once; no drag follows.
+    sim.parameterMessages.clear();
+    const int strip = int(grid().Tops[7] - 5);
+    controltest::press(&grid(), QPoint(5 * 36 + 10, strip));
+    controltest::drag(&grid(), QPoint(5 * 36 + 10, strip - 40));
+    controltest::release(&grid(), QPoint(5 * 36 + 10, strip - 40));
+    EXPECT_EQ(grid().value(SeqClass::kVel, 5), 0);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 35);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[1][5], 0);
+
+    // Duration follows the distance from the column's left edge; past 100 pixels it stays 100.
+    controltest::press(&grid(), at(1, SeqClass::kDur, 10));
+    controltest::drag(&grid(), QPoint(36 + 30, int(grid().Tops[8] + 10)));
+    EXPECT_EQ(grid().value(SeqClass::kDur, 1), 30);
+    controltest::drag(&grid(), QPoint(36 + 150, int(grid().Tops[8] + 10)));
+    controltest::release(&grid(), QPoint(36 + 150, int(grid().Tops[8] + 10)));
+    EXPECT_EQ(grid().value(SeqClass::kDur, 1), 100);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[2][1], 100);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[2][1], 100);
+
+    // The wheel over a beat cell steps it by one (the bench's wheel step), and the value shown
+    // is the one the instrument got.
+    sim.parameterMessages.clear();
+    controltest::hover(&grid(), at(6, SeqClass::kBeat, 10));
+    controltest::wheel(&grid(), at(6, SeqClass::kBeat, 10), true);
+    EXPECT_EQ(grid().value(SeqClass::kBeat, 6), 5);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 37);
+    EXPECT_EQ(sim.parameterMessages[0].address3, 6);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[3][6], 5);
+    // Right of the last step nothing changes.
+    sim.parameterMessages.clear();
+    controltest::press(&grid(), at(12, SeqClass::kNote, 100));
+    controltest::drag(&grid(), at(12, SeqClass::kNote, 20));
+    EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+TEST_F(ArpSteps, DrawModeFromTheModeMenuSetsEveryStepItPasses)
+{
+    std::vector<std::pair<std::string, bool>> offered;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        offered.clear();
+        for (const auto& c : root.children)
+            offered.emplace_back(c.caption, c.checked);
+        return 500;
+    });
+    ctl::click(*panel().ButMD, 20, 10);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, bool>>{{"Slider", true}, {"Draw", false}}));
+    EXPECT_TRUE(Arp_Module::SeqDrawSteps);
+    ctl::click(*panel().ButMD, 20, 10);
+    EXPECT_EQ(offered[1], std::make_pair(std::string("Draw"), true));
+
+    // Pressed on step 0 (note 0), thirty pixels up across steps 0 to 3: each takes 15.
+    controltest::press(&grid(), at(0, SeqClass::kNote, 150));
+    for (Int s = 0; s < 4; ++s)
+        controltest::drag(&grid(), at(s, SeqClass::kNote, 120));
+    controltest::release(&grid(), at(3, SeqClass::kNote, 120));
+    for (Int s = 0; s < 4; ++s) {
+        EXPECT_EQ(grid().value(SeqClass::kNote, s), 15) << s;
+        EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[0][size_t(s)], 15) << s;
+    }
+    EXPECT_EQ(grid().value(SeqClass::kNote, 4), 8);
+}
+
+TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
+{
+    testsupport::HostDriver driver(panel());
+    QvrVirPRGCont& steps = *panel().control(10);
+    ASSERT_TRUE(steps.Visible);
+    driver.hover(steps, 200, 12);
+    driver.wheel(steps, 200, 12, -1);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[10], 9);
+    EXPECT_EQ(grid().NumOfSteps, 9);
+    EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).steps->count, 9);
+    EXPECT_EQ(requests(), 0);
+    testsupport::pumpFor(300);
+    EXPECT_EQ(requests(), 1);
+
+    // A click on "Mode", whatever its menu gives, asks once more.
+    sim.transport().clearSent();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return std::nullopt; });
+    driver.click(*panel().control(9), 70, 12);
+    EXPECT_EQ(requests(), 0);
+    testsupport::pumpFor(300);
+    EXPECT_EQ(requests(), 1);
+    // The wheel over "Mode" is taken and changes nothing.
+    sim.transport().clearSent();
+    driver.hover(*panel().control(9), 70, 12);
+    driver.wheel(*panel().control(9), 70, 12, 1);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[9], 1);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+TEST_F(ArpSteps, TheKeyZoneBarSendsTheZoneWhileItsHandleMoves)
+{
+    ZoneKeyClass& bar = *panel().ParKZ;
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.mValueL, 36);
+    EXPECT_EQ(bar.mValueR, 96);
+    controltest::press(&bar, QPoint(10, 8));
+    controltest::drag(&bar, QPoint(13, 8));
+    controltest::drag(&bar, QPoint(16, 8));
+    controltest::release(&bar, QPoint(16, 8));
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 0);
+    EXPECT_EQ(sim.parameterMessages[0].value, 39);
+    EXPECT_EQ(sim.parameterMessages[1].value, 42);
+    EXPECT_EQ(program(3).DAT_ARP.byte(4), 42);
+    EXPECT_EQ(sim.arpBlocks[3].byte(4), 42);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[6], 42);
+}
+
+TEST_F(ArpSteps, ReceiveAsksAtOnce)
+{
+    ctl::click(*panel().ButRQ, 20, 10);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(panel().ButCOPY->isVisible());
+}
+
+TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)
+{
+    ZoneKeyClass& bar = *panel().ParKZ;
+    controltest::click(&bar, QPoint(150, 8));
+    NoteCatch* nc = NoteCatch::existing();
+    ASSERT_NE(nc, nullptr);
+    EXPECT_EQ(nc->TypeX, "P432");
+    EXPECT_EQ(nc->Lindex, 3);
+    EXPECT_EQ(nc->ValueL, 36);
+    EXPECT_EQ(nc->ValueH, 96);
+    nc->ValueL = 48;
+    nc->ValueH = 72;
+    nc->CloseMe();
+    nc->close();
+    QApplication::processEvents();
+    const auto& v = Arp_Module::values(Arp_Module::kProgram, 3);
+    EXPECT_EQ(v[6], 48);
+    EXPECT_EQ(v[5], 72);
+    EXPECT_EQ(bar.mValueL, 48);
+    EXPECT_EQ(bar.mValueR, 72);
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 0);
+    EXPECT_EQ(sim.parameterMessages[1].parameter, 1);
+    EXPECT_EQ(program(3).DAT_ARP.byte(4), 48);
+    EXPECT_EQ(sim.arpBlocks[3].byte(5), 72);
+}

@@ -1,0 +1,298 @@
+// The arpeggiator window on the whole editor and the simulated instrument: opened for a multi
+// zone it shows the zone's settings and steps, stores and sends the zone's edits (settings and
+// steps) and refuses a change of the zone's mode; opened for a program it copies the
+// arpeggiator of a stored program only when the instrument confirms the copy, and a stored
+// preset chosen by the wheel over the preset display is sent by number and taken whole.
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/SeqClass.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpLib.h"
+#include "editors/arp/ArpPanel.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "midi/NRPN_Module.h"
+#include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Notice.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr int kSteps = 6;
+
+// A zone whose arpeggiator runs the step sequencer with 6 steps.
+multitest::Zone stepZone(int channel)
+{
+    multitest::Zone z = multitest::makeZone(channel, std::vector<bool>(28, true), std::vector<bool>(46, true));
+    multitest::setStepArp(z, kSteps);
+    return z;
+}
+
+ByteBuffer classicBlock(int beats, int state)
+{
+    ByteBuffer b(74);
+    b.setByte(4, 36);
+    b.setByte(5, 96);
+    b.setByte(6, state);
+    b.setUInt16(12, beats);
+    b.setByte(15, 50);
+    b.setUInt16(16, 12000);
+    b.setByte(41, 0);
+    return b;
+}
+
+class ArpOnInstrument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        NRPN_Module::Reset_NRPNs();
+        W::Pref_Control[0] = 1;
+        Arp_Module::clearValues();
+    }
+    void TearDown() override
+    {
+        ArpLib::ifOpen([](ArpLib& w) { w.close(); });
+        ArpEdit::ifOpen([](ArpEdit& w) { w.close(); });
+        QApplication::processEvents();
+        W::Mtn_Mode = 0;
+        D::CUR_CHANNEL = 0;
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+    ArpEdit& window() { return ArpEdit::instance(); }
+    ArpPanel& panel() { return *window().ArpX(); }
+    void activate()
+    {
+        QEvent e(QEvent::WindowActivate);
+        QApplication::sendEvent(&window(), &e);
+        window().Event_Activate();
+        testsupport::pumpFor(300);
+    }
+    // The last message the instrument took at a full address, or nothing.
+    std::optional<int> lastAt(int channel, int cls, int a1, int a2, int a3, int index)
+    {
+        auto it = sim().parameterMemory.find({channel, cls, a1, a2, a3, index});
+        if (it == sim().parameterMemory.end())
+            return std::nullopt;
+        return it->second;
+    }
+    // The instrument's own edit multi.
+    MultiClass instrumentMulti()
+    {
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        m.Calculate_Offsets();
+        return m;
+    }
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
+{
+    MultiClass m;
+    m.DATA = multitest::makeImage({multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true)),
+                                   stepZone(2)},
+                                  "Zones");
+    ASSERT_TRUE(m.Calculate_Offsets());
+    ASSERT_EQ(m.read_ZONE_Arp_NumberSteps(1), kSteps);
+    sim().objects[{11, 0}] = m.DATA;
+    multi().DATA = m.DATA;
+    ASSERT_TRUE(multi().Calculate_Offsets());
+    W::Mtn_Mode = 1;
+    D::CUR_CHANNEL = 1;
+    // The multi window's "ARP" opens the window for the current zone.
+    SetupWin::ShowMe();
+    SetupWin* setup = SetupWin::existing();
+    ASSERT_NE(setup, nullptr);
+    testsupport::pumpFor(200);
+    // Zone 2 chosen for editing, then "ARP".
+    ASSERT_NE(setup->ButZ(1), nullptr);
+    ctl::click(*setup->ButZ(1), 10, 8);
+    testsupport::pumpFor(200);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NE(setup->Butt(6), nullptr);
+    EXPECT_EQ(setup->Butt(6)->Caption, "ARP");
+    ctl::click(*setup->Butt(6), 10, 8);
+    ASSERT_TRUE(D::ArpEdit_ON);
+    EXPECT_EQ(window().DomainType, Arp_Module::kZone);
+    activate();
+
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings - Zone 2"));
+    SeqClass& grid = *window().ArpSeq();
+    ASSERT_TRUE(grid.isVisible());
+    EXPECT_EQ(grid.NumOfSteps, kSteps);
+    EXPECT_EQ(grid.value(SeqClass::kNote, 4), 64);
+    EXPECT_EQ(grid.value(SeqClass::kDur, 5), 40);
+    EXPECT_TRUE(panel().control(23)->Visible);
+    EXPECT_EQ(panel().control(17), nullptr);
+    EXPECT_FALSE(panel().ButCOPY->isVisible());
+    EXPECT_EQ(panel().ButMD->x(), 621);
+    EXPECT_EQ(panel().ButRQ->x(), 675);
+
+    // "Latch" one step by the wheel: the zone's image keeps it, the instrument has it.
+    testsupport::HostDriver drive(panel());
+    QvrVirPRGCont& latch = *panel().control(7);
+    drive.hover(latch, 150, 12);
+    drive.wheel(latch, 150, 12, -1);
+    EXPECT_EQ(multi().read_ZONE_Arp_Latch(1), 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 5, 1, 5, 0, 3) == 1; }));
+    EXPECT_EQ(instrumentMulti().read_ZONE_Arp_Latch(1), 1);
+    EXPECT_EQ(multi().read_ZONE_Arp_Latch(0), 0) << "another zone keeps its own";
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    // A step's note dragged up: stored in the zone and sent as the zone's step.
+    controltest::press(&grid, QPoint(2 * 36 + 18, int(grid.Tops[4] + 100)));
+    controltest::drag(&grid, QPoint(2 * 36 + 18, int(grid.Tops[4] + 90)));
+    controltest::release(&grid, QPoint(2 * 36 + 18, int(grid.Tops[4] + 90)));
+    EXPECT_EQ(grid.value(SeqClass::kNote, 2), 67);
+    EXPECT_EQ(multi().read_ZONE_Arp_SQ_NOTE(1, 2), 67);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 5, 1, 5, 2, 34) == 67; }));
+    EXPECT_EQ(instrumentMulti().read_ZONE_Arp_SQ_NOTE(1, 2), 67);
+
+    // The zone's mode comes with its preset: a press says so and nothing changes or goes out.
+    const std::size_t before = sim().parameterMessages.size();
+    QvrVirPRGCont& mode = *panel().control(9);
+    drive.press(mode, 70, 12);
+    EXPECT_EQ(window().windowTitle(),
+              QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
+    drive.release(mode, 70, 12);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings"));
+    testsupport::pumpFor(300);
+    EXPECT_EQ(sim().parameterMessages.size(), before);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kZone, 1)[9], 1);
+
+    // It closes with the multi window.
+    setup->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpEdit_ON);
+}
+
+TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
+{
+    ObjProgramClass source;
+    source.CopyFrom(D::MtnOBJ->Program[1].DATA);
+    ASSERT_TRUE(source.OK());
+    const Int at = source.OF_ARP();
+    ASSERT_GE(source.GET_ARP().size(), 74u);
+    source.DATA.setUInt16(std::size_t(at + 12), 24); // beats 1/24
+    source.DATA.setByte(std::size_t(at + 6), 0);      // its own arpeggiator off
+    source.DATA.setByte(std::size_t(at + 41), 0);
+    D::MtnOBJ->Program[4100].CopyFrom(source.DATA);
+    const ByteBuffer segment = D::MtnOBJ->Program[4100].GET_ARP();
+
+    D::CUR_CHANNEL = 0;
+    sim().arpBlocks[0] = classicBlock(16, 1);
+    ArpEdit::open(Arp_Module::kProgram);
+    activate();
+    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
+
+    ctl::click(*panel().ButCOPY, 20, 10);
+    ArpLib* lib = ArpLib::existing();
+    ASSERT_NE(lib, nullptr);
+    EXPECT_TRUE(Arp_Module::ArpLib_on);
+    EXPECT_EQ(lib->rowCaption(4100, 2), "CLASSIC");
+    Int row = -1;
+    for (Int r = 0; r < lib->Grid->getRows(); ++r)
+        if (lib->Grid->rowValue(r) == 4100)
+            row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, 18) << "the row is in sight";
+    const QPoint rowAt(60, int(lib->Grid->HeadHeight + (row - lib->Grid->IndexTop) * 20 + 10));
+
+    // Refused by the instrument: the edit buffer and the window keep what they had.
+    sim().refusedDumps[{2, 0, 0, 6, 1}] = 3;
+    const ByteBuffer held = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
+    controltest::click(lib->Grid, rowAt);
+    testsupport::pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, held);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
+    EXPECT_FALSE(lib->copyWaiting());
+
+    // Taken: the running arpeggiator keeps running with the copied settings.
+    sim().refusedDumps.clear();
+    lib->Grid->setRow(-1);
+    controltest::click(lib->Grid, rowAt + QPoint(120, 0));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return Arp_Module::values(Arp_Module::kProgram, 0)[1] == 24; }));
+    ByteBuffer running = segment;
+    running.setByte(6, 1);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, running);
+    EXPECT_EQ(sim().arpBlocks[0], running);
+    EXPECT_EQ(panel().control(1)->ValueLabel, "1/24");
+    EXPECT_EQ(D::MtnOBJ->Program[4100].GET_ARP(), segment) << "the stored program is not changed";
+}
+
+TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
+{
+    ByteBuffer preset(20);
+    const std::string name = "  Bouncy";
+    for (std::size_t i = 0; i < name.size(); ++i)
+        preset.setByte(i, uint8_t(name[i]));
+    preset.append(classicBlock(12, 1));
+    D::MtnOBJ->Arp_Obj[1].CopyFrom(preset);
+
+    D::CUR_CHANNEL = 0;
+    sim().arpBlocks[0] = classicBlock(16, 1);
+    ArpEdit::open(Arp_Module::kProgram);
+    activate();
+    EXPECT_EQ(panel().aLCD->Caption[0], "Edited Arp");
+
+    const std::size_t before = sim().parameterMessages.size();
+    ctl::wheel(*panel().aLCD, 100, 10, true);
+    EXPECT_EQ(panel().aLCD->Caption[0], "Bouncy");
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 12);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, preset.mid(20, preset.size() - 20));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; }));
+    // Only the preset number went out: the instrument loads the preset itself.
+    EXPECT_EQ(sim().parameterMessages.size(), before + 1);
+
+    // No preset under the next number: the number is sent, nothing else changes.
+    ctl::wheel(*panel().aLCD, 100, 10, true);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 2; }));
+    EXPECT_EQ(panel().aLCD->Caption[0], "Bouncy");
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 12);
+
+    // A click on the display opens the preset chooser; its row puts the preset in and shows it.
+    Program_Banks_Module::MtnEDIT[0]->DAT_ARP = classicBlock(16, 1);
+    ctl::click(*panel().aLCD, 100, 10);
+    ArpSelect* chooser = ArpSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    Int row = -1;
+    for (Int r = 0; r < chooser->Grid->getRows(); ++r)
+        if (chooser->Grid->rowValue(r) == 1)
+            row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, 18);
+    controltest::click(chooser->Grid, QPoint(60, int(chooser->Grid->HeadHeight + (row - chooser->Grid->IndexTop) * 20 + 10)));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; }));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, preset.mid(20, preset.size() - 20));
+    // Closing the arpeggiator window closes the chooser with it.
+    window().close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpSelect_win);
+}

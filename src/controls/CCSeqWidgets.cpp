@@ -508,6 +508,7 @@ void SQ_ScrollClass::Paint_Me()
     auto arrow = [&](QRect r, bool pressed, int dir) {
         p.fillRect(r, pressed ? QColor(0x30, 0x30, 0x30) : QColor(0x48, 0x48, 0x48));
         p.setPen(QColor(0x28, 0x28, 0x28));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xD0, 0xD0, 0xD0));

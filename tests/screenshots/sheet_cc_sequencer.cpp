@@ -73,13 +73,13 @@ static screenshots::Sheet sheet("cc-sequencer", [](const screenshots::Output& ou
     w->Fire_Indicator(74, 100);
     out.saveWidget("cc-seq-16-steps.png", *w);
 
-    editor.sim().ccsPrograms[kChannel] = block(64, -1);
+    editor.sim().ccsPrograms[kChannel] = block(64, 2);
     w->ButRQ_Click();
     testsupport::pumpFor(150);
     w->stepScroller()->ScrollSetLeft(20);
     out.saveWidget("cc-seq-64-steps-scrolled.png", *w);
 
-    w->resize(640, 700);
+    w->resize(ccsWin::kMinWidth, 700);
     testsupport::pumpFor(50);
     out.saveWidget("cc-seq-narrow.png", *w);
     w->resize(ccsWin::kWidth, ccsWin::kHeight);

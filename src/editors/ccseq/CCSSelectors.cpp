@@ -139,7 +139,8 @@ CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", k
     attachWindow(this, {.openFlag = &CCS_Module::CCSLib_on, .openCount = nullptr, .closesOnModeChange = true,
                         .frontEditorCode = 0, .editCommands = {}});
     layOut(*this, "CC Sequencer");
-    ButLib->Click = [] {};
+    // The list has no library panel: no manager button that would do nothing.
+    ButLib->hide();
     ExitC->SetCaption("Copy");
     ExitC->Click = [this] {
         CopySelected();

@@ -304,6 +304,13 @@ TEST_F(CCSeqWindow, ScrollingMovesAllFourLanes)
     QApplication::processEvents();
     EXPECT_GE(w.lane(0)->width(), 28);
     EXPECT_GT(sc.scUnit(), 0.0f);
+    // At the narrowest the buttons, the length bar and the scroller (now in the top strip) are
+    // all in the window.
+    EXPECT_EQ(w.width(), ccsWin::kMinWidth);
+    for (QWidget* c : {static_cast<QWidget*>(w.receiveButton()), static_cast<QWidget*>(w.lengthBar()),
+                       static_cast<QWidget*>(&sc)})
+        EXPECT_LE(c->geometry().right(), w.width());
+    EXPECT_EQ(sc.y(), w.receiveButton()->y() + 2);
 }
 
 TEST_F(CCSeqWindow, OpensForAZoneInMultiMode)
@@ -451,4 +458,26 @@ TEST_F(CCSeqWindow, ClosingTakesTheSelectorAndTheLibraryAlong)
     QApplication::processEvents();
     EXPECT_FALSE(CCS_Module::ccsWin_ON);
     EXPECT_FALSE(CCS_Module::CCSSelect_win);
+}
+
+TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoadsNothing)
+{
+    storePreset(12, "Wobble", markedBlock(8));
+    ccsWin& w = openWindow();
+    const ByteBuffer kept = editorBlock();
+    w.ccsLCD_Click();
+    CCSSelect& s = CCSSelect::instance();
+    // Copy preset 12, then paste it into the empty slot 30.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(1); });
+    s.Grid->Pop(12, 1, 10, 10);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+    s.Grid->Pop(30, 1, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({174, 30}) > 0; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(sim.transferChunkSizes.size(), 1u) << "written once";
+    EXPECT_EQ((sim.transferObjects[{174, 30}].data), markedBlock(8));
+    // The channel's sequence is as it was: a paste is no load.
+    EXPECT_EQ(editorBlock(), kept);
+    for (const auto& p : sim.parameterMessages)
+        EXPECT_NE(p.address2, 11);
 }

@@ -261,6 +261,14 @@ void ccsWin::Display_Param(Int param, Int lane)
         groups_[4]->Par_SetValbyOffs(param);
         if (param == 35)
             set_CC_sync();
+        // A new step count has laid the lanes out anew: the bar and the lanes show the buffer's.
+        if (param == 27) {
+            if (CCS_Class* data = currentData())
+                length_->SetPosition(data->get_StepNo() - 1, false);
+            for (SeqCC_Class* l : lanes_)
+                l->setMemValues();
+            lanes_[0]->setSeq_Scroller();
+        }
     }
 }
 

@@ -29,6 +29,7 @@
 #include "../../controls/ControlEvents.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace programbench;
@@ -218,8 +219,12 @@ TEST_F(CCSeqWindow, LengthBarSetsTheCountAndTheLanesFollowEverywhere)
     ctl::release(bar, bar.width() - 5, 9);
     EXPECT_EQ(bar.Value, 16);
     EXPECT_EQ(data().get_StepNo(), 17);
-    for (int lane = 0; lane < 4; ++lane)
+    // The lanes show the buffer's new step: 0, as the instrument makes it.
+    for (int lane = 0; lane < 4; ++lane) {
         EXPECT_EQ(w.lane(lane)->lastStep(), 16);
+        EXPECT_EQ(w.lane(lane)->xValue().byte(16), 0);
+        EXPECT_EQ(w.lane(lane)->xValue().byte(15), lane * 10 + 15);
+    }
     // The message carries the count.
     const std::vector<int> bytes = sentBytes();
     ASSERT_GE(bytes.size(), 9u);
@@ -480,4 +485,15 @@ TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoadsNothing)
     EXPECT_EQ(editorBlock(), kept);
     for (const auto& p : sim.parameterMessages)
         EXPECT_NE(p.address2, 11);
+}
+
+TEST_F(CCSeqWindow, EscapeClosesAndSongModeAsksForNothing)
+{
+    ccsWin& w = openWindow();
+    Win_Manage_Module::Mtn_Mode = 2;
+    w.Event_Activate();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !CCS_Module::ccsWin_ON; }));
 }

@@ -60,6 +60,7 @@
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/ccseq/ccsWin.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/LayerFavourites.h"
@@ -288,6 +289,8 @@ void App::Open_Editor()
         ArpEdit::install();
         TMAIN_Module::setOpener("program-arp", [](int64_t, int64_t) { ArpEdit::open(701); });
         TMAIN_Module::setOpener("multi-arp", [](int64_t, int64_t) { ArpEdit::open(713); });
+        TMAIN_Module::setOpener("program-cc-seq", [](int64_t, int64_t) { ccsWin::open(ccsWin::kProgram); });
+        TMAIN_Module::setOpener("multi-cc-seq", [](int64_t, int64_t) { ccsWin::open(ccsWin::kZone); });
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.

@@ -2,6 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "midi/MIDI_Module.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -95,21 +96,55 @@ bool QvrCCont::EH_MouseDown(Int x, Int y, bool contextual)
     pressed_ = false;
     if (contextual)
         return false;
-    if (x < 0 || x >= width || y < 0 || y >= Height)
+    Cur_X = x;
+    Cur_Y = y;
+    const Int mode = Win_Manage_Module::Pref_Control[2];
+    if (x < knobLeft() || x > knobLeft() + 50 || (mode != 0 && mode != 1))
         return false;
+    if (mode == 0)
+        BackValue = mValue;
     pressed_ = true;
-    pressY_ = y;
-    pressValue_ = mValue;
     return true;
 }
 
-void QvrCCont::EH_MouseDrag(Int /*x*/, Int y)
+QvrCCont::Int QvrCCont::GetValueK(Int x, Int y) const
 {
-    if (!pressed_)
+    const Int c = width / 2;
+    float angle = 0.0f;
+    if (y > c) {
+        const float a = std::atan(float(x - c) / float(y - c)) * 57.295828f;
+        angle = x < c ? -a : x == c ? 0.0f : 360.0f - a;
+    } else if (y == c) {
+        angle = x < c ? 90.0f : x > c ? 270.0f : 0.0f;
+    } else {
+        const float a = std::atan(float(x - c) / float(y - c)) * 57.295828f;
+        angle = 180.0f - a;
+    }
+    angle = std::clamp(angle - 35.0f, 0.0f, 290.0f);
+    return Int(std::trunc(angle * (127.0f / 290.0f)));
+}
+
+void QvrCCont::EH_MouseDrag(Int x, Int y)
+{
+    if (!pressed_ || Cur_Y > 63)
         return;
-    const Int value = std::clamp<Int>(pressValue_ + (pressY_ - y), 0, 127);
-    if (value == mValue)
-        return;
-    mValue = value;
-    MIDI_Module::Send_CC(0xB0 + (CC_CH & 0x0F), CC_NO & 0x7F, value);
+    const Int mode = Win_Manage_Module::Pref_Control[2];
+    if (mode == 1) {
+        const Int v = std::clamp<Int>(GetValueK(x, y), 0, 127);
+        if (v == mValue || (mValue == 127 && v < 63.5) || (mValue == 0 && v > 63.5))
+            return;
+        mValue = v;
+        CEXE_ValueChanged(v);
+    } else if (mode == 0) {
+        const Int v = std::clamp<Int>(BackValue - (y - Cur_Y) + (x - Cur_X), 0, 127);
+        if (v == mValue)
+            return;
+        mValue = v;
+        CEXE_ValueChanged(v);
+    }
+}
+
+void QvrCCont::CEXE_ValueChanged(Int value)
+{
+    MIDI_Module::Send_CC(0xB0 + (CC_CH & 0x0F), CC_NO & 0x7F, value & 0x7F);
 }

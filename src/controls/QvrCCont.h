@@ -23,11 +23,20 @@ public:
     // Redraws the knob with its value and returns its picture (width x Height).
     const QImage& f_ImageX();
 
-    // Control coordinates. A plain press on the knob takes the gesture; a contextual click
-    // does nothing.
+    // Control coordinates. A plain press within the knob's 50-pixel column takes the gesture
+    // while the knob mode preference (Pref_Control[2]) is 0 "Vertical" or 1 "Circular"; a
+    // contextual click does nothing.
     bool EH_MouseDown(Int x, Int y, bool contextual = false);
-    // Upward drag raises the value, one step per pixel; each new value is sent at once.
+    // Only a press in the top 64 rows turns the knob. Vertical: one value per pixel from the
+    // value at the press, up and to the right raising it. Circular: the pointer's angle round the
+    // knob's centre (GetValueK), never jumping from one end of the travel to the other. Each new
+    // value is sent at once as a control change.
     void EH_MouseDrag(Int x, Int y);
+    // The value of the angle of (x, y) round (c, c), c = width / 2: 0 up to 35 degrees clockwise
+    // from straight down, 127 from 325 degrees on.
+    Int GetValueK(Int x, Int y) const;
+    // Sends the value as a control change on CC_CH, CC_NO (each held to a data byte).
+    void CEXE_ValueChanged(Int value);
 
     Int Left = 0, Top = 0, width = 0, Height = 0;
     bool Visible = false;
@@ -39,7 +48,8 @@ public:
 
 private:
     QImage background_;
+    Int knobLeft() const { return (width - 50) / 2; }
     bool pressed_ = false;
-    Int pressY_ = 0;
-    Int pressValue_ = 0;
+    Int Cur_X = 0, Cur_Y = 0;
+    Int BackValue = 0;
 };

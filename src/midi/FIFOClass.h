@@ -91,7 +91,8 @@ public:
     void Receive_Edit_Prog_ARP(Int channel, const std::string& data);
     void Receive_Edit_Prog_EXTRA(Int channel, const std::string& data);
     void Receive_Edit_Prog_FM(Int channel, Int layer, const std::string& data);
-    void Receive_Edit_Prog_CCS(Int channel, const std::string& data);
+    // zoneBlocks: a setup's part, the zones' blocks one after another.
+    void Receive_Edit_Prog_CCS(Int channel, const std::string& data, bool zoneBlocks = false);
     void Receive_Edit_Prog_Pad(Int channel, const std::string& data);
 
     // ---- Layer summaries and the layer algorithm ------------------------------------------

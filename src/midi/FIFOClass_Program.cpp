@@ -215,8 +215,8 @@ void FIFOClass::Receive_Edit_Prog_FM(Int channel, Int layer, const std::string& 
 {
     editBuffer(channel).Unpack_FM(channel, layer, data);
 }
-void FIFOClass::Receive_Edit_Prog_CCS(Int channel, const std::string& data)
+void FIFOClass::Receive_Edit_Prog_CCS(Int channel, const std::string& data, bool zoneBlocks)
 {
-    editBuffer(channel).Unpack_CCS(channel, data);
+    editBuffer(channel).Unpack_CCS(channel, data, zoneBlocks);
 }
 void FIFOClass::Receive_Edit_Prog_Pad(Int channel, const std::string& data) { editBuffer(channel).Unpack_Pads(data); }

@@ -81,7 +81,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         break;
     case 4:
         if (validZone(sub))
-            Receive_Edit_Prog_CCS(sub, data);
+            Receive_Edit_Prog_CCS(sub, data, true);
         break;
     case 5:
         if (validZone(sub))

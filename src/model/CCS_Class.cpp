@@ -1,11 +1,160 @@
 #include "model/CCS_Class.h"
 
-void CCS_Class::ApplyCCSData(const platform::ByteBuffer& data)
+#include "midi/CCS_Messages.h"
+#include "model/CCS_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
+
+#include <algorithm>
+
+using Int = CCS_Class::Int;
+
+uint8_t CCS_Class::at(Int offset) const
+{
+    if (offset < 0 || static_cast<std::size_t>(offset) >= Data.size())
+        return 0;
+    return Data.byte(static_cast<std::size_t>(offset));
+}
+
+void CCS_Class::put(Int offset, Int value)
+{
+    if (offset < 0)
+        return;
+    if (static_cast<std::size_t>(offset) >= Data.size())
+        Data.resize(static_cast<std::size_t>(offset) + 1);
+    Data.setByte(static_cast<std::size_t>(offset), static_cast<int>(value & 0xFF));
+}
+
+std::optional<Int> CCS_Class::blockAt(const platform::ByteBuffer& data, std::size_t offset)
+{
+    if (offset + kStepCountByte >= data.size())
+        return std::nullopt;
+    const Int n = data.byte(offset + kStepCountByte);
+    if (n < 1 || n > kMaxSteps)
+        return std::nullopt;
+    if (data.size() - offset < static_cast<std::size_t>(blockSize(n)))
+        return std::nullopt;
+    return n;
+}
+
+std::optional<std::size_t> CCS_Class::calc_ZoneCCS_Offset(const platform::ByteBuffer& data, Int zone)
+{
+    if (zone < 0 || zone > 15)
+        return std::nullopt;
+    std::size_t o = 0;
+    for (Int k = 0; k < zone; ++k) {
+        const auto n = blockAt(data, o);
+        if (!n)
+            return std::nullopt;
+        o += static_cast<std::size_t>(blockSize(*n));
+    }
+    if (!blockAt(data, o))
+        return std::nullopt;
+    return o;
+}
+
+bool CCS_Class::ApplyCCSData(const platform::ByteBuffer& data, Int zone, bool show)
 {
     if (data.size() < 100)
+        return false;
+    std::size_t start = 4;
+    if (zone >= 0) {
+        const auto o = calc_ZoneCCS_Offset(data, zone);
+        if (!o)
+            return false;
+        start = *o;
+    }
+    const auto n = blockAt(data, start);
+    if (!n)
+        return false;
+    platform::ByteBuffer block = data.mid(start, static_cast<std::size_t>(blockSize(*n)));
+    block.resize(block.size() + kPadding);
+    Data = std::move(block);
+    if (show && CCS_Module::ccsWin_ON)
+        tellAll(&StoredObjectViews::Views::ccsDisplay);
+    return true;
+}
+
+Int CCS_Class::get_StepNo() const { return std::clamp<Int>(at(kStepCountByte), 1, kMaxSteps); }
+
+Int CCS_Class::calc_Param_offset(Int param, Int lane) const
+{
+    if (lane < 0 || lane > 3)
+        lane = 0;
+    return param + lane * laneLength(get_StepNo());
+}
+
+void CCS_Class::CCS_Value_set(Int param, Int lane, Int value)
+{
+    if (param == kStepCountByte) {
+        setStepCount(value + 1);
         return;
-    platform::ByteBuffer d = data.mid(4, data.size() - 4);
-    d.resize(d.size() + 2000);
-    Data = d;
-    StepDataLength = 48;
+    }
+    if (param < kLaneSettingsStart) {
+        put(param, value);
+        return;
+    }
+    put(calc_Param_offset(param, lane), param == 71 && value < 0 ? value + 256 : value);
+}
+
+Int CCS_Class::CCS_Value_get(Int param, Int lane) const
+{
+    if (param == kStepCountByte)
+        return get_StepNo() - 1;
+    if (param < kLaneSettingsStart)
+        return at(param);
+    const Int v = at(calc_Param_offset(param, lane));
+    return param == 71 && v > 127 ? v - 256 : v;
+}
+
+void CCS_Class::get_ccSequencer(Int lane, platform::ByteBuffer& steps) const
+{
+    if (steps.size() < 65)
+        steps.resize(65);
+    const Int n = get_StepNo();
+    const Int first = calc_Param_offset(kStepParameter, lane);
+    for (Int i = 0; i < kMaxSteps; ++i)
+        steps.setByte(static_cast<std::size_t>(i), i < n ? at(first + 4 * i) : static_cast<int>(kSkip));
+    steps.setByte(64, static_cast<int>(n - 1));
+}
+
+bool CCS_Class::Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bool send)
+{
+    if (lane < 0 || lane > 3 || step < 0 || step >= get_StepNo())
+        return false;
+    const Int stored = value < 0 || value == kSkip ? kSkip : std::clamp<Int>(value, 0, 127);
+    put(calc_Param_offset(kStepParameter, lane) + 4 * step, stored);
+    if (send)
+        return CCS_Messages::Send_NRPN_CCS(channel, kStepParameter + 48 * lane, step, stored == kSkip ? -1 : stored);
+    return false;
+}
+
+void CCS_Class::Set_CCS_Parameter(Int channel, Int param, Int lane, Int value, bool send)
+{
+    CCS_Value_set(param, lane, value);
+    if (CCS_Module::ccsWin_ON && channel == Declaration_Module::CUR_CHANNEL)
+        if (CCS_Module::windowHooks().displayParam)
+            CCS_Module::windowHooks().displayParam(param, lane);
+    if (send)
+        CCS_Messages::Send_NRPN_CCS(channel, param, lane, value);
+}
+
+void CCS_Class::setStepCount(Int n)
+{
+    n = std::clamp<Int>(n, 1, kMaxSteps);
+    const Int old = get_StepNo();
+    if (n == old && at(kStepCountByte) == n)
+        return;
+    platform::ByteBuffer out(static_cast<std::size_t>(blockSize(n)) + kPadding);
+    for (Int i = 0; i < 52; ++i)
+        out.setByte(static_cast<std::size_t>(i), at(i));
+    out.setByte(static_cast<std::size_t>(kStepCountByte), static_cast<int>(n));
+    const Int kept = std::min(n, old);
+    for (Int lane = 0; lane < 4; ++lane) {
+        const Int from = 52 + lane * laneLength(old), to = 52 + lane * laneLength(n);
+        for (Int i = 0; i < 44 + 4 * kept; ++i)
+            out.setByte(static_cast<std::size_t>(to + i), at(from + i));
+    }
+    Data = std::move(out);
 }

@@ -166,7 +166,8 @@ public:
     // The FM data of layer slot 0..7; nullptr for any other layer (it has none).
     FM_Class* FM(Int layer);
     const FM_Class* FM(Int layer) const;
-    void Unpack_CCS(Int channel, const std::string& payload);
+    // zoneBlocks: a setup's part, of which the block of zone `channel` is taken.
+    void Unpack_CCS(Int channel, const std::string& payload, bool zoneBlocks = false);
     bool is_FML(Int layer) const;
 
     // ---- Display --------------------------------------------------------------------------------

@@ -83,11 +83,11 @@ bool MtnProgClass::Unpack_FM(Int, Int layer, const std::string& payload)
     return true;
 }
 
-void MtnProgClass::Unpack_CCS(Int channel, const std::string& payload)
+void MtnProgClass::Unpack_CCS(Int channel, const std::string& payload, bool zoneBlocks)
 {
     if (!CC_S)
         throw platform::NilObjectException("no CC sequencer data");
-    CC_S->ApplyCCSData(unpacked(payload));
+    CC_S->ApplyCCSData(unpacked(payload), zoneBlocks ? channel : -1);
 }
 
 bool MtnProgClass::is_FML(Int layer) const

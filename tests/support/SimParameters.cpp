@@ -45,6 +45,7 @@ public:
             applyFMParameter(sim, p);
         applyPadParameter(sim, p);
         applyArpParameter(sim, p);
+        applyCCSParameter(sim, p);
         applyOrganParameter(sim, p);
         applyFXChainParameter(sim, p);
         applyFXBoxParameter(sim, p);

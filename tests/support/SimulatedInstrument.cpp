@@ -33,6 +33,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFMDumpRequestHandler());
     addHandler(makeOrganRequestHandler());
     addHandler(makeArpRequestHandler());
+    addHandler(makeCCSequencerHandler());
     addHandler(makeObjectDumpHandler());
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());

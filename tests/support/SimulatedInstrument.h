@@ -185,6 +185,15 @@ public:
     // section request (type 4, part 3) is answered with them (unset channels play program 0).
     std::map<int, int> channelPrograms;
 
+    // The CC step sequencer (SimCCSequencer.cpp): the block of each channel's edit program and of
+    // each zone of the edit multi, as the instrument holds them. Program requests (part 10) and
+    // setup requests (part 4, all zones' blocks one after another) are answered from them;
+    // sequencer parameter and step messages change the program's block, or the zone's while
+    // ccsMultiMode is set.
+    std::map<int, platform::ByteBuffer> ccsPrograms;
+    std::map<int, platform::ByteBuffer> ccsZones;
+    bool ccsMultiMode = false;
+
     // The edit multi's settings as the instrument holds them after the multi's parameter messages
     // (class 5), read by its own layout (SimEditMulti.cpp): the multi's tempo (whole BPM, 0 while
     // the clock is external) and its hundredths, and per zone its riff: active, the trigger and
@@ -304,6 +313,14 @@ std::unique_ptr<SimHandler> makeAuxFXHandler();
 // Applies a master FX (class 15) or multi FX (class 6) parameter message to its section; false
 // when it is none, the section is not there, or the address names no setting.
 bool applyAuxFXParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// Dump requests of the CC step sequencer answered from `ccsPrograms` and `ccsZones`.
+std::unique_ptr<SimHandler> makeCCSequencerHandler();
+// Applies a CC-sequencer parameter or step message (class 1, segment 11); false when it names no
+// block the instrument holds or no setting.
+bool applyCCSParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// A sequencer block of n steps (1..64) as the instrument makes one: lanes in mode "User", each
+// step at 64.
+platform::ByteBuffer ccsBlock(int n);
 // Applies a parameter message of the edit multi (class 5) to `multiTempo` and `multiRiffs`; false
 // when it names none of those settings.
 bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);

@@ -1,0 +1,59 @@
+#include "controls/SeqCC_Group.h"
+
+#include "controls/Graphics_Module.h"
+#include "controls/QvrVirCCSCont.h"
+#include "model/Declaration_Module.h"
+#include "tables/CCSControlRows.h"
+
+SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), index_(index)
+{
+    CCSControls::Initialize_CCS();
+    std::vector<QvrVirPRGCont*> list;
+    if (index_ < 4) {
+        resize(274, 170);
+        for (Int p : CCSControlRows::kLanePanel)
+            list.push_back(CCSControls::QVR_CCS(p + index_));
+    } else {
+        resize(628, 44);
+        for (Int p : CCSControlRows::kSharedPanel)
+            list.push_back(CCSControls::QVR_CCS(p));
+    }
+    setControls(list);
+    QImage skin(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    skin.fill(QColor(0x1B, 0x1B, 0x1B));
+    Graphics_Module::PunchGroupSkin(skin);
+    setSkin(skin);
+    applyGlass();
+}
+
+SeqCC_Group::Int SeqCC_Group::channel() const { return Declaration_Module::CUR_CHANNEL; }
+SeqCC_Group::Int SeqCC_Group::layer() const { return Declaration_Module::CUR_LAYER; }
+
+QvrVirCCSCont* SeqCC_Group::control(Int number) const
+{
+    for (QvrVirPRGCont* c : controls())
+        if (c && c->xIndex == number)
+            return static_cast<QvrVirCCSCont*>(c);
+    return nullptr;
+}
+
+void SeqCC_Group::Par_SetValbyOffs(Int param)
+{
+    for (QvrVirPRGCont* c : controls()) {
+        auto* cc = static_cast<QvrVirCCSCont*>(c);
+        if (cc && cc->pOffset == param) {
+            if (cc->Visible)
+                repaintControl(cc);
+            return;
+        }
+    }
+}
+
+void SeqCC_Group::Par_SetVisibleF(Int n, bool visible)
+{
+    QvrVirCCSCont* c = control(n);
+    if (!c)
+        return;
+    c->Visible = visible;
+    repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A parameter panel of the CC step sequencer window: the controls of one lane (index 0..3) or
+// the shared settings (index 4), on the group skin. The host canvas (ControlHost) composes,
+// hit-tests and forwards input; every control reads its value from the current channel's edit
+// buffer, so what the panel shows is what the buffer holds.
+#include "controls/ControlHost.h"
+
+#include <cstdint>
+
+class QvrVirCCSCont;
+
+class SeqCC_Group : public ControlHost {
+public:
+    SeqCC_Group(QWidget* parent, Int index);
+    Int index() const { return index_; }
+
+    // The current channel and layer, asked afresh at every call.
+    Int channel() const override;
+    Int layer() const override;
+    // Redraws the first listed control of that parameter number; nothing when it is hidden.
+    void Par_SetValbyOffs(Int param);
+    // Shows or hides control n and redraws its place.
+    void Par_SetVisibleF(Int n, bool visible);
+    QvrVirCCSCont* control(Int number) const;
+
+private:
+    Int index_;
+};

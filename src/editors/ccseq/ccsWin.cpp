@@ -1,0 +1,369 @@
+#include "editors/ccseq/ccsWin.h"
+
+#include "controls/Button_Class.h"
+#include "controls/CCSeqWidgets.h"
+#include "controls/ColourScheme.h"
+#include "controls/ControlDrawing.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrVirCCSCont.h"
+#include "controls/SchemeButton.h"
+#include "controls/SeqCC_Group.h"
+#include "editors/ccseq/CCSLib.h"
+#include "editors/ccseq/CCSSelect.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/write/WritePresets.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/IncomingViews.h"
+#include "midi/NRPN_Module.h"
+#include "model/CCS_Class.h"
+#include "model/CCS_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
+#include "model/Win_Manage_Module.h"
+#include "tables/CCSValueTexts.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace D = Declaration_Module;
+using Int = ccsWin::Int;
+
+namespace {
+
+CCS_Class* currentData() { return QvrVirCCSCont::dataOf(D::CUR_CHANNEL); }
+
+constexpr std::array<int, 4> kLaneTops{44, 214, 384, 554};
+constexpr std::array<int, 4> kGroupTops{43, 214, 384, 554};
+constexpr std::array<QPoint, 4> kIndicators{QPoint(726, 64), QPoint(726, 235), QPoint(720, 405), QPoint(720, 566)};
+
+} // namespace
+
+struct ccsWin::Registrations {
+    StoredObjectViews::Views stored;
+    IncomingViews::Views incoming;
+    std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> storedReg;
+    std::unique_ptr<ViewRegistration<IncomingViews::Views>> incomingReg;
+};
+
+void ccsWin::open(Int domain)
+{
+    ccsWin& w = instance();
+    w.ShowMe(domain);
+    w.raise();
+    w.activateWindow();
+}
+
+ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    // Narrower, the buttons, the length bar or the step scroller in the top strip would lie
+    // outside the window.
+    setMinimumSize(kMinWidth, 300);
+    setMaximumSize(32000, 32000);
+    resize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openFlag = &CCS_Module::ccsWin_ON, .closesOnModeChange = true});
+
+    for (Int i = 0; i < 4; ++i) {
+        auto* l = new SeqCC_Class(this, i);
+        l->setGeometry(276, kLaneTops[size_t(i)], 432, SeqCC_Class::kHeight);
+        l->get_MemValues = [i](platform::ByteBuffer& steps) {
+            if (CCS_Class* data = currentData())
+                data->get_ccSequencer(i, steps);
+        };
+        l->set_Seq_Scroller = [this](Int last, Int max) { scroller_->setSeq_Length(last, max); };
+        l->StepChanged = [i](Int step, Int value) {
+            if (CCS_Class* data = currentData())
+                data->Set_CCS_Sequencer(D::CUR_CHANNEL, i, step, value == CCS_Class::kSkip ? -1 : value, true);
+        };
+        lanes_[size_t(i)] = l;
+    }
+    length_ = new SQ_ScrollClass(this);
+    length_->Orient = 1;
+    length_->Max = 63;
+    length_->LargeChange = 2;
+    length_->setGeometry(634, 24, 96, 18);
+    length_->GetCaption = [this] { return std::to_string(length_->Value + 1); };
+    length_->Changed = [this] {
+        const Int v = length_->Value;
+        set_CC_SeqLength(v);
+        if (QvrVirCCSCont* c = CCSControls::QVR_CCS(27))
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+    };
+    for (Int i = 0; i < 4; ++i) {
+        auto* g = new SeqCC_Group(this, i);
+        g->move(0, kGroupTops[size_t(i)]);
+        groups_[size_t(i)] = g;
+    }
+    groups_[4] = new SeqCC_Group(this, 4);
+    groups_[4]->move(0, 0);
+
+    lcd_ = new LCDClass(groups_[4]);
+    lcd_->setGeometry(14, 11, 170, 20);
+    lcd_->style = 0;
+    lcd_->Add_Label(0, 0, 170, 20, false, 13, true, QColor(0xFF, 0xFF, 0xFF));
+    lcd_->SetCaption(0, "Edited CC Seq", 0, 0);
+    lcd_->Click = [this](Int) { ccsLCD_Click(); };
+
+    scroller_ = new StepScroll_Class(this);
+    scroller_->setGeometry(276, 724, 323, 18);
+    scroller_->Scroll_SetLeft = [this](Int first) {
+        for (SeqCC_Class* l : lanes_)
+            l->ScrollSetLeft(first);
+    };
+    for (Int i = 0; i < 4; ++i) {
+        auto* ind = new ccIndClass(this);
+        ind->setGeometry(QRect(kIndicators[size_t(i)], QSize(4, 128)));
+        indicators_[size_t(i)] = ind;
+        auto* t = new QTimer(this);
+        t->setSingleShot(true);
+        t->setInterval(800);
+        connect(t, &QTimer::timeout, this, [ind] { ind->setValue(0); });
+        timers_[size_t(i)] = t;
+    }
+    const QColor face(35, 35, 35);
+    write_ = controls::schemeButton(this, "Write", QRect(634, 2, 60, 20), face, 10, 3);
+    copy_ = controls::schemeButton(this, "Copy From", QRect(694, 2, 74, 20), face, 10, 3);
+    copy_->setToolTip(QStringLiteral("Copy CC seq from stored presets"));
+    receive_ = controls::schemeButton(this, "Receive", QRect(768, 2, 60, 20), face, 10, 3);
+    receive_->setToolTip(QStringLiteral("Receive current CC Seq settings"));
+    write_->Click = [this] { ButWRITE_Click(); };
+    copy_->Click = [this] { ButCOPY_Click(); };
+    receive_->Click = [this] { ButRQ_Click(); };
+
+    for (SeqCC_Class* l : lanes_) {
+        l->ResizeMe(width());
+        l->InitializeCCS();
+    }
+
+    registrations_ = std::make_unique<Registrations>();
+    registrations_->stored.ccsPresetCaption = [this](const std::string& name) { setPresetName(name); };
+    registrations_->stored.ccsDisplay = [this] { Display_CCS(); };
+    registrations_->incoming.ccsFireIndicator = [this](Int c, Int v) { Fire_Indicator(c, v); };
+    registrations_->storedReg = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(&registrations_->stored);
+    registrations_->incomingReg =
+        std::make_unique<ViewRegistration<IncomingViews::Views>>(&registrations_->incoming);
+    CCS_Module::windowHooks().displayParam = [this](Int p, Int lane) { Display_Param(p, lane); };
+}
+
+ccsWin::~ccsWin() { CCS_Module::windowHooks().displayParam = nullptr; }
+
+void ccsWin::ShowMe(Int domain)
+{
+    DomainType = domain;
+    if (domain == kProgram)
+        setWindowTitle(QStringLiteral("Program MIDI CC Step Sequencer"));
+    else if (domain == kZone)
+        setWindowTitle(QString("Zone %1 MIDI CC Step Sequencer").arg(D::CUR_CHANNEL + 1));
+    ResizeMe();
+    show();
+}
+
+void ccsWin::ResizeMe()
+{
+    for (SeqCC_Class* l : lanes_)
+        l->ResizeMe(width());
+    SeqCC_Class* last = lanes_[3];
+    const Int L = last->x() + last->width() - length_->x();
+    if (L > 20)
+        length_->setBounds(length_->x(), length_->y(), L, length_->height());
+    const int X = lanes_[0]->x() + lanes_[0]->width() + 4;
+    for (ccIndClass* ind : indicators_)
+        ind->move(X, ind->y());
+    if (last->y() + last->height() + 12 < height()) {
+        scroller_->setGeometry(last->x(), last->y() + last->height() + 2, last->width(), scroller_->height());
+    } else {
+        const int left = receive_->x() + receive_->width() + 2;
+        const int W = length_->x() + length_->width() - left;
+        scroller_->setGeometry(left, receive_->y() + 2, W > 40 ? W : 100, scroller_->height());
+    }
+    // The lanes' view follows their new width.
+    lanes_[0]->setSeq_Scroller();
+}
+
+void ccsWin::Event_Activate()
+{
+    // The first parameter message after an activation carries its whole address.
+    NRPN_Module::NRPN_1 = 0;
+    if (Win_Manage_Module::Mtn_Mode == 0)
+        DumpReq_Module::ASK_PROGRAM_CCS(0, D::CUR_CHANNEL);
+    else if (Win_Manage_Module::Mtn_Mode == 1)
+        DumpReq_Module::ASK_SETUP_CCS(0, D::CUR_CHANNEL);
+}
+
+void ccsWin::ButRQ_Click()
+{
+    if (DomainType == kProgram)
+        DumpReq_Module::ASK_PROGRAM_CCS(0, D::CUR_CHANNEL);
+    else if (DomainType == kZone)
+        DumpReq_Module::ASK_SETUP_CCS(0, D::CUR_CHANNEL);
+}
+
+void ccsWin::ButWRITE_Click()
+{
+    const std::string name = lcd_->Caption[0];
+    WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, name);
+}
+
+void ccsWin::ButCOPY_Click()
+{
+    if (CCS_Module::CCSSelect_win)
+        CCSSelect::ifOpen([](CCSSelect& s) { s.close(); });
+    CCSLib::instance().showLib();
+}
+
+void ccsWin::ccsLCD_Click()
+{
+    if (CCS_Module::CCSLib_on)
+        CCSLib::ifOpen([](CCSLib& l) { l.close(); });
+    CCSSelect::instance().ShowCCSSelect(55, CCSControls::QVR_CCS(0));
+}
+
+void ccsWin::setPresetName(const std::string& name)
+{
+    lcd_->SetCaption(0, name, 0, 0);
+    lcd_->reDraw(false);
+}
+
+void ccsWin::Display_CCS()
+{
+    CCS_Class* data = currentData();
+    if (!data)
+        return;
+    for (SeqCC_Group* g : groups_)
+        g->repaintAll();
+    setPresetName(data->get_Name());
+    for (Int i = 0; i < 4; ++i)
+        set_CC_Mode(i);
+    set_CC_sync();
+    length_->SetPosition(data->get_StepNo() - 1, false);
+    for (SeqCC_Class* l : lanes_)
+        l->setMemValues();
+    set_CC_indicators();
+    lanes_[0]->setSeq_Scroller();
+}
+
+void ccsWin::Display_Param(Int param, Int lane)
+{
+    if (param == 59)
+        set_CC_indicators();
+    if (lane >= 0 && lane <= 3) {
+        groups_[size_t(lane)]->Par_SetValbyOffs(param);
+        if (param == 63)
+            set_CC_Mode(lane);
+    } else if (lane == 4) {
+        groups_[4]->Par_SetValbyOffs(param);
+        if (param == 35)
+            set_CC_sync();
+        // A new step count has laid the lanes out anew: the bar and the lanes show the buffer's.
+        if (param == 27) {
+            if (CCS_Class* data = currentData())
+                length_->SetPosition(data->get_StepNo() - 1, false);
+            for (SeqCC_Class* l : lanes_)
+                l->setMemValues();
+            lanes_[0]->setSeq_Scroller();
+        }
+    }
+}
+
+void ccsWin::set_CC_Mode(Int lane)
+{
+    CCS_Class* data = currentData();
+    if (!data || lane < 0 || lane > 3)
+        return;
+    lanes_[size_t(lane)]->setVisible(data->get_c_Mode(lane) == 0);
+    update(lanes_[size_t(lane)]->geometry());
+    bool any = false;
+    for (SeqCC_Class* l : lanes_)
+        any = any || !l->isHidden();
+    scroller_->setVisible(any);
+}
+
+void ccsWin::set_CC_sync()
+{
+    if (CCS_Class* data = currentData())
+        groups_[4]->Par_SetVisibleF(23, data->get_Sync() < 3);
+}
+
+void ccsWin::set_CC_indicators()
+{
+    CCS_Class* data = currentData();
+    for (Int i = 0; i < 4; ++i)
+        indCC[size_t(i)] = data ? data->get_c_MIDICC(i) : 0;
+}
+
+void ccsWin::set_CC_SeqLength(Int last)
+{
+    length_->SetPosition(last, false);
+    for (SeqCC_Class* l : lanes_)
+        l->setSeq_Length(last);
+}
+
+void ccsWin::Fire_Indicator(Int controller, Int value)
+{
+    for (Int i = 0; i < 4; ++i) {
+        if (indCC[size_t(i)] != controller)
+            continue;
+        indicators_[size_t(i)]->setValue(value);
+        timers_[size_t(i)]->start();
+    }
+}
+
+void ccsWin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x1B, 0x1B, 0x1B));
+    // A lane the instrument generates shows what it does in place of its steps.
+    CCS_Class* data = currentData();
+    if (!data)
+        return;
+    p.setFont(controls::controlFont(12));
+    p.setPen(QColor(0x8A, 0x8A, 0x8A));
+    for (Int i = 0; i < 4; ++i) {
+        SeqCC_Class* l = lanes_[size_t(i)];
+        if (!l->isHidden())
+            continue;
+        const std::string text =
+            "Steps generated by the instrument: " + CCSValueTexts::PCC_Mode(data->get_c_Mode(i));
+        p.drawText(l->geometry(), Qt::AlignCenter, controls::toQt(text));
+    }
+}
+
+void ccsWin::keyPressEvent(QKeyEvent* e)
+{
+    const std::string text = e->text().toStdString();
+    Win_Manage_Module::Win_Key_Down(this, D::CUR_CHANNEL, D::CUR_LAYER, Win_Manage_Module::keyCode(e->key(), text),
+                                    text, bool(e->modifiers() & Qt::ControlModifier));
+}
+
+void ccsWin::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        Event_Activate();
+    }
+}
+
+void ccsWin::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ResizeMe();
+}
+
+void ccsWin::closeEvent(QCloseEvent* e)
+{
+    CCS_Module::ccsWin_ON = false;
+    if (CCS_Module::CCSLib_on)
+        CCSLib::ifOpen([](CCSLib& l) { l.close(); });
+    if (CCS_Module::CCSSelect_win)
+        CCSSelect::ifOpen([](CCSSelect& s) { s.close(); });
+    forgetInstance();
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The CC step sequencer window: the sequencer of the program on the current channel (domain 701)
+// or of the current multi zone (713). Four lanes of steps with their setting panels, the shared
+// settings with the preset display, the length bar, the step scroller under the lanes and an
+// activity meter per lane for incoming controllers; Write, Copy From and Receive.
+//
+// Every activation asks the instrument for the sequencer (program or zone by the editor's mode);
+// the reply, stored in the edit buffer, is shown whole (Display_CCS). A setting edited in a panel
+// is stored, shown again from the buffer (Display_Param) and sent; a step edit is stored in the
+// buffer as it is sent. The length bar sets the step count, which lays the lanes out anew.
+#include "platform/SingleWindow.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Button_Class;
+class LCDClass;
+class QTimer;
+class SQ_ScrollClass;
+class SeqCC_Class;
+class SeqCC_Group;
+class StepScroll_Class;
+class ccIndClass;
+
+class ccsWin : public QWidget, public SingleWindow<ccsWin> {
+    friend class SingleWindow<ccsWin>;
+
+public:
+    using Int = int64_t;
+    static constexpr Int kProgram = 701, kZone = 713;
+    static constexpr int kWidth = 1024, kHeight = 752, kMinWidth = 940;
+
+    // Opens (or brings to the front) the window for the domain.
+    static void open(Int domain);
+
+    void ShowMe(Int domain);
+    void ResizeMe();
+    void Event_Activate();
+
+    // What the model and the MIDI layer tell the open window.
+    void Display_CCS();
+    void Display_Param(Int param, Int lane);
+    void set_CC_Mode(Int lane);
+    void set_CC_sync();
+    void set_CC_indicators();
+    void set_CC_SeqLength(Int last);
+    void Fire_Indicator(Int controller, Int value);
+    void setPresetName(const std::string& name);
+
+    // The buttons' actions.
+    void ButRQ_Click();
+    void ButWRITE_Click();
+    void ButCOPY_Click();
+    void ccsLCD_Click();
+
+    Int DomainType = 0;
+    std::array<Int, 4> indCC{};
+
+    SeqCC_Class* lane(Int i) const { return lanes_[static_cast<std::size_t>(i)]; }
+    SeqCC_Group* group(Int i) const { return groups_[static_cast<std::size_t>(i)]; }
+    ccIndClass* indicator(Int i) const { return indicators_[static_cast<std::size_t>(i)]; }
+    QTimer* timer(Int i) const { return timers_[static_cast<std::size_t>(i)]; }
+    SQ_ScrollClass* lengthBar() const { return length_; }
+    StepScroll_Class* stepScroller() const { return scroller_; }
+    LCDClass* presetDisplay() const { return lcd_; }
+    Button_Class* writeButton() const { return write_; }
+    Button_Class* copyButton() const { return copy_; }
+    Button_Class* receiveButton() const { return receive_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void changeEvent(QEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    ccsWin();
+    ~ccsWin() override;
+
+    std::array<SeqCC_Class*, 4> lanes_{};
+    std::array<SeqCC_Group*, 5> groups_{};
+    std::array<ccIndClass*, 4> indicators_{};
+    std::array<QTimer*, 4> timers_{};
+    SQ_ScrollClass* length_ = nullptr;
+    StepScroll_Class* scroller_ = nullptr;
+    LCDClass* lcd_ = nullptr;
+    Button_Class* write_ = nullptr;
+    Button_Class* copy_ = nullptr;
+    Button_Class* receive_ = nullptr;
+
+    struct Registrations;
+    std::unique_ptr<Registrations> registrations_;
+};

@@ -1,0 +1,87 @@
+// The MIDI-controller knob: where a press takes the knob, the vertical and circular knob modes,
+// the angle-to-value rule with its dead zone and no jump from one end to the other, and the
+// control change it sends, byte for byte.
+#include "controls/QvrCCont.h"
+#include "model/Win_Manage_Module.h"
+#include "support/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Knob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.transport().openOutput(0));
+        knob.InitBounds(0, 0, 70, 80, true);
+        knob.InitParams(3, 74);
+        Win_Manage_Module::Pref_Control[2] = 0;
+    }
+    void TearDown() override { Win_Manage_Module::Pref_Control[2] = 0; }
+    std::vector<std::string> sent()
+    {
+        std::vector<std::string> r;
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 3)
+                r.push_back(m);
+        return r;
+    }
+    testsupport::SimulatedInstrument sim;
+    QvrCCont knob{0};
+};
+
+} // namespace
+
+TEST_F(Knob, TheAngleGivesTheValue)
+{
+    EXPECT_EQ(knob.GetValueK(35, 0), 63);
+    EXPECT_EQ(knob.GetValueK(0, 35), 24);
+    EXPECT_EQ(knob.GetValueK(70, 35), 102);
+    EXPECT_EQ(knob.GetValueK(35, 70), 0);
+    EXPECT_EQ(knob.GetValueK(34, 70), 0) << "the dead zone below the knob";
+}
+
+TEST_F(Knob, VerticalModeFollowsThePointerAndSendsEachValueOnce)
+{
+    knob.mValue = 50;
+    ASSERT_TRUE(knob.EH_MouseDown(40, 30));
+    knob.EH_MouseDrag(40, 20);
+    EXPECT_EQ(knob.mValue, 60);
+    knob.EH_MouseDrag(45, 20);
+    EXPECT_EQ(knob.mValue, 65);
+    knob.EH_MouseDrag(45, 200);
+    EXPECT_EQ(knob.mValue, 0);
+    const std::size_t n = sent().size();
+    knob.EH_MouseDrag(45, 200);
+    EXPECT_EQ(sent().size(), n) << "the same value is not sent again";
+    ASSERT_EQ(n, 3u);
+    EXPECT_EQ(sent()[1], std::string("\xB3\x4A\x41", 3));
+    // A press in the value strip is taken but turns nothing; a contextual click or a press
+    // beside the knob's column takes nothing.
+    EXPECT_TRUE(knob.EH_MouseDown(40, 70));
+    knob.EH_MouseDrag(40, 10);
+    EXPECT_EQ(knob.mValue, 0);
+    EXPECT_FALSE(knob.EH_MouseDown(40, 30, true));
+    EXPECT_FALSE(knob.EH_MouseDown(5, 30));
+    EXPECT_FALSE(knob.EH_MouseDown(65, 30));
+}
+
+TEST_F(Knob, CircularModeNeverJumpsAcrossTheDeadZone)
+{
+    Win_Manage_Module::Pref_Control[2] = 1;
+    knob.mValue = 64;
+    ASSERT_TRUE(knob.EH_MouseDown(35, 10));
+    knob.EH_MouseDrag(70, 35);
+    EXPECT_EQ(knob.mValue, 102);
+    EXPECT_EQ(sent().back(), std::string("\xB3\x4A\x66", 3));
+    knob.mValue = 127;
+    knob.EH_MouseDrag(5, 60); // would give a low value
+    EXPECT_EQ(knob.mValue, 127);
+    knob.mValue = 0;
+    knob.EH_MouseDrag(70, 35);
+    EXPECT_EQ(knob.mValue, 0);
+    // Any other knob mode takes no press.
+    Win_Manage_Module::Pref_Control[2] = 2;
+    EXPECT_FALSE(knob.EH_MouseDown(35, 10));
+}

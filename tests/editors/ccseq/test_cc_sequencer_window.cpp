@@ -1,0 +1,499 @@
+// The CC step sequencer window on the simulated instrument, driven with real mouse events: it
+// opens for a program or a zone, asks for the sequencer and shows the reply; steps edited on each
+// lane, a setting changed in a panel and the length changed with the length bar go out at once,
+// byte for byte, and the edit buffer and the instrument's copy agree (also with a fresh dump);
+// scrolling moves the four lanes; presets are marked, loaded and copied; the meters follow
+// incoming controllers.
+#include "../ProgramPagesBench.h"
+
+#include "controls/Button_Class.h"
+#include "controls/CCSeqWidgets.h"
+#include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirCCSCont.h"
+#include "controls/SeqCC_Group.h"
+#include "editors/ccseq/CCSLib.h"
+#include "editors/ccseq/CCSSelect.h"
+#include "editors/ccseq/ccsWin.h"
+#include "midi/InstrumentIds.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/Global_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/CCS_Class.h"
+#include "model/CCS_Module.h"
+#include "model/MtnClass.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+#include "../../controls/ControlEvents.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+using namespace programbench;
+namespace D = Declaration_Module;
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr int kCh = 3;
+
+// A block whose lanes carry their own controller and steps, so misplaced reads show.
+ByteBuffer markedBlock(int n)
+{
+    ByteBuffer b = testsupport::ccsBlock(n);
+    for (int lane = 0; lane < 4; ++lane) {
+        const int start = 52 + lane * (44 + 4 * n);
+        b.setByte(std::size_t(start + 4 * 1 + 3), 20 + lane);
+        for (int s = 0; s < n; ++s)
+            b.setByte(std::size_t(start + 44 + 4 * s + 3), (lane * 10 + s) % 128);
+    }
+    return b;
+}
+
+class CCSeqWindow : public Bench {
+protected:
+    void SetUp() override
+    {
+        Bench::SetUp();
+        D::MtnOBJ.create();
+        Win_Manage_Module::Mtn_Mode = 0;
+        D::CUR_CHANNEL = kCh;
+        sim.ccsPrograms[kCh] = markedBlock(16);
+        NRPN_Module::Reset_NRPNs();
+        // The instrument, as the editor has identified it, answers through the editor's input.
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser(nullptr);
+        CCSSelect::ifOpen([](CCSSelect& s) { s.close(); });
+        CCSLib::ifOpen([](CCSLib& l) { l.close(); });
+        ccsWin::ifOpen([](ccsWin& w) { w.close(); });
+        QApplication::processEvents();
+        Bench::TearDown();
+    }
+    CCS_Class& data(int ch = kCh) { return *program(ch).CC_S; }
+    // Opens the window, activates it and waits for the instrument's reply to be shown.
+    ccsWin& openWindow(ccsWin::Int domain = ccsWin::kProgram)
+    {
+        ccsWin::open(domain);
+        ccsWin& w = ccsWin::instance();
+        w.resize(ccsWin::kWidth, ccsWin::kHeight);
+        w.Event_Activate();
+        const int n = sim.ccsMultiMode ? sim.ccsZones[D::CUR_CHANNEL].byte(27) : sim.ccsPrograms[kCh].byte(27);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return data(D::CUR_CHANNEL).Data.byte(27) == n; }));
+        QApplication::processEvents();
+        sim.transport().clearSent();
+        sim.parameterMessages.clear();
+        return w;
+    }
+    // The instrument's copy of the program's block, as long as the block is.
+    ByteBuffer editorBlock(int ch = kCh)
+    {
+        return data(ch).Data.mid(0, std::size_t(CCS_Class::blockSize(data(ch).get_StepNo())));
+    }
+    // Receives the sequencer again and checks the edit buffer did not change by it.
+    void expectFreshDumpAgrees(ccsWin& w)
+    {
+        const ByteBuffer before = editorBlock();
+        w.ButRQ_Click();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+        QApplication::processEvents();
+        EXPECT_EQ(editorBlock(), before);
+    }
+    // Controllers 110..119 of the messages sent, as triples.
+    std::vector<int> sentBytes()
+    {
+        std::vector<int> r;
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 3)
+                r.insert(r.end(), {uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2])});
+        return r;
+    }
+    void storePreset(int id, const std::string& name, const ByteBuffer& block)
+    {
+        ByteBuffer image(20);
+        image.setStringValue(0, name);
+        image.append(block);
+        D::MtnOBJ->CCS_Obj[id].DATA = image;
+    }
+};
+
+} // namespace
+
+TEST_F(CCSeqWindow, OpensForTheProgramAndShowsItsSequencer)
+{
+    ccsWin& w = openWindow();
+    EXPECT_TRUE(CCS_Module::ccsWin_ON);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Program MIDI CC Step Sequencer"));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    EXPECT_EQ(w.lengthBar()->Value, 15);
+    EXPECT_EQ(w.lengthBar()->GetCaption(), "16");
+    for (int lane = 0; lane < 4; ++lane) {
+        const ByteBuffer& steps = w.lane(lane)->xValue();
+        EXPECT_EQ(steps.byte(64), 15);
+        EXPECT_EQ(steps.byte(3), lane * 10 + 3);
+        EXPECT_EQ(steps.byte(16), 255);
+        EXPECT_EQ(w.indCC[std::size_t(lane)], 20 + lane);
+        EXPECT_FALSE(w.lane(lane)->isHidden());
+    }
+    EXPECT_EQ(w.presetDisplay()->Caption[0], "Edited CC Seq");
+    EXPECT_EQ(CCSControls::QVR_CCS(59 + 2)->ValueLabel, "22");
+    // Default layout: lanes 728 wide, the bar ends with them, the scroller under the lanes.
+    EXPECT_EQ(w.lane(0)->width(), 728);
+    EXPECT_EQ(w.lengthBar()->x() + w.lengthBar()->width(), 1004);
+    EXPECT_EQ(w.indicator(0)->x(), 1008);
+    EXPECT_EQ(w.stepScroller()->geometry(), QRect(276, 726, 728, 18));
+}
+
+TEST_F(CCSeqWindow, StepDragsOnEachLaneAreSentAndStoredAsSent)
+{
+    ccsWin& w = openWindow();
+    for (int lane = 0; lane < 4; ++lane) {
+        sim.transport().clearSent();
+        SeqCC_Class& l = *w.lane(lane);
+        // Press on step 3's bar, drag to height 80 (value 63) and across step 4.
+        ctl::press(l, 28 * 3 + 10, 100);
+        ctl::drag(l, 28 * 3 + 12, 80);
+        ctl::drag(l, 28 * 4 + 12, 80);
+        ctl::release(l, 28 * 4 + 12, 80);
+        EXPECT_EQ(l.xValue().byte(3), 63);
+        EXPECT_EQ(l.xValue().byte(4), 63);
+        ByteBuffer steps(65);
+        data().get_ccSequencer(lane, steps);
+        EXPECT_EQ(steps.byte(3), 63) << lane;
+        EXPECT_EQ(steps.byte(4), 63) << lane;
+        const int s = 0xB3;
+        std::vector<int> expected{s, 114, 14 + lane, s, 118, 64, s, 119, 63};
+        if (lane == 0)
+            expected = {s, 110, 1, s, 111, 0, s, 112, 11, s, 113, 3, s, 114, 14, s, 118, 64, s, 119, 63,
+                        s, 113, 4, s, 114, 14, s, 118, 64, s, 119, 63};
+        else
+            expected = {s, 113, 3, s, 114, 14 + lane, s, 118, 64, s, 119, 63,
+                        s, 113, 4, s, 114, 14 + lane, s, 118, 64, s, 119, 63};
+        EXPECT_EQ(sentBytes(), expected) << lane;
+    }
+    // The number strip of step 6 (index 5) skips it: the value -1 goes out.
+    sim.transport().clearSent();
+    ctl::press(*w.lane(2), 28 * 5 + 10, 162);
+    EXPECT_EQ(w.lane(2)->xValue().byte(5), 255);
+    const std::vector<int> bytes = sentBytes();
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(std::vector<int>(bytes.end() - 6, bytes.end()), (std::vector<int>{0xB3, 118, 63, 0xB3, 119, 127}));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    expectFreshDumpAgrees(w);
+}
+
+TEST_F(CCSeqWindow, StepsPastTheEndCannotBeEdited)
+{
+    ccsWin& w = openWindow();
+    SeqCC_Class& l = *w.lane(0);
+    // Scrolled to the end of a 16-step sequence in a 26-slot lane nothing scrolls: step 17's
+    // slot (index 16) takes no press, drag or wheel.
+    ctl::press(l, 28 * 16 + 10, 100);
+    ctl::drag(l, 28 * 16 + 10, 40);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_EQ(l.FindIndex(28 * 16 + 10), -1);
+    EXPECT_EQ(l.FindIndex(56), -1) << "a slot boundary hits nothing";
+    EXPECT_EQ(l.FindIndex(57), 2);
+}
+
+TEST_F(CCSeqWindow, LengthBarSetsTheCountAndTheLanesFollowEverywhere)
+{
+    ccsWin& w = openWindow();
+    SQ_ScrollClass& bar = *w.lengthBar();
+    // A press on the far arrow: 16 -> 17 steps.
+    ctl::press(bar, bar.width() - 5, 9);
+    ctl::release(bar, bar.width() - 5, 9);
+    EXPECT_EQ(bar.Value, 16);
+    EXPECT_EQ(data().get_StepNo(), 17);
+    // The lanes show the buffer's new step: 0, as the instrument makes it.
+    for (int lane = 0; lane < 4; ++lane) {
+        EXPECT_EQ(w.lane(lane)->lastStep(), 16);
+        EXPECT_EQ(w.lane(lane)->xValue().byte(16), 0);
+        EXPECT_EQ(w.lane(lane)->xValue().byte(15), lane * 10 + 15);
+    }
+    // The message carries the count.
+    const std::vector<int> bytes = sentBytes();
+    ASSERT_GE(bytes.size(), 9u);
+    EXPECT_EQ(std::vector<int>(bytes.end() - 9, bytes.end()),
+              (std::vector<int>{0xB3, 114, 2, 0xB3, 118, 64, 0xB3, 119, 17}));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kCh].byte(27) == 17; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    // A step of lane 3 edited after the change lands on the same byte in both copies.
+    SeqCC_Class& l = *w.lane(3);
+    ctl::press(l, 28 * 16 + 10, 100);
+    ctl::drag(l, 28 * 16 + 10, 43);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(l.xValue().byte(16), 100);
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    expectFreshDumpAgrees(w);
+    EXPECT_EQ(w.lane(3)->xValue().byte(16), 100);
+    // The panel's control shows the count.
+    EXPECT_EQ(CCSControls::QVR_CCS(27)->getValue(kCh, 0), 16);
+}
+
+TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
+{
+    ccsWin& w = openWindow();
+    QvrVirCCSCont& mode = *CCSControls::QVR_CCS(63 + 1);
+    testsupport::HostDriver lanePanel(*w.group(1));
+    // Lane 1's mode one step up by the wheel: not "User" any more, the lane hides.
+    lanePanel.wheel(mode, 140, 12, -1); // one step up
+    EXPECT_EQ(data().get_c_Mode(1), 1);
+    EXPECT_TRUE(w.lane(1)->isHidden());
+    EXPECT_FALSE(w.stepScroller()->isHidden());
+    EXPECT_EQ(mode.ValueLabel, "Random");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    // The MIDI CC of lane 2 chosen from its menu: the meters read the lanes' numbers again.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(74); });
+    QvrVirCCSCont& cc = *CCSControls::QVR_CCS(59 + 2);
+    testsupport::HostDriver(*w.group(2)).click(cc, int(cc.width) - 20, 10);
+    EXPECT_EQ(w.indCC[2], 74);
+    EXPECT_EQ(cc.ValueLabel, "74");
+    // Sync 3 hides the note value.
+    testsupport::HostDriver top(*w.group(4));
+    QvrVirCCSCont& sync = *CCSControls::QVR_CCS(35);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(3); });
+    top.click(sync, int(sync.width) - 20, 10);
+    EXPECT_FALSE(CCSControls::QVR_CCS(23)->Visible);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(0); });
+    top.click(sync, int(sync.width) - 20, 10);
+    EXPECT_TRUE(CCSControls::QVR_CCS(23)->Visible);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+}
+
+TEST_F(CCSeqWindow, ScrollingMovesAllFourLanes)
+{
+    sim.ccsPrograms[kCh] = markedBlock(64);
+    ccsWin& w = openWindow();
+    StepScroll_Class& sc = *w.stepScroller();
+    EXPECT_EQ(sc.Scroll_Max, 64 - 26);
+    // The "+" end steps one; the wheel steps one more.
+    ctl::press(sc, sc.width() - 5, 9);
+    for (int lane = 0; lane < 4; ++lane)
+        EXPECT_EQ(w.lane(lane)->Step_Left, 1);
+    QWheelEvent wheel(QPointF(100, 9), sc.mapToGlobal(QPointF(100, 9)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&sc, &wheel);
+    EXPECT_EQ(w.lane(2)->Step_Left, 2);
+    // A drag far past the end gives the highest first step, never more.
+    ctl::press(sc, 100, 9);
+    ctl::drag(sc, 5000, 9);
+    for (int lane = 0; lane < 4; ++lane)
+        EXPECT_EQ(w.lane(lane)->Step_Left, 38);
+    // The first visible slot now edits step 39 (index 38).
+    sim.transport().clearSent();
+    ctl::press(*w.lane(1), 10, 100);
+    ctl::drag(*w.lane(1), 10, 43);
+    EXPECT_EQ(w.lane(1)->xValue().byte(38), 100);
+    ByteBuffer steps(65);
+    data().get_ccSequencer(1, steps);
+    EXPECT_EQ(steps.byte(38), 100);
+    // A narrow window: one slot per lane at least, and a scroller that divides by nothing.
+    w.resize(256, 300);
+    QApplication::processEvents();
+    EXPECT_GE(w.lane(0)->width(), 28);
+    EXPECT_GT(sc.scUnit(), 0.0f);
+    // At the narrowest the buttons, the length bar and the scroller (now in the top strip) are
+    // all in the window.
+    EXPECT_EQ(w.width(), ccsWin::kMinWidth);
+    for (QWidget* c : {static_cast<QWidget*>(w.receiveButton()), static_cast<QWidget*>(w.lengthBar()),
+                       static_cast<QWidget*>(&sc)})
+        EXPECT_LE(c->geometry().right(), w.width());
+    EXPECT_EQ(sc.y(), w.receiveButton()->y() + 2);
+}
+
+TEST_F(CCSeqWindow, OpensForAZoneInMultiMode)
+{
+    Win_Manage_Module::Mtn_Mode = 1;
+    D::CUR_CHANNEL = 2;
+    sim.ccsMultiMode = true;
+    sim.ccsZones[0] = markedBlock(8);
+    sim.ccsZones[1] = markedBlock(64);
+    sim.ccsZones[2] = markedBlock(12);
+    ccsWin& w = openWindow(ccsWin::kZone);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zone 3 MIDI CC Step Sequencer"));
+    EXPECT_EQ(editorBlock(2), sim.ccsZones[2]);
+    EXPECT_EQ(w.lengthBar()->Value, 11);
+    // A step edit carries the zone.
+    ctl::press(*w.lane(0), 10, 100);
+    ctl::drag(*w.lane(0), 10, 43);
+    const std::vector<int> bytes = sentBytes();
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(std::vector<int>(bytes.begin(), bytes.begin() + 6), (std::vector<int>{0xB2, 110, 1, 0xB2, 111, 2}));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(2), sim.ccsZones[2]);
+    // Receive asks for the zone again; a program request is never made for it.
+    sim.transport().clearSent();
+    w.ButRQ_Click();
+    ASSERT_EQ(sim.transport().sent().size(), 1u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 11);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][9]), 4);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][10]), 2);
+}
+
+TEST_F(CCSeqWindow, HostileDumpsChangeNothing)
+{
+    ccsWin& w = openWindow();
+    const ByteBuffer kept = editorBlock();
+    for (int n : {0, 65, 200}) {
+        ByteBuffer bad = markedBlock(16);
+        bad.setByte(27, n);
+        sim.ccsPrograms[kCh] = bad;
+        w.ButRQ_Click();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+        QApplication::processEvents();
+        EXPECT_EQ(editorBlock(), kept) << n;
+        EXPECT_EQ(w.lengthBar()->Value, 15) << n;
+    }
+    // A block cut short is refused too.
+    ByteBuffer cut = markedBlock(16);
+    cut.resize(cut.size() - 10);
+    sim.ccsPrograms[kCh] = cut;
+    w.ButRQ_Click();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), kept);
+}
+
+TEST_F(CCSeqWindow, PresetsAreMarkedByBrowsingAndLoadedOnlyByChoice)
+{
+    ByteBuffer preset = markedBlock(8);
+    preset.setByte(35, 1);
+    storePreset(12, "Wobble", preset);
+    storePreset(20, "Ramp", markedBlock(32));
+    ccsWin& w = openWindow();
+    const ByteBuffer kept = editorBlock();
+    // A click on the preset display opens the selector.
+    ctl::press(*w.presetDisplay(), 40, 10);
+    ctl::release(*w.presetDisplay(), 40, 10);
+    ASSERT_TRUE(CCS_Module::CCSSelect_win);
+    CCSSelect& s = CCSSelect::instance();
+    // Marking a row loads nothing and sends nothing.
+    s.SelectObject(12);
+    EXPECT_EQ(editorBlock(), kept);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // Load: the preset number goes out and the preset's block is the channel's.
+    s.ExitC->Click();
+    EXPECT_FALSE(CCS_Module::CCSSelect_win);
+    EXPECT_EQ(data().get_StepNo(), 8);
+    EXPECT_EQ(data().get_Sync(), 1);
+    EXPECT_EQ(data().Data.byte(0), 12);
+    EXPECT_EQ(w.lengthBar()->Value, 7);
+    EXPECT_EQ(w.presetDisplay()->Caption[0], "Wobble");
+    const std::vector<int> bytes = sentBytes();
+    ASSERT_GE(bytes.size(), 9u);
+    EXPECT_EQ(std::vector<int>(bytes.end() - 9, bytes.end()),
+              (std::vector<int>{0xB3, 114, 0, 0xB3, 118, 64, 0xB3, 119, 12}));
+}
+
+TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
+{
+    ByteBuffer preset = markedBlock(4);
+    preset.setByte(31, 5);
+    storePreset(7, "Four", preset);
+    ccsWin& w = openWindow();
+    ctl::press(*w.copyButton(), 10, 10);
+    ctl::release(*w.copyButton(), 10, 10);
+    ASSERT_TRUE(CCS_Module::CCSLib_on);
+    CCSLib& lib = CCSLib::instance();
+    lib.SelectObject(7);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    lib.ExitC->Click();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    // Only sequencer parameter messages went out: no dump, no other object.
+    for (const auto& m : sim.transport().sent())
+        EXPECT_EQ(m.size(), 3u);
+    for (const auto& p : sim.parameterMessages) {
+        EXPECT_EQ(p.msgClass, 1);
+        EXPECT_EQ(p.address2, 11);
+        EXPECT_NE(p.parameter, 0) << "the preset number stays";
+    }
+    EXPECT_EQ(data().get_StepNo(), 4);
+    EXPECT_EQ(CCS_Class().CCS_Value_get(31, 4), 0);
+    EXPECT_EQ(data().CCS_Value_get(31, 4), 5);
+    EXPECT_EQ(editorBlock().mid(4, editorBlock().size() - 4), sim.ccsPrograms[kCh].mid(4, editorBlock().size() - 4));
+    EXPECT_EQ(w.lengthBar()->Value, 3);
+}
+
+TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
+{
+    ccsWin& w = openWindow();
+    // Lanes 0 and 1 on the same controller: one message lights both.
+    data().CCS_Value_set(59, 1, 20);
+    w.set_CC_indicators();
+    Mtn_MIDI_Module::Update_CC(kCh, 20, 90);
+    EXPECT_EQ(w.indicator(0)->Value, 90);
+    EXPECT_EQ(w.indicator(1)->Value, 90);
+    EXPECT_TRUE(w.timer(0)->isActive());
+    EXPECT_EQ(w.indicator(2)->Value, 0);
+    // Another channel, controller 32, a controller no lane sends: nothing.
+    Mtn_MIDI_Module::Update_CC(kCh + 1, 22, 50);
+    Mtn_MIDI_Module::Update_CC(kCh, 32, 50);
+    Mtn_MIDI_Module::Update_CC(kCh, 99, 50);
+    EXPECT_EQ(w.indicator(2)->Value, 0);
+    // The timer darkens the meter again.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.indicator(0)->Value == 0; }, 2000));
+    EXPECT_EQ(w.indicator(1)->Value, 0);
+}
+
+TEST_F(CCSeqWindow, ClosingTakesTheSelectorAndTheLibraryAlong)
+{
+    ccsWin& w = openWindow();
+    w.ButCOPY_Click();
+    ASSERT_TRUE(CCS_Module::CCSLib_on);
+    w.ccsLCD_Click();
+    EXPECT_FALSE(CCS_Module::CCSLib_on) << "the library closes before the selector opens";
+    EXPECT_TRUE(CCS_Module::CCSSelect_win);
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(CCS_Module::ccsWin_ON);
+    EXPECT_FALSE(CCS_Module::CCSSelect_win);
+}
+
+TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoadsNothing)
+{
+    storePreset(12, "Wobble", markedBlock(8));
+    ccsWin& w = openWindow();
+    const ByteBuffer kept = editorBlock();
+    w.ccsLCD_Click();
+    CCSSelect& s = CCSSelect::instance();
+    // Copy preset 12, then paste it into the empty slot 30.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(1); });
+    s.Grid->Pop(12, 1, 10, 10);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+    s.Grid->Pop(30, 1, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({174, 30}) > 0; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(sim.transferChunkSizes.size(), 1u) << "written once";
+    EXPECT_EQ((sim.transferObjects[{174, 30}].data), markedBlock(8));
+    // The channel's sequence is as it was: a paste is no load.
+    EXPECT_EQ(editorBlock(), kept);
+    for (const auto& p : sim.parameterMessages)
+        EXPECT_NE(p.address2, 11);
+}
+
+TEST_F(CCSeqWindow, EscapeClosesAndSongModeAsksForNothing)
+{
+    ccsWin& w = openWindow();
+    Win_Manage_Module::Mtn_Mode = 2;
+    w.Event_Activate();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !CCS_Module::ccsWin_ON; }));
+}

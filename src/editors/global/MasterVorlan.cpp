@@ -95,7 +95,7 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
     CMN_MST_audio = page(MasterPage::Kind::Audio, 766);
 
     Status = new QLabel(this);
-    Status->setGeometry(255, 470, 757, 40);
+    Status->setGeometry(255, 470, 655, 60);
     Status->setWordWrap(true);
     Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Status->setStyleSheet(QStringLiteral("color: #C8CDD2; font-size: 12px;"));

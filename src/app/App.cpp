@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/SelectorWiring.h"
+#include "app/GlobalSettingsWiring.h"
 
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
@@ -68,7 +69,6 @@
 #include "editors/layer/WinCopyLayer.h"
 #include "editors/algorithm/AlgWin.h"
 #include "tables/LayerBoundsModule.h"
-#include "tables/New_MasterModule.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/fx/auxfx/Master_AFX.h"
@@ -303,9 +303,9 @@ void App::Open_Editor()
         VinfoP::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
+        // The whole master table (the global settings pages and the master FX controls), the
+        // multi's tables, then the two aux-FX windows' openers.
         New_MasterModule::Initialize_MSTPAR();
-        // The master FX controls and the multi's tables, then the two aux-FX windows' openers.
-        New_MasterModule::Initialize_QVRMSTeffect();
         // The FX pages' tables (box parameters, functions, LFOs and ASRs) are the setup build's
         // third step.
         New_SetupModule::setFXEditorTables(&New_FXModule::Initialize_QVRFX);
@@ -319,6 +319,7 @@ void App::Open_Editor()
         RecFX::install();
         Master_AFX::install();
         MixerP::install();
+        GlobalSettingsWiring::install();
         MultiFX::install();
         SetupWin::install();
         WriteCommands::install();

@@ -203,7 +203,7 @@ void App::_ApplicationAddMenuHandlers()
         {"DebugNRPNORama", [] { return notAvailable("the NRPN-O-RAMA window"); }},
         {"ModeSETUP", [] { TMAIN_Module::Belmar_SelectMode(0); return true; }},
         {"ModePROGRAM", [] { TMAIN_Module::Belmar_SelectMode(1); return true; }},
-        {"ModeMASTER", [] { return notAvailable("the global settings window"); }},
+        {"ModeMASTER", [] { return TMAIN_Module::open("global"); }},
         // The same roads as the main window's EDIT button and double click, and a layer tile.
         {"PROGRAMEDITCommon", [] { return TMAIN_Module::open("edit-program"); }},
         {"PROGRAMEDITLayer", [] {
@@ -229,7 +229,7 @@ void App::_ApplicationAddMenuHandlers()
              Mtn_Loader::instance().ShowMe();
              return true;
          }},
-        {"ModeMIDISETTINGS", [] { return notAvailable("the global settings window"); }},
+        {"ModeMIDISETTINGS", [] { return TMAIN_Module::open("global"); }},
         {"EffectsEffectSettings", [] { return TMAIN_Module::open("aux-fx"); }},
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},

@@ -14,6 +14,7 @@
 #include "editors/kit/TKit.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/midi/MIDI_IO.h"
@@ -241,7 +242,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
     std::vector<std::string> editLetters;
 
     // Items whose window another part of the editor builds: chosen, they open nothing.
-    const std::set<std::string> waitingItems = {"ModeMASTER", "OptionsVPiano", "OptionsCC_Sliders"};
+    const std::set<std::string> waitingItems = {"OptionsVPiano", "OptionsCC_Sliders"};
     const std::map<std::string, std::pair<bool, int64_t>> transfers = {
         {"ReceiveProgramBank", {true, 3}}, {"ReceiveSetupBank", {true, 8}}, {"ReceiveDataFXData", {true, 13}},
         {"ReceiveDataAlgorithms", {true, 200}}, {"ReceiveDataPatternsShift", {true, 455}},
@@ -332,6 +333,18 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     if (open)
                         Master_AFX::existing()->close();
                     return open;
+                };
+            } else if (name == "ModeMASTER") {
+                // The global settings open in program mode; closed, the editor stays there and
+                // the loop's mode is put back for the items that follow.
+                worked = [&, mode] {
+                    const bool open = MasterVorlan::isOpen() && W::Mtn_Mode == 0;
+                    if (MasterVorlan* g = MasterVorlan::existing())
+                        g->close();
+                    const bool programMode = W::Mtn_Mode == 0 && !MasterVorlan::isOpen();
+                    if (mode == 1)
+                        typeKey(*main, Qt::Key_F6);
+                    return open && programMode;
                 };
             } else if (name == "MIDIMidiSetup") {
                 worked = [] { return MIDI_IO::exists() && MIDI_IO::instance().isVisible(); };

@@ -7,6 +7,7 @@
 // edit program of that channel. FM parameters (class 22) change the instrument's FM parts
 // (SimFMData.cpp).
 #include "support/SimulatedInstrument.h"
+#include "support/SimMaster.h"
 
 namespace testsupport {
 
@@ -50,6 +51,7 @@ public:
         applyFXChainParameter(sim, p);
         applyFXBoxParameter(sim, p);
         applyAuxFXParameter(sim, p);
+        applyMasterParameter(sim, p);
         applyEditMultiParameter(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);

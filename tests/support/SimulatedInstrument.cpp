@@ -1,4 +1,5 @@
 #include "support/SimulatedInstrument.h"
+#include "support/SimMaster.h"
 
 #include "midi/InstrumentIds.h"
 
@@ -17,6 +18,7 @@ SimulatedInstrument::SimulatedInstrument(Wire out) : out_(std::move(out)) { addS
 
 void SimulatedInstrument::addStandardHandlers()
 {
+    resetMasterState(*this);
     addHandler(makeEditProgramHandler()); // first: it sees the common dumps the dump handler acknowledges
     addHandler(makeWriteCommandHandler());
     addHandler(makePresetSaveHandler());
@@ -28,6 +30,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeDumpReplyHandler());
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeVolumePanHandler());
+    addHandler(makeMasterSectionHandler());
     addHandler(makeEditProgramRequestHandler()); // only requests `dumps` holds nothing for
     addHandler(makeInfoPageRequestHandler());
     addHandler(makeFMDumpRequestHandler());

@@ -4,17 +4,22 @@
 #include "controls/ControlLog.h"
 #include "controls/ControlSlots.h"
 #include "controls/Modul_Menus.h"
+#include "controls/MasterValueMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/select/SetupSel.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
+#include "platform/Dialogs.h"
 #include "tables/AuxFXDescriptors.h"
+#include "tables/MasterPageDescriptors.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
 
 #include <memory>
+#include <span>
 
 namespace New_MasterModule {
 
@@ -54,14 +59,58 @@ void call(const F& f, A... args)
 
 } // namespace
 
+bool WarnA = false;
+bool WarnB = false;
+
 FXWindowHooks& fxWindowHooks()
 {
     static FXWindowHooks hooks;
     return hooks;
 }
 
+SettingsWindowHooks& settingsWindowHooks()
+{
+    static SettingsWindowHooks hooks;
+    return hooks;
+}
+
+Int powerOffMinutes(Int index)
+{
+    static constexpr Int kMinutes[] = {15, 30, 60, 120, 240, 480};
+    return index >= 0 && index <= 5 ? kMinutes[index] : 480;
+}
+
 QvrVirPRGCont* MSTPAR(Int p) { return g_master.at(p); }
 QvrVirPRGCont& control(Int p) { return g_master.ref(p, "MSTPAR"); }
+
+void Initialize_MSTPAR()
+{
+    g_master.makeRange(0, 350);
+    g_master.makeRange(500, 520);
+    for (Int n = 0; n <= 350; ++n)
+        control(n).KnobType = 1;
+    for (Int n = 500; n <= 520; ++n)
+        control(n).KnobType = 1;
+    Initialize_MSTPAR_Vor();
+    Initialize_QVRMSTeffect();
+}
+
+void Initialize_MSTPAR_Vor()
+{
+    g_master.make(400);
+    g_master.make(401);
+    for (const descriptors::MasterPageRow& r : descriptors::masterPageRows()) {
+        const descriptors::ControlDescriptor& d = r.control;
+        descriptors::applyRows(std::span<const descriptors::ControlDescriptor>(&d, 1),
+                               [](int index) { return MSTPAR(index); });
+        QvrVirPRGCont& c = control(d.index);
+        if (r.address[0] != 0)
+            c.set_NRPN(r.address[0], r.address[1], r.address[2], r.address[3], r.address[4]);
+        if (r.modal)
+            c.popmode_modal = true;
+    }
+    installDomain();
+}
 
 void Initialize_QVRMSTeffect()
 {
@@ -73,9 +122,35 @@ void Initialize_QVRMSTeffect()
 
 void installDomain() { controls::setDomain(controls::kMaster, std::make_shared<MasterDomain>()); }
 
+namespace {
+
+// "Destination" and "Sysex ID" may cut the editor off from the instrument: the first change is
+// asked about. True when the change may go ahead (it is then stored and sent like any other).
+bool confirmRisky(Int p)
+{
+    bool& asked = p == 43 ? WarnA : WarnB;
+    if (asked)
+        return true;
+    const int answer = platform::askBox(kLossOfCommunication, {"Change", "Cancel"}, 1);
+    if (answer != 0)
+        return false;
+    asked = true;
+    return true;
+}
+
+} // namespace
+
 void MST_ValueChanged(Int p, Int v)
 {
     MasterClass& m = master();
+    if ((p == 43 || p == 58) && !confirmRisky(p)) {
+        // Refused: the master object and the instrument keep the old value, and so does the page.
+        controls::logLine("master parameter " + std::to_string(p) + " left unchanged: the change was cancelled");
+        if (QvrVirPRGCont* c = MSTPAR(p))
+            c->mValue = m.read_Master(p);
+        MST_Update(p);
+        return;
+    }
     m.write_Master(p, v);
     const Int g = control(p).Group;
     switch (g) {
@@ -94,8 +169,19 @@ void MST_ValueChanged(Int p, Int v)
         MST_Update(p);
         DumpReq_Module::ASK_MASTER_FX();
         return;
+    case descriptors::kGroupMain1:
+    case descriptors::kGroupMain2:
+    case descriptors::kGroupMidi:
+    case descriptors::kGroupAudio: {
+        QvrVirPRGCont& c = control(p);
+        if (c.NRPN_d != 0)
+            c.send_NRPN(0, p == 106 ? powerOffMinutes(v) : v);
+        else
+            m.Upd_TPN(p, v);
+        break;
+    }
     default:
-        controls::logLine("master parameter " + std::to_string(p) + " has no page module here; not sent");
+        // Groups 9 and 15 (and controls without a group) stand for no setting of the instrument.
         return;
     }
     MST_Update(p);
@@ -103,10 +189,21 @@ void MST_ValueChanged(Int p, Int v)
 
 void MST_Update(Int p)
 {
+    QvrVirPRGCont* c = MSTPAR(p);
+    if (!c) {
+        controls::logLine("master parameter " + std::to_string(p) + " has no control; nothing redrawn");
+        return;
+    }
+    const Int g = c->Group;
+    if (g == descriptors::kGroupMain1 || g == descriptors::kGroupMain2 || g == descriptors::kGroupMidi ||
+        g == descriptors::kGroupAudio) {
+        if (Declaration_Module::MasterTab_Win == 1)
+            call(settingsWindowHooks().setValue, g, p);
+        return;
+    }
     if (Declaration_Module::Master_AFX_win <= 0)
         return;
     FXWindowHooks& h = fxWindowHooks();
-    const Int g = control(p).Group;
     switch (g) {
     case 11:
     case 19:
@@ -125,8 +222,66 @@ void MST_Update(Int p)
     }
 }
 
-void MST_ShowMenu(QvrVirPRGCont& c, Int p, Int dx, Int dy)
+namespace {
+
+// The value menu of a page control: every value of its range with a text. A dismissed menu
+// changes nothing; every value of the range, 999 too, is a choice.
+void valueMenu(QvrVirPRGCont& c, Int dx, Int dy)
 {
+    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
+    if (const auto chosen = Mtn_MIDI_MODE_Module::PopUPMidModes(c.Param, c.Min, c.Max, at.x(), at.y()))
+        c.PutValue(0, 0, *chosen);
+}
+
+void toggleOrMenu(QvrVirPRGCont& c, Int dx, Int dy)
+{
+    if (!c.ToggleValue(0, 0))
+        valueMenu(c, dx, dy);
+}
+
+} // namespace
+
+void MST_ShowMenu(QvrVirPRGCont& arg, Int p, Int dx, Int dy)
+{
+    QvrVirPRGCont* slot = MSTPAR(p);
+    if (!slot) {
+        controls::logLine("master parameter " + std::to_string(p) + " has no control; no menu");
+        return;
+    }
+    QvrVirPRGCont& page = *slot;
+    switch (page.Group) {
+    case descriptors::kGroupMain1: toggleOrMenu(page, dx, dy); return;
+    case descriptors::kGroupMain2:
+        if (p == 211)
+            toggleOrMenu(page, dx, dy);
+        else if (p == 12)
+            ProgramPageHooks::call(settingsWindowHooks().intonationSelector, "the intonation selection window");
+        else
+            valueMenu(page, dx, dy);
+        return;
+    case descriptors::kGroupMidi:
+        if (p == 301) {
+            toggleOrMenu(page, dx, dy);
+        } else if (p == 42) {
+            SetupSel::instance().ShowMe("M");
+        } else if (p == 43 || p == 58) {
+            // Asked once before the menu; a confirmed change is then sent like any other.
+            if (confirmRisky(p))
+                valueMenu(page, dx, dy);
+        } else {
+            valueMenu(page, dx, dy);
+        }
+        return;
+    case descriptors::kGroupAudio:
+        if (p == 509)
+            ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe, "the FX chain selector", Int(777),
+                                   Int(0), Int(0), page.mValue);
+        else
+            toggleOrMenu(page, dx, dy);
+        return;
+    default: break;
+    }
+    QvrVirPRGCont& c = arg;
     MasterClass& m = master();
     if (c.Group == 7 || p == 3167 || p == 3169) {
         c.PutValue(0, 0, m.read_Master(p) != 0 ? 0 : 1);

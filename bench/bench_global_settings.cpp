@@ -1,0 +1,91 @@
+// The global settings window on the simulated instrument: drawing all four pages again from the
+// master object and rendering the window (what the window does when the settings have come)
+// against one plain fill of the window's area in the same run (counter plain_fill_us), and a drag of the tempo slider to its parameter message
+// (press, one move, release; the message leaves through the loopback) against a bare parameter
+// message of the same address sent in the same run (counter bare_message_us).
+#include "BenchSupport.h"
+
+#include "controls/QvrVirPRGCont.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/shell/Openers.h"
+#include "midi/NRPN_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+MasterVorlan& window()
+{
+    static std::unique_ptr<testsupport::EditorOnSimulator> editor;
+    if (!editor) {
+        editor = std::make_unique<testsupport::EditorOnSimulator>();
+        editor->start();
+        editor->identify();
+        editor->sim().setSilent(true); // no chain of replies while timing
+        TMAIN_Module::open("global");
+        testsupport::pumpUntil([] { return MasterVorlan::isOpen(); });
+    }
+    return *MasterVorlan::existing();
+}
+
+void BM_GlobalSettingsAllPagesDrawn(benchmark::State& state)
+{
+    MasterVorlan& w = window();
+    QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
+    double fill = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        w.DisplayMaster();
+        w.render(&target);
+        const auto t1 = std::chrono::steady_clock::now();
+        target.fill(QColor(0x19, 0x1A, 0x1C));
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        fill += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        ++n;
+    }
+    state.counters["plain_fill_us"] = n ? fill / double(n) : 0;
+}
+
+void BM_GlobalSettingsTempoDragToMessage(benchmark::State& state)
+{
+    MasterVorlan& w = window();
+    testsupport::HostDriver midi(*w.CMN_MST_main3);
+    QvrVirPRGCont& bpm = New_MasterModule::control(400);
+    double bare = 0;
+    int64_t n = 0;
+    int x = 40;
+    for (auto _ : state) {
+        x = x == 40 ? 180 : 40;
+        const auto t0 = std::chrono::steady_clock::now();
+        midi.press(bpm, 110, 12);
+        midi.drag(bpm, x, 12);
+        midi.release(bpm, x, 12);
+        const auto t1 = std::chrono::steady_clock::now();
+        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 24, 100 + (n % 50));
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        bare += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        ++n;
+    }
+    state.counters["bare_message_us"] = n ? bare / double(n) : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_GlobalSettingsAllPagesDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlobalSettingsTempoDragToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,0 +1,199 @@
+#include "editors/global/MasterPage.h"
+
+#include "controls/ColourScheme.h"
+#include "controls/ControlLog.h"
+#include "controls/Graphics_Module.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/master/New_MasterControls.h"
+#include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
+#include "tables/MasterPageDescriptors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+using Int = MasterPage::Int;
+
+namespace {
+
+struct PageShape {
+    const char* caption;
+    int width, height;
+    std::span<const int> controls;
+    std::vector<Int> popups;
+};
+
+PageShape shapeOf(MasterPage::Kind kind)
+{
+    switch (kind) {
+    case MasterPage::Kind::Main1: return {"Main 1", 246, 534, descriptors::main1Controls(), {4, 6}};
+    case MasterPage::Kind::Main2: return {"Main 2", 240, 460, descriptors::main2Controls(), {}};
+    case MasterPage::Kind::Midi: return {"MIDI", 260, 460, descriptors::midiControls(), {}};
+    case MasterPage::Kind::Audio: return {"Audio I/O", 246, 460, descriptors::audioControls(), {503, 505}};
+    }
+    return {"", 0, 0, {}, {}};
+}
+
+QFont captionFont(int size, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(size + 2);
+    f.setBold(bold);
+    return f;
+}
+
+Int master(Int p) { return Declaration_Module::MtnMASTER ? Declaration_Module::MtnMASTER->read_Master(p) : 0; }
+
+} // namespace
+
+MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(kind)
+{
+    const PageShape s = shapeOf(kind);
+    caption_ = s.caption;
+    popups_ = s.popups;
+    setFixedSize(s.width, s.height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // The group panel with the page's caption (and the MIDI page's tempo caption).
+    QImage pic(s.width, s.height, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::black);
+    Graphics_Module::PunchGroupSkin(pic);
+    {
+        QPainter p(&pic);
+        p.setPen(QColor::fromRgb(Global_Module::GetGrpCaptionColor()));
+        p.setFont(captionFont(12, true));
+        p.drawText(22, 20, QString::fromStdString(caption_));
+        if (kind == Kind::Midi) {
+            p.setFont(captionFont(11, false));
+            p.drawText(26, 390, QStringLiteral("Tempo:"));
+        }
+    }
+    setSkin(pic);
+
+    std::vector<QvrVirPRGCont*> list;
+    for (int n : s.controls) {
+        // A control missing from the table leaves its place empty; the rest of the page is built.
+        if (QvrVirPRGCont* c = New_MasterModule::MSTPAR(n)) {
+            cntP_.push_back(n);
+            list.push_back(c);
+        } else {
+            controls::logLine("global settings: master control " + std::to_string(n) + " is missing; left out of the " +
+                              caption_ + " page");
+        }
+    }
+    setControls(std::move(list));
+    if (kind == Kind::Audio)
+        applyAnalogInFX();
+    applyGlass();
+}
+
+MasterPage::~MasterPage() { releaseControls(); }
+
+bool MasterPage::hosts(Int p) const { return std::find(cntP_.begin(), cntP_.end(), p) != cntP_.end(); }
+
+bool MasterPage::isPopupControl(Int p) const { return std::find(popups_.begin(), popups_.end(), p) != popups_.end(); }
+
+void MasterPage::applyAnalogInFX()
+{
+    const bool on = master(508) != 0;
+    for (Int p : {509, 510, 511})
+        if (QvrVirPRGCont* c = New_MasterModule::MSTPAR(p))
+            c->Visible = on;
+}
+
+void MasterPage::Par_SetValue(Int p)
+{
+    if (!hosts(p)) {
+        controls::logLine("global settings: the " + caption_ + " page has no control " + std::to_string(p));
+        return;
+    }
+    if (kind_ == Kind::Audio && p == 508) {
+        // Its followers appear or go: the whole page is drawn again.
+        applyAnalogInFX();
+        repaintAll();
+        return;
+    }
+    QvrVirPRGCont* c = New_MasterModule::MSTPAR(p);
+    if (c && c->Visible)
+        repaintControl(c);
+    if (kind_ == Kind::Midi && (p == 400 || p == 401))
+        repaintArea(tempoArea());
+}
+
+void MasterPage::reDrawAll()
+{
+    if (kind_ == Kind::Audio)
+        applyAnalogInFX();
+    repaintAll();
+}
+
+std::string MasterPage::tempoText(Int bpm, Int hundredths)
+{
+    return std::to_string(bpm) + (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+}
+
+void MasterPage::paintOverlay(QPainter& painter)
+{
+    if (kind_ != Kind::Midi)
+        return;
+    const MasterClass* m = Declaration_Module::MtnMASTER.get();
+    const Int bpm = m ? m->r_MASTER_TEMPO_bpm() : 0;
+    const Int hundredths = m ? m->r_MASTER_TEMPO_Fraction() : 0;
+    painter.save();
+    painter.setPen(Qt::white);
+    painter.setFont(captionFont(20, false));
+    painter.drawText(tempoArea(), Qt::AlignCenter, QString::fromStdString(tempoText(bpm, hundredths)));
+    painter.restore();
+}
+
+void MasterPage::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    QvrVirPRGCont* c = event->button() == Qt::LeftButton ? controlAt(pos) : nullptr;
+    if (!c || !isPopupControl(c->xIndex) || !PopCombo) {
+        ControlHost::mousePressEvent(event);
+        return;
+    }
+    // A value box that hands its click to the window: the page follows this press itself, so
+    // a drag still changes the value and only a click opens the pop-up.
+    catchUp();
+    box_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y()) ? c : nullptr;
+    pressAt_ = pos;
+    moved_ = false;
+    controlHandled(c);
+    event->setAccepted(box_ != nullptr);
+}
+
+void MasterPage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!box_ || !(event->buttons() & Qt::LeftButton)) {
+        ControlHost::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (pos != pressAt_)
+        moved_ = true;
+    box_->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
+    controlHandled(box_);
+}
+
+void MasterPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    QvrVirPRGCont* c = box_;
+    box_ = nullptr;
+    if (!c) {
+        ControlHost::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (moved_ || pos != pressAt_) {
+        c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
+        controlHandled(c);
+        return;
+    }
+    PopCombo(*this, c->xIndex);
+}

@@ -1,0 +1,288 @@
+#include "editors/global/MasterVorlan.h"
+
+#include "controls/Button_Class.h"
+#include "controls/Cntrol_POP_class.h"
+#include "controls/ColourScheme.h"
+#include "controls/ControlLog.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ValuePopups.h"
+#include "editors/global/MasterPage.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/shell/Openers.h"
+#include "editors/shell/WindowKeyEvent.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "tables/MasterPageDescriptors.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace D = Declaration_Module;
+using Int = MasterVorlan::Int;
+
+namespace {
+
+constexpr int kMidiPart = 0, kFXPart = 1, kEditPart = 2, kMessagesPart = 5;
+
+const char* sectionName(int part)
+{
+    switch (part) {
+    case kMidiPart: return "MIDI";
+    case kEditPart: return "EDIT";
+    case kMessagesPart: return "messages";
+    case kFXPart: return "FX";
+    default: return "?";
+    }
+}
+
+// The mode command: 1 program, 3 global.
+void sendMode(Int mode) { NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, mode); }
+
+} // namespace
+
+MasterVorlan::Hooks& MasterVorlan::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+void MasterVorlan::install()
+{
+    TMAIN_Module::setOpener("global", [](Int, Int) { ShowMe(); });
+}
+
+void MasterVorlan::ShowMe()
+{
+    const bool fresh = !exists();
+    MasterVorlan& w = instance();
+    if (fresh && !w.Event_Open()) {
+        w.forgetInstance();
+        w.deleteLater();
+        return;
+    }
+    w.show();
+    w.raise();
+    w.activateWindow();
+    w.startLoading();
+}
+
+MasterVorlan::MasterVorlan() : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Global Settings"));
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    attachWindow(this, {.openCount = &D::MasterTab_Win});
+
+    auto page = [this](MasterPage::Kind kind, int left) {
+        auto* p = new MasterPage(kind, this);
+        p->move(left, 2);
+        p->PopCombo = [this](MasterPage& pg, Int n) { PopCombo(pg, n); };
+        return p;
+    };
+    CMN_MST_main1 = page(MasterPage::Kind::Main1, 4);
+    CMN_MST_main2 = page(MasterPage::Kind::Main2, 255);
+    CMN_MST_main3 = page(MasterPage::Kind::Midi, 500);
+    CMN_MST_audio = page(MasterPage::Kind::Audio, 766);
+
+    Status = new QLabel(this);
+    Status->setGeometry(255, 470, 655, 60);
+    Status->setWordWrap(true);
+    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Status->setStyleSheet(QStringLiteral("color: #C8CDD2; font-size: 12px;"));
+
+    ExitC = new Button_Class(this);
+    ExitC->Caption = "OK";
+    ExitC->FontSize = 11;
+    ExitC->setGeometry(922, 487, 52, 18);
+    ExitC->OpenMe = [this] {
+        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
+        ExitC->Style = s.style;
+        ExitC->TextColor = QColor(0xEF, 0xEF, 0xEF);
+        ExitC->resize(ExitC->width(), static_cast<int>(s.height));
+    };
+    ExitC->Click = [this] { close(); };
+
+    ComboCNTR = new controls::Cntrol_POP_class(this);
+    ComboCNTR->setGeometry(552, -54, 89, 312);
+    ComboCNTR->hide();
+
+    timeout_ = new QTimer(this);
+    timeout_->setSingleShot(true);
+    timeout_->setInterval(kSectionTimeoutMs);
+    connect(timeout_, &QTimer::timeout, this, [this] { timedOut(); });
+
+    New_MasterModule::settingsWindowHooks().setValue = [](Int group, Int p) {
+        ifOpen([&](MasterVorlan& w) {
+            if (MasterPage* pg = w.pageOfGroup(group))
+                pg->Par_SetValue(p);
+        });
+    };
+    ReceiveHooks::masterSectionStored = [](int part) { ifOpen([part](MasterVorlan& w) { w.sectionStored(part); }); };
+}
+
+MasterVorlan::~MasterVorlan()
+{
+    New_MasterModule::settingsWindowHooks().setValue = nullptr;
+    ReceiveHooks::masterSectionStored = nullptr;
+}
+
+bool MasterVorlan::Event_Open()
+{
+    // The editor leaves multi or song mode first; with unsaved multi edits the user is asked,
+    // and a user who keeps them keeps the multi editor: the window does not open.
+    if (hooks().toProgramMode && !hooks().toProgramMode()) {
+        controls::logLine("global settings: not opened, the editor stays in multi mode");
+        return false;
+    }
+    sendMode(3);
+    opened_ = true;
+    return true;
+}
+
+MasterPage* MasterVorlan::pageOfGroup(Int group) const
+{
+    switch (group) {
+    case descriptors::kGroupMain1: return CMN_MST_main1;
+    case descriptors::kGroupMain2: return CMN_MST_main2;
+    case descriptors::kGroupMidi: return CMN_MST_main3;
+    case descriptors::kGroupAudio: return CMN_MST_audio;
+    default: return nullptr;
+    }
+}
+
+void MasterVorlan::setStatus(const std::string& text) { Status->setText(QString::fromStdString(text)); }
+
+bool MasterVorlan::loading() const { return waitingFor_ >= 0; }
+
+void MasterVorlan::startLoading()
+{
+    // The next message sends its whole address.
+    NRPN_Module::NRPN_1 = 0;
+    request(kMidiPart);
+}
+
+void MasterVorlan::request(int part)
+{
+    waitingFor_ = part;
+    setStatus(std::string("Loading the global settings from the instrument: ") + sectionName(part) + " section...");
+    bool sent = false;
+    switch (part) {
+    case kMidiPart: sent = DumpReq_Module::ASK_MASTER_MIDI(); break;
+    case kEditPart: sent = DumpReq_Module::ASK_MASTER_EDIT(); break;
+    case kMessagesPart: sent = DumpReq_Module::ASK_MASTER_MESS(); break;
+    case kFXPart: sent = DumpReq_Module::ASK_MASTER_FX(); break;
+    default: break;
+    }
+    if (!sent) {
+        waitingFor_ = -1;
+        timeout_->stop();
+        setStatus(std::string("The request for the ") + sectionName(part) +
+                  " section could not be sent: the pages show the values the editor holds.");
+        return;
+    }
+    timeout_->start();
+}
+
+void MasterVorlan::sectionStored(int part)
+{
+    // The section the chain waits for takes it one step on. Any other section that arrives
+    // (asked for by another part of the editor) is shown at once and asks for nothing, so two
+    // chains never run side by side.
+    if (part != waitingFor_) {
+        DisplayMaster();
+        return;
+    }
+    switch (part) {
+    case kMidiPart: request(kEditPart); break;
+    case kEditPart: request(kMessagesPart); break;
+    case kMessagesPart: request(kFXPart); break;
+    case kFXPart:
+        timeout_->stop();
+        waitingFor_ = -1;
+        DisplayMaster();
+        setStatus("");
+        break;
+    default: break;
+    }
+}
+
+void MasterVorlan::timedOut()
+{
+    const int part = waitingFor_;
+    waitingFor_ = -1;
+    if (part < 0)
+        return;
+    setStatus(std::string("The instrument did not answer: the ") + sectionName(part) +
+              " section of the global settings did not come. The pages show the values the editor holds.");
+    controls::logLine(std::string("global settings: no answer for the ") + sectionName(part) + " section");
+    // What did come is shown.
+    DisplayMaster();
+}
+
+void MasterVorlan::DisplayMaster()
+{
+    for (MasterPage* p : {CMN_MST_main1, CMN_MST_main2, CMN_MST_main3, CMN_MST_audio})
+        p->reDrawAll();
+}
+
+void MasterVorlan::PopCombo(MasterPage& page, Int p)
+{
+    QvrVirPRGCont* c = New_MasterModule::MSTPAR(p);
+    if (!c)
+        return;
+    const auto at = page.kind() == MasterPage::Kind::Audio
+                        ? controls::Cntrol_POP_class::audioPagePlacement(page.x(), page.y(), *c)
+                        : controls::Cntrol_POP_class::mainPagePlacement(page.x(), page.y(), *c);
+    ComboCNTR->Show_QvrVir(c, 0, 0, 0, at.left, at.top, at.width);
+}
+
+void MasterVorlan::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x19, 0x1A, 0x1C));
+}
+
+bool MasterVorlan::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        controls::setCur_Form(this);
+    return QWidget::event(e);
+}
+
+void MasterVorlan::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+        close();
+        return;
+    }
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
+}
+
+void MasterVorlan::closeEvent(QCloseEvent* e)
+{
+    timeout_->stop();
+    waitingFor_ = -1;
+    forgetInstance();
+    if (opened_) {
+        opened_ = false;
+        sendMode(1);
+        // Back to program mode; a user who keeps unsaved multi edits stays in multi mode, and the
+        // instrument is told the mode the editor is in.
+        if (hooks().toProgramMode && !hooks().toProgramMode())
+            Master_Module::COM_Mode(Win_Manage_Module::Mtn_Mode);
+        if (hooks().mainWindowRepaint)
+            hooks().mainWindowRepaint();
+    }
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,379 @@
+// The global settings window on the whole editor and the simulated instrument, with real mouse,
+// wheel and key events: opening (global mode, the loading chain, the pages showing what came),
+// an edit on each page by drag, wheel and menu, the messages byte for byte and the instrument's
+// own settings agreeing with the master object, the risky MIDI settings, the instrument not
+// answering, and what opening and closing do to the editor's mode.
+#include "app/mainwin/MainFunctions.h"
+#include "controls/Cntrol_POP_class.h"
+#include "controls/Combo_POP_class.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
+#include "editors/master/New_MasterControls.h"
+#include "editors/shell/Openers.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
+#include "model/MasterValueTexts.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SimMaster.h"
+
+#include "../../controls/ControlEvents.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace M = New_MasterModule;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using testsupport::HostDriver;
+
+namespace {
+
+// The settings the instrument holds before the window opens, laid into its sections by a
+// scratch master object.
+struct Sections {
+    platform::ByteBuffer main, edit, messages, fx;
+};
+Sections instrumentSettings()
+{
+    MasterClass m;
+    for (auto [p, v] : std::vector<std::pair<Int, Int>>{{4, 5}, {6, -3}, {106, 2}, {143, 12}, {8, 3}, {10, 2},
+                                                        {43, 2}, {58, 0}, {53, 1}, {400, 121}, {401, 5},
+                                                        {500, 1}, {508, 0}, {140, 1}})
+        m.write_Master(p, v);
+    return {m.DAT_M, m.DAT_E, m.DAT_MESS, m.DAT_F};
+}
+
+// Chooses the item captioned `item` of the next pop-up menu with the keyboard; an empty item
+// dismisses the menu.
+void chooseFromNextMenu(const QString& item)
+{
+    QTimer::singleShot(0, [item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        if (item.isEmpty()) {
+            ctl::key(*menu, Qt::Key_Escape);
+            return;
+        }
+        bool found = false;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) {
+                menu->setActiveAction(a);
+                found = true;
+            }
+        EXPECT_TRUE(found) << item.toStdString();
+        ctl::key(*menu, Qt::Key_Return, QStringLiteral("\r"));
+    });
+}
+
+// The value text of master control p for v.
+std::string text(Int p, Int v) { return Mtn_MIDI_MODE_Module::Let_MASTER_Label(M::control(p).Param, v); }
+
+std::string hex(const std::string& bytes)
+{
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof b, "%02X ", c);
+        out += b;
+    }
+    return out;
+}
+
+class GlobalSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        const Sections s = instrumentSettings();
+        auto& st = testsupport::masterState(sim());
+        st.sections = {{0, s.main}, {2, s.edit}, {5, s.messages}};
+        sim().masterFX = s.fx;
+        ASSERT_TRUE(editor.identify());
+        // The start-up's own requests (MIDI, EDIT) are answered before the window opens.
+        ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(4) == 5; }));
+        testsupport::pumpFor(100);
+        W::Pref_Control[0] = 1;
+        NRPN_Module::Reset_NRPNs();
+    }
+    void TearDown() override
+    {
+        if (MasterVorlan* w = MasterVorlan::existing())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    testsupport::SimMasterState& instrument() { return testsupport::masterState(sim()); }
+    static MasterClass& master() { return D::MtnMASTER(); }
+    static QvrVirPRGCont& c(Int p) { return M::control(p); }
+
+    MasterVorlan& openWindow()
+    {
+        EXPECT_TRUE(TMAIN_Module::open("global"));
+        MasterVorlan* w = MasterVorlan::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(testsupport::pumpUntil([w] { return !w->loading(); }));
+        return *w;
+    }
+    // The messages the editor sent from index `from` on.
+    std::vector<std::string> sentSince(std::size_t from) const
+    {
+        const auto& all = const_cast<GlobalSettings*>(this)->sim().received();
+        return std::vector<std::string>(all.begin() + std::ptrdiff_t(from), all.end());
+    }
+    // The global setting the instrument now holds at a class-14 address.
+    // -1000 when no message set it.
+    int held(int s, int i, int p) { return setting({14, 0, s, i, p}); }
+    int setting(std::array<int, 5> key)
+    {
+        const auto& all = instrument().settings;
+        auto it = all.find(key);
+        return it == all.end() ? -1000 : it->second;
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
+{
+    const std::size_t before = sim().received().size();
+    MasterVorlan& w = openWindow();
+    EXPECT_EQ(D::MasterTab_Win, 1);
+    EXPECT_EQ(w.windowTitle(), "Global Settings");
+    EXPECT_EQ(w.size(), QSize(1018, 540));
+    EXPECT_EQ(instrument().mode, 3) << "the instrument is in its global mode";
+
+    // The chain: MIDI, EDIT, messages, FX, each asked for when the one before was stored.
+    std::vector<int> parts;
+    for (const std::string& m : sentSince(before))
+        if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4 && uint8_t(m[9]) != 3)
+            parts.push_back(uint8_t(m[9])); // the volume/pan request is the mode switch's
+    EXPECT_EQ(parts, (std::vector<int>{0, 2, 5, 1}));
+    EXPECT_TRUE(w.Status->text().isEmpty());
+
+    // The pages show what came.
+    EXPECT_EQ(master().read_Master(4), 5);
+    EXPECT_EQ(master().read_Master(6), -3);
+    EXPECT_EQ(master().read_Master(400), 121);
+    EXPECT_EQ(c(106).ValueLabel, text(106, 2));
+    EXPECT_EQ(c(43).ValueLabel, text(43, 2));
+    EXPECT_EQ(w.CMN_MST_main1->CntP().size(), 18u);
+    EXPECT_EQ(w.CMN_MST_main2->CntP().size(), 14u);
+    EXPECT_EQ(w.CMN_MST_main3->CntP().size(), 14u);
+    EXPECT_EQ(w.CMN_MST_audio->CntP().size(), 14u);
+    EXPECT_EQ(MasterPage::tempoText(121, 5), "121.05");
+    EXPECT_EQ(MasterPage::tempoText(98, 50), "98.50");
+    // The tempo readout is drawn: white digits in its strip.
+    const QImage& midi = w.CMN_MST_main3->backBuffer();
+    bool white = false;
+    const QRect t = MasterPage::tempoArea();
+    for (int x = t.left(); x < t.right() && !white; ++x)
+        for (int y = t.top(); y < t.bottom() && !white; ++y)
+            white = qRed(midi.pixel(x, y)) > 230 && qGreen(midi.pixel(x, y)) > 230;
+    EXPECT_TRUE(white);
+    // "Analog In FX" is off: its three followers are neither shown nor hit.
+    EXPECT_FALSE(c(509).Visible);
+    EXPECT_EQ(w.CMN_MST_audio->controlAt(QPoint(100, 280 + 12)), nullptr);
+
+    // A second opener call brings the same window to the front, sends no second mode command and
+    // loads the settings again.
+    const std::size_t modes = instrument().modeCommands.size();
+    testsupport::masterState(sim()).sections[0].setByte(4, 9); // the tune, changed on the instrument
+    openWindow();
+    EXPECT_EQ(MasterVorlan::existing(), &w);
+    EXPECT_EQ(instrument().modeCommands.size(), modes);
+    EXPECT_EQ(master().read_Master(4), 9);
+}
+
+TEST_F(GlobalSettings, EditsOnEachPageByDragWheelAndMenuReachTheInstrument)
+{
+    MasterVorlan& w = openWindow();
+
+    // Main 1, "Tune" by a drag of its value box upwards.
+    HostDriver main1(*w.CMN_MST_main1);
+    const QvrVirPRGCont& tune = c(4);
+    main1.dragFromTo(tune, 100, 12, 115, 12, 5);
+    const Int tuned = master().read_Master(4);
+    EXPECT_EQ(tuned, 20) << "the drag to the right raised the tune";
+    EXPECT_EQ(held(0, 0, 1), tuned);
+    EXPECT_EQ(tune.ValueLabel, text(4, tuned));
+    EXPECT_FALSE(w.ComboCNTR->isVisible()) << "a drag opens no pop-up";
+
+    // Main 1, "PowerOff Time" from its menu: the index is kept, the minutes are sent.
+    const std::size_t before = sim().received().size();
+    const QvrVirPRGCont& off = c(106);
+    chooseFromNextMenu(QString::fromStdString(text(106, 3)));
+    main1.click(off, int(off.width) - 10, 12);
+    EXPECT_EQ(master().read_Master(106), 3);
+    EXPECT_EQ(held(0, 0, 25), 120);
+    // Byte for byte: the address as far as it changed, then the parameter and the value.
+    std::string wire;
+    for (const std::string& m : sentSince(before))
+        wire += hex(m);
+    EXPECT_NE(wire.find("B0 72 19 B0 76 40 B0 77 78 "), std::string::npos) << wire;
+
+    // Main 2, "Velocity Map" by the wheel.
+    HostDriver main2(*w.CMN_MST_main2);
+    const QvrVirPRGCont& velo = c(8);
+    main2.hover(velo, 50, 12);
+    main2.wheel(velo, 50, 12, 1);
+    const Int v = master().read_Master(8);
+    EXPECT_NE(v, 3);
+    EXPECT_EQ(held(0, 0, 3), v);
+    // A switch override has no address of its own: the master object's sender sends it.
+    chooseFromNextMenu(QString::fromStdString(text(206, 2)));
+    main2.click(c(206), int(c(206).width) - 10, 12);
+    EXPECT_EQ(master().read_Master(206), 2);
+    EXPECT_TRUE(instrument().settings.count({14, 0, 0, 0, 28}));
+
+    // MIDI: "Program Change Mode" from its menu, the tempo by a drag of its slider.
+    HostDriver midi(*w.CMN_MST_main3);
+    chooseFromNextMenu(QString::fromStdString(text(53, 2)));
+    midi.click(c(53), int(c(53).width) - 10, 12);
+    EXPECT_EQ(master().read_Master(53), 2);
+    EXPECT_EQ(held(1, 0, 9), 2);
+    const QvrVirPRGCont& bpm = c(400);
+    midi.dragFromTo(bpm, 60, 12, 160, 12, 6);
+    const Int tempo = master().read_Master(400);
+    EXPECT_GT(tempo, 121);
+    EXPECT_EQ(setting({5, 0, 5, 0, 24}), tempo);
+    EXPECT_EQ(master().read_Master(401), 5) << "the hundredths are kept";
+
+    // Audio I/O: "Analog In FX" on shows its three followers; the value is a master FX message.
+    HostDriver audio(*w.CMN_MST_audio);
+    audio.click(c(508), int(c(508).width) - 10, 12);
+    EXPECT_EQ(master().read_Master(508), 1);
+    EXPECT_TRUE(c(509).Visible && c(510).Visible && c(511).Visible);
+    EXPECT_EQ(instrument().settings.count({14, 0, 6, 0, 0}), 0u);
+    EXPECT_EQ(sim().parameterMemory.at({0, 15, 0, 6, 0, 0}), 1) << "on the first channel";
+    EXPECT_EQ(w.CMN_MST_audio->controlAt(QPoint(100, 280 + 12)), &c(509));
+    audio.click(c(508), int(c(508).width) - 10, 12);
+    EXPECT_FALSE(c(509).Visible);
+}
+
+TEST_F(GlobalSettings, AClickOnAValueBoxOpensThePopupBesideIt)
+{
+    MasterVorlan& w = openWindow();
+    HostDriver(*w.CMN_MST_main1).click(c(4), 100, 12);
+    ASSERT_TRUE(w.ComboCNTR->isVisible());
+    EXPECT_EQ(w.ComboCNTR->Combo->geometry().topLeft(), QPoint(4 + 12 + 131, 2 + 28));
+    EXPECT_EQ(w.ComboCNTR->Combo->width(), 75);
+    ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
+    w.ComboCNTR->Hideme();
+    HostDriver(*w.CMN_MST_audio).click(c(503), 150, 12);
+    ASSERT_TRUE(w.ComboCNTR->isVisible());
+    EXPECT_EQ(w.ComboCNTR->Combo->geometry().left(), 766 + 12 + 190 - 60 - 90);
+}
+
+TEST_F(GlobalSettings, DestinationAndSysexIDAreAskedAboutThenSentOrLeftAlone)
+{
+    MasterVorlan& w = openWindow();
+    HostDriver midi(*w.CMN_MST_main3);
+    const QvrVirPRGCont& dest = c(43);
+    ASSERT_EQ(master().read_Master(43), 2);
+    // Cancelled: no menu, nothing stored, nothing sent.
+    testsupport::setMessageAnswer(1);
+    testsupport::shownMessages().clear();
+    const std::size_t before = sim().received().size();
+    midi.click(dest, int(dest.width) - 10, 12);
+    EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{M::kLossOfCommunication}));
+    EXPECT_EQ(master().read_Master(43), 2);
+    EXPECT_EQ(sim().received().size(), before);
+    EXPECT_FALSE(M::WarnA);
+    // Confirmed: the menu opens and the choice is stored and sent.
+    testsupport::setMessageAnswer(0);
+    chooseFromNextMenu(QString::fromStdString(text(43, 4)));
+    midi.click(dest, int(dest.width) - 10, 12);
+    EXPECT_TRUE(M::WarnA);
+    EXPECT_EQ(master().read_Master(43), 4);
+    EXPECT_EQ(held(1, 0, 1), 4);
+    // Asked once: the next change of 43 goes straight to its menu, 58 is still asked about.
+    testsupport::shownMessages().clear();
+    chooseFromNextMenu(QString::fromStdString(text(43, 1)));
+    midi.click(dest, int(dest.width) - 10, 12);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(held(1, 0, 1), 1);
+    testsupport::setMessageAnswer(1);
+    midi.hover(c(58), 50, 12);
+    midi.wheel(c(58), 50, 12, -1);
+    EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{M::kLossOfCommunication}));
+    EXPECT_EQ(master().read_Master(58), 0) << "refused: the master object keeps the instrument's value";
+    EXPECT_EQ(c(58).ValueLabel, text(58, 0));
+    M::WarnA = M::WarnB = false;
+}
+
+TEST_F(GlobalSettings, ADismissedMenuIsToldApartFromSong999)
+{
+    MasterVorlan& w = openWindow();
+    HostDriver main1(*w.CMN_MST_main1);
+    const QvrVirPRGCont& song = c(143);
+    chooseFromNextMenu(QString());
+    main1.click(song, int(song.width) - 10, 12);
+    EXPECT_EQ(master().read_Master(143), 12);
+    chooseFromNextMenu(QString::fromStdString(text(143, 999)));
+    main1.click(song, int(song.width) - 10, 12);
+    EXPECT_EQ(master().read_Master(143), 999);
+    EXPECT_EQ(held(0, 0, 17), 999);
+}
+
+TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNotCome)
+{
+    testsupport::masterState(sim()).sections.erase(2); // the EDIT section never comes
+    ASSERT_TRUE(TMAIN_Module::open("global"));
+    MasterVorlan& w = *MasterVorlan::existing();
+    EXPECT_TRUE(w.loading());
+    EXPECT_TRUE(w.Status->text().contains("Loading"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }, MasterVorlan::kSectionTimeoutMs + 2000));
+    EXPECT_TRUE(w.Status->text().contains("EDIT section")) << w.Status->text().toStdString();
+    EXPECT_EQ(master().read_Master(4), 5) << "what came is shown";
+    // The window stays usable.
+    HostDriver(*w.CMN_MST_main2).wheel(c(10), 50, 12, 1);
+    EXPECT_NE(master().read_Master(10), 2);
+}
+
+TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedAbout)
+{
+    openWindow();
+    MasterVorlan::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(D::MasterTab_Win, 0);
+    EXPECT_EQ(instrument().modeCommands.back(), 1);
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    // A reply that comes now touches no window.
+    testsupport::masterState(sim()).sections[0].setByte(4, 7);
+    DumpReq_Module::ASK_MASTER_MIDI();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(4) == 7; }));
+    EXPECT_EQ(MasterVorlan::existing(), nullptr);
+
+    // In multi mode with unsaved edits: the user who stays keeps the multi, the window stays shut.
+    TMAIN_Module::Belmar_SelectMode(0);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    W::SetupHasChanged = true;
+    testsupport::setMessageAnswer(1);
+    testsupport::shownMessages().clear();
+    TMAIN_Module::open("global");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(W::Mtn_Mode, 1);
+    EXPECT_TRUE(W::SetupHasChanged);
+    EXPECT_FALSE(MasterVorlan::isOpen());
+    // Discarding them opens the window in program mode.
+    testsupport::setMessageAnswer(0);
+    openWindow();
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_TRUE(MasterVorlan::isOpen());
+    // Escape closes it as the OK button does.
+    ctl::key(*MasterVorlan::existing(), Qt::Key_Escape);
+    EXPECT_FALSE(MasterVorlan::isOpen());
+}

@@ -75,7 +75,8 @@
 #include "editors/dialogs/MsgWin.h"
 #include "editors/dialogs/WaitWin.h"
 #include "tables/FX_Module.h"
-#include "tools/ChordClass.h"
+#include "model/ChordClass.h"
+#include "app/PlayWiring.h"
 
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
@@ -286,6 +287,9 @@ void App::Open_Editor()
         // The arpeggiator window, opened from the program and organ windows' "Arp".
         ArpEdit::install();
         TMAIN_Module::setOpener("program-arp", [](int64_t, int64_t) { ArpEdit::open(701); });
+        // The computer-keyboard player, the on-screen piano, the controllers window and the
+        // layer monitor.
+        PlayWiring::install();
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.

@@ -77,7 +77,8 @@
 #include "editors/dialogs/MsgWin.h"
 #include "editors/dialogs/WaitWin.h"
 #include "tables/FX_Module.h"
-#include "tools/ChordClass.h"
+#include "model/ChordClass.h"
+#include "app/PlayWiring.h"
 
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
@@ -291,6 +292,9 @@ void App::Open_Editor()
         TMAIN_Module::setOpener("multi-arp", [](int64_t, int64_t) { ArpEdit::open(713); });
         TMAIN_Module::setOpener("program-cc-seq", [](int64_t, int64_t) { ccsWin::open(ccsWin::kProgram); });
         TMAIN_Module::setOpener("multi-cc-seq", [](int64_t, int64_t) { ccsWin::open(ccsWin::kZone); });
+        // The computer-keyboard player, the on-screen piano, the controllers window and the
+        // layer monitor.
+        PlayWiring::install();
         // The organ program editor, opened for an organ program.
         ZuvWin::install();
         // Its favourite column sets: the file, the menu and the organiser.

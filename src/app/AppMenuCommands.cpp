@@ -1,5 +1,6 @@
 // The application's menu commands, registered by menu item name, and the Edit-menu state that
 // follows the front editor.
+#include "editors/play/PlayWindows.h"
 #include "app/App.h"
 #include "app/HelpWindow.h"
 
@@ -98,7 +99,7 @@ void Editor(int64_t code, int64_t, int64_t)
         window.show();
         window.raise();
     } else if (code == 2) {
-        notAvailable("the on-screen piano");
+        PlayWindows::showPiano();
     }
 }
 
@@ -210,7 +211,7 @@ void App::_ApplicationAddMenuHandlers()
              CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
              return true;
          }},
-        {"OptionsCC_Sliders", [] { return notAvailable("the controllers window"); }},
+        {"OptionsCC_Sliders", [] { PlayWindows::showControllers(); return true; }},
         {"HelpVersion", [] { PrefWin::ShowMe(); return true; }},
         {"FilePreferences", [] { PrefWin::ShowMe(); return true; }},
         {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},

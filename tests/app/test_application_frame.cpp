@@ -46,6 +46,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "editors/play/CC_Controls.h"
+#include "editors/play/VPiano.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -242,7 +245,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
     std::vector<std::string> editLetters;
 
     // Items whose window another part of the editor builds: chosen, they open nothing.
-    const std::set<std::string> waitingItems = {"OptionsVPiano", "OptionsCC_Sliders"};
+    const std::set<std::string> waitingItems = {};
     const std::map<std::string, std::pair<bool, int64_t>> transfers = {
         {"ReceiveProgramBank", {true, 3}}, {"ReceiveSetupBank", {true, 8}}, {"ReceiveDataFXData", {true, 13}},
         {"ReceiveDataAlgorithms", {true, 200}}, {"ReceiveDataPatternsShift", {true, 455}},
@@ -385,6 +388,16 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 };
             } else if (name == "HelpAbout") {
                 worked = [] { return AboutWin::isOpen(); };
+            } else if (name == "OptionsVPiano") {
+                // The on-screen piano: closing only hides it.
+                worked = [] {
+                    const bool open = VPiano::isOpen();
+                    if (open)
+                        VPiano::existing()->hide();
+                    return open;
+                };
+            } else if (name == "OptionsCC_Sliders") {
+                worked = [] { return CC_Controls::isOpen(); };
             } else if (name == "HelpHelpOnLine") {
                 // The documentation shipped with the editor, in a window of its own.
                 worked = [] {

@@ -41,6 +41,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeTransferHandler());
     addHandler(makeParameterHandler());
     addHandler(makeLayerMuteSoloHandler());
+    addHandler(makeChannelVoiceHandler()); // last: it takes what the others leave of channel messages
 }
 
 SimulatedInstrument::~SimulatedInstrument()

@@ -214,6 +214,27 @@ public:
     std::map<int, std::array<std::array<int, 8>, 46>> multiPerKey;
     std::map<int, int> multiSinglePad;
 
+    // Channel voice messages (SimChannelVoice.cpp): every note-on and note-off in order (a
+    // note-on of velocity 0 counts as a note-off), the notes sounding now by (channel, note) ->
+    // how many note-ons wait for a note-off, note-offs that found no sounding note, the last
+    // value of each controller by (channel, controller) with every controller message in order
+    // (All Notes Off, controller 123, silences its channel), each channel's last pitch bend
+    // (14 bits), and messages with a data byte of 128 or more.
+    struct NoteEvent {
+        bool on;
+        int channel, note, velocity;
+        bool operator==(const NoteEvent&) const = default;
+    };
+    std::vector<NoteEvent> noteEvents;
+    std::map<std::pair<int, int>, int> sounding;
+    int strayNoteOffs = 0;
+    std::map<std::pair<int, int>, int> controllerValues;
+    std::vector<std::array<int, 3>> controllerMessages;
+    std::map<int, int> pitchBends;
+    int badDataBytes = 0;
+    // Notes sounding on every channel, all told.
+    int soundingCount() const;
+
     // The five header bytes F0, manufacturer, family, model, device, as the editor sends them.
     std::string header() const;
 
@@ -232,6 +253,8 @@ private:
 
 // Parameter and command messages on controllers 110..119.
 std::unique_ptr<SimHandler> makeParameterHandler();
+// Notes, controllers other than the parameter messages' and pitch bends (SimChannelVoice.cpp).
+std::unique_ptr<SimHandler> makeChannelVoiceHandler();
 // The universal identity request and reply.
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.

@@ -58,6 +58,11 @@
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/play/CC_Controls.h"
+#include "editors/play/StatWin.h"
+#include "editors/play/VPiano.h"
+#include "editors/play/WhatPlay.h"
+#include "midi/Key_Piano_Module.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -131,6 +136,13 @@ void resetEditorState()
     destroyWindow<controls::CntCnt>();
     destroyWindow<PrefWin>();
     destroyWindow<AboutWin>();
+    // The player's held notes (forgotten, not sent), and the playing windows.
+    Key_Piano_Module::reset();
+    destroyWindow<VPiano>();
+    destroyWindow<TransWin>();
+    destroyWindow<CC_Controls>();
+    destroyWindow<WhatPlay>();
+    destroyWindow<StatWin>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();
     PendingWrite::clear();

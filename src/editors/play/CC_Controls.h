@@ -1,0 +1,73 @@
+#pragma once
+// "Controllers": nine knobs, nine sliders and nine buttons of the instrument's front panel, each
+// sending one MIDI controller on the window's channel and following that controller as it
+// arrives on that channel. The channel box names the channel the controls send on and opens a
+// menu of the 16 channels; the status line shows for one second what the program on that
+// channel does with the controller that moved.
+#include "midi/IncomingViews.h"
+#include "model/ViewHub.h"
+#include "platform/SingleWindow.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class ParameterANY;
+class QLabel;
+class QPainter;
+
+class CC_Controls : public QWidget, public SingleWindow<CC_Controls> {
+    friend class SingleWindow<CC_Controls>;
+
+public:
+    using Int = int64_t;
+    static constexpr int kWidth = 737, kHeight = 450;
+    static constexpr int kColumns = 9;
+
+    // Shows the window on the editor's current channel, centred on the screen.
+    static void open();
+
+    ParameterANY* ParS(int i) const { return sliders_[std::size_t(std::clamp(i, 0, 8))]; }
+    ParameterANY* ParK(int i) const { return knobs_[std::size_t(std::clamp(i, 0, 8))]; }
+    ParameterANY* ParB(int i) const { return buttons_[std::size_t(std::clamp(i, 0, 8))]; }
+    QLabel* MIDIbox() const { return midiBox_; }
+    QLabel* Stat() const { return stat_; }
+    QTimer& TimCC() { return timCC_; }
+    QTimer& TimerStat() { return timerStat_; }
+    const QImage& panel() const { return BUFF; }
+
+    Int M_Channel = 0;
+    // Points every control at channel (0-15) and loads them from the stored controller values.
+    void pointAt(Int channel);
+    void SetSliders();
+    void setStat(Int channel, Int controller, Int value);
+    // The channel menu at the box; a choice re-points the controls.
+    void MIDIbox_MouseDown();
+
+    // Slider captions and the panel's column labels.
+    static const char* sliderCaption(int i);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CC_Controls();
+    ~CC_Controls() override;
+    void sent(ParameterANY& control, int kind, Int value);
+    void TimCC_Action();
+    void Frame_CC_Vorlan(QPainter& g);
+
+    std::array<ParameterANY*, kColumns> sliders_{}, knobs_{}, buttons_{};
+    QLabel* midiBox_ = nullptr;
+    QLabel* stat_ = nullptr;
+    QTimer timCC_, timerStat_;
+    QImage BUFF;
+    IncomingViews::Views incoming_;
+    std::unique_ptr<ViewRegistration<IncomingViews::Views>> incomingReg_;
+};

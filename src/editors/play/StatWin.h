@@ -1,0 +1,32 @@
+#pragma once
+// The computer-keyboard player's status strip: one line of cyan text on dark grey in the middle
+// of the screen, closing itself one second after the last status. It does not take the keyboard
+// from the window the user plays in; keys typed into it still go to the player.
+#include "platform/SingleWindow.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+
+class StatWin : public QWidget, public SingleWindow<StatWin> {
+    friend class SingleWindow<StatWin>;
+
+public:
+    static constexpr int kWidth = 275, kHeight = 20;
+    // Shows the text (making the window when needed) and restarts the one-second close.
+    static void showStatus(const std::string& text);
+    QLabel* Stat() const { return stat_; }
+    QTimer& Timer1() { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    StatWin();
+    QLabel* stat_ = nullptr;
+    QTimer timer_;
+};

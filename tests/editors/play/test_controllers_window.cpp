@@ -1,0 +1,180 @@
+// The controllers window with real mouse and wheel events on the simulated instrument: each
+// slider, knob and button sends its controller on the window's channel, the channel menu moves
+// every control to another channel and loads what that channel last held, controllers arriving
+// on the channel move the controls without being sent back, and the panel behind them is drawn
+// where the layout puts its labels.
+#include "PlayBench.h"
+
+#include "controls/ParameterANY.h"
+#include "editors/play/CC_Controls.h"
+#include "editors/shell/Openers.h"
+
+#include <QApplication>
+#include <QLabel>
+
+using namespace playbench;
+namespace M = Mtn_MIDI_Module;
+
+namespace {
+
+class ControllersTest : public Bench {
+protected:
+    CC_Controls& openOn(Int channel)
+    {
+        D::CUR_CHANNEL = channel;
+        CC_Controls::open();
+        clearMidi();
+        return CC_Controls::instance();
+    }
+    std::array<int, 3> last() const
+    {
+        return sim.controllerMessages.empty() ? std::array<int, 3>{-1, -1, -1} : sim.controllerMessages.back();
+    }
+};
+
+} // namespace
+
+TEST_F(ControllersTest, EachControlSendsItsControllerOnTheWindowsChannel)
+{
+    CC_Controls& w = openOn(0);
+    EXPECT_TRUE(D::CC_Control_Win);
+    EXPECT_EQ(w.MIDIbox()->text().toStdString(), "Channel 1");
+    // Slider 0 to 64: the pointer row that gives 64 on the 186-high slider.
+    ParameterANY* s0 = w.ParS(0);
+    ev::press(s0, QPoint(25, 60));
+    int row = 21;
+    while (row < 160 && s0->GetValueV(row - 14) > 64)
+        ++row;
+    ev::move(s0, QPoint(25, row));
+    ev::release(s0, QPoint(25, row));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 64}));
+    EXPECT_EQ(M::CC_DATA[0][12], 64);
+    EXPECT_EQ(s0->shownValue(), 64);
+    // Dragging far above and below stays in range.
+    ev::press(s0, QPoint(25, 60));
+    ev::move(s0, QPoint(25, -100));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 127}));
+    ev::move(s0, QPoint(25, 400));
+    ev::release(s0, QPoint(25, 400));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 0}));
+
+    // A knob in vertical mode: 10 pixels up and 5 right is 15 steps.
+    ParameterANY* k4 = w.ParK(4);
+    ev::press(k4, QPoint(25, 25));
+    ev::move(k4, QPoint(30, 15));
+    ev::release(k4, QPoint(30, 15));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 14, 15}));
+    // The wheel steps it (scrolling down raises with the preference at 1).
+    ev::wheel(k4, QPoint(25, 25), -1);
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 14, 16}));
+
+    // A button sends 127 on and 0 off.
+    ev::click(w.ParB(4), QPoint(25, 12));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 85, 127}));
+    ev::click(w.ParB(4), QPoint(25, 12));
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 85, 0}));
+    EXPECT_EQ(sim.badDataBytes, 0);
+    EXPECT_TRUE(sim.noteEvents.empty());
+
+    // Captions, help tags and slider labels.
+    EXPECT_EQ(w.ParB(0)->Caption, "1");
+    EXPECT_EQ(w.ParB(8)->Caption, "9");
+    EXPECT_EQ(w.ParS(0)->toolTip().toStdString(), "CC# 12");
+    EXPECT_EQ(w.ParK(0)->toolTip().toStdString(), "CC# 71");
+    EXPECT_EQ(w.ParB(0)->toolTip().toStdString(), "CC# 80");
+    EXPECT_EQ(w.ParS(8)->GetLabel(), "REVERB");
+    EXPECT_EQ(w.ParK(8)->geometry(), QRect(538, 56, 50, 70));
+    EXPECT_EQ(w.ParS(0)->geometry(), QRect(42, 136, 50, 186));
+}
+
+TEST_F(ControllersTest, TheChannelMenuMovesEveryControlAndTheBoxNamesTheChannelTheySendOn)
+{
+    M::CC_DATA[9][13] = 90;
+    CC_Controls& w = openOn(2);
+    ev::click(w.ParB(4), QPoint(25, 12));
+    EXPECT_EQ(last(), (std::array<int, 3>{2, 85, 127}));
+    chooseInMenu("Channel 10");
+    ev::press(w.MIDIbox(), QPoint(5, 5));
+    EXPECT_EQ(w.MIDIbox()->text().toStdString(), "Channel 10");
+    EXPECT_EQ(w.ParS(1)->shownValue(), 90);
+    EXPECT_EQ(w.ParB(4)->shownValue(), 0);
+    ev::wheel(w.ParK(7), QPoint(25, 25), -1);
+    EXPECT_EQ(last(), (std::array<int, 3>{9, 3, 1}));
+    // Dismissing the menu changes no channel.
+    chooseInMenu(std::nullopt);
+    ev::press(w.MIDIbox(), QPoint(5, 5));
+    EXPECT_EQ(w.M_Channel, 9);
+    // The editor's channel changes meanwhile: the box still names the channel the controls use.
+    D::CUR_CHANNEL = 4;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.MIDIbox()->text().toStdString(), "Channel 10");
+    EXPECT_EQ(w.ParS(0)->Channel, 9);
+    // An opener points it at the current channel.
+    TMAIN_Module::setOpener("controls", [](Int, Int) { CC_Controls::open(); });
+    TMAIN_Module::open("controls");
+    EXPECT_EQ(w.MIDIbox()->text().toStdString(), "Channel 5");
+    EXPECT_EQ(w.ParK(0)->Channel, 4);
+    TMAIN_Module::setOpener("controls", nullptr);
+}
+
+TEST_F(ControllersTest, ControllersArrivingOnTheChannelMoveTheControlsAndAreNotSentBack)
+{
+    CC_Controls& w = openOn(0);
+    sim.send(std::string("\xB0\x16\x64", 3)); // controller 22 = 100: slider 2
+    sim.send(std::string("\xB0\x47\x30", 3)); // 71: knob 0
+    sim.send(std::string("\xB0\x50\x7F", 3)); // 80: button 0
+    sim.send(std::string("\xB1\x17\x55", 3)); // another channel: only stored
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParS(2)->shownValue() == 100; }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParK(0)->shownValue() == 48 && w.ParB(0)->shownValue() == 127; }, 500));
+    EXPECT_EQ(w.ParS(3)->shownValue(), 0);
+    EXPECT_EQ(M::CC_DATA[1][23], 0x55);
+    EXPECT_TRUE(sim.received().empty());
+    // The status line empties a second after the last controller.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat()->text().isEmpty(); }, 2500));
+
+    // Closed and opened again on the same channel, the window shows what the channel holds.
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(D::CC_Control_Win);
+    CC_Controls& again = openOn(1);
+    EXPECT_EQ(again.ParS(3)->shownValue(), 0x55);
+}
+
+TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStored)
+{
+    CC_Controls& w = openOn(0);
+    ParameterANY* s = w.ParS(0);
+    EXPECT_TRUE(s->SetValue(100));
+    EXPECT_FALSE(s->SetValue(128));
+    EXPECT_FALSE(s->SetValue(-1));
+    EXPECT_EQ(s->Value(), 100);
+    EXPECT_EQ(s->shownValue(), 100);
+    // The wheel stops at the end of the range.
+    for (int i = 0; i < 40; ++i)
+        ev::wheel(s, QPoint(25, 60), -1);
+    EXPECT_EQ(s->Value(), 127);
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 127}));
+    EXPECT_EQ(sim.badDataBytes, 0);
+}
+
+TEST_F(ControllersTest, ThePanelIsDrawnWhereTheLayoutPutsItsLabels)
+{
+    CC_Controls& w = openOn(0);
+    const QImage& panel = w.panel();
+    ASSERT_EQ(panel.size(), QSize(737, 450));
+    auto is = [&](int x, int y, QRgb c) { return (panel.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF); };
+    EXPECT_TRUE(is(100, 30, 0x2168A3));  // title bar
+    EXPECT_TRUE(is(100, 420, 0x2168A3)); // bottom rule
+    EXPECT_TRUE(is(26, 30, 0x151515));
+    // The bracket ends rise from row 407 to 397 at x 129, 253, 315 and 501.
+    for (int x : {129, 253, 315, 501}) {
+        EXPECT_TRUE(is(x, 400, 0xA8A8A8)) << x;
+        EXPECT_TRUE(is(x, 407, 0xA8A8A8)) << x;
+        EXPECT_TRUE(is(x, 395, 0x151515)) << x;
+    }
+    // The line between and beyond the brackets is cut.
+    EXPECT_TRUE(is(280, 407, 0x151515));
+    EXPECT_TRUE(is(122, 407, 0x151515));
+    EXPECT_TRUE(is(140, 407, 0xA8A8A8));
+}

@@ -1,0 +1,192 @@
+// The computer-keyboard note player with real key events on an editor window and the simulated
+// instrument: a held key sends one note-on and its release the matching note-off, whatever
+// octave, chord or channel is chosen meanwhile; losing the keyboard ends every note; the command
+// keys step octave, velocity and sustain within their limits and show the status window.
+#include "PlayBench.h"
+
+#include "editors/play/StatWin.h"
+
+#include <QApplication>
+#include <QLabel>
+
+using namespace playbench;
+
+namespace {
+
+class KeyboardPlayerTest : public Bench {
+protected:
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c) {
+            const Qt::Key key = Qt::Key(QChar(*c).toUpper().unicode());
+            ev::keyPress(&window, key, QString(QChar(*c)));
+            ev::keyRelease(&window, key, QString(QChar(*c)));
+        }
+    }
+    void hold(Qt::Key key, const char* text, int repeats = 3) { ev::holdKey(&window, key, QString::fromLatin1(text), repeats); }
+    void let(Qt::Key key, const char* text) { ev::keyRelease(&window, key, QString::fromLatin1(text)); }
+    std::string status() const
+    {
+        StatWin* w = StatWin::existing();
+        return w && w->isVisible() ? w->Stat()->text().toStdString() : std::string();
+    }
+    EditorWindow window;
+};
+
+} // namespace
+
+TEST_F(KeyboardPlayerTest, AHeldKeySendsOneNoteOnAndItsReleaseTheMatchingNoteOff)
+{
+    D::CUR_CHANNEL = 2;
+    hold(Qt::Key_Z, "z", 5);
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(2, 60, 100)}));
+    EXPECT_EQ(sim.sounding.count({2, 60}), 1u);
+    let(Qt::Key_Z, "z");
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(2, 60, 100), off(2, 60, 100)}));
+    expectSilentAndPaired();
+    // The whole octave of note keys.
+    clearMidi();
+    type("zsxdcvgbhnjm");
+    ASSERT_EQ(sim.noteEvents.size(), 24u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(sim.noteEvents[std::size_t(2 * i)], on(2, 60 + i, 100));
+        EXPECT_EQ(sim.noteEvents[std::size_t(2 * i + 1)], off(2, 60 + i, 100));
+    }
+    // Upper-case letters play nothing.
+    clearMidi();
+    ev::keyPress(&window, Qt::Key_Z, QStringLiteral("Z"), false, Qt::ShiftModifier);
+    ev::keyRelease(&window, Qt::Key_Z, QStringLiteral("Z"));
+    EXPECT_TRUE(sim.noteEvents.empty());
+}
+
+TEST_F(KeyboardPlayerTest, ChangingOctaveChordVelocityOrChannelWhileAKeyIsHeldEndsTheNoteThatWasStarted)
+{
+    hold(Qt::Key_Z, "z");
+    type("pi"); // octave up, velocity up, while z is held
+    let(Qt::Key_Z, "z");
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), off(0, 60, 100)}));
+    expectSilentAndPaired();
+
+    // A chord chosen while a chord key is held: the release ends the old chord's notes.
+    clearMidi();
+    D::Octave = 60;
+    D::MIDIVolume = 100;
+    D::Chord->select(2); // Major
+    hold(Qt::Key_Z, "z");
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), on(0, 64, 100), on(0, 67, 100)}));
+    D::Chord->select(0);
+    let(Qt::Key_Z, "z");
+    EXPECT_EQ(sim.noteEvents.size(), 6u);
+    expectSilentAndPaired();
+
+    // The editor's channel changes while keys are held: the next key press moves the player
+    // to the new channel, and the notes of the old one end first.
+    clearMidi();
+    hold(Qt::Key_X, "x");
+    D::CUR_CHANNEL = 5;
+    hold(Qt::Key_C, "c");
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 62, 100), off(0, 62, 100), on(5, 64, 100)}));
+    let(Qt::Key_X, "x"); // already ended: nothing more
+    let(Qt::Key_C, "c");
+    EXPECT_EQ(sim.noteEvents.back(), off(5, 64, 100));
+    expectSilentAndPaired();
+}
+
+TEST_F(KeyboardPlayerTest, EveryNoteEndsWhenTheApplicationLosesTheKeyboard)
+{
+    hold(Qt::Key_Z, "z");
+    hold(Qt::Key_B, "b");
+    EXPECT_EQ(sim.soundingCount(), 2);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    EXPECT_EQ(sim.soundingCount(), 0);
+    // The keys' releases afterwards send nothing more.
+    let(Qt::Key_Z, "z");
+    let(Qt::Key_B, "b");
+    expectSilentAndPaired();
+    EXPECT_EQ(sim.noteEvents.size(), 4u);
+
+    // The editor's last window losing its activation does the same.
+    clearMidi();
+    window.show();
+    hold(Qt::Key_M, "m");
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim.soundingCount() == 0; }, 500));
+    expectSilentAndPaired();
+}
+
+TEST_F(KeyboardPlayerTest, NotesAboveTheRangeAreNotSentAndTheirKeysSendNothingOnRelease)
+{
+    D::Octave = 120;
+    type("b"); // 127
+    type("hnjm");
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 127, 100), off(0, 127, 100)}));
+    expectSilentAndPaired();
+}
+
+TEST_F(KeyboardPlayerTest, CommandKeysStepWithinTheirLimitsAndShowTheStatus)
+{
+    struct Case {
+        Int octave, velocity;
+        const char* keys;
+        Int octaveAfter, velocityAfter;
+        std::string status;
+    };
+    const Case cases[] = {
+        {60, 100, "p", 72, 100, "Octave 4"},
+        {120, 100, "p", 120, 100, "Octave 8"},
+        {0, 100, "o", 0, 100, "Octave -2"},
+        {60, 121, "i", 60, 126, "Note Velocity: 126"},
+        {60, 122, "i", 60, 122, "Note Velocity: 122"},
+        {60, 5, "u", 60, 0, "Note Velocity: 0"},
+        {60, 4, "u", 60, 4, "Note Velocity: 4"},
+    };
+    for (const Case& c : cases) {
+        D::Octave = c.octave;
+        D::MIDIVolume = c.velocity;
+        type(c.keys);
+        EXPECT_EQ(D::Octave, c.octaveAfter) << c.keys << c.octave;
+        EXPECT_EQ(D::MIDIVolume, c.velocityAfter) << c.keys << c.velocity;
+        EXPECT_EQ(status(), c.status);
+    }
+    // The status window closes a second after the last status.
+    ASSERT_TRUE(StatWin::existing());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !StatWin::existing() || !StatWin::existing()->isVisible(); }, 2500));
+
+    // Sustain toggles controller 64; the space bar silences all 16 channels.
+    clearMidi();
+    type("'");
+    EXPECT_EQ(status(), "Sustain ON");
+    type("'");
+    EXPECT_EQ(status(), "Sustain OFF");
+    type(" ");
+    ASSERT_EQ(sim.controllerMessages.size(), 18u);
+    EXPECT_EQ(sim.controllerMessages[0], (std::array<int, 3>{0, 64, 127}));
+    EXPECT_EQ(sim.controllerMessages[1], (std::array<int, 3>{0, 64, 0}));
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(sim.controllerMessages[std::size_t(2 + ch)], (std::array<int, 3>{ch, 123, 0}));
+}
+
+TEST(ChordPlayer, ChordsTheirNamesAndTheirNotesWithinRange)
+{
+    ChordClass chord;
+    EXPECT_EQ(ChordClass::ChordName(0), "NONE");
+    EXPECT_EQ(ChordClass::ChordName(7), "Minor 7");
+    EXPECT_EQ(ChordClass::ChordName(10), "");
+    EXPECT_EQ(ChordClass::ChordName(-1), "");
+    EXPECT_EQ(chord.notesOf(60), (std::vector<Int>{60}));
+    ASSERT_TRUE(chord.select(4)); // Major(2)
+    EXPECT_EQ(chord.notesOf(60), (std::vector<Int>{60, 67, 72, 76, 79}));
+    EXPECT_EQ(chord.notesOf(120), (std::vector<Int>{120, 127}));
+    ASSERT_TRUE(chord.select(6));
+    EXPECT_EQ(chord.notesOf(60), (std::vector<Int>{60, 64, 67, 70}));
+    EXPECT_FALSE(chord.select(10));
+    EXPECT_EQ(chord.ChordNo, 6);
+    chord.select(0);
+    EXPECT_EQ(chord.notesOf(60), (std::vector<Int>{60}));
+    EXPECT_EQ(chord.NT, (std::vector<Int>{0, 4, 7, 10})); // the last chord's offsets stay
+    EXPECT_EQ(K::KEYLIST(60), "C4");
+    EXPECT_EQ(K::KEYLIST(127), "G9");
+    EXPECT_EQ(K::KEYLIST(-1), "");
+}

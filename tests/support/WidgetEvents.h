@@ -1,0 +1,64 @@
+#pragma once
+// Real Qt mouse, wheel and key events sent to a widget, as a musician's hand would make them:
+// a press, moves with the button held, the release; key presses with their text, key repeats
+// and releases. Points are in the widget's own coordinates.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <string>
+
+namespace testsupport::events {
+
+inline void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+                  Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, held, mods);
+    QApplication::sendEvent(w, &e);
+}
+inline void press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    mouse(w, QEvent::MouseButtonPress, p, b, b);
+}
+inline void move(QWidget* w, QPoint p) { mouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    mouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+inline void click(QWidget* w, QPoint p)
+{
+    press(w, p);
+    release(w, p);
+}
+// notches > 0 turns the wheel away from the user (scrolling up), < 0 towards.
+inline void wheel(QWidget* w, QPoint p, int notches)
+{
+    QWheelEvent e(QPointF(p), QPointF(w->mapToGlobal(p)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+inline void keyPress(QWidget* w, Qt::Key key, const QString& text, bool repeat = false,
+                     Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
+    QApplication::sendEvent(w, &e);
+}
+inline void keyRelease(QWidget* w, Qt::Key key, const QString& text, bool repeat = false)
+{
+    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, text, repeat);
+    QApplication::sendEvent(w, &e);
+}
+// A key held down with its repeats (each repeat a release and press marked as repeats, as X11
+// delivers them), not yet released.
+inline void holdKey(QWidget* w, Qt::Key key, const QString& text, int repeats = 3)
+{
+    keyPress(w, key, text);
+    for (int i = 0; i < repeats; ++i) {
+        keyRelease(w, key, text, true);
+        keyPress(w, key, text, true);
+    }
+}
+
+} // namespace testsupport::events

@@ -123,6 +123,8 @@ constexpr Entry kEntries[] = {
     {Kind::Item, "DebugMasterSegments", "Global Settings Dump"},
     {Kind::Item, "DebugToolsZuvSegmentdump", "Organ Part Bytes"},
     {Kind::Item, "DebugDebugFX", "Multi Zone Bytes"},
+    {Kind::Item, "DebugDebugArp", "Arpeggiator Part Bytes"},
+    {Kind::Item, "DebugDebugExtra", "FM Part Bytes"},
     {Kind::Item, "DebugToolsDebugVPt", "Virtual Parameter Table"},
     {Kind::End, "", ""},
     {Kind::Menu, "HelpMenu", "Help"},

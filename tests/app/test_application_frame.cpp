@@ -213,7 +213,8 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
               (std::vector<std::string>{"SysEx Monitor", "Sent Parameter Messages", "-",
                                         "NRPN-O-RAMA (parameter message)", "TSA-O-RAMA (command message)", "-",
                                         "Parameter Throughput Test", "Object IO Compare", "Global Settings Dump",
-                                        "Organ Part Bytes", "Multi Zone Bytes", "Virtual Parameter Table"}));
+                                        "Organ Part Bytes", "Multi Zone Bytes", "Arpeggiator Part Bytes",
+                                        "FM Part Bytes", "Virtual Parameter Table"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("HelpMenu")),
               (std::vector<std::string>{"About", "Help On-Line", "-", "Version " + App::shortVersion()}));
     // The keys of the tables; Preferences and About go where the platform keeps them.
@@ -391,6 +392,8 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     {"DebugMasterSegments", [] { return DebMst::isOpen(); }},
                     {"DebugToolsZuvSegmentdump", [] { return DebZuv::isOpen(); }},
                     {"DebugDebugFX", [] { return DebFX::isOpen(); }},
+                    {"DebugDebugArp", [] { return DebARP::isOpen(); }},
+                    {"DebugDebugExtra", [] { return DebEXTRA::isOpen(); }},
                     {"DebugToolsDebugVPt", [] { return DebVPT::isOpen(); }},
                 };
                 worked = open.at(name);
@@ -412,7 +415,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 53 : 54);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 55 : 56);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);

@@ -16,6 +16,7 @@
 #include "platform/ByteBuffer.h"
 
 #include <QLabel>
+#include <QTableWidget>
 
 namespace {
 template <class W>
@@ -109,6 +110,19 @@ static screenshots::Sheet sheet("debug-windows", [](const screenshots::Output& o
     organ.ShowMB(std::string(30, '\x40'));
     out.saveWidget("debug-organ-bytes.png", organ);
     destroy<DebZuv>();
+
+    DebARP& arp = DebARP::instance();
+    arp.ShowMB_2(std::string(24, '\x03'));
+    std::string part(24, '\x03');
+    arp.ShowMB(part);
+    part[5] = 9;
+    arp.ShowMB(part);
+    out.saveWidget("debug-arp-bytes.png", arp);
+    destroy<DebARP>();
+    DebEXTRA& extra = DebEXTRA::instance();
+    extra.ShowMB(std::string(64, '\x11'));
+    out.saveWidget("debug-fm-bytes.png", extra);
+    destroy<DebEXTRA>();
 
     VPTClass t;
     t.PVP.Version_IP = 2;

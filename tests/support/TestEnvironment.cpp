@@ -131,6 +131,8 @@ void resetEditorState()
     destroyWindow<DebMst>();
     destroyWindow<DebZuv>();
     destroyWindow<DebFX>();
+    destroyWindow<DebARP>();
+    destroyWindow<DebEXTRA>();
     destroyWindow<DebVPT>();
     destroyWindow<Master_AFX>();
     destroyWindow<MultiFX>();

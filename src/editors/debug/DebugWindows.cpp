@@ -50,6 +50,10 @@ bool open(const std::string& command)
         return show<DebZuv>();
     if (command == "DebugToolsDebugVPt")
         return show<DebVPT>();
+    if (command == "DebugDebugArp")
+        return show<DebARP>();
+    if (command == "DebugDebugExtra")
+        return show<DebEXTRA>();
     if (command == "DebugDebugFX")
         return show<DebFX>();
     return false;

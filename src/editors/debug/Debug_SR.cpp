@@ -34,7 +34,11 @@ QTableWidget* makeList(QWidget* parent, int columns)
     t->verticalHeader()->setDefaultSectionSize(Debug_SR::kRowHeight);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setShowGrid(true);
-    t->setFont(sized(11));
+    QFont f("Monospace");
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(9);
+    t->setFont(f);
+    t->setWordWrap(false);
     return t;
 }
 
@@ -46,7 +50,7 @@ Debug_SR::Debug_SR()
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);
-    resize(930, 442 + kEditorHeight);
+    resize(1100, 442 + kEditorHeight);
     const int e = kEditorHeight; // the byte editor's row sits above the lists
 
     Status = new QLabel(this);
@@ -102,12 +106,15 @@ Debug_SR::Debug_SR()
     connect(SliderV, &QSlider::valueChanged, this, [this](int v) { writeByte(v); });
 
     ClearNRPN = new QPushButton("Clear", this);
-    ClearNRPN->setGeometry(528, 6 + e, 60, 22);
+    // The log is wider than the form's 502 points, so a message's first 20 bytes and its
+    // description can be read; the whole row shows as a tool tip.
+    const int logWidth = 672, nrpnLeft = 14 + logWidth + 12;
+    ClearNRPN->setGeometry(nrpnLeft, 6 + e, 60, 22);
     ListSysex = makeList(this, 3);
-    ListSysex->setGeometry(14, 34 + e, 502, 244);
+    ListSysex->setGeometry(14, 34 + e, logWidth, 244);
     ListSysex->horizontalHeader()->hide();
-    ListSysex->setColumnWidth(0, 70);
-    ListSysex->setColumnWidth(1, 300);
+    ListSysex->setColumnWidth(0, 72);
+    ListSysex->setColumnWidth(1, 430);
     ListSysex->horizontalHeader()->setStretchLastSection(true);
     ListSysex->setSelectionMode(QAbstractItemView::SingleSelection);
     ListSysex->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -117,7 +124,7 @@ Debug_SR::Debug_SR()
     connect(ClearSysex, &QPushButton::clicked, this, [this] { ClearSyxList(); });
 
     ListNRPN = makeList(this, 8);
-    ListNRPN->setGeometry(528, 34 + e, 382, 244);
+    ListNRPN->setGeometry(nrpnLeft, 34 + e, 382, 244);
     ListNRPN->setHorizontalHeaderLabels({"Chn.", "Dom:", "Lr:", "Sr:", "Ins:", "Pd:", "Ms:", "Ls:  "});
     ListNRPN->setColumnWidth(0, 40);
     for (int c = 1; c < 8; ++c)
@@ -173,10 +180,15 @@ void Debug_SR::logSysex(const char* tag, const std::string& message, bool receiv
     // The row keeps its own message, so a selected row always edits and sends what it shows.
     first->setData(kMessageRole, QByteArray(message.data(), int(message.size())));
     ListSysex->setItem(row, 0, first);
-    ListSysex->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(message))));
+    auto* hexCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(message)));
     const std::string d = receiveDescriber ? MonitorTexts::receiveDescription(message)
                                            : MonitorTexts::transmitDescription(message);
-    ListSysex->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(d)));
+    auto* describeCell = new QTableWidgetItem(QString::fromStdString(d));
+    const QString tip = hexCell->text() + "\n" + describeCell->text().simplified();
+    hexCell->setToolTip(tip);
+    describeCell->setToolTip(tip);
+    ListSysex->setItem(row, 1, hexCell);
+    ListSysex->setItem(row, 2, describeCell);
     ListSysex->selectRow(row);
     ++Togg;
 }

@@ -26,6 +26,10 @@ TSAORAMA::TSAORAMA()
     connect(send_, &QPushButton::clicked, this, [this] { PushTSA(); });
     list_ = new QListWidget(this);
     list_->setGeometry(108, 232, 230, 111);
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSize(9);
+    list_->setFont(mono);
     status_ = new QLabel(this);
     status_->setGeometry(359, 262, 160, 80);
     status_->setWordWrap(true);

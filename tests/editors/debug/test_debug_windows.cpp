@@ -531,3 +531,34 @@ TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld
     EXPECT_NE(ref.find("vp 1, value 2, midi 1, name  Dist Drive Out Gain Warmth, subsys 4\rsubsys 5"), std::string::npos);
     EXPECT_NE(ref.find("subsys 1 num_elements 28\r"), std::string::npos);
 }
+
+TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
+{
+    Declaration_Module::CUR_CHANNEL = 1;
+    Declaration_Module::CUR_LAYER = 0;
+    platform::ByteBuffer fm(2000);
+    sim.fmBlocks[{1, 0}] = fm;
+    ASSERT_TRUE(DebugWindows::open("DebugDebugExtra"));
+    DebEXTRA& x = DebEXTRA::instance();
+    qt::click(x.GET);
+    ASSERT_EQ(sim.received().size(), 1u);
+    EXPECT_EQ(sim.received()[0].substr(5), bytes({2, 0, 0, 1, 9, 0, 0, 0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(0)->count() > 0; }));
+    const int rows = x.lists()->list(0)->count();
+    fm.setByte(10, 0x33);
+    sim.fmBlocks[{1, 0}] = fm;
+    qt::click(x.GET);
+    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(1)->count() == rows; }));
+    EXPECT_TRUE(x.stat()->text().startsWith("differ at")) << x.stat()->text().toStdString();
+
+    // Arpeggiator parts: the ROM one into the reference list, the edit buffer's into the pair.
+    ASSERT_TRUE(DebugWindows::open("DebugDebugArp"));
+    DebARP& a = DebARP::instance();
+    sim.send(sim.header() + bytes({2, 0, 5, 32, 6, 0, 1, 1, 2, 3, 4, 0xF7}));
+    sim.send(sim.header() + bytes({2, 0, 0, 1, 6, 0, 1, 1, 2, 9, 0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return a.lists()->list(0)->count() == 3; }));
+    ASSERT_EQ(a.reference()->count(), 4);
+    EXPECT_EQ(a.reference()->item(3)->text(), "00003 =  4");
+    EXPECT_EQ(a.windowTitle(), "Debug Arp 4");
+    Declaration_Module::CUR_CHANNEL = 0;
+}

@@ -57,6 +57,7 @@
 #include "app/EditorCommands.h"
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
+#include "editors/debug/DebugWindows.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
@@ -305,6 +306,8 @@ void App::Open_Editor()
         FXMODWin::install();
         // The info page, its panels and the program pages' info-page hooks.
         VinfoP::install();
+        // The developer windows of the Debug menu and the multi window's "tsa-o-rama".
+        DebugWindows::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();
         // The whole master table (the global settings pages and the master FX controls), the

@@ -30,6 +30,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "tools/Debug_Module.h"
+#include "editors/debug/DebugWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,8 +201,8 @@ void App::_ApplicationAddMenuHandlers()
         {"FileExit", [this] { return fileExit(); }},
         {"MIDIMIDISetup", [] { ShortCut_Module::Editor(1, 0, 0); return true; }},
         {"OptionsVPiano", [] { ShortCut_Module::Editor(2, 0, 0); return true; }},
-        {"DebugDebugWindow", [] { return notAvailable("the Debug window"); }},
-        {"DebugNRPNORama", [] { return notAvailable("the NRPN-O-RAMA window"); }},
+        {"DebugDebugWindow", [] { return DebugWindows::open("DebugDebugWindow"); }},
+        {"DebugNRPNORama", [] { return DebugWindows::open("DebugNRPNORama"); }},
         {"ModeSETUP", [] { TMAIN_Module::Belmar_SelectMode(0); return true; }},
         {"ModePROGRAM", [] { TMAIN_Module::Belmar_SelectMode(1); return true; }},
         {"ModeMASTER", [] { return TMAIN_Module::open("global"); }},
@@ -245,8 +246,8 @@ void App::_ApplicationAddMenuHandlers()
         {"MtnforVIM", [] { return true; }},
         {"DebugTemplateKit", [] { TKit::showKit(); return true; }},
         {"OptionsSpeechEnable", [this] { return speechToggle(); }},
-        {"DebugTPNIOTest", [] { return notAvailable("the Test I/O TPN window"); }},
-        {"DebugObjectIO", [] { return notAvailable("the object-transfer debug window"); }},
+        {"DebugTPNIOTest", [] { return DebugWindows::open("DebugTPNIOTest"); }},
+        {"DebugObjectIO", [] { return DebugWindows::open("DebugObjectIO"); }},
         {"ReceiveDataPatternIntonation", [] { return receive(475); }},
         {"ReceiveDataPatternsShift", [] { return receive(455); }},
         {"ReceiveDataPatternsVelocity", [] { return receive(465); }},
@@ -259,16 +260,18 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataSongs", [] { return transmit(405); }},
         {"TransmitDataSamples", [] { return transmit(481); }},
         {"TransmitDataKeyMaps", [] { return transmit(480); }},
-        {"DebugNRPNMonitor", [] { return notAvailable("the NRPNs window"); }},
+        {"DebugMasterSegments", [] { return DebugWindows::open("DebugMasterSegments"); }},
+        {"DebugTSAORama", [] { return DebugWindows::open("DebugTSAORama"); }},
+        {"DebugNRPNMonitor", [] { return DebugWindows::open("DebugNRPNMonitor"); }},
         {"ReceiveDataFXPresets", [] { return receive(1313); }},
         {"HelpUsersGuide", [] { return HelpWindow::showDocumentation(); }},
-        {"DebugToolsZuvSegmentdump", [] { return notAvailable("the Zuv deb window"); }},
-        {"DebugToolsDebugVPt", [] { return notAvailable("the VPT deb window"); }},
-        {"DebugDebugFX", [] { return notAvailable("the Zone deb window"); }},
+        {"DebugToolsZuvSegmentdump", [] { return DebugWindows::open("DebugToolsZuvSegmentdump"); }},
+        {"DebugToolsDebugVPt", [] { return DebugWindows::open("DebugToolsDebugVPt"); }},
+        {"DebugDebugFX", [] { return DebugWindows::open("DebugDebugFX"); }},
         {"TransmitDataArpPreset", [] { return transmit(4555); }},
         {"ReceiveDataArpPresets", [] { return receive(4555); }},
-        {"DebugDebugExtra", [] { return notAvailable("the Extra Data window"); }},
-        {"DebugDebugArp", [] { return notAvailable("the Arp deb window"); }},
+        {"DebugDebugExtra", [] { return DebugWindows::open("DebugDebugExtra"); }},
+        {"DebugDebugArp", [] { return DebugWindows::open("DebugDebugArp"); }},
         {"RequestMasterVolp", [] { DumpReq_Module::ASK_MASTER_VOLP(); return true; }},
         {"RequestMasterEdit", [] { DumpReq_Module::ASK_MASTER_EDIT(); return true; }},
         {"ReceiveDataFXAlgs", [] { return receive(301); }},

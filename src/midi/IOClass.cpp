@@ -1,6 +1,7 @@
 // The object-transfer object: fetching objects (open, info, read, data, negative
 // acknowledgements) and the state of the transfer under way.
 #include "midi/IOClass.h"
+#include "midi/MonitorTap.h"
 
 #include <map>
 #include <string>
@@ -483,6 +484,7 @@ void IOClass::storeObject(const platform::ByteBuffer& object)
         return;
     StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(Ob_Type, cur_ID);
     slot.PUT(object, platform::ByteBuffer::fromString(Ob_Type == 149 ? std::string() : oName[std::size_t(cur_ID)]));
+    MonitorTap::objectStored(Ob_Type, object);
     if (Action_Type != kBankRun)
         TransferHooks::listChanged(Ob_Type);
 }

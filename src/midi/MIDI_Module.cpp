@@ -1,5 +1,6 @@
 // The transport primitives: everything the editor sends to the instrument goes through here.
 #include "midi/MIDI_Module.h"
+#include "midi/MonitorTap.h"
 
 #include "midi/InstrumentPresence.h"
 #include "model/MacModule.h"
@@ -123,6 +124,7 @@ bool Send_sysex(const std::string& data)
     else
         MIDI_PC_Module::SendData(data);
     SysexSend = data;
+    MonitorTap::sentSysex(data);
     return true;
 }
 
@@ -138,6 +140,7 @@ bool Send_CC(Int status, Int data1, Int data2)
         MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
     else
         MIDI_PC_Module::SendMessage(status, data1, data2);
+    MonitorTap::sentShort(status, data1, data2);
 
     // Local echo: the editor's own controllers and program changes update the same views as
     // those coming from the instrument.

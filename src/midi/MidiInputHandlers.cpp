@@ -1,4 +1,5 @@
 #include "midi/MidiInputHandlers.h"
+#include "midi/MonitorTap.h"
 
 #include "model/MacModule.h"
 #include "midi/MIDI_Module.h"
@@ -156,6 +157,8 @@ void deliver(platform::MidiInputRole role, const std::string& bytes)
 {
     if (bytes.empty())
         return;
+    if (role == platform::MidiInputRole::Instrument)
+        MonitorTap::received(bytes);
     if (!MacModule::MACX) {
         deliverWindowsShaped(role, bytes);
         return;

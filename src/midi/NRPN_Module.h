@@ -106,7 +106,7 @@ void Send_TSA(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int 
 void Send_TSA_test(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3);
 // The nine listing rows of a command message ("B0  73  1          (115)" ...).
 std::vector<std::string> TSA_Rows(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3);
-// Where Send_TSA_test hands its rows: the command-message window (src/tools/TSAORAMA) installs
+// Where Send_TSA_test hands its rows: the command-message window (src/editors/debug/TSAORAMA) installs
 // itself when the library loads; with nothing installed the rows go nowhere.
 void setTSARowSink(std::function<void(const std::string& row)> sink);
 

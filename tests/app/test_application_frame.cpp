@@ -3,6 +3,15 @@
 // waiting for its window; quitting from the menu and from the main window, with and without
 // unsaved edits; the preferences window edited, saved, read back, and a damaged or unwritable
 // settings file; the About window.
+#include "editors/debug/DebMst.h"
+#include "editors/debug/DebNRPN.h"
+#include "editors/debug/DebVPT.h"
+#include "editors/debug/SegmentLists.h"
+#include "editors/debug/DebugIO.h"
+#include "editors/debug/Debug_SR.h"
+#include "editors/debug/NRPNORAMA.h"
+#include "editors/debug/TSAORAMA.h"
+#include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
 #include "app/HelpWindow.h"
 #include "app/App.h"
@@ -189,7 +198,7 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     std::vector<std::string> titles;
     for (QAction* a : bar().actions())
         titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Debug", "Help"}));
     std::vector<std::string> file = {"Save Vorlan All Data As... ", "Load Vorlan Data File", "-", "Preferences", "-"};
     if (!platform::usesMacMenuConventions())
         file.push_back("Quit");
@@ -206,6 +215,12 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDITransmit")),
               (std::vector<std::string>{"Programs", "Multi", "FX Chains", "-", "Algorithms", "-", "Shift Patterns",
                                         "Velocity Patterns", "Intonation Table", "Arp Presets", "CC Seq Presets"}));
+    EXPECT_EQ(shown(bar().findChild<QMenu*>("DebugMenu")),
+              (std::vector<std::string>{"SysEx Monitor", "Sent Parameter Messages", "-",
+                                        "NRPN-O-RAMA (parameter message)", "TSA-O-RAMA (command message)", "-",
+                                        "Parameter Throughput Test", "Object IO Compare", "Global Settings Dump",
+                                        "Organ Part Bytes", "Multi Zone Bytes", "Arpeggiator Part Bytes",
+                                        "FM Part Bytes", "Virtual Parameter Table"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("HelpMenu")),
               (std::vector<std::string>{"About", "Help On-Line", "-", "Version " + App::shortVersion()}));
     // The keys of the tables; Preferences and About go where the platform keeps them.
@@ -406,6 +421,23 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                         HelpWindow::existing()->close();
                     return open;
                 };
+            } else if (name.rfind("Debug", 0) == 0) {
+                // The developer windows of the Debug menu.
+                const std::map<std::string, std::function<bool()>> open = {
+                    {"DebugDebugWindow", [] { return Debug_SR::isOpen(); }},
+                    {"DebugNRPNMonitor", [] { return DebNRPN::isOpen(); }},
+                    {"DebugNRPNORama", [] { return NRPNORAMA::isOpen(); }},
+                    {"DebugTSAORama", [] { return TSAORAMA::isOpen(); }},
+                    {"DebugTPNIOTest", [] { return TestTPN::isOpen(); }},
+                    {"DebugObjectIO", [] { return DebugIO::isOpen(); }},
+                    {"DebugMasterSegments", [] { return DebMst::isOpen(); }},
+                    {"DebugToolsZuvSegmentdump", [] { return DebZuv::isOpen(); }},
+                    {"DebugDebugFX", [] { return DebFX::isOpen(); }},
+                    {"DebugDebugArp", [] { return DebARP::isOpen(); }},
+                    {"DebugDebugExtra", [] { return DebEXTRA::isOpen(); }},
+                    {"DebugToolsDebugVPt", [] { return DebVPT::isOpen(); }},
+                };
+                worked = open.at(name);
             } else if (waitingItems.count(name)) {
                 EXPECT_NE(waiting.find("`" + name + "`"), std::string::npos) << name << " is not listed as waiting";
                 const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -424,7 +456,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 44 : 45);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 56 : 57);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);

@@ -10,7 +10,7 @@
 #include "midi/NRPN_Module.h"
 #include "platform/ByteBuffer.h"
 #include "support/SimulatedInstrument.h"
-#include "tools/TSAORAMA.h"
+#include "editors/debug/TSAORAMA.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>

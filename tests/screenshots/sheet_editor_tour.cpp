@@ -47,7 +47,7 @@
 #include "model/FM_Class.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
-#include "tools/TSAORAMA.h"
+#include "editors/debug/TSAORAMA.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

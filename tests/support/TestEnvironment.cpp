@@ -53,7 +53,15 @@
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
 #include "model/Alg_Fun_Module.h"
-#include "tools/TSAORAMA.h"
+#include "editors/debug/DebMst.h"
+#include "editors/debug/DebNRPN.h"
+#include "editors/debug/DebVPT.h"
+#include "editors/debug/SegmentLists.h"
+#include "editors/debug/DebugIO.h"
+#include "editors/debug/Debug_SR.h"
+#include "editors/debug/NRPNORAMA.h"
+#include "editors/debug/TSAORAMA.h"
+#include "editors/debug/TestTPN.h"
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/master/New_MasterControls.h"
@@ -120,6 +128,17 @@ void resetEditorState()
     destroyWindow<VelZones>();
     destroyWindow<NoteCatch>();
     destroyWindow<TSAORAMA>();
+    destroyWindow<Debug_SR>();
+    destroyWindow<DebNRPN>();
+    destroyWindow<NRPNORAMA>();
+    destroyWindow<TestTPN>();
+    destroyWindow<DebugIO>();
+    destroyWindow<DebMst>();
+    destroyWindow<DebZuv>();
+    destroyWindow<DebFX>();
+    destroyWindow<DebARP>();
+    destroyWindow<DebEXTRA>();
+    destroyWindow<DebVPT>();
     destroyWindow<Master_AFX>();
     destroyWindow<MultiFX>();
     destroyWindow<SetupWin>();

@@ -1,0 +1,37 @@
+#pragma once
+// The virtual parameter table decoder ("VPT deb "): the info list and the table of a program's
+// virtual parameters as decoded, as plain text, beside a fixed reference print of such a table.
+// Opened from the Debug menu it shows the current channel's table and follows each table or
+// info block the instrument sends while it is open.
+#include "platform/SingleWindow.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QPlainTextEdit;
+class VPTClass;
+
+class DebVPT : public QWidget, public SingleWindow<DebVPT> {
+    friend class SingleWindow<DebVPT>;
+
+public:
+    ~DebVPT() override;
+    void DisplayVP(const VPTClass& table);
+    // The texts DisplayVP shows; counts beyond the entries held are cut to them.
+    static std::string infoText(const VPTClass& table);
+    static std::string tableText(const VPTClass& table);
+    static std::string referencePrint();
+
+    QPlainTextEdit* EI;
+    QPlainTextEdit* EV;
+    QPlainTextEdit* ERef;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    DebVPT();
+    void showCurrentChannel();
+    int tapKey_ = 0;
+};

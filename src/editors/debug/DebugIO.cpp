@@ -1,0 +1,212 @@
+#include "editors/debug/DebugIO.h"
+
+#include "midi/IOClass.h"
+#include "midi/MonitorTap.h"
+#include "midi/MonitorTexts.h"
+#include "midi/ObjectModule.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QString latin1(const std::string& bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+
+QLineEdit* line(QWidget* parent, int top)
+{
+    auto* e = new QLineEdit(parent);
+    e->setGeometry(12, top, 768, 22);
+    QFont f("Monospace");
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(9);
+    e->setFont(f);
+    return e;
+}
+
+QScrollBar* offsetBar(QWidget* parent, int top)
+{
+    auto* b = new QScrollBar(Qt::Horizontal, parent);
+    b->setGeometry(12, top, 708, 20);
+    b->setRange(0, 10000);
+    b->setSingleStep(1);
+    b->setPageStep(20);
+    return b;
+}
+
+} // namespace
+
+DebugIO::DebugIO()
+{
+    setWindowTitle("Object IO");
+    setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
+    setFixedSize(800, 330);
+
+    OpenButton = new QPushButton("Open Obj", this);
+    OpenButton->setGeometry(50, 20, 95, 22);
+    connect(OpenButton, &QPushButton::clicked, this, [this] { OpenObject(); });
+    auto* typeLabel = new QLabel("Type", this);
+    typeLabel->setGeometry(178, 0, 37, 20);
+    auto* idLabel = new QLabel("Idno", this);
+    idLabel->setGeometry(277, 0, 37, 20);
+    EId = new QLineEdit("1", this);
+    EId->setGeometry(270, 20, 68, 22);
+    Stat = new QLabel("-", this);
+    Stat->setGeometry(50, 51, 730, 20);
+    QFont small = Stat->font();
+    small.setPointSize(10);
+    Stat->setFont(small);
+    auto* typeBar = new QScrollBar(Qt::Vertical, this);
+    typeBar->setGeometry(12, 11, 16, 60);
+    typeBar->setRange(10, 200);
+    typeBar->setValue(100);
+    typeBar->setPageStep(20);
+    connect(typeBar, &QScrollBar::valueChanged, this, [this](int v) {
+        EType->setEditText(QString::number(v));
+        OpenObject();
+    });
+    EType = new QComboBox(this);
+    EType->setEditable(true);
+    EType->setCompleter(nullptr);
+    EType->setGeometry(156, 20, 80, 22);
+
+    TextO = line(this, 102);
+    TextO1 = line(this, 126);
+    ScrollBO = offsetBar(this, 150);
+    OfsLabO = new QLabel("0", this);
+    OfsLabO->setGeometry(732, 150, 48, 20);
+    TextP = line(this, 185);
+    TextP1 = line(this, 209);
+    ScrollP = offsetBar(this, 233);
+    OfsLabP = new QLabel("0", this);
+    OfsLabP->setGeometry(732, 233, 48, 20);
+    auto* upperLabel = new QLabel("Received (upper) image", this);
+    upperLabel->setGeometry(12, 80, 300, 20);
+    auto* lowerLabel = new QLabel("Kept (lower) image", this);
+    lowerLabel->setGeometry(12, 166, 300, 18);
+
+    connect(ScrollBO, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!TESTOB)
+            return;
+        SetOB(TESTOB, v);
+        OKLab->setText(TextO->text().left(80) == TextP->text().left(80) ? "OK" : "");
+    });
+    connect(ScrollP, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!TESTOP)
+            return;
+        SetPC(TESTOP, v);
+        OKLab->setText(TextO->text() == TextP->text() ? "OK" : "");
+    });
+    UpButton = new QPushButton("Up", this);
+    UpButton->setGeometry(12, 265, 80, 24);
+    connect(UpButton, &QPushButton::clicked, this, [this] {
+        ScrollBO->setValue(ScrollBO->value() + 20);
+        ScrollP->setValue(ScrollP->value() + 20);
+    });
+    OKLab = new QLabel("-", this);
+    OKLab->setGeometry(100, 267, 120, 20);
+    FindButton1 = new QPushButton("Find", this);
+    FindButton1->setGeometry(227, 265, 80, 24);
+    connect(FindButton1, &QPushButton::clicked, this, [this] { Find(false); });
+    KeepButton = new QPushButton("Keep below", this);
+    KeepButton->setGeometry(320, 265, 100, 24);
+    KeepButton->setToolTip("Keep the received image in the lower view to compare the next one with it");
+    connect(KeepButton, &QPushButton::clicked, this, [this] {
+        if (!TESTOB)
+            return;
+        ScrollP->setValue(0);
+        SetPC(TESTOB, 0);
+    });
+    FindButton2 = new QPushButton("Find", this);
+    FindButton2->setGeometry(442, 265, 80, 24);
+    FindButton2->setToolTip("Find bytes 9 to 23 of the lower image in the upper one");
+    FindButton1->setToolTip("Find the first 50 bytes of the lower image in the upper one");
+    connect(FindButton2, &QPushButton::clicked, this, [this] { Find(true); });
+    CompareButton = new QPushButton("Compare", this);
+    CompareButton->setGeometry(590, 265, 80, 24);
+    connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(); });
+    CompareLab = new QLabel("-", this);
+    CompareLab->setGeometry(12, 298, 768, 20);
+
+    EType->setEditText("138");
+    MonitorTap::objectReceived = [this](int64_t, const platform::ByteBuffer& image) { SetOB(image.toString(), 0); };
+}
+
+DebugIO::~DebugIO() { MonitorTap::objectReceived = nullptr; }
+
+void DebugIO::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        EType->setEditText("138");
+}
+
+void DebugIO::SetOB(const std::optional<std::string>& image, Int offset)
+{
+    if (!image)
+        return;
+    TESTOB = image;
+    TextO->setText(QString::fromStdString(MonitorTexts::imageHexLine(*image, std::size_t(offset))));
+    TextO1->setText(latin1(MonitorTexts::imageRawLine(*image, std::size_t(offset))));
+    TextO->setCursorPosition(0);
+    TextO1->setCursorPosition(0);
+    OfsLabO->setText(QString::number(offset));
+}
+
+void DebugIO::SetPC(const std::optional<std::string>& image, Int offset)
+{
+    if (!image)
+        return;
+    TESTOP = image;
+    TextP->setText(QString::fromStdString(MonitorTexts::imageHexLine(*image, std::size_t(offset))));
+    TextP1->setText(latin1(MonitorTexts::imageRawLine(*image, std::size_t(offset))));
+    TextP->setCursorPosition(0);
+    TextP1->setCursorPosition(0);
+    OfsLabP->setText(QString::number(offset));
+}
+
+std::string DebugIO::OpenObject()
+{
+    const Int type = MonitorTexts::leadingInteger(EType->currentText().toStdString());
+    const Int id = MonitorTexts::leadingInteger(EId->text().toStdString());
+    if (type == 0 || id == 0)
+        return "no type or ID";
+    // Type and ID go out as two 7-bit bytes each.
+    if (type < 0 || type > 16383 || id < 0 || id > 16383) {
+        Stat->setText("type and ID must lie within 1..16383: nothing sent");
+        return Stat->text().toStdString();
+    }
+    Stat->setText(QString::fromStdString(ObjectModule::I_O_I().Open_Object_Test(type, id)));
+    return {};
+}
+
+void DebugIO::Find(bool second)
+{
+    if (!TESTOB || !TESTOP)
+        return;
+    const std::string key = second ? (TESTOP->size() > 9 ? TESTOP->substr(9, 15) : std::string())
+                                   : TESTOP->substr(0, 50);
+    const Int p = MonitorTexts::findBytes(*TESTOB, key);
+    if (p != -1)
+        ScrollBO->setValue(int(p));
+    OKLab->setText("Found " + QString::number(p));
+}
+
+void DebugIO::Compare()
+{
+    if (!TESTOB || !TESTOP) {
+        CompareLab->setText("two images are needed: keep one below, then receive another");
+        return;
+    }
+    const auto d = MonitorTexts::differences(*TESTOB, *TESTOP);
+    QString text = QString("upper %1 bytes, lower %2 bytes: ").arg(TESTOB->size()).arg(TESTOP->size());
+    if (d.empty())
+        text += "the same";
+    else
+        text += QString("%1 bytes differ, the first at offset %2").arg(d.size()).arg(d.front());
+    CompareLab->setText(text);
+}

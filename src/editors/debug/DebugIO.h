@@ -1,0 +1,66 @@
+#pragma once
+// The object-transfer compare window ("Object IO"): sends a bare open request for a typed object
+// type and ID and shows the message that went out; shows every program, multi or FX chain that
+// the transfer receives whole while the window is open (upper view), keeps one image below it for
+// comparison, and finds where the start of the lower image occurs in the upper one.
+#include "platform/SingleWindow.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+class DebugIO : public QWidget, public SingleWindow<DebugIO> {
+    friend class SingleWindow<DebugIO>;
+
+public:
+    using Int = int64_t;
+    ~DebugIO() override;
+
+    // Shows image from offset in the upper (SetOB) or lower (SetPC) view; no image: nothing changes.
+    void SetOB(const std::optional<std::string>& image, Int offset);
+    void SetPC(const std::optional<std::string>& image, Int offset);
+    // The open request for the typed type and ID; empty when sent, else why not.
+    std::string OpenObject();
+    // Find the first 50 bytes (first) or bytes 9..23 (second) of the lower image in the upper.
+    void Find(bool second);
+    // Lengths and the first offset where the two images differ.
+    void Compare();
+
+    const std::optional<std::string>& upper() const { return TESTOB; }
+    const std::optional<std::string>& lower() const { return TESTOP; }
+
+    QComboBox* EType;
+    QLineEdit* EId;
+    QLabel* Stat;
+    QLineEdit* TextO;
+    QLineEdit* TextO1;
+    QLineEdit* TextP;
+    QLineEdit* TextP1;
+    QScrollBar* ScrollBO;
+    QScrollBar* ScrollP;
+    QLabel* OfsLabO;
+    QLabel* OfsLabP;
+    QLabel* OKLab;
+    QLabel* CompareLab;
+    QPushButton* OpenButton;
+    QPushButton* KeepButton;
+    QPushButton* UpButton;
+    QPushButton* FindButton1;
+    QPushButton* FindButton2;
+    QPushButton* CompareButton;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    DebugIO();
+    std::optional<std::string> TESTOB, TESTOP;
+};

@@ -1,0 +1,307 @@
+#include "editors/debug/Debug_SR.h"
+
+#include "midi/DeveloperSend.h"
+#include "midi/MonitorTap.h"
+#include "midi/MonitorTexts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kMessageRole = Qt::UserRole + 1;
+
+QFont sized(int points)
+{
+    QFont f = QApplication::font();
+    f.setPointSize(points);
+    return f;
+}
+
+QTableWidget* makeList(QWidget* parent, int columns)
+{
+    auto* t = new QTableWidget(0, columns, parent);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(Debug_SR::kRowHeight);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setShowGrid(true);
+    QFont f("Monospace");
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(9);
+    t->setFont(f);
+    t->setWordWrap(false);
+    return t;
+}
+
+} // namespace
+
+Debug_SR::Debug_SR()
+{
+    setWindowTitle("Debug");
+    setAttribute(Qt::WA_DeleteOnClose);
+    attachWindow(this);
+    setMinimumSize(565, 427 + kEditorHeight);
+    resize(1100, 442 + kEditorHeight);
+    const int e = kEditorHeight; // the byte editor's row sits above the lists
+
+    Status = new QLabel(this);
+    Status->setGeometry(14, 6, 190, 44);
+    Status->setWordWrap(true);
+    Status->setFont(sized(10));
+    auto* copy = new QPushButton("Copy text", this);
+    copy->setGeometry(208, -62 + e, 70, 22);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        QString text;
+        for (int r = 0; r < ListSysex->rowCount(); ++r) {
+            for (int c = 0; c < 3; ++c)
+                if (auto* item = ListSysex->item(r, c))
+                    text += item->text() + (c < 2 ? "\t" : "");
+            text += "\n";
+        }
+        QApplication::clipboard()->setText(text);
+    });
+    SendButton = new QPushButton("Send", this);
+    SendButton->setGeometry(323, -62 + e, 60, 22);
+    connect(SendButton, &QPushButton::clicked, this, [this] { sendSelected(); });
+    auto* byteLabel = new QLabel("Byte No.", this);
+    byteLabel->setGeometry(438, -62 + e, 62, 13);
+    byteLabel->setFont(sized(11));
+    auto* valueLabel = new QLabel("Value", this);
+    valueLabel->setGeometry(512, -62 + e, 62, 13);
+    valueLabel->setFont(sized(11));
+    STNo = new QLabel("0", this);
+    STNo->setGeometry(438, -47 + e, 45, 20);
+    STNo->setAlignment(Qt::AlignCenter);
+    QFont bold = STNo->font();
+    bold.setBold(true);
+    STNo->setFont(bold);
+    EditV = new QLineEdit(this);
+    EditV->setGeometry(506, -48 + e, 44, 22);
+    EditV->setToolTip("Type decimal value and press 'Enter'");
+    EditV->installEventFilter(this);
+    StatV = new QLabel("0", this);
+    StatV->setGeometry(562, -44 + e, 27, 14);
+    StatV->setFont(sized(10));
+    SB = new QScrollBar(Qt::Horizontal, this);
+    SB->setGeometry(592, -55 + e, 177, 13);
+    SB->setRange(1, 100);
+    SB->setSingleStep(1);
+    SB->setPageStep(1);
+    connect(SB, &QScrollBar::valueChanged, this, [this](int v) { STNo->setText(QString::number(v)); });
+    STNo->setText(QString::number(SB->value()));
+    SliderV = new QSlider(Qt::Horizontal, this);
+    SliderV->setGeometry(592, -39 + e, 175, 23);
+    SliderV->setRange(0, 127);
+    SliderV->setSingleStep(1);
+    SliderV->setPageStep(1);
+    connect(SliderV, &QSlider::valueChanged, this, [this](int v) { writeByte(v); });
+
+    ClearNRPN = new QPushButton("Clear", this);
+    // The log is wider than the form's 502 points, so a message's first 20 bytes and its
+    // description can be read; the whole row shows as a tool tip.
+    const int logWidth = 672, nrpnLeft = 14 + logWidth + 12;
+    ClearNRPN->setGeometry(nrpnLeft, 6 + e, 60, 22);
+    ListSysex = makeList(this, 3);
+    ListSysex->setGeometry(14, 34 + e, logWidth, 244);
+    ListSysex->horizontalHeader()->hide();
+    ListSysex->setColumnWidth(0, 72);
+    ListSysex->setColumnWidth(1, 430);
+    ListSysex->horizontalHeader()->setStretchLastSection(true);
+    ListSysex->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListSysex->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(ListSysex, &QTableWidget::itemSelectionChanged, this, [this] { rowSelected(); });
+    ClearSysex = new QPushButton("Clear", this);
+    ClearSysex->setGeometry(14, 6 + e, 60, 22);
+    connect(ClearSysex, &QPushButton::clicked, this, [this] { ClearSyxList(); });
+
+    ListNRPN = makeList(this, 8);
+    ListNRPN->setGeometry(nrpnLeft, 34 + e, 382, 244);
+    ListNRPN->setHorizontalHeaderLabels({"Chn.", "Dom:", "Lr:", "Sr:", "Ins:", "Pd:", "Ms:", "Ls:  "});
+    ListNRPN->setColumnWidth(0, 40);
+    for (int c = 1; c < 8; ++c)
+        ListNRPN->setColumnWidth(c, (382 - 40 - 20) / 7);
+    ListNRPN->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(ClearNRPN, &QPushButton::clicked, this, [this] { ListNRPN->setRowCount(0); });
+
+    for (auto& r : sentRegisters_)
+        r.fill(-1);
+    MonitorTap::Listeners l;
+    l.sysexReceived = [this](const std::string& m) { RecSysex(m); };
+    l.sysexSent = [this](const std::string& m) {
+        const int type = m.size() > 5 ? uint8_t(m[5]) : 0;
+        if (type == 0x5A || type == 0x5B)
+            TrnSysex(m);
+        else
+            SendSysex(m);
+    };
+    l.shortReceived = [this](Int s, Int a, Int b) { RecCC(s, a, b); };
+    l.shortSent = [this](Int s, Int a, Int b) {
+        SendCC(s, a, b);
+        collectParameter(s, a, b);
+    };
+    tapKey_ = MonitorTap::addListeners(std::move(l));
+    ResizeMe();
+}
+
+Debug_SR::~Debug_SR() { MonitorTap::removeListeners(tapKey_); }
+
+void Debug_SR::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void Debug_SR::ResizeMe()
+{
+    const int h = height() - (ListSysex->y() + 20);
+    ListNRPN->resize(ListNRPN->width(), h);
+    ListSysex->resize(ListSysex->width(), h);
+    TotalRows = h / kRowHeight;
+}
+
+void Debug_SR::logSysex(const char* tag, const std::string& message, bool receiveDescriber, bool scroll)
+{
+    if (ListSysex->rowCount() >= kSysexRows)
+        ClearSyxList();
+    if (scroll && TotalRows < ListSysex->rowCount())
+        ListSysex->scrollToBottom();
+    const int row = ListSysex->rowCount();
+    ListSysex->insertRow(row);
+    auto* first = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexTag(tag, message.size())));
+    // The row keeps its own message, so a selected row always edits and sends what it shows.
+    first->setData(kMessageRole, QByteArray(message.data(), int(message.size())));
+    ListSysex->setItem(row, 0, first);
+    auto* hexCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(message)));
+    const std::string d = receiveDescriber ? MonitorTexts::receiveDescription(message)
+                                           : MonitorTexts::transmitDescription(message);
+    auto* describeCell = new QTableWidgetItem(QString::fromStdString(d));
+    const QString tip = hexCell->text() + "\n" + describeCell->text().simplified();
+    hexCell->setToolTip(tip);
+    describeCell->setToolTip(tip);
+    ListSysex->setItem(row, 1, hexCell);
+    ListSysex->setItem(row, 2, describeCell);
+    ListSysex->selectRow(row);
+    ++Togg;
+}
+
+void Debug_SR::RecSysex(const std::string& message) { logSysex("REC", message, true, true); }
+void Debug_SR::TrnSysex(const std::string& message) { logSysex("TrN", message, false, false); }
+void Debug_SR::SendSysex(const std::string& message) { logSysex("SEND", message, true, true); }
+
+void Debug_SR::logShort(const char* tag, Int status, Int data1, Int data2)
+{
+    if (ListSysex->rowCount() >= kMaxRows)
+        ClearSyxList();
+    const int row = ListSysex->rowCount();
+    ListSysex->insertRow(row);
+    ListSysex->setItem(row, 0, new QTableWidgetItem(tag));
+    ListSysex->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(MonitorTexts::channelText(status, data1, data2))));
+    ListSysex->setItem(row, 2, new QTableWidgetItem(QString()));
+}
+
+void Debug_SR::RecCC(Int status, Int data1, Int data2)
+{
+    if (status > 0xA0 && status < 0xD0)
+        logShort("RECV: ", status, data1, data2);
+}
+
+void Debug_SR::SendCC(Int status, Int data1, Int data2)
+{
+    if (status > 0xA0 && status < 0xC0)
+        logShort("SENT: ", status, data1, data2);
+}
+
+void Debug_SR::ClearSyxList()
+{
+    ListSysex->setRowCount(0);
+    Togg = 0;
+}
+
+void Debug_SR::PrintNRPN(const std::array<Int, 8>& values)
+{
+    if (ListNRPN->rowCount() >= kMaxRows)
+        ListNRPN->setRowCount(0);
+    const int row = ListNRPN->rowCount();
+    ListNRPN->insertRow(row);
+    for (int c = 0; c < 8; ++c) {
+        auto* item = new QTableWidgetItem(QString::number(values[std::size_t(c)]));
+        item->setTextAlignment(Qt::AlignCenter);
+        ListNRPN->setItem(row, c, item);
+    }
+}
+
+void Debug_SR::collectParameter(Int status, Int controller, Int value)
+{
+    if (status < 0xB0 || status > 0xBF || controller < 110 || controller > 119)
+        return;
+    auto& r = sentRegisters_[std::size_t(status - 0xB0)];
+    r[std::size_t(controller - 110)] = value;
+    if (controller == 115)
+        r[5] = 1000; // a command message, not a parameter message
+    if (controller != 119)
+        return;
+    if (r[5] != 1000)
+        PrintNRPN({status - 0xB0, r[0], r[1], r[2], r[3], r[4], r[8], r[9]});
+    r[5] = -1;
+}
+
+std::string Debug_SR::storedMessage(int row) const
+{
+    if (row < 0 || row >= ListSysex->rowCount() || !ListSysex->item(row, 0))
+        return {};
+    const QByteArray b = ListSysex->item(row, 0)->data(kMessageRole).toByteArray();
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+void Debug_SR::rowSelected()
+{
+    const std::string m = storedMessage(ListSysex->currentRow());
+    if (m.empty())
+        return;
+    SB->setMaximum(int(m.size()) - 1);
+}
+
+void Debug_SR::writeByte(int value)
+{
+    const int row = ListSysex->currentRow();
+    std::string m = storedMessage(row);
+    if (m.empty())
+        return;
+    const std::size_t k = std::size_t(SB->value());
+    if (k < m.size())
+        m[k] = char(value);
+    ListSysex->item(row, 0)->setData(kMessageRole, QByteArray(m.data(), int(m.size())));
+    EditV->setText(QString::fromStdString(MonitorTexts::hex(value)));
+    StatV->setText(QString::number(value));
+}
+
+bool Debug_SR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditV && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !storedMessage(ListSysex->currentRow()).empty()) {
+            const auto k = MonitorTexts::leadingInteger(EditV->text().toStdString());
+            if (k >= 0 && k <= 126)
+                SliderV->setValue(int(k));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Debug_SR::sendSelected()
+{
+    const int row = ListSysex->currentRow();
+    if (row < 0)
+        return;
+    const std::string why = DeveloperSend::sysex(storedMessage(row));
+    Status->setText(QString::fromStdString(why.empty() ? "sent" : why));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The SysEx monitor ("Debug"): on the left every SysEx message and channel message to and from
+// the instrument with a one-line description, on the right the parameter messages that went out,
+// one row each. A byte editor above the lists takes the message of the selected row, overwrites
+// one byte and sends the edited message again. The window listens while it is open.
+#include "platform/SingleWindow.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTableWidget;
+
+class Debug_SR : public QWidget, public SingleWindow<Debug_SR> {
+    friend class SingleWindow<Debug_SR>;
+
+public:
+    using Int = int64_t;
+    // A SysEx row joining a list of this many rows first empties it; channel-message rows empty
+    // it at kMaxRows so the log stays bounded.
+    static constexpr int kSysexRows = 51;
+    static constexpr int kMaxRows = 1000;
+    static constexpr int kRowHeight = 16;
+    // The byte editor's row above the lists.
+    static constexpr int kEditorHeight = 70;
+
+    ~Debug_SR() override;
+
+    void RecSysex(const std::string& message);
+    void TrnSysex(const std::string& message);
+    void SendSysex(const std::string& message);
+    void RecCC(Int status, Int data1, Int data2);
+    void SendCC(Int status, Int data1, Int data2);
+    void ClearSyxList();
+    void PrintNRPN(const std::array<Int, 8>& values);
+    void ResizeMe();
+
+    // The stored message of a SysEx row (empty for channel-message rows and beyond the list).
+    std::string storedMessage(int row) const;
+    Int Togg = 0;
+    Int TotalRows = 0;
+
+    QTableWidget* ListSysex;
+    QTableWidget* ListNRPN;
+    QPushButton* ClearSysex;
+    QPushButton* ClearNRPN;
+    QPushButton* SendButton;
+    QScrollBar* SB;
+    QSlider* SliderV;
+    QLineEdit* EditV;
+    QLabel* STNo;
+    QLabel* StatV;
+    QLabel* Status;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Debug_SR();
+    void logSysex(const char* tag, const std::string& message, bool receiveDescriber, bool scroll);
+    void logShort(const char* tag, Int status, Int data1, Int data2);
+    void rowSelected();
+    void writeByte(int value);
+    void sendSelected();
+    void collectParameter(Int status, Int controller, Int value);
+
+    int tapKey_ = 0;
+    // Controllers 110..119 last sent per channel, to list each completed parameter message.
+    std::array<std::array<Int, 10>, 16> sentRegisters_{};
+};

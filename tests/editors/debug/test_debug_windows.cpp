@@ -1,0 +1,564 @@
+// The developer windows on the simulated instrument, driven with real mouse and key events: the
+// SysEx monitor logs what goes out and comes in and re-sends an edited message (never an unframed
+// one), the composers send a parameter and a command message byte for byte without disturbing
+// the editor's address cache, and the compare window shows two images of different lengths.
+#include "editors/debug/ComposerRows.h"
+#include "editors/debug/ByteListCompare.h"
+#include "editors/debug/DebMst.h"
+#include "editors/debug/DebNRPN.h"
+#include "editors/debug/DebVPT.h"
+#include "editors/debug/SegmentLists.h"
+#include "editors/debug/DebugIO.h"
+#include "editors/debug/DebugWindows.h"
+#include "editors/debug/Debug_SR.h"
+#include "editors/debug/NRPNORAMA.h"
+#include "editors/debug/TSAORAMA.h"
+#include "editors/shell/Openers.h"
+#include "midi/DeveloperSend.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Model_Module.h"
+#include "midi/MonitorTap.h"
+#include "midi/MonitorTexts.h"
+#include "midi/NRPN_Module.h"
+#include "model/Global_Module.h"
+#include "model/MacModule.h"
+#include "model/Declaration_Module.h"
+#include "model/VPTClass.h"
+#include "platform/ByteBuffer.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "controls/ControlEvents.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+
+// Real mouse and key events.
+namespace qt {
+inline void click(QWidget* w) { ctl::click(*w, w->width() / 2, w->height() / 2); }
+inline void clickAt(QWidget* w, QPoint p) { ctl::click(*w, p.x(), p.y()); }
+inline void keyClick(QWidget* w, int key) { ctl::key(*w, key); }
+inline void keyClicks(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        ctl::key(*w, c.toUpper().unicode(), QString(c));
+}
+} // namespace qt
+
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> b) { return platform::bytesToString(b); }
+
+class DebugWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetEditorState();
+        MacModule::MACX = true;
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        ASSERT_TRUE(sim.transport().openOutput(0));
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler(MidiInput::deliver);
+        NRPN_Module::NRPN_0 = NRPN_Module::NRPN_1 = NRPN_Module::NRPN_2 = NRPN_Module::NRPN_3 =
+            NRPN_Module::NRPN_4 = 0;
+        DebugWindows::install();
+    }
+    void TearDown() override
+    {
+        sim.transport().setInputHandler(nullptr);
+        testsupport::resetEditorState();
+    }
+    // What the editor sent from index `from` on.
+    std::vector<std::string> sentSince(std::size_t from) const
+    {
+        const auto& all = sim.received();
+        return {all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end()};
+    }
+    static void clickRow(QTableWidget& t, int row)
+    {
+        const QRect r = t.visualItemRect(t.item(row, 1));
+        qt::clickAt(t.viewport(), r.center());
+    }
+    // A number typed into a field, then Return: the key that makes it take effect.
+    static void typeInto(QLineEdit& field, const QString& text)
+    {
+        field.setText(text);
+        qt::keyClick(&field, Qt::Key_Return);
+    }
+    testsupport::SimulatedInstrument sim;
+};
+
+} // namespace
+
+TEST_F(DebugWindowsTest, MonitorLogsASendAndTheReceivedReplyWithTheirDescriptions)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugDebugWindow"));
+    Debug_SR& w = Debug_SR::instance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ListSysex->height(), w.height() - (w.ListSysex->y() + 20));
+    EXPECT_EQ(w.TotalRows, w.ListSysex->height() / Debug_SR::kRowHeight);
+
+    // The master MIDI section request goes out; the instrument answers with the section.
+    sim.dumps[{4, 0, 0, 0, 0}] = std::string(20, '\x05');
+    DumpReq_Module::ASK_MASTER_MIDI();
+    ASSERT_TRUE(pumpUntil([&] { return w.ListSysex->rowCount() >= 2; }));
+    const auto cell = [&](int r, int c) { return w.ListSysex->item(r, c)->text().toStdString(); };
+    EXPECT_EQ(cell(0, 0), "SEND (13)");
+    EXPECT_EQ(cell(0, 1).substr(0, 3), "F0 ");
+    EXPECT_EQ(cell(0, 2).substr(0, 4), "ERR "); // a request's mode byte 0 reads as an error reply
+    EXPECT_EQ(cell(1, 0).substr(0, 5), "REC (");
+    EXPECT_NE(cell(1, 2).find("MASTER"), std::string::npos);
+    EXPECT_NE(cell(1, 2).find("MIDI"), std::string::npos);
+    EXPECT_EQ(uint8_t(w.storedMessage(1).front()), 0xF0);
+    EXPECT_EQ(uint8_t(w.storedMessage(1).back()), 0xF7);
+
+    // A parameter message: three to seven "SENT: " rows and one row in the parameter list.
+    const int before = w.ListSysex->rowCount();
+    ASSERT_TRUE(NRPN_Module::Send_NRPN(2, 1, 0, 3, 4, 5, 64, 100));
+    EXPECT_EQ(w.ListSysex->rowCount(), before + 7);
+    EXPECT_EQ(cell(before, 0), "SENT: ");
+    EXPECT_EQ(cell(before, 1), "B2 6E 1");
+    ASSERT_EQ(w.ListNRPN->rowCount(), 1);
+    std::vector<std::string> p;
+    for (int c = 0; c < 8; ++c)
+        p.push_back(w.ListNRPN->item(0, c)->text().toStdString());
+    EXPECT_EQ(p, (std::vector<std::string>{"2", "1", "0", "3", "4", "5", "64", "100"}));
+    // The left Clear empties the log, the right one the parameter list.
+    qt::click(w.ClearSysex);
+    EXPECT_EQ(w.ListSysex->rowCount(), 0);
+    EXPECT_EQ(w.Togg, 0);
+    qt::click(w.ClearNRPN);
+    EXPECT_EQ(w.ListNRPN->rowCount(), 0);
+}
+
+TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    // Channel rows between SysEx rows: each SysEx row still selects its own message.
+    for (int i = 0; i < 25; ++i) {
+        w.RecSysex(bytes({0xF0, 1, 2, i, 0xF7}));
+        w.RecCC(0xB0, 7, i);
+    }
+    w.RecSysex(bytes({0xF0, 1, 2, 25, 0xF7}));
+    EXPECT_EQ(w.ListSysex->rowCount(), 51);
+    EXPECT_EQ(w.storedMessage(48), bytes({0xF0, 1, 2, 24, 0xF7}));
+    EXPECT_EQ(w.storedMessage(49), "");
+    EXPECT_EQ(w.storedMessage(50), bytes({0xF0, 1, 2, 25, 0xF7}));
+    // The next SysEx row empties the list first and is row 0.
+    w.RecSysex(bytes({0xF0, 9, 0xF7}));
+    EXPECT_EQ(w.ListSysex->rowCount(), 1);
+    EXPECT_EQ(w.Togg, 1);
+    // Channel rows alone never grow past the bound.
+    for (int i = 0; i < Debug_SR::kMaxRows + 5; ++i)
+        w.SendCC(0xB1, 1, i & 0x7F);
+    EXPECT_LE(w.ListSysex->rowCount(), Debug_SR::kMaxRows);
+    // Statuses outside the logged ranges leave no row.
+    w.ClearSyxList();
+    w.RecCC(0xA0, 1, 1);
+    w.RecCC(0xD0, 1, 1);
+    w.SendCC(0xC0, 1, 1);
+    EXPECT_EQ(w.ListSysex->rowCount(), 0);
+    w.RecCC(0xCF, 1, 1);
+    EXPECT_EQ(w.ListSysex->rowCount(), 1);
+}
+
+TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    w.RecSysex(bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
+    w.RecSysex(bytes({0xF0, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0xF7}));
+    clickRow(*w.ListSysex, 0);
+    ASSERT_EQ(w.ListSysex->currentRow(), 0);
+    EXPECT_EQ(w.SB->maximum(), 4);
+    // Byte 3 to 127 with the slider's End key; the row keeps showing the message as logged.
+    w.SB->setValue(3);
+    EXPECT_EQ(w.STNo->text(), "3");
+    qt::keyClick(w.SliderV, Qt::Key_End);
+    EXPECT_EQ(w.storedMessage(0), bytes({0xF0, 0x01, 0x02, 0x7F, 0xF7}));
+    EXPECT_EQ(w.EditV->text(), "7F");
+    EXPECT_EQ(w.StatV->text(), "127");
+    EXPECT_EQ(w.ListSysex->item(0, 1)->text(), "F0 01 02 03 F7 ");
+    // A decimal value typed with Return: 12.9 gives 12; 127 is not taken from the field.
+    typeInto(*w.EditV, "12.9");
+    EXPECT_EQ(w.SliderV->value(), 12);
+    EXPECT_EQ(w.storedMessage(0), bytes({0xF0, 0x01, 0x02, 0x0C, 0xF7}));
+    typeInto(*w.EditV, "127");
+    EXPECT_EQ(w.SliderV->value(), 12);
+
+    // Send: the edited message goes out (and is logged as sent).
+    const std::size_t mark = sim.received().size();
+    qt::click(w.SendButton);
+    ASSERT_EQ(sentSince(mark), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x0C, 0xF7})});
+    EXPECT_EQ(w.ListSysex->item(w.ListSysex->rowCount() - 1, 0)->text(), "SEND (5)");
+
+    // The last byte overwritten: no F7 any more, so nothing leaves the editor.
+    clickRow(*w.ListSysex, 1);
+    w.SB->setFocus();
+    qt::keyClick(w.SB, Qt::Key_End);
+    EXPECT_EQ(w.SB->value(), 9);
+    typeInto(*w.EditV, "65");
+    EXPECT_EQ(uint8_t(w.storedMessage(1)[9]), 0x41);
+    const std::size_t mark2 = sim.received().size();
+    qt::click(w.SendButton);
+    EXPECT_TRUE(sentSince(mark2).empty());
+    EXPECT_NE(w.Status->text().indexOf("F7"), -1);
+}
+
+TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCache)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugNRPNORama"));
+    NRPNORAMA& w = NRPNORAMA::instance();
+    ComposerRows& r = *w.rows();
+    EXPECT_EQ(r.ChnBox()->count(), 16);
+    EXPECT_EQ(r.ChnBox()->currentText(), "Channel 1");
+    // Channel 3, Domain 2, Layer 0, Struct 1, Inst 0, ParamId 5 typed, each taking effect with Return.
+    r.ChnBox()->setFocus();
+    qt::keyClick(r.ChnBox(), Qt::Key_Down);
+    qt::keyClick(r.ChnBox(), Qt::Key_Down);
+    EXPECT_EQ(r.channel(), 2);
+    typeInto(*r.TP(0), "2");
+    typeInto(*r.TP(2), "1");
+    typeInto(*r.TP(4), "5");
+    EXPECT_EQ(r.value(0), 2);
+    EXPECT_EQ(r.value(4), 5);
+    // Out of range: the field keeps its text, the bar its value.
+    typeInto(*r.TP(0), "-5");
+    EXPECT_EQ(r.value(0), 2);
+    EXPECT_EQ(r.TP(0)->text(), "-5");
+    EXPECT_TRUE(sim.received().empty()); // only the Value row sends by itself
+
+    const std::array<int64_t, 5> cache = {NRPN_Module::NRPN_0, NRPN_Module::NRPN_1, NRPN_Module::NRPN_2,
+                                          NRPN_Module::NRPN_3, NRPN_Module::NRPN_4};
+    // Value 100 typed: the Value bar moves and sends.
+    typeInto(*r.TP(5), "100");
+    EXPECT_EQ(sim.received(), (std::vector<std::string>{bytes({0xB2, 0x6E, 2}), bytes({0xB2, 0x6F, 0}),
+                                                        bytes({0xB2, 0x70, 1}), bytes({0xB2, 0x71, 0}),
+                                                        bytes({0xB2, 0x72, 5}), bytes({0xB2, 0x76, 0x40}),
+                                                        bytes({0xB2, 0x77, 0x64})}));
+    ASSERT_FALSE(sim.parameterMessages.empty());
+    const auto& m = sim.parameterMessages.back();
+    EXPECT_EQ(std::vector<int>({m.channel, m.msgClass, m.address1, m.address2, m.address3, m.parameter, m.value}),
+              std::vector<int>({2, 2, 0, 1, 0, 5, 100}));
+    // "Send" again: the whole address again (the developer path does not lean on the cache), and
+    // the cache is as it was.
+    const std::size_t mark = sim.received().size();
+    qt::click(w.SendButton());
+    EXPECT_EQ(sentSince(mark).size(), 7u);
+    EXPECT_EQ(cache, (std::array<int64_t, 5>{NRPN_Module::NRPN_0, NRPN_Module::NRPN_1, NRPN_Module::NRPN_2,
+                                              NRPN_Module::NRPN_3, NRPN_Module::NRPN_4}));
+    // The bar's ends give the value halves 63/1 and 65/127.
+    r.ScrollP(5)->setFocus();
+    qt::keyClick(r.ScrollP(5), Qt::Key_Home);
+    EXPECT_EQ(sim.parameterMessages.back().value, -127);
+    EXPECT_EQ(sim.received().back(), bytes({0xB2, 0x77, 1}));
+    qt::keyClick(r.ScrollP(5), Qt::Key_End);
+    EXPECT_EQ(sim.received().back(), bytes({0xB2, 0x77, 0x7F}));
+    EXPECT_EQ(sim.parameterMessages.back().value, 255);
+}
+
+TEST_F(DebugWindowsTest, DeveloperSendOnTheCachedChannelPutsTheCachedAddressBack)
+{
+    // The editor's last message: channel 4, class 1, address 0/3/4.
+    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 9, 64, 0));
+    const std::size_t mark = sim.received().size();
+    EXPECT_EQ(DeveloperSend::parameterMessage(4, 2, 1, 1, 1, 7, 64, 5), "");
+    // The developer message, then the cached address controllers again.
+    const auto sent = sentSince(mark);
+    ASSERT_EQ(sent.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(sent.end() - 4, sent.end()),
+              (std::vector<std::string>{bytes({0xB4, 110, 1}), bytes({0xB4, 111, 0}), bytes({0xB4, 112, 3}),
+                                        bytes({0xB4, 113, 4})}));
+    // The editor's next message leans on its cache and reaches the address it means.
+    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 10, 64, 7));
+    const auto& p = sim.parameterMessages.back();
+    EXPECT_EQ(std::vector<int>({p.msgClass, p.address1, p.address2, p.address3, p.parameter, p.value}),
+              std::vector<int>({1, 0, 3, 4, 10, 7}));
+    // Fields that are no data bytes, and channels outside 0..15, send nothing.
+    const std::size_t mark2 = sim.received().size();
+    EXPECT_NE(DeveloperSend::parameterMessage(-1, 0, 0, 0, 0, 0, 64, 0), "");
+    EXPECT_NE(DeveloperSend::parameterMessage(16, 0, 0, 0, 0, 0, 64, 0), "");
+    EXPECT_NE(DeveloperSend::parameterMessage(0, 128, 0, 0, 0, 0, 64, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(0, 0, 0, 0, 9000, 0, 0), "");
+    EXPECT_NE(DeveloperSend::sysex(bytes({0xF0, 0x80, 0xF7})), "");
+    EXPECT_NE(DeveloperSend::sysex(bytes({0x01, 0xF7})), "");
+    EXPECT_NE(DeveloperSend::sysex(""), "");
+    EXPECT_TRUE(sentSince(mark2).empty());
+}
+
+TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
+{
+    // The multi window's developer button opens it through the opener.
+    ASSERT_TRUE(TMAIN_Module::open("tsa-o-rama"));
+    ASSERT_TRUE(TSAORAMA::isOpen());
+    TSAORAMA& w = TSAORAMA::instance();
+    ComposerRows& r = *w.rows();
+    r.ChnBox()->setFocus();
+    qt::keyClick(r.ChnBox(), Qt::Key_Down);
+    qt::keyClick(r.ChnBox(), Qt::Key_Down);
+    typeInto(*r.TP(0), "1");
+    typeInto(*r.TP(1), "2");
+    typeInto(*r.TP(2), "3");
+    typeInto(*r.TP(3), "-1");
+    typeInto(*r.TP(5), "127");
+    typeInto(*r.TP(2), "-1"); // below 0: ignored
+    EXPECT_EQ(r.value(2), 3);
+    typeInto(*r.TP(4), "-5.7");
+    EXPECT_EQ(r.value(4), -5);
+    EXPECT_EQ(r.TP(4)->text(), "-5");
+    typeInto(*r.TP(4), "abc"); // no number reads as 0
+    EXPECT_EQ(r.value(4), 0);
+    EXPECT_EQ(r.TP(4)->text(), "0");
+    typeInto(*r.TP(4), "0");
+    EXPECT_TRUE(sim.received().empty());
+
+    qt::click(w.SendButton());
+    qt::click(w.SendButton());
+    const auto sent = sim.received();
+    ASSERT_EQ(sent.size(), 18u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 9),
+              (std::vector<std::string>{bytes({0xB2, 0x73, 1}), bytes({0xB2, 0x6F, 2}), bytes({0xB2, 0x70, 3}),
+                                        bytes({0xB2, 0x71, 0x3F}), bytes({0xB2, 0x72, 0x7F}),
+                                        bytes({0xB2, 0x74, 0x40}), bytes({0xB2, 0x75, 0}),
+                                        bytes({0xB2, 0x76, 0x40}), bytes({0xB2, 0x77, 0x7F})}));
+    ASSERT_EQ(sim.commands.size(), 2u);
+    EXPECT_EQ(sim.commands.back(), (std::array<int, 4>{2, 1, 2, 3}));
+    ASSERT_EQ(w.LB()->count(), 9);
+    EXPECT_EQ(w.LB()->item(0)->text(), "2  73  1          (115)");
+    EXPECT_EQ(w.LB()->item(3)->text(), "2  71  3F          (113)");
+    EXPECT_EQ(w.LB()->item(8)->text(), "2  77  7F          (119)");
+    // The cache is untouched (the editor's command path would have written zeros into it).
+    EXPECT_EQ(NRPN_Module::NRPN_0, 0);
+    EXPECT_EQ(NRPN_Module::NRPN_2, 0);
+}
+
+TEST_F(DebugWindowsTest, SentParameterListShowsOneLabelledLinePerMessage)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugNRPNMonitor"));
+    DebNRPN& w = DebNRPN::instance();
+    ASSERT_TRUE(NRPN_Module::Send_NRPN(3, 2, 1, 0, 0, 96, 64, 0));
+    NRPN_Module::Send_TSA(0, 1, 0, 3, 2, 0, 0); // a command message is no parameter message
+    ASSERT_EQ(w.ListN()->count(), 1);
+    EXPECT_EQ(w.ListN()->item(0)->text(), "DOM: 2 LAY: 1 SEG: 0 INS: 0 PAG: 96 Param Value Sent MSB: 40 LSB: 0");
+    w.ShowMe({0, 2, 1, 0, 0, 96, 127, 10});
+    EXPECT_TRUE(w.ListN()->item(1)->text().endsWith("MSB: 7F LSB: A"));
+}
+
+TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDifferentLengths)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
+    DebugIO& w = DebugIO::instance();
+    EXPECT_EQ(w.EType->currentText(), "138");
+    qt::click(w.OpenButton);
+    ASSERT_EQ(sim.received().size(), 1u);
+    EXPECT_EQ(sim.received().back().substr(5), bytes({0x5A, 0x20, 0x00, 0x0A, 0x01, 0x01, 0x00, 0xF7}));
+    EXPECT_TRUE(w.Stat->text().endsWith("5A  20  00  0A  01  01  00  F7  "));
+    // A type that two 7-bit bytes cannot carry is refused.
+    w.EType->setEditText("20000");
+    qt::click(w.OpenButton);
+    EXPECT_EQ(sim.received().size(), 1u);
+    EXPECT_NE(w.Stat->text().indexOf("16383"), -1);
+
+    // A program received by the transfer: 300 bytes; kept below; then a 250-byte one.
+    std::string first(300, '\0');
+    unsigned seed = 12345;
+    for (char& c : first) {
+        seed = seed * 1103515245u + 12345u;
+        c = char((seed >> 16) & 0x7F);
+    }
+    const std::string second = first.substr(40, 250);
+    MonitorTap::objectStored(138, platform::ByteBuffer::fromString(first));
+    EXPECT_EQ(w.TextO->text().size(), 101 * 4);
+    EXPECT_EQ(w.TextO1->text().size(), 100);
+    qt::click(w.KeepButton);
+    MonitorTap::objectStored(155, platform::ByteBuffer::fromString(second));
+    MonitorTap::objectStored(149, platform::ByteBuffer::fromString("other types never reach the window"));
+    ASSERT_TRUE(w.upper() && w.lower());
+    EXPECT_EQ(w.upper()->size(), 250u);
+    EXPECT_EQ(w.lower()->size(), 300u);
+    qt::click(w.CompareButton);
+    EXPECT_TRUE(w.CompareLab->text().startsWith("upper 250 bytes, lower 300 bytes: ")) << w.CompareLab->text().toStdString();
+    EXPECT_NE(w.CompareLab->text().indexOf("first at offset 0"), -1);
+    // The lower image's first 50 bytes are not in the upper one; the other way round they are.
+    qt::click(w.FindButton1);
+    EXPECT_EQ(w.OKLab->text(), "Found -1");
+    qt::click(w.KeepButton); // lower := the 250-byte image
+    MonitorTap::objectStored(156, platform::ByteBuffer::fromString(first));
+    qt::click(w.FindButton1);
+    EXPECT_EQ(w.OKLab->text(), "Found 40");
+    EXPECT_EQ(w.ScrollBO->value(), 40);
+    EXPECT_EQ(w.OfsLabO->text(), "40");
+    EXPECT_EQ(w.TextO->text().toStdString(), MonitorTexts::imageHexLine(first, 40));
+    // The upper view at 40 and the lower at 0 show the same bytes.
+    w.ScrollP->setValue(1);
+    EXPECT_EQ(w.OKLab->text(), "");
+    w.ScrollP->setValue(0);
+    EXPECT_EQ(w.OKLab->text(), "OK");
+    w.ScrollBO->setValue(41);
+    EXPECT_EQ(w.OKLab->text(), "");
+    w.ScrollBO->setValue(40);
+    EXPECT_EQ(w.OKLab->text(), "OK");
+    // The second Find: bytes 9..23 of the lower image, found at 49 of the upper.
+    w.ScrollBO->setValue(0);
+    qt::click(w.FindButton2);
+    EXPECT_EQ(w.OKLab->text(), "Found 49");
+    // Closing stops the feed.
+    w.close();
+    pumpFor(10);
+    EXPECT_FALSE(MonitorTap::objectReceived);
+}
+
+TEST_F(DebugWindowsTest, GlobalSettingsDumpListsTwoRepliesAndTheirDifferences)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
+    DebMst& w = DebMst::instance();
+    std::string section(20, '\x05');
+    sim.dumps[{4, 0, 0, 0, 0}] = section;
+    qt::click(w.GetMIDI);
+    ASSERT_EQ(sim.received().size(), 1u);
+    EXPECT_EQ(sim.received()[0].substr(5), bytes({4, 0, 0, 0, 0, 0, 0, 0xF7}));
+    ByteListCompare& b = *w.set(1);
+    ASSERT_TRUE(pumpUntil([&] { return b.list(0)->count() == 20; }));
+    EXPECT_EQ(b.list(0)->item(7)->text(), "00007 =  5");
+    EXPECT_EQ(b.list(1)->count(), 0);
+    EXPECT_TRUE(b.differenceText().empty());
+    // The instrument's section changed at offset 7, and it now sends two bytes more.
+    section[7] = 64;
+    sim.dumps[{4, 0, 0, 0, 0}] = section + "\x01\x02";
+    qt::click(w.GetMIDI);
+    ASSERT_TRUE(pumpUntil([&] { return b.list(1)->count() == 22; }));
+    EXPECT_EQ(b.differenceText(), " inx 7   V1  5   V2  64\n inx 20   V1  -   V2  1\n inx 21   V1  -   V2  2\n");
+    EXPECT_EQ(b.text()->toPlainText().toStdString(), b.differenceText());
+    EXPECT_EQ(b.list(0)->currentRow(), 7); // the last difference each list has
+    EXPECT_EQ(b.list(1)->currentRow(), 21);
+    // The edit and messages requests go out too; Hide keeps the lists.
+    qt::click(w.GetEdit);
+    qt::click(w.GetMess);
+    EXPECT_EQ(sim.received()[2].substr(5, 5), bytes({4, 0, 0, 0, 2}));
+    EXPECT_EQ(sim.received()[3].substr(5, 5), bytes({4, 0, 0, 0, 5}));
+    qt::click(w.Hide);
+    EXPECT_FALSE(w.isVisible());
+    DebugWindows::open("DebugMasterSegments");
+    EXPECT_EQ(w.set(1)->list(1)->count(), 22);
+}
+
+TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugDebugFX"));
+    DebFX& w = DebFX::instance();
+    EXPECT_EQ(w.stat()->text(), "Untitled");
+    // A multi zone from the instrument (type 11, part 2), then a longer one with one byte changed.
+    std::string zone(30, '\x10');
+    sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + bytes({0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(0)->count() == 30; }));
+    EXPECT_EQ(w.stat()->text(), "30 bytes");
+    zone[4] = 0x11;
+    sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + "\x20" + bytes({0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(1)->count() == 31; }));
+    EXPECT_EQ(w.stat()->text(), "differ at 4 30");
+    // ShowBT keeps each value as a byte: -1 is listed as 255.
+    w.ShowBT({-1, 7});
+    EXPECT_EQ(w.lists()->list(0)->item(0)->text(), "00000 =  255");
+    // The scroll bar selects the same row in both lists.
+    w.lists()->bar()->setValue(1);
+    EXPECT_EQ(w.lists()->list(0)->currentRow(), 1);
+    EXPECT_EQ(w.lists()->list(1)->currentRow(), 1);
+    // The organ window twin listens to organ parts (type 2, part 2) only.
+    ASSERT_TRUE(DebugWindows::open("DebugToolsZuvSegmentdump"));
+    sim.send(sim.header() + bytes({2, 0, 0, 0, 2, 0, 1, 1, 2, 3, 0xF7}));
+    ASSERT_TRUE(pumpUntil([] { return DebZuv::instance().lists()->list(0)->count() == 3; }));
+    EXPECT_EQ(w.lists()->list(1)->count(), 31);
+}
+
+TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld)
+{
+    Declaration_Module::NL = "\n";
+    VPTClass t;
+    t.PVP.Version_IP = 2;
+    t.PVP.Item_Count_IP = 2;
+    t.ip_Cnt_No[0] = 11;
+    t.ip_Cnt_Val[0] = -1;
+    t.ip_String[0] = "Swell";
+    t.ip_Cnt_No[1] = 12;
+    t.ip_Cnt_Val[1] = 64;
+    t.PVP.Version_VP = 3;
+    t.PVP.Item_Count_VP = 1;
+    t.PVP.vp_subsystem[0] = 1;
+    t.PVP.vp_control_id[0] = 4;
+    t.PVP.vp_value[0] = 255;
+    t.PVP.vp_midi_cc[0] = 11;
+    ASSERT_TRUE(DebugWindows::open("DebugToolsDebugVPt"));
+    DebVPT& w = DebVPT::instance();
+    w.DisplayVP(t);
+    EXPECT_EQ(w.EI->toPlainText().toStdString(),
+              "Version INFO 2\nItem Count INFO 2\n\n1\nINFO Cnt_No     11\nINFO Cnt_Val     -1\nSwell\n\n\n"
+              "2\nINFO Cnt_No     12\nINFO Cnt_Val     64\n\n\n\n");
+    EXPECT_EQ(w.EV->toPlainText().toStdString(),
+              "Version VPT 3\nItem Count VPT 1\n\n1\nvp_subsystem  1\nvp_control_id   4\nvp_value           255\n"
+              "vp_midi_cc       11\n\n");
+    // A count from the instrument beyond the 257 entries is cut to them.
+    t.PVP.Item_Count_VP = 5000;
+    t.PVP.Item_Count_IP = -3;
+    EXPECT_NE(DebVPT::tableText(t).find("\n257\n"), std::string::npos);
+    EXPECT_EQ(DebVPT::tableText(t).find("\n258\n"), std::string::npos);
+    EXPECT_EQ(DebVPT::infoText(t), "Version INFO 2\nItem Count INFO -3\n\n");
+    // The reference print: 47 lines joined by CR.
+    const std::string ref = DebVPT::referencePrint();
+    EXPECT_EQ(std::count(ref.begin(), ref.end(), '\r'), 46);
+    EXPECT_NE(ref.find("vp 1, value 2, midi 1, name  Dist Drive Out Gain Warmth, subsys 4\rsubsys 5"), std::string::npos);
+    EXPECT_NE(ref.find("subsys 1 num_elements 28\r"), std::string::npos);
+}
+
+TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
+{
+    Declaration_Module::CUR_CHANNEL = 1;
+    Declaration_Module::CUR_LAYER = 0;
+    platform::ByteBuffer fm(2000);
+    sim.fmBlocks[{1, 0}] = fm;
+    ASSERT_TRUE(DebugWindows::open("DebugDebugExtra"));
+    DebEXTRA& x = DebEXTRA::instance();
+    qt::click(x.GET);
+    ASSERT_EQ(sim.received().size(), 1u);
+    EXPECT_EQ(sim.received()[0].substr(5), bytes({2, 0, 0, 1, 9, 0, 0, 0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(0)->count() > 0; }));
+    const int rows = x.lists()->list(0)->count();
+    fm.setByte(10, 0x33);
+    sim.fmBlocks[{1, 0}] = fm;
+    qt::click(x.GET);
+    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(1)->count() == rows; }));
+    EXPECT_TRUE(x.stat()->text().startsWith("differ at")) << x.stat()->text().toStdString();
+
+    // Arpeggiator parts: the ROM one into the reference list, the edit buffer's into the pair.
+    ASSERT_TRUE(DebugWindows::open("DebugDebugArp"));
+    DebARP& a = DebARP::instance();
+    sim.send(sim.header() + bytes({2, 0, 5, 32, 6, 0, 1, 1, 2, 3, 4, 0xF7}));
+    sim.send(sim.header() + bytes({2, 0, 0, 1, 6, 0, 1, 1, 2, 9, 0xF7}));
+    ASSERT_TRUE(pumpUntil([&] { return a.lists()->list(0)->count() == 3; }));
+    ASSERT_EQ(a.reference()->count(), 4);
+    EXPECT_EQ(a.reference()->item(3)->text(), "00003 =  4");
+    EXPECT_EQ(a.windowTitle(), "Debug Arp 4");
+    Declaration_Module::CUR_CHANNEL = 0;
+}

@@ -1,6 +1,8 @@
 #include "app/CommandModule.h"
 
 #include "app/App.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "editors/setup/SetupPageHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "app/mainwin/BankLists.h"
@@ -140,6 +142,8 @@ void install()
     PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };
     M_REC::ListRefresh() = [](Int kind) { TMAIN_Module::RefreshLists(kind); };
+    // The zone chosen in the multi window is the one multi mode comes back to.
+    New_SetupModule::pageHooks().zoneChosen = [](Int zone) { Mtn_Program_Setup_Module::zCUR_CHANNEL = zone; };
 }
 
 void clear()
@@ -148,6 +152,7 @@ void clear()
     PrgCOMM::editLayer() = nullptr;
     LAYR::hooks().editLayer = nullptr;
     M_REC::ListRefresh() = nullptr;
+    New_SetupModule::pageHooks().zoneChosen = nullptr;
     Loaded_PN = false;
 }
 

@@ -60,6 +60,9 @@ struct SetupPageHooks {
 
     // The song selector for a zone's riff (opened, it puts its choice into riff control 260).
     std::function<void(Int zone, Int song)> songSelector;
+
+    // A zone became the current zone in the multi window (kept for the next switch to multi mode).
+    std::function<void(Int zone)> zoneChosen;
 };
 
 SetupPageHooks& pageHooks();

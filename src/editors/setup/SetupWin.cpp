@@ -137,6 +137,8 @@ void editZone(Int n)
     if (n < 0 || n > 15)
         return;
     D::CUR_CHANNEL = n;
+    if (New_SetupModule::pageHooks().zoneChosen)
+        New_SetupModule::pageHooks().zoneChosen(n);
     if (Program_Banks_Module::MtnSET)
         Program_Banks_Module::MtnSET->Display_Zone(n);
     SetupWin::ifOpen([n](SetupWin& w) { w.Select_Zone(n); });

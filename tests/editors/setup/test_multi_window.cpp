@@ -19,6 +19,7 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/SetupWin.h"
+#include "app/Mtn_Program_Setup_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/NRPN_Module.h"
@@ -203,6 +204,7 @@ TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimer
     EXPECT_EQ(requests(2, 2), z2);
     EXPECT_EQ(requests(2, 3), z3);
     EXPECT_EQ(D::CUR_CHANNEL, 3);
+    EXPECT_EQ(Mtn_Program_Setup_Module::zCUR_CHANNEL, 3) << "the zone multi mode comes back to";
     EXPECT_TRUE(w.ButZ(3)->mValue);
     testsupport::pumpFor(200);
     EXPECT_EQ(requests(2, 2), z2);

@@ -136,6 +136,14 @@ void endAllNotes()
         p->endAll();
 }
 
+bool anyNoteHeld()
+{
+    for (const HeldNotes* p : players())
+        if (!p->empty())
+            return true;
+    return false;
+}
+
 bool setChannel(Int channel)
 {
     if (channel < 0 || channel > 15)

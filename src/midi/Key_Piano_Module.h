@@ -66,6 +66,8 @@ private:
 
 // Ends every note every player holds.
 void endAllNotes();
+// True while some player holds a note.
+bool anyNoteHeld();
 // Sets the piano channel (0-15; others are refused); a change first ends every held note.
 bool setChannel(Int channel);
 

@@ -35,15 +35,16 @@ protected:
             break;
         }
         case QEvent::ApplicationStateChange:
-        case QEvent::ApplicationDeactivate:
-            if (QGuiApplication::applicationState() != Qt::ApplicationActive ||
-                event->type() == QEvent::ApplicationDeactivate)
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
                 Key_Piano_Module::endAllNotes();
+            break;
+        case QEvent::ApplicationDeactivate:
+            Key_Piano_Module::endAllNotes();
             break;
         case QEvent::WindowDeactivate:
             // Another window of the editor taking the focus keeps the keys' releases coming to
             // this watcher; only when no window of the editor has the keyboard are they lost.
-            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && Key_Piano_Module::anyKeyHeld())
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && Key_Piano_Module::anyNoteHeld())
                 QTimer::singleShot(0, [] {
                     if (!QApplication::activeWindow())
                         Key_Piano_Module::endAllNotes();

@@ -87,6 +87,30 @@ TEST_F(ControllersTest, EachControlSendsItsControllerOnTheWindowsChannel)
     EXPECT_EQ(w.ParS(0)->geometry(), QRect(42, 136, 50, 186));
 }
 
+TEST_F(ControllersTest, EveryControlSendsItsOwnControllerAndNothingElse)
+{
+    CC_Controls& w = openOn(6);
+    const Int sliders[9] = {12, 13, 22, 23, 24, 25, 26, 27, 28};
+    const Int knobs[9] = {71, 73, 72, 79, 14, 17, 18, 3, 9};
+    const Int buttons[9] = {80, 81, 82, 83, 85, 86, 87, 89, 90};
+    for (int i = 0; i < 9; ++i) {
+        const struct {
+            ParameterANY* control;
+            Int cc;
+            int sent;
+        } rows[] = {{w.ParS(i), sliders[i], 1}, {w.ParK(i), knobs[i], 1}, {w.ParB(i), buttons[i], 127}};
+        for (const auto& r : rows) {
+            const std::size_t before = sim.controllerMessages.size();
+            ev::wheel(r.control, QPoint(25, 12), -1);
+            ASSERT_EQ(sim.controllerMessages.size(), before + 1) << r.cc;
+            EXPECT_EQ(last(), (std::array<int, 3>{6, int(r.cc), r.sent}));
+            EXPECT_EQ(M::CC_DATA[6][std::size_t(r.cc)], r.sent);
+        }
+    }
+    EXPECT_EQ(sim.controllerMessages.size(), 27u);
+    EXPECT_TRUE(sim.noteEvents.empty());
+}
+
 TEST_F(ControllersTest, TheChannelMenuMovesEveryControlAndTheBoxNamesTheChannelTheySendOn)
 {
     M::CC_DATA[9][13] = 90;

@@ -12,6 +12,7 @@
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/program/ProgComm_Module.h"
+#include "editors/shell/Openers.h"
 #include "midi/InstrumentIds.h"
 #include "midi/Mix_Module.h"
 #include "midi/Model_Module.h"
@@ -390,6 +391,21 @@ TEST_F(ChannelMixer, ComingBackFromTheProgramEditorOrADialogAsksOnlyWhatItShould
     // Otherwise every channel again.
     MixerP::instance().Event_Activate();
     EXPECT_TRUE(Mix_Module::receiving());
+}
+
+TEST_F(ChannelMixer, TheOpenersOpenTheMixerOrOnlyReceiveTheChannels)
+{
+    MixerP::install();
+    // The channel bar's second button receives every channel and opens no window.
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    EXPECT_FALSE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+    EXPECT_EQ(program(9).ProgramName().substr(0, 7), "Prog 10");
+    // The main window's MIXER (and the menu item) open it.
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    EXPECT_TRUE(MixerP::isOpen());
+    EXPECT_EQ(MixerP::instance().windowTitle(), "Channel Mixer");
+    EXPECT_EQ(MixerP::instance().size(), QSize(984, 740));
 }
 
 TEST_F(ChannelMixer, EscapeClosesTheWindowAndLaterEditsNoLongerReachIt)

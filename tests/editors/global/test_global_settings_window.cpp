@@ -3,6 +3,8 @@
 // an edit on each page by drag, wheel and menu, the messages byte for byte and the instrument's
 // own settings agreeing with the master object, the risky MIDI settings, the instrument not
 // answering, and what opening and closing do to the editor's mode.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/Cntrol_POP_class.h"
@@ -389,4 +391,11 @@ TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedA
     // Escape closes it as the OK button does.
     ctl::key(*MasterVorlan::existing(), Qt::Key_Escape);
     EXPECT_FALSE(MasterVorlan::isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The main window's GLOBAL button opens it too.
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    Button_Class& global = *main.BankCnt->ButGLB;
+    ctl::click(global, global.width() / 2, global.height() / 2);
+    EXPECT_TRUE(MasterVorlan::isOpen());
 }

@@ -73,6 +73,14 @@ std::vector<ControlDescriptor> buildMaster()
     rows.push_back(row(3164, 244, 221, 218, 24, true, 1, "Chain", M, 0, 8191, 101, 27, 0, 180, 1, true, 0));
     rows.push_back(row(3174, 531, 73, 204, 24, true, 1, "Mod Override", M, 0, 255, 103, 23, 0, 130, 1, true, 0));
     rows.push_back(row(3175, 531, 221, 204, 24, true, 1, "Mod Override", M, 0, 255, 103, 27, 0, 130, 1, true, 0));
+    // Two per-channel sets no window hosts and the master object keeps nothing for (groups 9
+    // and 15): an edit of them is written nowhere and sends nothing.
+    for (int c = 0; c < 16; ++c)
+        rows.push_back(row(3500 + c, 9 + 59 * c, 7, 40, 32, true, 1, cap.aux1[c].c_str(), M, -1, 127, 100, 9, 0, 40,
+                           0, false, 0));
+    for (int c = 0; c < 16; ++c)
+        rows.push_back(row(3600 + c, 9 + 59 * c, 7, 40, 32, true, 0, cap.aux2[c].c_str(), M, -1, 127, 100, 15, 0, 40,
+                           0, false, 0));
     return rows;
 }
 

@@ -254,8 +254,11 @@ void MasterVorlan::paintEvent(QPaintEvent*)
 
 bool MasterVorlan::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         controls::setCur_Form(this);
+        // The next parameter message sends its whole address.
+        NRPN_Module::NRPN_1 = 0;
+    }
     return QWidget::event(e);
 }
 

@@ -3,7 +3,10 @@
 // an edit on each page by drag, wheel and menu, the messages byte for byte and the instrument's
 // own settings agreeing with the master object, the risky MIDI settings, the instrument not
 // answering, and what opening and closing do to the editor's mode.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
+#include "controls/Button_Class.h"
 #include "controls/Cntrol_POP_class.h"
 #include "controls/Combo_POP_class.h"
 #include "controls/QvrVirPRGCont.h"
@@ -153,6 +156,14 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
     EXPECT_EQ(w.windowTitle(), "Global Settings");
     EXPECT_EQ(w.size(), QSize(1018, 540));
     EXPECT_EQ(instrument().mode, 3) << "the instrument is in its global mode";
+    // The mode switch's program-mode command, then the global-mode command: parameter 11,
+    // value 3 (its address is the one just sent).
+    std::string wire;
+    for (const std::string& m : sentSince(before))
+        wire += hex(m);
+    EXPECT_NE(wire.find("B0 72 0B B0 76 40 B0 77 01 "), std::string::npos) << wire;
+    EXPECT_NE(wire.find("B0 72 0B B0 76 40 B0 77 03 "), std::string::npos) << wire;
+    EXPECT_LT(wire.find("B0 77 01 "), wire.find("B0 77 03 "));
 
     // The chain: MIDI, EDIT, messages, FX, each asked for when the one before was stored.
     std::vector<int> parts;
@@ -345,10 +356,14 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
 TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedAbout)
 {
     openWindow();
-    MasterVorlan::existing()->close();
+    const std::size_t modes = instrument().modeCommands.size();
+    ctl::click(*MasterVorlan::existing()->ExitC, 20, 8);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(D::MasterTab_Win, 0);
-    EXPECT_EQ(instrument().modeCommands.back(), 1);
+    // The program-mode command, then the mode switch's own.
+    EXPECT_EQ(std::vector<int>(instrument().modeCommands.begin() + std::ptrdiff_t(modes),
+                               instrument().modeCommands.end()),
+              (std::vector<int>{1, 1}));
     EXPECT_EQ(W::Mtn_Mode, 0);
     // A reply that comes now touches no window.
     testsupport::masterState(sim()).sections[0].setByte(4, 7);
@@ -376,4 +391,11 @@ TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedA
     // Escape closes it as the OK button does.
     ctl::key(*MasterVorlan::existing(), Qt::Key_Escape);
     EXPECT_FALSE(MasterVorlan::isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The main window's GLOBAL button opens it too.
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    Button_Class& global = *main.BankCnt->ButGLB;
+    ctl::click(global, global.width() / 2, global.height() / 2);
+    EXPECT_TRUE(MasterVorlan::isOpen());
 }

@@ -412,6 +412,8 @@ namespace PatternSelectors {
 void install()
 {
     ProgramPageHooks::hooks().PatIntEdit_ShowMe = [](Int channel) { PatIntEdit::instance().ShowMe(14, 701, channel); };
+    // The global settings' "Intonation" (master control 12) chooses the master's table.
+    New_MasterModule::settingsWindowHooks().intonationSelector = [] { PatIntEdit::instance().ShowMe(14, 711); };
     TransferHooks::setListChanged("PatternSelectors", [](Int typeCode) {
         auto relist = [](auto& w) { w.GridShow_Type(w.GridMode); };
         if (typeCode == kShift.typeCode)

@@ -73,13 +73,13 @@ Debug_SR::Debug_SR()
     SendButton->setGeometry(323, -62 + e, 60, 22);
     connect(SendButton, &QPushButton::clicked, this, [this] { sendSelected(); });
     auto* byteLabel = new QLabel("Byte No.", this);
-    byteLabel->setGeometry(438, -62 + e, 62, 13);
+    byteLabel->setGeometry(430, -64 + e, 70, 17);
     byteLabel->setFont(sized(11));
     auto* valueLabel = new QLabel("Value", this);
-    valueLabel->setGeometry(512, -62 + e, 62, 13);
+    valueLabel->setGeometry(510, -64 + e, 62, 17);
     valueLabel->setFont(sized(11));
     STNo = new QLabel("0", this);
-    STNo->setGeometry(438, -47 + e, 45, 20);
+    STNo->setGeometry(438, -46 + e, 45, 20);
     STNo->setAlignment(Qt::AlignCenter);
     QFont bold = STNo->font();
     bold.setBold(true);
@@ -89,7 +89,7 @@ Debug_SR::Debug_SR()
     EditV->setToolTip("Type decimal value and press 'Enter'");
     EditV->installEventFilter(this);
     StatV = new QLabel("0", this);
-    StatV->setGeometry(562, -44 + e, 27, 14);
+    StatV->setGeometry(558, -44 + e, 30, 16);
     StatV->setFont(sized(10));
     SB = new QScrollBar(Qt::Horizontal, this);
     SB->setGeometry(592, -55 + e, 177, 13);

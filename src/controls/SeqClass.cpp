@@ -478,7 +478,7 @@ void SeqClass::Draw_Box(Int i, bool refresh)
     if (i < 0 || i > 12 || !Activated || !BOX_on[size_t(i)] || !hasBar || BUFF.isNull())
         return;
     QPainter g(&BUFF);
-    const QRect box(int(BOX_Left[size_t(i)]), int(Tops[0]), int(BOX_Width[size_t(i)]), int(CapHeight));
+    const QRect box{int(BOX_Left[size_t(i)]), int(Tops[0]), int(BOX_Width[size_t(i)]), int(CapHeight)};
     g.fillRect(box, Qt::black);
     g.setPen(QColor(41, 41, 41));
     g.drawRect(box.adjusted(0, 0, -1, -1));

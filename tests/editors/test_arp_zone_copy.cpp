@@ -15,6 +15,7 @@
 #include "editors/select/ArpSelect.h"
 #include "editors/setup/SetupWin.h"
 #include "midi/NRPN_Module.h"
+#include "midi/PendingWrite.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
@@ -245,6 +246,17 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_EQ(sim().arpBlocks[0], running);
     EXPECT_EQ(panel().control(1)->ValueLabel, "1/24");
     EXPECT_EQ(D::MtnOBJ->Program[4100].GET_ARP(), segment) << "the stored program is not changed";
+
+    // No answer, and the window closed while the copy waited: nothing changes when the wait ends.
+    sim().setSilent(true);
+    controltest::click(lib->Grid, rowAt + QPoint(180, 0));
+    EXPECT_TRUE(lib->copyWaiting());
+    lib->close();
+    QApplication::processEvents();
+    PendingWrite::timedOut();
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, running);
+    EXPECT_FALSE(PendingWrite::waiting());
+    sim().setSilent(false);
 }
 
 TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)

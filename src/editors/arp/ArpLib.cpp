@@ -15,6 +15,7 @@
 #include "platform/Notice.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace D = Declaration_Module;
 using Int = ArpLib::Int;
@@ -97,13 +98,20 @@ void ArpLib::send(Int id)
     if (on && segment.size() > 6)
         segment.setByte(6, 1);
     waiting_ = true;
+    // The answer may come after the window has closed: the copy is taken all the same.
+    QPointer<ArpLib> self(this);
     PendingWrite::waitFor(kProgramDump, 0, what,
                           {.confirmed =
-                               [this, channel, segment] {
+                               [self, channel, segment] {
                                    confirmed(channel, segment);
-                                   answered();
+                                   if (self)
+                                       self->answered();
                                },
-                           .failed = [this](const std::string&) { answered(); }});
+                           .failed =
+                               [self](const std::string&) {
+                                   if (self)
+                                       self->answered();
+                               }});
     Sent_Module::Send_Edit_Prog_Arp(channel, source.PACK_Arp_Data(on), 1, false);
 }
 

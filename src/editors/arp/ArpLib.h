@@ -31,7 +31,7 @@ protected:
 private:
     ArpLib();
     void send(Int id);
-    void confirmed(Int channel, const platform::ByteBuffer& segment);
+    static void confirmed(Int channel, const platform::ByteBuffer& segment);
     void answered();
 
     bool waiting_ = false;

@@ -488,8 +488,14 @@ TEST_F(EditBuffer, FurtherParts)
     EXPECT_EQ(p.L_FM[3]->DATA, pattern(FM_Class::kBlockSize, 1));
     EXPECT_FALSE(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))));
 
+    // A sequencer part is taken only as a whole block of 1..64 steps (228 + 16 x steps bytes).
+    const platform::ByteBuffer ccsBefore = p.CC_S->Data;
     p.Unpack_CCS(0, packed(pattern(150, 1)));
-    EXPECT_EQ(p.CC_S->Data.size(), 146u + 2000u);
+    EXPECT_EQ(p.CC_S->Data, ccsBefore);
+    platform::ByteBuffer ccsPart(4 + 228 + 16 * 8);
+    ccsPart.setByte(4 + 27, 8);
+    p.Unpack_CCS(0, packed(ccsPart));
+    EXPECT_EQ(p.CC_S->Data.size(), 228u + 16u * 8u + 2000u);
 }
 
 TEST_F(EditBuffer, FMLayerFlag)

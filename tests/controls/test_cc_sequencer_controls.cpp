@@ -1,0 +1,80 @@
+// The CC step sequencer's controls: the table (34 controls, each lane's settings numbered by
+// parameter plus lane), the looks the shared look preset gives them, the slider's pixel-to-value
+// rule, and value changes that go to the edit buffer and are never drawn before it holds them.
+#include "controls/QvrVirCCSCont.h"
+#include "model/CCS_Class.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(CCSequencerControls, TheTableHoldsEveryControlOnce)
+{
+    std::set<int64_t> numbers;
+    for (int64_t n = 0; n <= 400; ++n)
+        if (CCSControls::QVR_CCS(n))
+            numbers.insert(n);
+    std::set<int64_t> expected{0, 15, 23, 27, 31, 35};
+    for (int64_t n = 55; n <= 82; ++n)
+        expected.insert(n);
+    EXPECT_EQ(numbers, expected);
+    QvrVirCCSCont* c = CCSControls::QVR_CCS(62);
+    EXPECT_EQ(c->caption, "MIDI CC");
+    EXPECT_EQ(c->pOffset, 59);
+    EXPECT_EQ(c->SeqNo, 3);
+    EXPECT_EQ(CCSControls::QVR_CCS(66)->caption, "Mode");
+    // Building again keeps the same controls.
+    CCSControls::Initialize_CCS();
+    EXPECT_EQ(CCSControls::QVR_CCS(62), c);
+}
+
+TEST(CCSequencerControls, LooksAndTheSliderRule)
+{
+    // The "State" lamp toggles between 0 and 1 whatever its table range.
+    QvrVirCCSCont& state = *CCSControls::QVR_CCS(15);
+    EXPECT_EQ(state.Min, 0);
+    EXPECT_EQ(state.Max, 1);
+    EXPECT_EQ(state.KnLeft, 31);
+    EXPECT_EQ(state.KnTop, 4);
+    // "Note Value": slider area 160 on a 270-wide control, value box 44.
+    QvrVirCCSCont& note = *CCSControls::QVR_CCS(23);
+    EXPECT_EQ(note.KnLeft, 110);
+    EXPECT_EQ(note.CapLeft, 62);
+    EXPECT_EQ(note.GetValueH(79), 63);
+    EXPECT_EQ(note.GetValueH(80), 65);
+    EXPECT_EQ(note.GetValueH(140), 126);
+    EXPECT_GE(note.GetValueH(141), 127) << "the drag clamps it to the maximum";
+    // The preset display's caption is centred on an estimate of 5.5 pixels a byte.
+    EXPECT_EQ(CCSControls::QVR_CCS(0)->CapLeft, 14);
+}
+
+TEST(CCSequencerControls, ChangesGoToTheEditBufferAndAreSent)
+{
+    testsupport::SimulatedInstrument sim;
+    ASSERT_TRUE(sim.transport().openOutput(0));
+    Program_Banks_Module::MtnEDIT[5].create();
+    CCS_Class& data = *Program_Banks_Module::MtnEDIT[5]().CC_S;
+    platform::ByteBuffer part(4);
+    part.append(testsupport::ccsBlock(16));
+    ASSERT_TRUE(data.ApplyCCSData(part, -1, false));
+    QvrVirCCSCont& add = *CCSControls::QVR_CCS(71 + 2);
+    EXPECT_EQ(add.f_ImageX(5, 0).isNull(), false);
+    EXPECT_EQ(add.ValueLabel, "0");
+    // Out of range: nothing; in range: stored and sent, even when unchanged.
+    add.PutValue(5, 0, 128);
+    EXPECT_EQ(data.CCS_Value_get(71, 2), 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    add.PutValue(5, 0, -5);
+    EXPECT_EQ(data.CCS_Value_get(71, 2), -5);
+    const std::size_t n = sim.transport().sent().size();
+    EXPECT_GT(n, 0u);
+    add.PutValue(5, 0, -5);
+    EXPECT_GT(sim.transport().sent().size(), n);
+    // The text follows the buffer when the control is next drawn.
+    add.f_ImageX(5, 0);
+    EXPECT_EQ(add.ValueLabel, "-5");
+    Program_Banks_Module::MtnEDIT[5].reset(nullptr);
+}

@@ -440,7 +440,7 @@ TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
     }
     // Quit is hidden only where the desktop puts it elsewhere (macOS).
     const int quitHidden = platform::usesMacMenuConventions() ? 1 : 0;
-    EXPECT_EQ(visible, 55 - quitHidden); // 12 in the Debug menu
+    EXPECT_EQ(visible, 56 - quitHidden); // 12 in the Debug menu, the template kit in Options
     EXPECT_EQ(hidden, 5 + quitHidden);
 }
 

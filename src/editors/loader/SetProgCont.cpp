@@ -10,12 +10,10 @@
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include <set>
 
 namespace D = Declaration_Module;
 namespace X = Xel_FileM_Module;
@@ -155,12 +153,8 @@ bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
     if (ask || path.empty())
         return ArrangementFiles::SaveMultiAs(*sa_, id, path);
     std::string why;
-    if (!ArrangementFiles::SaveMulti(*sa_, id, path, &why)) {
-        if (!why.empty() && why != "Nothing was saved.")
-            platform::messageBox(why);
-        return false;
-    }
-    return true;
+    const bool ok = ArrangementFiles::SaveMulti(*sa_, id, path, &why);
+    return saved(ok, why);
 }
 
 void SetProgCont::ReloadAll(bool evenFromFile)
@@ -171,17 +165,7 @@ void SetProgCont::ReloadAll(bool evenFromFile)
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the multi asked for
     Internal_Load_Set_Arr(true);
-    std::set<std::pair<Int, Int>> handled;
-    platform::LongLoop loop;
-    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
-        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
-        const Int id = idIn(r, DependencyList::CurrentId);
-        const std::string state = DepList->cellText(r, DependencyList::Status);
-        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
-            SetupArrangeClass::ReloadObj(type, id);
-        if (loop.accepted())
-            loop.yield();
-    }
+    reloadUserObjects();
     Internal_Load_Set_Arr(false);
     restore(kept);
     showRows();
@@ -189,9 +173,7 @@ void SetProgCont::ReloadAll(bool evenFromFile)
 
 void SetProgCont::reloadRow(int row)
 {
-    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
-    const Int id = idIn(row, DependencyList::CurrentId);
-    SetupArrangeClass::ReloadObj(type, id);
+    reloadObjectOf(row);
     Internal_Load_Set_Arr(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
+#include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
@@ -228,4 +229,21 @@ bool ArrangementPanel::saved(bool ok, const std::string& why)
     if (!ok && !why.empty() && why != "Nothing was saved.")
         platform::messageBox(why);
     return ok;
+}
+
+std::string ArrangementPanel::arrangementText(int dialogType, bool ask, const std::string& path)
+{
+    namespace X = Xel_FileM_Module;
+    if (ask || path.empty()) {
+        if (!X::SetFileDial(dialogType, 1, path))
+            return {}; // cancelled (or unreadable, which the dialog says)
+        return X::FILEMANData;
+    }
+    std::optional<std::string> content = X::readFile(path);
+    if (!content) {
+        platform::messageBox(X::cannotReadMessage(path));
+        return {};
+    }
+    X::FILEMANData = *content;
+    return std::move(*content);
 }

@@ -81,20 +81,7 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
 
 std::unique_ptr<SetupArrangeClass> ProgCont::readArrangement(bool ask, const std::string& path)
 {
-    std::string text;
-    if (ask || path.empty()) {
-        if (!X::SetFileDial(ArrangementFiles::kProgramArrangement.dialogType, 1, path))
-            return nullptr;
-        text = X::FILEMANData;
-    } else {
-        std::optional<std::string> content = X::readFile(path);
-        if (!content) {
-            platform::messageBox(X::cannotReadMessage(path));
-            return nullptr;
-        }
-        X::FILEMANData = *content;
-        text = std::move(*content);
-    }
+    std::string text = arrangementText(ArrangementFiles::kProgramArrangement.dialogType, ask, path);
     if (text.empty())
         return nullptr;
     const Int slot = std::clamp<Int>(mCHAN, 0, SetupArrangeClass::kZones - 1);

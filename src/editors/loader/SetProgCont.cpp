@@ -102,20 +102,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
 
 std::unique_ptr<SetupArrangeClass> SetProgCont::readArrangement(bool ask, const std::string& path)
 {
-    std::string text;
-    if (ask || path.empty()) {
-        if (!X::SetFileDial(ArrangementFiles::kMultiArrangement.dialogType, 1, path))
-            return nullptr; // cancelled (or unreadable, which the dialog says)
-        text = X::FILEMANData;
-    } else {
-        std::optional<std::string> content = X::readFile(path);
-        if (!content) {
-            platform::messageBox(X::cannotReadMessage(path));
-            return nullptr;
-        }
-        X::FILEMANData = *content;
-        text = std::move(*content);
-    }
+    std::string text = arrangementText(ArrangementFiles::kMultiArrangement.dialogType, ask, path);
     if (text.empty())
         return nullptr;
     std::string why;

@@ -149,13 +149,6 @@ void RecFX::finish()
     watch_.stop();
     New_FXModule::RecFX_ON = false;
     FXTransferView::install(nullptr);
-    if (Mtn_MIDI_Declarations_Module::FIFO)
-        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
-    // The window goes on the next turn of the event loop: a dispatcher that closed it may still
-    // be working with it.
     forgetInstance();
-    if (isVisible())
-        QTimer::singleShot(0, this, [this] { close(); });
-    else
-        deleteLater();
+    goAway();
 }

@@ -1,5 +1,8 @@
 #include "editors/midi/ReceivingWindow.h"
 
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +45,16 @@ void ReceivingWindow::startGiveUp(int ms)
 }
 
 void ReceivingWindow::stopGiveUp() { giveUp_.stop(); }
+
+void ReceivingWindow::goAway()
+{
+    if (Mtn_MIDI_Declarations_Module::FIFO)
+        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { close(); });
+    else
+        deleteLater();
+}
 
 void ReceivingWindow::keyPressEvent(QKeyEvent* e)
 {

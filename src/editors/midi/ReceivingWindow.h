@@ -25,6 +25,10 @@ protected:
     void startGiveUp(int ms);
     void stopGiveUp();
     bool givingUp() const { return giveUp_.isActive(); }
+    // The transfer has ended: the receive dispatcher's run kind is none again, and the window
+    // goes on the next turn of the event loop (the dispatcher that ended it may still be working
+    // with it). The window has already left its single-window slot.
+    void goAway();
     // The give-up time ran out without a new status.
     virtual void gaveUp() = 0;
     // Every way of closing (a click, Escape, the close event) ends here.

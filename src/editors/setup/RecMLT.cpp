@@ -113,13 +113,6 @@ void RecMLT::finish()
     stopGiveUp();
     NewMLTModule::RecMLT_ON = false;
     ReceiveHooks::setupTransferReceived = nullptr;
-    if (Mtn_MIDI_Declarations_Module::FIFO)
-        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
-    // The window goes on the next turn of the event loop: the dispatcher that closed it may still
-    // be working with it.
     forgetInstance();
-    if (isVisible())
-        QTimer::singleShot(0, this, [this] { close(); });
-    else
-        deleteLater();
+    goAway();
 }

@@ -13,7 +13,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "editors/midi/M_BAR_PN.h"
-#include "editors/midi/M_REC_SM.h"
+#include "editors/setup/RecMLT.h"
 #include "midi/Sent_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -165,12 +165,7 @@ void CopyZone(Int zone)
 {
     if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
         return;
-    M_REC_SM::KeywordActions()["ZoneCopy"] = [zone](M_REC_SM&) {
-        MultiClass& m = Program_Banks_Module::MtnSET();
-        Copy_Module::Copy_Zone_Fun(MultiClass::ZoneName(zone), m.EXPORT_ZONE(zone).toString());
-    };
-    M_REC_SM::instance().ShowMeModal("ZoneCopy", 2006, zone, 0, 0);
-    M_REC_SM::KeywordActions().erase("ZoneCopy");
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, zone, 0);
     refreshEditMenu();
 }
 

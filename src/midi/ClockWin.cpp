@@ -9,6 +9,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 
 namespace {
 ClockWin* g_instance = nullptr;
@@ -178,10 +179,18 @@ void ClockWin::TimerRR_Action()
         const std::string text = nobody + "The instrument did not answer for " + object + "; receiving was stopped.";
         io.STOP_RECEIVE();
         if (tell)
-            platform::messageBox(text);
+            platform::notice(text);
     };
     if (io.mOb_Type == nOb_Type && io.mOb_ID == nOb_ID) {
-        // The same object again: a silent instrument is not asked forever.
+        // The same object again, and nothing at all came from the instrument since it was asked
+        // again: no instrument answers. The editor works off line from now on (said once), and
+        // nobody is asked whether to wait longer.
+        if (InstrumentPresence::heardCount() == io.HeardAt) {
+            io.STOP_RECEIVE();
+            InstrumentPresence::waitTimedOut(object);
+            return;
+        }
+        // The instrument talks but not about this object: it is not asked forever.
         if (io.Repeats >= kMaxRepeats) {
             giveUp(true);
             return;

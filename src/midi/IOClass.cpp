@@ -3,6 +3,8 @@
 #include "midi/IOClass.h"
 #include "midi/MonitorTap.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include <map>
 #include <string>
 
@@ -211,6 +213,17 @@ std::string IOClass::Get_Opened_Obj(Int offset, Int size)
 
 void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, Int action)
 {
+    // Off line nothing would answer: said in one line, and the window waiting on the run closes.
+    if (InstrumentPresence::refuseOffLine("receiving objects")) {
+        Receive_ON = false;
+        Expected_Size = 0;
+        if (Controls_ON) {
+            Controls_ON = false;
+            if (TimerTM)
+                TimerTM->setMode(platform::Timer::Mode::Single);
+        }
+        return;
+    }
     Receive_ON = true;
     set_OBJ_id(first);
     Ob_Type = type;
@@ -288,6 +301,7 @@ void IOClass::PREPARE_CONTROLS(QProgressBar* bar, QLabel* text, platform::Timer*
 void IOClass::RepeatReqest()
 {
     RepeatReq = true;
+    HeardAt = InstrumentPresence::heardCount();
     ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Single);
 }
 

@@ -119,6 +119,9 @@ public:
     Int cur_ID = 0;
     // Re-requests of the current object in a row; the watchdog gives up after a few.
     Int Repeats = 0;
+    // The count of the instrument's messages when the watchdog was last armed: nothing heard
+    // since means no instrument is answering at all.
+    unsigned long HeardAt = 0;
 
 private:
     void startRun(Int type, Int first, Int last, Int offset, Int length, Int action);

@@ -15,6 +15,7 @@ std::function<void()> changed;
 namespace {
 
 bool g_noAnswer = false;
+unsigned long g_heard = 0;
 
 platform::Timer& watchdog()
 {
@@ -63,8 +64,11 @@ void waitTimedOut(const std::string& what)
                      "); the editor now works off line and does at once what needs no answer.");
 }
 
+unsigned long heardCount() { return g_heard; }
+
 void heard()
 {
+    ++g_heard;
     if (g_noAnswer)
         set(false);
 }

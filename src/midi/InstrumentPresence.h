@@ -32,6 +32,9 @@ bool offLine();
 void waitTimedOut(const std::string& what);
 // A message of the instrument came in.
 void heard();
+// How many messages of the instrument came in so far: a wait that takes the count when it starts
+// knows afterwards whether the instrument said anything meanwhile.
+unsigned long heardCount();
 // Before a request that needs the instrument's answer: off line it is refused with one line in
 // the notice window ("No instrument answered: <what> needs the instrument.") and true comes
 // back; on line false, and the request goes ahead.

@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"
@@ -108,6 +109,14 @@ void SpoolClass::Start(int64_t mode)
         list_.MoveBehind(running.list_);
         if (running.PBar)
             running.PBar->setMaximum(int(running.list_.Count()));
+        return;
+    }
+    // Off line nothing would acknowledge the messages: said in one line, nothing is sent and the
+    // store keeps what it held.
+    if (InstrumentPresence::refuseOffLine("sending to the instrument")) {
+        list_.ClearMessages();
+        list_.ClearUndo();
+        Write_Module::SendSpoolON = false;
         return;
     }
     if (!timeout_) {
@@ -254,7 +263,13 @@ void SpoolClass::timedOut()
 {
     if (!running_ || paused_)
         return;
-    Refused("The instrument did not answer; the transfer was stopped.");
+    // No box: the editor goes off line and says so once; what was not confirmed is undone.
+    const std::string what = status_.empty() ? std::string("sending to the instrument") : status_;
+    setStatus(kTimedOutText);
+    qWarning("transmit spool stopped: %s", kTimedOutText);
+    undoUnconfirmed();
+    end(true);
+    InstrumentPresence::waitTimedOut(what);
 }
 
 void SpoolClass::ReleaseWindow(QDialog* window)

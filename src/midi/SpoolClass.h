@@ -60,6 +60,9 @@ public:
     // The instrument refused a message: the spool stops, puts back what it did not confirm and
     // tells the user.
     void Refused(const std::string& text);
+    // What the status line says when no acknowledgement came in time (the editor then works off
+    // line, said once in the notice window).
+    static constexpr const char* kTimedOutText = "The instrument did not answer; the transfer was stopped.";
     // The window is closing (by the user): the spool ends and never touches its controls again.
     void ReleaseWindow(QDialog* window);
     // The editor's copy of object (type, id) before it was queued; restored unless the

@@ -5,6 +5,7 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -149,7 +150,7 @@ TEST_F(ObjectTransfer, ARefusedWriteEndsCleanlyWithTheStoreUnchanged)
     EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: the object is being edited.");
 }
 
-TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteAndAReadWithTheStoreUnchanged)
+TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteOnceAndThenAReadWaitsForNothing)
 {
     const ByteBuffer before = image("Old", 40, 9);
     store().Multi[4200].CopyFrom(before);
@@ -159,20 +160,36 @@ TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteAndAReadWithTheStoreUnchanged)
     multi.Send_ROM(4200, true);
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_EQ(store().Multi[4200].DATA, before);
+    // Said once, in the notice window: the editor works off line from now on.
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
     ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; the transfer was stopped.");
+    EXPECT_EQ(shownMessages()[0].rfind("No instrument answered (", 0), 0u) << shownMessages()[0];
+    EXPECT_TRUE(InstrumentPresence::offLine());
 
-    // A read: the open is sent again silently, then after asking, and then the read gives up.
+    // A read now asks nothing and says so in one line.
     shownMessages().clear();
     sim->transport().clearSent();
     DumpReq_Module::ASK_ROM_SETUP(4200);
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(store().Multi[4200].DATA, before);
-    EXPECT_EQ(sent().size(), 1u + ClockWin::kMaxRepeats); // the open and its re-requests
-    ASSERT_FALSE(shownMessages().empty());
-    EXPECT_EQ(shownMessages().front(), "Request object ID# 4200 again?");
-    EXPECT_EQ(shownMessages().back(), "The instrument did not answer for object ID# 4200; receiving was stopped.");
+    EXPECT_TRUE(sent().empty());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0].rfind(std::string(InstrumentPresence::kNoAnswerText) + ": ", 0), 0u) << shownMessages()[0];
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}
+
+TEST_F(ObjectTransfer, ARequestNobodyAnswersSwitchesTheEditorOffLineWithoutAQuestion)
+{
+    sim->setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0].rfind("No instrument answered (object ID# 4100)", 0), 0u) << shownMessages()[0];
+    EXPECT_TRUE(InstrumentPresence::offLine());
 }
 
 TEST_F(ObjectTransfer, OnlyARefusalMeaningNoSuchObjectEmptiesTheEditorsCopy)
@@ -352,13 +369,18 @@ TEST_F(ObjectTransfer, SaveAsStoresTheObjectUnderTheNewName)
     EXPECT_TRUE(shownMessages().empty());
 }
 
-TEST_F(ObjectTransfer, AnsweringNoToTheReRequestQuestionEndsTheRead)
+TEST_F(ObjectTransfer, AnInstrumentThatTalksButDoesNotSendTheObjectIsAskedAboutOnceAndNoEndsTheRead)
 {
+    // Other messages of the instrument keep coming, but not the object.
     sim->setSilent(true);
+    QTimer talking;
+    QObject::connect(&talking, &QTimer::timeout, [] { InstrumentPresence::heard(); });
+    talking.start(10);
     testsupport::setMessageAnswer(1); // "No"
     DumpReq_Module::ASK_ROM_PROGRAM(4100);
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
+    EXPECT_FALSE(InstrumentPresence::offLine());
 }

@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
 #include "midi/ObjectModule.h"
@@ -10,6 +11,7 @@
 #include "support/ReceiveTestBench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -104,14 +106,29 @@ TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUp)
+TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
 {
     sim->setSilent(true);
     M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0); // the setup edit buffer, never answered
     EXPECT_FALSE(M_BAR_PN::exists());
+    // Said once, in the notice window; no modal box.
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
     ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; receiving was stopped.");
+    EXPECT_EQ(shownMessages()[0].rfind("No instrument answered (", 0), 0u) << shownMessages()[0];
+    EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+
+    // Off line the next receive run waits for nothing: one line, at once, nothing asked.
+    sim->transport().clearSent();
+    QElapsedTimer clock;
+    clock.start();
+    M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_TRUE(sent().empty());
+    ASSERT_EQ(shownMessages().size(), 2u);
+    EXPECT_EQ(shownMessages()[1].rfind(InstrumentPresence::kNoAnswerText, 0), 0u) << shownMessages()[1];
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }
 
 TEST_F(ProgressWindows, TheSpoolShowsItsProgressWithTheBar)
@@ -150,7 +167,8 @@ TEST_F(ProgressWindows, ProgramActionWindowCancelsOrGivesUpWithoutItsAction)
     M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, 0, 0, 0);
     EXPECT_EQ(ran, 0);
     ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "The instrument did not answer; receiving was stopped.");
+    EXPECT_EQ(shownMessages()[0].rfind("No instrument answered (", 0), 0u) << shownMessages()[0];
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }
 
 TEST_F(ProgressWindows, ProgramActionRunsItsKeywordWhenTheCloseTimerFires)

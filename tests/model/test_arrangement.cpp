@@ -2,6 +2,7 @@
 // it lists, destination IDs chosen for them, the references re-pointed, and the whole set sent
 // to the simulated instrument, whose store afterwards holds exactly what was sent. Nothing reaches
 // the editor's store before the instrument confirmed it.
+#include "midi/InstrumentPresence.h"
 #include "model/SetupArrangeClass.h"
 
 #include "model/Declaration_Module.h"
@@ -313,8 +314,11 @@ TEST_F(Arrangement, AStoppedTransferLeavesTheStoreAsItWasAndARepeatSendsAgain)
         for (int id : {4600, 12, 300, 1100})
             EXPECT_FALSE(store().ObjectOf(type, id).OK()) << type << " " << id;
 
-    // Sending again sends everything, also with only changed objects asked for.
+    // The silence put the editor off line; the instrument is back (it answered the identity
+    // request). Sending again sends everything, also with only changed objects asked for.
+    EXPECT_TRUE(InstrumentPresence::offLine());
     sim->setSilent(false);
+    InstrumentPresence::identified();
     EXPECT_TRUE(a->SendProgramArr(true));
     EXPECT_EQ(instrumentKeys(), (std::set<std::pair<int, int>>{{138, 4600}, {156, 12}, {156, 300}, {149, 1100}}));
     for (const auto& [key, object] : sim->transferObjects) {

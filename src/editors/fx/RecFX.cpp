@@ -15,10 +15,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
 #include <QPointer>
 
 namespace {
@@ -41,29 +37,19 @@ std::string statusOf(FXTransferView::Int action, FXTransferView::Int a, FXTransf
 }
 } // namespace
 
-RecFX::RecFX() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+RecFX::RecFX()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setWindowTitle("Receiving");
-    setFixedSize(302, 36);
     attachWindow(this, {});
-    Stat = new QLabel("Receiving", this);
-    Stat->setGeometry(10, 10, 292, 20);
-    Stat->setStyleSheet("QLabel { color: #E0E0E0; background: transparent; }");
-    QFont f = Stat->font();
-    f.setPixelSize(11);
-    Stat->setFont(f);
-    Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    giveUp_.setSingleShot(true);
-    connect(&giveUp_, &QTimer::timeout, this, [this] {
-        const std::string last = status();
-        finish();
-        // Said once, in the notice window; from now on the editor works off line.
-        InstrumentPresence::waitTimedOut(last.empty() ? std::string("FX chain") : last);
-    });
     watch_.setInterval(kWatchMs);
     connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
+}
+
+void RecFX::gaveUp()
+{
+    const std::string last = status();
+    finish();
+    // Said once, in the notice window; from now on the editor works off line.
+    InstrumentPresence::waitTimedOut(last.empty() ? std::string("FX chain") : last);
 }
 
 void RecFX::install()
@@ -104,8 +90,8 @@ void RecFX::ShowMe(Int action, Int a, Int b)
     FXTransferView::install(this);
     const std::string text = statusOf(action, a, b);
     if (!text.empty())
-        Stat->setText(QString::fromStdString(text));
-    giveUp_.start(g_giveUpMs);
+        setStatus(text);
+    startGiveUp(g_giveUpMs);
     watch_.start();
     if (action == kCopyBox)
         DumpReq_Module::ASK_FX_CHAINBOX(0, D::CUR_CHANNEL, a, ObjectModule::Cur_Chain);
@@ -124,18 +110,7 @@ void RecFX::ShowMe(Int action, Int a, Int b)
     }
 }
 
-void RecFX::SetStatus(const std::string& text)
-{
-    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
-    if (giveUp_.isActive())
-        giveUp_.start(g_giveUpMs); // progress: the instrument answers
-}
-
-std::string RecFX::status() const
-{
-    const QByteArray b = Stat->text().toLatin1();
-    return std::string(b.constData(), std::size_t(b.size()));
-}
+void RecFX::SetStatus(const std::string& text) { setStatus(text); }
 
 void RecFX::Action()
 {
@@ -170,37 +145,10 @@ void RecFX::finish()
     if (finished_)
         return;
     finished_ = true;
-    giveUp_.stop();
+    stopGiveUp();
     watch_.stop();
     New_FXModule::RecFX_ON = false;
     FXTransferView::install(nullptr);
-    if (Mtn_MIDI_Declarations_Module::FIFO)
-        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
-    // The window goes on the next turn of the event loop: a dispatcher that closed it may still
-    // be working with it.
     forgetInstance();
-    if (isVisible())
-        QTimer::singleShot(0, this, [this] { close(); });
-    else
-        deleteLater();
-}
-
-void RecFX::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        finish();
-}
-
-void RecFX::mousePressEvent(QMouseEvent*) { finish(); }
-
-void RecFX::closeEvent(QCloseEvent* e)
-{
-    finish();
-    e->accept();
-}
-
-void RecFX::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
+    goAway();
 }

@@ -5,16 +5,15 @@
 // drives it through FXTransferView and closes it when the transfer has ended. A click or Escape
 // closes it; it gives up by itself, with a message, when the instrument stops answering, and it
 // closes when the dispatcher that drives it is replaced by another run.
+#include "editors/midi/ReceivingWindow.h"
 #include "midi/FXTransferView.h"
 #include "platform/SingleWindow.h"
 
-#include <QDialog>
 #include <QTimer>
 
 class FIFOClass;
-class QLabel;
 
-class RecFX : public QDialog, public FXTransferView, public SingleWindow<RecFX> {
+class RecFX : public ReceivingWindow, public FXTransferView, public SingleWindow<RecFX> {
     friend class SingleWindow<RecFX>;
 
 public:
@@ -32,7 +31,7 @@ public:
     void ReceiveFX(Int code, Int a, Int b) override { ShowMe(code, a, b); }
     void SendModInfo(Int chain) override;
 
-    std::string status() const;
+    using ReceivingWindow::status;
     // The time without progress after which the window gives up (ms).
     static void setGiveUpTime(int ms);
     static int giveUpTime();
@@ -40,18 +39,13 @@ public:
     static void install();
 
 protected:
-    void keyPressEvent(QKeyEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void closeEvent(QCloseEvent*) override;
-    void paintEvent(QPaintEvent*) override;
+    void gaveUp() override;
+    void finish() override;
 
 private:
     RecFX();
-    void finish();
     void watch();
 
-    QLabel* Stat = nullptr;
-    QTimer giveUp_;
     QTimer watch_;
     Int flagX_ = 0, a_ = 0, b_ = 0;
     bool running_ = false;

@@ -182,10 +182,12 @@ void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
     }
     for (int b = 0; b < 4; ++b)
         repaintArea(labelRect(b));
+    // The badges follow the sources the layer holds: a control's painted value is the one it
+    // last showed, which is stale while the page is out of sight (its repaint waits until shown).
     for (int k = 0; k < 12; ++k) {
         const Int n = F::badgeParameter(k);
-        const QvrVirPRGCont* c = hostedControl(n);
-        Display_CC(channel, n, c ? c->mValue : 0);
+        QvrVirPRGCont* c = hostedControl(n);
+        Display_CC(channel, n, c && layerOk ? c->getValue(channel, layer) : 0);
     }
 }
 
@@ -205,7 +207,7 @@ void LRC_QuironCon::Par_SetValueALG(Int parameter)
     if (!c || !c->Visible)
         return;
     repaintControl(c);
-    Display_CC(D::CUR_CHANNEL, parameter, c->mValue);
+    Display_CC(D::CUR_CHANNEL, parameter, c->getValue(channel(), layer()));
 }
 
 // ---- Badges ----

@@ -2,6 +2,8 @@
 
 #include "controls/Button_Class.h"
 #include "editors/loader/ArrangementPanel.h"
+#include "editors/loader/SelectLoad.h"
+#include "model/SetupArrangeClass.h"
 
 #include <QAction>
 #include <QEvent>
@@ -137,4 +139,34 @@ void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void ArrangementLoaderWindow::takeLoaded(Int mode, bool wasOpen, Int fileId, const std::function<void()>& install,
+                                         const std::function<bool()>& send)
+{
+    switch (mode) {
+    case SelectLoad::kCustom:
+        install();
+        show();
+        raise();
+        activateWindow();
+        break;
+    case SelectLoad::kSendToOriginal:
+        install();
+        if (SetupArrangeClass* a = panel_ ? panel_->SA() : nullptr)
+            a->SetNo = fileId;
+        if (send()) {
+            close();
+        } else {
+            // Not written: the arrangement stays in the window for another try.
+            show();
+            raise();
+        }
+        break;
+    default:
+        // Cancel: the file is dropped; an open window keeps what it showed.
+        if (!wasOpen)
+            close();
+        break;
+    }
 }

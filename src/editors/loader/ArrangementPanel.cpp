@@ -2,11 +2,15 @@
 
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
+#include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 
 #include <QMenu>
+
+#include <set>
 
 namespace D = Declaration_Module;
 using Int = ArrangementPanel::Int;
@@ -198,3 +202,48 @@ void ArrangementPanel::install(std::unique_ptr<SetupArrangeClass> a, bool fromFi
 }
 
 void ArrangementPanel::showRows() { DepList->showList(sa_ ? &sa_->DepList : nullptr, boxRightAligned_); }
+
+void ArrangementPanel::reloadObjectOf(int row)
+{
+    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
+    SetupArrangeClass::ReloadObj(type, idIn(row, DependencyList::CurrentId));
+}
+
+void ArrangementPanel::reloadUserObjects()
+{
+    std::set<std::pair<Int, Int>> handled;
+    platform::LongLoop loop;
+    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
+        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
+        const Int id = idIn(r, DependencyList::CurrentId);
+        const std::string state = DepList->cellText(r, DependencyList::Status);
+        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
+            SetupArrangeClass::ReloadObj(type, id);
+        if (loop.accepted())
+            loop.yield();
+    }
+}
+
+bool ArrangementPanel::saved(bool ok, const std::string& why)
+{
+    if (!ok && !why.empty() && why != "Nothing was saved.")
+        platform::messageBox(why);
+    return ok;
+}
+
+std::string ArrangementPanel::arrangementText(int dialogType, bool ask, const std::string& path)
+{
+    namespace X = Xel_FileM_Module;
+    if (ask || path.empty()) {
+        if (!X::SetFileDial(dialogType, 1, path))
+            return {}; // cancelled (or unreadable, which the dialog says)
+        return X::FILEMANData;
+    }
+    std::optional<std::string> content = X::readFile(path);
+    if (!content) {
+        platform::messageBox(X::cannotReadMessage(path));
+        return {};
+    }
+    X::FILEMANData = *content;
+    return std::move(*content);
+}

@@ -77,6 +77,15 @@ protected:
     void showRows();
     // "Curr ID" or "New ID" of a row as a number (0 when it reads as none).
     Int idIn(int row, int column) const;
+    // Reads again from the instrument the object a row names.
+    void reloadObjectOf(int row);
+    // Reads again every object of the user bank (or edited) that the rows name, each once.
+    void reloadUserObjects();
+    // The text of an arrangement file of the dialog type: chosen in the file dialog (ask, or no
+    // path), else read from path (an unreadable file is said). Empty: nothing to read.
+    static std::string arrangementText(int dialogType, bool ask, const std::string& path);
+    // A save to a named file ended: false, and the reason shown, when nothing was saved.
+    static bool saved(bool ok, const std::string& why);
 
     void resizeEvent(class QResizeEvent*) override;
 

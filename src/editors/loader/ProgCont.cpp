@@ -13,9 +13,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 
-#include <set>
 
 namespace D = Declaration_Module;
 namespace X = Xel_FileM_Module;
@@ -83,20 +81,7 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
 
 std::unique_ptr<SetupArrangeClass> ProgCont::readArrangement(bool ask, const std::string& path)
 {
-    std::string text;
-    if (ask || path.empty()) {
-        if (!X::SetFileDial(ArrangementFiles::kProgramArrangement.dialogType, 1, path))
-            return nullptr;
-        text = X::FILEMANData;
-    } else {
-        std::optional<std::string> content = X::readFile(path);
-        if (!content) {
-            platform::messageBox(X::cannotReadMessage(path));
-            return nullptr;
-        }
-        X::FILEMANData = *content;
-        text = std::move(*content);
-    }
+    std::string text = arrangementText(ArrangementFiles::kProgramArrangement.dialogType, ask, path);
     if (text.empty())
         return nullptr;
     const Int slot = std::clamp<Int>(mCHAN, 0, SetupArrangeClass::kZones - 1);
@@ -139,12 +124,8 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
     if (ask || path.empty())
         return ArrangementFiles::SaveProgramAs(*sa_, mPrgID, path);
     std::string why;
-    if (!ArrangementFiles::SaveProgram(*sa_, mPrgID, path, &why)) {
-        if (!why.empty() && why != "Nothing was saved.")
-            platform::messageBox(why);
-        return false;
-    }
-    return true;
+    const bool ok = ArrangementFiles::SaveProgram(*sa_, mPrgID, path, &why);
+    return saved(ok, why);
 }
 
 void ProgCont::ReloadAll(bool evenFromFile)
@@ -154,24 +135,13 @@ void ProgCont::ReloadAll(bool evenFromFile)
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the program asked for
     Internal_Load_Prg_Arr(true);
-    std::set<std::pair<Int, Int>> handled;
-    platform::LongLoop loop;
-    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
-        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
-        const Int id = idIn(r, DependencyList::CurrentId);
-        const std::string state = DepList->cellText(r, DependencyList::Status);
-        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
-            SetupArrangeClass::ReloadObj(type, id);
-        if (loop.accepted())
-            loop.yield();
-    }
+    reloadUserObjects();
     Internal_Load_Prg_Arr(false);
 }
 
 void ProgCont::reloadRow(int row)
 {
-    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
-    SetupArrangeClass::ReloadObj(type, idIn(row, DependencyList::CurrentId));
+    reloadObjectOf(row);
     Internal_Load_Prg_Arr(false);
 }
 

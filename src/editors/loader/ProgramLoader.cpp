@@ -70,30 +70,9 @@ void ProgramLoader::LoadProgram(Int programID, Int channel)
     }
     const Int fileId = ArrPrgC->FileProgramID;
     const std::string line = description(pending->ObjPrg(pending->mCHAN).Name(), fileId);
-    switch (SelectLoad::instance().SelectMode(0, line)) {
-    case SelectLoad::kCustom:
-        ArrPrgC->External_Load_Prg_Arr(std::move(pending));
-        show();
-        raise();
-        activateWindow();
-        break;
-    case SelectLoad::kSendToOriginal:
-        ArrPrgC->External_Load_Prg_Arr(std::move(pending));
-        if (SetupArrangeClass* a = ArrPrgC->SA())
-            a->SetNo = fileId;
-        if (ArrPrgC->Send()) {
-            close();
-        } else {
-            // Not written: the arrangement stays in the window for another try.
-            show();
-            raise();
-        }
-        break;
-    default:
-        if (!wasOpen)
-            close();
-        break;
-    }
+    takeLoaded(
+        SelectLoad::instance().SelectMode(0, line), wasOpen, fileId,
+        [&] { ArrPrgC->External_Load_Prg_Arr(std::move(pending)); }, [this] { return ArrPrgC->Send(); });
 }
 
 void ProgramLoader::SaveProgram(Int programID, Int channel)

@@ -10,12 +10,10 @@
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include <set>
 
 namespace D = Declaration_Module;
 namespace X = Xel_FileM_Module;
@@ -104,20 +102,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
 
 std::unique_ptr<SetupArrangeClass> SetProgCont::readArrangement(bool ask, const std::string& path)
 {
-    std::string text;
-    if (ask || path.empty()) {
-        if (!X::SetFileDial(ArrangementFiles::kMultiArrangement.dialogType, 1, path))
-            return nullptr; // cancelled (or unreadable, which the dialog says)
-        text = X::FILEMANData;
-    } else {
-        std::optional<std::string> content = X::readFile(path);
-        if (!content) {
-            platform::messageBox(X::cannotReadMessage(path));
-            return nullptr;
-        }
-        X::FILEMANData = *content;
-        text = std::move(*content);
-    }
+    std::string text = arrangementText(ArrangementFiles::kMultiArrangement.dialogType, ask, path);
     if (text.empty())
         return nullptr;
     std::string why;
@@ -155,12 +140,8 @@ bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
     if (ask || path.empty())
         return ArrangementFiles::SaveMultiAs(*sa_, id, path);
     std::string why;
-    if (!ArrangementFiles::SaveMulti(*sa_, id, path, &why)) {
-        if (!why.empty() && why != "Nothing was saved.")
-            platform::messageBox(why);
-        return false;
-    }
-    return true;
+    const bool ok = ArrangementFiles::SaveMulti(*sa_, id, path, &why);
+    return saved(ok, why);
 }
 
 void SetProgCont::ReloadAll(bool evenFromFile)
@@ -171,17 +152,7 @@ void SetProgCont::ReloadAll(bool evenFromFile)
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the multi asked for
     Internal_Load_Set_Arr(true);
-    std::set<std::pair<Int, Int>> handled;
-    platform::LongLoop loop;
-    for (int r = 0; sa_ && r < DepList->rowCount(); ++r) {
-        const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
-        const Int id = idIn(r, DependencyList::CurrentId);
-        const std::string state = DepList->cellText(r, DependencyList::Status);
-        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
-            SetupArrangeClass::ReloadObj(type, id);
-        if (loop.accepted())
-            loop.yield();
-    }
+    reloadUserObjects();
     Internal_Load_Set_Arr(false);
     restore(kept);
     showRows();
@@ -189,9 +160,7 @@ void SetProgCont::ReloadAll(bool evenFromFile)
 
 void SetProgCont::reloadRow(int row)
 {
-    const Int type = SetupArrangeClass::Det_Type(DepList->cellText(row, DependencyList::KindColumn));
-    const Int id = idIn(row, DependencyList::CurrentId);
-    SetupArrangeClass::ReloadObj(type, id);
+    reloadObjectOf(row);
     Internal_Load_Set_Arr(false);
 }
 

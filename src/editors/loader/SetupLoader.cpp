@@ -103,30 +103,7 @@ void SetupLoader::LoadSetup(Int setID)
     }
     const Int fileId = pending->SetID;
     const std::string line = description(pending->ObjSet().Name(), fileId);
-    switch (SelectLoad::instance().SelectMode(0, line)) {
-    case SelectLoad::kCustom:
-        SetPrgC->External_Load_Set_Arr(std::move(pending));
-        show();
-        raise();
-        activateWindow();
-        break;
-    case SelectLoad::kSendToOriginal: {
-        SetPrgC->External_Load_Set_Arr(std::move(pending));
-        if (SetupArrangeClass* a = SetPrgC->SA())
-            a->SetNo = fileId;
-        if (SetPrgC->Send()) {
-            close();
-        } else {
-            // Not written: the arrangement stays in the window for another try.
-            show();
-            raise();
-        }
-        break;
-    }
-    default:
-        // Cancel: the file is dropped; an open window keeps what it showed.
-        if (!wasOpen)
-            close();
-        break;
-    }
+    takeLoaded(
+        SelectLoad::instance().SelectMode(0, line), wasOpen, fileId,
+        [&] { SetPrgC->External_Load_Set_Arr(std::move(pending)); }, [this] { return SetPrgC->Send(); });
 }

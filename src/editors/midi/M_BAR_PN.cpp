@@ -1,5 +1,7 @@
 #include "editors/midi/M_BAR_PN.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include "midi/FIFOClass.h"
 #include "midi/IOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -83,6 +85,17 @@ M_BAR_PN::~M_BAR_PN() = default;
 
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
+    // Off line nothing would answer: said in one line instead of a wait.
+    if (InstrumentPresence::offLine()) {
+        const Operation* op = operationOf(functionX);
+        std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
+        while (!what.empty() && (what.back() == '.' || what.back() == ' '))
+            what.pop_back();
+        InstrumentPresence::refuseOffLine(what);
+        forgetInstance();
+        deleteLater();
+        return;
+    }
     Mtn_MIDI_Declarations_Module::Reset_FIFO();
     RecType = recType;
     PrNo = prNo;

@@ -1,6 +1,7 @@
 #include "editors/midi/ProgressDialog.h"
 
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/IOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
@@ -58,11 +59,14 @@ void ProgressDialog::RunModal()
 
 void ProgressDialog::giveUp()
 {
+    // No box: the editor goes off line and says so once, naming what it was waiting for.
+    const QByteArray status = Stat ? Stat->text().trimmed().toLatin1() : QByteArray();
+    const std::string what = status.isEmpty() ? std::string("receiving") : std::string(status.constData());
     if (Stat)
         Stat->setText(kGiveUpText);
     letGo();
-    platform::messageBox(kGiveUpText);
     close();
+    InstrumentPresence::waitTimedOut(what);
 }
 
 void ProgressDialog::letGo()

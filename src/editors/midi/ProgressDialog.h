@@ -39,7 +39,8 @@ protected:
     // Arms the give-up time for a new run (and allows letting go again).
     void startRun(int giveUpMs);
     void stopGiveUp();
-    // The give-up: by default the status line and a message say so, and the window closes.
+    // The give-up: by default the status line says so, the window closes and the editor works
+    // off line from now on (said once in the notice window).
     virtual void giveUp();
     // What else a dialog lets go of (called once by letGo, after the common holds).
     virtual void releaseMore() {}

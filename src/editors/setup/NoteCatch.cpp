@@ -5,15 +5,10 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/KeyZoneClass.h"
-#include "midi/NRPN_Module.h"
 
-#include <QCloseEvent>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cctype>
@@ -36,21 +31,6 @@ std::map<std::string, NoteCatch::Target>& targets()
     return t;
 }
 
-Button_Class* makeButton(QWidget* parent, const char* caption, int left, int top)
-{
-    auto* b = new Button_Class(parent);
-    b->Caption = caption;
-    b->FontSize = 11;
-    b->setGeometry(left, top, 52, 18);
-    b->OpenMe = [b] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        b->Style = s.style;
-        b->TextColor = QColor::fromRgb(s.textColor);
-        b->resize(b->width(), static_cast<int>(s.height));
-    };
-    return b;
-}
-
 constexpr int64_t kMaxKey = 127;
 
 } // namespace
@@ -65,12 +45,8 @@ void NoteCatch::setTarget(const std::string& tag, Target target)
 
 bool NoteCatch::hasTarget(const std::string& tag) { return targets().count(folded(tag)) > 0; }
 
-NoteCatch::NoteCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+NoteCatch::NoteCatch() : CatchWindow(692, 91)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(692, 91);
-    setWindowTitle(QString());
-    setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::NoteCatch_Win});
 
     StatUse = new QLabel("Use keyboard keys to set the zone range", this);
@@ -83,18 +59,9 @@ NoteCatch::NoteCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     KeyZone->ValueChangedL = [this](Int row) { takeStrip(row); };
     KeyZone->ValueChangedR = [this](Int row) { takeStrip(row); };
 
-    ButOK = makeButton(this, "OK", 628, 64);
-    ButCancel = makeButton(this, "Cancel", 628, 38);
-    ButOK->TextColor = ButCancel->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    ButOK->Click = [this] {
-        CloseMe();
-        close();
-    };
-    ButCancel->Click = [this] { close(); };
-
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(200);
-    connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
+    ButOK = makeButton("OK", 628, 64, true);
+    ButCancel = makeButton("Cancel", 628, 38, true);
+    connectButtons();
 
     // A closed window still waiting for its deletion hears nothing.
     incoming_.noteCatch = [this](Int note) {
@@ -113,15 +80,9 @@ void NoteCatch::ShowMe(const std::string& tag, Int first, Int second, Int low, I
     ValueL = low;
     ValueH = high;
     StatUse->setVisible(folded(tag) != "szone");
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
     // The strip opens to the full range on its first showing; the range goes on after it.
-    show();
+    showCentred();
     KeyZone->SetValueLR(0, high, low);
-    raise();
-    activateWindow();
 }
 
 void NoteCatch::SetValue(Int note)
@@ -165,34 +126,6 @@ void NoteCatch::CloseMe()
     // Keys come from the instrument or the strip; a target never gets one outside 0..127.
     const Target target = it->second;
     target(CIndex, Lindex, std::clamp<Int>(ValueL, 0, kMaxKey), std::clamp<Int>(ValueH, 0, kMaxKey));
-}
-
-void NoteCatch::Event_Activate()
-{
-    setFocus();
-    NRPN_Module::NRPN_1 = 0;
-}
-
-void NoteCatch::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            wasActive_ = true;
-            Event_Activate();
-        } else if (wasActive_ && isVisible() && !Timer1.isActive()) {
-            // Leaving the window closes it shortly after, without applying; coming back within
-            // that time does not stop it.
-            Timer1.start();
-        }
-    }
-    QWidget::changeEvent(e);
-}
-
-void NoteCatch::closeEvent(QCloseEvent* e)
-{
-    Timer1.stop();
-    forgetInstance();
-    QWidget::closeEvent(e);
 }
 
 void NoteCatch::keyPressEvent(QKeyEvent* e)

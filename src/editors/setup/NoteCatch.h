@@ -8,22 +8,17 @@
 //
 // Targets register by tag (matched without regard to letter case), so the window knows no
 // editor it serves: the layer window registers "LZone".
+#include "editors/setup/CatchWindow.h"
 #include "platform/SingleWindow.h"
-#include "midi/IncomingViews.h"
-#include "model/ViewHub.h"
-
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-class Button_Class;
 class KeyZoneClass;
 class QLabel;
 
-class NoteCatch : public QWidget, public SingleWindow<NoteCatch> {
+class NoteCatch : public CatchWindow, public SingleWindow<NoteCatch> {
     friend class SingleWindow<NoteCatch>;
 
 public:
@@ -40,7 +35,7 @@ public:
     // One caught note number (any channel, any velocity).
     void SetValue(Int note);
     // Applies ValueL and ValueH to the tag's target; nothing for a tag without one.
-    void CloseMe();
+    void CloseMe() override;
 
     std::string TypeX;
     Int CIndex = 0;
@@ -53,22 +48,14 @@ public:
 
     QLabel* StatUse = nullptr;
     KeyZoneClass* KeyZone = nullptr;
-    Button_Class* ButOK = nullptr;
-    Button_Class* ButCancel = nullptr;
-    QTimer Timer1;
 
 protected:
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void forget() override { forgetInstance(); }
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     NoteCatch();
-    void Event_Activate();
     void takeStrip(Int row);
     bool rootNote() const;
-    bool wasActive_ = false;
-    IncomingViews::Views incoming_;
-    ViewRegistration<IncomingViews::Views> incomingReg_{&incoming_};
 };

@@ -344,9 +344,12 @@ void SetupWin::buildForm()
     ZonePanel = new SetupZoneCon(this);
     ZonePanel->RestoreMe();
     ZonePanel->EditProgram = [](Int channel, Int program) {
-        // The zone's own channel gets the zone's program, then the program editor opens on it.
-        if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
-            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, 0);
+        // The zone's own channel gets the zone's program, and that program is the channel's
+        // current one (a write offers its ID), then the program editor opens on it.
+        if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
+            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
+            D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
+        }
         D::CUR_CHANNEL = channel;
         TMAIN_Module::open("edit-program");
     };

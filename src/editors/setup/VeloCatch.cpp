@@ -1,21 +1,16 @@
 #include "editors/setup/VeloCatch.h"
 
 #include "controls/Button_Class.h"
-#include "controls/ColourScheme.h"
 #include "controls/ControlSlots.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneVelClass.h"
 #include "editors/setup/New_SetupModule.h"
-#include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cctype>
@@ -31,30 +26,10 @@ bool isZoneTag(const std::string& tag)
     return s == "szone";
 }
 
-Button_Class* makeButton(QWidget* parent, const char* caption, int left, int top)
-{
-    auto* b = new Button_Class(parent);
-    b->Caption = caption;
-    b->FontSize = 11;
-    b->setGeometry(left, top, 52, 18);
-    b->OpenMe = [b] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        b->Style = s.style;
-        b->TextColor = QColor(0xEF, 0xEF, 0xEF);
-        b->resize(b->width(), static_cast<int>(s.height));
-    };
-    b->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    return b;
-}
-
 } // namespace
 
-VeloCatch::VeloCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+VeloCatch::VeloCatch() : CatchWindow(201, 167)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(201, 167);
-    setWindowTitle(QString());
-    setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::VeloCatch_Win});
 
     VelZone = new ZoneVelClass(this);
@@ -72,17 +47,9 @@ VeloCatch::VeloCatch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     StatV->setAlignment(Qt::AlignCenter);
     StatV->setStyleSheet(QStringLiteral("QLabel { color: #00ff00; background: transparent; font-size: 12px; }"));
 
-    ButCancel = makeButton(this, "Cancel", 139, 110);
-    ButOK = makeButton(this, "OK", 139, 136);
-    ButOK->Click = [this] {
-        CloseMe();
-        close();
-    };
-    ButCancel->Click = [this] { close(); };
-
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(200);
-    connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
+    ButCancel = makeButton("Cancel", 139, 110, false);
+    ButOK = makeButton("OK", 139, 136, false);
+    connectButtons();
 
     incoming_.veloCatch = [this](Int v) {
         if (isVisible())
@@ -99,13 +66,7 @@ void VeloCatch::ShowMe(const std::string& tag, Int first, Int second, Int low, I
     ValueH = high;
     VelZone->Set_Zone(low, high);
     StatUse->setVisible(!isZoneTag(tag));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    showCentred();
 }
 
 void VeloCatch::SetValue(Int v)
@@ -137,27 +98,6 @@ void VeloCatch::CloseMe()
     const Int high = std::clamp<Int>(std::max(ValueL, ValueH), 1, 127);
     New_SetupModule::MLT_ZONE.ref(34, "MLT_ZONE").PutValue(0, LIndex, low);
     New_SetupModule::MLT_ZONE.ref(35, "MLT_ZONE").PutValue(0, LIndex, high);
-}
-
-void VeloCatch::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            wasActive_ = true;
-            setFocus();
-            NRPN_Module::NRPN_1 = 0;
-        } else if (wasActive_ && isVisible() && !Timer1.isActive()) {
-            Timer1.start();
-        }
-    }
-    QWidget::changeEvent(e);
-}
-
-void VeloCatch::closeEvent(QCloseEvent* e)
-{
-    Timer1.stop();
-    forgetInstance();
-    QWidget::closeEvent(e);
 }
 
 void VeloCatch::keyPressEvent(QKeyEvent* e)

@@ -6,22 +6,17 @@
 // velocity 0 ends a note and is not caught. OK gives the range to the zone's "Velocity Low" and
 // "Velocity High" controls, so the multi keeps it, the instrument gets it and the strip's bar
 // shows it; Cancel, Escape and leaving the window (200 ms after it loses the focus) apply nothing.
-#include "midi/IncomingViews.h"
-#include "model/ViewHub.h"
+#include "editors/setup/CatchWindow.h"
 #include "platform/SingleWindow.h"
-
-#include <QTimer>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class Button_Class;
 class QLabel;
 class ZoneVelClass;
 
-class VeloCatch : public QWidget, public SingleWindow<VeloCatch> {
+class VeloCatch : public CatchWindow, public SingleWindow<VeloCatch> {
     friend class SingleWindow<VeloCatch>;
 
 public:
@@ -33,7 +28,7 @@ public:
     // One caught velocity.
     void SetValue(Int velocity);
     // Applies the range to the zone ("Szone" only).
-    void CloseMe();
+    void CloseMe() override;
 
     std::string TypeX;
     Int CIndex = 0;
@@ -46,19 +41,12 @@ public:
     ZoneVelClass* VelZone = nullptr;
     QLabel* StatUse = nullptr;
     QLabel* StatV = nullptr;
-    Button_Class* ButOK = nullptr;
-    Button_Class* ButCancel = nullptr;
-    QTimer Timer1;
 
 protected:
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void forget() override { forgetInstance(); }
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     VeloCatch();
-    bool wasActive_ = false;
-    IncomingViews::Views incoming_;
-    ViewRegistration<IncomingViews::Views> incomingReg_{&incoming_};
 };

@@ -1,9 +1,15 @@
 // The layer window's ALGORITHM page shows the editor's algorithm diagram beside its two panels,
-// and follows the model when another algorithm arrives.
+// and follows the model when another algorithm arrives; the block page below it shows a badge for
+// each block source that is a MIDI controller, also when the layer was shown out of sight.
 #include "editors/layer/LayerWindowBench.h"
 
 #include "controls/AlgClass.h"
 #include "controls/AlgControlPicture.h"
+#include "controls/ControlEvents.h"
+#include "controls/QvrCCont.h"
+#include "editors/layer/LRC_QuironCon.h"
+#include "editors/layer/LayerBarButton.h"
+#include "model/ModToVP_module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "model/AlgControl.h"
@@ -14,11 +20,27 @@ using namespace layertest;
 
 namespace {
 
-class LayerWindowAlgorithm : public LayerWindowBench<> {
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// The layer pages' dispatch, with the values the controls show read from the layer cache, as the
+// program pages' module reads them.
+class CachedLayerDispatch : public LayerDispatch {
+public:
+    std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
+    {
+        if (q.source != controls::Source::PRG_LAY || q.channel < 0 || q.channel > 15 || q.layer < 0 ||
+            q.layer >= New_ProgramModule::kCacheLayers || q.index < 0 || q.index >= New_ProgramModule::kLayerSlots)
+            return std::nullopt;
+        return New_ProgramModule::PRG_LAY[std::size_t(q.channel)][std::size_t(q.layer)][std::size_t(q.index)];
+    }
+};
+
+template <class Domain = LayerDispatch>
+class AlgorithmWindowBench : public LayerWindowBench<Domain> {
 protected:
     void SetUp() override
     {
-        LayerWindowBench<>::SetUp();
+        LayerWindowBench<Domain>::SetUp();
         Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
         Alg_Fun_Module::AlgCnt->AlgTypeNo = 7;
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(2, 0, 0, 0);
@@ -26,12 +48,17 @@ protected:
     }
     void TearDown() override
     {
+        for (auto* t : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
+                        &ModToVP_module::Mod_D_Box})
+            *t = ModToVP_module::BoxTable{};
         AlgClass::diagram = nullptr;
         Alg_Fun_Module::AlgCnt.reset();
-        LayerWindowBench<>::TearDown();
+        LayerWindowBench<Domain>::TearDown();
     }
     static QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 };
+using LayerWindowAlgorithm = AlgorithmWindowBench<>;
+using LayerWindowBlockPage = AlgorithmWindowBench<CachedLayerDispatch>;
 
 } // namespace
 
@@ -54,4 +81,47 @@ TEST_F(LayerWindowAlgorithm, TheAlgorithmPageShowsTheDiagramOfTheModel)
     shown = alg->grab().toImage();
     EXPECT_EQ(at(shown, 4 + 115, 3 + 36), 0x0B0B0Bu);
     EXPECT_NE(at(shown, 4 + 160, 3 + 36), 0x0B0B0Bu);
+}
+
+TEST_F(LayerWindowBlockPage, TheBlockPageShowsTheBadgesOfTheLayersControllerSourcesWhenScrolledTo)
+{
+    // Block A plays a function whose first source is in use, with the mod wheel as that source;
+    // block B's depth control is MIDI controller 7. The window opens on its first page, so the
+    // block page is out of sight while the layer is shown.
+    for (auto* t : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
+                    &ModToVP_module::Mod_D_Box})
+        (*t)[0][14] = 72;
+    ModToVP_module::Mod_A_Box[0][4] = 1;
+    ModToVP_module::Mod_B_Box[0][6] = 7;
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 0; // four blocks in a row
+    for (std::size_t b = 0; b < 4; ++b)
+        Alg_Fun_Module::AlgCnt->NoIns[b] = Alg_Fun_Module::AlgCnt->NoOuts[b] = 0;
+    LAYR& w = openWindow(0, false);
+    ASSERT_NE(w.algorithmPage, nullptr);
+    w.resize(1024, 740);
+    clickButton(*w.ButF(0)); // "ALG"
+    QApplication::processEvents();
+    LRC_QuironCon& page = *w.algorithmPage;
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_TRUE(page.badge(0).Visible);
+    EXPECT_EQ(page.badge(0).caption, "Mod Wheel");
+    EXPECT_TRUE(page.badge(5).Visible);
+    EXPECT_EQ(page.badge(5).CC_NO, 7);
+    int shown = 0;
+    for (int k = 0; k < 12; ++k)
+        shown += page.badge(k).Visible ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    // The badge row is not an empty row of cells: the mod wheel's badge, its caption and knob, is
+    // on the screen, where the hidden badge beside it shows the background.
+    const QImage seen = page.grab().toImage();
+    auto light = [&seen](const QvrCCont& b) {
+        int n = 0;
+        for (int x = int(b.Left); x < int(b.Left + b.width); ++x)
+            for (int y = int(b.Top); y < int(b.Top + b.Height); ++y) {
+                const QColor c = seen.pixelColor(x, y);
+                n += (c.red() > 90 && c.green() > 90 && c.blue() > 90) ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(light(page.badge(0)), light(page.badge(1)) + 40);
 }

@@ -1,0 +1,77 @@
+#include "editors/midi/ReceivingWindow.h"
+
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+ReceivingWindow::ReceivingWindow() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle("Receiving");
+    setFixedSize(302, 36);
+    Stat = new QLabel("Receiving", this);
+    Stat->setGeometry(10, 10, 292, 20);
+    Stat->setStyleSheet("QLabel { color: #E0E0E0; background: transparent; }");
+    QFont f = Stat->font();
+    f.setPixelSize(11);
+    Stat->setFont(f);
+    Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    giveUp_.setSingleShot(true);
+    connect(&giveUp_, &QTimer::timeout, this, [this] { gaveUp(); });
+}
+
+std::string ReceivingWindow::status() const
+{
+    const QByteArray b = Stat->text().toLatin1();
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+void ReceivingWindow::setStatus(const std::string& text)
+{
+    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    if (giveUp_.isActive())
+        giveUp_.start(giveUpMs_);
+}
+
+void ReceivingWindow::startGiveUp(int ms)
+{
+    giveUpMs_ = ms;
+    giveUp_.start(ms);
+}
+
+void ReceivingWindow::stopGiveUp() { giveUp_.stop(); }
+
+void ReceivingWindow::goAway()
+{
+    if (Mtn_MIDI_Declarations_Module::FIFO)
+        Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { close(); });
+    else
+        deleteLater();
+}
+
+void ReceivingWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        finish();
+}
+
+void ReceivingWindow::mousePressEvent(QMouseEvent*) { finish(); }
+
+void ReceivingWindow::closeEvent(QCloseEvent* e)
+{
+    finish();
+    e->accept();
+}
+
+void ReceivingWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
+}

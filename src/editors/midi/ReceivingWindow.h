@@ -1,0 +1,45 @@
+#pragma once
+// The small modal "Receiving" window that stands while one transfer with the instrument runs (a
+// transfer of the FX chain being edited, a part of the edited multi): a status line, a give-up
+// time that every new status restarts, and closing by a click anywhere or Escape. A window on it
+// says what ending means (finish) and what a silent instrument leads to (gaveUp).
+#include <QDialog>
+#include <QTimer>
+
+#include <string>
+
+class QLabel;
+
+class ReceivingWindow : public QDialog {
+public:
+    ReceivingWindow();
+
+    QLabel* Stat = nullptr;
+
+    std::string status() const;
+    // The status line; while the give-up time runs, a new status restarts it (the instrument
+    // answers).
+    void setStatus(const std::string& text);
+
+protected:
+    void startGiveUp(int ms);
+    void stopGiveUp();
+    bool givingUp() const { return giveUp_.isActive(); }
+    // The transfer has ended: the receive dispatcher's run kind is none again, and the window
+    // goes on the next turn of the event loop (the dispatcher that ended it may still be working
+    // with it). The window has already left its single-window slot.
+    void goAway();
+    // The give-up time ran out without a new status.
+    virtual void gaveUp() = 0;
+    // Every way of closing (a click, Escape, the close event) ends here.
+    virtual void finish() = 0;
+
+    void keyPressEvent(QKeyEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QTimer giveUp_;
+    int giveUpMs_ = 0;
+};

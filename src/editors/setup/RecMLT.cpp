@@ -1,0 +1,118 @@
+#include "editors/setup/RecMLT.h"
+
+#include "editors/layer/Copy_Module.h"
+#include "editors/setup/SetupWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+
+#include <QPointer>
+
+namespace {
+int g_giveUpMs = 4000;
+
+std::string zoneText(RecMLT::Int zone) { return "Copying Zone " + std::to_string(zone + 1); }
+} // namespace
+
+RecMLT::RecMLT() { attachWindow(this, {}); }
+
+void RecMLT::setGiveUpTime(int ms) { g_giveUpMs = ms; }
+int RecMLT::giveUpTime() { return g_giveUpMs; }
+
+void RecMLT::copyToClipboard(Int zone)
+{
+    if (zone < 0 || zone >= MultiClass::kMaxZones || !Program_Banks_Module::MtnSET)
+        return;
+    MultiClass& m = Program_Banks_Module::MtnSET();
+    Copy_Module::Copy_Zone_Fun(MultiClass::ZoneName(zone), m.EXPORT_ZONE(zone).toString());
+}
+
+void RecMLT::ShowMe(Int kind, Int zone, Int extra)
+{
+    if (!finished_)
+        return; // one request at a time
+    // Off line nothing comes back: the zone copy takes the editor's own copy at once.
+    if (InstrumentPresence::offLine()) {
+        if (kind == kCopyZone)
+            copyToClipboard(zone);
+        else
+            InstrumentPresence::refuseOffLine("requesting the multi");
+        return;
+    }
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    FlagX = kind;
+    Exchange_A = zone;
+    Exchange_B = extra;
+    finished_ = false;
+    NewMLTModule::RecMLT_ON = true;
+    ReceiveHooks::setupTransferReceived = [](int part, int z) { RecMLT::ifOpen([&](RecMLT& w) { w.received(part, z); }); };
+    startGiveUp(g_giveUpMs);
+    if (kind == kCopyZone) {
+        setStatus(zoneText(zone));
+        DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+    } else {
+        if (kind == kRequestMulti)
+            setStatus("Requesting Multi...");
+        DumpReq_Module::ASK_SETUP_BASE(0);
+    }
+    QPointer<RecMLT> self(this);
+    show();
+    if (self && !finished_)
+        exec();
+    if (self)
+        finish();
+}
+
+void RecMLT::received(int part, int zone)
+{
+    if (finished_)
+        return;
+    if (part == 0) {
+        setStatus("Received Multi Base...");
+        if (FlagX == kMultiWithFX)
+            DumpReq_Module::ASK_SETUP_FX(0);
+    } else if (part == 2 && FlagX == kCopyZone) {
+        Exchange_A = zone;
+        Action();
+    }
+}
+
+void RecMLT::Action()
+{
+    if (FlagX == kCopyZone && !finished_) {
+        copyToClipboard(Exchange_A);
+        // The multi window's activation when this window has gone asks for nothing again.
+        SetupWin::ifOpen([](SetupWin& w) { w.Set_No_Dump(true); });
+    }
+    finish();
+}
+
+void RecMLT::gaveUp()
+{
+    const std::string what = status();
+    const bool copy = FlagX == kCopyZone;
+    const Int zone = Exchange_A;
+    finish();
+    // Said once, in the notice window; from now on the editor works off line, and the copy is
+    // what the editor holds of the zone.
+    InstrumentPresence::waitTimedOut(what.empty() ? std::string("multi") : what);
+    if (copy)
+        copyToClipboard(zone);
+}
+
+void RecMLT::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    stopGiveUp();
+    NewMLTModule::RecMLT_ON = false;
+    ReceiveHooks::setupTransferReceived = nullptr;
+    forgetInstance();
+    goAway();
+}

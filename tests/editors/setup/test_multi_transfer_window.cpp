@@ -1,0 +1,260 @@
+// The multi transfer window on the whole editor and the simulated instrument: copying a zone asks
+// the instrument for that zone and puts its reply on the zone clipboard; Escape or a click closes
+// the window and keeps the clipboard; a request of the multi shows its base arriving and stays
+// until dismissed; after a copy the multi window asks for nothing on its next activation; a silent
+// instrument switches the editor off line once and the copy is the editor's own zone, at once from
+// then on.
+#include "editors/layer/Copy_Module.h"
+#include "editors/setup/RecMLT.h"
+#include "editors/setup/SetupWin.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Int = int64_t;
+
+namespace {
+
+void activation(QWidget& w, bool active)
+{
+    QEvent e(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+void press(QWidget& w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+class MultiTransferWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        // The instrument's multi and the editor's copy differ in zone 2's key range, so the
+        // clipboard shows whose zone it took.
+        sim().objects[{11, 0}] = multiImage(60);
+        Program_Banks_Module::MtnSET->DATA = multiImage(40);
+        ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+        editorsZone2 = Program_Banks_Module::MtnSET->EXPORT_ZONE(1).toString();
+        Copy_Module::Copy_Zone = "earlier";
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override { RecMLT::setGiveUpTime(4000); }
+
+    static platform::ByteBuffer multiImage(int zone2Low)
+    {
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < 3; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        MultiClass m;
+        m.DATA = multitest::makeImage(zones, "Transfer");
+        EXPECT_TRUE(m.Calculate_Offsets());
+        m.w_MULTI_PAR_VALUE(43, 1, 17, zone2Low);
+        return m.DATA;
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    // The dump requests of the multi's edit buffer the editor sent, of its base (part 0) and its
+    // zones (part 2): (part, zone).
+    std::vector<std::pair<int, int>> multiRequests() const
+    {
+        std::vector<std::pair<int, int>> r;
+        const std::string h = const_cast<testsupport::EditorOnSimulator&>(editor).sim().header();
+        for (const std::string& m : const_cast<testsupport::EditorOnSimulator&>(editor).sim().received())
+            if (m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 11 && uint8_t(m[6]) == 0 &&
+                uint8_t(m[7]) == 0 && uint8_t(m[11]) == 0 && (m[9] == 0 || m[9] == 2))
+                r.emplace_back(uint8_t(m[9]), uint8_t(m[10]));
+        return r;
+    }
+    // Runs body while the window stands (its modal run keeps going meanwhile).
+    static void whileShown(std::function<void(RecMLT&)> body, bool& ran)
+    {
+        QTimer::singleShot(20, [body, &ran] {
+            RecMLT* w = RecMLT::existing();
+            if (!w || !w->isVisible())
+                return;
+            ran = true;
+            body(*w);
+        });
+    }
+    std::string instrumentsZone(Int zone)
+    {
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        EXPECT_TRUE(m.Calculate_Offsets());
+        return m.EXPORT_ZONE(zone).toString();
+    }
+
+    testsupport::EditorOnSimulator editor;
+    std::string editorsZone2;
+};
+
+} // namespace
+
+TEST_F(MultiTransferWindow, CopyingAZoneAsksForItAndPutsTheInstrumentsReplyOnTheClipboard)
+{
+    for (Int zone : {Int(0), Int(2)}) {
+        SCOPED_TRACE(zone);
+        sim().transport().clearSent();
+        RecMLT::instance().ShowMe(RecMLT::kCopyZone, zone, 0);
+        EXPECT_FALSE(RecMLT::exists() && RecMLT::existing()->isVisible());
+        EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+        EXPECT_EQ(multiRequests(), (std::vector<std::pair<int, int>>{{2, int(zone)}}));
+        EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry(MultiClass::ZoneName(zone), instrumentsZone(zone)));
+    }
+    // The label names the zone from 1 while the window stands.
+    sim().setSilent(true);
+    std::string label;
+    bool routed = false, ran = false;
+    whileShown(
+        [&](RecMLT& w) {
+            label = w.Stat->text().toStdString();
+            routed = NewMLTModule::RecMLT_ON;
+            press(w, Qt::Key_Escape);
+        },
+        ran);
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(label, "Copying Zone 2");
+    EXPECT_TRUE(routed);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(MultiTransferWindow, EscapeOrAClickClosesItAndTheClipboardKeepsWhatItHeld)
+{
+    sim().setSilent(true);
+    bool stillOpenAfterAKey = false, ran = false;
+    whileShown(
+        [&](RecMLT& w) {
+            press(w, Qt::Key_A);
+            stillOpenAfterAKey = w.isVisible() && RecMLT::existing() == &w;
+            press(w, Qt::Key_Escape);
+        },
+        ran);
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(stillOpenAfterAKey);
+    EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
+    EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+
+    // A zone reply that comes later takes the dispatcher's usual path: stored, nothing copied.
+    sim().setSilent(false);
+    DumpReq_Module::ASK_SETUP_ZONE(0, 1);
+    EXPECT_TRUE(testsupport::pumpUntil(
+        [] { return Program_Banks_Module::MtnSET->read_ZONE_Common_Key_Zone_Low(1) == 60; }));
+    EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
+
+    // A click closes it too.
+    ran = false;
+    whileShown(
+        [](RecMLT& w) {
+            QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&w, &click);
+        },
+        ran);
+    sim().setSilent(true);
+    RecMLT::instance().ShowMe(RecMLT::kRequestMulti, 0, 0);
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(RecMLT::exists() && RecMLT::existing()->isVisible());
+    EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
+    EXPECT_FALSE(InstrumentPresence::offLine()) << "closed by the user, not given up";
+}
+
+TEST_F(MultiTransferWindow, RequestingTheMultiShowsTheBaseArrivingAndStaysUntilDismissed)
+{
+    std::vector<std::string> labels;
+    bool ran = false;
+    std::function<void()> look;
+    look = [&] {
+        RecMLT* w = RecMLT::existing();
+        if (!w || !w->isVisible())
+            return;
+        const std::string text = w->Stat->text().toStdString();
+        if (labels.empty() || labels.back() != text)
+            labels.push_back(text);
+        if (text == "Received Multi Base...") {
+            testsupport::pumpFor(300); // it stays
+            ran = w->isVisible() && RecMLT::existing() == w;
+            press(*w, Qt::Key_Escape);
+            return;
+        }
+        QTimer::singleShot(5, look);
+    };
+    QTimer::singleShot(0, look);
+    sim().transport().clearSent();
+    RecMLT::instance().ShowMe(RecMLT::kRequestMulti, 0, 0);
+    EXPECT_TRUE(ran);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "Requesting Multi...");
+    EXPECT_EQ(labels.back(), "Received Multi Base...");
+    EXPECT_EQ(multiRequests(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
+}
+
+TEST_F(MultiTransferWindow, AfterAZoneCopyTheMultiWindowAsksForNothingOnItsNextActivation)
+{
+    SetupWin::ShowMe();
+    SetupWin& setup = *SetupWin::existing();
+    activation(setup, true);
+    testsupport::pumpFor(200);
+    activation(setup, false);
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 0, 0);
+    sim().transport().clearSent();
+    activation(setup, true);
+    testsupport::pumpFor(100);
+    EXPECT_TRUE(multiRequests().empty());
+    // The one after asks again.
+    activation(setup, false);
+    sim().transport().clearSent();
+    activation(setup, true);
+    testsupport::pumpFor(100);
+    EXPECT_FALSE(multiRequests().empty());
+    setup.close();
+}
+
+TEST_F(MultiTransferWindow, ASilentInstrumentSwitchesTheEditorOffLineOnceAndTheCopyIsTheEditorsZone)
+{
+    sim().setSilent(true);
+    RecMLT::setGiveUpTime(300);
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("No instrument answered"), std::string::npos);
+    EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry("Zone 2", editorsZone2));
+
+    // Off line: the copy is at once, without the window; asking for the multi is refused in one
+    // line.
+    Copy_Module::Copy_Zone.clear();
+    sim().transport().clearSent();
+    QElapsedTimer clock;
+    clock.start();
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry("Zone 2", editorsZone2));
+    RecMLT::instance().ShowMe(RecMLT::kRequestMulti, 0, 0);
+    EXPECT_LT(clock.elapsed(), 400);
+    EXPECT_TRUE(multiRequests().empty());
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_EQ(testsupport::shownMessages()[1], InstrumentPresence::offLineText("requesting the multi"));
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Writes the README's pictures of the sound editors into docs/ from the screenshot program's
-# sheets: the algorithm window, the layer mixer, the FM page, the organ editor, the FX chain
-# editor and (once its sheet is there) the multi window.
+# Writes the README's pictures into docs/ from the screenshot program's sheets: the sound
+# editors, the multi window, the librarian, the channel mixer, the arpeggiator, the global
+# settings and the template design kit.
 # Usage: scripts/readme-pictures.sh [BUILD_DIR]   (default: build)
 set -eu
 cd "$(dirname "$0")/.."
@@ -19,6 +19,11 @@ fm-page fm-page-window.png fm-page.png
 organ-window organ-window-tone-wheel.png organ-window.png
 fx-chain-editor fx-chain-editor-6-boxes.png fx-chain-editor.png
 multi-window multi-window-common.png multi-window.png
+program-librarian program-librarian.png librarian.png
+channel-mixer channel-mixer.png channel-mixer.png
+arp-window arp-step-sequencer.png arp-window.png
+global-settings global-settings.png global-settings.png
+template-kit template-kit.png template-kit.png
 "
 echo "$pictures" | while read -r sheet file picture; do
     [ -n "$sheet" ] || continue

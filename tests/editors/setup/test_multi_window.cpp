@@ -184,7 +184,8 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_EQ(D::CUR_CHANNEL, 2);
     EXPECT_TRUE(w.ButZ(2)->mValue);
     EXPECT_FALSE(w.ButZ(0)->mValue);
-    EXPECT_GE(requests(2, 2), 1);
+    // The request goes out at once, or when the stepping timer fires after a click just before.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 2) >= 1; }, 1000));
     // Its arrival shows on the status line for about a second.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 1500));

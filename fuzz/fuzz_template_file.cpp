@@ -1,5 +1,5 @@
 // A template file as a user may open it: the reader either refuses it with a reason or gives a
-// design within the kit's bounds, which is written and read back to the same design.
+// panel within the kit's bounds, which is written and read back to the same panel.
 #include "FuzzSupport.h"
 
 #include "files/TemplateFile.h"
@@ -12,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::initOnce();
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto design = TemplateFile::read(text, error);
-    if (!design) {
+    const auto panel = TemplateFile::read(text, error);
+    if (!panel) {
         if (error.empty())
             __builtin_trap();
         return 0;
     }
-    if (design->size() > TemplateFile::kMaxControls)
+    if (panel->size() > TemplateFile::kMaxControls)
         __builtin_trap();
-    for (const TemplateFile::Record& r : *design) {
+    for (const TemplateFile::Record& r : *panel) {
         if (r.width < 0 || r.width > TemplateFile::kMaxSize || r.height < 0 || r.height > TemplateFile::kMaxSize)
             __builtin_trap();
         if (r.content.bindingCount() > kit::kBindingSlots)
@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // What was read is what a save writes and a load reads again.
     std::string again;
-    const auto back = TemplateFile::read(TemplateFile::write(*design), again);
-    if (!back || back->size() != design->size())
+    const auto back = TemplateFile::read(TemplateFile::write(*panel), again);
+    if (!back || back->size() != panel->size())
         __builtin_trap();
     for (size_t i = 0; i < back->size(); ++i) {
-        const TemplateFile::Record& a = (*design)[i];
+        const TemplateFile::Record& a = (*panel)[i];
         const TemplateFile::Record& b = (*back)[i];
         if (a.content.caption != b.content.caption || a.left != b.left || a.top != b.top || a.width != b.width ||
             a.content.bindingCount() != b.content.bindingCount())

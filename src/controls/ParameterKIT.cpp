@@ -18,12 +18,12 @@ ParameterKIT::BindingDriver& driver()
 ParameterKIT::ParameterKIT(QWidget* parent) : ParameterCanvas(parent)
 {
     ValueChanged = [this](Int v) { valueChanged(v); };
-    applyDesignProperties();
+    applyStartingProperties();
 }
 
 void ParameterKIT::setBindingDriver(BindingDriver d) { driver() = std::move(d); }
 
-void ParameterKIT::applyDesignProperties()
+void ParameterKIT::applyStartingProperties()
 {
     resize(59, 100);
     HasBevel = true;

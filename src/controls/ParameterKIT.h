@@ -1,5 +1,5 @@
 #pragma once
-// The control of the template design kit: the shared parameter canvas design, showing one value
+// The control of the template kit: the shared parameter canvas, showing one value
 // as a menu box, LED, horizontal slider, knob, vertical slider or value box, whose every change
 // drives the layer parameters bound to it. Its content (caption, range, kind, bindings) is a
 // kit::KitContent that the canvas, the property panel and the template reader fill; Init lays
@@ -8,7 +8,7 @@
 // A press with Shift or Alt held is left to the canvas (which moves a control pressed with
 // both); every press first raises MouseIn, so the canvas can show the control in its panel.
 #include "controls/ParameterCanvas.h"
-#include "model/KitDesign.h"
+#include "model/KitControlContent.h"
 
 #include <functional>
 
@@ -34,9 +34,9 @@ public:
     using BindingDriver = std::function<void(Int parameter, Int layer, Int value)>;
     static void setBindingDriver(BindingDriver driver);
 
-    // The design properties every kit control starts with: 59 x 100, bevelled, slider 100 long,
+    // The properties every kit control starts with: 59 x 100, bevelled, slider 100 long,
     // value area 100 wide.
-    void applyDesignProperties();
+    void applyStartingProperties();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

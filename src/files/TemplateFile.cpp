@@ -178,18 +178,18 @@ std::string writeRecord(size_t index, const Record& r)
     return out;
 }
 
-std::string write(const std::vector<Record>& design)
+std::string write(const std::vector<Record>& panel)
 {
     std::string out;
-    for (size_t i = 0; i < design.size(); ++i)
-        out += writeRecord(i, design[i]);
+    for (size_t i = 0; i < panel.size(); ++i)
+        out += writeRecord(i, panel[i]);
     return out;
 }
 
 std::optional<std::vector<Record>> read(const std::string& text, std::string& error)
 {
     error.clear();
-    std::vector<Record> design;
+    std::vector<Record> panel;
     const NumberedBlocks records(text, "Control");
     for (size_t n = 0;; ++n) {
         std::optional<std::string> body = records.block(n);
@@ -242,9 +242,9 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
             bound(bind.low, -kMaxValue, kMaxValue);
             bound(bind.high, -kMaxValue, kMaxValue);
         }
-        design.push_back(std::move(r));
+        panel.push_back(std::move(r));
     }
-    return design;
+    return panel;
 }
 
 std::optional<std::vector<Record>> load(const std::string& path, std::string& error)
@@ -268,13 +268,13 @@ std::optional<std::vector<Record>> load(const std::string& path, std::string& er
     return read(*text, error);
 }
 
-bool save(const std::string& path, const std::vector<Record>& design, std::string& error)
+bool save(const std::string& path, const std::vector<Record>& panel, std::string& error)
 {
-    if (design.empty()) {
-        error = "The design holds no controls.";
+    if (panel.empty()) {
+        error = "The panel holds no controls.";
         return false;
     }
-    if (!platform::writeWholeFile(path, write(design))) {
+    if (!platform::writeWholeFile(path, write(panel))) {
         error = "The file could not be written.";
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The template file of the design kit: one panel design as a tagged text with no header and no
+// The template file of the template kit: one panel as a tagged text with no header and no
 // line breaks. Each control is a record "<ControlNNN" ... "Control>NNN" holding its caption,
 // range, place, size, kind and binding count, then one block "<ParameterNNN" ... "Parameter>NNN"
 // per binding (parameter, layer, range, on/off). Numbers in tags have at least three digits.
@@ -10,7 +10,7 @@
 // holds or a binding count above 401 refuse the whole file; a place, size, range, layer or
 // parameter out of bounds takes the nearest bound.
 #include "files/DocumentTypes.h"
-#include "model/KitDesign.h"
+#include "model/KitControlContent.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +27,7 @@ struct Record {
 // Bounds of what a file may hold.
 inline constexpr size_t kMaxControls = 4096;
 inline constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-inline constexpr long long kSmallestFile = 10;  // shorter files hold no design
+inline constexpr long long kSmallestFile = 10;  // shorter files hold no panel
 inline constexpr kit::Int kMaxPlace = 100000;   // |left|, |top| at most this
 inline constexpr kit::Int kMaxSize = 4000;      // width and height 0..this
 inline constexpr kit::Int kMaxValue = 1000000;  // |min|, |max| and binding ends at most this
@@ -37,8 +37,8 @@ inline constexpr kit::Int kMaxParameter = 1000; // a binding's parameter -1..100
 // The template document type (".mtt").
 const DocumentType& fileType();
 
-// The whole design as template text (empty for no controls).
-std::string write(const std::vector<Record>& design);
+// The whole panel as template text (empty for no controls).
+std::string write(const std::vector<Record>& panel);
 // One control's record.
 std::string writeRecord(size_t index, const Record& record);
 
@@ -46,14 +46,14 @@ std::string writeRecord(size_t index, const Record& record);
 // missing.
 std::string field(const std::string& openTag, const std::string& closeTag, const std::string& data);
 
-// Reads a design: records 000, 001, ... up to the first missing one. Nothing, with the reason in
+// Reads a panel: records 000, 001, ... up to the first missing one. Nothing, with the reason in
 // error, when anything of the text is out of bounds.
 std::optional<std::vector<Record>> read(const std::string& text, std::string& error);
 
 // Reads and writes files. load refuses a file that is missing, too long or unreadable (with the
-// reason); a file under 10 bytes loads as no design. save writes through a temporary file.
+// reason); a file under 10 bytes loads as no panel. save writes through a temporary file.
 std::optional<std::vector<Record>> load(const std::string& path, std::string& error);
-bool save(const std::string& path, const std::vector<Record>& design, std::string& error);
+bool save(const std::string& path, const std::vector<Record>& panel, std::string& error);
 
 // The name a chosen save name is written under: ".mtt" appended unless it ends so in any case.
 std::string withExtension(const std::string& path);

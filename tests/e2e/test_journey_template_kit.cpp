@@ -1,4 +1,4 @@
-// Designing a panel on the whole editor: a kit control bound to the first layer's "Level" through
+// Building a panel on the whole editor: a kit control bound to the first layer's "Level" through
 // the property panel's chooser, dragged with the mouse, sends each value through the program
 // editor's layer control, so the channel's edit buffer and the instrument's copy agree; saved,
 // a new project, loaded again, it drives the instrument as before.
@@ -64,7 +64,7 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
         EXPECT_LE(m.value, high);
     }
 
-    // Saved and loaded again, the design drives the instrument the same way.
+    // Saved and loaded again, the panel drives the instrument the same way.
     const std::string path = editor.folders().path("level.mtt");
     platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
     ASSERT_EQ(kitWindow.KitC()->Kit_Save_As(), TKitCon::FileResult::Done);

@@ -1,4 +1,4 @@
-// The template file of the design kit: the tagged text byte for byte, designs of every size and
+// The template file of the template kit: the tagged text byte for byte, panels of every size and
 // caption read back whole, and damaged or hostile files refused or bounded.
 #include "files/TemplateFile.h"
 
@@ -31,9 +31,9 @@ Record cutoff()
 std::vector<Record> readOk(const std::string& text)
 {
     std::string error;
-    auto design = TemplateFile::read(text, error);
-    EXPECT_TRUE(design.has_value()) << error;
-    return design.value_or(std::vector<Record>{});
+    auto panel = TemplateFile::read(text, error);
+    EXPECT_TRUE(panel.has_value()) << error;
+    return panel.value_or(std::vector<Record>{});
 }
 
 } // namespace
@@ -63,19 +63,19 @@ TEST(TemplateText, AnyCaptionAndMoreThanThreeHundredControlsComeBackWhole)
 {
     const std::vector<std::string> captions = {
         "ControlCap>", "a<ControlMin77", ">", "<Control001", "&amp; &lt;", "Filter \xC3\xA9 100%", "Parameter>000", ""};
-    std::vector<Record> design;
+    std::vector<Record> panel;
     for (int i = 0; i < 305; ++i) {
         Record r = cutoff();
         r.content.caption = captions[static_cast<size_t>(i) % captions.size()];
         r.left = (i % 10) * 100;
         r.top = (i / 10) * 100;
-        design.push_back(r);
+        panel.push_back(r);
     }
-    const std::vector<Record> back = readOk(TemplateFile::write(design));
-    ASSERT_EQ(back.size(), design.size());
-    for (size_t i = 0; i < design.size(); ++i) {
-        EXPECT_EQ(back[i].content.caption, design[i].content.caption) << i;
-        EXPECT_EQ(back[i].top, design[i].top) << i;
+    const std::vector<Record> back = readOk(TemplateFile::write(panel));
+    ASSERT_EQ(back.size(), panel.size());
+    for (size_t i = 0; i < panel.size(); ++i) {
+        EXPECT_EQ(back[i].content.caption, panel[i].content.caption) << i;
+        EXPECT_EQ(back[i].top, panel[i].top) << i;
         EXPECT_EQ(back[i].content.bindings[0].high.toInt(), 127) << i;
     }
     // Four-digit numbers are told apart from three-digit ones.
@@ -159,7 +159,7 @@ TEST(TemplateFiles, SavesReplaceTheWholeFileAndLoadsRefuseWhatIsNoTemplate)
     ASSERT_TRUE(loaded.has_value()) << error;
     EXPECT_EQ(loaded->size(), 1u);
 
-    EXPECT_FALSE(TemplateFile::save(path, {}, error)); // an empty design writes nothing
+    EXPECT_FALSE(TemplateFile::save(path, {}, error)); // an empty panel writes nothing
     EXPECT_EQ(platform::readWholeFile(path).value_or(""), TemplateFile::write({cutoff()}));
 
     const std::string tiny = folders.path("tiny.mtt");

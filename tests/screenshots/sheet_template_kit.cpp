@@ -1,4 +1,4 @@
-// The template design kit: a small panel of each kind of kit control with its property panel
+// The template kit: a small panel of each kind of kit control with its property panel
 // showing a bound layer parameter, and the same window with the panel hidden.
 #include "ScreenshotRegistry.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-void design(TKitCon& canvas)
+void panel(TKitCon& canvas)
 {
     const char* captions[] = {"Wave", "Sync", "Cutoff", "Level", "Pan", "Octave"};
     const int kinds[] = {0, 1, 2, 3, 4, 5};
@@ -38,7 +38,7 @@ screenshots::Sheet sheet("template-kit", [](const screenshots::Output& out) {
     GEN_StrLayer_Module::LoadTLYRLabels();
     TKit::discard();
     TKit& w = TKit::instance();
-    design(*w.KitC());
+    panel(*w.KitC());
     w.TKitP()->ShowMe(3);
     out.saveWidget("template-kit.png", w);
     w.togglePanel();

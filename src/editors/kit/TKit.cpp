@@ -44,7 +44,7 @@ void TKit::discard() { slot().reset(); }
 
 TKit::TKit()
 {
-    setWindowTitle(QStringLiteral("Template Design Kit"));
+    setWindowTitle(QStringLiteral("Template Panel Kit"));
     setObjectName(QStringLiteral("TKit"));
     setMinimumSize(64, 64);
     area_ = new QWidget(this);
@@ -149,7 +149,7 @@ void TKit::paintEvent(QPaintEvent*)
 
 void TKit::closeEvent(QCloseEvent* e)
 {
-    // The design stays while the application runs: closing hides the window.
+    // The panel stays while the application runs: closing hides the window.
     if (!QApplication::closingDown()) {
         e->ignore();
         hide();

@@ -1,6 +1,6 @@
 #pragma once
-// The template design kit window: the kit canvas above, the property panel below, a scroll bar
-// for designs taller than the window, and its own File, Edit and View menus. There is one
+// The template kit window: the kit canvas above, the property panel below, a scroll bar
+// for panels taller than the window, and its own File, Edit and View menus. There is one
 // window for the whole run; closing it hides it with everything in it.
 #include <QMainWindow>
 

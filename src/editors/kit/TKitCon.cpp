@@ -249,7 +249,7 @@ void TKitCon::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-std::vector<TemplateFile::Record> TKitCon::design() const
+std::vector<TemplateFile::Record> TKitCon::panelRecords() const
 {
     std::vector<TemplateFile::Record> out;
     for (Int k = 0; k < CntCount; ++k) {
@@ -265,25 +265,25 @@ std::vector<TemplateFile::Record> TKitCon::design() const
     return out;
 }
 
-void TKitCon::applyDesign(const std::vector<TemplateFile::Record>& design)
+void TKitCon::applyPanel(const std::vector<TemplateFile::Record>& panel)
 {
-    for (size_t n = 0; n < design.size(); ++n) {
+    for (size_t n = 0; n < panel.size(); ++n) {
         while (!ParK(static_cast<Int>(n)))
             MakeNew();
         ParameterKIT* c = ParK(static_cast<Int>(n));
-        const TemplateFile::Record& r = design[n];
+        const TemplateFile::Record& r = panel[n];
         c->hide();
         c->content = r.content;
         c->setGeometry(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width), static_cast<int>(r.height));
         c->Init();
         c->show();
     }
-    // Members past the design are spares.
-    for (Int k = static_cast<Int>(design.size()); k < static_cast<Int>(members_.size()); ++k)
+    // Members past the panel are spares.
+    for (Int k = static_cast<Int>(panel.size()); k < static_cast<Int>(members_.size()); ++k)
         members_[static_cast<size_t>(k)]->hide();
-    CntCount = static_cast<Int>(design.size());
+    CntCount = static_cast<Int>(panel.size());
     if (CntCount == 0) {
-        // A design always shows at least one control to work on.
+        // A panel always shows at least one control to work on.
         CntCount = 1;
         resetToFresh(ParK(0));
         ParK(0)->show();
@@ -332,7 +332,7 @@ TKitCon::FileResult TKitCon::Kit_Load_As()
         return FileResult::Failed;
     }
     xFileName = *chosen;
-    applyDesign(*loaded);
+    applyPanel(*loaded);
     return FileResult::Done;
 }
 
@@ -349,7 +349,7 @@ TKitCon::FileResult TKitCon::Kit_Save_As()
             return FileResult::Cancelled;
     }
     std::string error;
-    if (!TemplateFile::save(path, design(), error)) {
+    if (!TemplateFile::save(path, panelRecords(), error)) {
         platform::messageBox("The template was not saved. " + error);
         return FileResult::Failed;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The canvas of the template design kit: the kit controls of one design, in a grid of 100 x 100
+// The canvas of the template kit: the kit controls of one panel, in a grid of 100 x 100
 // cells, ten to a row. Controls are added, copied, pasted and deleted by content (caption,
 // range, kind, bindings); a control pressed with Shift and Alt held is moved. Members are never
 // destroyed while the canvas lives: a removed control becomes a hidden spare the next add uses.
@@ -37,7 +37,7 @@ public:
     void PasteControl();
     // Puts a control back into its grid cell at 100 x 100, making the member when missing.
     void SetControl(Int index);
-    // Makes one more member with the design properties and changes nothing else.
+    // Makes one more member with the starting properties and changes nothing else.
     ParameterKIT* MakeNew();
     void NewProject();
     bool hasCopy() const { return CopyKit_ != nullptr; }
@@ -46,9 +46,9 @@ public:
     // point: the index of the chosen entry, or -1.
     static Int KitPopMenu(const std::vector<std::string>& entries, Int x, Int y);
 
-    // The design as file records, and back: a design read is applied whole, reusing members.
-    std::vector<TemplateFile::Record> design() const;
-    void applyDesign(const std::vector<TemplateFile::Record>& design);
+    // The panel as file records, and back: a panel read is applied whole, reusing members.
+    std::vector<TemplateFile::Record> panelRecords() const;
+    void applyPanel(const std::vector<TemplateFile::Record>& panel);
 
     // The file commands. Each asks for a file; a cancel changes nothing and says nothing, a
     // failure is said in a message box and changes nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// The property panel of the template design kit: shows one kit control (the current control,
+// The property panel of the template kit: shows one kit control (the current control,
 // PIndex) and edits it in place: caption, range, kind, place and size, and the list of its
 // layer parameter bindings. Every edit goes into the control at once; the grip strip at the
 // top left moves the panel.

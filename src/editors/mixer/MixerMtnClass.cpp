@@ -275,7 +275,7 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
             return;
         auto& h = ProgramPageHooks::hooks();
         if (!h.FXSelect_ShowMe) {
-            showProblem("FX chain", "The FX chain selector is not available.");
+            showProblem("FX chain", "The FX chain selector could not be opened.");
             return;
         }
         h.FXSelect_ShowMe(mode, channel, 0, s.Par_Value[std::size_t(p)]);
@@ -298,7 +298,7 @@ void MixerMtnClass::ChanBut_showEdit(Int channel)
         setLoadON();
     MainWindowSeam::selectChannel(channel);
     if (!TMAIN_Module::open("edit-program"))
-        showProblem("Program editor", "The program editor is not available.");
+        showProblem("Program editor", "The program editor could not be opened.");
 }
 
 void MixerMtnClass::ButCH_MouseDown(Int channel)
@@ -530,7 +530,7 @@ void MixerMtnClass::CommandMenuEffect()
     if (setLoadON)
         setLoadON();
     if (!TMAIN_Module::open("aux-fx"))
-        showProblem("Master FX", "The Master FX window is not available.");
+        showProblem("Master FX", "The Master FX window could not be opened.");
 }
 
 void MixerMtnClass::openControls(Int channel)
@@ -539,7 +539,7 @@ void MixerMtnClass::openControls(Int channel)
     if (setLoadON)
         setLoadON();
     if (!TMAIN_Module::open("controls"))
-        showProblem("Controllers", "The Controllers window is not available.");
+        showProblem("Controllers", "The Controllers window could not be opened.");
 }
 
 void MixerMtnClass::CommandMenuControls(Int x, Int y)

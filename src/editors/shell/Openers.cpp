@@ -20,7 +20,7 @@ bool open(const std::string& name, Int x, Int y)
 {
     auto it = openers().find(name);
     if (it == openers().end() || !it->second) {
-        qInfo("main window: %s is not available yet", name.c_str());
+        qInfo("main window: no window is installed under the name %s", name.c_str());
         return false;
     }
     it->second(x, y);

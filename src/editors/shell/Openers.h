@@ -1,8 +1,8 @@
 #pragma once
 // The named openers: how one part of the editor opens a window that another part builds. A
 // window installs its opener by name when it is installed; anyone (the main window, another
-// editor, a menu) opens it by that name, and a name without an opener only logs that the window
-// is not available yet. Names in use: "global", "aux-fx", "mixer", "mixer-receive",
+// editor, a menu) opens it by that name; a name nothing installed (a test without the
+// application's wiring) logs it and opens nothing. Names in use: "global", "aux-fx", "mixer", "mixer-receive",
 // "write-program", "write-multi", "edit-program" (installed by the editor commands),
 // "edit-multi", "edit-organ" (the organ window), "controls", "info", "librarian", and the pop-up
 // menus "file-program", "midi-program", "file-multi", "midi-multi" (given the screen point).

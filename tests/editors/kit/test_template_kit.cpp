@@ -1,6 +1,6 @@
-// The template design kit by mouse and keys: controls are added, moved with Shift and Alt, copied,
+// The template kit by mouse and keys: controls are added, moved with Shift and Alt, copied,
 // pasted and deleted on the canvas; the property panel edits them and binds layer parameters
-// through the chooser and the layer menu; a kit control dragged drives its bindings; a design
+// through the chooser and the layer menu; a kit control dragged drives its bindings; a panel
 // with hostile captions and more than 300 controls is saved and loaded back whole, and a damaged
 // file is refused with a message and changes nothing.
 #include "controls/ControlEvents.h"
@@ -220,7 +220,7 @@ TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(TemplateKit, ADesignIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
+TEST_F(TemplateKit, APanelIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
 {
     testsupport::TempFolders folders;
     const std::vector<std::string> captions = {"ControlCap>", "<Control001", "a&b", "Filter \xC3\xA9"};
@@ -230,7 +230,7 @@ TEST_F(TemplateKit, ADesignIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
     for (Int i = 0; i < 305; ++i)
         control(i).content.caption = captions[static_cast<size_t>(i) % captions.size()];
     control(304).move(12, 3000);
-    const std::string path = folders.path("design"); // saved with ".mtt" added
+    const std::string path = folders.path("panel"); // saved with ".mtt" added
     platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) {
         EXPECT_EQ(r.title, r.save ? "Save Template" : "Load Template");
         return std::optional<std::string>(r.save ? path : path + ".mtt");
@@ -247,7 +247,7 @@ TEST_F(TemplateKit, ADesignIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
     EXPECT_EQ(control(304).pos(), QPoint(12, 3000));
     EXPECT_TRUE(control(304).isVisible());
 
-    // A damaged file: refused with a message, the design as it was.
+    // A damaged file: refused with a message, the panel as it was.
     const std::string bad = folders.path("bad.mtt");
     std::string text = platform::readWholeFile(path + ".mtt").value_or("");
     text.replace(text.find("<ParCount0"), 10, "<ParCount999");
@@ -286,5 +286,5 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     EXPECT_FALSE(kitWindow->isVisible());
     TKit::showKit();
     EXPECT_EQ(&TKit::instance(), kitWindow);
-    EXPECT_EQ(canvas->CntCount, 2); // the design stayed
+    EXPECT_EQ(canvas->CntCount, 2); // the panel stayed
 }

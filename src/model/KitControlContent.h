@@ -1,5 +1,5 @@
 #pragma once
-// What a control of the template design kit is made of: its caption, range, kind and up to 401
+// What a control of the template kit is made of: its caption, range, kind and up to 401
 // bindings to layer parameters. Range, kind, count and every binding field are dynamic values:
 // the panel stores the text typed, the template reader the text read, the canvas numbers; each
 // is read as a whole number where it is used, and written back in its own form.

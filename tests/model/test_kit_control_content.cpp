@@ -1,6 +1,6 @@
-// The content of a design kit control: how dynamic values read and write, how a binding maps
+// The content of a template kit control: how dynamic values read and write, how a binding maps
 // the control's value, and how bindings are copied and removed.
-#include "model/KitDesign.h"
+#include "model/KitControlContent.h"
 
 #include <gtest/gtest.h>
 

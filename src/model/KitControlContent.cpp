@@ -1,4 +1,4 @@
-#include "model/KitDesign.h"
+#include "model/KitControlContent.h"
 
 #include "platform/TextNumbers.h"
 

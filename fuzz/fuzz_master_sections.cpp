@@ -8,6 +8,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/master/New_MasterControls.h"
 #include "midi/FIFOClass.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::size_t i = 0;
     while (i + 2 <= size) {
         const int64_t part = parts[data[i] % 5];
-        // The length in two bytes, scaled so the section lengths (200, 500, 1000, 128) come up.
+        // The length in two bytes, scaled so packed section lengths come up.
         const std::size_t length = std::min<std::size_t>(size - i - 2, std::size_t(data[i + 1]) * 8 + (data[i] >> 3));
         std::string reply(11, '\0'); // the reply's header, which the dispatcher skips
         reply.append(reinterpret_cast<const char*>(data + i + 2), length);
@@ -58,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const platform::ByteBuffer mainBefore = m.DAT_M, fxBefore = m.DAT_F, editBefore = m.DAT_E,
                                    messBefore = m.DAT_MESS;
         fifo.ReceiveBUFR_Master(platform::ByteBuffer::fromString(reply), part);
-        const std::size_t got = length;
+        // Sections are judged by their unpacked length: the packed reply is longer.
+        const std::size_t got =
+            MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(reply.substr(11))).size();
         if (part == 0 && got != MasterClass::kMainLength && !(m.DAT_M == mainBefore))
             __builtin_trap();
         if (part == 1 && got != MasterClass::kFXLength && !(m.DAT_F == fxBefore))

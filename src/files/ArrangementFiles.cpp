@@ -54,7 +54,9 @@ std::unique_ptr<SetupArrangeClass> ProgramFromText(std::string text, Int slot, s
             copy.U_Format_PRG(platform::ByteBuffer::fromString(program->image));
         else
             copy.DATA = platform::ByteBuffer::fromString(program->image);
-        if (!copy.OK())
+        // An image shorter than a chunk could hold is no program: it would be saved as a
+        // file that cannot be read back.
+        if (!copy.OK() || copy.DATA.size() < kShortestChunk)
             return refused(why, "The file holds no program.");
         a->Im__ProgramEdit(slot);
     } catch (const platform::RuntimeException& e) {

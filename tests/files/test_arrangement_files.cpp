@@ -168,6 +168,10 @@ TEST_F(ArrangementFilesTest, DamagedFilesAreRefusedWholeAndMissingObjectsMarked)
         {"no digits", "Prog*Dat*>12a4", "no object number"},
         {"too many layers", manyLayers.Format_PRG(4100), "at most 32"},
         {"no program", store.FXXChain[12].Format_FXC(12), "holds no program"},
+        // A long chunk whose image, past bytes that are no section, is a few bytes: read, it
+        // would be saved as a file that does not read back.
+        {"image too short", "Prog*Dat*>4100" + std::string(120, ' ') + "Prog_Dat*>tiny<Prog_Dat*<Prog*Dat*4100",
+         "holds no program"},
         {"whole", good, ""},
     };
     for (const auto& c : cases) {

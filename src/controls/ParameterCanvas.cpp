@@ -178,8 +178,9 @@ void ParameterCanvas::SetMinMax(Int min, Int max, bool redraw)
         Range = static_cast<float>(Max - Min);
         break;
     case 4: {
-        SliderZone = height() - KnTop - 16;
-        const Int travel = SliderZone - 43;
+        const VSliderRules rules = vSlider();
+        SliderZone = height() - KnTop - rules.belowTrack;
+        const Int travel = SliderZone - rules.untravelled;
         Range = travel > 0 ? static_cast<float>(static_cast<double>(Max - Min) / static_cast<double>(travel)) : 0.0f;
         break;
     }
@@ -203,21 +204,21 @@ ParameterCanvas::Int ParameterCanvas::clampToRange(Int v) const
     return std::clamp(v, Min, Max);
 }
 
-void ParameterCanvas::SetValue(Int v)
+bool ParameterCanvas::SetValue(Int v)
 {
     // A value outside the range (a stored image, a stale host) is shown at the range's end.
     v = clampToRange(v);
     mValue = v;
     if (v == nValue)
-        return;
+        return true;
     nValue = v;
     if (CntType == 1) {
         ValueLabel = v > 0 ? "ON" : "OFF";
-        return;
+        return true;
     }
-    if (CntType == 6)
-        return;
-    reDraw(false);
+    if (CntType != 6)
+        reDraw(false);
+    return true;
 }
 
 void ParameterCanvas::PutValue(Int v)
@@ -254,7 +255,7 @@ ParameterCanvas::Int ParameterCanvas::GetValueH(Int px) const
 
 ParameterCanvas::Int ParameterCanvas::GetValueV(Int py) const
 {
-    const double t = std::trunc(py - 20.5);
+    const double t = std::trunc(static_cast<double>(py) - vSlider().grip);
     return Max - static_cast<Int>(std::floor(t * static_cast<double>(Range)));
 }
 
@@ -262,8 +263,9 @@ ParameterCanvas::Int ParameterCanvas::GetValueK(Int x, Int y) const
 {
     const Int c = width() / 2;
     float a = 0;
+    // The centre names no angle: the shown value stays.
     if (x == c && y == c)
-        return 0;
+        return nValue - Min;
     const float q = (y != c) ? static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) * 57.295828) : 0.0f;
     if (x > c)
         a = y < c ? 180 - q : (y == c ? 270.0f : 360 - q);
@@ -411,7 +413,7 @@ void ParameterCanvas::drag(Int x, Int y)
         return;
     }
     case 4: {
-        if (Cur_Y > height() - 14)
+        if (Cur_Y > height() - vSlider().valueStrip)
             return;
         const Int v = clampToRange(GetValueV(y - KnTop));
         if (v != nValue)
@@ -454,7 +456,7 @@ void ParameterCanvas::release(Int x, Int y)
         reDraw(false);
         return;
     case 4:
-        if (Cur_Y > height() - 14 && y < height() && x > 0 && x < width() && Pop_Cnt)
+        if (Cur_Y > height() - vSlider().valueStrip && y < height() && x > 0 && x < width() && Pop_Cnt)
             Pop_Cnt();
         reDraw(false);
         return;

@@ -67,8 +67,10 @@ public:
     // Sets the range and the kind's scale; a slider too short for its thumb or an empty range
     // gets the scale 0 (every position is the range's start) instead of a division by zero.
     virtual void SetMinMax(Int min, Int max, bool redraw);
-    // Shows a value without an event; a value outside the range is limited to it.
-    virtual void SetValue(Int v);
+    // Shows a value without an event; a value outside the range is limited to it. False when
+    // the control refused the value and stored nothing (a control kind that keeps no value
+    // outside its range).
+    virtual bool SetValue(Int v);
     // A value from outside: within the range it is announced and repainted, else dropped.
     virtual void PutValue(Int v);
     // Steps the value within the range and announces it.
@@ -113,6 +115,18 @@ protected:
     virtual const char* popupCode() const { return "STP"; }
     virtual Int ledWidth() const;
     virtual Int ledHeight() const;
+
+    // The vertical slider's geometry: the rows below its track, the rows of the track the
+    // thumb does not travel, the pointer's distance below the thumb's top edge where the value
+    // is read (GetValueV), and the height of the value strip at the bottom, whose presses open
+    // the value entry instead of dragging.
+    struct VSliderRules {
+        Int belowTrack;
+        Int untravelled;
+        double grip;
+        Int valueStrip;
+    };
+    virtual VSliderRules vSlider() const { return {16, 43, 20.5, 14}; }
 
     void PaintSlidH(QPainter& g);
     void PaintSlidV(QPainter& g);

@@ -62,14 +62,15 @@ void ParameterLAY::layOut()
     }
 }
 
-void ParameterLAY::SetValue(Int v)
+bool ParameterLAY::SetValue(Int v)
 {
     v = clampToRange(v);
     mValue = v;
-    if (v == nValue)
-        return;
-    nValue = v;
-    reDraw(false);
+    if (v != nValue) {
+        nValue = v;
+        reDraw(false);
+    }
+    return true;
 }
 
 void ParameterLAY::PutValue(Int v)
@@ -225,8 +226,6 @@ bool ParameterLAY::press(Int x, Int y)
         if (ShowMenu)
             ShowMenu();
         return false;
-    case 1:
-        return x >= KnLeft && x <= KnLeft + ledWidth() && y >= KnTop && y <= KnTop + ledHeight();
     case 3:
         if (x < KnLeft || x > KnLeft + 50)
             return false;
@@ -250,14 +249,6 @@ void ParameterLAY::release(Int x, Int y)
         } else if (Mouse_UP) {
             Mouse_UP(mValue);
         }
-        return;
-    }
-    if (CntType == 1) {
-        DownB = 0;
-        if (x >= KnLeft && x <= KnLeft + ledWidth() && y >= KnTop && y <= KnTop + ledHeight())
-            Increment(mValue <= 0 ? 1 : -1);
-        else
-            reDraw(false);
         return;
     }
     ParameterCanvas::release(x, y);

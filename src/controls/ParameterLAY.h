@@ -16,7 +16,7 @@ public:
     // A release after a drag on a value box, with the value reached.
     std::function<void(Int value)> Mouse_UP;
 
-    void SetValue(Int v) override;
+    bool SetValue(Int v) override;
     // Within the range: stores the value, announces it and repaints.
     void PutValue(Int v) override;
     void Increment(Int step) override;

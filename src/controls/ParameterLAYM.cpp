@@ -18,13 +18,14 @@ void ParameterLAYM::layOut()
     ParameterLAY::layOut();
 }
 
-void ParameterLAYM::SetValue(Int v)
+bool ParameterLAYM::SetValue(Int v)
 {
     mValue = v;
     if (v < Min || v == nValue)
-        return;
+        return true;
     nValue = v;
     reDraw(false);
+    return true;
 }
 
 void ParameterLAYM::SetGroups()

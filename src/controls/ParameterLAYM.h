@@ -24,7 +24,7 @@ public:
 
     // Shows a value from outside without an event: a value below the range is kept but not
     // drawn, one above it is drawn as it is.
-    void SetValue(Int v) override;
+    bool SetValue(Int v) override;
     // The snapshot of the layers' values and of the control's value the group change counts from.
     void SetGroups();
     // Every layer's snapshot value moved by the control's change since the snapshot, held to

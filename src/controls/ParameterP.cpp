@@ -1,109 +1,76 @@
 #include "controls/ParameterP.h"
 
 #include "controls/PlayPictures.h"
-#include "model/Win_Manage_Module.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 const QImage& track() { return PlayPictures::picture("SliderVBlue"); }
 const QImage& thumb() { return PlayPictures::picture("ThumbBlue"); }
 } // namespace
 
-ParameterP::ParameterP(Int kind, QWidget* parent) : QWidget(parent), CntType(kind)
+ParameterP::ParameterP(Int kind, QWidget* parent) : ParameterCanvas(parent), WheelKind(kind)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
+    CntType = 4; // the canvas's vertical slider
+    Min = 0;
+    Max = 127;
+    mValue = Min;
     resize(track().size());
-    Value = Min;
-    SetMinMax(Min, Max);
+    Open();
 }
 
-void ParameterP::SetMinMax(Int min, Int max)
+ParameterCanvas::VSliderRules ParameterP::vSlider() const
 {
-    Min = min;
-    Max = max;
-    const int travel = std::max(1, height() - thumb().height());
-    Range = float(double(Max - Min) / double(travel));
-    if (CntType == kPitch)
+    // The whole control is the track; the thumb's own height is what it does not travel.
+    return {0, thumb().height(), 10.0, 0};
+}
+
+void ParameterP::layOut()
+{
+    KnTop = 0;
+    KnLeft = 4;
+    SetMinMax(Min, Max, false);
+}
+
+void ParameterP::SetMinMax(Int min, Int max, bool redraw)
+{
+    ParameterCanvas::SetMinMax(min, max, redraw);
+    if (WheelKind == kPitch)
         SetValue(64);
 }
 
-double ParameterP::thumbTop() const { return double(Max - Value) / double(Range); }
-
-void ParameterP::SetValue(Int value)
+void ParameterP::Increment(Int step)
 {
-    Value = value;
-    if (value < 0 || value == mValue)
-        return;
-    mValue = value;
-    update();
+    ParameterCanvas::Increment(step);
+    SetValue(mValue);
 }
 
-void ParameterP::Increment(Int delta)
+bool ParameterP::press(Int x, Int y)
 {
-    const Int v = Value + delta;
-    if (v < Min || v > Max || v == mValue)
-        return;
-    Value = v;
-    if (ValueChanged)
-        ValueChanged();
-    SetValue(Value);
-}
-
-void ParameterP::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, track());
-    p.drawImage(QPointF(4, thumbTop()), thumb());
-}
-
-void ParameterP::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton)
-        return;
-    pressed_ = true;
     setFocus(Qt::MouseFocusReason);
+    return ParameterCanvas::press(x, y);
 }
 
-void ParameterP::mouseMoveEvent(QMouseEvent* e)
+void ParameterP::drag(Int x, Int y)
 {
-    if (!pressed_)
-        return;
-    const double t = std::max(0.0, e->position().y() - 10.0);
-    const Int v = std::clamp<Int>(Max - Int(std::floor(t * double(Range))), Min, Max);
-    if (v == mValue)
-        return;
-    SetValue(v);
-    if (ValueChanged)
-        ValueChanged();
+    ParameterCanvas::drag(x, y);
+    // The wheel shows what the pointer chose; its host only sends it.
+    SetValue(mValue);
 }
 
-void ParameterP::mouseReleaseEvent(QMouseEvent* e)
+void ParameterP::release(Int x, Int y)
 {
-    if (!pressed_ || e->button() != Qt::LeftButton)
-        return;
-    pressed_ = false;
+    ParameterCanvas::release(x, y);
     if (Released)
         Released();
 }
 
-void ParameterP::wheelEvent(QWheelEvent* e)
+void ParameterP::Repaint(QPainter& g)
 {
-    const Int step = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
-    const int dy = e->angleDelta().y();
-    // Qt's positive delta is the wheel turned away from the user (scrolling up).
-    if (dy > 0)
-        Increment(-step);
-    else if (dy < 0)
-        Increment(step);
-    e->accept();
+    g.drawImage(0, 0, track());
+    g.drawImage(QPointF(double(KnLeft), thumbOffsetV()), thumb());
 }
 
 void ParameterP::keyPressEvent(QKeyEvent* e)

@@ -1,43 +1,35 @@
 #pragma once
 // The on-screen piano's vertical wheel (pitch or modulation): a track picture with a thumb,
-// holding 0..127. Dragging, the mouse wheel and the up / down keys change it and raise
-// ValueChanged; SetValue (a value from the instrument) redraws without raising anything.
-#include <QWidget>
+// holding 0..127. It is the shared parameter canvas's vertical slider with the wheel's own
+// geometry (the whole control is the track, the value read 10 rows below the thumb's top, no
+// value strip) and look. Dragging, the mouse wheel and the up / down keys change it, show the
+// new value and raise ValueChanged; SetValue (a value from the instrument) redraws without
+// raising anything. The pitch wheel starts at the centre, 64.
+#include "controls/ParameterCanvas.h"
 
-#include <cstdint>
 #include <functional>
 
-class ParameterP : public QWidget {
+class ParameterP : public ParameterCanvas {
 public:
-    using Int = int64_t;
     static constexpr Int kModulation = 30;
     static constexpr Int kPitch = 31;
 
     ParameterP(Int kind, QWidget* parent = nullptr);
 
-    Int Value = 0;
-    Int Min = 0, Max = 127;
-    Int CntType;
-    std::function<void()> ValueChanged;
+    // kModulation or kPitch.
+    const Int WheelKind;
     // The mouse was released after a press on the wheel (the piano springs the pitch wheel back).
     std::function<void()> Released;
 
-    void SetMinMax(Int min, Int max);
-    void Increment(Int delta);
-    void SetValue(Int value);
-    // The thumb's top edge for the present value.
-    double thumbTop() const;
+    void SetMinMax(Int min, Int max, bool redraw) override;
+    void Increment(Int step) override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void wheelEvent(QWheelEvent*) override;
+    void layOut() override;
+    bool press(Int x, Int y) override;
+    void drag(Int x, Int y) override;
+    void release(Int x, Int y) override;
+    void Repaint(QPainter& g) override;
     void keyPressEvent(QKeyEvent*) override;
-
-private:
-    Int mValue = -99;
-    float Range = 1;
-    bool pressed_ = false;
+    VSliderRules vSlider() const override;
 };

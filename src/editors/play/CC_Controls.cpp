@@ -173,7 +173,7 @@ void CC_Controls::sent(ParameterANY& control, int kind, Int value)
     if (!control.SetValue(value))
         return; // a value outside the control's range is neither stored nor sent
     const Int channel = std::clamp<Int>(control.Channel, 0, 15);
-    const Int cc = table(kind)[std::size_t(control.Index)];
+    const Int cc = table(kind)[std::size_t(control.ControlIndex)];
     const Int w = kind == 2 ? (value != 0 ? 127 : 0) : std::clamp<Int>(value, 0, 127);
     if (cc >= 0 && cc <= 127)
         M::CC_DATA[std::size_t(channel)][std::size_t(cc)] = value;

@@ -159,13 +159,13 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
     slid_->installEventFilter(this);
     connect(slid_, &QSlider::valueChanged, this, [this](int v) { sliderMoved(v); });
 
-    slidMd_->ValueChanged = [this] {
-        grandP_->SetParamerStat("Modulation: " + std::to_string(slidMd_->Value));
-        MIDI_Module::Send_CC(0xB0 + K::MIDI_CH, 1, std::clamp<Int>(slidMd_->Value, 0, 127));
+    slidMd_->ValueChanged = [this](Int v) {
+        grandP_->SetParamerStat("Modulation: " + std::to_string(v));
+        MIDI_Module::Send_CC(0xB0 + K::MIDI_CH, 1, std::clamp<Int>(v, 0, 127));
     };
-    slidWh_->ValueChanged = [this] {
-        grandP_->SetParamerStat("Pitch: " + std::to_string(slidWh_->Value));
-        MIDI_Module::Send_CC(0xE0 + K::MIDI_CH, 0, std::clamp<Int>(slidWh_->Value, 0, 127));
+    slidWh_->ValueChanged = [this](Int v) {
+        grandP_->SetParamerStat("Pitch: " + std::to_string(v));
+        MIDI_Module::Send_CC(0xE0 + K::MIDI_CH, 0, std::clamp<Int>(v, 0, 127));
     };
     slidWh_->Released = [this] {
         slidWh_->SetValue(64);

@@ -162,10 +162,10 @@ TEST_F(PianoTest, TheWheelsSendPitchBendAndModulationAndThePitchWheelSpringsBack
     ev::release(mod, QPoint(5, 5));
     EXPECT_EQ(sim.controllerValues[std::make_pair(0, 1)], 127);
     EXPECT_EQ(keys->status(), "Modulation: 127");
-    EXPECT_EQ(mod->Value, 127);
+    EXPECT_EQ(mod->Value(), 127);
 
     ParameterP* pitch = piano->SlidWh();
-    EXPECT_EQ(pitch->Value, 64);
+    EXPECT_EQ(pitch->Value(), 64);
     ev::press(pitch, QPoint(5, 40));
     ev::release(pitch, QPoint(5, 40));
     EXPECT_EQ(sim.pitchBends[0], 64 * 128);
@@ -175,7 +175,7 @@ TEST_F(PianoTest, TheWheelsSendPitchBendAndModulationAndThePitchWheelSpringsBack
     EXPECT_EQ(keys->status(), "Pitch: 0");
     ev::release(pitch, QPoint(5, 200));
     EXPECT_EQ(sim.pitchBends[0], 64 * 128);
-    EXPECT_EQ(pitch->Value, 64);
+    EXPECT_EQ(pitch->Value(), 64);
 
     // The arrow keys step a wheel; at the end of the range nothing more is sent.
     clearMidi();
@@ -201,8 +201,8 @@ TEST_F(PianoTest, NotesBendsAndModulationFromTheInstrumentShowOnThePianoChannelO
     sim.send(std::string("\xB0\x01\x4D", 3));
     sim.send(std::string("\xE3\x00\x10", 3)); // another channel
     sim.send(std::string("\x93\x32\x40", 3));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return piano->SlidMd()->Value == 77; }, 500));
-    EXPECT_EQ(piano->SlidWh()->Value, 100);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return piano->SlidMd()->Value() == 77; }, 500));
+    EXPECT_EQ(piano->SlidWh()->Value(), 100);
     EXPECT_FALSE(keys->keyDown(14));
     sim.send(std::string("\x80\x30\x00", 3));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !keys->keyDown(12); }, 500));

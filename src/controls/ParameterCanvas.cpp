@@ -305,7 +305,7 @@ void ParameterCanvas::PopCnt(Int x, Int y)
     const Int f = box ? ValueLabWidth + 40 : 0;
     ParameterSeams::PopupRequest r;
     r.code = popupCode();
-    r.index = ControlIndex;
+    r.index = popupIndex();
     r.width = f;
     r.left = x + this->x() + f - ValueLabWidth;
     r.top = y + this->y();

@@ -113,6 +113,8 @@ protected:
     virtual void SetCaption(QPainter& g, const std::string& text);
     virtual void ValueLab(QPainter& g, const std::string& text);
     virtual const char* popupCode() const { return "STP"; }
+    // The index the value-entry pop-up names the control by.
+    virtual Int popupIndex() const { return ControlIndex; }
     virtual Int ledWidth() const;
     virtual Int ledHeight() const;
 

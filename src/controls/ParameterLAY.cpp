@@ -180,14 +180,7 @@ void ParameterLAY::wheel(int deltaDown)
     if (step == 0)
         return;
     if (Domain == 99 || Domain == 0) {
-        const Int lo = Domain == 99 ? 0 : Min;
-        const Int hi = Domain == 99 ? 500 : Max;
-        const Int c = mValue + step;
-        if (c < lo || c > hi)
-            return;
-        Int found = 0;
-        if (searchWithText(c, step, found))
-            PutValue(found);
+        stepToText(Domain == 99 ? 0 : Min, Domain == 99 ? 500 : Max, step);
         return;
     }
     if (ParamType == -1)
@@ -195,18 +188,22 @@ void ParameterLAY::wheel(int deltaDown)
     Increment(step);
 }
 
+void ParameterLAY::stepToText(Int lo, Int hi, Int step)
+{
+    const Int c = mValue + step;
+    if (c < lo || c > hi)
+        return;
+    Int found = 0;
+    if (searchWithText(c, step, found))
+        PutValue(found);
+}
+
 void ParameterLAY::Increase(Int n)
 {
     if (n == 0)
         return;
     if (Domain == 99) {
-        const Int step = n > 0 ? 1 : -1;
-        const Int c = mValue + step;
-        if (c < 0 || c > 500)
-            return;
-        Int found = 0;
-        if (searchWithText(c, step, found))
-            PutValue(found);
+        stepToText(0, 500, n > 0 ? 1 : -1);
         return;
     }
     if (ParamType == -1)
@@ -252,25 +249,6 @@ void ParameterLAY::release(Int x, Int y)
         return;
     }
     ParameterCanvas::release(x, y);
-}
-
-void ParameterLAY::PopCnt(Int x, Int y)
-{
-    if (CntType == 1)
-        return;
-    ParameterSeams::PopupRequest r;
-    r.code = "LMX";
-    r.index = ParamType;
-    r.width = ValueLabWidth + 40;
-    r.left = x + this->x() + 40;
-    r.top = y + this->y();
-    // The pop-up may outlive the control (its window closed meanwhile).
-    r.apply = [self = QPointer<ParameterCanvas>(this)](Int v) {
-        if (self)
-            self->PutValue(v);
-    };
-    describeForPopup(r);
-    ParameterSeams::showValuePopup(r);
 }
 
 void ParameterLAY::SetCaption(QPainter& g, const std::string& text)

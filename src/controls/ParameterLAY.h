@@ -24,7 +24,6 @@ public:
     void Increase(Int n);
     // Lays the control out again after the host changed its look.
     void Init();
-    void PopCnt(Int x, Int y) override;
 
     // Where a step lands for the parameters whose values skip unused bands: moved past the
     // band in the direction of the step. Other parameters keep the value.
@@ -38,6 +37,8 @@ protected:
     void SetCaption(QPainter& g, const std::string& text) override;
     void ValueLab(QPainter& g, const std::string& text) override;
     const char* popupCode() const override { return "LMX"; }
+    // The pop-up names the layer parameter.
+    Int popupIndex() const override { return ParamType; }
     void focusOutEvent(QFocusEvent*) override;
 
     // Where the Align 0 menu box and value box stand: below a caption line, or (a control that
@@ -49,4 +50,7 @@ private:
     // The next value from c in the direction of step that has a text, searching each
     // candidate once; false when there is none.
     bool searchWithText(Int c, Int step, Int& found) const;
+    // Moves from the value by step to the next value within lo..hi that has a text and
+    // announces it; nothing when the first step leaves lo..hi or no value has a text.
+    void stepToText(Int lo, Int hi, Int step);
 };

@@ -6,7 +6,6 @@
 #include "app/mainwin/MultiBankMenu.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "editors/loader/Mtn_Loader.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
 #include "files/ArrangementFiles.h"
@@ -71,8 +70,12 @@ void HandlerPopUpBank(Int bank, Int tag)
     case 500: Mtn_File_Module::LoadTo_Bank_Program_USER(true, "", true); break;
     case 600: Mtn_File_Module::Save_Bank_Program_USER(true, suggestedBankName(bank)); break;
     case 700: InitializeProgramBank(bank); break;
-    // The object loader, which loads programs with the objects they use from a data file.
-    case 900: Mtn_Loader::instance().ShowMe(); break;
+    // The program loader on the current channel's program, with the objects it depends on.
+    case 900: {
+        const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+        TMAIN_Module::open("program-loader", channel, D::CUR_Prg[std::size_t(channel)]);
+        break;
+    }
     default: break;
     }
 }

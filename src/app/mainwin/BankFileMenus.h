@@ -10,8 +10,8 @@
 
 namespace Menu_Module {
 
-// Program bank: File menu (500 load, 600 save, 900 object loader) and MIDI menu (200 receive,
-// 300 send).
+// Program bank: File menu (500 load, 600 save, 900 the program loader on the current channel's
+// program) and MIDI menu (200 receive, 300 send).
 std::vector<MenuItem> programFileItems();
 std::vector<MenuItem> programMidiItems();
 void PopUpPrgFile(Int bank, Int x, Int y);

@@ -367,7 +367,7 @@ void LibControl::menuAt(Button_Class* button, bool edit)
     if (edit && Cur_obj_Bn < 1)
         return;
     if (!menu) {
-        Stat->setText(edit ? "The object edit menu is not available yet." : "The object MIDI menu is not available yet.");
+        Stat->setText(edit ? "The object edit menu is not installed." : "The object MIDI menu is not installed.");
         return;
     }
     menu(TypeObj, Cur_obj_Bn, at.x(), at.y());

@@ -144,6 +144,6 @@ bool QvrCont::PopSelect()
     if (const auto& selector = padControlHooks().programSelector)
         selector(*this, Declaration_Module::CUR_CHANNEL);
     else
-        logLine(describe(*this) + ": the program selector is not there yet");
+        logLine(describe(*this) + ": the program selector is not installed");
     return true;
 }

@@ -384,7 +384,7 @@ void Prg_LIB::buildMenus()
             if (hook)
                 hook();
             else
-                say(std::string(what) + " is not available yet.");
+                say(std::string(what) + " is not installed.");
             return true;
         };
     };

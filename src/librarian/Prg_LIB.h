@@ -37,8 +37,8 @@ public:
     static constexpr Int kCategories = 21;
 
     // What the window asks of the application: selecting and editing a program on a channel,
-    // and the piano and help it opens. Unset, a command
-    // says in the status line that it is not available.
+    // and the piano and help it opens (the application installs them). Unset, a command says in
+    // the status line that it is not installed.
     struct Hooks {
         std::function<void(Int channel, Int id)> selectProgram;
         std::function<void(Int channel)> editProgram;

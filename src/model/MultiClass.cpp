@@ -254,7 +254,7 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
     if (Measure_Zone(block) != static_cast<Int>(block.size()))
         throw FormatException("zone block of " + std::to_string(block.size()) + " bytes measures " +
                               std::to_string(Measure_Zone(block)) + " bytes");
-    // Zones past the first one that cannot be measured are not there yet (a receive in progress).
+    // Zones past the first one that cannot be measured have not arrived (a receive in progress).
     const Int present = measureZones(false) ? n : std::min(Zones_Measured, n);
     if (zone > present)
         throw FormatException("zone " + std::to_string(zone + 1) + " cannot be stored before zone " +

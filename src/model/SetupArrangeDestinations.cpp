@@ -277,7 +277,7 @@ void SetupArrangeClass::DestObj(const MtnClass& store, std::string_view kind, In
     if (hooks().chooseDestination)
         answer = hooks().chooseDestination(*this, kind, currentId, text);
     else
-        qWarning("arrangement: the destination dialog is not available yet");
+        qWarning("arrangement: the destination dialog is not installed");
     ApplyDestination(store, kind, zone, layer, answer);
 }
 

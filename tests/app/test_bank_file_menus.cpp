@@ -5,6 +5,8 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankFileMenus.h"
 #include "app/mainwin/MainFunctions.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetProgCont.h"
 #include "editors/loader/SetupLoader.h"
 #include "model/Declaration_Module.h"
@@ -177,4 +179,21 @@ TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherId)
     ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4301, 0));
     testsupport::pumpFor(50);
     EXPECT_EQ(sim.transferObjects.count({138, 4301}), 0u);
+}
+
+TEST_F(BankFileMenus, TheProgramBanksLoaderItemShowsTheProgramLoaderOnTheCurrentProgram)
+{
+    D::MtnOBJ->Program[4100].CopyFrom(programImage("Loaded Strings"));
+    D::CUR_CHANNEL = 2;
+    D::CUR_Prg[2] = 4100;
+    choose(900);
+    ASSERT_TRUE(TMAIN_Module::open("file-program", 10, 10));
+    ProgramLoader* loader = ProgramLoader::existing();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isVisible());
+    EXPECT_EQ(loader->ArrPrgC->mCHAN, 2);
+    EXPECT_EQ(loader->ArrPrgC->mPrgID, 4100);
+    loader->close();
+    testsupport::pumpFor(100);
+    D::CUR_CHANNEL = 0;
 }

@@ -8,6 +8,7 @@
 #include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/MultiBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonChanClass.h"
@@ -162,6 +163,14 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
             showMulti(id);
     };
     SpGrid->Double_Click = [] { T::open("edit-multi"); };
+    // A contextual click in the number or name column: the multi's own menu (the list has made it
+    // current).
+    SpGrid->Pop = [this](Int id, Int column, Int x, Int y) {
+        if (column > 1)
+            return;
+        const QPoint g = SpGrid->mapToGlobal(QPoint(int(x), int(y)));
+        Menu_Module::PopUpSetupInBank(id, g.x(), g.y());
+    };
     SpGrid->setFocusPolicy(Qt::StrongFocus);
 
     FrameView_prg = new ButtonFrame("VIEW", this);

@@ -3,9 +3,9 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/MultiBankMenu.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "editors/loader/Mtn_Loader.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
 #include "files/ArrangementFiles.h"
@@ -70,8 +70,12 @@ void HandlerPopUpBank(Int bank, Int tag)
     case 500: Mtn_File_Module::LoadTo_Bank_Program_USER(true, "", true); break;
     case 600: Mtn_File_Module::Save_Bank_Program_USER(true, suggestedBankName(bank)); break;
     case 700: InitializeProgramBank(bank); break;
-    // The object loader, which loads programs with the objects they use from a data file.
-    case 900: Mtn_Loader::instance().ShowMe(); break;
+    // The program loader on the current channel's program, with the objects it depends on.
+    case 900: {
+        const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+        TMAIN_Module::open("program-loader", channel, D::CUR_Prg[std::size_t(channel)]);
+        break;
+    }
     default: break;
     }
 }
@@ -99,10 +103,9 @@ void PopUpSetupFile(Int x, Int y)
 {
     const Int current = D::CUR_SetNo;
     const Int tag = chooseFrom(multiFileItems(), x, y, false);
-    if (tag == 3)
-        SaveMultiArrangement(current);
-    else if (tag == 4)
-        LoadMultiArrangement(current);
+    // The arrangement items go through the multi loader, as the multi's own menu does.
+    if (tag == 3 || tag == 4)
+        HandlerPopUpSetupInBank(tag, current);
     else if (tag == 5 || tag == 6)
         HandlerPopUpSetupBank(tag);
 }
@@ -170,39 +173,6 @@ void LoadProgramArrangement(Int id, Int channel)
         return;
     arrangement->SetNo = id;
     arrangement->SendProgramArr(false);
-}
-
-void SaveMultiArrangement(Int id)
-{
-    if (!D::MtnOBJ || id < 1 || id > kLastId)
-        return;
-    auto arrangement = SetupArrangeClass::ForMulti(D::MtnOBJ(), id, ArrangementFiles::factoryStore());
-    if (!arrangement) {
-        platform::messageBox("Multi " + std::to_string(id) + " holds no data to save.");
-        return;
-    }
-    ArrangementFiles::SaveMultiAs(*arrangement, id, trimmedName(D::MtnOBJ->Multi[id].Name()));
-}
-
-void LoadMultiArrangement(Int id)
-{
-    if (!D::MtnOBJ || id < 1 || id > kLastId)
-        return;
-    const auto path = openFile(ArrangementFiles::kMultiArrangement, "Load/Write Multi Arrangement from File");
-    if (!path)
-        return;
-    std::string why;
-    auto arrangement = ArrangementFiles::MultiFromFile(*path, &why);
-    if (!arrangement) {
-        platform::messageBox("The multi arrangement cannot be read: " + why);
-        return;
-    }
-    if (D::MtnOBJ->Multi[id].OK() &&
-        platform::askBox("Write it over multi " + std::to_string(id) + "  " + trimmedName(D::MtnOBJ->Multi[id].Name()) + "?",
-                         {"Cancel", "Write"}, 0) != 1)
-        return;
-    arrangement->SetNo = id;
-    arrangement->SendSetupArr(false);
 }
 
 void installBankMenus()

@@ -10,8 +10,8 @@
 
 namespace Menu_Module {
 
-// Program bank: File menu (500 load, 600 save, 900 object loader) and MIDI menu (200 receive,
-// 300 send).
+// Program bank: File menu (500 load, 600 save, 900 the program loader on the current channel's
+// program) and MIDI menu (200 receive, 300 send).
 std::vector<MenuItem> programFileItems();
 std::vector<MenuItem> programMidiItems();
 void PopUpPrgFile(Int bank, Int x, Int y);
@@ -24,8 +24,8 @@ void InitializeProgramBank(Int bank);
 // The file name suggested for saving the user bank of the current program's bank.
 std::string suggestedBankName(Int bank);
 
-// Multi bank: File menu (5 load, 6 save, 4 load arrangement, 3 save arrangement) and MIDI menu
-// (2 receive, 3 send).
+// Multi bank: File menu (5 load, 6 save, 4 load arrangement, 3 save arrangement, both on the
+// current multi through the multi loader) and MIDI menu (2 receive, 3 send).
 std::vector<MenuItem> multiFileItems();
 std::vector<MenuItem> multiMidiItems();
 void PopUpSetupFile(Int x, Int y);
@@ -37,11 +37,10 @@ void HandlerPopUpSetupBank(Int tag);
 void InitializeSetupBank();
 
 // One program as an arrangement file: saved with its chains and algorithms, or read and written
-// (after a question) under the ID with them. A cancelled dialog ends the command.
+// (after a question) under the ID with them. A cancelled dialog ends the command. (A multi's
+// arrangement files go through the multi loader: HandlerPopUpSetupInBank 3 and 4.)
 void SaveProgramArrangement(Int id, Int channel);
 void LoadProgramArrangement(Int id, Int channel);
-void SaveMultiArrangement(Int id);
-void LoadMultiArrangement(Int id);
 
 // Installs the openers "file-program", "midi-program", "file-multi", "midi-multi",
 // "program-file-save" and "program-file-load".

@@ -323,7 +323,7 @@ void FX_ShowMenu(QvrVirPRGCont& control, Int, Int, Int index, Int dx, Int dy)
         return; // box parameters have no value menu
     }
     if (!pop) {
-        controls::logLine("the layer value menus are not there yet");
+        controls::logLine("the layer value menus are not installed");
         return;
     }
     ProgramPageHooks::ScreenPoint at = ProgramPageHooks::cursor();

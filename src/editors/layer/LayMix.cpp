@@ -557,7 +557,7 @@ void LayMix::ButC_Click(Int index)
     case 3: {
         auto& fav = GEN_StrLayer_Module::favourites();
         if (!fav.pop) {
-            controls::logLine("layer mixer: the favourite column sets are not there yet");
+            controls::logLine("layer mixer: the favourite column sets are not installed");
             return;
         }
         if (!ReadWriteLayF_ON) {

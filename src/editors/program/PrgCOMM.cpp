@@ -223,7 +223,7 @@ PrgCOMM::PrgCOMM()
         if (auto& f = editLayer())
             f(channel, layer);
         else
-            controls::logLine("program-common window: the layer editor is not there yet");
+            controls::logLine("program-common window: the layer editor is not installed");
     };
     a.popLayerMenu = [](Int layer, Int x, Int y) { Layer_Menu_Module::PopOneLayer(layer, x, y); };
     // The tile's mute and solo marks mute and solo the layer on the instrument.

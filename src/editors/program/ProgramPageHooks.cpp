@@ -16,7 +16,7 @@ void clear() { hooks() = Hooks(); }
 
 void logMissing(const char* what)
 {
-    controls::logLine(std::string("program pages: ") + what + " is not there yet; nothing done");
+    controls::logLine(std::string("program pages: ") + what + " is not installed; nothing done");
 }
 
 ScreenPoint cursor()

@@ -100,7 +100,7 @@ Hooks& hooks();
 // Removes every installed function (tests; a restart).
 void clear();
 
-// Calls an installed hook, or logs that `what` is not there yet and returns R{}.
+// Calls an installed hook, or logs that `what` is not installed and returns R{}.
 void logMissing(const char* what);
 template <typename R = void, typename F, typename... A>
 R call(const F& hook, const char* what, A&&... args)

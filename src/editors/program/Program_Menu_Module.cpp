@@ -48,7 +48,7 @@ void other(const std::string& command, Int channel)
     if (f)
         f(command, channel);
     else
-        controls::logLine("program menu: \"" + command + "\" belongs to an editor that is not there yet");
+        controls::logLine("program menu: \"" + command + "\" belongs to an editor that is not installed");
 }
 
 // The program clipboard's first entry read into a scratch program; nullptr (with the reason) when

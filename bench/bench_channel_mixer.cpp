@@ -57,7 +57,7 @@ MixerP& mixer()
         for (auto& b : Program_Banks_Module::MtnEDIT)
             if (!b)
                 b.create();
-        Global_Module::offline = true; // no receive chain: the strips show the edit buffers
+        Global_Module::offline = false; // not connected: no receive chain, the strips show the edit buffers
         MixerP::open();
         for (int ch = 0; ch < 16; ++ch)
             MixerP::instance().Mix().UpChannel(ch);

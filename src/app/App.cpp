@@ -20,6 +20,7 @@
 #include "app/LoaderWiring.h"
 #include "app/ProgramCommonWiring.h"
 #include "editors/organ/ZuvWin.h"
+#include "midi/Key_Piano_Module.h"
 #include "midi/Speech_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
@@ -356,6 +357,9 @@ void App::Close_Editor()
             Event_UnhandledException(e);
         }
     };
+    // Notes played from the screen or the computer keyboard and still held end while the ports
+    // are open, so the instrument is not left sounding them.
+    guarded("EndNotes", [] { Key_Piano_Module::endAllNotes(); });
     guarded("KillMIDI", [] {
         if (MacModule::MACX)
             MIDI_OSX_Module::KillMIDI_OSX();

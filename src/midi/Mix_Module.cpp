@@ -58,7 +58,8 @@ void ask(Int channel)
 void Start_Request_Mixer()
 {
     state = {};
-    if (Global_Module::offline) {
+    // The connection flag is true once the instrument has answered (in spite of its name).
+    if (!Global_Module::offline) {
         finish("Off line: the channels cannot be received.");
         return;
     }

@@ -147,13 +147,16 @@ bool MultiClass::Calculate_Offsets() { return measureZones(true); }
 
 bool MultiClass::measureZones(bool alert)
 {
+    bool whole = true;
+    Zones_Measured = 0;
     try {
         Version_Multi();
         Int pos = Offset_Zone_One();
-        if (DATA.size() < 100)
+        if (DATA.size() < 100) {
+            forgetZonesFrom(0);
             return true;
+        }
         Int n = read_ZONE_COUNT();
-        Zones_Measured = 0;
         for (Int z = 0; z < n; ++z) {
             std::size_t i = zi(z);
             ZonePositions p = walkZone(DATA, pos);
@@ -175,13 +178,34 @@ bool MultiClass::measureZones(bool alert)
             Zone_Length[i] = pos - Zone_Offset[i];
             Zones_Measured = z + 1;
         }
-        return true;
     } catch (const std::exception&) {
         if (alert)
             beep();
-        return false;
+        whole = false;
     }
+    // The entries of zones this image does not hold (yet) are cleared: positions left from an
+    // earlier, longer image would address bytes past this one, or another zone's, and a
+    // position of 0 the image's name. A cleared position lies past every image, so a read or
+    // write of such a zone is refused and changes nothing.
+    forgetZonesFrom(Zones_Measured);
+    return whole;
 }
+
+void MultiClass::forgetZonesFrom(Int first)
+{
+    const std::size_t from = std::size_t(std::clamp<Int>(first, 0, kZoneTableSize));
+    for (ZoneTable* t : {&Zone_Offset, &Zone_Offset_ProgramGroup, &Zone_Offset_Switches, &Zone_Offset_Arp,
+                         &Zone_Offset_Controls, &Zone_Riff_Offset, &Zone_EntryExit_Offset, &O_Zone_Base,
+                         &O_Zone_Controls, &O_Zone_Switches, &O_Zone_DrumPads, &O_Zone_ARP, &O_Zone_RIFF,
+                         &O_Zone_Program, &O_Zone_EntryExit, &O_Zone_FX, &Zone_Offset_Pads})
+        for (std::size_t i = from; i < t->size(); ++i)
+            (*t)[i] = kNoZone;
+    for (ZoneTable* t : {&Zone_Length, &Zone_Switch_num, &Zone_Control_num})
+        for (std::size_t i = from; i < t->size(); ++i)
+            (*t)[i] = 0;
+}
+
+bool MultiClass::zoneHeld(Int zone) const { return zone >= 0 && zone < Zones_Measured; }
 
 MultiClass::Int MultiClass::Measure_Zone(const ByteBuffer& block) { return walkZone(block, 0).end; }
 

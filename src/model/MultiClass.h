@@ -26,6 +26,9 @@ class MultiClass {
 public:
     using Int = int64_t;
     static constexpr int kZoneTableSize = 17;
+    // The position table entry of a zone the image does not hold: past every image, so any
+    // access through it is refused.
+    static constexpr int64_t kNoZone = int64_t(1) << 40;
     static constexpr int kMaxZones = 16;
     // Switch-type controllers per zone (switches, pedals, trigger keys, pads: indexes 0-45).
     static constexpr int kSwitchControllers = 46;
@@ -83,8 +86,11 @@ public:
     // Recomputes the position tables of zones 0 to count - 1. A failure (a read beyond the image,
     // a zone count beyond the tables) stops it and sounds the alert; the result then is false.
     bool Calculate_Offsets();
-    // Zones whose table entries the last computation filled (all of them when it succeeded).
+    // Zones whose table entries the last computation filled (all of them when it succeeded);
+    // the positions of the zones after them are kNoZone, their counts and lengths 0.
     Int Zones_Measured = 0;
+    // True when the image holds the zone whole, so its table entries address it.
+    bool zoneHeld(Int zone) const;
     // The record and extent steps of the position computation.
     Int Calc_Zone_Controls_Item(Int pos) const;
     Int Calc_Zone_Switches_Item(Int pos) const;
@@ -556,6 +562,7 @@ public:
     static std::vector<Int> Array_controller_Slider_Lumo();
 
 private:
+    void forgetZonesFrom(Int first);
     // Where the blocks of one zone lie, as the walk over its bytes finds them.
     struct ZonePositions {
         Int base = 0, controls = 0, controlCount = 0, switches = 0, switchCount = 0, pads = 0, fx = 0, arp = 0,

@@ -19,6 +19,11 @@ void MultiClass::Display_Zone(Int zone)
 {
     if (zone != Declaration_Module::CUR_CHANNEL || !views())
         return;
+    // A zone the image does not hold yet (the base announced it, its own dump has not come) has
+    // nothing to show; its arrival shows it.
+    measureZones(false);
+    if (!zoneHeld(zone))
+        return;
     if (Declaration_Module::ArpEdit_ON) {
         views()->arpArrangeMulti(zone);
         return;
@@ -40,6 +45,8 @@ void MultiClass::Display_FX()
 std::array<MultiClass::Int, 5> MultiClass::ZoneSumValues(Int zone)
 {
     Calculate_Offsets();
+    if (!zoneHeld(zone))
+        return {};
     std::size_t z = zi(zone);
     return {get_Int(Zone_Offset_ProgramGroup[z]), get_Int(Zone_Offset_ProgramGroup[z] + 1),
             get_Int(Zone_Offset[z] + 18), get_Int(Zone_Offset[z] + 19), get_Int(Zone_Offset[z] + 3)};

@@ -72,7 +72,7 @@ const std::vector<std::string> kOpeningSteps = {
     "PRMC", "NL", "HideFileExit", "Chord", "HelpVersion", "InitializeMtnClass", "AlgCnt", "configLayerMap",
     "StartMeUp", "HideUndoRedo", "ControlTables", "SpeechCheck", "Initialize_MIDI_OSX",
 };
-const std::vector<std::string> kClosingSteps = {"KillMIDI", "ReadWriteIni", "PreSave_App", "SaveLibrary"};
+const std::vector<std::string> kClosingSteps = {"EndNotes", "KillMIDI", "ReadWriteIni", "PreSave_App", "SaveLibrary"};
 
 class Startup : public ::testing::Test {
 protected:

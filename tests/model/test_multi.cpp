@@ -14,7 +14,38 @@ TEST(MultiImage, NewObjectIsEmpty)
     EXPECT_EQ(m.DATA.size(), 50000u);
     EXPECT_EQ(m.read_ZONE_COUNT(), 0);
     EXPECT_TRUE(m.Calculate_Offsets());
-    EXPECT_EQ(m.Zone_Offset[0], 0);
+    EXPECT_FALSE(m.zoneHeld(0));
+    EXPECT_EQ(m.Zone_Offset[0], MultiClass::kNoZone);
+}
+
+// An image holding fewer zones than its count (the base of a longer multi arrived, the zones
+// not yet) keeps no position of the image measured before it: the zones it does not hold are
+// not held, reading one is refused, writing one changes no byte.
+TEST(MultiImage, ZonesAnImageDoesNotHoldKeepNoPositionOfAnEarlierImage)
+{
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 3; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(4, true), std::vector<bool>(4, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(zones);
+    ASSERT_TRUE(m.Calculate_Offsets());
+    ASSERT_TRUE(m.zoneHeld(2));
+    const Int third = m.Zone_Offset[2];
+
+    // One zone's bytes, a count of three.
+    ByteBuffer shorter = m.DATA.mid(0, std::size_t(m.Zone_Offset[1]));
+    m.DATA = shorter;
+    EXPECT_FALSE(m.Calculate_Offsets());
+    EXPECT_EQ(m.Zones_Measured, 1);
+    EXPECT_TRUE(m.zoneHeld(0));
+    EXPECT_FALSE(m.zoneHeld(1));
+    EXPECT_FALSE(m.zoneHeld(2));
+    EXPECT_NE(m.Zone_Offset[2], third);
+    EXPECT_EQ(m.Zone_Control_num[2], 0);
+    EXPECT_THROW(m.read_ZONE_Common_Program(2), platform::OutOfBoundsException);
+    EXPECT_THROW(m.write_ZONE_Common_Key_Zone_Low(1, 40), platform::OutOfBoundsException);
+    EXPECT_EQ(m.DATA.toString(), shorter.toString());
+    EXPECT_EQ(m.ZoneSumValues(2), (std::array<Int, 5>{}));
 }
 
 TEST(MultiImage, ZeroZonesMeasure261Bytes)

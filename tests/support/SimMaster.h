@@ -29,4 +29,8 @@ std::unique_ptr<SimHandler> makeMasterSectionHandler();
 // Applies a global setting, tempo or mode message; false for any other.
 bool applyMasterParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 
+// Writes a global setting message into the byte of the section that holds it, for the settings
+// SimMasterSections.cpp places; false for any other.
+bool applyMasterSectionField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+
 } // namespace testsupport

@@ -52,7 +52,9 @@ public:
         applyFXBoxParameter(sim, p);
         applyAuxFXParameter(sim, p);
         applyMasterParameter(sim, p);
+        applyMasterSectionField(sim, p);
         applyEditMultiParameter(sim, p);
+        applyEditMultiZoneField(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);
         return true;

@@ -3,8 +3,9 @@
 // - the change-program command (0x20, channel, ID): the channel plays the stored program, which
 //   becomes its edit program when the instrument holds it;
 // - the change-multi command (0x11, ID): the multi becomes current;
-// - a multi save-as (type 11, mode 17): the edit multi is stored under the ID with the name it
-//   carries, where the object transfer finds it, and acknowledged.
+// - a multi save-as (type 11, mode 17): the edit multi (`objects[{11, 0}]`, else `editMulti`) is
+//   stored under the ID with the name it carries, where the object transfer finds it, and
+//   acknowledged.
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -41,10 +42,14 @@ public:
         const int type = b(m, 5), id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), part = b(m, 9), sub = b(m, 10);
         const int mode = b(m, 11);
         if (type == kSetupDump && mode == 17 && m.size() == 13 + 18 && id >= 1 && id <= 8191) {
-            if (sim.editMulti.size() < kNameSize)
+            // The edit multi as the zone dumps and parameter messages left it, where the
+            // instrument keeps one there; else the one a test put.
+            const auto live = sim.objects.find({kSetupDump, 0});
+            const platform::ByteBuffer& edit = live != sim.objects.end() ? live->second : sim.editMulti;
+            if (edit.size() < kNameSize)
                 return false; // nothing in the edit multi: not answered
             const std::string name = m.substr(12, 18);
-            platform::ByteBuffer image = sim.editMulti;
+            platform::ByteBuffer image = edit;
             std::string stored = name;
             stored.resize(kNameSize, '\0');
             for (std::size_t i = 0; i < kNameSize; ++i)

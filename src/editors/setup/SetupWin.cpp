@@ -578,7 +578,8 @@ void SetupWin::Display_Multi_Base(const std::string& text)
 
 void SetupWin::Display_Zone(Int zone)
 {
-    if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1)
+    if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1 ||
+        !Program_Banks_Module::MtnSET->zoneHeld(zone))
         return;
     if (SetupRibbonOn && zone == 0)
         SetupRibbon->UpdateRBN_FROMzone();

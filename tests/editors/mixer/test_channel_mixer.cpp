@@ -75,7 +75,7 @@ protected:
     }
     void connectInput()
     {
-        Global_Module::offline = false;
+        Global_Module::offline = true; // the connection flag: the instrument answered
         Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
         Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
         Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
@@ -367,7 +367,7 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
     EXPECT_FALSE(Mix_Module::receiving());
     EXPECT_NE(mix().statusText().find("did not answer for channel 1"), std::string::npos);
     // Off line it says so at once and asks nothing.
-    Global_Module::offline = true;
+    Global_Module::offline = false;
     sim.transport().clearSent();
     Mix_Module::Start_Request_Mixer();
     EXPECT_TRUE(sim.transport().sent().empty());

@@ -19,6 +19,7 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -29,6 +30,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
@@ -452,4 +454,36 @@ TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::nullopt);
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(250, 0, 99, 0, 0), std::nullopt) << "no value has a text";
     PopupMenu::setChooser({});
+}
+
+// The edit multi loaded from the list holds fewer zones than the instrument's base announces:
+// the zone buttons offer five, the image holds four. Zone 5's button shows nothing of a zone that
+// is not there (no position of an earlier, longer image is read), asks for it, and shows it when
+// it arrives.
+TEST_F(MultiWindow, AZoneTheImageDoesNotHoldYetIsAskedForAndShownWhenItArrives)
+{
+    {
+        // Zone 5 on the instrument plays keys 40 to 70.
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        ASSERT_TRUE(m.Calculate_Offsets());
+        m.write_ZONE_Common_Key_Zone_Low(4, 40);
+        m.write_ZONE_Common_Key_Zone_High(4, 70);
+        sim().objects[{11, 0}] = m.DATA;
+    }
+    SetupWin& w = openFromMultiList();
+    ASSERT_EQ(multi().read_ZONE_COUNT(), 5);
+    ASSERT_FALSE(multi().zoneHeld(4));
+    EXPECT_TRUE(w.ButZ(4)->isVisible());
+    const int failures = platform::droppedFailureCount();
+    const int asked = requests(2, 4);
+    clickButton(*w.ButZ(4));
+    EXPECT_EQ(D::CUR_CHANNEL, 4);
+    EXPECT_EQ(platform::droppedFailureCount(), failures) << "the zone button raised";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 4) > asked; }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().zoneHeld(4); }, 1000));
+    EXPECT_EQ(multi().read_ZONE_Common_Channel(4), 5);
+    EXPECT_EQ(w.ZonePanel->ZoneKey->mValueL, 40) << "the strip shows zone 5";
+    EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, 70);
+    EXPECT_EQ(platform::droppedFailureCount(), failures);
 }

@@ -1,0 +1,66 @@
+// The edit multi's zone settings as the instrument keeps them in its own copy of the edit multi
+// (`objects[{11, 0}]`), so a multi saved afterwards, or a zone asked for again, holds them. Zone
+// parameter messages are class 5 on the first channel, the zone in controller 111:
+//   (zone, 0, 0) the zone common block: index 15 / 16 the key range's low / high note (zone
+//   bytes 18 / 19);
+//   (zone, 1, 0) the zone's velocity: index 2 / 3 the velocity range's low / high end (zone bytes
+//   31 / 32);
+//   (zone, 2, controller) a continuous controller's record: index 1 its scale (record bytes 13
+//   and 14, high byte first), index 2 its offset (15 and 16); an "Off" record keeps only its
+//   first bytes and takes neither.
+#include "support/SimulatedInstrument.h"
+
+#include "model/MultiClass.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kMultiClass = 5;
+
+struct ZoneByte {
+    int segment, index, byte;
+};
+constexpr ZoneByte kZoneBytes[] = {{0, 15, 18}, {0, 16, 19}, {1, 2, 31}, {1, 3, 32}};
+
+struct RecordField {
+    int index, byte;
+};
+constexpr RecordField kControllerFields[] = {{1, 13}, {2, 15}};
+
+} // namespace
+
+bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    if (p.msgClass != kMultiClass || p.channel != 0 || p.address1 < 0 || p.address1 > 15)
+        return false;
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end())
+        return false;
+    MultiClass m;
+    m.DATA = it->second;
+    if (!m.Calculate_Offsets() || p.address1 >= m.read_ZONE_COUNT())
+        return false;
+    const auto zoneStart = std::size_t(m.Zone_Offset[std::size_t(p.address1)]);
+    if (p.address3 == 0)
+        for (const ZoneByte& f : kZoneBytes)
+            if (f.segment == p.address2 && f.index == p.parameter) {
+                it->second.setByte(zoneStart + std::size_t(f.byte), p.value & 0xFF);
+                return true;
+            }
+    if (p.address2 == 2 && p.address3 >= 0 && p.address3 < m.Zone_Control_num[std::size_t(p.address1)]) {
+        const MultiClass::Int record = m.offset_ZONE_Control(p.address1, p.address3);
+        const MultiClass::Int next = m.Calc_Zone_Controls_Item(record);
+        for (const RecordField& f : kControllerFields)
+            if (f.index == p.parameter) {
+                const auto at = std::size_t(record + 1 + f.byte);
+                if (record == 0 || MultiClass::Int(at + 1) > next)
+                    return false; // an off record holds no such field
+                it->second.setUInt16(at, unsigned(p.value) & 0xFFFF);
+                return true;
+            }
+    }
+    return false;
+}
+
+} // namespace testsupport

@@ -8,6 +8,11 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/PVP_Class.h"
 #include "platform/ByteBuffer.h"
+#include "tables/FXALGModule.h"
+
+#include <map>
+#include <memory>
+#include <utility>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -34,9 +39,19 @@ std::string padded(const char* text, std::size_t size)
 } // namespace
 
 static screenshots::Sheet sheet("debug-capture", [](const screenshots::Output& out) {
+    // The running catalogue as the bundle gives it, for the description of algorithm 1.
+    std::map<std::string, std::string> files;
+    for (const auto& [name, text] : FactoryCatalogue::files())
+        files[name] = text;
+    auto catalogue = std::make_unique<FX_Alg_Class>();
+    catalogue->Constructor({files[FXALGModule::kCategoriesFile], files[FXALGModule::kParamNumFile],
+                            files[FXALGModule::kNamesFile], files[FXALGModule::kParOffsetFile],
+                            files[FXALGModule::kPresetNamesFile], files[FXALGModule::kParametersFile]});
+    std::unique_ptr<FX_Alg_Class> running = std::exchange(FXALGModule::FX_Alg_Obj, std::move(catalogue));
+
     GetFXAlg& w = GetFXAlg::instance();
     const auto& algorithms = FactoryCatalogue::algorithms();
-    for (std::size_t i = 0; i < 9; ++i) {
+    for (std::size_t i = 0; i < 14; ++i) {
         const auto& a = algorithms[i];
         std::string info = padded(a.name, 20);
         info += platform::bytesToString({0, int(FactoryCatalogue::parametersOf(a.number).size()), 0, 0});
@@ -53,6 +68,7 @@ static screenshots::Sheet sheet("debug-capture", [](const screenshots::Output& o
     w.BevelButton11->click();
     out.saveWidget("debug-fx-capture.png", w);
     destroy<GetFXAlg>();
+    FXALGModule::FX_Alg_Obj = std::move(running);
 
     DebNewVP& vp = DebNewVP::instance();
     PVP_Class view;

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kButtonColumn = 109; // from the window's right edge to the buttons' left
-constexpr int kColumnWidths[DebNewVP::kColumns] = {60, 60, 100, 60, 60, 60};
+constexpr int kColumnWidths[DebNewVP::kColumns] = {50, 70, 200, 60, 140, 70};
+constexpr const char* kHeadings[DebNewVP::kColumns] = {"#", "Control", "Description", "Value", "Subsystem", "MIDI CC"};
 
 std::string trimmedLower(const std::string& text)
 {
@@ -67,7 +68,6 @@ DebNewVP::DebNewVP()
     LIST = new QTableWidget(this);
     LIST->setGeometry(0, 0, 638, 347);
     LIST->setColumnCount(1);
-    LIST->horizontalHeader()->hide();
     LIST->verticalHeader()->hide();
     LIST->setSelectionBehavior(QAbstractItemView::SelectRows);
     LIST->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -150,9 +150,10 @@ void DebNewVP::showRows(const PVP_Class& view)
     LIST->clearContents();
     LIST->setRowCount(0);
     LIST->setColumnCount(kColumns);
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kColumns; ++c) {
+        LIST->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
         LIST->setColumnWidth(c, kColumnWidths[c]);
-    LIST->setColumnWidth(2, 200); // the description needs more than the others
+    }
     LIST->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < kColumns; ++c) {

@@ -75,14 +75,14 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
     EditField1->setGeometry(486, 48, 200, 428);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BevelButton1 = button(this, "Get Alg Info", 11, 312, 100);
-    BevelButton2 = button(this, "Get Alg Param", 123, 312, 100);
-    BevelButton3 = button(this, "Get Preset Name", 235, 312, 100);
+    BevelButton1 = button(this, "Get Alg Info", 11, 312, 112);
+    BevelButton2 = button(this, "Get Alg Param", 127, 312, 112);
+    BevelButton3 = button(this, "Get Preset Name", 243, 312, 112);
     BevelButton3->setEnabled(false);
     BevelButton11 = button(this, "Untitled", 414, 312, 60);
-    BevelButton10 = button(this, "Save Alg Info", 11, 339, 100);
-    BevelButton5 = button(this, "Save Alg Par", 123, 339, 100);
-    BevelButton9 = button(this, "Save Alg Presets", 235, 339, 100);
+    BevelButton10 = button(this, "Save Alg Info", 11, 339, 112);
+    BevelButton5 = button(this, "Save Alg Par", 127, 339, 112);
+    BevelButton9 = button(this, "Save Alg Presets", 243, 339, 112);
     BevelButton9->setEnabled(false);
     BevelButton4 = button(this, "Save Alg ParNum", 698, 48, 134);
     BevelButton6 = button(this, "Save Alg Categ", 698, 76, 134);
@@ -93,10 +93,10 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
     statA = new QLineEdit(this);
     statA->setGeometry(11, 381, 237, 22);
     statA->setReadOnly(true);
-    StatB = new QLabel(this);
+    StatB = new QPlainTextEdit(this);
     StatB->setGeometry(11, 409, 237, 108);
-    StatB->setWordWrap(true);
-    StatB->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StatB->setReadOnly(true);
+    StatB->setWordWrapMode(QTextOption::WrapAnywhere);
     statC = new QPlainTextEdit(this);
     statC->setGeometry(260, 381, 214, 136);
     statC->setReadOnly(true);
@@ -160,7 +160,7 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
     if (!o.statA.empty())
         statA->setText(latin1(o.statA));
     if (o.statB)
-        StatB->setText(QString::fromStdString(*o.statB));
+        StatB->setPlainText(QString::fromStdString(*o.statB));
     if (!o.statCLine.empty())
         statC->appendPlainText(latin1(o.statCLine));
     if (o.list1Row >= 0)

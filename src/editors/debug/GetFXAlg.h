@@ -56,7 +56,7 @@ public:
     QPushButton* BevelButton8;  // Save Alg Offset
     QPushButton* Command2;      // SaveFXAlgNAme
     QLineEdit* statA;
-    QLabel* StatB;
+    QPlainTextEdit* StatB;      // the last parameter record's value bytes
     QPlainTextEdit* statC;
     QLabel* SaveStat;           // what the last save wrote and read back
 

@@ -172,7 +172,7 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     EXPECT_EQ(asked[p36 - 1], (std::array<int, 3>{36, 1, int(p36) - 1}));
     EXPECT_EQ(asked[p36], (std::array<int, 3>{37, 1, 0}));
     EXPECT_EQ(asked.back(), (std::array<int, 3>{1500, 1, 0}));
-    EXPECT_EQ(w.StatB->text().count(','), 20);
+    EXPECT_EQ(w.StatB->toPlainText().count(','), 20);
 
     click(w.BevelButton5);
     const std::string params = saved(FXALGModule::kParametersFile);

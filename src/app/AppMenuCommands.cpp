@@ -50,14 +50,6 @@ std::string lower(std::string s)
     return s;
 }
 
-// A command whose window or dialog belongs to a part of the editor that is not in this build:
-// it is dealt with (true) and says so in the log.
-bool notAvailable(const char* what)
-{
-    qInfo("%s is not available in this version", what);
-    return true;
-}
-
 // The bulk receive dialog for a kind; modal, so this returns when it closes.
 bool receive(int64_t kind)
 {
@@ -267,6 +259,7 @@ void App::_ApplicationAddMenuHandlers()
         {"HelpUsersGuide", [] { return HelpWindow::showDocumentation(); }},
         {"DebugToolsZuvSegmentdump", [] { return DebugWindows::open("DebugToolsZuvSegmentdump"); }},
         {"DebugToolsDebugVPt", [] { return DebugWindows::open("DebugToolsDebugVPt"); }},
+        {"DebugVPMonitor", [] { return DebugWindows::open("DebugVPMonitor"); }},
         {"DebugDebugFX", [] { return DebugWindows::open("DebugDebugFX"); }},
         {"TransmitDataArpPreset", [] { return transmit(4555); }},
         {"ReceiveDataArpPresets", [] { return receive(4555); }},
@@ -275,7 +268,7 @@ void App::_ApplicationAddMenuHandlers()
         {"RequestMasterVolp", [] { DumpReq_Module::ASK_MASTER_VOLP(); return true; }},
         {"RequestMasterEdit", [] { DumpReq_Module::ASK_MASTER_EDIT(); return true; }},
         {"ReceiveDataFXAlgs", [] { return receive(301); }},
-        {"ReceiveDataGetFXAlgParam", [] { return notAvailable("the FX algorithm capture window"); }},
+        {"ReceiveDataGetFXAlgParam", [] { return DebugWindows::open("ReceiveDataGetFXAlgParam"); }},
         {"TransmitDataArpPresets", [] { return transmit(4555); }},
         {"ReceiveDataCCSeqPresets", [] { return receive(4775); }},
         {"TransmitDataCCSeqPresets", [] { return transmit(4775); }},

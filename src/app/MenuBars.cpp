@@ -127,6 +127,8 @@ constexpr Entry kEntries[] = {
     {Kind::Item, "DebugDebugArp", "Arpeggiator Part Bytes"},
     {Kind::Item, "DebugDebugExtra", "FM Part Bytes"},
     {Kind::Item, "DebugToolsDebugVPt", "Virtual Parameter Table"},
+    {Kind::Item, "DebugVPMonitor", "Virtual Parameter Monitor"},
+    {Kind::Item, "ReceiveDataGetFXAlgParam", "FX Catalogue Capture"},
     {Kind::End, "", ""},
     {Kind::Menu, "HelpMenu", "Help"},
     {Kind::Item, "HelpAbout", "About"},

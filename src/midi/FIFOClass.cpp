@@ -141,8 +141,12 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         MtnERRORMESS(bufferText);
         return;
     }
-    if (buffer.size() == kDataStart + 1)
-        return; // a data reply that carries no data
+    if (buffer.size() == kDataStart + 1) {
+        // A data reply that carries no data; the FX-catalogue capture goes on after it.
+        if (type == 12 && !reduced)
+            ReceiveHooks::fxPresetReply(bufferText);
+        return;
+    }
     if (Opcode_Module::ACK_OPCODE < 2000)
         Opcode_Module::ACK_OPCODE = 0;
 
@@ -225,12 +229,14 @@ bool FIFOClass::checkLength(Int type, Int part, Int sub, Int mode, std::size_t l
     return false;
 }
 
-void FIFOClass::EXCEPTION_CHECK(const std::string& bufferText)
+bool FIFOClass::EXCEPTION_CHECK(const std::string& bufferText)
 {
     // FX preset replies feed the FX-catalogue capture, but only while it listens: a reply never
-    // opens a window.
-    if (bufferText.size() > kType && uint8_t(bufferText[kType]) == 12)
-        ReceiveHooks::fxPresetReply(bufferText);
+    // opens a window. The capture shows its error replies itself.
+    if (bufferText.size() <= kType || uint8_t(bufferText[kType]) != 12 || !ReceiveHooks::fxPresetReplyListener)
+        return false;
+    ReceiveHooks::fxPresetReply(bufferText);
+    return true;
 }
 
 // ---- Run watchdog and end steps -------------------------------------------------------------

@@ -54,8 +54,9 @@ public:
     void Receive_OFF(const std::string& message);
     // Reports a reply of the wrong length (a box on every other mismatch).
     void SendAgain(Int id, Int type, Int part, Int sub, Int mode, Int receivedLength, Int expectedLength);
-    // Error replies of FX presets go to the FX-catalogue capture window, when it is open.
-    void EXCEPTION_CHECK(const std::string& bufferText);
+    // Error replies of FX presets go to the FX-catalogue capture window, when it is open; true
+    // when it took the reply.
+    bool EXCEPTION_CHECK(const std::string& bufferText);
     // Acknowledgements and error replies.
     void MtnERRORMESS(const std::string& bufferText);
 

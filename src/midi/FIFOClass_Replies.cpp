@@ -38,8 +38,8 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
             endRunOnError(text);
             shown = shown || bool(STAT);
         }
-        if (!Write_Module::SendSpoolON)
-            EXCEPTION_CHECK(bufferText);
+        if (!Write_Module::SendSpoolON && EXCEPTION_CHECK(bufferText))
+            shown = true;
         if (!shown)
             platform::notice(text);
         return;

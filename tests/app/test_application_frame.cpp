@@ -7,7 +7,9 @@
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
 #include "editors/debug/SegmentLists.h"
+#include "editors/debug/DebNewVP.h"
 #include "editors/debug/DebugIO.h"
+#include "editors/debug/GetFXAlg.h"
 #include "editors/debug/Debug_SR.h"
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TSAORAMA.h"
@@ -122,11 +124,6 @@ bool choose(QMenuBar& bar, QAction* item)
     return true;
 }
 
-std::string openersWaiting()
-{
-    return platform::readWholeFile(std::string(VORLAN_SOURCE_RESOURCES) + "/../docs/openers-waiting.md").value_or("");
-}
-
 // Runs a body on a modal dialog once it shows (the body closes it).
 template <class Dialog>
 class OnModal {
@@ -220,7 +217,8 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
                                         "NRPN-O-RAMA (parameter message)", "TSA-O-RAMA (command message)", "-",
                                         "Parameter Throughput Test", "Object IO Compare", "Global Settings Dump",
                                         "Organ Part Bytes", "Multi Zone Bytes", "Arpeggiator Part Bytes",
-                                        "FM Part Bytes", "Virtual Parameter Table"}));
+                                        "FM Part Bytes", "Virtual Parameter Table", "Virtual Parameter Monitor",
+                                        "FX Catalogue Capture"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("HelpMenu")),
               (std::vector<std::string>{"About", "Help On-Line", "-", "Version " + App::shortVersion()}));
     // The keys of the tables; Preferences and About go where the platform keeps them.
@@ -251,16 +249,12 @@ public slots:
 TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
 {
     auto& sim = editor.sim();
-    const std::string waiting = openersWaiting();
-    ASSERT_FALSE(waiting.empty());
     UrlCatcher urls;
     QDesktopServices::setUrlHandler("https", &urls, "open");
     const std::string saved = QDir::tempPath().toStdString() + "/frame-all-data-" +
                               std::to_string(QCoreApplication::applicationPid()) + ".txt";
     std::vector<std::string> editLetters;
 
-    // Items whose window another part of the editor builds: chosen, they open nothing.
-    const std::set<std::string> waitingItems = {};
     const std::map<std::string, std::pair<bool, int64_t>> transfers = {
         {"ReceiveProgramBank", {true, 3}}, {"ReceiveSetupBank", {true, 8}}, {"ReceiveDataFXData", {true, 13}},
         {"ReceiveDataAlgorithms", {true, 200}}, {"ReceiveDataPatternsShift", {true, 455}},
@@ -436,12 +430,11 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     {"DebugDebugArp", [] { return DebARP::isOpen(); }},
                     {"DebugDebugExtra", [] { return DebEXTRA::isOpen(); }},
                     {"DebugToolsDebugVPt", [] { return DebVPT::isOpen(); }},
+                    {"DebugVPMonitor", [] { return DebNewVP::isOpen(); }},
                 };
                 worked = open.at(name);
-            } else if (waitingItems.count(name)) {
-                EXPECT_NE(waiting.find("`" + name + "`"), std::string::npos) << name << " is not listed as waiting";
-                const int windowsBefore = int(QApplication::topLevelWidgets().size());
-                worked = [windowsBefore] { return int(QApplication::topLevelWidgets().size()) <= windowsBefore; };
+            } else if (name == "ReceiveDataGetFXAlgParam") {
+                worked = [] { return GetFXAlg::isOpen(); };
             } else {
                 ADD_FAILURE() << name << " has no check of its effect";
                 continue;
@@ -456,7 +449,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 56 : 57);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 58 : 59);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);

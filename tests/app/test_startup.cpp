@@ -420,13 +420,13 @@ TEST_F(Startup, MainWindowCloseAsksBeforeQuitting)
 TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
 {
     const auto names = App::instance().registeredMenuNames();
-    EXPECT_EQ(names.size(), 74u); // with the Debug menu's TSA-O-RAMA and global settings dump
+    EXPECT_EQ(names.size(), 75u); // with the Debug menu's TSA-O-RAMA, global settings dump and VP monitor
     std::set<std::string> lowered;
     for (auto n : names) {
         std::transform(n.begin(), n.end(), n.begin(), ::tolower);
         lowered.insert(n);
     }
-    EXPECT_EQ(lowered.size(), 74u);
+    EXPECT_EQ(lowered.size(), 75u);
 
     // Every item of the main bar runs a registered command, except the main window's own.
     App::instance().Open_Editor();
@@ -440,7 +440,7 @@ TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
     }
     // Quit is hidden only where the desktop puts it elsewhere (macOS).
     const int quitHidden = platform::usesMacMenuConventions() ? 1 : 0;
-    EXPECT_EQ(visible, 56 - quitHidden); // 12 in the Debug menu, the template kit in Options
+    EXPECT_EQ(visible, 58 - quitHidden); // 14 in the Debug menu, the template kit in Options
     EXPECT_EQ(hidden, 5 + quitHidden);
 }
 

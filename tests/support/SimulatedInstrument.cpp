@@ -28,6 +28,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeArpDumpHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeDumpReplyHandler());
+    addHandler(makeFXCatalogueHandler()); // after the dump handler: `dumps` entries come first
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeVolumePanHandler());
     addHandler(makeMasterSectionHandler());

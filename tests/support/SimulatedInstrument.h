@@ -259,6 +259,8 @@ std::unique_ptr<SimHandler> makeChannelVoiceHandler();
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.
 std::unique_ptr<SimHandler> makeDumpReplyHandler();
+// The FX catalogue (dump requests of object type 12) from the factory catalogue rows (SimFXCatalogue.cpp).
+std::unique_ptr<SimHandler> makeFXCatalogueHandler();
 // The master volume/pan section request answered from `channelPrograms`.
 std::unique_ptr<SimHandler> makeVolumePanHandler();
 // Dump requests for setups, algorithms and FX chains answered from `objects` and `fxChains`.

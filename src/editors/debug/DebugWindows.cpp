@@ -1,9 +1,11 @@
 #include "editors/debug/DebugWindows.h"
 
 #include "editors/debug/DebMst.h"
+#include "editors/debug/DebNewVP.h"
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
 #include "editors/debug/DebugIO.h"
+#include "editors/debug/GetFXAlg.h"
 #include "editors/debug/Debug_SR.h"
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/SegmentLists.h"
@@ -56,6 +58,10 @@ bool open(const std::string& command)
         return show<DebEXTRA>();
     if (command == "DebugDebugFX")
         return show<DebFX>();
+    if (command == "DebugVPMonitor")
+        return show<DebNewVP>();
+    if (command == "ReceiveDataGetFXAlgParam")
+        return show<GetFXAlg>();
     return false;
 }
 

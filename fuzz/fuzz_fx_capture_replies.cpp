@@ -1,0 +1,81 @@
+// The FX catalogue capture takes whatever the instrument answers: every reply, of any length and
+// any bytes, is refused or stored within the capture's tables, never asks for an ID beyond 1500 or
+// a parameter beyond 100, and keeps no record longer than its bound; the window shows it, and the
+// table files built from what was taken are read back by the catalogue's reader without fault.
+// The input is a list of replies, each one length byte (two for lengths above 127) followed by
+// that many bytes, given to the capture as the reply buffer (four zero bytes, type 12, then the
+// bytes, then F7).
+#include "FuzzSupport.h"
+
+#include "editors/debug/GetFXAlg.h"
+#include "files/FXCatalogueFiles.h"
+#include "midi/FXCatalogueCapture.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::initOnce();
+    static GetFXAlg& window = GetFXAlg::instance();
+    FXCapture::Capture capture(std::string(1500, '\x02'));
+    size_t i = 0;
+    while (i < size) {
+        size_t n = data[i++];
+        if (n > 127 && i < size)
+            n = (n - 128) * 256 + data[i++];
+        const size_t take = n < size - i ? n : size - i;
+        std::string buffer(4, '\0');
+        buffer.push_back(char(12));
+        buffer.append(reinterpret_cast<const char*>(data + i), take);
+        buffer.push_back(char(0xF7));
+        i += take;
+
+        const FXCapture::Outcome o = capture.take(buffer);
+        check(o.taken != !o.refusal.empty());
+        if (o.taken) {
+            check(o.id >= 0 && o.id <= FXCapture::kLastId);
+            check(o.part >= 0 && o.part <= 2);
+        }
+        if (o.next) {
+            check(o.next->id >= 1 && o.next->id <= FXCapture::kLastId);
+            check(o.next->part == o.part);
+            check(o.next->sub >= 0 && o.next->sub <= 255);
+        }
+        check(o.statA.size() <= FXCapture::kMaxRecord + 64);
+        check(!o.statB || o.statB->size() <= 4 * FXCapture::kMaxRecord);
+        check(o.list1Row <= FXCapture::kLastId && o.list3Row <= FXCapture::kLastId);
+        window.MidiExclRec(buffer);
+    }
+    for (const auto& params : capture.parameters)
+        for (const std::string& r : params)
+            check(r.size() <= FXCapture::kMaxRecord);
+
+    using FXCatalogueFiles::File;
+    check(FXCatalogueFiles::names(capture).size() == 30020);
+    check(FXCatalogueFiles::categories(capture).size() == 6004);
+    check(FXCatalogueFiles::presetNames(capture).size() == 30020);
+    check(FXCatalogueFiles::offsets(capture).size() == 3000);
+    for (File f : {File::ParamCounts, File::Categories, File::Names, File::Offsets, File::PresetNames})
+        check(FXCatalogueFiles::readBackDifference(capture, f, [&] {
+                  switch (f) {
+                  case File::ParamCounts: return FXCatalogueFiles::paramCounts(capture);
+                  case File::Categories: return FXCatalogueFiles::categories(capture);
+                  case File::Names: return FXCatalogueFiles::names(capture);
+                  case File::Offsets: return FXCatalogueFiles::offsets(capture);
+                  default: return FXCatalogueFiles::presetNames(capture);
+                  }
+              }()).empty());
+    // Parameter records may not line up for the reader; the difference is said, never a fault.
+    (void)FXCatalogueFiles::readBackDifference(capture, File::Parameters, FXCatalogueFiles::parameters(capture));
+    (void)FXCatalogueFiles::namesList(capture);
+    return 0;
+}

@@ -1,0 +1,239 @@
+// The FX catalogue capture window on the simulated instrument, driven with real clicks: a run asks
+// for every ID in turn as the replies come, the files it saves are the instrument's catalogue in
+// the bundle's layouts and read back, a failed save says so, and the running catalogue stays as
+// it was.
+#include "editors/debug/DebugWindows.h"
+#include "editors/debug/GetFXAlg.h"
+#include "files/FactoryCatalogue.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Model_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/Global_Module.h"
+#include "model/MacModule.h"
+#include "platform/Files.h"
+#include "platform/Notice.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "tables/FXALGModule.h"
+#include "controls/ControlEvents.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+
+namespace {
+
+void click(QWidget* w) { ctl::click(*w, w->width() / 2, w->height() / 2); }
+
+void clickRow(QListWidget& list, int row)
+{
+    list.scrollToItem(list.item(row), QAbstractItemView::PositionAtTop);
+    const QRect r = list.visualItemRect(list.item(row));
+    ctl::click(*list.viewport(), r.center().x(), r.center().y());
+}
+
+std::map<std::string, std::string> bundleFiles()
+{
+    std::map<std::string, std::string> files;
+    for (const auto& [name, text] : FactoryCatalogue::files())
+        files[name] = text;
+    return files;
+}
+
+class CaptureWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetEditorState();
+        MacModule::MACX = true;
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        // The editor's ports on the simulated instrument, its input read as the editor reads it.
+        MIDI_Module::resetState();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        ASSERT_TRUE(sim.transport().outputOpen());
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        // The running catalogue: the bundle's, except that algorithm 1 is said to have 2 parameters.
+        auto files = bundleFiles();
+        files[FXALGModule::kParamNumFile][1] = 2;
+        FX_Alg_Class::Texts t{files[FXALGModule::kCategoriesFile], files[FXALGModule::kParamNumFile],
+                              files[FXALGModule::kNamesFile],      files[FXALGModule::kParOffsetFile],
+                              files[FXALGModule::kPresetNamesFile], files[FXALGModule::kParametersFile]};
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
+        FXALGModule::FX_Alg_Obj->Constructor(t);
+    }
+    void TearDown() override
+    {
+        sim.transport().setInputHandler(nullptr);
+        FXALGModule::FX_Alg_Obj.reset();
+        testsupport::resetEditorState();
+    }
+    // The type-12 requests sent from index `from` on, as (ID, part, sub).
+    std::vector<std::array<int, 3>> requestsSince(std::size_t from) const
+    {
+        std::vector<std::array<int, 3>> out;
+        const auto& all = sim.received();
+        for (std::size_t i = from; i < all.size(); ++i) {
+            const std::string& m = all[i];
+            if (m.size() == 13 && uint8_t(m[5]) == 12)
+                out.push_back({int(uint8_t(m[6])) * 128 + int(uint8_t(m[7])), int(m[9]), int(m[10])});
+        }
+        return out;
+    }
+    std::string saved(const std::string& name) const
+    {
+        return platform::readWholeFile(folders.prefs() + "/Vorlan Editor/" + name).value_or("<none>");
+    }
+    testsupport::TempFolders folders;
+    testsupport::SimulatedInstrument sim;
+};
+
+} // namespace
+
+TEST_F(CaptureWindow, InformationRunAsksEveryIdInTurnAndItsFilesAreTheInstrumentsCatalogue)
+{
+    ASSERT_TRUE(DebugWindows::open("ReceiveDataGetFXAlgParam"));
+    GetFXAlg& w = GetFXAlg::instance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Get Algs");
+    EXPECT_EQ(w.List1->count(), 1501);
+    EXPECT_FALSE(w.BevelButton3->isEnabled());
+
+    const std::size_t from = sim.received().size();
+    click(w.BevelButton1);
+    ASSERT_TRUE(pumpUntil([&] { return w.statA->text() == "1499 Empty "; }, 20000)) << w.statA->text().toStdString();
+    pumpFor(50);
+    const auto asked = requestsSince(from);
+    ASSERT_EQ(asked.size(), 1500u);
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        ASSERT_EQ(asked[i], (std::array<int, 3>{int(i) + 1, 0, 0})) << i;
+    EXPECT_EQ(w.List1->item(1)->text().left(11), "Hall Reverb");
+    EXPECT_EQ(w.List1->item(2)->text().left(12), "Plate Reverb");
+    EXPECT_EQ(w.List1->item(37)->text(), "37") << "an ID the instrument lacks keeps its row";
+    // No notice for the instrument's refusals of IDs it lacks: the window shows them.
+    EXPECT_FALSE(platform::noticeOpen());
+
+    // The capture goes by the instrument's count; the running catalogue keeps its own.
+    EXPECT_EQ(w.capture().parameterCount(1), 7);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParCount(1), 2);
+
+    click(w.BevelButton10);
+    const auto bundle = bundleFiles();
+    for (const char* name : {FXALGModule::kParamNumFile, FXALGModule::kCategoriesFile, FXALGModule::kNamesFile,
+                             FXALGModule::kParOffsetFile})
+        EXPECT_EQ(saved(name), bundle.at(name)) << name;
+    const std::string status = w.SaveStat->text().toStdString();
+    EXPECT_NE(status.find("FXAlg_Names.bin written (30020 bytes) and read back."), std::string::npos) << status;
+    EXPECT_EQ(std::count(status.begin(), status.end(), '.'), 4 * 2) << status;
+
+    // A row of the list shows its record in the text field.
+    clickRow(*w.List1, 5);
+    EXPECT_EQ(w.Text1->text().left(13), "Stereo Chorus");
+}
+
+TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+
+    // Parameters from algorithm 36 on: its records, then algorithm 600's five (the count the
+    // catalogue gives 600), a record every 100 ms, and the IDs without records at once.
+    const std::size_t p36 = FactoryCatalogue::parametersOf(36).size();
+    const std::size_t expected = p36 + 5 + (1500 - 36 + 1 - 2);
+    std::size_t from = sim.received().size();
+    clickRow(*w.List2, 36);
+    EXPECT_EQ(w.Seg, 1);
+    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= expected; }, 20000))
+        << requestsSince(from).size() << " requests; " << w.statA->text().toStdString();
+    pumpFor(50);
+    auto asked = requestsSince(from);
+    ASSERT_EQ(asked.size(), expected);
+    EXPECT_EQ(asked[0], (std::array<int, 3>{36, 1, 0}));
+    EXPECT_EQ(asked[p36 - 1], (std::array<int, 3>{36, 1, int(p36) - 1}));
+    EXPECT_EQ(asked[p36], (std::array<int, 3>{37, 1, 0}));
+    EXPECT_EQ(asked.back(), (std::array<int, 3>{1500, 1, 0}));
+    EXPECT_EQ(w.StatB->toPlainText().count(','), 20);
+
+    click(w.BevelButton5);
+    const std::string params = saved(FXALGModule::kParametersFile);
+    const std::string bundle = bundleFiles().at(FXALGModule::kParametersFile);
+    const std::size_t at = bundle.find("<FXP036");
+    ASSERT_NE(at, std::string::npos);
+    const std::string block36 = bundle.substr(at, bundle.find(">FXP036") + 7 - at);
+    EXPECT_EQ(params.substr(0, block36.size()), block36);
+    EXPECT_EQ(params.substr(block36.size(), 7), "<FXP600");
+    EXPECT_EQ(params.size(), block36.size() + 7 + 5 * 42 + 7);
+    EXPECT_NE(w.SaveStat->text().indexOf("and read back"), -1) << w.SaveStat->text().toStdString();
+
+    // Preset names from preset 30 on; saving them is possible once one came in.
+    EXPECT_FALSE(w.BevelButton9->isEnabled());
+    from = sim.received().size();
+    clickRow(*w.List3, 30);
+    EXPECT_EQ(w.Seg, 2);
+    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 1500 - 29; }, 20000));
+    pumpFor(50);
+    EXPECT_EQ(w.List3->item(31)->text().left(13), "Spring Reverb");
+    EXPECT_EQ(w.List3->item(29)->text(), "29");
+    ASSERT_TRUE(w.BevelButton9->isEnabled());
+    click(w.BevelButton9);
+    const std::string names = saved(FXALGModule::kPresetNamesFile);
+    const std::string bundleNames = bundleFiles().at(FXALGModule::kPresetNamesFile);
+    ASSERT_EQ(names.size(), 30020u);
+    EXPECT_EQ(names.substr(30 * 20), bundleNames.substr(30 * 20));
+    EXPECT_EQ(names.substr(0, 30 * 20), std::string(30 * 20, ' '));
+}
+
+TEST_F(CaptureWindow, AFailedSaveIsReportedAndClosingEndsTheRun)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+    ASSERT_TRUE(platform::createFolder(folders.prefs() + "/Vorlan Editor/FXAlg_Names.bin"));
+    click(w.BevelButton7);
+    EXPECT_NE(w.SaveStat->text().indexOf("FXAlg_Names.bin could not be written"), -1)
+        << w.SaveStat->text().toStdString();
+
+    // The description of algorithm 1 from the running catalogue.
+    click(w.BevelButton11);
+    const QStringList lines = w.EditField1->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 3 + 2 * 5);
+    EXPECT_EQ(lines[0], "1  Hall Reverb");
+    EXPECT_EQ(lines[1], "Paramerer count: 2");
+    EXPECT_EQ(lines[3], "Wet/Dry");
+    EXPECT_EQ(lines[4], "     min:  0");
+    EXPECT_EQ(lines[5], "     max:  100");
+
+    // Closed during a run: the replies still coming open nothing and ask nothing more.
+    sim.setSilent(true);
+    click(w.BevelButton1);
+    w.close();
+    pumpFor(20);
+    EXPECT_FALSE(GetFXAlg::isOpen());
+    EXPECT_FALSE(ReceiveHooks::fxPresetReplyListener);
+    const std::size_t from = sim.received().size();
+    sim.setSilent(false);
+    sim.send(platform::bytesToString({0xF0, InstrumentIds::kManufacturerId, InstrumentIds::kDefaultFamilyId,
+                                      InstrumentIds::kDefaultModelId, 0, 12, 0, 1, 0, 0, 0, 2, 0xF7}));
+    pumpFor(50);
+    EXPECT_FALSE(GetFXAlg::isOpen());
+    EXPECT_TRUE(requestsSince(from).empty());
+}

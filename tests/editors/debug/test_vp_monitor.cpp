@@ -1,0 +1,173 @@
+// The virtual parameter monitor: Start walks the stored programs a second at a time, lists a
+// program's entries and shows it in the Info window; Compare says whether the listed descriptions
+// agree with the info page's; Stop ends the walk, and it never closes an Info window over
+// descriptions not sent.
+#include "editors/debug/DebNewVP.h"
+#include "editors/debug/DebugWindows.h"
+#include "editors/info/VinfoP.h"
+#include "midi/InstrumentIds.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Model_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Global_Module.h"
+#include "model/MacModule.h"
+#include "model/MtnClass.h"
+#include "model/PVP_Class.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "controls/ControlEvents.h"
+
+#include "model/ProgramTestImages.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+
+namespace {
+
+void click(QWidget* w) { ctl::click(*w, w->width() / 2, w->height() / 2); }
+
+class VPMonitor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetEditorState();
+        MacModule::MACX = true;
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        // The editor's ports on the simulated instrument, its input read as the editor reads it.
+        MIDI_Module::resetState();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_Module::MIDI_OUT_NUMBER = 0;
+        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+        ASSERT_TRUE(sim.transport().outputOpen());
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        VP_Module::Initialize_INFOVP();
+        Declaration_Module::CUR_CHANNEL = 0;
+        DebNewVP::counter() = 209;
+    }
+    void TearDown() override
+    {
+        sim.transport().setInputHandler(nullptr);
+        testsupport::resetEditorState();
+    }
+    testsupport::TempFolders folders;
+    testsupport::SimulatedInstrument sim;
+};
+
+} // namespace
+
+TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
+{
+    // Program 211 holds three table entries; 210 is empty.
+    Declaration_Module::MtnOBJ->Program[211] = programtest::makeProgram(1);
+    ASSERT_TRUE(DebugWindows::open("DebugVPMonitor"));
+    DebNewVP& w = DebNewVP::instance();
+    EXPECT_EQ(w.windowTitle(), "Untitled");
+    EXPECT_EQ(w.LIST->columnCount(), 1);
+    EXPECT_EQ(w.LIST->rowCount(), 0);
+    pumpFor(1100);
+    EXPECT_EQ(DebNewVP::counter(), 209) << "nothing moves before Start";
+
+    click(w.BevelButton1);
+    EXPECT_EQ(w.BevelButton1->text(), "Stop");
+    ASSERT_TRUE(pumpUntil([&] { return w.LIST->rowCount() > 0; }, 4000));
+    EXPECT_EQ(w.Status->text(), "Program 211: 3 entries.");
+    click(w.BevelButton1);
+    EXPECT_EQ(w.BevelButton1->text(), "Start");
+    EXPECT_EQ(DebNewVP::counter(), 211);
+    EXPECT_EQ(w.Status->text(), "Stopped after program 211.");
+
+    // Number, control id, description, value, subsystem, MIDI controller, as the table holds them.
+    ASSERT_EQ(w.LIST->rowCount(), 3);
+    ASSERT_EQ(w.LIST->columnCount(), DebNewVP::kColumns);
+    const auto cell = [&](int r, int c) { return w.LIST->item(r, c)->text().toStdString(); };
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 1), "20");
+    EXPECT_EQ(cell(0, 3), "255");
+    EXPECT_EQ(cell(0, 4), "Global");
+    EXPECT_EQ(cell(0, 5), "70");
+    EXPECT_EQ(cell(1, 4), "Synth");
+    EXPECT_EQ(cell(2, 1), "22");
+    EXPECT_EQ(cell(2, 3), "42");
+
+    ASSERT_TRUE(VinfoP::isOpen());
+    EXPECT_NE(VinfoP::existing()->windowTitle().indexOf("(0211 "), -1) << VinfoP::existing()->windowTitle().toStdString();
+
+    click(w.CompareButton);
+    EXPECT_TRUE(w.windowTitle().startsWith("OK 211") || w.windowTitle().startsWith("BAD  211 "))
+        << w.windowTitle().toStdString();
+
+    // Resized, the list fills the window beside the buttons.
+    w.resize(900, 600);
+    pumpFor(10);
+    EXPECT_EQ(w.LIST->height(), 600);
+    EXPECT_LT(w.LIST->geometry().right(), w.BevelButton1->x());
+}
+
+TEST_F(VPMonitor, AnEmptyProgramClosesTheInfoWindowAndTheWalkGoesOn)
+{
+    Declaration_Module::MtnOBJ->Program[210] = programtest::makeProgram(1);
+    DebugWindows::open("DebugVPMonitor");
+    DebNewVP& w = DebNewVP::instance();
+    w.Timer1_Action();
+    ASSERT_TRUE(VinfoP::isOpen());
+    EXPECT_EQ(w.LIST->rowCount(), 3);
+    w.Timer1_Action(); // 211 is empty
+    pumpFor(10);
+    EXPECT_FALSE(VinfoP::isOpen());
+    EXPECT_EQ(w.LIST->rowCount(), 3) << "the list keeps the last program";
+    EXPECT_EQ(DebNewVP::counter(), 211);
+
+    // Past the last stored program the walk stops by itself.
+    DebNewVP::counter() = MtnClass::kSlots - 1;
+    click(w.BevelButton1);
+    w.Timer1_Action();
+    EXPECT_EQ(w.BevelButton1->text(), "Start");
+    EXPECT_NE(w.Status->text().indexOf("Past the last"), -1);
+}
+
+TEST(VPMonitorCompare, DescriptionsCompareWithoutEndSpacesOrCaseAndTheFirstDifferenceIsNamed)
+{
+    VPTClass m;
+    m.PVP.Item_Count_IP = 3;
+    m.PVP.Item_Count_VP = 3;
+    m.PVP.MostCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        m.ip_Cnt_No[std::size_t(i)] = 20 + i;
+        m.PVP.vp_control_id[std::size_t(i)] = 20 + i;
+        m.PVP.vp_subsystem[std::size_t(i)] = 1;
+    }
+    m.ip_String = {"Swell", "Drawbar 1", "Leak"};
+    m.PVP.vp_DescriptionSh = {" SWELL ", "drawbar 1", "Leak"};
+    EXPECT_EQ(DebNewVP::compareTitle(m.PVP, m, 7), "OK 7");
+    m.PVP.vp_DescriptionSh[1] = "Drawbar 2";
+    m.PVP.vp_DescriptionSh[2] = "Other";
+    EXPECT_EQ(DebNewVP::compareTitle(m.PVP, m, 7), "BAD  7 1");
+    m.PVP.MostCount = 0;
+    EXPECT_EQ(DebNewVP::compareTitle(m.PVP, m, 7), "OK 7");
+
+    // Rows the table does not fill show the number and the description only; a subsystem
+    // outside 0-12 shows no name.
+    PVP_Class v;
+    v.Item_Count_VP = 1;
+    v.MostCount = 2;
+    v.vp_subsystem[0] = 13;
+    v.vp_DescriptionSh[1] = "Extra";
+    const auto rows = DebNewVP::listRows(v);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][4], "");
+    EXPECT_EQ(rows[1], (DebNewVP::Row{"2", "", "Extra", "", "", ""}));
+}

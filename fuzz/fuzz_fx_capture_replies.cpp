@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(o.list1Row <= FXCapture::kLastId && o.list3Row <= FXCapture::kLastId);
         window.MidiExclRec(buffer);
     }
-    for (const auto& params : capture.parameters)
-        for (const std::string& r : params)
+    for (FXCapture::Int n = 0; n <= FXCapture::kLastId; ++n)
+        for (const std::string& r : capture.parameterRecords(n))
             check(r.size() <= FXCapture::kMaxRecord);
 
     using FXCatalogueFiles::File;

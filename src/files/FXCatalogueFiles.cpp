@@ -110,8 +110,9 @@ std::string parameters(const FXCapture::Capture& c)
     std::string text;
     for (std::size_t n = 0; n < kEntries; ++n) {
         std::string entries;
-        for (Int s = 0; s <= FXCapture::kLastFileParameter; ++s)
-            if (const std::string& record = c.parameters[n][std::size_t(s)]; !record.empty())
+        const std::vector<std::string>& records = c.parameterRecords(Int(n));
+        for (Int s = 0; s <= FXCapture::kLastFileParameter && std::size_t(s) < records.size(); ++s)
+            if (const std::string& record = records[std::size_t(s)]; !record.empty())
                 entries += digits(s, 2) + record;
         if (entries.empty())
             continue;
@@ -200,8 +201,9 @@ std::string readBackDifference(const FXCapture::Capture& c, File f, const std::s
         d.what = "the parameter records";
         Int beyond = 0;
         for (std::size_t n = 0; n < kEntries; ++n) {
-            for (Int s = 0; s <= FXCapture::kLastFileParameter; ++s) {
-                const std::string& record = c.parameters[n][std::size_t(s)];
+            const std::vector<std::string>& records = c.parameterRecords(Int(n));
+            for (Int s = 0; s <= FXCapture::kLastFileParameter && std::size_t(s) < records.size(); ++s) {
+                const std::string& record = records[std::size_t(s)];
                 if (record.empty())
                     continue;
                 if (Int(n) > FX_Alg_Class::kLastBlock) {

@@ -46,6 +46,21 @@ Int Capture::parameterCount(Int n) const
     return n >= 0 && std::size_t(n) < counts_.size() ? Int(uint8_t(counts_[std::size_t(n)])) : 0;
 }
 
+const std::string& Capture::parameter(Int n, Int s) const
+{
+    static const std::string none;
+    if (n < 0 || n > kLastId || s < 0 || s > kLastParameter)
+        return none;
+    const std::vector<std::string>& records = parameters_[std::size_t(n)];
+    return std::size_t(s) < records.size() ? records[std::size_t(s)] : none;
+}
+
+const std::vector<std::string>& Capture::parameterRecords(Int n) const
+{
+    static const std::vector<std::string> none;
+    return n >= 0 && n <= kLastId ? parameters_[std::size_t(n)] : none;
+}
+
 Outcome Capture::take(const std::string& buffer)
 {
     Outcome out;
@@ -116,7 +131,9 @@ Outcome Capture::take(const std::string& buffer)
             nextId(1);
             break;
         }
-        parameters[std::size_t(id)][std::size_t(s)] = record;
+        std::vector<std::string>& records = parameters_[std::size_t(id)];
+        records.resize(AlgorithmRecord::kParameters);
+        records[std::size_t(s)] = record;
         const Int c = parameterCount(id);
         if (s < c - 1)
             out.next = Request{id, 1, s + 1};
@@ -168,19 +185,20 @@ void Capture::sortParameter(Int id, Int s, const std::string& record, Outcome& o
         list += number(byteAt(record, i)) + ",";
     out.statB = list;
     AlgorithmRecord& a = algorithms[std::size_t(id)];
-    const std::size_t i = std::size_t(s);
-    a.param_name[i] = record.substr(0, kNameSize);
-    a.param_min[i] = word(record, 20, true);
-    a.param_max[i] = word(record, 22);
-    a.param_display_type[i] = word(record, 24);
-    a.param_unit_type[i] = word(record, 26);
+    a.parameters.resize(AlgorithmRecord::kParameters);
+    ParameterFields& p = a.parameters[std::size_t(s)];
+    p.param_name = record.substr(0, kNameSize);
+    p.param_min = word(record, 20, true);
+    p.param_max = word(record, 22);
+    p.param_display_type = word(record, 24);
+    p.param_unit_type = word(record, 26);
     // 28-29 hold the default value, which the capture record has no field for.
-    a.param_flags[i] = word(record, 30);
-    a.depth_min[i] = word(record, 32, true);
-    a.depth_max[i] = word(record, 34);
-    a.depth_display_type[i] = word(record, 36);
-    a.depth_unit_type[i] = word(record, 38);
-    a.ksp8_page_pos[i] = word(record, 40);
+    p.param_flags = word(record, 30);
+    p.depth_min = word(record, 32, true);
+    p.depth_max = word(record, 34);
+    p.depth_display_type = word(record, 36);
+    p.depth_unit_type = word(record, 38);
+    p.ksp8_page_pos = word(record, 40);
 }
 
 } // namespace FXCapture

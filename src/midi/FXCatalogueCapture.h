@@ -16,7 +16,6 @@
 // offset 20: minimum (above 32000 stands for value - 65536), maximum, display type, unit type,
 // default value, flags, depth minimum, depth maximum, depth display type, depth unit type, page
 // position. Preset record: 0-19 name.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +34,13 @@ inline constexpr std::size_t kNameSize = 20;
 inline constexpr std::size_t kCategorySize = 4;
 inline constexpr int kParameterWaitMs = 100;   // before the request that follows a parameter record
 
+// The values the capture keeps of one parameter record.
+struct ParameterFields {
+    std::string param_name;
+    Int param_min = 0, param_max = 0, param_display_type = 0, param_unit_type = 0, param_flags = 0,
+        depth_min = 0, depth_max = 0, depth_display_type = 0, depth_unit_type = 0, ksp8_page_pos = 0;
+};
+
 // What the capture keeps of one algorithm.
 struct AlgorithmRecord {
     static constexpr std::size_t kParameters = kLastParameter + 1;
@@ -43,9 +49,8 @@ struct AlgorithmRecord {
     Int Para_Count = 0;
     Int Para_Offset_1 = 0;
     Int Para_Offset_2 = 0;
-    std::array<std::string, kParameters> param_name{};
-    std::array<Int, kParameters> param_min{}, param_max{}, param_display_type{}, param_unit_type{},
-        param_flags{}, depth_min{}, depth_max{}, depth_display_type{}, depth_unit_type{}, ksp8_page_pos{};
+    // Parameters 0-100; empty until the algorithm's first parameter record comes in.
+    std::vector<ParameterFields> parameters;
 };
 
 struct Request {
@@ -92,13 +97,17 @@ public:
     // The tables, by ID (0-1500) and parameter number (0-100).
     std::vector<AlgorithmRecord> algorithms = std::vector<AlgorithmRecord>(kLastId + 1);
     std::vector<std::string> presetNames = std::vector<std::string>(kLastId + 1);
-    std::vector<std::array<std::string, kLastParameter + 1>> parameters =
-        std::vector<std::array<std::string, kLastParameter + 1>>(kLastId + 1);
+    // Parameter record s of algorithm n as it came (empty: none came).
+    const std::string& parameter(Int n, Int s) const;
+    // All of algorithm n's records 0-100; empty when none came.
+    const std::vector<std::string>& parameterRecords(Int n) const;
 
 private:
     void storeInformation(Int id, const std::string& record);
     void sortParameter(Int id, Int s, const std::string& record, Outcome& out);
     std::string counts_;
+    // By ID; an algorithm's records 0-100 are made when its first record comes in.
+    std::vector<std::vector<std::string>> parameters_ = std::vector<std::vector<std::string>>(kLastId + 1);
 };
 
 } // namespace FXCapture

@@ -91,10 +91,10 @@ TEST(FXCatalogueCapture, ParameterRepliesStoreSortAndWalkTheParameters)
     EXPECT_FALSE(o.hasRecord);
     EXPECT_EQ(o.next, (Request{6, 1, 0}));
     EXPECT_EQ(o.waitMs, 0);
-    EXPECT_TRUE(c.parameters[5][0].empty());
+    EXPECT_TRUE(c.parameter(5, 0).empty());
     // Exactly 20 bytes are a record with no values.
     o = c.take(reply(5, 1, 0, name20("Rate")));
-    EXPECT_EQ(c.parameters[5][0], name20("Rate"));
+    EXPECT_EQ(c.parameter(5, 0), name20("Rate"));
     ASSERT_TRUE(o.statB);
     EXPECT_EQ(*o.statB, "");
 
@@ -105,8 +105,8 @@ TEST(FXCatalogueCapture, ParameterRepliesStoreSortAndWalkTheParameters)
     EXPECT_EQ(std::count(o.statB->begin(), o.statB->end(), ','), 20);
     EXPECT_EQ(o.statB->substr(0, 12), "255,232,1,44");
     EXPECT_TRUE(o.statCLine.empty());
-    EXPECT_EQ(c.algorithms[5].param_min[2], -24);
-    EXPECT_EQ(c.algorithms[5].param_max[2], 300);
+    EXPECT_EQ(c.algorithms[5].parameters[2].param_min, -24);
+    EXPECT_EQ(c.algorithms[5].parameters[2].param_max, 300);
     // The last parameter moves on to the next ID; algorithm 12's records are logged.
     o = c.take(reply(5, 1, 5, parameterRecord("Mix", 0, 100)));
     EXPECT_EQ(o.next, (Request{6, 1, 0}));
@@ -154,7 +154,7 @@ TEST(FXCatalogueCapture, PresetRepliesAndRefusedReplies)
     EXPECT_TRUE(c.algorithms[1500].Name.empty());
     // A record is kept to its first 521 bytes.
     o = c.take(reply(6, 1, 0, parameterRecord("Long", 0, 1, 900)));
-    EXPECT_EQ(c.parameters[6][0].size(), FXCapture::kMaxRecord);
+    EXPECT_EQ(c.parameter(6, 0).size(), FXCapture::kMaxRecord);
     EXPECT_EQ(std::count(o.statB->begin(), o.statB->end(), ','), 501);
 }
 

@@ -68,12 +68,23 @@ TEST_F(ReceiveAudit, EveryErrorCodeShowsItsText)
         shownMessages().clear();
         Opcode_Module::ACK_OPCODE = 1301; // a pending follow-up is not run by a refusal
         fifo->Receive(dump(c.type, c.id, c.slot, c.part, c.sub, c.code));
-        ASSERT_EQ(shownMessages().size(), 1u);
-        EXPECT_EQ(shownMessages()[0], c.text);
+        if (c.type == 12) {
+            // The FX-catalogue capture that listens shows its refusals itself: no notice too.
+            EXPECT_TRUE(shownMessages().empty());
+        } else {
+            ASSERT_EQ(shownMessages().size(), 1u);
+            EXPECT_EQ(shownMessages()[0], c.text);
+        }
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
         EXPECT_EQ(fifo->RecType, 0);
     }
     EXPECT_EQ(presetReplies.size(), 1u);
+    // With no capture listening, an FX preset refusal is a notice like any other.
+    ReceiveHooks::fxPresetReplyListener = nullptr;
+    shownMessages().clear();
+    fifo->Receive(dump(12, 300, 32, 0, 0, 127));
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "Error  ID#300 D: 12 M: 32 S: 0 I: 0 F: 127");
 }
 
 TEST_F(ReceiveAudit, StoredMultiAnnouncingSeventeenZonesEndsTheBank)

@@ -7,16 +7,24 @@
 #include "app/mainwin/MainFunctions.h"
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
+#include "editors/write/WritePRG.h"
+#include "midi/ObjectModule.h"
 #include "editors/loader/SetupLoader.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjectNameTexts.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoaderRig.h"
+#include "support/WhileOpen.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -158,27 +166,45 @@ TEST_F(BankFileMenus, TheMultiBankCommandsEmptyTheMultisAndShowTheLoaderOnTheCur
     EXPECT_TRUE(editor.sim().transport().sent().empty());
 }
 
-TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherId)
+TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherIdThroughTheProgramLoader)
 {
-    // A program playing a stored insert chain: the file carries both.
-    D::MtnOBJ->Program[4100].CopyFrom(programImage("Saved Strings"));
-    D::MtnOBJ->Program[4100].Change_Insert(4400);
-    D::MtnOBJ->FXXChain[4400].CopyFrom(testsupport::chainImage("Wide Hall", 3));
+    // A program playing a stored insert chain, on the instrument and in the store: the file the
+    // program loader saves after gathering it carries both.
+    auto& sim = editor.sim();
+    ObjectModule::Chunk_Size_OUT = 512;
+    testsupport::holdEverywhere(sim, 156, 4400, testsupport::chainImage("Wide Hall", 3));
+    testsupport::holdEverywhere(sim, 138, 4100, testsupport::programImage("Saved Strings", 4400, 0, 0, {}, 3));
     const std::string path = editor.folders().path("one.vorlan_prg");
     platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    const std::size_t reads = sim.transferReads.size();
     ASSERT_TRUE(TMAIN_Module::open("program-file-save", 4100, 0));
+    EXPECT_GT(sim.transferReads.size(), reads) << "gathered from the instrument";
     ASSERT_FALSE(readAll(path).empty());
-    auto& sim = editor.sim();
+    EXPECT_EQ(testsupport::shownMessages().back(), "Program Arrangement saved!");
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+
+    // Loaded: the loading mode is asked; "Send to original locations" writes the program under
+    // the ID chosen in "Write Program" and the chain where the file had it.
+    sim.transferObjects.clear();
+    testsupport::WhileOpen<SelectLoad> mode(
+        [](SelectLoad& d) { testsupport::clickWidget(*d.PushB(SelectLoad::kSendToOriginal)); });
+    testsupport::WhileOpen<WritePRG> write([](WritePRG& d) {
+        d.EFT->setText("4300");
+        testsupport::clickWidget(*d.WriteB);
+    });
     ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4300, 0));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({138, 4300}) > 0; }, 4000));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4300].OK(); }, 4000));
-    EXPECT_EQ(D::MtnOBJ->Program[4300].Name(), D::MtnOBJ->Program[4100].Name());
+    EXPECT_TRUE(mode.ran());
+    EXPECT_TRUE(write.ran());
+    EXPECT_EQ(sim.transferObjects.count({138, 4300}), 1u);
+    EXPECT_EQ(sim.transferObjects.count({156, 4400}), 1u);
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4300].Name()), "Saved Strings");
     // A cancelled dialog ends the command.
     sim.transferObjects.clear();
     platform::setFileDialogHandler([](const platform::FileDialogRequest&) -> std::optional<std::string> { return {}; });
     ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4301, 0));
     testsupport::pumpFor(50);
-    EXPECT_EQ(sim.transferObjects.count({138, 4301}), 0u);
+    EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
 }
 
 TEST_F(BankFileMenus, TheProgramBanksLoaderItemShowsTheProgramLoaderOnTheCurrentProgram)

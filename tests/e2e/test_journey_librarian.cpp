@@ -11,6 +11,8 @@
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
 #include "editors/midi/M_REC.h"
+#include "files/Default_Module.h"
+#include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -295,6 +297,7 @@ TEST_F(LibrarianJourney, ReceiveSortMoveWriteBackSaveAndFindItAllAfterAStart)
     //    holds what the instrument holds.
     quitAndStartAgain();
     ASSERT_EQ(L::TotalPrograms(), 0);
+    EXPECT_TRUE(platform::fileExists(Default_Module::PREFER_FOLDER() + L::kLibraryFileName));
     Prg_LIB& again = openLibrarian();
     EXPECT_EQ(library(), arranged);
     EXPECT_EQ(again.CatNu[12]->text(), "(3)");

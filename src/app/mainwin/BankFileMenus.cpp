@@ -6,17 +6,13 @@
 #include "app/mainwin/MultiBankMenu.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "editors/loader/ProgramLoader.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
-#include "files/ArrangementFiles.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
-#include "model/ObjectNameTexts.h"
-#include "model/SetupArrangeClass.h"
-#include "platform/Dialogs.h"
-#include "platform/FileDialogs.h"
 
 #include <algorithm>
 
@@ -35,17 +31,6 @@ void runPrograms(Int bank, const std::vector<MenuItem>& items, Int x, Int y)
     const Int tag = chooseFrom(items, x, y, false);
     if (tag != 0)
         HandlerPopUpBank(bank, tag);
-}
-
-std::string trimmedName(const std::string& name) { return ObjectNames::shownName(name); }
-
-std::optional<std::string> openFile(const ArrangementFiles::FileType& type, const std::string& title)
-{
-    platform::FileDialogRequest request;
-    request.title = title;
-    request.typeName = type.typeName;
-    request.extension = type.extension;
-    return platform::chooseFile(request);
 }
 
 } // namespace
@@ -140,41 +125,6 @@ void InitializeSetupBank()
     TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->SpGrid->PaintMe(); });
 }
 
-void SaveProgramArrangement(Int id, Int channel)
-{
-    if (!D::MtnOBJ || id < 1 || id > kLastId)
-        return;
-    const ObjProgramClass& program = D::MtnOBJ->Program[id];
-    auto arrangement = SetupArrangeClass::ForProgram(D::MtnOBJ(), program, id, std::clamp<Int>(channel, 0, 15),
-                                                     ArrangementFiles::factoryStore());
-    if (!arrangement) {
-        platform::messageBox("Program " + std::to_string(id) + " holds no data to save.");
-        return;
-    }
-    ArrangementFiles::SaveProgramAs(*arrangement, id, trimmedName(program.Name()));
-}
-
-void LoadProgramArrangement(Int id, Int channel)
-{
-    if (!D::MtnOBJ || id < 1 || id > kLastId)
-        return;
-    const auto path = openFile(ArrangementFiles::kProgramArrangement, "Load/Write Program from File");
-    if (!path)
-        return;
-    std::string why;
-    auto arrangement = ArrangementFiles::ProgramFromFile(*path, std::clamp<Int>(channel, 0, 15), &why);
-    if (!arrangement) {
-        platform::messageBox("The program arrangement cannot be read: " + why);
-        return;
-    }
-    if (D::MtnOBJ->Program[id].OK() &&
-        platform::askBox("Write it over " + std::to_string(id) + "  " + trimmedName(D::MtnOBJ->Program[id].Name()) + "?",
-                         {"Cancel", "Write"}, 0) != 1)
-        return;
-    arrangement->SetNo = id;
-    arrangement->SendProgramArr(false);
-}
-
 void installBankMenus()
 {
     auto bank = [] { return D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] / 128; };
@@ -182,8 +132,16 @@ void installBankMenus()
     TMAIN_Module::setOpener("midi-program", [bank](Int x, Int y) { PopUpPrgMIDI(bank(), x, y); });
     TMAIN_Module::setOpener("file-multi", [](Int x, Int y) { PopUpSetupFile(x, y); });
     TMAIN_Module::setOpener("midi-multi", [](Int x, Int y) { PopUpSetupMIDI(x, y); });
-    TMAIN_Module::setOpener("program-file-save", [](Int id, Int channel) { SaveProgramArrangement(id, channel); });
-    TMAIN_Module::setOpener("program-file-load", [](Int id, Int channel) { LoadProgramArrangement(id, channel); });
+    // A program's arrangement files go through the program loader: saved after it gathered the
+    // program from the instrument, loaded after "Select Loading Mode".
+    TMAIN_Module::setOpener("program-file-save", [](Int id, Int channel) {
+        if (id >= 1 && id <= kLastId)
+            ProgramLoader::instance().SaveProgram(id, std::clamp<Int>(channel, 0, 15));
+    });
+    TMAIN_Module::setOpener("program-file-load", [](Int id, Int channel) {
+        if (id >= 1 && id <= kLastId)
+            ProgramLoader::instance().LoadProgram(id, std::clamp<Int>(channel, 0, 15));
+    });
 }
 
 } // namespace Menu_Module

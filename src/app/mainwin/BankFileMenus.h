@@ -36,14 +36,10 @@ void HandlerPopUpSetupBank(Int tag);
 // Empties stored multis 1-8191; the instrument keeps its own.
 void InitializeSetupBank();
 
-// One program as an arrangement file: saved with its chains and algorithms, or read and written
-// (after a question) under the ID with them. A cancelled dialog ends the command. (A multi's
-// arrangement files go through the multi loader: HandlerPopUpSetupInBank 3 and 4.)
-void SaveProgramArrangement(Int id, Int channel);
-void LoadProgramArrangement(Int id, Int channel);
-
 // Installs the openers "file-program", "midi-program", "file-multi", "midi-multi",
-// "program-file-save" and "program-file-load".
+// "program-file-save" and "program-file-load" (x the program ID, y the channel: the program
+// loader's SaveProgram and LoadProgram). A multi's arrangement files go through the multi loader
+// (HandlerPopUpSetupInBank 3 and 4).
 void installBankMenus();
 
 } // namespace Menu_Module

@@ -91,6 +91,7 @@ ByteBuffer instrumentMulti()
         m.write_ZONE_Common_Key_Zone_High(z, 127);
         m.write_ZONE_Common_Velocity_Low(z, 1);
         m.write_ZONE_Common_Velocity_High(z, 127);
+        m.write_ZONE_Common_Vel_Curve(z, 1);
     }
     return m.DATA;
 }
@@ -145,7 +146,9 @@ protected:
         // The instrument's own memory: global settings, sixteen channel programs, the edit multi,
         // the sequencer of zone 2.
         MasterClass settings;
-        settings.write_Master(4, 5);
+        for (auto [p, v] : std::vector<std::pair<Int, Int>>{{4, 5}, {8, 1}, {10, 1}, {43, 1}, {59, 1}, {141, 1},
+                                                            {205, 1}, {301, 1}, {345, 1}, {400, 120}})
+            settings.write_Master(p, v);
         testsupport::masterState(sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};
         sim().masterFX = settings.DAT_F;
         for (int ch = 0; ch < 16; ++ch)

@@ -232,11 +232,14 @@ TEST_F(PlayingJourney, ThePianoAndTheControllersWindowSendPairedNotesAndControll
     ev::keyRelease(&piano, Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(sim().soundingCount(), 0);
 
-    // Options -> CC Controls, on the editor's current channel.
-    D::CUR_CHANNEL = 4;
+    // Options -> CC Controls, then channel 5 from the window's channel menu.
     choose("OptionsCC_Sliders");
     ASSERT_TRUE(CC_Controls::isOpen());
     CC_Controls& cc = CC_Controls::instance();
+    chooseInMenu("Channel 5");
+    ev::click(cc.MIDIbox(), QPoint(5, 5));
+    PopupMenu::setChooser(nullptr);
+    EXPECT_EQ(cc.MIDIbox()->text().toStdString(), "Channel 5");
     const std::size_t ccBefore = sim().controllerMessages.size();
     std::set<int> moved;
     for (int i = 0; i < CC_Controls::kColumns; ++i) {

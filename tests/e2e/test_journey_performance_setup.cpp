@@ -456,6 +456,7 @@ TEST_F(PerformanceSetupJourney, EveryEditOfTheSetUpIsFoundAfterAQuitAndAStart)
     // The stored multi from the data files the quit wrote.
     ASSERT_TRUE(D::MtnOBJ->Multi[std::size_t(e.multiId)].OK());
     EXPECT_EQ(D::MtnOBJ->Multi[std::size_t(e.multiId)].DATA, written);
+    EXPECT_EQ(D::MtnOBJ->Multi[std::size_t(e.multiId)].Name().substr(0, 10), "Stage Keep");
     {
         MultiClass kept = measured(D::MtnOBJ->Multi[std::size_t(e.multiId)].DATA);
         expectZoneEdits(kept, e, "the multi the editor kept");

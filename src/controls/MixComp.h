@@ -28,8 +28,10 @@ public:
     void EH_MouseDrag(Int channel, Int layer, Int x, Int y) override;
     void EH_MouseUp(Int channel, Int layer, Int x, Int y) override;
     bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
-    // No picture of its own: the strip paints the control from its state.
+    // No picture of its own: the strip paints the control from its state, so a repaint of the
+    // control (its focus changing) has nothing to draw.
     const QImage& f_ImageX(Int channel, Int layer) override;
+    void Repaint() override {}
     Int getValue(Int channel, Int layer) override;
 };
 

@@ -2,8 +2,8 @@
 // buttons and controls a musician uses: the global settings' "Tune" dragged; a channel's pan
 // dragged in the channel mixer; the multi window opened in multi mode and the instrument's multi
 // received; on zone 2 the key range and the velocity range caught from played notes, a
-// controller's scale turned on the wheels page, the arpeggiator's latch turned and a step of the
-// CC sequencer dragged; the multi written with the write dialog. The editor quits and starts
+// controller's scale turned on the wheels page, knob 1 turned off on the knobs page, the
+// arpeggiator's latch turned and a step of the CC sequencer dragged; the multi written with the write dialog. The editor quits and starts
 // again on the same folders, the instrument keeping its memory, and every edit is found: in the
 // stored multi the editor kept, in the multi the instrument sends, in the sequencer, the mixer
 // and the global settings.
@@ -14,6 +14,7 @@
 #include "controls/CCSeqWidgets.h"
 #include "controls/ControlEvents.h"
 #include "controls/MixComp.h"
+#include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneKeyClass.h"
 #include "controls/ZoneVelClass.h"
@@ -71,6 +72,7 @@ namespace {
 
 constexpr int kZone = 1;       // the musician's zone 2
 constexpr int kMixChannel = 3; // the mixer strip of channel 4
+constexpr int kKnob1 = 19;     // knob 1's controller record
 
 // The instrument's edit multi: three zones on channels 1-3, every controller and switch with a
 // whole record, an FX section of zeros.
@@ -91,6 +93,7 @@ ByteBuffer instrumentMulti()
         m.write_ZONE_Common_Key_Zone_High(z, 127);
         m.write_ZONE_Common_Velocity_Low(z, 1);
         m.write_ZONE_Common_Velocity_High(z, 127);
+        m.write_ZONE_Common_Vel_Curve(z, 1);
     }
     return m.DATA;
 }
@@ -133,6 +136,7 @@ struct Edits {
     Int pan = 0;
     Int keyLow = 0, keyHigh = 0, velocityLow = 0, velocityHigh = 0;
     Int scale = 0;
+    Int knobMode = 0;
     Int latch = 0;
     Int multiId = 0;
 };
@@ -145,7 +149,9 @@ protected:
         // The instrument's own memory: global settings, sixteen channel programs, the edit multi,
         // the sequencer of zone 2.
         MasterClass settings;
-        settings.write_Master(4, 5);
+        for (auto [p, v] : std::vector<std::pair<Int, Int>>{{4, 5}, {8, 1}, {10, 1}, {43, 1}, {59, 1}, {141, 1},
+                                                            {205, 1}, {301, 1}, {345, 1}, {400, 120}})
+            settings.write_Master(p, v);
         testsupport::masterState(sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};
         sim().masterFX = settings.DAT_F;
         for (int ch = 0; ch < 16; ++ch)
@@ -160,6 +166,7 @@ protected:
     void TearDown() override
     {
         Setup_Menu_Module::setRunner({});
+        PopupMenu::setChooser({});
         for (QWidget* w : QApplication::topLevelWidgets())
             w->hide();
     }
@@ -312,6 +319,23 @@ protected:
         EXPECT_NE(e.scale, scaleBefore);
         EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, 0, 2), scaleBefore) << "zone 1 keeps its own";
 
+        // The knobs page: knob 1 turned "Off" from its mode menu; its row keeps only the mode.
+        clickWidget(*w.Butt(22));
+        MultiControllerPage* knobs = w.controllerPage(22);
+        EXPECT_NE(knobs, nullptr);
+        if (!knobs)
+            return e;
+        MultiControllerRow& knob1 = *knobs->row(0);
+        QvrVirPRGCont& mode = knob1.field(7);
+        EXPECT_TRUE(knob1.field(2).Visible);
+        PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(-1); });
+        testsupport::HostDriver(knob1).click(mode, int(mode.width) - 10, int(mode.Height / 2));
+        PopupMenu::setChooser({});
+        e.knobMode = multi().read_ZONE_Control_Mode(kZone, kKnob1);
+        EXPECT_EQ(e.knobMode, -1);
+        EXPECT_FALSE(knob1.field(2).Visible);
+        clickWidget(*w.Butt(0)); // back to the common page and the zone strip
+
         // "ARP": the zone's latch one notch by the wheel.
         clickWidget(*w.Butt(6));
         EXPECT_TRUE(D::ArpEdit_ON);
@@ -390,10 +414,12 @@ protected:
         EXPECT_EQ(m.read_ZONE_Common_Velocity_Low(kZone), e.velocityLow);
         EXPECT_EQ(m.read_ZONE_Common_Velocity_High(kZone), e.velocityHigh);
         EXPECT_EQ(m.r_MULTI_PAR_VALUE(7, kZone, 2), e.scale);
+        EXPECT_EQ(m.read_ZONE_Control_Mode(kZone, kKnob1), e.knobMode);
         EXPECT_EQ(m.read_ZONE_Arp_Latch(kZone), e.latch);
         // Zone 1 kept its own.
         EXPECT_EQ(m.read_ZONE_Common_Key_Zone_Low(0), 0);
         EXPECT_EQ(m.read_ZONE_Common_Key_Zone_High(0), 127);
+        EXPECT_EQ(m.read_ZONE_Control_Mode(0, kKnob1), 0);
     }
 
     void restart()
@@ -430,6 +456,7 @@ TEST_F(PerformanceSetupJourney, EveryEditOfTheSetUpIsFoundAfterAQuitAndAStart)
     // The stored multi from the data files the quit wrote.
     ASSERT_TRUE(D::MtnOBJ->Multi[std::size_t(e.multiId)].OK());
     EXPECT_EQ(D::MtnOBJ->Multi[std::size_t(e.multiId)].DATA, written);
+    EXPECT_EQ(D::MtnOBJ->Multi[std::size_t(e.multiId)].Name().substr(0, 10), "Stage Keep");
     {
         MultiClass kept = measured(D::MtnOBJ->Multi[std::size_t(e.multiId)].DATA);
         expectZoneEdits(kept, e, "the multi the editor kept");

@@ -179,7 +179,7 @@ TEST_F(PlayingJourney, ThePianoAndTheControllersWindowSendPairedNotesAndControll
     // nothing.
     ev::press(&keys, onKey(5));
     ev::click(piano.LabOct(), QPoint(5, 5));
-    piano.Slid()->setValue(piano.Slid()->maximum());
+    ev::keyPress(piano.Slid(), Qt::Key_End, QString()); // the shared slider to its top
     ev::release(&keys, onKey(5));
     EXPECT_EQ(sim().soundingCount(), 0);
     const std::size_t before = sim().noteEvents.size();
@@ -190,11 +190,14 @@ TEST_F(PlayingJourney, ThePianoAndTheControllersWindowSendPairedNotesAndControll
     for (std::size_t i = before; i < sim().noteEvents.size(); ++i)
         EXPECT_LE(sim().noteEvents[i].note, 127);
     ev::click(piano.LabOct(), QPoint(5, 5));
-    piano.Slid()->setValue(2);
+    ev::keyPress(piano.Slid(), Qt::Key_Home, QString());
+    ev::keyPress(piano.Slid(), Qt::Key_Up, QString());
+    ev::keyPress(piano.Slid(), Qt::Key_Up, QString());
+    EXPECT_EQ(piano.Slid()->value(), 2);
 
     // The velocity to its top, then the channel stepped to 3 by the wheel with a key held.
     ev::click(piano.LabVol(), QPoint(5, 5));
-    piano.Slid()->setValue(piano.Slid()->maximum());
+    ev::keyPress(piano.Slid(), Qt::Key_End, QString()); // the shared slider to its top
     ev::press(&keys, onKey(10));
     ev::wheel(piano.MIDIbox(), QPoint(5, 5), -1);
     ev::wheel(piano.MIDIbox(), QPoint(5, 5), -1);
@@ -232,11 +235,14 @@ TEST_F(PlayingJourney, ThePianoAndTheControllersWindowSendPairedNotesAndControll
     ev::keyRelease(&piano, Qt::Key_X, QStringLiteral("x"));
     EXPECT_EQ(sim().soundingCount(), 0);
 
-    // Options -> CC Controls, on the editor's current channel.
-    D::CUR_CHANNEL = 4;
+    // Options -> CC Controls, then channel 5 from the window's channel menu.
     choose("OptionsCC_Sliders");
     ASSERT_TRUE(CC_Controls::isOpen());
     CC_Controls& cc = CC_Controls::instance();
+    chooseInMenu("Channel 5");
+    ev::click(cc.MIDIbox(), QPoint(5, 5));
+    PopupMenu::setChooser(nullptr);
+    EXPECT_EQ(cc.MIDIbox()->text().toStdString(), "Channel 5");
     const std::size_t ccBefore = sim().controllerMessages.size();
     std::set<int> moved;
     for (int i = 0; i < CC_Controls::kColumns; ++i) {

@@ -140,7 +140,7 @@ public:
     std::map<int, platform::ByteBuffer> arpBlocks;
     // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
-    // multi save-as stores it under an ID).
+    // multi save-as stores it under an ID where `objects[{11, 0}]` holds no edit multi).
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;

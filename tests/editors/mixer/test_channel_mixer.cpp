@@ -6,6 +6,7 @@
 #include "../ProgramPagesBench.h"
 
 #include "controls/ChanButClass.h"
+#include "controls/ControlLog.h"
 #include "controls/MixComp.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrBut.h"
@@ -163,6 +164,7 @@ TEST_F(ChannelMixer, TheVolumePanSectionGivesEachHeaderItsProgramNumber)
 TEST_F(ChannelMixer, DraggingKnobsAndFaderSendsEachStepAndTheEditBufferAndInstrumentAgree)
 {
     openAndReceive();
+    controls::clearLog();
     const int ch = 3;
     testsupport::HostDriver drive(strip(ch));
     // Pan: ten pixels up, five right from the press point raise it by 15 (clamped at 64).
@@ -187,6 +189,9 @@ TEST_F(ChannelMixer, DraggingKnobsAndFaderSendsEachStepAndTheEditBufferAndInstru
     EXPECT_EQ(sim.parameterMessages.size(), before);
     // Other channels are untouched.
     EXPECT_FALSE(instrument(2, 58));
+    // The strip paints its controls itself: none of them looked for a picture of its own.
+    for (const std::string& line : controls::loggedLines())
+        EXPECT_EQ(line.find("has no picture"), std::string::npos) << line;
 }
 
 TEST_F(ChannelMixer, ClickingTheSwitchesTogglesThemAndAReleaseElsewhereDoesNothing)

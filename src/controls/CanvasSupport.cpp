@@ -87,6 +87,23 @@ int64_t wheelStep(int64_t controlIndex, int deltaDown)
     return deltaDown < 0 ? -p : p;
 }
 
+float knobTravel(int64_t x, int64_t y, int64_t c)
+{
+    float bearing = 0.0f;
+    if (x == c) {
+        bearing = y < c ? 180.0f : 0.0f;
+    } else if (y == c) {
+        bearing = x > c ? 270.0f : 90.0f;
+    } else {
+        const auto a = static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) * 57.295828);
+        if (x > c)
+            bearing = y < c ? 180.0f - a : 360.0f - a;
+        else
+            bearing = y > c ? -a : 180.0f - a;
+    }
+    return std::clamp(bearing - 35.0f, 0.0f, 290.0f);
+}
+
 bool explicitlyHidden(const QWidget* w)
 {
     return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);

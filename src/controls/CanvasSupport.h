@@ -62,6 +62,12 @@ int64_t wheelStep(int64_t controlIndex, int deltaDown);
 // hidden counts as visible, as a control of a window layout does.
 bool explicitlyHidden(const QWidget* w);
 
+// Where a point lies along a knob's travel, in degrees from 0 to 290: its bearing around the
+// knob's centre (c, c), 0 straight below and rising clockwise through the left, less the 35
+// degrees of dead zone at the bottom, held to the 290 degrees the knob turns. The centre itself
+// names no bearing and gives 0; a knob that keeps its value there tests for it first.
+float knobTravel(int64_t x, int64_t y, int64_t c);
+
 // Whole-number division toward zero, as the drawing rules use it.
 constexpr int64_t divTrunc(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 

@@ -179,17 +179,7 @@ void ParControlRow::Increment(Int index, Int step)
 ParControlRow::Int ParControlRow::GetValueK(Int index, Int x, Int y) const
 {
     const Int c = CWidth / 2;
-    if (x == c && y == c)
-        return 0;
-    const float q = y != c ? static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) * 57.295828) : 0.0f;
-    float a;
-    if (x > c)
-        a = y < c ? 180 - q : (y == c ? 270.0f : 90 - q + 270);
-    else if (x == c)
-        a = y < c ? 180.0f : 0.0f;
-    else
-        a = y > c ? -q : (y < c ? 90 - q + 90 : 90.0f);
-    a = std::clamp(a - 35.0f, 0.0f, 290.0f);
+    const float a = CanvasSupport::knobTravel(x, y, c);
     const bool percent = valid(index) && dBt[static_cast<std::size_t>(index)] == 1;
     const float factor = percent ? 100.0f / 290.0f : Range / 290.0f;
     return static_cast<Int>(std::trunc(a * factor));

@@ -262,19 +262,10 @@ ParameterCanvas::Int ParameterCanvas::GetValueV(Int py) const
 ParameterCanvas::Int ParameterCanvas::GetValueK(Int x, Int y) const
 {
     const Int c = width() / 2;
-    float a = 0;
     // The centre names no angle: the shown value stays.
     if (x == c && y == c)
         return nValue - Min;
-    const float q = (y != c) ? static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) * 57.295828) : 0.0f;
-    if (x > c)
-        a = y < c ? 180 - q : (y == c ? 270.0f : 360 - q);
-    else if (x == c)
-        a = y > c ? 0.0f : 180.0f;
-    else
-        a = y > c ? -q : (y == c ? 90.0f : 180 - q);
-    float g = std::clamp(a - 35.0f, 0.0f, 290.0f);
-    return static_cast<Int>(std::trunc(Range / 290.0f * g));
+    return static_cast<Int>(std::trunc(Range / 290.0f * CanvasSupport::knobTravel(x, y, c)));
 }
 
 ParameterCanvas::Int ParameterCanvas::knobDivisor() const { return Max < 15 ? 15 : (Max < 60 ? 2 : 1); }

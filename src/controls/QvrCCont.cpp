@@ -1,5 +1,6 @@
 #include "controls/QvrCCont.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "midi/MIDI_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -109,19 +110,7 @@ bool QvrCCont::EH_MouseDown(Int x, Int y, bool contextual)
 
 QvrCCont::Int QvrCCont::GetValueK(Int x, Int y) const
 {
-    const Int c = width / 2;
-    float angle = 0.0f;
-    if (y > c) {
-        const float a = std::atan(float(x - c) / float(y - c)) * 57.295828f;
-        angle = x < c ? -a : x == c ? 0.0f : 360.0f - a;
-    } else if (y == c) {
-        angle = x < c ? 90.0f : x > c ? 270.0f : 0.0f;
-    } else {
-        const float a = std::atan(float(x - c) / float(y - c)) * 57.295828f;
-        angle = 180.0f - a;
-    }
-    angle = std::clamp(angle - 35.0f, 0.0f, 290.0f);
-    return Int(std::trunc(angle * (127.0f / 290.0f)));
+    return Int(std::trunc(CanvasSupport::knobTravel(x, y, width / 2) * (127.0f / 290.0f)));
 }
 
 void QvrCCont::EH_MouseDrag(Int x, Int y)

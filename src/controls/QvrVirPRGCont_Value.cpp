@@ -2,6 +2,7 @@
 // turned into values, and the 0/1 toggle.
 #include "controls/QvrVirPRGCont.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlDrawing.h"
@@ -75,26 +76,9 @@ QvrVirPRGCont::Int QvrVirPRGCont::GetValueH(Int x) const
 QvrVirPRGCont::Int QvrVirPRGCont::GetValueK(Int x, Int y) const
 {
     const Int c = static_cast<Int>(std::trunc(static_cast<double>(width) / 2.0));
-    float bearing = 0.0f;
     if (x == c && y == c)
         return mValue - Min; // the centre has no bearing: the knob stays where it is
-    if (x == c) {
-        bearing = y < c ? 180.0f : 0.0f;
-    } else if (y == c) {
-        bearing = x > c ? 270.0f : 90.0f;
-    } else {
-        const float a = static_cast<float>(std::atan(static_cast<double>(x - c) / static_cast<double>(y - c)) *
-                                           57.295828);
-        if (x > c)
-            bearing = y < c ? 180.0f - a : 360.0f - a;
-        else
-            bearing = y > c ? -a : 180.0f - a;
-    }
-    float b = bearing - 35.0f;
-    if (b < 0)
-        b = 0;
-    if (b > 290)
-        b = 290;
+    const float b = CanvasSupport::knobTravel(x, y, c);
     const float perDegree = static_cast<float>(Range / 290.0f);
     return truncToInt(static_cast<double>(perDegree * b));
 }

@@ -39,6 +39,7 @@ protected:
     void ValueLab(QPainter& g, const std::string& text) override;
     const char* popupCode() const override { return "LMX"; }
     void focusOutEvent(QFocusEvent*) override;
+    void faceKey(std::vector<Int>& numbers, std::string& texts) const override;
 
     // Where the Align 0 menu box and value box stand: below a caption line, or (a control that
     // draws no caption) at the top.

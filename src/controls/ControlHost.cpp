@@ -13,6 +13,8 @@
 #include <algorithm>
 
 namespace {
+// A whole repaint limited to what changed clips to at most this many rectangles.
+constexpr int kMostParts = 24;
 int batchDepth = 0;
 std::vector<ControlHost*>& batched()
 {
@@ -265,6 +267,9 @@ bool ControlHost::paintChanged()
     dirty &= rect();
     if (dirty.isEmpty())
         return true;
+    // Much changed (another layer shown): laying everything anew is quicker than a clip of many parts.
+    if (dirty.rectCount() > kMostParts)
+        return false;
     {
         QPainter p(&buffer_);
         p.setClipRegion(dirty);

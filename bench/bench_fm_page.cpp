@@ -30,6 +30,7 @@ namespace {
 
 namespace D = Declaration_Module;
 using Clock = std::chrono::steady_clock;
+using Int = int64_t;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -54,7 +55,8 @@ Bench& bench()
         platform::ByteBuffer image(LayerIntClass::kImageSize);
         image.setByte(17, 0x20);
         p.Set_Layer(0, image);
-        p.ProgramLayerNo = 1;
+        p.Set_Layer(1, image);
+        p.ProgramLayerNo = 2;
         D::CUR_CHANNEL = 0;
         D::CUR_LAYER = 0;
         D::LAYR_Win = true;
@@ -123,6 +125,48 @@ void BM_FMPageFullRepaint(benchmark::State& state)
     state.counters["x_plain_fill"] = mean / fill;
 }
 
+// The same full repaint with the page switched between two FM layers whose every FM data value
+// differs (the first at its minimum, the second at its maximum), so every picture that shows a
+// value is drawn again: what showing another layer costs.
+void BM_FMPageFullRepaintOfAnotherLayer(benchmark::State& state)
+{
+    const auto all = groups();
+    MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
+    for (Int layer : {0, 1}) {
+        D::CUR_LAYER = layer;
+        for (FMC_Group* g : all)
+            for (QvrVirPRGCont* c : g->controls()) {
+                auto* fm = dynamic_cast<QvrVirFMCont*>(c);
+                if (fm && !fm->layerImage() && fm->Max > fm->Min && p.FM(layer))
+                    p.FM(layer)->Set_FM_Parameter(0, layer, fm->xIndex, layer == 0 ? fm->Min : fm->Max, false);
+            }
+    }
+    D::CUR_LAYER = 0;
+    for (FMC_Group* g : all)
+        g->update_Group();
+    const double fill = plainFillSeconds();
+    double total = 0;
+    Int layer = 0;
+    for (auto _ : state) {
+        layer = 1 - layer;
+        D::CUR_LAYER = layer;
+        const auto start = Clock::now();
+        for (FMC_Group* g : all) {
+            g->update_Group();
+            benchmark::DoNotOptimize(g->backBuffer().constBits());
+        }
+        const double t = secondsSince(start);
+        total += t;
+        state.SetIterationTime(t);
+    }
+    D::CUR_LAYER = 0;
+    for (FMC_Group* g : all)
+        g->update_Group();
+    const double mean = total / double(state.iterations());
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = mean / fill;
+}
+
 void BM_PlainFillSameArea(benchmark::State& state)
 {
     std::vector<QImage> images;
@@ -177,6 +221,7 @@ void BM_FMKnobDragStepToMessage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FMPageFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FMPageFullRepaintOfAnotherLayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFillSameArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FMKnobDragStepToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 // 32 layers with levels, pans and transpositions that differ, in the edit buffer of channel 0.
@@ -58,13 +61,31 @@ void BM_FullRepaintOfTheMixerWith32Layers(benchmark::State& state)
     holdThirtyTwoLayers();
     LayMix& w = LayMix::instance();
     QImage buffer(LayMix::kWidth, LayMix::kHeight, QImage::Format_ARGB32_Premultiplied);
+    // The baseline in the same run: one plain fill of the same area.
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFills = 200;
+    const auto fillStart = Clock::now();
+    for (int i = 0; i < kFills; ++i) {
+        QPainter p(&buffer);
+        p.fillRect(buffer.rect(), QColor(0x0D, 0x17, 0x1E));
+        p.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    const double fill = std::chrono::duration<double>(Clock::now() - fillStart).count() / kFills;
     int step = 0;
+    double total = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         // Scrolled a row each time, as the scroll bar moves the rows.
         w.ScrollB->setValue(step++ % 27);
         w.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
+        const double t = std::chrono::duration<double>(Clock::now() - start).count();
+        total += t;
+        state.SetIterationTime(t);
     }
+    state.counters["plain_fill_us"] = fill * 1e6;
+    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
     w.close(); // deleted on closing
     QApplication::processEvents();
 }
@@ -72,6 +93,6 @@ void BM_FullRepaintOfTheMixerWith32Layers(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainFillOfTheMixer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRepaintOfTheMixerWith32Layers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaintOfTheMixerWith32Layers)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, &benchsupport::startEditor); }

@@ -13,6 +13,8 @@
 #include <algorithm>
 
 namespace {
+// A whole repaint limited to what changed clips to at most this many rectangles.
+constexpr int kMostParts = 24;
 int batchDepth = 0;
 std::vector<ControlHost*>& batched()
 {
@@ -69,12 +71,15 @@ void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
     controls_ = std::move(list);
     pressed_ = nullptr;
     focused_ = nullptr;
+    wholeKept_ = false;
     repaintAll();
 }
 
 void ControlHost::releaseControls()
 {
     controls_.clear();
+    copied_.clear();
+    wholeKept_ = false;
     pressed_ = nullptr;
     focused_ = nullptr;
 }
@@ -84,6 +89,7 @@ void ControlHost::addControl(QvrVirPRGCont* control)
     if (!control)
         return;
     controls_.push_back(control);
+    wholeKept_ = false;
     repaintControl(control);
 }
 
@@ -116,6 +122,7 @@ void ControlHost::setSkin(QImage skin)
     // ground under it need not be filled first.
     skinOpaque_ = !skin.isNull() && opaque(skin);
     skin_ = skinOpaque_ ? skin.convertToFormat(QImage::Format_RGB32) : std::move(skin);
+    wholeKept_ = false;
     repaintAll();
 }
 
@@ -148,6 +155,7 @@ void ControlHost::ensureBuffer()
         // The page covers itself whole (the host paints opaquely), so its buffer needs no alpha
         // and reaches the screen as a copy rather than a blend.
         buffer_ = QImage(want, QImage::Format_RGB32);
+        wholeKept_ = false;
         buffer_.fill(QColor::fromRgb(0xFF000000u | Global_Module::GetColor_EDIT()));
         QPainter p(&buffer_);
         paintBackground(p);
@@ -167,21 +175,112 @@ void ControlHost::paintBackground(QPainter& painter)
 
 void ControlHost::paintOverlay(QPainter&) {}
 
-void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
+QRegion ControlHost::overlayArea() const { return QRegion(rect()); }
+
+const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
+{
+    if (!control->Visible)
+        return nullptr;
+    // Whole repaints also run outside event delivery (a page filled by a received program): one
+    // control whose picture fails must not leave the rest of the page unpainted.
+    const QImage* picture = nullptr;
+    platform::guardEvent("control paint", [&] { picture = &control->f_ImageX(channel(), layer()); });
+    return picture;
+}
+
+void ControlHost::drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture)
 {
     if (!control->Visible)
         return;
-    // Whole repaints also run outside event delivery (a page filled by a received program): one
-    // control whose picture fails must not leave the rest of the page unpainted.
-    platform::guardEvent("control paint", [&] {
-        const QImage& picture = control->f_ImageX(channel(), layer());
-        if (!picture.isNull())
-            painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), picture);
-    });
+    if (picture && !picture->isNull())
+        painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), *picture);
     // The focus frame belongs to this host's view of the control, not to its picture: a control
     // shown in several places, or repainted in parts, never keeps a frame it no longer has.
     if (control == focused_)
         QvrVirPRGCont::paintFocusFrame(painter, *control);
+}
+
+void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
+{
+    const QImage* picture = fetchPicture(control);
+    drawPicture(painter, control, picture);
+    noteCopied(control, picture);
+}
+
+ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* picture) const
+{
+    Copied c;
+    c.control = control;
+    c.place = QRect(static_cast<int>(control->Left), static_cast<int>(control->Top), static_cast<int>(control->width),
+                    static_cast<int>(control->Height));
+    c.focused = control->Visible && control == focused_;
+    // A picture that failed is never taken for one drawn.
+    c.picture = !control->Visible ? 0 : picture ? picture->cacheKey() : -1;
+    return c;
+}
+
+void ControlHost::noteCopied(QvrVirPRGCont* control, const QImage* picture)
+{
+    if (!wholeKept_)
+        return;
+    const Copied now = copiedOf(control, picture);
+    for (std::size_t i = 0; i < copied_.size() && i < controls_.size(); ++i) {
+        if (controls_[i] != control)
+            continue;
+        // A control that moved still shows at its old place until everything is laid again.
+        if (copied_[i].place != now.place)
+            wholeKept_ = false;
+        copied_[i] = now;
+    }
+}
+
+void ControlHost::forgetCopiedOver(QRect place, const QvrVirPRGCont* except)
+{
+    for (Copied& c : copied_)
+        if (c.control != except && c.place.intersects(place))
+            c.picture = -1;
+}
+
+bool ControlHost::paintChanged()
+{
+    if (!wholeKept_ || copied_.size() != controls_.size() ||
+        groundKey_ != static_cast<Int>(Global_Module::GetColor_EDIT()))
+        return false;
+    const QRegion overlay = overlayArea() & rect();
+    if (QRegion(rect()).subtracted(overlay).isEmpty())
+        return false;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (copied_[i].control != controls_[i])
+            return false;
+    QRegion dirty = overlay;
+    std::vector<const QImage*> pictures(controls_.size(), nullptr);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QvrVirPRGCont* c = controls_[i];
+        pictures[i] = fetchPicture(c);
+        const Copied now = copiedOf(c, pictures[i]);
+        if (now == copied_[i] && now.picture != -1)
+            continue;
+        dirty += copied_[i].place;
+        dirty += now.place;
+        copied_[i] = now;
+    }
+    dirty &= rect();
+    if (dirty.isEmpty())
+        return true;
+    // Much changed (another layer shown): laying everything anew is quicker than a clip of many parts.
+    if (dirty.rectCount() > kMostParts)
+        return false;
+    {
+        QPainter p(&buffer_);
+        p.setClipRegion(dirty);
+        paintBackground(p);
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (dirty.intersects(copied_[i].place))
+                drawPicture(p, controls_[i], pictures[i]);
+        paintOverlay(p);
+    }
+    update(dirty);
+    return true;
 }
 
 bool ControlHost::outOfSight() const
@@ -219,11 +318,19 @@ void ControlHost::paintWhole()
     // The back buffer is kept while the size stays (a page repaints often: every layer shown);
     // the background is laid again under the controls, so nothing of the old state shows.
     ensureBuffer();
+    if (paintChanged())
+        return;
     QPainter p(&buffer_);
     paintBackground(p);
-    for (QvrVirPRGCont* c : controls_)
-        copyControl(p, c);
+    copied_.clear();
+    for (QvrVirPRGCont* c : controls_) {
+        const QImage* picture = fetchPicture(c);
+        drawPicture(p, c, picture);
+        copied_.push_back(copiedOf(c, picture));
+    }
     paintOverlay(p);
+    wholeKept_ = true;
+    groundKey_ = static_cast<Int>(Global_Module::GetColor_EDIT());
     update();
 }
 
@@ -243,6 +350,8 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
     p.setClipRect(place);
     paintBackground(p);
     p.restore();
+    // Others under the same place lost their part of it until the next whole repaint.
+    forgetCopiedOver(place, control);
     copyControl(p, control);
     p.save();
     p.setClipRect(place);
@@ -262,8 +371,12 @@ void ControlHost::repaintArea(QRect area)
     for (QvrVirPRGCont* c : controls_) {
         const QRect place(static_cast<int>(c->Left), static_cast<int>(c->Top), static_cast<int>(c->width),
                           static_cast<int>(c->Height));
-        if (place.intersects(area))
-            copyControl(p, c);
+        if (!place.intersects(area))
+            continue;
+        copyControl(p, c);
+        // Only a control wholly inside the area is wholly what the buffer now holds of it.
+        if (!area.contains(place))
+            forgetCopiedOver(place, nullptr);
     }
     paintOverlay(p);
     update(area);

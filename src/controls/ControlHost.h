@@ -14,6 +14,7 @@
 // Wheel: one step per event, by the sign of the vertical delta; scrolling down is a positive
 // delta for the control, so the "Scroll Down to Increase values" preference raises values.
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -91,6 +92,12 @@ protected:
     void paintWhole();
     // Called after a control handled a forwarded event; default: repaint that control.
     virtual void controlHandled(QvrVirPRGCont* control);
+    // Where the overlay draws; a whole repaint lays it again every time. The default is the whole
+    // page, so every whole repaint draws everything. A page whose background follows its skin
+    // alone and whose overlay keeps to this area lets a whole repaint lay again only this area and
+    // the places of controls whose pictures, places, visibility or focus changed since they were
+    // last copied: the back buffer ends as a repaint of everything would leave it.
+    virtual QRegion overlayArea() const;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +110,22 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What the back buffer holds of one control: the picture copied, where, and with the frame.
+    struct Copied {
+        const QvrVirPRGCont* control = nullptr;
+        Int picture = 0; // the picture's cache key; 0 not shown, -1 not known (drawn over)
+        QRect place;
+        bool focused = false;
+        bool operator==(const Copied&) const = default;
+    };
+    Copied copiedOf(QvrVirPRGCont* control, const QImage* picture) const;
+    // Notes what the buffer now holds of the controls over place after a partial repaint.
+    void noteCopied(QvrVirPRGCont* control, const QImage* picture);
+    void forgetCopiedOver(QRect place, const QvrVirPRGCont* except);
+    // A whole repaint limited to what changed; false when it cannot be (nothing kept yet).
+    bool paintChanged();
+    const QImage* fetchPicture(QvrVirPRGCont* control);
+    void drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture);
     void copyControl(QPainter& painter, QvrVirPRGCont* control);
     void ensureBuffer();
     void setFocusedControl(QvrVirPRGCont* control);
@@ -120,4 +143,8 @@ private:
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight
+    // What the back buffer holds, control by control, when it holds a whole repaint.
+    std::vector<Copied> copied_;
+    bool wholeKept_ = false;
+    Int groundKey_ = 0; // the editor colour the background was laid on
 };

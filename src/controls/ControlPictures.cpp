@@ -393,6 +393,8 @@ std::set<std::string>& missing()
     return names;
 }
 
+int changes = 0;
+
 } // namespace
 
 double knobFrameBearing(int frame) { return -145.0 + 290.0 * frame / (kKnobFrames - 1); }
@@ -416,12 +418,19 @@ bool exists(const std::string& name) { return !picture(name).isNull(); }
 
 void setMissing(const std::string& name, bool gone)
 {
+    ++changes;
     if (gone)
         missing().insert(name);
     else
         missing().erase(name);
 }
 
-void clearMissing() { missing().clear(); }
+void clearMissing()
+{
+    ++changes;
+    missing().clear();
+}
+
+int generation() { return changes; }
 
 } // namespace ControlPictures

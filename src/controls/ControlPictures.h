@@ -18,6 +18,9 @@ bool exists(const std::string& name);
 // Tests: makes a picture missing (or brings it back), to check that controls draw what they can.
 void setMissing(const std::string& name, bool missing);
 void clearMissing();
+// Counts the changes to the set of pictures: a picture kept from drawing with them is drawn
+// again once it changed.
+int generation();
 
 // Geometry of the knob filmstrip.
 constexpr int kKnobFrame = 46;

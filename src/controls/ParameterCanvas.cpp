@@ -8,6 +8,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <bit>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -519,7 +521,60 @@ void ParameterCanvas::paintEvent(QPaintEvent*)
 {
     Open();
     QPainter p(this);
-    Repaint(p);
+    if (keepFace_)
+        paintFace(p);
+    else
+        Repaint(p);
+}
+
+void ParameterCanvas::faceKey(std::vector<Int>& numbers, std::string& texts) const
+{
+    numbers = {mValue,
+               Min,
+               Max,
+               CntType,
+               width(),
+               height(),
+               static_cast<Int>(devicePixelRatioF() * 1000),
+               KnLeft,
+               KnTop,
+               CapLeft,
+               Align,
+               SliderZone,
+               static_cast<Int>(SliderColor.rgba()),
+               static_cast<Int>(LayParCaptionColor.rgba()),
+               static_cast<Int>(LayParCntColor.rgba()),
+               static_cast<Int>(LayParLabColor.rgba()),
+               LayParCntFontSize,
+               HasBevel ? 1 : 0,
+               Offset,
+               ValueLabWidth,
+               DownB,
+               KnobType,
+               static_cast<Int>(LabP.cacheKey()),
+               static_cast<Int>(std::bit_cast<int32_t>(Range))};
+    texts = Caption;
+    texts += '\0';
+    texts += ValueLabel;
+}
+
+void ParameterCanvas::paintFace(QPainter& painter)
+{
+    std::vector<Int> numbers;
+    std::string texts;
+    faceKey(numbers, texts);
+    if (face_.isNull() || numbers != faceNumbers_ || texts != faceTexts_) {
+        const qreal ratio = devicePixelRatioF();
+        face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        face_.setDevicePixelRatio(ratio);
+        face_.fill(Qt::transparent);
+        QPainter g(&face_);
+        Repaint(g);
+        g.end();
+        // Kept as the drawing left it (the caption and value text it stored).
+        faceKey(faceNumbers_, faceTexts_);
+    }
+    painter.drawImage(QPoint(0, 0), face_);
 }
 
 void ParameterCanvas::Repaint(QPainter& g)

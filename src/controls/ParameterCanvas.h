@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ParameterCanvas : public QWidget {
 public:
@@ -144,4 +145,16 @@ protected:
 
     bool opened_ = false;
     bool pressTaken_ = false;
+
+    // A kind whose face follows only what faceKey lists keeps it (keepFace_) as a picture between
+    // paints: a paint copies it, and it is drawn again when one of those changed.
+    bool keepFace_ = false;
+    // The fields the face is drawn from; a kind that draws from more adds them.
+    virtual void faceKey(std::vector<Int>& numbers, std::string& texts) const;
+
+private:
+    void paintFace(QPainter& painter);
+    QImage face_;
+    std::vector<Int> faceNumbers_;
+    std::string faceTexts_;
 };

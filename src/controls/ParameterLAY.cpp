@@ -10,7 +10,20 @@
 
 #include <cmath>
 
-ParameterLAY::ParameterLAY(QWidget* parent) : ParameterCanvas(parent) { setFocusPolicy(Qt::StrongFocus); }
+ParameterLAY::ParameterLAY(QWidget* parent) : ParameterCanvas(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // A mixer shows hundreds of these: each keeps its face until what it shows changes.
+    keepFace_ = true;
+}
+
+void ParameterLAY::faceKey(std::vector<Int>& numbers, std::string& texts) const
+{
+    ParameterCanvas::faceKey(numbers, texts);
+    numbers.push_back(HasCaption ? 1 : 0);
+    numbers.push_back(labelBoxTop_);
+    numbers.push_back(valueBoxTop_);
+}
 
 void ParameterLAY::Init()
 {

@@ -40,6 +40,7 @@ protected:
     // The pop-up names the layer parameter.
     Int popupIndex() const override { return ParamType; }
     void focusOutEvent(QFocusEvent*) override;
+    void faceKey(std::vector<Int>& numbers, std::string& texts) const override;
 
     // Where the Align 0 menu box and value box stand: below a caption line, or (a control that
     // draws no caption) at the top.

@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -235,6 +236,21 @@ protected:
     bool haveImage(const char* where) const;
 
 private:
+    // What a whole picture (f_ImageX) is drawn from: the value and its text, the look, the place
+    // and size, the pictures it copies. The picture is drawn again only when this changed or
+    // something else drew into it since (its cache key moved), so a page repainted with nothing
+    // changed only copies its controls' pictures.
+    struct DrawnFace {
+        std::array<Int, 31> numbers{};
+        std::string text;
+        float range = 0.0f;
+        bool operator==(const DrawnFace&) const = default;
+    };
+    DrawnFace drawnFace() const;
+
     bool searching_ = false;
     bool addressSet_ = false;
+    bool faceKept_ = false;
+    DrawnFace keptFace_;
+    qint64 keptPicture_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
 #include "controls/ColourScheme.h"
+#include "controls/Visual_Par_Module.h"
 #include "model/Global_Module.h"
 #include "midi/NRPN_Module.h"
 #include "tables/FXM_Exceptions_Module.h"
@@ -266,8 +267,55 @@ const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
         throw;
     }
     faceDeferred = false;
+    const DrawnFace face = drawnFace();
+    if (faceKept_ && face == keptFace_ && ImageQ.cacheKey() == keptPicture_)
+        return ImageQ;
     Repaint();
+    // Kept as the drawing left it (a knob's face sets its own frame and place).
+    keptFace_ = drawnFace();
+    keptPicture_ = ImageQ.cacheKey();
+    faceKept_ = true;
     return ImageQ;
+}
+
+QvrVirPRGCont::DrawnFace QvrVirPRGCont::drawnFace() const
+{
+    const auto key = [](const QImage* image) -> Int { return image ? image->cacheKey() : 0; };
+    DrawnFace f;
+    f.numbers = {mValue,
+                 Min,
+                 Max,
+                 CntType,
+                 ButtonHeld ? 1 : 0,
+                 DomainType,
+                 xIndex,
+                 Left,
+                 Top,
+                 width,
+                 Height,
+                 KnLeft,
+                 KnTop,
+                 SliderZone,
+                 static_cast<Int>(SliderColor),
+                 SliderType,
+                 DownB,
+                 BackStyle,
+                 KnobType,
+                 Align,
+                 static_cast<Int>(LayParLabColor),
+                 static_cast<Int>(LayParCntColor),
+                 LayParCntFontSize,
+                 (HasBevel ? 1 : 0) | (FXMoD ? 2 : 0) | (Visible ? 4 : 0),
+                 Offset,
+                 ValueLabWidth,
+                 CapLeft,
+                 key(&LabP),
+                 BackValue,
+                 key(Visual_Par_Module::surface(BackValue)),
+                 ControlPictures::generation()};
+    f.text = ValueLabel;
+    f.range = Range;
+    return f;
 }
 
 const QImage& QvrVirPRGCont::f_Image_X(Int channel, Int layer)

@@ -87,6 +87,13 @@ void FMC_Group::paintOverlay(QPainter& painter)
     painter.drawImage(QPoint(kAlgLeft, kAlgTop), FMAlgorithmStrip::strip(), frame);
 }
 
+QRegion FMC_Group::overlayArea() const
+{
+    if (index_ != fmpage::kMainCanvas)
+        return QRegion();
+    return QRegion(kAlgLeft, kAlgTop, FMAlgorithmStrip::kWidth, FMAlgorithmStrip::kHeight);
+}
+
 void FMC_Group::paintEvent(QPaintEvent* event)
 {
     // A canvas squeezed below 20 pixels shows nothing of itself.

@@ -46,6 +46,8 @@ protected:
     layerpages::ControlSet setOf() const { return layerpages::ControlSet::Layer; }
     QvrVirPRGCont* controlOf(const layerpages::PageEntry& e) const override;
     void paintOverlay(QPainter& painter) override;
+    // The algorithm picture's place on the main group; nothing on the others.
+    QRegion overlayArea() const override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

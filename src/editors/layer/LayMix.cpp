@@ -721,17 +721,36 @@ void LayMix::showEvent(QShowEvent* e)
 void LayMix::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), kBackground);
-    p.setPen(kRowLabel);
-    p.setFont(CanvasSupport::arial(11));
+    QRegion ground(rect());
     const Int count = layerCount();
     const MtnProgClass* program = currentProgram();
-    for (Int r = MostTop, y = 20; r < count && y <= height(); ++r, y += Spacer_Q) {
-        p.drawImage(0, static_cast<int>(y), GX);
+    for (Int r = MostTop, y = 20; r < count && r < kRows && y <= height(); ++r, y += Spacer_Q) {
         const std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
-        p.drawText(QPointF(24, static_cast<double>(y + 16)),
-                   QString::fromStdString("L." + std::to_string(r + 1) + ":       ") + QString::fromLatin1(name.c_str()));
+        const QImage& row = rowGround(r, name);
+        p.drawImage(0, static_cast<int>(y), row);
+        ground -= QRect(QPoint(0, static_cast<int>(y)), row.size());
     }
+    for (const QRect& part : ground)
+        p.fillRect(part, kBackground);
+}
+
+const QImage& LayMix::rowGround(Int row, const std::string& name)
+{
+    RowGround& g = rowGround_[static_cast<std::size_t>(row)];
+    if (g.picture.isNull() || g.name != name || g.skin != GX.cacheKey()) {
+        // The window colour under the row skin, as the window's own ground lies under it.
+        g.picture = QImage(GX.size(), QImage::Format_RGB32);
+        g.picture.fill(kBackground);
+        QPainter p(&g.picture);
+        p.drawImage(0, 0, GX);
+        p.setPen(kRowLabel);
+        p.setFont(CanvasSupport::arial(11));
+        p.drawText(QPointF(24, 16), QString::fromStdString("L." + std::to_string(row + 1) + ":       ") +
+                                        QString::fromLatin1(name.c_str()));
+        g.name = name;
+        g.skin = GX.cacheKey();
+    }
+    return g.picture;
 }
 
 void LayMix::Event_Activate()

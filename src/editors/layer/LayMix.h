@@ -157,6 +157,15 @@ private:
     std::array<ParameterLAY*, kRows> parK1_{};
     std::array<ParameterLAY*, kRows> parK2_{};
     std::array<std::array<ParameterLAY*, kRows>, kColumns> parV_{};
+    // Each layer row's ground (the row skin over the window colour, with the layer's number and
+    // name), drawn when its name or the row skin changed and copied by every paint.
+    struct RowGround {
+        QImage picture;
+        std::string name;
+        qint64 skin = 0;
+    };
+    std::array<RowGround, kRows> rowGround_{};
+    const QImage& rowGround(Int row, const std::string& name);
     LayerMixCells::PointedCells pointed_;
     bool opened_ = false;
 

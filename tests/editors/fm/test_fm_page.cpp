@@ -520,3 +520,56 @@ TEST_F(FMPage, ALayerImageValueTakesItsChoiceThroughTheFMLayerMessage)
     EXPECT_EQ(messages.front(), fmClass);
     EXPECT_EQ(adjust.mValue, -12);
 }
+
+TEST_F(FMPage, AValueReceivedFromTheInstrumentShowsAtOnceWhereThePageKeepsItsPictures)
+{
+    fmContainer& page = openPage();
+    FMC_Group& group = *page.FMC_GR(0);
+    QvrVirFMCont& knob = control(FM_Class::fm_main_R4(0));
+    ASSERT_TRUE(group.control(FM_Class::fm_main_R4(0)));
+    const QRect place(int(knob.Left), int(knob.Top), int(knob.width), int(knob.Height));
+    // A neighbour that keeps its value keeps its pixels.
+    QvrVirFMCont& level = control(FM_Class::fm_main_Level(0));
+    const QRect levelPlace(int(level.Left), int(level.Top), int(level.width), int(level.Height));
+    // An edit gives the instrument its copy of the layer's FM part.
+    testsupport::HostDriver(group).dragFromTo(control(FM_Class::fm_main_L3(0)), 40, 40, 40, 15, 2);
+    ASSERT_GE(instrumentByte(FM_Class::fm_main_L3(0)), 0);
+    group.update_Group();
+    const QImage before = group.backBuffer().copy(place);
+    const QImage levelBefore = group.backBuffer().copy(levelPlace);
+    const Int old = stored(FM_Class::fm_main_R4(0));
+    const Int now = old == 90 ? 10 : 90;
+
+    // The reply arrives through the editor's own input path and changes the layer's FM data.
+    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+    FIFOClass fifo;
+    Global_Module::offline = false;
+    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+        if (role == platform::MidiInputRole::Instrument)
+            Mtn_MIDI_Module::SysexFilter(bytes);
+    });
+    sim.fmBlocks[{kCh, kLayer}].setByte(std::size_t(FM_Class::fm_main_R4(0)), std::uint8_t(now));
+    DumpReq_Module::ASK_PROGRAM_FM(0, kCh, kLayer);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return stored(FM_Class::fm_main_R4(0)) == now; }));
+    QApplication::processEvents();
+    sim.transport().setInputHandler(nullptr);
+
+    // The page shows the new value at once: the knob's place changed, with the new text.
+    const QImage after = group.backBuffer().copy(place);
+    int changed = 0;
+    for (int y = 0; y < place.height(); ++y)
+        for (int x = 0; x < place.width(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(knob.ValueLabel, knob.ValueText(kCh, kLayer));
+    EXPECT_EQ(group.backBuffer().copy(levelPlace), levelBefore);
+    // A full repaint again keeps the pictures: the page holds what drawing everything anew gives.
+    group.update_Group();
+    EXPECT_EQ(group.backBuffer().copy(place), after);
+    group.setSkin(group.skin()); // the page laid anew from its skin up
+    EXPECT_EQ(group.backBuffer().copy(place), after);
+    EXPECT_EQ(group.backBuffer().copy(levelPlace), levelBefore);
+}

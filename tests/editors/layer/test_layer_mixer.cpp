@@ -342,3 +342,55 @@ TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
     EXPECT_EQ(w.minimumWidth(), LayMix::kWidth);
     EXPECT_EQ(w.minimumHeight(), 64);
 }
+
+namespace {
+
+int differingPixels(const QImage& a, const QImage& b, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAndRows)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    ParameterLAY& cell = *w.ParL(0, 0);
+    ParameterLAY& other = *w.ParL(0, 1);
+    ASSERT_EQ(cell.ParamType, 2); // "XPose", a value box
+    const Int old = dat(0, 2);
+    const Int now = old == 5 ? -7 : 5;
+    const QImage cellBefore = cell.grab().toImage();
+    const QImage otherBefore = other.grab().toImage();
+    const QImage windowBefore = w.grab().toImage();
+    // The name stands at the left of the first row, right of "L.1:".
+    const QRect nameArea(60, 24, 120, 16);
+
+    // The instrument's copy changes behind the editor's back; the mixer's Receive brings it in.
+    ObjProgramClass stored;
+    stored.CopyFrom(sim().editPrograms[kChannel]);
+    LayerIntClass l;
+    l.MLbL = stored.GET_Layer(0);
+    l.SetParameter(2, now);
+    l.RenameLayer("Brass Swell");
+    stored.SET_Layer(0, l.MLbL);
+    sim().editPrograms[kChannel] = stored.DATA;
+    ctl::click(*w.ButC(0), 5, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return dat(0, 2) == now && cell.Value() == now; }, 3000));
+    testsupport::pumpFor(30);
+
+    const QImage cellAfter = cell.grab().toImage();
+    EXPECT_GT(differingPixels(cellBefore, cellAfter, cellAfter.rect()), 10);
+    EXPECT_EQ(cell.ValueLabel.find(std::to_string(now)) != std::string::npos, true) << cell.ValueLabel;
+    EXPECT_EQ(other.grab().toImage(), otherBefore);
+    const QImage windowAfter = w.grab().toImage();
+    EXPECT_GT(differingPixels(windowBefore, windowAfter, nameArea), 10);
+    // Painted again with nothing changed, both stay as they are.
+    EXPECT_EQ(cell.grab().toImage(), cellAfter);
+    EXPECT_EQ(differingPixels(w.grab().toImage(), windowAfter, nameArea), 0);
+}

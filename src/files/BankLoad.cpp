@@ -115,10 +115,7 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
     }
     for (const CheckedBank::Image& image : bank.images) {
         std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
-        platform::ByteBuffer data(bytes.size());
-        if (!bytes.empty())
-            std::memcpy(data.data(), bytes.data(), bytes.size()); // one block copy, not byte by byte
-        storedObject(store, bank.typeCode, image.id)->DATA = std::move(data);
+        storedObject(store, bank.typeCode, image.id)->DATA = platform::ByteBuffer::fromView(bytes);
     }
 }
 

@@ -184,6 +184,11 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     const std::size_t emptyChunk = openSize + closeSize + 8;
     const Word10 open = word10(layout.chunkOpen), close10 = word10(layout.chunkClose);
     const bool tenByteMarkers = openSize == 10 && closeSize == 10;
+    // A closing marker whose first byte stands in it once cannot overlap itself: a body that
+    // holds no whole closing marker holds none that reaches into the marker behind it.
+    const bool uniqueClose =
+        closeSize > 0 && layout.chunkClose.find(layout.chunkClose[0], 1) == std::string_view::npos;
+    std::string_view repeated; // the last short body, when it holds no closing marker
     const std::uint32_t* numbers = fourDigitNumbers();
     auto isNumber = [numbers](const char* p, int id) {
         std::uint32_t x;
@@ -226,11 +231,27 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                         pos += emptyChunk;
                         continue;
                     }
+                    // The same short body as the chunk before (an empty object's section
+                    // markers, in most chunks of a full bank): it holds no closing marker, so the
+                    // one right behind it is the first.
+                    const std::size_t same = repeated.size();
+                    if (same > 0 && text.size() - from >= same + 14 &&
+                        equalBytes(text.data() + from, repeated.data(), same) &&
+                        at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
+                        addChunk(id, text.substr(from, same));
+                        lastId = id;
+                        pos = from + same + 14;
+                        continue;
+                    }
                     const std::size_t at = closeWithin(text, from, last, layout.chunkClose[0], close10, p + 10);
                     if (at <= last) {
-                        addChunk(id, text.substr(from, at - from));
+                        const std::string_view body = text.substr(from, at - from);
+                        addChunk(id, body);
                         lastId = id;
                         pos = at + 14;
+                        repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
+                                       ? body
+                                       : std::string_view();
                         continue;
                     }
                     // A long body: its first bytes were looked through; the search below goes on

@@ -34,6 +34,8 @@
 #include <cstdlib>
 #include <string>
 
+FUZZ_REUSE_FREED_MEMORY()
+
 namespace {
 
 namespace D = Declaration_Module;

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string>
 
+FUZZ_REUSE_FREED_MEMORY()
+
 namespace {
 
 MasterVorlan* setUpOnce()

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+FUZZ_REUSE_FREED_MEMORY()
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();

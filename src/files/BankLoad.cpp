@@ -44,15 +44,22 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
     out.images.clear();
     out.images.reserve(bank.chunks.size());
     const bool sectioned = typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain;
+    // The empty object's chunk body (its two section markers), once seen: most chunks of a full
+    // bank are that, and need no second look.
+    std::string_view emptyObject;
     for (const BankChunk& chunk : bank.chunks) {
         if (chunk.body.empty())
             continue; // an empty chunk keeps its object (most chunks of a full-range bank)
+        if (!emptyObject.empty() && chunk.body == emptyObject)
+            continue;
         if (sectioned && chunk.body.size() < kShortestSectionedBody) {
             // No program, multi or FX chain is this short: the object keeps what it holds. The
             // empty object's chunk (its two section markers) is no object and says nothing.
             const std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
             if (!image || !image->empty())
                 out.skipped.push_back({chunk.id, SkippedChunk::Reason::TooShort});
+            else
+                emptyObject = chunk.body;
             continue;
         }
         std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
@@ -115,10 +122,7 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
     }
     for (const CheckedBank::Image& image : bank.images) {
         std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
-        platform::ByteBuffer data(bytes.size());
-        if (!bytes.empty())
-            std::memcpy(data.data(), bytes.data(), bytes.size()); // one block copy, not byte by byte
-        storedObject(store, bank.typeCode, image.id)->DATA = std::move(data);
+        storedObject(store, bank.typeCode, image.id)->DATA = platform::ByteBuffer::fromView(bytes);
     }
 }
 

@@ -94,6 +94,24 @@ const std::uint32_t* fourDigitNumbers()
     return numbers.data();
 }
 
+// The first place in from..last (last at most the text's size - 14) where a ten-byte closing
+// marker stands followed by the four digits at number; one past last when there is none.
+std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, char first, const Word10& close,
+                        const char* number)
+{
+    const char* const base = text.data();
+    for (std::size_t at = from; at <= last;) {
+        const void* hit = std::memchr(base + at, first, last + 1 - at);
+        if (!hit)
+            break;
+        at = std::size_t(static_cast<const char*>(hit) - base);
+        if (at10(base + at, close) && sameNumber(number, base + at + 10))
+            return at;
+        ++at;
+    }
+    return last + 1;
+}
+
 bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 {
     // The first byte decides most tests cheaply: the markers differ in their first byte.
@@ -166,6 +184,11 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     const std::size_t emptyChunk = openSize + closeSize + 8;
     const Word10 open = word10(layout.chunkOpen), close10 = word10(layout.chunkClose);
     const bool tenByteMarkers = openSize == 10 && closeSize == 10;
+    // A closing marker whose first byte stands in it once cannot overlap itself: a body that
+    // holds no whole closing marker holds none that reaches into the marker behind it.
+    const bool uniqueClose =
+        closeSize > 0 && layout.chunkClose.find(layout.chunkClose[0], 1) == std::string_view::npos;
+    std::string_view repeated; // the last short body, when it holds no closing marker
     const std::uint32_t* numbers = fourDigitNumbers();
     auto isNumber = [numbers](const char* p, int id) {
         std::uint32_t x;
@@ -193,6 +216,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 readInIdOrder(out);
             return out;
         }
+        bool nearDone = false;
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
             const char* p = text.data() + pos;
             const int id = lastId + 1;
@@ -201,22 +225,38 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 // markers): its closing marker is looked for among the next bytes.
                 if (at10(p, open) && isNumber(p + 10, id)) {
                     const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
-                    std::size_t at = from;
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
                         addChunk(id, text.substr(from, 0));
                         lastId = id;
                         pos += emptyChunk;
                         continue;
                     }
-                    while (at <= last && !(text[at] == layout.chunkClose[0] && at10(text.data() + at, close10) &&
-                                           sameNumber(p + 10, text.data() + at + 10)))
-                        ++at;
-                    if (at <= last) {
-                        addChunk(id, text.substr(from, at - from));
+                    // The same short body as the chunk before (an empty object's section
+                    // markers, in most chunks of a full bank): it holds no closing marker, so the
+                    // one right behind it is the first.
+                    const std::size_t same = repeated.size();
+                    if (same > 0 && text.size() - from >= same + 14 &&
+                        equalBytes(text.data() + from, repeated.data(), same) &&
+                        at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
+                        addChunk(id, text.substr(from, same));
                         lastId = id;
-                        pos = at + 14;
+                        pos = from + same + 14;
                         continue;
                     }
+                    const std::size_t at = closeWithin(text, from, last, layout.chunkClose[0], close10, p + 10);
+                    if (at <= last) {
+                        const std::string_view body = text.substr(from, at - from);
+                        addChunk(id, body);
+                        lastId = id;
+                        pos = at + 14;
+                        repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
+                                       ? body
+                                       : std::string_view();
+                        continue;
+                    }
+                    // A long body: its first bytes were looked through; the search below goes on
+                    // after them.
+                    nearDone = true;
                 }
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
                        equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
@@ -248,7 +288,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         // An empty object of a kind with inner sections is a short body (the two section markers):
         // the first bytes are looked through here, the rest of a long body by the library search.
         const std::size_t nearEnd = std::min(text.size(), pos + 64);
-        for (std::size_t at = pos; at < nearEnd; ++at)
+        for (std::size_t at = pos; !nearDone && at < nearEnd; ++at)
             if ((layout.chunkClose.empty() || text[at] == layout.chunkClose[0]) && closesAt(at)) {
                 close = at;
                 break;

@@ -3,10 +3,9 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
-#include "model/MtnClass.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Dialogs.h"
 
-#include <memory>
 #include <vector>
 
 namespace Mtn_File_Module {
@@ -19,8 +18,11 @@ constexpr std::size_t kCategoryByte = 30;
 // File ID of import slot n (1..128) in the first reading.
 int64_t firstReadingId(int64_t bankNumber, int n) { return bankNumber == 32 ? 4095 + n : bankNumber * 128 + n; }
 
-// Reads the slots with the given numbering into the store; true when any chunk was found.
-bool readSlots(MtnClass& store, const std::string& chunks, int64_t bankNumber, bool first)
+// The images of the import slots 1..128 (index 0 unused): a bank holds no more.
+using Slots = std::vector<platform::ByteBuffer>;
+
+// Reads the slots with the given numbering; true when any chunk was found.
+bool readSlots(Slots& slots, const std::string& chunks, int64_t bankNumber, bool first)
 {
     bool found = false;
     int64_t position = 0;
@@ -37,7 +39,7 @@ bool readSlots(MtnClass& store, const std::string& chunks, int64_t bankNumber, b
         std::optional<std::string> image = imageFromBody(kTypeProgram, body);
         // A body of another form, or shorter than a program, leaves its slot empty.
         if (image && image->size() > kCategoryByte)
-            store.Program[n].DATA = platform::ByteBuffer::fromString(*image);
+            slots[std::size_t(n)] = platform::ByteBuffer::fromString(*image);
     }
     return found;
 }
@@ -54,15 +56,15 @@ bool LoadTo_Bank_Program_Data_To_Lib(const ProgramLibraryAccess& library)
     }
     std::string bank = GET_DATA_FROM_FILE("Prog*Bank>", "<Prog*Bank", text);
     std::string chunks = bank.size() > 3 ? bank.substr(3) : std::string();
-    auto store = std::make_unique<MtnClass>();
-    if (!readSlots(*store, chunks, bankNumber, true) && !readSlots(*store, chunks, bankNumber, false)) {
+    Slots slots(kSlots + 1);
+    if (!readSlots(slots, chunks, bankNumber, true) && !readSlots(slots, chunks, bankNumber, false)) {
         platform::messageBox("The program bank holds no program. Nothing was imported.");
         return false;
     }
     std::vector<platform::ByteBuffer> imports;
     for (int n = 1; n <= kSlots; ++n)
-        if (store->Program[n].OK())
-            imports.push_back(store->Program[n].DATA);
+        if (!slots[std::size_t(n)].empty())
+            imports.push_back(slots[std::size_t(n)]);
 
     bool sort = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"}, 0) == 0;
     int64_t current = library.currentCategory ? library.currentCategory() : 0;

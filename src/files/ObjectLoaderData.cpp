@@ -5,7 +5,10 @@
 #include "platform/EventLoop.h"
 #include "tables/Mtn_File_Module.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace ObjectLoaderData {
 
@@ -17,6 +20,83 @@ std::string fourDigits(Int id)
     std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(id));
     return text;
 }
+
+// The four kinds of user banks of an all-data file, in the order they are read.
+constexpr std::array<int, 4> kSections{Mtn_File_Module::kTypeProgram, Mtn_File_Module::kTypeMulti,
+                                       Mtn_File_Module::kTypeFXChain, Mtn_File_Module::kTypeAlg};
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kMarker = 10; // every bank marker is ten bytes
+
+// Calls found(at) for every place where "Bank" stands in text, in ascending order: every bank
+// marker holds the word.
+template <class Found>
+void forEachBankWord(std::string_view text, Found&& found)
+{
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; end - p >= 4;) {
+        p = static_cast<const char*>(std::memchr(p, 'B', std::size_t(end - p) - 3));
+        if (!p)
+            return;
+        if (p[1] == 'a' && p[2] == 'n' && p[3] == 'k')
+            found(std::size_t(p - begin));
+        ++p;
+    }
+}
+
+// Where the opening and closing markers of the four kinds stand in a text, each kind's in
+// ascending order.
+class BankMarkers {
+public:
+    explicit BankMarkers(std::string_view text) : text_(text)
+    {
+        using Mtn_File_Module::bankKind;
+        std::array<std::string_view, 4> opens, closes;
+        for (std::size_t k = 0; k < kSections.size(); ++k) {
+            opens[k] = bankKind(kSections[k])->bankOpen;
+            closes[k] = bankKind(kSections[k])->bankClose;
+        }
+        // An opening marker is five bytes, "Bank", '>'; a closing one '<', five bytes, "Bank".
+        forEachBankWord(text, [&](std::size_t at) {
+            for (std::size_t k = 0; k < kSections.size(); ++k) {
+                if (at >= 5 && at + 5 <= text.size() && text.substr(at - 5, kMarker) == opens[k])
+                    opens_[k].push_back(at - 5);
+                if (at >= 6 && at + 4 <= text.size() && text.substr(at - 6, kMarker) == closes[k])
+                    closes_[k].push_back(at - 6);
+            }
+        });
+    }
+    // The first opening or closing marker of kind k at or after from; npos when there is none.
+    std::size_t firstOpen(std::size_t k, std::size_t from) const { return first(opens_[k], from); }
+    std::size_t firstClose(std::size_t k, std::size_t from) const { return first(closes_[k], from); }
+
+    // What the bank of kind k is read from. The bank is what lies between the first opening
+    // marker and the first closing marker from the fifteenth byte on (nothing when that one does
+    // not lie after the opening one); it is read between those markers, or from the opening
+    // marker it holds itself.
+    std::string_view bank(std::size_t k) const
+    {
+        const std::size_t open = firstOpen(k, 0), close = firstClose(k, 14);
+        if (open == npos || close == npos || close <= open)
+            return {};
+        const std::size_t from = open + kMarker;
+        if (close == from)
+            return {};
+        const std::size_t inner = firstOpen(k, from);
+        if (inner != npos && inner + kMarker <= close)
+            return text_.substr(from, close - from);
+        return text_.substr(open, close + kMarker - open);
+    }
+
+private:
+    static std::size_t first(const std::vector<std::size_t>& at, std::size_t from)
+    {
+        auto it = std::lower_bound(at.begin(), at.end(), from);
+        return it == at.end() ? npos : *it;
+    }
+    std::string_view text_;
+    std::array<std::vector<std::size_t>, 4> opens_, closes_;
+};
 
 const StoredObject* userObject(const MtnClass& store, Int typeCode, Int id)
 {
@@ -42,37 +122,29 @@ std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* f
         return refuse("The file is too short to be an all-data file (" + std::to_string(text.size()) +
                       " bytes); it was not read.");
     using namespace Mtn_File_Module;
-    struct Section {
-        int typeCode;
-        bool (*load)(MtnClass&, const MtnClass&, const std::string&, std::string*);
-    };
-    const Section sections[] = {{kTypeProgram, Load_Obj_from_File_Module::LoadTo_USER_Program_All},
-                                {kTypeMulti, Load_Obj_from_File_Module::LoadTo_USER_Setup_All},
-                                {kTypeFXChain, Load_Obj_from_File_Module::LoadTo_USER_FXChain_All},
-                                {kTypeAlg, Load_Obj_from_File_Module::LoadTo_USER_Alg_All}};
+    // Every bank marker of the four kinds, found in one pass over the file; each search below is
+    // a look into these lists.
+    const BankMarkers markers(text);
     bool any = false;
-    for (const Section& s : sections) {
-        const BankKind* kind = bankKind(s.typeCode);
-        const std::size_t open = text.find(kind->bankOpen);
-        if (open == std::string::npos)
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
+        const std::size_t open = markers.firstOpen(k, 0);
+        if (open == npos)
             continue;
-        if (text.find(kind->bankClose, open + std::string_view(kind->bankOpen).size()) == std::string::npos)
-            return refuse("The file is damaged: its " + std::string(kind->name) + " bank has no end; it was not read.");
+        if (markers.firstClose(k, open + kMarker) == npos)
+            return refuse("The file is damaged: its " + std::string(bankKind(kSections[k])->name) +
+                          " bank has no end; it was not read.");
         any = true;
     }
     if (!any)
         return refuse("The file holds no programs, multis, FX chains or algorithms of the editor; it is not an "
                       "all-data file and was not read.");
-    // Without a factory store nothing is flagged as built in: an empty one, made once (a store
-    // holds thirteen arrays of 8,192 objects, far more to make than a small file is to read).
+    // Without a factory store nothing is flagged as built in: an empty one, made once.
     static const MtnClass* const empty = new MtnClass();
     const MtnClass& reference = factory ? *factory : *empty;
     auto store = std::make_unique<MtnClass>();
-    for (const Section& s : sections) {
-        const BankKind* kind = bankKind(s.typeCode);
-        const std::string section = GET_DATA_FROM_FILE(kind->bankOpen, kind->bankClose, text);
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
         std::string error;
-        if (!s.load(*store, reference, section, &error))
+        if (!Load_Obj_from_File_Module::loadUserBank(*store, reference, kSections[k], markers.bank(k), &error))
             return refuse("The file is damaged: " + error + "; it was not read.");
     }
     return store;

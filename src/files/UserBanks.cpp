@@ -1,14 +1,13 @@
 #include "files/UserBanks.h"
 
-#include "files/BankChunkGetters.h"
 #include "files/BankParser.h"
-#include "files/Load_Obj_from_File_Module.h"
-#include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
+#include "tables/Mtn_File_Module.h"
 
-#include <utility>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Load_Obj_from_File_Module {
@@ -17,60 +16,62 @@ namespace {
 
 constexpr int kFirstUserId = 4096;
 
-using Images = std::vector<std::pair<int, std::string>>;
+// One chunk's image: where it stands in the bank text, or converted (an algorithm in 7-bit form).
+struct Image {
+    int id;
+    std::string_view bytes;
+    std::string converted;
+    std::string_view view() const { return converted.empty() ? bytes : std::string_view(converted); }
+};
+using Images = std::vector<Image>;
 
-// The images of the section's chunks, checked whole; nothing when the section is damaged.
-std::optional<Images> sectionImages(int typeCode, const std::string& bankText, std::string* error)
+// The images of the bank's chunks, checked whole; nothing when the bank is damaged. bank is empty
+// or holds the kind's opening marker.
+std::optional<Images> bankImages(int typeCode, std::string_view bank, std::string* error)
 {
     using namespace Mtn_File_Module;
     Images images;
-    if (bankText.empty())
+    if (bank.empty())
         return images;
-    std::optional<BankLayout> layout = bankLayout(typeCode);
-    std::string text = bankText;
-    // The section cut out of an all-data file comes without its bank markers.
-    if (text.find(layout->bankOpen) == std::string::npos)
-        text = std::string(layout->bankOpen) + text + std::string(layout->bankClose);
-    ParsedBank bank = parseBank(text, *layout);
-    if (!bank.ok()) {
+    ParsedBank parsed = parseBank(bank, *bankLayout(typeCode));
+    const std::string kind = bankKind(typeCode)->name;
+    if (!parsed.ok()) {
         if (error)
-            *error = "the " + std::string(bankKind(typeCode)->name) + " bank is damaged: " + bank.error;
+            *error = "the " + kind + " bank is damaged: " + parsed.error;
         return std::nullopt;
     }
-    for (const BankChunk& chunk : bank.chunks) {
+    images.reserve(parsed.chunks.size());
+    for (const BankChunk& chunk : parsed.chunks) {
+        if (std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body)) {
+            if (!image->empty())
+                images.push_back({chunk.id, *image, {}});
+            continue;
+        }
         std::optional<std::string> image = imageFromBody(typeCode, chunk.body);
         if (!image) {
             if (error)
-                *error = "the " + std::string(bankKind(typeCode)->name) + " bank is damaged: object " +
-                         std::to_string(chunk.id) + " is not of the right form";
+                *error = "the " + kind + " bank is damaged: object " + std::to_string(chunk.id) +
+                         " is not of the right form";
             return std::nullopt;
         }
         if (!image->empty())
-            images.emplace_back(chunk.id, std::move(*image));
+            images.push_back({chunk.id, {}, std::move(*image)});
     }
     return images;
 }
 
-void startSection(const std::string& bankText)
-{
-    LoadedDATA = bankText;
-    HalfWay = Int(LoadedDATA.size() / 2);
-    GETINCX = 0;
-}
-
 template <class Array>
-bool loadUserArea(Array& objects, int typeCode, const std::string& bankText, std::string* error)
+bool loadUserArea(Array& objects, int typeCode, std::string_view bank, std::string* error)
 {
-    startSection(bankText);
-    const auto images = sectionImages(typeCode, bankText, error);
+    const auto images = bankImages(typeCode, bank, error);
     if (!images)
         return false;
     platform::LongLoop loop;
     for (int id = 1; id < kFirstUserId; ++id)
         objects[id].ROM = true;
-    for (const auto& [id, image] : *images) {
-        if (id >= kFirstUserId)
-            objects[id].DATA = platform::ByteBuffer::fromString(image);
+    for (const Image& image : *images) {
+        if (image.id >= kFirstUserId)
+            objects[image.id].DATA = platform::ByteBuffer::fromView(image.view());
         if (loop.accepted())
             loop.yield();
     }
@@ -78,18 +79,17 @@ bool loadUserArea(Array& objects, int typeCode, const std::string& bankText, std
 }
 
 template <class Array>
-bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode, const std::string& bankText,
+bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode, std::string_view bank,
                          std::string* error)
 {
-    startSection(bankText);
-    const auto images = sectionImages(typeCode, bankText, error);
+    const auto images = bankImages(typeCode, bank, error);
     if (!images)
         return false;
     platform::LongLoop loop;
-    for (const auto& [id, image] : *images) {
-        auto& o = objects[id];
-        o.DATA = platform::ByteBuffer::fromString(image);
-        if (o.DATA == factory[id].DATA)
+    for (const Image& image : *images) {
+        auto& o = objects[image.id];
+        o.DATA = platform::ByteBuffer::fromView(image.view());
+        if (o.DATA == factory[image.id].DATA)
             o.ROM = true;
         if (loop.accepted())
             loop.yield();
@@ -97,27 +97,54 @@ bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode, con
     return true;
 }
 
-} // namespace
-
-bool LoadTo_USER_Program_All(MtnClass& store, const MtnClass&, const std::string& bankText, std::string* error)
+// A section handed over alone: parsed as it stands when it holds its bank's opening marker, else
+// between the bank's markers, as the section cut out of an all-data file comes without them.
+bool loadSection(MtnClass& store, const MtnClass& reference, int typeCode, const std::string& bankText,
+                 std::string* error)
 {
-    return loadUserArea(store.Program, Mtn_File_Module::kTypeProgram, bankText, error);
+    if (bankText.empty() || bankText.find(Mtn_File_Module::bankKind(typeCode)->bankOpen) != std::string::npos)
+        return loadUserBank(store, reference, typeCode, bankText, error);
+    const Mtn_File_Module::BankKind* kind = Mtn_File_Module::bankKind(typeCode);
+    const std::string wrapped = kind->bankOpen + bankText + kind->bankClose;
+    return loadUserBank(store, reference, typeCode, wrapped, error);
 }
 
-bool LoadTo_USER_Setup_All(MtnClass& store, const MtnClass&, const std::string& bankText, std::string* error)
+} // namespace
+
+bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std::string_view bank, std::string* error)
 {
-    return loadUserArea(store.Multi, Mtn_File_Module::kTypeMulti, bankText, error);
+    using namespace Mtn_File_Module;
+    switch (typeCode) {
+    case kTypeProgram: return loadUserArea(store.Program, typeCode, bank, error);
+    case kTypeMulti: return loadUserArea(store.Multi, typeCode, bank, error);
+    case kTypeFXChain: return loadFlaggingFactory(store.FXXChain, reference.FXXChain, typeCode, bank, error);
+    case kTypeAlg: return loadFlaggingFactory(store.Alg, reference.Alg, typeCode, bank, error);
+    default: break;
+    }
+    if (error)
+        *error = "no user bank of type " + std::to_string(typeCode);
+    return false;
+}
+
+bool LoadTo_USER_Program_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
+{
+    return loadSection(store, reference, Mtn_File_Module::kTypeProgram, bankText, error);
+}
+
+bool LoadTo_USER_Setup_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
+{
+    return loadSection(store, reference, Mtn_File_Module::kTypeMulti, bankText, error);
 }
 
 bool LoadTo_USER_FXChain_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
                              std::string* error)
 {
-    return loadFlaggingFactory(store.FXXChain, reference.FXXChain, Mtn_File_Module::kTypeFXChain, bankText, error);
+    return loadSection(store, reference, Mtn_File_Module::kTypeFXChain, bankText, error);
 }
 
 bool LoadTo_USER_Alg_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
 {
-    return loadFlaggingFactory(store.Alg, reference.Alg, Mtn_File_Module::kTypeAlg, bankText, error);
+    return loadSection(store, reference, Mtn_File_Module::kTypeAlg, bankText, error);
 }
 
 } // namespace Load_Obj_from_File_Module

@@ -9,6 +9,7 @@
 // content and flag. The section is checked whole first: a damaged section is refused with a
 // reason and changes nothing.
 #include <string>
+#include <string_view>
 
 class MtnClass;
 
@@ -23,5 +24,12 @@ bool LoadTo_USER_FXChain_All(MtnClass& store, const MtnClass& reference, const s
                              std::string* error = nullptr);
 bool LoadTo_USER_Alg_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
                          std::string* error = nullptr);
+
+// The same for the bank of typeCode (138, 155, 156 or 149) read where it stands, in a text the
+// caller keeps (an all-data file read whole): nothing of it is copied but the images. bank is
+// empty (no bank: programs and multis get their factory flags only) or begins the parse at the
+// first opening marker of the kind that it holds; it ends at the bank's closing marker.
+bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std::string_view bank,
+                  std::string* error = nullptr);
 
 } // namespace Load_Obj_from_File_Module

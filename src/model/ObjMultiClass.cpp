@@ -29,10 +29,7 @@ struct Walker {
     }
 };
 
-struct Tables {
-    ObjMultiClass::Table offset{}, length{}, status{}, channel{}, lowKey{}, highKey{}, velMin{}, velMax{},
-        program{}, arpOffset{}, arpLen{}, entryExit{};
-};
+using Tables = ObjMultiClass::ZoneTables;
 
 Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
 {
@@ -168,19 +165,7 @@ void ObjMultiClass::Calculate_Offsets() const
     if (n > kZoneSlots)
         throw platform::FormatException("multi with " + std::to_string(n) + " zones");
     // The walk fills copies; the tables change only when every zone lies inside the image.
-    Tables t;
-    t.offset = Zone_Offset;
-    t.length = Zone_Length;
-    t.status = Ob_Zone_Status;
-    t.channel = Ob_Zone_Channel;
-    t.lowKey = Ob_Zone_LowKey;
-    t.highKey = Ob_Zone_HighKey;
-    t.velMin = Ob_Zone_Vel_min;
-    t.velMax = Ob_Zone_Vel_max;
-    t.program = Ob_Zone_program;
-    t.arpOffset = Ob_Zone_Arp_Offset;
-    t.arpLen = Ob_Zone_Arp_Len;
-    t.entryExit = Zone_EntryExit_Offset;
+    Tables t = tables();
     const Walker w{DATA};
     for (Int z = 0; z < n; ++z) {
         const std::size_t i = static_cast<std::size_t>(z);
@@ -190,18 +175,29 @@ void ObjMultiClass::Calculate_Offsets() const
             throw platform::FormatException("multi zone " + std::to_string(z) + " has no length");
         t.length[i] = o - t.offset[i];
     }
-    Zone_Offset = t.offset;
-    Zone_Length = t.length;
-    Ob_Zone_Status = t.status;
-    Ob_Zone_Channel = t.channel;
-    Ob_Zone_LowKey = t.lowKey;
-    Ob_Zone_HighKey = t.highKey;
-    Ob_Zone_Vel_min = t.velMin;
-    Ob_Zone_Vel_max = t.velMax;
-    Ob_Zone_program = t.program;
-    Ob_Zone_Arp_Offset = t.arpOffset;
-    Ob_Zone_Arp_Len = t.arpLen;
-    Zone_EntryExit_Offset = t.entryExit;
+    if (tables_)
+        *tables_ = t;
+    else
+        tables_ = std::make_unique<Tables>(t);
+}
+
+const ObjMultiClass::ZoneTables& ObjMultiClass::tables() const
+{
+    static const ZoneTables none{};
+    return tables_ ? *tables_ : none;
+}
+
+ObjMultiClass::ObjMultiClass(const ObjMultiClass& other)
+    : StoredObject(other), mDATA(other.mDATA), Version_Mj(other.Version_Mj), Version_Mn(other.Version_Mn),
+      Ob_New(other.Ob_New), tables_(other.tables_ ? std::make_unique<ZoneTables>(*other.tables_) : nullptr)
+{
+}
+
+ObjMultiClass& ObjMultiClass::operator=(const ObjMultiClass& other)
+{
+    if (this != &other)
+        *this = ObjMultiClass(other);
+    return *this;
 }
 
 void ObjMultiClass::checkZone(Int zone) const
@@ -216,13 +212,13 @@ void ObjMultiClass::checkZone(Int zone) const
 StoredObject::Int ObjMultiClass::FUN_Zone_Program(Int zone) const
 {
     checkZone(zone);
-    return Walker{DATA}.int16(Ob_Zone_program[static_cast<std::size_t>(zone)]);
+    return Walker{DATA}.int16(Ob_Zone_program()[static_cast<std::size_t>(zone)]);
 }
 
 StoredObject::Int ObjMultiClass::Zone_Version(Int zone) const
 {
     checkZone(zone);
-    return Walker{DATA}.byte(Ob_Zone_Status[static_cast<std::size_t>(zone)] - 1);
+    return Walker{DATA}.byte(Ob_Zone_Status()[static_cast<std::size_t>(zone)] - 1);
 }
 
 std::array<StoredObject::Int, 5> ObjMultiClass::ZoneSumValues(Int zone) const
@@ -230,8 +226,8 @@ std::array<StoredObject::Int, 5> ObjMultiClass::ZoneSumValues(Int zone) const
     checkZone(zone);
     const std::size_t z = static_cast<std::size_t>(zone);
     const Walker w{DATA};
-    const Int start = Zone_Offset[z];
-    const Int p = Ob_Zone_program[z];
+    const Int start = Zone_Offset()[z];
+    const Int p = Ob_Zone_program()[z];
     return {w.byte(p), w.byte(p + 1), w.byte(start + 18), w.byte(start + 19), w.byte(start + 3)};
 }
 
@@ -263,5 +259,5 @@ platform::ByteBuffer ObjMultiClass::GET_ZONE(Int zone) const
         return Empty();
     checkZone(zone);
     const std::size_t z = static_cast<std::size_t>(zone);
-    return range(DATA, static_cast<std::size_t>(Zone_Offset[z]), static_cast<std::size_t>(Zone_Length[z]));
+    return range(DATA, static_cast<std::size_t>(Zone_Offset()[z]), static_cast<std::size_t>(Zone_Length()[z]));
 }

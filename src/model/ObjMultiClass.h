@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ObjMultiClass : public StoredObject {
@@ -73,13 +74,37 @@ public:
     mutable Int Version_Mn = 0;
     mutable bool Ob_New = false;
 
+    // The zone tables of the last walk (Calculate_Offsets): where each zone and its sections
+    // start. All zero until a walk has filled them.
     using Table = std::array<Int, kZoneSlots>;
-    mutable Table Zone_Offset{}, Zone_Length{};
-    mutable Table Ob_Zone_Status{}, Ob_Zone_Channel{}, Ob_Zone_LowKey{}, Ob_Zone_HighKey{};
-    mutable Table Ob_Zone_Vel_min{}, Ob_Zone_Vel_max{}, Ob_Zone_program{};
-    mutable Table Ob_Zone_Arp_Offset{}, Ob_Zone_Arp_Len{}, Zone_EntryExit_Offset{};
+    struct ZoneTables {
+        Table offset{}, length{}, status{}, channel{}, lowKey{}, highKey{}, velMin{}, velMax{}, program{},
+            arpOffset{}, arpLen{}, entryExit{};
+    };
+    const Table& Zone_Offset() const { return tables().offset; }
+    const Table& Zone_Length() const { return tables().length; }
+    const Table& Ob_Zone_Status() const { return tables().status; }
+    const Table& Ob_Zone_Channel() const { return tables().channel; }
+    const Table& Ob_Zone_LowKey() const { return tables().lowKey; }
+    const Table& Ob_Zone_HighKey() const { return tables().highKey; }
+    const Table& Ob_Zone_Vel_min() const { return tables().velMin; }
+    const Table& Ob_Zone_Vel_max() const { return tables().velMax; }
+    const Table& Ob_Zone_program() const { return tables().program; }
+    const Table& Ob_Zone_Arp_Offset() const { return tables().arpOffset; }
+    const Table& Ob_Zone_Arp_Len() const { return tables().arpLen; }
+    const Table& Zone_EntryExit_Offset() const { return tables().entryExit; }
+
+    ObjMultiClass() = default;
+    ObjMultiClass(const ObjMultiClass& other);
+    ObjMultiClass& operator=(const ObjMultiClass& other);
+    ObjMultiClass(ObjMultiClass&&) noexcept = default;
+    ObjMultiClass& operator=(ObjMultiClass&&) noexcept = default;
+    ~ObjMultiClass() override = default;
 
 private:
     // Zone z must lie below the zone count; the offsets are computed afresh.
     void checkZone(Int zone) const;
+    // The tables, made by the first walk: a store holds 8,192 multis, and most are never walked.
+    const ZoneTables& tables() const;
+    mutable std::unique_ptr<ZoneTables> tables_;
 };

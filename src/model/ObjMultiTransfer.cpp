@@ -79,8 +79,8 @@ void ObjMultiClass::IMPORT_Zone(Int zone, const platform::ByteBuffer& block)
 {
     checkZone(zone);
     const std::size_t z = static_cast<std::size_t>(zone);
-    const std::size_t start = static_cast<std::size_t>(Zone_Offset[z]);
-    const std::size_t length = static_cast<std::size_t>(Zone_Length[z]);
+    const std::size_t start = static_cast<std::size_t>(Zone_Offset()[z]);
+    const std::size_t length = static_cast<std::size_t>(Zone_Length()[z]);
     const platform::ByteBuffer bytes = MIDI_codec_Module::Data_Unpack(block);
     if (bytes.size() < length)
         throw platform::FormatException("zone block of " + std::to_string(bytes.size()) + " bytes for a zone of " +
@@ -117,7 +117,7 @@ void ObjMultiClass::Change_Zone_Prg(Int zone, Int program)
     if (program < 0 || program > 8191)
         throw platform::OutOfBoundsException("program " + std::to_string(program) + " outside 0-8191");
     checkZone(zone);
-    const std::size_t p = static_cast<std::size_t>(Ob_Zone_program[static_cast<std::size_t>(zone)]);
+    const std::size_t p = static_cast<std::size_t>(Ob_Zone_program()[static_cast<std::size_t>(zone)]);
     if (p + 2 > DATA.size())
         throw platform::OutOfBoundsException("zone program outside the image");
     DATA.setUInt16(p, static_cast<unsigned>(program));

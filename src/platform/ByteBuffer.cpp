@@ -6,10 +6,13 @@
 
 namespace platform {
 
-ByteBuffer ByteBuffer::fromString(const std::string& text)
+ByteBuffer ByteBuffer::fromString(const std::string& text) { return fromView(text); }
+
+ByteBuffer ByteBuffer::fromView(std::string_view bytes)
 {
     ByteBuffer b;
-    b.bytes_.assign(text.begin(), text.end());
+    const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
+    b.bytes_.assign(first, first + bytes.size()); // one block copy
     return b;
 }
 

@@ -4,6 +4,7 @@
 // OutOfBoundsException; nothing reads or writes past the end.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,8 @@ public:
     explicit ByteBuffer(std::size_t size) : bytes_(size, 0) {}
     // From a text of bytes: each character is one byte, 0 to 255.
     static ByteBuffer fromString(const std::string& text);
+    // The same from bytes the caller keeps elsewhere (a part of a file's text): one copy.
+    static ByteBuffer fromView(std::string_view bytes);
     static ByteBuffer fromBytes(std::initializer_list<int> bytes);
 
     std::size_t size() const { return bytes_.size(); }

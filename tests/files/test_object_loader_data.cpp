@@ -128,3 +128,87 @@ TEST(ObjectLoaderData, ReportLinesBecomeTheCellsOfTheirKind)
     EXPECT_EQ(L::programReportWidths()[5], 60);
     EXPECT_EQ(L::multiReportWidths()[5], 40);
 }
+
+namespace {
+
+// The image with text written into it at a place past its name.
+ByteBuffer holding(ByteBuffer image, const std::string& text, std::size_t at)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        image.setByte(at + i, uint8_t(text[i]));
+    return image;
+}
+
+// What the loader took of a file's four kinds, ID by ID, to compare two reads.
+void expectSameObjects(const MtnClass& a, const MtnClass& b, const std::string& what)
+{
+    for (int64_t type : L::kKindTypes)
+        for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject &x = a.ObjectOf(type, id), &y = b.ObjectOf(type, id);
+            ASSERT_TRUE(x.DATA == y.DATA && x.ROM == y.ROM) << what << ": type " << type << " ID " << id;
+        }
+}
+
+} // namespace
+
+TEST(ObjectLoaderData, BankMarkersInsideImagesOrBanksInAnotherOrderReadTheSame)
+{
+    FileFixture f;
+    std::string why;
+    const auto plain = L::readAllData(f.text(), &f.factory, &why);
+    ASSERT_TRUE(plain) << why;
+
+    // Images holding the markers of banks that stand before them in the file, and the word all
+    // bank markers share, are read as any bytes.
+    FileFixture odd;
+    odd.source.Program[4097].CopyFrom(holding(odd.source.Program[4097].DATA, "Bank BankBank", 40));
+    odd.source.FXXChain[4200].CopyFrom(holding(odd.source.FXXChain[4200].DATA, "Prog*Bank><Set**BankBank", 30));
+    odd.source.Alg[1100].CopyFrom(holding(odd.source.Alg[1100].DATA, "<FX***Bank", 4));
+    const auto marked = L::readAllData(odd.text(), &odd.factory, &why);
+    ASSERT_TRUE(marked) << why;
+    EXPECT_EQ(marked->Program[4097].DATA, odd.source.Program[4097].DATA);
+    EXPECT_EQ(marked->FXXChain[4200].DATA, odd.source.FXXChain[4200].DATA);
+    EXPECT_EQ(L::countUser(*marked, 138), 5);
+    EXPECT_EQ(L::countUser(*marked, 149), 1);
+    EXPECT_EQ(marked->Multi[4400].DATA, f.source.Multi[4400].DATA);
+
+    // Bytes before the first bank, and the algorithm bank moved to the front.
+    std::string text = f.text();
+    const std::size_t open = text.find("Alg**Bank>"), close = text.find("<Alg**Bank") + 10;
+    const std::string algs = text.substr(open, close - open);
+    text.erase(open, close - open);
+    text = std::string(64, 'x') + algs + text;
+    const auto moved = L::readAllData(text, &f.factory, &why);
+    ASSERT_TRUE(moved) << why;
+    expectSameObjects(*plain, *moved, "banks moved");
+
+    // A program image holding its own bank's closing marker ends the bank there: the program
+    // cut short is refused with the file.
+    FileFixture cut;
+    cut.source.Program[4098].CopyFrom(holding(cut.source.Program[4098].DATA, "<Prog*Bank", 50));
+    EXPECT_EQ(L::readAllData(cut.text(), &cut.factory, &why), nullptr);
+    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+}
+
+TEST(ObjectLoaderData, AMultiFirstWalkedAfterTheLoadAndInACopyOfTheStore)
+{
+    FileFixture f;
+    std::string why;
+    auto store = L::readAllData(f.text(), &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    // Never walked: every zone table reads zero.
+    const ObjMultiClass& loaded = store->Multi[4400];
+    EXPECT_EQ(loaded.Zone_Offset()[0], 0);
+    // Walked on first use, in the loader's store and in a copy made before.
+    const MtnClass copy = *store;
+    EXPECT_EQ(loaded.Get_ObjDep_Setup(), (std::vector<int64_t>{4096, 4097}));
+    EXPECT_EQ(loaded.Zone_Offset()[0], 462);
+    EXPECT_EQ(copy.Multi[4400].Zone_Offset()[0], 0);
+    EXPECT_EQ(copy.Multi[4400].FUN_Zone_Program(1), 4097);
+    // A copy of a walked multi keeps its own tables.
+    ObjMultiClass walked = copy.Multi[4400];
+    store->Multi[4400].CopyFrom(testsupport::multiImage("Three", {4098, 4099, 4100}));
+    EXPECT_EQ(store->Multi[4400].FUN_Zone_Program(2), 4100);
+    EXPECT_EQ(walked.Zone_Offset()[1], copy.Multi[4400].Zone_Offset()[1]);
+    EXPECT_EQ(walked.FUN_Zone_Program(1), 4097);
+}

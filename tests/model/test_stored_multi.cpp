@@ -37,12 +37,12 @@ TEST(StoredMulti, NewLayoutZoneWalk)
     m.Calculate_Offsets();
     EXPECT_TRUE(m.Ob_New);
     EXPECT_EQ(m.FUN_Zone_Count(), 1);
-    EXPECT_EQ(m.Zone_Offset[0], 462);
-    EXPECT_EQ(m.Ob_Zone_Channel[0], 465);
-    EXPECT_EQ(m.Ob_Zone_Arp_Offset[0], 598);
-    EXPECT_EQ(m.Ob_Zone_program[0], 712);
-    EXPECT_EQ(m.Zone_EntryExit_Offset[0], 719);
-    EXPECT_EQ(m.Zone_Length[0], 261);
+    EXPECT_EQ(m.Zone_Offset()[0], 462);
+    EXPECT_EQ(m.Ob_Zone_Channel()[0], 465);
+    EXPECT_EQ(m.Ob_Zone_Arp_Offset()[0], 598);
+    EXPECT_EQ(m.Ob_Zone_program()[0], 712);
+    EXPECT_EQ(m.Zone_EntryExit_Offset()[0], 719);
+    EXPECT_EQ(m.Zone_Length()[0], 261);
     EXPECT_EQ(m.FUN_Zone_Program(0), 0);
     EXPECT_EQ(m.Get_ObjDep_Setup(), std::vector<int64_t>{0});
     EXPECT_EQ(m.GET_ZONE(0).size(), 261u);
@@ -63,8 +63,8 @@ TEST(StoredMulti, VersionChoosesTheLayout)
     EXPECT_EQ(old.FUN_Zone_Count(), 0);
     const ObjMultiClass oldOne = multi(multiImage(3, 10, 0, 1));
     oldOne.Calculate_Offsets();
-    EXPECT_EQ(oldOne.Zone_Offset[0], 369);
-    EXPECT_EQ(oldOne.Zone_Length[0], 261);
+    EXPECT_EQ(oldOne.Zone_Offset()[0], 369);
+    EXPECT_EQ(oldOne.Zone_Length()[0], 261);
 
     ObjMultiClass small;
     ByteBuffer tiny(99);
@@ -87,7 +87,7 @@ TEST(StoredMulti, SectionSizesFollowTheirCountsAndTypes)
     image.setByte(508, 255);
     const ObjMultiClass withControllers = multi(image);
     withControllers.Calculate_Offsets();
-    EXPECT_EQ(withControllers.Zone_Length[0], 261 + 3 + 53);
+    EXPECT_EQ(withControllers.Zone_Length()[0], 261 + 3 + 53);
 
     // A count whose high bytes are not 0 counts as none.
     ByteBuffer none = multiImage(3, 12, 1);
@@ -95,15 +95,15 @@ TEST(StoredMulti, SectionSizesFollowTheirCountsAndTypes)
     none.setByte(505, 9);
     const ObjMultiClass noControllers = multi(none);
     noControllers.Calculate_Offsets();
-    EXPECT_EQ(noControllers.Zone_Length[0], 261);
+    EXPECT_EQ(noControllers.Zone_Length()[0], 261);
 
     // Arpeggiator pattern form: all lengths 0 → patterns end at A+78, riff at A+70.
     ByteBuffer pattern = multiImage(3, 12, 1);
     pattern.setByte(597 + 42, 1);
     const ObjMultiClass arp = multi(pattern);
     arp.Calculate_Offsets();
-    EXPECT_EQ(arp.Ob_Zone_Arp_Len[0], 77);
-    EXPECT_EQ(arp.Ob_Zone_program[0], 597 + 70 + 44 + 1);
+    EXPECT_EQ(arp.Ob_Zone_Arp_Len()[0], 77);
+    EXPECT_EQ(arp.Ob_Zone_program()[0], 597 + 70 + 44 + 1);
 }
 
 TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
@@ -116,7 +116,7 @@ TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
     huge.setByte(505, 200); // 200 long controllers cannot fit in 1000 bytes
     m.CopyFrom(huge);
     EXPECT_THROW(m.Calculate_Offsets(), platform::FormatException);
-    EXPECT_EQ(m.Zone_Length[0], 261);
+    EXPECT_EQ(m.Zone_Length()[0], 261);
     EXPECT_THROW(m.FUN_Zone_Program(0), platform::FormatException);
 
     ByteBuffer many = multiImage(3, 12, 18);

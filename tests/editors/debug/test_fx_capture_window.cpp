@@ -15,6 +15,7 @@
 #include "model/MacModule.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
+#include "support/EditorPorts.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "tables/FXALGModule.h"
@@ -61,18 +62,8 @@ protected:
     void SetUp() override
     {
         testsupport::resetEditorState();
-        MacModule::MACX = true;
-        Global_Module::offline = false;
-        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-        // The editor's ports on the simulated instrument, its input read as the editor reads it.
-        MIDI_Module::resetState();
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
-        MIDI_Module::MIDI_OUT_NUMBER = 0;
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-        ASSERT_TRUE(sim.transport().outputOpen());
-        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        testsupport::connectEditorPorts(sim);
+        ASSERT_FALSE(HasFailure());
         // The running catalogue: the bundle's, except that algorithm 1 is said to have 2 parameters.
         auto files = bundleFiles();
         files[FXALGModule::kParamNumFile][1] = 2;

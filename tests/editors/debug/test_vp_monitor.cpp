@@ -17,6 +17,7 @@
 #include "model/PVP_Class.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "support/EditorPorts.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "controls/ControlEvents.h"
@@ -41,18 +42,8 @@ protected:
     void SetUp() override
     {
         testsupport::resetEditorState();
-        MacModule::MACX = true;
-        Global_Module::offline = false;
-        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-        // The editor's ports on the simulated instrument, its input read as the editor reads it.
-        MIDI_Module::resetState();
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
-        MIDI_Module::MIDI_OUT_NUMBER = 0;
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-        ASSERT_TRUE(sim.transport().outputOpen());
-        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        testsupport::connectEditorPorts(sim);
+        ASSERT_FALSE(HasFailure());
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         VP_Module::Initialize_INFOVP();
         Declaration_Module::CUR_CHANNEL = 0;
@@ -60,6 +51,9 @@ protected:
     }
     void TearDown() override
     {
+        // Each test starts on a window of its own: the monitor and the Info window it opened go.
+        delete DebNewVP::existing();
+        delete VinfoP::existing();
         sim.transport().setInputHandler(nullptr);
         testsupport::resetEditorState();
     }

@@ -82,26 +82,35 @@ long long heapInUse()
     return 0;
 #endif
 }
-void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
+double secondsSince(std::chrono::steady_clock::time_point start)
 {
-    using Clock = std::chrono::steady_clock;
-    auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
-    QImage buffer(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    constexpr int kFills = 100;
-    const auto fillStart = Clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double plainFillSeconds(QSize size)
+{
+    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFills = 200;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFills; ++i) {
         QPainter p(&buffer);
         p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
         p.end();
         benchmark::DoNotOptimize(buffer.constBits());
     }
-    const double fill = since(fillStart) / kFills;
+    return secondsSince(start) / kFills;
+}
+
+void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
+{
+    const double fill = plainFillSeconds(widget.size());
+    QImage buffer(widget.size(), QImage::Format_ARGB32_Premultiplied);
     double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = std::chrono::steady_clock::now();
         widget.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
-        const double t = since(start);
+        const double t = secondsSince(start);
         total += t;
         state.SetIterationTime(t);
     }

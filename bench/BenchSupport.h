@@ -2,7 +2,10 @@
 // Shared set-up of the benchmark programs: an offscreen QApplication, every folder pointed at a
 // temporary folder, message boxes answered at once, yielding off, and the editor's start-up
 // state (opening routine and data load) on demand.
+#include <chrono>
 #include <string>
+
+class QSize;
 
 class QWidget;
 namespace benchmark {
@@ -22,6 +25,12 @@ void startEditor();
 long long residentBytes();
 // Bytes of heap in use (glibc), 0 where unknown.
 long long heapInUse();
+
+// Seconds from a moment of the steady clock until now.
+double secondsSince(std::chrono::steady_clock::time_point start);
+// One plain fill of an area of this size, in seconds (the mean of 200): the honest baseline of a
+// repaint of that area.
+double plainFillSeconds(QSize size);
 
 // A full repaint of the widget (rendered into an image of its size) each iteration, timed by
 // hand, with the counters plain_fill_us (one plain fill of the same area, measured in the same

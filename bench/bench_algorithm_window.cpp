@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kChannel = 2;
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using benchsupport::secondsSince;
 
 // Grouping 1111, one input and one output everywhere, each stage fed by the block before it.
 platform::ByteBuffer fourBlocks()

@@ -33,7 +33,7 @@ namespace {
 namespace D = Declaration_Module;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using benchsupport::secondsSince;
 
 std::unique_ptr<testsupport::SimulatedInstrument> g_sim;
 
@@ -61,19 +61,6 @@ ccsWin& window()
     return ccsWin::instance();
 }
 
-double plainFill(QSize size)
-{
-    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
-    const auto start = Clock::now();
-    constexpr int kRounds = 200;
-    for (int i = 0; i < kRounds; ++i) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), QColor(25, 25, 25));
-        p.end();
-        benchmark::DoNotOptimize(buffer.constBits());
-    }
-    return secondsSince(start) / kRounds;
-}
 
 void send(QWidget& w, QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -86,7 +73,7 @@ void BM_StepDragToMessage(benchmark::State& state)
 {
     ccsWin& w = window();
     SeqCC_Class& lane = *w.lane(2);
-    const double fill = plainFill(lane.size());
+    const double fill = benchsupport::plainFillSeconds(lane.size());
     send(lane, QEvent::MouseButtonPress, QPointF(28 * 5 + 10, 100), Qt::LeftButton, Qt::LeftButton);
     int y = 20;
     double total = 0;
@@ -112,7 +99,7 @@ void BM_StepDragToMessage(benchmark::State& state)
 void BM_FullDisplayOfReceivedData(benchmark::State& state)
 {
     ccsWin& w = window();
-    const double fill = plainFill(w.size());
+    const double fill = benchsupport::plainFillSeconds(w.size());
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();

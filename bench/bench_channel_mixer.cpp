@@ -34,7 +34,7 @@ namespace {
 
 namespace NP = New_ProgramModule;
 using Clock = std::chrono::steady_clock;
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using benchsupport::secondsSince;
 
 std::unique_ptr<testsupport::SimulatedInstrument> g_sim;
 
@@ -66,19 +66,6 @@ MixerP& mixer()
     return MixerP::instance();
 }
 
-double plainFill(QSize size)
-{
-    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
-    const auto start = Clock::now();
-    constexpr int kRounds = 200;
-    for (int i = 0; i < kRounds; ++i) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
-        p.end();
-        benchmark::DoNotOptimize(buffer.constBits());
-    }
-    return secondsSince(start) / kRounds;
-}
 
 // A press on channel 4's pan knob, then drag steps up and down, each timed from the mouse event
 // to the message sent and the knob repainted; the release after the run.
@@ -86,7 +73,7 @@ void BM_StripDragStepToMessage(benchmark::State& state)
 {
     MixComp& strip = *mixer().Mix().ChnV(3);
     testsupport::HostDriver drive(strip);
-    const double fill = plainFill(strip.size());
+    const double fill = benchsupport::plainFillSeconds(strip.size());
     drive.press(strip.control(11), 20, 20);
     int y = 20, dir = -1;
     double total = 0;

@@ -32,7 +32,7 @@ namespace D = Declaration_Module;
 using Clock = std::chrono::steady_clock;
 using Int = int64_t;
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using benchsupport::secondsSince;
 
 struct Bench {
     testsupport::SimulatedInstrument sim;
@@ -88,6 +88,8 @@ int groupArea()
     return area;
 }
 
+// One plain fill of every group's area, in seconds: each round fills them all, as a whole
+// repaint does, so the baseline meets the same memory.
 double plainFillSeconds()
 {
     std::vector<QImage> images;

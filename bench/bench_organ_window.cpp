@@ -37,7 +37,7 @@ namespace D = Declaration_Module;
 namespace NP = New_ProgramModule;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+using benchsupport::secondsSince;
 
 std::unique_ptr<testsupport::SimulatedInstrument> g_sim;
 
@@ -79,19 +79,6 @@ ZuvWin& organWindow()
     return ZuvWin::instance();
 }
 
-double plainFill(QSize size)
-{
-    QImage buffer(size, QImage::Format_ARGB32_Premultiplied);
-    const auto start = Clock::now();
-    constexpr int kRounds = 200;
-    for (int i = 0; i < kRounds; ++i) {
-        QPainter p(&buffer);
-        p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
-        p.end();
-        benchmark::DoNotOptimize(buffer.constBits());
-    }
-    return secondsSince(start) / kRounds;
-}
 
 void BM_PlainFillOfTheDrawbarPanel(benchmark::State& state)
 {
@@ -112,7 +99,7 @@ void BM_DrawbarDragStepToMessage(benchmark::State& state)
     ZuvWin& w = organWindow();
     QvrVirPRGCont& bar = NP::organControl(74);
     testsupport::HostDriver drive(*w.ZvC_DrawBar);
-    const double fill = plainFill(w.ZvC_DrawBar->size());
+    const double fill = benchsupport::plainFillSeconds(w.ZvC_DrawBar->size());
     drive.press(bar, 20, 30);
     int y = 30;
     double total = 0;
@@ -138,7 +125,7 @@ void BM_DrawbarDragStepToMessage(benchmark::State& state)
 void BM_LiveDrawbarRepaint(benchmark::State& state)
 {
     ZuvWin& w = organWindow();
-    const double fill = plainFill(w.ZvC_DrawBar->size());
+    const double fill = benchsupport::plainFillSeconds(w.ZvC_DrawBar->size());
     Mtn_MIDI_Module::set_cc_controllers_Vor();
     int64_t v = 0;
     double total = 0;

@@ -55,7 +55,7 @@ namespace {
 namespace D = Declaration_Module;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using benchsupport::secondsSince;
 
 // The editor on the simulated instrument, started once, its data files holding every program ID.
 testsupport::EditorOnSimulator& editor()
@@ -103,20 +103,6 @@ void destroyWindow()
         delete static_cast<QWidget*>(w);
 }
 
-// One plain fill of an area of this size, in seconds (the mean of many).
-double plainFill(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    constexpr int kRuns = 200;
-    const auto start = Clock::now();
-    for (int i = 0; i < kRuns; ++i) {
-        QPainter p(&img);
-        p.fillRect(img.rect(), QColor(20 + i % 2, 22, 24));
-        p.end();
-        benchmark::DoNotOptimize(img.constBits());
-    }
-    return secondsSince(start) / kRuns;
-}
 
 // The factory's first program with its layer given twice: a program of two layers to switch between.
 ObjProgramClass twoLayerProgram()
@@ -210,7 +196,7 @@ void BM_LayerWindowFullRepaint(benchmark::State& state)
 {
     LAYR& w = openEditorWindows();
     QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
-    const double fill = plainFill(w.size());
+    const double fill = benchsupport::plainFillSeconds(w.size());
     double total = 0, pagesOnly = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -237,7 +223,7 @@ void BM_MainProgramListFullRepaint(benchmark::State& state)
     openEditorWindows();
     QvrPrgGridControl& grid = *TMAIN::instance().BankCnt->PRGGrid;
     QImage target(grid.size(), QImage::Format_ARGB32_Premultiplied);
-    const double fill = plainFill(grid.size());
+    const double fill = benchsupport::plainFillSeconds(grid.size());
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -272,7 +258,7 @@ void windowRepaint(benchmark::State& state, QWidget& w)
 {
     QApplication::processEvents();
     QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
-    const double fill = plainFill(w.size());
+    const double fill = benchsupport::plainFillSeconds(w.size());
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -309,7 +295,7 @@ void BM_LayerSwitch(benchmark::State& state)
 {
     LAYR& w = openEditorWindows();
     QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
-    const double fill = plainFill(w.size());
+    const double fill = benchsupport::plainFillSeconds(w.size());
     double total = 0;
     int64_t layer = 0;
     for (auto _ : state) {
@@ -335,7 +321,7 @@ void BM_LayerSwitch(benchmark::State& state)
 void BM_LayerSwitchToScreen(benchmark::State& state)
 {
     LAYR& w = openEditorWindows();
-    const double fill = plainFill(w.size());
+    const double fill = benchsupport::plainFillSeconds(w.size());
     double total = 0;
     int64_t layer = 0;
     QApplication::processEvents();

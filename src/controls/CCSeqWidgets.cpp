@@ -269,13 +269,30 @@ void SeqCC_Class::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton)
         return;
     CurrentCnt = FindIndex(x);
+    if (CurrentCnt < 0)
+        return;
+    gesture_ = true;
+    if (EditStarting)
+        EditStarting();
+    else
+        undo_Pre();
     if (y >= kStripTop && y < kHeight) {
-        if (CurrentCnt >= 0)
-            SetValue(CurrentCnt, 255, true);
+        SetValue(CurrentCnt, 255, true);
         return;
     }
-    if (CurrentCnt >= 0)
-        SlidDown = true;
+    SlidDown = true;
+}
+
+void SeqCC_Class::mouseReleaseEvent(QMouseEvent* e)
+{
+    SlidDown = false;
+    if (e->button() != Qt::LeftButton || !gesture_)
+        return;
+    gesture_ = false;
+    if (EditDone)
+        EditDone();
+    else
+        undo_Add(undoStamp() + 1);
 }
 
 void SeqCC_Class::mouseMoveEvent(QMouseEvent* e)
@@ -303,7 +320,73 @@ void SeqCC_Class::wheelEvent(QWheelEvent* e)
         c -= pref;
     else if (s > 0)
         c += pref;
+    // Each wheel step is a gesture of its own (unless it turns during a drag).
+    const bool own = !gesture_;
+    if (own) {
+        if (EditStarting)
+            EditStarting();
+        else
+            undo_Pre();
+    }
     SetValue(CurrentCnt, clampValue(c), true);
+    if (own) {
+        if (EditDone)
+            EditDone();
+        else
+            undo_Add(undoStamp() + 1);
+    }
+}
+
+std::array<uint8_t, 64> SeqCC_Class::presentSteps() const
+{
+    std::array<uint8_t, 64> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = uint8_t(xValue_.byte(i));
+    return steps;
+}
+
+void SeqCC_Class::undo_Pre() { pre_ = presentSteps(); }
+
+bool SeqCC_Class::undo_Add(Int stamp)
+{
+    if (!pre_)
+        return false;
+    const std::array<uint8_t, 64> before = *pre_;
+    pre_.reset();
+    if (before == presentSteps())
+        return false;
+    undo_.push_back({stamp, before});
+    if (undo_.size() > kUndoDepth)
+        undo_.erase(undo_.begin());
+    redo_.clear();
+    return true;
+}
+
+void SeqCC_Class::putBack(const std::array<uint8_t, 64>& steps)
+{
+    for (Int i = 0; i <= lastStep() && i < 64; ++i)
+        if (xValue_.byte(std::size_t(i)) != steps[std::size_t(i)])
+            SetValue(i, steps[std::size_t(i)], true);
+}
+
+void SeqCC_Class::undo_Apply()
+{
+    if (undo_.empty())
+        return;
+    const Snapshot entry = undo_.back();
+    undo_.pop_back();
+    redo_.push_back({entry.stamp, presentSteps()});
+    putBack(entry.steps);
+}
+
+void SeqCC_Class::undo_Redo()
+{
+    if (redo_.empty())
+        return;
+    const Snapshot entry = redo_.back();
+    redo_.pop_back();
+    undo_.push_back({entry.stamp, presentSteps()});
+    putBack(entry.steps);
 }
 
 // ---- StepScroll_Class -------------------------------------------------------------------------

@@ -13,9 +13,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class SeqCC_Class : public QWidget {
 public:
@@ -31,6 +34,9 @@ public:
     std::function<void(Int last, Int scrollMax)> set_Seq_Scroller;
     // A step the user changed: (step, value 0..127 or 255 skipped).
     std::function<void(Int step, Int value)> StepChanged;
+    // An edit gesture begins (before its first change) and ends (after its last).
+    std::function<void()> EditStarting;
+    std::function<void()> EditDone;
 
     // A placeholder lane of one step until the first data arrive.
     void InitializeCCS();
@@ -47,6 +53,21 @@ public:
     // The step under x (only steps of the sequence), or -1.
     Int FindIndex(Int x) const;
 
+    // Undo history. undo_Pre takes a snapshot of the steps; undo_Add records it under the
+    // gesture's stamp when the steps now differ from it (and forgets what was undone before).
+    // undo_Apply puts the newest entry back and undo_Redo the newest undone one; each step they
+    // change is reported as an edit (StepChanged), so the data and the instrument follow. Only
+    // the steps of the present sequence are put back; its length stays.
+    void undo_Pre();
+    bool undo_Add(Int stamp);
+    void undo_Apply();
+    void undo_Redo();
+    void undo_ForgetRedo() { redo_.clear(); }
+    // Stamp of the newest entry to undo / to redo, -1 when there is none.
+    Int undoStamp() const { return undo_.empty() ? -1 : undo_.back().stamp; }
+    Int redoStamp() const { return redo_.empty() ? -1 : redo_.back().stamp; }
+    static constexpr std::size_t kUndoDepth = 200;
+
     const platform::ByteBuffer& xValue() const { return xValue_; }
     Int lastStep() const { return xValue_.byte(64); }
     Int Step_Left = 0;
@@ -61,8 +82,16 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    struct Snapshot {
+        Int stamp = -1;
+        std::array<uint8_t, 64> steps{};
+    };
+    std::array<uint8_t, 64> presentSteps() const;
+    // Makes the steps of the sequence those of `steps`, reporting each one that changes.
+    void putBack(const std::array<uint8_t, 64>& steps);
     void set_Scroll_Max();
     void ensureBuffer();
     void draw_Step(Int step, bool refresh);
@@ -71,6 +100,9 @@ private:
     Int lane_;
     platform::ByteBuffer xValue_;
     QImage buffer_;
+    std::optional<std::array<uint8_t, 64>> pre_;
+    std::vector<Snapshot> undo_, redo_;
+    bool gesture_ = false;
 };
 
 class StepScroll_Class : public QWidget {

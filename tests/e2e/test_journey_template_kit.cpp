@@ -13,10 +13,14 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "midi/NRPN_Module.h"
 #include "platform/FileDialogs.h"
+#include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LoaderRig.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -79,5 +83,126 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
     ASSERT_EQ(loaded.mValue, before + 1);
     const int64_t next = kit::bindingValue(0, 100, low, high, loaded.mValue);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return (sim.layerParameters[{0, 0, 11, 0, 1}]) == next; }));
+    TKit::discard();
+}
+
+// A control added with the panel's button, resized through its place and size fields, moved with
+// Shift and Alt, bound to two parameters of the first layer through the chooser and dragged: every
+// value goes out for each binding as one parameter message, byte for byte, and the instrument's
+// copy and the edit buffer end on the last values; deleted, it drives nothing.
+TEST(Journey, AKitControlPlacedAndBoundThroughThePanelSendsEachBindingByteForByte)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    auto& sim = editor.sim();
+    D::CUR_CHANNEL = 0;
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_TRUE(D::MtnOBJ->Program[1].OK());
+    program.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    Win_Manage_Module::Pref_Control[2] = 0; // linear knobs
+
+    TKit::discard();
+    TKit::showKit();
+    TKit& kitWindow = TKit::instance();
+    TKitCon& canvas = *kitWindow.KitC();
+    TKitProp& panel = *kitWindow.TKitP();
+    auto retype = [](QLineEdit& field, const std::string& text) {
+        field.setFocus();
+        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+        ctl::key(field, Qt::Key_Backspace);
+        testsupport::typeText(field, text);
+    };
+
+    // Placed in the next cell by the panel's "Add Control", made a knob and resized by the panel.
+    testsupport::clickWidget(*panel.addControlButton());
+    ASSERT_EQ(canvas.CntCount, 2);
+    ParameterKIT& knob = *canvas.ParK(1);
+    EXPECT_EQ(knob.pos(), QPoint(100, 0));
+    EXPECT_EQ(panel.PIndex, 1);
+    panel.kindList()->setCurrentIndex(3);
+    retype(*panel.widthField(), "90");
+    retype(*panel.heightField(), "110");
+    EXPECT_EQ(knob.geometry(), QRect(100, 0, 90, 110));
+    // Moved with Shift and Alt held.
+    ctl::press(knob, 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    ctl::drag(canvas, 230, 60);
+    ctl::release(canvas, 230, 60);
+    EXPECT_EQ(knob.geometry(), QRect(210, 40, 90, 110));
+
+    // Two bindings through the chooser: "Level" (76) and the next setting of its block (80).
+    for (const int64_t parameter : {int64_t(76), int64_t(80)}) {
+        testsupport::clickWidget(*panel.addParameterButton());
+        const int row = panel.list()->rowCount() - 1;
+        PopupMenu::setChooser([parameter](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(parameter); });
+        testsupport::clickCell(*panel.list(), row, 2);
+    }
+    PopupMenu::setChooser({});
+    ASSERT_EQ(knob.content.bindingCount(), 2);
+    ASSERT_EQ(knob.content.bindings[1].parameter.toInt(), 80);
+
+    std::vector<int64_t> values;
+    knob.ValueChange = [&](int64_t v) { values.push_back(v); };
+    NRPN_Module::Reset_NRPNs();
+    sim.transport().clearSent();
+    sim.parameterMessages.clear();
+    ctl::press(knob, 29, 40);
+    for (int step = 1; step <= 3; ++step)
+        ctl::drag(knob, 29 + 4 * step, 40 - 4 * step);
+    ctl::release(knob, 41, 28);
+    ASSERT_FALSE(values.empty());
+
+    // Each value: one message per binding on the program's channel, class 2, layer 0, block
+    // 11/0, parameters 1 and 2; the first carries the whole address.
+    std::vector<int> expected;
+    bool first = true;
+    std::map<int64_t, int64_t> last;
+    for (const int64_t v : values) {
+        for (int b = 0; b < 2; ++b) {
+            const kit::Binding& binding = knob.content.bindings[std::size_t(b)];
+            const int64_t value = kit::bindingValue(knob.Min, knob.Max, binding.low.toInt(), binding.high.toInt(), v);
+            if (last.count(b) && last[b] == value)
+                continue; // an unchanged value is not sent again
+            last[b] = value;
+            if (first)
+                expected.insert(expected.end(), {0xB0, 110, 2, 0xB0, 111, 0, 0xB0, 112, 11, 0xB0, 113, 0});
+            first = false;
+            const int coded = int(value + 8192);
+            expected.insert(expected.end(), {0xB0, 114, b + 1, 0xB0, 118, coded / 128, 0xB0, 119, coded % 128});
+        }
+    }
+    std::vector<int> sent;
+    for (const std::string& m : sim.received())
+        if (m.size() == 3 && uint8_t(m[1]) >= 110 && uint8_t(m[1]) <= 119)
+            sent.insert(sent.end(), {uint8_t(m[0]), uint8_t(m[1]), uint8_t(m[2])});
+    EXPECT_EQ(sent, expected);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ((sim.layerParameters[{0, 0, 11, 0, 1}]), last[0]);
+    EXPECT_EQ((sim.layerParameters[{0, 0, 11, 0, 2}]), last[1]);
+    EXPECT_EQ(program.LAY_X[0].DAT_L[76], last[0]);
+    EXPECT_EQ(program.LAY_X[0].DAT_L[80], last[1]);
+
+    // Saved and loaded, the control keeps its place, size and bindings.
+    const std::string path = editor.folders().path("two.mtt");
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+    ASSERT_EQ(canvas.Kit_Save_As(), TKitCon::FileResult::Done);
+    canvas.NewProject();
+    ASSERT_EQ(canvas.Kit_Load_As(), TKitCon::FileResult::Done);
+    platform::setFileDialogHandler({});
+    ASSERT_EQ(canvas.CntCount, 2);
+    EXPECT_EQ(canvas.ParK(1)->geometry(), QRect(210, 40, 90, 110));
+    EXPECT_EQ(canvas.ParK(1)->content.bindingCount(), 2);
+
+    // Deleted through its menu ("Delete " is entry 3): the control that takes its place is
+    // control 0's content, and nothing is sent.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(3); });
+    ctl::press(*canvas.ParK(1), 20, 20, Qt::RightButton);
+    PopupMenu::setChooser({});
+    EXPECT_EQ(canvas.CntCount, 1);
+    EXPECT_FALSE(canvas.ParK(1)->isVisible());
+    sim.transport().clearSent();
+    ctl::wheel(*canvas.ParK(0), 20, 20, true);
+    for (const std::string& m : sim.received())
+        EXPECT_FALSE(m.size() == 3 && uint8_t(m[1]) == 114 && uint8_t(m[2]) == 2) << "the deleted binding";
     TKit::discard();
 }

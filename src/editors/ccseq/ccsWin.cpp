@@ -82,6 +82,8 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
             if (CCS_Class* data = currentData())
                 data->Set_CCS_Sequencer(D::CUR_CHANNEL, i, step, value == CCS_Class::kSkip ? -1 : value, true);
         };
+        l->EditStarting = [this] { undo_CC(); };
+        l->EditDone = [this] { undo_CC_Add(); };
         lanes_[size_t(i)] = l;
     }
     length_ = new SQ_ScrollClass(this);
@@ -305,6 +307,45 @@ void ccsWin::set_CC_SeqLength(Int last)
         l->setSeq_Length(last);
 }
 
+void ccsWin::undo_CC()
+{
+    for (SeqCC_Class* l : lanes_)
+        l->undo_Pre();
+}
+
+void ccsWin::undo_CC_Add()
+{
+    ++undoStamp_;
+    bool recorded = false;
+    for (SeqCC_Class* l : lanes_)
+        recorded = l->undo_Add(undoStamp_) || recorded;
+    // A new edit forgets what was undone, in every lane.
+    if (recorded)
+        for (SeqCC_Class* l : lanes_)
+            l->undo_ForgetRedo();
+}
+
+void ccsWin::undo_CC_Apply()
+{
+    SeqCC_Class* newest = nullptr;
+    for (SeqCC_Class* l : lanes_)
+        if (l->undoStamp() >= 0 && (!newest || l->undoStamp() > newest->undoStamp()))
+            newest = l;
+    if (newest)
+        newest->undo_Apply();
+}
+
+void ccsWin::undo_CC_Redo()
+{
+    // Undone last is the oldest of the lanes' newest undone edits.
+    SeqCC_Class* next = nullptr;
+    for (SeqCC_Class* l : lanes_)
+        if (l->redoStamp() >= 0 && (!next || l->redoStamp() < next->redoStamp()))
+            next = l;
+    if (next)
+        next->undo_Redo();
+}
+
 void ccsWin::Fire_Indicator(Int controller, Int value)
 {
     for (Int i = 0; i < 4; ++i) {
@@ -337,6 +378,15 @@ void ccsWin::paintEvent(QPaintEvent*)
 
 void ccsWin::keyPressEvent(QKeyEvent* e)
 {
+    if (e->matches(QKeySequence::Undo)) {
+        undo_CC_Apply();
+        return;
+    }
+    if (e->matches(QKeySequence::Redo) ||
+        (e->key() == Qt::Key_Y && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)) {
+        undo_CC_Redo();
+        return;
+    }
     const std::string text = e->text().toStdString();
     Win_Manage_Module::Win_Key_Down(this, D::CUR_CHANNEL, D::CUR_LAYER, Win_Manage_Module::keyCode(e->key(), text),
                                     text, bool(e->modifiers() & Qt::ControlModifier));

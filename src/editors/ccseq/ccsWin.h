@@ -8,6 +8,10 @@
 // the reply, stored in the edit buffer, is shown whole (Display_CCS). A setting edited in a panel
 // is stored, shown again from the buffer (Display_Param) and sent; a step edit is stored in the
 // buffer as it is sent. The length bar sets the step count, which lays the lanes out anew.
+//
+// Step edits can be undone and redone (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y): each lane keeps the
+// history of its own steps and the window steps back through the latest edit of any lane. What
+// an undo or redo puts back is stored and sent as any step edit is.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -49,6 +53,12 @@ public:
     void set_CC_indicators();
     void set_CC_SeqLength(Int last);
     void Fire_Indicator(Int controller, Int value);
+    // Undo: every lane takes a snapshot (before an edit), records it when its steps changed
+    // (after the edit); Apply undoes the newest edit of all lanes, Redo redoes the newest undone.
+    void undo_CC();
+    void undo_CC_Add();
+    void undo_CC_Apply();
+    void undo_CC_Redo();
     void setPresetName(const std::string& name);
 
     // The buttons' actions.
@@ -92,6 +102,7 @@ private:
     Button_Class* write_ = nullptr;
     Button_Class* copy_ = nullptr;
     Button_Class* receive_ = nullptr;
+    Int undoStamp_ = 0;
 
     struct Registrations;
     std::unique_ptr<Registrations> registrations_;

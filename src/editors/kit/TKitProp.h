@@ -45,6 +45,7 @@ public:
     QPushButton* addParameterButton() const { return PushAdd_; }
     QPushButton* addControlButton() const { return PushA_; }
     QPushButton* hideButton() const { return PushO_; }
+    QLabel* statusLine() const { return Stat_; }
 
     // Appends a binding row with default cells and writes it into the control at once, so it
     // survives a change of control; refused (said in the status line) when the control holds

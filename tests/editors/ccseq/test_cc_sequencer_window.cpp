@@ -26,10 +26,17 @@
 #include "model/MtnClass.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WhileOpen.h"
+#include "editors/write/WritePresets.h"
+#include "midi/PendingWrite.h"
+#include "platform/Notice.h"
+#include "model/MtnClass.h"
 #include "../../controls/ControlEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace programbench;
@@ -496,4 +503,156 @@ TEST_F(CCSeqWindow, EscapeClosesAndSongModeAsksForNothing)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&w, &esc);
     ASSERT_TRUE(testsupport::pumpUntil([] { return !CCS_Module::ccsWin_ON; }));
+}
+
+TEST_F(CCSeqWindow, StepEditsAreUndoneAndRedoneAcrossTheLanesAndReachTheInstrument)
+{
+    ccsWin& w = openWindow();
+    auto step = [&](int lane, int s) {
+        ByteBuffer steps(65);
+        data().get_ccSequencer(lane, steps);
+        return steps.byte(std::size_t(s));
+    };
+    auto undo = [&] { ctl::key(w, Qt::Key_Z, QString(), Qt::ControlModifier); };
+    auto redo = [&] { ctl::key(w, Qt::Key_Y, QString(), Qt::ControlModifier); };
+    // Three gestures: a drag on lane 1, a skip on lane 2, a drag over two steps on lane 0.
+    ctl::press(*w.lane(1), 28 * 3 + 10, 100);
+    ctl::drag(*w.lane(1), 28 * 3 + 12, 80);
+    ctl::release(*w.lane(1), 28 * 3 + 12, 80);
+    ctl::click(*w.lane(2), 28 * 5 + 10, 162);
+    ctl::press(*w.lane(0), 28 * 3 + 10, 100);
+    ctl::drag(*w.lane(0), 28 * 3 + 12, 80);
+    ctl::drag(*w.lane(0), 28 * 4 + 12, 80);
+    ctl::release(*w.lane(0), 28 * 4 + 12, 80);
+    ASSERT_EQ(step(1, 3), 63);
+    ASSERT_EQ(step(2, 5), 255);
+    ASSERT_EQ(step(0, 4), 63);
+
+    // The newest edit goes first: both steps of lane 0, sent and stored.
+    sim.transport().clearSent();
+    undo();
+    const int s = 0xB3;
+    EXPECT_EQ(sentBytes(), (std::vector<int>{s, 113, 3, s, 114, 14, s, 118, 64, s, 119, 3,
+                                             s, 113, 4, s, 114, 14, s, 118, 64, s, 119, 4}));
+    EXPECT_EQ(w.lane(0)->xValue().byte(3), 3);
+    EXPECT_EQ(step(0, 3), 3);
+    EXPECT_EQ(step(0, 4), 4);
+    EXPECT_EQ(step(2, 5), 255);
+    undo();
+    EXPECT_EQ(step(2, 5), 25);
+    EXPECT_EQ(w.lane(2)->xValue().byte(5), 25);
+    undo();
+    EXPECT_EQ(step(1, 3), 13);
+    sim.transport().clearSent();
+    undo(); // nothing older
+    EXPECT_TRUE(sim.transport().sent().empty());
+
+    // Redo in the order undone: lane 1 first, then lane 2.
+    redo();
+    EXPECT_EQ(step(1, 3), 63);
+    EXPECT_EQ(step(2, 5), 25);
+    sim.transport().clearSent();
+    ctl::key(w, Qt::Key_Z, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(step(2, 5), 255);
+    EXPECT_EQ(sentBytes(), (std::vector<int>{s, 113, 5, s, 114, 16, s, 118, 63, s, 119, 127}));
+    // A new edit forgets what is left to redo.
+    Win_Manage_Module::Pref_Control[0] = 1;
+    ctl::wheel(*w.lane(3), 28 * 0 + 10, 100, true);
+    const int wheeled = step(3, 0);
+    EXPECT_NE(wheeled, 30);
+    sim.transport().clearSent();
+    redo();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_EQ(step(0, 3), 3);
+    undo();
+    EXPECT_EQ(step(3, 0), 30);
+
+    // An edit of the last step, then a shorter sequence: undo puts back only steps it holds.
+    ctl::press(*w.lane(0), 28 * 15 + 10, 100);
+    ctl::drag(*w.lane(0), 28 * 15 + 10, 43);
+    ctl::release(*w.lane(0), 28 * 15 + 10, 43);
+    ASSERT_EQ(step(0, 15), 100);
+    SQ_ScrollClass& bar = *w.lengthBar();
+    ctl::press(bar, 5, 9);
+    ctl::release(bar, 5, 9);
+    ASSERT_EQ(data().get_StepNo(), 15);
+    sim.transport().clearSent();
+    undo();
+    EXPECT_TRUE(sim.transport().sent().empty());
+
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+    expectFreshDumpAgrees(w);
+}
+
+TEST_F(CCSeqWindow, WriteStoresThePresetUnderTheChosenIdOnlyOnceTheInstrumentConfirms)
+{
+    ccsWin& w = openWindow();
+    // An edited step, then Write: the instrument holds the edited sequencer as its preset.
+    ctl::press(*w.lane(0), 28 * 3 + 10, 100);
+    ctl::drag(*w.lane(0), 28 * 3 + 12, 80);
+    ctl::release(*w.lane(0), 28 * 3 + 12, 80);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    sim.editCCSPreset = sim.ccsPrograms[kCh];
+    ASSERT_EQ(sim.editCCSPreset, editorBlock());
+    auto typeInto = [](QLineEdit& field, const QString& text) {
+        field.setFocus();
+        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+        ctl::key(field, Qt::Key_Backspace);
+        for (const QChar c : text)
+            ctl::key(field, int(c.toUpper().unicode()), QString(c));
+    };
+    auto clickWrite = [&] { ctl::click(*w.writeButton(), 10, 10); };
+    auto clickButton = [](QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); };
+    ASSERT_FALSE(D::MtnOBJ->ObjectOf(174, 4100).OK());
+    const std::size_t before = sim.received().size();
+    {
+        testsupport::WhileOpen<WriteCCS> dialog([&](WriteCCS& d) {
+            EXPECT_EQ(d.windowTitle(), "Write CC Sequencer Preset");
+            EXPECT_EQ(d.NameText->text(), "Edited CC Seq"); // the preset display's name
+            EXPECT_EQ(d.heldId(), 4096);                    // the first free user ID
+            typeInto(*d.EFT, "4100");
+            typeInto(*d.NameText, "Wobble");
+            clickButton(*d.WriteB);
+        });
+        clickWrite();
+        ASSERT_TRUE(dialog.ran());
+    }
+    // One save-as message: the ID, the name, no data.
+    std::vector<std::string> sysex;
+    for (std::size_t i = before; i < sim.received().size(); ++i)
+        if (!sim.received()[i].empty() && uint8_t(sim.received()[i][0]) == 0xF0)
+            sysex.push_back(sim.received()[i]);
+    ASSERT_FALSE(sysex.empty());
+    std::string name = "Wobble";
+    name.resize(18, '\0');
+    EXPECT_EQ(sysex.front(), sim.header() + platform::bytesToString({15, 32, 4, 0, 0, 0, 17}) + name + "\xF7");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->ObjectOf(174, 4100).OK(); }));
+    EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.mid(20, sim.editCCSPreset.size()), sim.editCCSPreset);
+    EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.byte(20 + 52 + 44 + 4 * 3 + 3), 63) << "the edited step";
+
+    // Refused by the instrument: said, and the store keeps what it had.
+    sim.saveAsRefusals[{15, 4096}] = 3;
+    platform::closeNotice();
+    {
+        testsupport::WhileOpen<WriteCCS> dialog([&](WriteCCS& d) {
+            EXPECT_EQ(d.heldId(), 4096);
+            clickButton(*d.WriteB);
+        });
+        clickWrite();
+        ASSERT_TRUE(dialog.ran());
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_FALSE(D::MtnOBJ->ObjectOf(174, 4096).OK());
+    EXPECT_NE(platform::noticeText().find("did not store"), std::string::npos);
+    // Cancelled: nothing goes out.
+    const std::size_t cancelled = sim.received().size();
+    {
+        testsupport::WhileOpen<WriteCCS> dialog([&](WriteCCS& d) { clickButton(*d.CancelB); });
+        clickWrite();
+        ASSERT_TRUE(dialog.ran());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(sim.received().size(), cancelled);
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
 }

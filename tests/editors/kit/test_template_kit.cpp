@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -287,4 +288,45 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     TKit::showKit();
     EXPECT_EQ(&TKit::instance(), kitWindow);
     EXPECT_EQ(canvas->CntCount, 2); // the panel stayed
+}
+
+TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    for (int i = 0; i < kit::kBindingSlots - 1; ++i)
+        panel->AddParam();
+    QTableWidget& list = *panel->list();
+    // The last slot by the button; one more is refused with a line in the panel.
+    testsupport::clickWidget(*panel->addParameterButton());
+    ASSERT_EQ(list.rowCount(), kit::kBindingSlots);
+    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots);
+    testsupport::clickWidget(*panel->addParameterButton());
+    EXPECT_EQ(list.rowCount(), kit::kBindingSlots);
+    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots);
+    EXPECT_TRUE(panel->statusLine()->text().contains("at most 401")) << panel->statusLine()->text().toStdString();
+
+    // The last row bound to "Level", then the first removed with "NONE": the rows close up and
+    // the freed last slot holds nothing.
+    const int last = kit::kBindingSlots - 1;
+    list.scrollToItem(list.item(last, 2));
+    answerMenus({76});
+    testsupport::clickCell(list, last, 2);
+    ASSERT_EQ(c.content.bindings[std::size_t(last)].parameter.toInt(), 76);
+    list.scrollToItem(list.item(0, 2));
+    answerMenus({9999});
+    testsupport::clickCell(list, 0, 2);
+    ASSERT_EQ(list.rowCount(), kit::kBindingSlots - 1);
+    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots - 1);
+    EXPECT_EQ(c.content.bindings[std::size_t(last - 1)].parameter.toInt(), 76);
+    EXPECT_NE(c.content.bindings[std::size_t(last)].parameter.toInt(), 76) << "no duplicate behind the end";
+    EXPECT_EQ(list.item(last - 1, 1)->text(), "76");
+    // A new row after the removal, then another control and back: every row is still there.
+    testsupport::clickWidget(*panel->addParameterButton());
+    addByMenu();
+    EXPECT_EQ(panel->list()->rowCount(), 0);
+    panel->ShowMe(0);
+    EXPECT_EQ(panel->list()->rowCount(), kit::kBindingSlots);
+    EXPECT_EQ(panel->list()->item(last - 1, 1)->text(), "76");
+    EXPECT_EQ(panel->list()->item(last, 1)->text(), "-1");
 }

@@ -94,6 +94,24 @@ void ParameterKIT::mousePressEvent(QMouseEvent* e)
     ParameterCanvas::mousePressEvent(e);
 }
 
+void ParameterKIT::FocusSet(bool on)
+{
+    if (InFocus == on)
+        return;
+    InFocus = on;
+    update();
+}
+
+void ParameterKIT::paintEvent(QPaintEvent* e)
+{
+    ParameterCanvas::paintEvent(e);
+    if (!InFocus)
+        return;
+    QPainter p(this);
+    p.setPen(QColor(128, 0, 255));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+}
+
 void ParameterKIT::Repaint(QPainter& g)
 {
     // The value area shows the value; a menu box shows it as its menu does, counted from 1.

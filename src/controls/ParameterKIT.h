@@ -34,12 +34,17 @@ public:
     using BindingDriver = std::function<void(Int parameter, Int layer, Int value)>;
     static void setBindingDriver(BindingDriver driver);
 
+    // The focus frame: the control the property panel shows is framed in violet.
+    bool InFocus = false;
+    void FocusSet(bool on);
+
     // The properties every kit control starts with: 59 x 100, bevelled, slider 100 long,
     // value area 100 wide.
     void applyStartingProperties();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void Repaint(QPainter& g) override;
     void ValueLab(QPainter& g, const std::string& text) override;
 

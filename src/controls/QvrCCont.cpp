@@ -3,6 +3,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "midi/MIDI_Module.h"
+#include "midi/NRPN_Module.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QPainter>
@@ -135,5 +136,13 @@ void QvrCCont::EH_MouseDrag(Int x, Int y)
 
 void QvrCCont::CEXE_ValueChanged(Int value)
 {
-    MIDI_Module::Send_CC(0xB0 + (CC_CH & 0x0F), CC_NO & 0x7F, value & 0x7F);
+    // A channel or controller that is no MIDI data sends nothing (masked, it would move another
+    // controller).
+    if (CC_CH < 0 || CC_CH > 15 || CC_NO < 0 || CC_NO > 127)
+        return;
+    MIDI_Module::Send_CC(0xB0 + CC_CH, CC_NO, std::clamp<Int>(value, 0, 127));
+    // Controllers 110..119 are the registers of the parameter messages, which the editor sends
+    // only when they change: after the knob moved one, the next message carries its whole address.
+    if (CC_NO >= 110 && CC_NO <= 119)
+        NRPN_Module::Reset_NRPNs();
 }

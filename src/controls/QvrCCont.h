@@ -35,7 +35,9 @@ public:
     // The value of the angle of (x, y) round (c, c), c = width / 2: 0 up to 35 degrees clockwise
     // from straight down, 127 from 325 degrees on.
     Int GetValueK(Int x, Int y) const;
-    // Sends the value as a control change on CC_CH, CC_NO (each held to a data byte).
+    // Sends the value as a control change on CC_CH, CC_NO; a channel above 15 or a controller
+    // above 127 sends nothing. A controller that is a register of the parameter messages
+    // (110..119) makes the next parameter message carry its whole address.
     void CEXE_ValueChanged(Int value);
 
     Int Left = 0, Top = 0, width = 0, Height = 0;

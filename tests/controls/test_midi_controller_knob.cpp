@@ -2,6 +2,7 @@
 // the angle-to-value rule with its dead zone and no jump from one end to the other, and the
 // control change it sends, byte for byte.
 #include "controls/QvrCCont.h"
+#include "midi/NRPN_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/SimulatedInstrument.h"
 
@@ -84,4 +85,45 @@ TEST_F(Knob, CircularModeNeverJumpsAcrossTheDeadZone)
     // Any other knob mode takes no press.
     Win_Manage_Module::Pref_Control[2] = 2;
     EXPECT_FALSE(knob.EH_MouseDown(35, 10));
+}
+
+TEST_F(Knob, AControllerOfTheParameterMessagesMakesTheNextOneCarryItsWholeAddress)
+{
+    auto bytes = [](std::initializer_list<int> b) {
+        std::string r;
+        for (int v : b)
+            r.push_back(char(v));
+        return r;
+    };
+    NRPN_Module::Reset_NRPNs();
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(3, 2, 0, 11, 0, 1, 50));
+    // The knob moves controller 112, the instrument's block register.
+    knob.InitParams(3, 112);
+    knob.mValue = 40;
+    ASSERT_TRUE(knob.EH_MouseDown(40, 30));
+    knob.EH_MouseDrag(40, 25);
+    sim.transport().clearSent();
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(3, 2, 0, 11, 0, 1, 51));
+    const int s = 0xB3;
+    EXPECT_EQ(sent(), (std::vector<std::string>{bytes({s, 110, 2}), bytes({s, 111, 0}), bytes({s, 112, 11}),
+                                                bytes({s, 113, 0}), bytes({s, 114, 1}), bytes({s, 118, 64}),
+                                                bytes({s, 119, 51})}));
+    // Any other controller leaves the short form alone.
+    knob.InitParams(3, 74);
+    knob.EH_MouseDrag(40, 20);
+    sim.transport().clearSent();
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(3, 2, 0, 11, 0, 1, 52));
+    EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(Knob, AChannelOrControllerThatIsNoMidiDataSendsNothing)
+{
+    for (auto [channel, controller] : {std::pair<int, int>{3, 130}, {16, 74}, {-1, 74}, {3, -2}}) {
+        knob.InitParams(channel, controller);
+        knob.mValue = 10;
+        sim.transport().clearSent();
+        ASSERT_TRUE(knob.EH_MouseDown(40, 30));
+        knob.EH_MouseDrag(40, 20);
+        EXPECT_TRUE(sent().empty()) << channel << " " << controller;
+    }
 }

@@ -159,6 +159,9 @@ void TKitProp::fill(Int index)
     if (!c)
         return;
     PIndex = index;
+    // The control shown here is framed on the canvas, and only that one.
+    for (Int k = 0; ParameterKIT* other = canvas_->ParK(k); ++k)
+        other->FocusSet(k == index);
     gon_ = true;
     const QSignalBlocker blockList(ListP_);
     CaptionT_->setText(QString::fromStdString(c->content.caption));

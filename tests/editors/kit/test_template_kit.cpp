@@ -330,3 +330,94 @@ TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDu
     EXPECT_EQ(panel->list()->item(last - 1, 1)->text(), "76");
     EXPECT_EQ(panel->list()->item(last, 1)->text(), "-1");
 }
+
+TEST_F(TemplateKit, TheControlThePanelShowsIsFramedOnTheCanvas)
+{
+    addByMenu();
+    addByMenu();
+    const QColor violet(128, 0, 255);
+    auto framed = [&](Int i) {
+        const QImage img = control(i).grab().toImage();
+        return QColor(img.pixel(0, img.height() / 2)) == violet && QColor(img.pixel(img.width() / 2, 0)) == violet;
+    };
+    EXPECT_TRUE(framed(2));
+    EXPECT_FALSE(framed(0));
+    EXPECT_FALSE(framed(1));
+    // A press on another control shows it in the panel, and the frame follows.
+    ctl::press(control(0), 29, 30);
+    ctl::release(control(0), 29, 30);
+    EXPECT_EQ(panel->PIndex, 0);
+    EXPECT_TRUE(framed(0));
+    EXPECT_FALSE(framed(2));
+    // So does the panel's control selector.
+    panel->controlSelector()->setCurrentIndex(1);
+    EXPECT_TRUE(framed(1));
+    EXPECT_FALSE(framed(0));
+}
+
+TEST_F(TemplateKit, ASaveReplacesAFileOnlyWhenTheUserChoseItAndAFailureIsToldApartFromACancel)
+{
+    testsupport::TempFolders folders;
+    const std::string chosen = folders.path("mine"); // the dialog's name; ".mtt" is added
+    const std::string existing = chosen + ".mtt";
+    ASSERT_TRUE(platform::writeWholeFile(existing, "kept"));
+    control(0).content.caption = "Resonance";
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(chosen); });
+    // The added ".mtt" names another file than the dialog showed: asked, and Cancel keeps it.
+    testsupport::setMessageAnswer(1);
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Cancelled);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("already exists"), std::string::npos);
+    EXPECT_EQ(platform::readWholeFile(existing).value_or(""), "kept");
+    // "Replace" writes the whole panel over it.
+    testsupport::setMessageAnswer(0);
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Done);
+    EXPECT_NE(platform::readWholeFile(existing).value_or("").find("Resonance"), std::string::npos);
+    // A name the dialog showed is the user's choice: replaced without another question.
+    testsupport::shownMessages().clear();
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(existing); });
+    control(0).content.caption = "Drive";
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Done);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_NE(platform::readWholeFile(existing).value_or("").find("Drive"), std::string::npos);
+    // A folder that is not there: a failure, said, and no file appears.
+    const std::string nowhere = folders.path("missing/folder/panel.mtt");
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(nowhere); });
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Failed);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("not saved"), std::string::npos);
+    EXPECT_FALSE(platform::fileExists(nowhere));
+}
+
+TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWithTheChoice)
+{
+    ParameterKIT& c = control(0);
+    panel->kindList()->setCurrentIndex(0); // "0 Panel Cnt"
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "5");
+    panel->maxField()->selectAll();
+    testsupport::typeText(*panel->maxField(), "8");
+    ASSERT_EQ(c.Min, 5);
+    ASSERT_EQ(c.Max, 8);
+    c.content.count = kit::KitValue::integer(1);
+    c.content.bindings[0] = {kit::KitValue::integer(76), kit::KitValue::integer(0), kit::KitValue::integer(0),
+                             kit::KitValue::integer(30), kit::KitValue::integer(1)};
+    // A press under the caption strip opens the menu: the range's values, counted from 1.
+    answerMenus({7});
+    ctl::press(c, 29, 30);
+    ctl::release(c, 29, 30);
+    ASSERT_EQ(menus.size(), 1u);
+    std::vector<std::string> captions;
+    for (const auto& item : menus[0].children)
+        captions.push_back(item.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"6", "7", "8", "9"}));
+    EXPECT_EQ(c.mValue, 7);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::make_tuple(Int(76), Int(0), kit::bindingValue(5, 8, 0, 30, 7)));
+    // Closed without a choice: nothing changes, nothing is driven.
+    answerMenus({});
+    ctl::press(c, 29, 30);
+    ctl::release(c, 29, 30);
+    EXPECT_EQ(c.mValue, 7);
+    EXPECT_EQ(sent.size(), 1u);
+}

@@ -369,25 +369,19 @@ void SeqCC_Class::putBack(const std::array<uint8_t, 64>& steps)
             SetValue(i, steps[std::size_t(i)], true);
 }
 
-void SeqCC_Class::undo_Apply()
+void SeqCC_Class::stepHistory(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
 {
-    if (undo_.empty())
+    if (from.empty())
         return;
-    const Snapshot entry = undo_.back();
-    undo_.pop_back();
-    redo_.push_back({entry.stamp, presentSteps()});
+    const Snapshot entry = from.back();
+    from.pop_back();
+    to.push_back({entry.stamp, presentSteps()});
     putBack(entry.steps);
 }
 
-void SeqCC_Class::undo_Redo()
-{
-    if (redo_.empty())
-        return;
-    const Snapshot entry = redo_.back();
-    redo_.pop_back();
-    undo_.push_back({entry.stamp, presentSteps()});
-    putBack(entry.steps);
-}
+void SeqCC_Class::undo_Apply() { stepHistory(undo_, redo_); }
+
+void SeqCC_Class::undo_Redo() { stepHistory(redo_, undo_); }
 
 // ---- StepScroll_Class -------------------------------------------------------------------------
 

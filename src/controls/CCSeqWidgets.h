@@ -92,6 +92,8 @@ private:
     std::array<uint8_t, 64> presentSteps() const;
     // Makes the steps of the sequence those of `steps`, reporting each one that changes.
     void putBack(const std::array<uint8_t, 64>& steps);
+    // Takes the newest entry of `from`, keeps the present steps in `to` and puts the entry back.
+    void stepHistory(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void set_Scroll_Max();
     void ensureBuffer();
     void draw_Step(Int step, bool refresh);

@@ -27,18 +27,29 @@
 
 namespace D = Declaration_Module;
 
-TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrument)
+namespace {
+
+// The editor on the instrument, channel 0 editing the first stored program, knobs linear.
+void startOnFirstProgram(testsupport::EditorOnSimulator& editor)
 {
-    testsupport::EditorOnSimulator editor;
     editor.start();
     ASSERT_TRUE(editor.identify());
-    auto& sim = editor.sim();
     D::CUR_CHANNEL = 0;
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
     ASSERT_TRUE(D::MtnOBJ->Program[1].OK());
     program.CopyFrom_Obj(D::MtnOBJ->Program[1]);
     ASSERT_GE(program.ProgramLayerNo, 1);
     Win_Manage_Module::Pref_Control[2] = 0; // linear knobs
+}
+
+} // namespace
+
+TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrument)
+{
+    testsupport::EditorOnSimulator editor;
+    ASSERT_NO_FATAL_FAILURE(startOnFirstProgram(editor));
+    auto& sim = editor.sim();
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
 
     TKit::discard();
     TKit::showKit();
@@ -93,14 +104,9 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
 TEST(Journey, AKitControlPlacedAndBoundThroughThePanelSendsEachBindingByteForByte)
 {
     testsupport::EditorOnSimulator editor;
-    editor.start();
-    ASSERT_TRUE(editor.identify());
+    ASSERT_NO_FATAL_FAILURE(startOnFirstProgram(editor));
     auto& sim = editor.sim();
-    D::CUR_CHANNEL = 0;
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
-    ASSERT_TRUE(D::MtnOBJ->Program[1].OK());
-    program.CopyFrom_Obj(D::MtnOBJ->Program[1]);
-    Win_Manage_Module::Pref_Control[2] = 0; // linear knobs
 
     TKit::discard();
     TKit::showKit();

@@ -355,3 +355,35 @@ TEST_F(ArpSteps, TheArrowKeysStepThePanelControlOrTheStepUnderThePointerAndOther
     EXPECT_TRUE(sim.parameterMessages.empty());
     Win_Manage_Module::PlayNoteON = nullptr;
 }
+
+TEST_F(ArpSteps, LimitOptionStaysInSightAboveTheGridAndGoesBackInClassic)
+{
+    // In the step mode the panel is 122 high: "Limit Option" sits beside "Latch", clear of
+    // every other control, and a click there opens its menu.
+    QvrVirPRGCont& limit = *panel().control(8);
+    ASSERT_TRUE(limit.Visible);
+    EXPECT_EQ(limit.Left, 236);
+    EXPECT_EQ(limit.Top, 62);
+    EXPECT_LE(limit.Top + limit.Height, panel().height());
+    const QRect at(int(limit.Left), int(limit.Top), int(limit.width), int(limit.Height));
+    for (Int n = 1; n <= 23; ++n) {
+        QvrVirPRGCont* c = panel().control(n);
+        if (n != 8 && c && c->Visible)
+            EXPECT_FALSE(at.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)))) << n;
+    }
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 2; });
+    testsupport::HostDriver(panel()).click(limit, 150, 12);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 16);
+    EXPECT_EQ(sim.parameterMessages[0].value, 2);
+    EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[8], 2);
+
+    // A classic block puts it back under "Fraction" in the second column.
+    ByteBuffer classic = stepBlock();
+    classic.setByte(41, 0);
+    sim.arpBlocks[3] = classic;
+    reply();
+    EXPECT_TRUE(limit.Visible);
+    EXPECT_EQ(limit.Left, 460);
+    EXPECT_EQ(limit.Top, 118);
+}

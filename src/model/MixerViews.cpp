@@ -32,6 +32,12 @@ void programSelected(Int channel, Int id)
         views().programSelected(channel, id);
 }
 
+void zoneProgramChosen(Int channel, Int id)
+{
+    if (open() && views().zoneProgramChosen)
+        views().zoneProgramChosen(channel, id);
+}
+
 void programEditorActivated()
 {
     if (open() && views().programEditorActivated)

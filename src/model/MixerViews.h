@@ -15,6 +15,8 @@ struct Views {
     std::function<void(Int channel, Int parameter, Int value)> parameter;
     std::function<void()> volumePan;
     std::function<void(Int channel, Int id)> programSelected;
+    // A stored program put on a multi zone: that channel's header shows the stored program.
+    std::function<void(Int channel, Int id)> zoneProgramChosen;
     // The program-common or organ window became the front window: coming back to the mixer
     // then refreshes its headers only, without receiving every channel again.
     std::function<void()> programEditorActivated;
@@ -24,6 +26,7 @@ Views& views();
 void parameter(Int channel, Int parameter, Int value);
 void volumePan();
 void programSelected(Int channel, Int id);
+void zoneProgramChosen(Int channel, Int id);
 void programEditorActivated();
 
 } // namespace MixerViews

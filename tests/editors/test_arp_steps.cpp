@@ -305,3 +305,85 @@ TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)
     EXPECT_EQ(program(3).DAT_ARP.byte(4), 48);
     EXPECT_EQ(sim.arpBlocks[3].byte(5), 72);
 }
+
+TEST_F(ArpSteps, TheArrowKeysStepThePanelControlOrTheStepUnderThePointerAndOtherKeysPlayNotes)
+{
+    ArpEdit& w = ArpEdit::instance();
+    std::vector<std::string> played;
+    Win_Manage_Module::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+
+    // Over "Tempo" (120 bpm) the Up arrow raises it by one: sent, stored, on the instrument.
+    testsupport::HostDriver driver(panel());
+    QvrVirPRGCont& tempo = *panel().control(17);
+    ASSERT_TRUE(tempo.Visible);
+    driver.hover(tempo, 200, 12);
+    ctl::key(w, Qt::Key_Up);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[17], 121);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].channel, 3);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 24);
+    EXPECT_EQ(sim.parameterMessages[0].value, 121);
+    EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[17], 121);
+    EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[17], 121);
+
+    // Over the note of step 4 (8) the arrows step the note, not the tempo.
+    sim.parameterMessages.clear();
+    controltest::hover(&grid(), at(4, SeqClass::kNote, 100));
+    ctl::key(w, Qt::Key_Up);
+    ctl::key(w, Qt::Key_Up);
+    ctl::key(w, Qt::Key_Down);
+    EXPECT_EQ(grid().value(SeqClass::kNote, 4), 9);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[17], 121);
+    ASSERT_EQ(sim.parameterMessages.size(), 3u);
+    for (const auto& m : sim.parameterMessages) {
+        EXPECT_EQ(m.parameter, 34);
+        EXPECT_EQ(m.address3, 4);
+    }
+    EXPECT_EQ(sim.parameterMessages.back().value, 9);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[0][4], 9);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[0][4], 9);
+    // The same with the panel focused, as after a click on it.
+    panel().setFocus();
+    ctl::key(panel(), Qt::Key_Down);
+    EXPECT_EQ(grid().value(SeqClass::kNote, 4), 8);
+
+    // A letter plays a test note and sends no parameter, whichever part has the focus.
+    sim.parameterMessages.clear();
+    ctl::key(w, Qt::Key_A, QStringLiteral("a"));
+    ctl::key(panel(), Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(played, (std::vector<std::string>{"a", "s"}));
+    EXPECT_TRUE(sim.parameterMessages.empty());
+    Win_Manage_Module::PlayNoteON = nullptr;
+}
+
+TEST_F(ArpSteps, LimitOptionStaysInSightAboveTheGridAndGoesBackInClassic)
+{
+    // In the step mode the panel is 122 high: "Limit Option" sits beside "Latch", clear of
+    // every other control, and a click there opens its menu.
+    QvrVirPRGCont& limit = *panel().control(8);
+    ASSERT_TRUE(limit.Visible);
+    EXPECT_EQ(limit.Left, 236);
+    EXPECT_EQ(limit.Top, 62);
+    EXPECT_LE(limit.Top + limit.Height, panel().height());
+    const QRect at(int(limit.Left), int(limit.Top), int(limit.width), int(limit.Height));
+    for (Int n = 1; n <= 23; ++n) {
+        QvrVirPRGCont* c = panel().control(n);
+        if (n != 8 && c && c->Visible)
+            EXPECT_FALSE(at.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)))) << n;
+    }
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 2; });
+    testsupport::HostDriver(panel()).click(limit, 150, 12);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 16);
+    EXPECT_EQ(sim.parameterMessages[0].value, 2);
+    EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[8], 2);
+
+    // A classic block puts it back under "Fraction" in the second column.
+    ByteBuffer classic = stepBlock();
+    classic.setByte(41, 0);
+    sim.arpBlocks[3] = classic;
+    reply();
+    EXPECT_TRUE(limit.Visible);
+    EXPECT_EQ(limit.Left, 460);
+    EXPECT_EQ(limit.Top, 118);
+}

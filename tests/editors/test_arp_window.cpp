@@ -8,6 +8,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgComm_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
@@ -212,4 +214,16 @@ TEST_F(ArpWindow, ClosesWithTheProgramWindowAndByKeys)
     QApplication::sendEvent(&w, &esc);
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpEdit_ON);
+
+    // Opened beside the program window, it closes when the program window closes.
+    ProgComm_Module::install();
+    PrgCOMM::installHooks();
+    PrgCOMM::instance().show();
+    openWindow();
+    ASSERT_TRUE(D::ArpEdit_ON);
+    PrgCOMM::instance().close();
+    QApplication::processEvents();
+    EXPECT_FALSE(D::ArpEdit_ON);
+    if (PrgCOMM::exists())
+        delete &PrgCOMM::instance();
 }

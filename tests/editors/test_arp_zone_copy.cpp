@@ -14,6 +14,7 @@
 #include "editors/arp/ArpPanel.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/setup/SetupWin.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
 #include "model/ArpBlock.h"
@@ -307,4 +308,36 @@ TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
     window().close();
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpSelect_win);
+}
+
+TEST_F(ArpOnInstrument, ABlockForAnotherChannelArrivingWhileEditingChangesNothing)
+{
+    D::CUR_CHANNEL = 0;
+    sim().arpBlocks[0] = classicBlock(16, 1);
+    ByteBuffer other = classicBlock(48, 0);
+    other.setByte(41, 1); // another channel runs the step sequencer
+    sim().arpBlocks[5] = other;
+    ArpEdit::open(Arp_Module::kProgram);
+    activate();
+    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
+
+    // Beats one up by the wheel, then channel 5's block comes in through the receive path.
+    testsupport::HostDriver drive(panel());
+    QvrVirPRGCont& beats = *panel().control(1);
+    drive.hover(beats, 200, 12);
+    drive.wheel(beats, 200, 12, -1);
+    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 17);
+    const std::size_t sent = sim().parameterMessages.size();
+    DumpReq_Module::ASK_PROGRAM_ARP(0, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[5]->DAT_ARP == other; }));
+    testsupport::pumpFor(50);
+
+    // The window, channel 0's edit buffer and the instrument keep channel 0's arpeggiator.
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 17);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[16], 1);
+    EXPECT_EQ(beats.ValueLabel, "1/17");
+    EXPECT_FALSE(window().ArpSeq()->isVisible());
+    EXPECT_EQ(ArpBlock::decode(Program_Banks_Module::MtnEDIT[0]->DAT_ARP).values[1], 17);
+    EXPECT_EQ(ArpBlock::decode(sim().arpBlocks[0]).values[1], 17);
+    EXPECT_EQ(sim().parameterMessages.size(), sent) << "showing nothing sends nothing";
 }

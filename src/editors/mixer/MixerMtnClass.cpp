@@ -228,12 +228,17 @@ void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 
 void MixerMtnClass::UpdateVolp()
 {
-    for (Int i = 0; i < 16; ++i) {
-        const Int id = D::CUR_Prg[std::size_t(i)];
-        ChanBut(i)->SetCaptions(id, storedName(id));
-        const Int cat = D::MtnOBJ && id >= 0 && id < MtnClass::kSlots ? D::MtnOBJ->Program[id].CatM() : 0;
-        MixCat(i)->SetCatCap(categoryName(cat));
-    }
+    for (Int i = 0; i < 16; ++i)
+        SetStoredPrgChannel(i, D::CUR_Prg[std::size_t(i)]);
+}
+
+void MixerMtnClass::SetStoredPrgChannel(Int channel, Int id)
+{
+    if (!ChanBut(channel))
+        return;
+    ChanBut(channel)->SetCaptions(id, storedName(id));
+    const Int cat = D::MtnOBJ && id >= 0 && id < MtnClass::kSlots ? D::MtnOBJ->Program[id].CatM() : 0;
+    MixCat(channel)->SetCatCap(categoryName(cat));
 }
 
 void MixerMtnClass::showStatus(const std::string& text, Int received, bool running)

@@ -54,6 +54,8 @@ public:
     void UpChannel(Int channel);
     void SetPrgChannel(Int channel, Int id);
     void UpdateVolp();
+    // The header of one channel for a stored program: its number, name and main category.
+    void SetStoredPrgChannel(Int channel, Int id);
     // The receive chain's progress ("" hides the line).
     void showStatus(const std::string& text, Int received, bool running);
     const std::string& statusText() const { return status_; }

@@ -40,6 +40,7 @@ MixerP::MixerP()
     v.parameter = [this](Int ch, Int p, Int value) { mix_->xMIX_Parameter(ch, p, value, false); };
     v.volumePan = [this] { mix_->UpdateVolp(); };
     v.programSelected = [this](Int ch, Int id) { mix_->SetPrgChannel(ch, id); };
+    v.zoneProgramChosen = [this](Int ch, Int id) { mix_->SetStoredPrgChannel(ch, id); };
     v.programEditorActivated = [this] { DISREC = true; };
     Mix_Module::progressChanged = [this](const Mix_Module::Progress& p) {
         std::string text;

@@ -10,6 +10,7 @@
 #include "editors/setup/SetupWin.h"
 #include "midi/MidiWindows.h"
 #include "model/Declaration_Module.h"
+#include "model/MixerViews.h"
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
@@ -159,6 +160,8 @@ std::string SelectPrgForSetup(Int zone, Int id)
     MtnClass* store = Declaration_Module::MtnOBJ.get();
     if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15)
         store->Program[id].Bring_Program_Obj(zone, 0);
+    // An open channel mixer shows the program on that channel's header.
+    MixerViews::zoneProgramChosen(zone, id);
     return caption;
 }
 

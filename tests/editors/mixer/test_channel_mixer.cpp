@@ -13,6 +13,8 @@
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/program/ProgComm_Module.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/Openers.h"
 #include "midi/InstrumentIds.h"
 #include "midi/Mix_Module.h"
@@ -24,6 +26,12 @@
 #include "model/MasterClass.h"
 #include "model/MixerImage.h"
 #include "model/MixerViews.h"
+#include "model/MultiTestImages.h"
+#include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "controls/MixCatClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "support/HostDriver.h"
@@ -426,3 +434,52 @@ TEST_F(ChannelMixer, EscapeClosesTheWindowAndLaterEditsNoLongerReachIt)
 }
 
 } // namespace
+
+TEST_F(ChannelMixer, AStoredProgramPutOnAMultiZoneShowsOnThatChannelsHeader)
+{
+    openAndReceive();
+    Program_Banks_Module::MtnSET.create();
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 6; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    Program_Banks_Module::MtnSET->DATA = multitest::makeImage(zones);
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    New_SetupModule::Initialize_QVRSTP();
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& p = D::MtnOBJ->Program[4300];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString("Zone Choice"));
+    p.ReCatM(3);
+    const std::string keptCategory = Program_Banks_Module::CategoryPrg_M[3];
+    Program_Banks_Module::CategoryPrg_M[3] = "Zone Cat";
+    program(4).ProgramCatM = 1;
+    const std::string before = mix().ChanBut(5)->nCaption;
+
+    Setup_Menu_Module::SelectPrgForSetup(4, 4300);
+    EXPECT_EQ(mix().ChanBut(4)->xNum, "4300");
+    EXPECT_EQ(mix().ChanBut(4)->nCaption, p.Name());
+    // The stored program's main category, whatever the channel's edit buffer held before.
+    EXPECT_EQ(mix().MixCat(4)->CatCap, "Zone Cat");
+    EXPECT_EQ(mix().ChanBut(5)->nCaption, before);
+    Program_Banks_Module::CategoryPrg_M[3] = keptCategory;
+    Program_Banks_Module::MtnSET.clear();
+}
+
+TEST_F(ChannelMixer, PastingWithNothingCopiedSaysSoAndSendsNothing)
+{
+    openAndReceive();
+    for (int64_t target : {4, 17}) {
+        SCOPED_TRACE(target);
+        testsupport::shownMessages().clear();
+        choice = target; // "Paste to Channel 4", then "Paste to All Channels"
+        tool(5);
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find(target == 17 ? "No mixer has been copied yet"
+                                                                    : "No channel has been copied yet"),
+                  std::string::npos)
+            << testsupport::shownMessages()[0];
+        EXPECT_TRUE(sim.transport().sent().empty());
+        EXPECT_TRUE(sim.programChanges.empty());
+    }
+}

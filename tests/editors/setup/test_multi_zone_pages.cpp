@@ -29,6 +29,7 @@
 #include <QLabel>
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -404,6 +405,41 @@ TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
     EXPECT_FALSE(key4.isVisible());
     EXPECT_TRUE(page.row(11)->isVisible());
     EXPECT_EQ(page.row(11)->SW_Name, "Key 12");
+}
+
+TEST_F(MultiZonePages, AWrittenMultiKeepsItsZonesAndTheirPerKeyVelocities)
+{
+    // What the store held under 4100 before: another multi, its first zone transposed.
+    MultiClass older;
+    older.DATA = image;
+    ASSERT_TRUE(older.Calculate_Offsets());
+    older.w_MULTI_PAR_VALUE(43, 0, 21, 7);
+    D::MtnOBJ->Multi[4100].CopyFrom(older.DATA);
+
+    SetupWin& w = open();
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_TRUE(variation.field(20).Visible);
+    testsupport::pumpFor(300); // the zone's per-key velocities, asked for by the page, have come
+    variation.field(20).PutValue(0, 0, 77);
+    multi().w_MULTI_PAR_VALUE(39, 1, 421, 55);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 31) == 77; }));
+
+    PendingWrite::saveMultiAs(4100, "Keys");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_EQ(sim().currentMulti, 4100);
+    // The edit multi is the multi just written, not what the store held under its ID before.
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), 0);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 0, 420), 77);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 421), 55);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 420), 0);
+    EXPECT_EQ(variation.field(20).mValue, 77) << "the row still shows the zone's velocity";
+    // The store takes the multi the instrument read back.
+    ASSERT_TRUE(testsupport::pumpUntil([] {
+        MultiClass stored;
+        stored.DATA = D::MtnOBJ->Multi[4100].DATA;
+        return stored.Calculate_Offsets() && stored.r_MULTI_PAR_VALUE(43, 0, 21) == 0;
+    }));
 }
 
 TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)

@@ -42,8 +42,12 @@ void multiImage()
         m.w_MULTI_PAR_VALUE(43, z, 36, 1);
         m.w_MULTI_PAR_VALUE(43, z, 31, 100);
     }
+    // Every controller playing a curve of its range ("Linear"), as a multi from the instrument does.
+    for (int z = 0; z < 4; ++z)
+        for (int i = 0; i < 28; ++i)
+            if (i != 1)
+                m.w_MULTI_PAR_VALUE(7, z, 10 * i + 6, 1);
     m.w_MULTI_PAR_VALUE(7, 0, 2, 100);
-    m.w_MULTI_PAR_VALUE(7, 0, 6, 1);
     m.Set_Controller_Mode(0, true, 4, 1);
     m.w_MULTI_PAR_VALUE(39, 0, 418, -1);
     for (int k = 0; k < 8; ++k) {

@@ -93,6 +93,16 @@ void BM_RowDragToMessage(benchmark::State& state)
     testsupport::HostDriver mouse(row);
     const int x = int(scale.width / 2), y = int(scale.Height / 2);
     int to = x - 20;
+    // The drag must change the value (and so send it), or the figure would time nothing.
+    const auto value = [] { return Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(7, 0, 2); };
+    const auto before = value();
+    mouse.press(scale, x, y);
+    mouse.drag(scale, x + 20, y);
+    mouse.release(scale, x + 20, y);
+    if (value() == before) {
+        state.SkipWithError("the drag did not change the row's value");
+        return;
+    }
     for (auto _ : state) {
         to = to == x - 20 ? x + 20 : x - 20;
         mouse.press(scale, x, y);

@@ -440,6 +440,15 @@ TEST_F(MultiZonePages, AWrittenMultiKeepsItsZonesAndTheirPerKeyVelocities)
         stored.DATA = D::MtnOBJ->Multi[4100].DATA;
         return stored.Calculate_Offsets() && stored.r_MULTI_PAR_VALUE(43, 0, 21) == 0;
     }));
+
+    // Loaded again from the store: its image carries no per-key velocities, so the page asks the
+    // instrument, which saved them with the multi, and the row shows them again.
+    D::MtnOBJ->Multi[4100].Bring_Multi_Obj(0);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 0, 420), 0);
+    clickButton(*w.Butt(1));
+    clickButton(*w.Butt(3));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return multi().r_MULTI_PAR_VALUE(39, 0, 420) == 77; }));
+    EXPECT_EQ(variation.field(20).mValue, 77);
 }
 
 TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)

@@ -2,7 +2,10 @@
 // master object and rendering the window (what the window does when the settings have come)
 // against one plain fill of the window's area in the same run (counter plain_fill_us), and a drag of the tempo slider to its parameter message
 // (press, one move, release; the message leaves through the loopback) against a bare parameter
-// message of the same address sent in the same run (counter bare_message_us).
+// message of the same address sent in the same run (counter bare_message_us). The window shows its
+// four pages side by side, so the switch to them is the window's opening: from the Mode menu's
+// opener to the four pages drawn and rendered (the instrument silent, so no reply is timed), and
+// the window closed again outside the timing.
 #include "BenchSupport.h"
 
 #include "controls/QvrVirPRGCont.h"
@@ -83,9 +86,38 @@ void BM_GlobalSettingsTempoDragToMessage(benchmark::State& state)
     state.counters["bare_message_us"] = n ? bare / double(n) : 0;
 }
 
+void BM_GlobalSettingsOpenedAndDrawn(benchmark::State& state)
+{
+    window();
+    QImage target(QSize(1018, 540), QImage::Format_ARGB32_Premultiplied);
+    double fill = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        if (MasterVorlan* open = MasterVorlan::existing())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto t0 = std::chrono::steady_clock::now();
+        TMAIN_Module::open("global");
+        MasterVorlan* w = MasterVorlan::existing();
+        if (!w) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        w->render(&target);
+        const auto t1 = std::chrono::steady_clock::now();
+        target.fill(QColor(0x19, 0x1A, 0x1C));
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        fill += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        ++n;
+    }
+    state.counters["plain_fill_us"] = n ? fill / double(n) : 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_GlobalSettingsAllPagesDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlobalSettingsTempoDragToMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlobalSettingsOpenedAndDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

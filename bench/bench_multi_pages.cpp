@@ -1,7 +1,8 @@
 // The multi window's controller pages: switching between two pages already made (the switches
 // and the trigger keys page, every row arranged and drawn for the zone), and one wheel step on a
-// row's field from the mouse event to the parameter message handed to the MIDI output, each
-// beside a plain fill of a page of the same size, against a frame of 16 ms.
+// row's field and one drag of it (press, move, release) from the mouse events to the parameter
+// message handed to the MIDI output, each beside a plain fill of a page of the same size, against
+// a frame of 16 ms.
 #include "BenchSupport.h"
 
 #include "controls/QvrVirPRGCont.h"
@@ -12,6 +13,7 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
+#include "support/HostDriver.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,10 +84,39 @@ void BM_RowWheelStepToMessage(benchmark::State& state)
     }
 }
 
+void BM_RowDragToMessage(benchmark::State& state)
+{
+    SetupWin& w = openOnAMulti();
+    w.DisplayCon(1);
+    MultiControllerRow& row = *w.controllerPage(1)->row(0);
+    QvrVirPRGCont& scale = row.field(2);
+    testsupport::HostDriver mouse(row);
+    const int x = int(scale.width / 2), y = int(scale.Height / 2);
+    int to = x - 20;
+    // The drag must change the value (and so send it), or the figure would time nothing.
+    const auto value = [] { return Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(7, 0, 2); };
+    const auto before = value();
+    mouse.press(scale, x, y);
+    mouse.drag(scale, x + 20, y);
+    mouse.release(scale, x + 20, y);
+    if (value() == before) {
+        state.SkipWithError("the drag did not change the row's value");
+        return;
+    }
+    for (auto _ : state) {
+        to = to == x - 20 ? x + 20 : x - 20;
+        mouse.press(scale, x, y);
+        mouse.drag(scale, to, y);
+        mouse.release(scale, to, y);
+        benchmark::DoNotOptimize(Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(7, 0, 2));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainFillOfAPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ControllerPageSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowWheelStepToMessage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowDragToMessage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, &benchsupport::startEditor); }

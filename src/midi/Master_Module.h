@@ -12,7 +12,9 @@ namespace Master_Module {
 using Int = int64_t;
 
 void COM_ChangeProgram(Int channel, Int id);
-void COM_ChangeSetup(Int id);
+// Makes multi `id` current on the instrument and, with bringStored, brings the store's copy of it
+// into the edit multi (after a save-as the edit multi already is that multi: nothing is brought).
+void COM_ChangeSetup(Int id, bool bringStored = true);
 void COM_ChangeChannel(Int channel);
 void COM_GetChannel();
 void COM_FXBOXenter(Int chain);

@@ -118,7 +118,10 @@ bool takeAcknowledgement(Int type, Int id)
         if (programWritten)
             programWritten(w.channel, w.id);
     } else {
-        Master_Module::COM_ChangeSetup(w.id);
+        // The instrument stored its edit multi, which is the edit multi here: the store's
+        // earlier copy under that ID (read back next) is not brought over it, so the zones and
+        // the values the image does not carry (per-key velocities) stay as they were edited.
+        Master_Module::COM_ChangeSetup(w.id, false);
         DumpReq_Module::ASK_ROM_SETUP(w.id);
         if (multiWritten)
             multiWritten(w.id);

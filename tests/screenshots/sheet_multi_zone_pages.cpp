@@ -15,6 +15,7 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 
 namespace {
@@ -42,8 +43,21 @@ void multiImage()
         m.w_MULTI_PAR_VALUE(43, z, 36, 1);
         m.w_MULTI_PAR_VALUE(43, z, 31, 100);
     }
+    // Every controller playing a curve of its range ("Linear"), as a multi from the instrument does.
+    for (int z = 0; z < 4; ++z)
+        for (int i = 0; i < 28; ++i)
+            if (i != 1)
+                m.w_MULTI_PAR_VALUE(7, z, 10 * i + 6, 1);
+    // Each zone plays a stored program of its own.
+    const std::pair<int, const char*> programs[] = {{17, "Grand Piano"}, {258, "Warm Pad"}, {40, "Fretless Bass"},
+                                                    {300, "Brass Stab"}};
+    for (int z = 0; z < 4; ++z) {
+        ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(programs[z].first)];
+        p.CopyFrom(ObjProgramClass::InitialImage());
+        p.ReName(platform::ByteBuffer::fromString(programs[z].second));
+        m.write_ZONE_Common_Program(z, programs[z].first);
+    }
     m.w_MULTI_PAR_VALUE(7, 0, 2, 100);
-    m.w_MULTI_PAR_VALUE(7, 0, 6, 1);
     m.Set_Controller_Mode(0, true, 4, 1);
     m.w_MULTI_PAR_VALUE(39, 0, 418, -1);
     for (int k = 0; k < 8; ++k) {

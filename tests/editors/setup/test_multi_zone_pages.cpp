@@ -29,6 +29,7 @@
 #include <QLabel>
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -404,6 +405,97 @@ TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
     EXPECT_FALSE(key4.isVisible());
     EXPECT_TRUE(page.row(11)->isVisible());
     EXPECT_EQ(page.row(11)->SW_Name, "Key 12");
+}
+
+TEST_F(MultiZonePages, EveryRowKindTakesADragAndAChoiceFromItsMenu)
+{
+    SetupWin& w = open();
+    testsupport::pumpFor(300); // the additional data the first page asks for has come
+    struct Case {
+        const char* what;
+        Int page, row, dragged, draggedIndex, chosen, chosenIndex, choice;
+    };
+    // Page code, row, the value box dragged and the panel chosen from its menu (field offsets
+    // and their message indexes).
+    const Case cases[] = {
+        {"wheels: Pitch Up scale and curve", 1, 0, 2, 1, 6, 7, 3},
+        {"switches: variation's first key velocity and its type", 3, 0, 20, 31, 6, 6, 1},
+        {"trigger keys: key 1's note and what it does", 20, 0, 8, 19, 9, 18, 1},
+        {"pads: pad 1's ON value and its entry state", 24, 0, 2, 2, 4, 4, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        clickButton(*w.Butt(k.page));
+        MultiControllerRow& row = *w.controllerPage(k.page)->row(int(k.row));
+        const bool continuous = k.page == 1;
+        const Int segment = continuous ? 2 : 3;
+        testsupport::HostDriver mouse(row);
+
+        QvrVirPRGCont& box = row.field(int(k.dragged));
+        ASSERT_TRUE(box.Visible);
+        const Int before = multi().r_MULTI_PAR_VALUE(box.Group, 0, box.xIndex);
+        const int y = int(box.Height / 2);
+        mouse.dragFromTo(box, int(box.width / 2), y, int(box.width / 2) + 12, y, 4);
+        const Int dragged = multi().r_MULTI_PAR_VALUE(box.Group, 0, box.xIndex);
+        EXPECT_NE(dragged, before);
+        EXPECT_EQ(box.mValue, dragged);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, segment, box.NRPN_i, k.draggedIndex) == dragged; }));
+
+        QvrVirPRGCont& panel = row.field(int(k.chosen));
+        ASSERT_TRUE(panel.Visible);
+        // A value other than the one held, so that the choice is a change.
+        const Int held = multi().r_MULTI_PAR_VALUE(panel.Group, 0, panel.xIndex);
+        const Int choice = k.choice != held ? k.choice : (k.choice == 1 ? 0 : 1);
+        PopupMenu::setChooser([choice](const MenuTree::Node&, Int, Int) { return std::optional<Int>(choice); });
+        mouse.click(panel, int(panel.width) - 10, int(panel.Height / 2));
+        PopupMenu::setChooser({});
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(panel.Group, 0, panel.xIndex), choice);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, segment, panel.NRPN_i, k.chosenIndex) == choice; }));
+    }
+}
+
+TEST_F(MultiZonePages, AWrittenMultiKeepsItsZonesAndTheirPerKeyVelocities)
+{
+    // What the store held under 4100 before: another multi, its first zone transposed.
+    MultiClass older;
+    older.DATA = image;
+    ASSERT_TRUE(older.Calculate_Offsets());
+    older.w_MULTI_PAR_VALUE(43, 0, 21, 7);
+    D::MtnOBJ->Multi[4100].CopyFrom(older.DATA);
+
+    SetupWin& w = open();
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_TRUE(variation.field(20).Visible);
+    testsupport::pumpFor(300); // the zone's per-key velocities, asked for by the page, have come
+    variation.field(20).PutValue(0, 0, 77);
+    multi().w_MULTI_PAR_VALUE(39, 1, 421, 55);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 31) == 77; }));
+
+    PendingWrite::saveMultiAs(4100, "Keys");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_EQ(sim().currentMulti, 4100);
+    // The edit multi is the multi just written, not what the store held under its ID before.
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), 0);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 0, 420), 77);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 421), 55);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 1, 420), 0);
+    EXPECT_EQ(variation.field(20).mValue, 77) << "the row still shows the zone's velocity";
+    // The store takes the multi the instrument read back.
+    ASSERT_TRUE(testsupport::pumpUntil([] {
+        MultiClass stored;
+        stored.DATA = D::MtnOBJ->Multi[4100].DATA;
+        return stored.Calculate_Offsets() && stored.r_MULTI_PAR_VALUE(43, 0, 21) == 0;
+    }));
+
+    // Loaded again from the store: its image carries no per-key velocities, so the page asks the
+    // instrument, which saved them with the multi, and the row shows them again.
+    D::MtnOBJ->Multi[4100].Bring_Multi_Obj(0);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(39, 0, 420), 0);
+    clickButton(*w.Butt(1));
+    clickButton(*w.Butt(3));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return multi().r_MULTI_PAR_VALUE(39, 0, 420) == 77; }));
+    EXPECT_EQ(variation.field(20).mValue, 77);
 }
 
 TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)

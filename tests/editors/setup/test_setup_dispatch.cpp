@@ -103,6 +103,12 @@ TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)
     EXPECT_EQ(S::MLT_SW.at(4600), nullptr);
     EXPECT_EQ(S::MLT_SW.at(4601), nullptr);
     EXPECT_NE(S::MLT_SW.at(1725), nullptr);
+    // Each switch-type controller holds its base to base + 28, nothing between two of them.
+    for (Int base : {100, 200, 300, 400}) {
+        EXPECT_NE(S::MLT_SW.at(base), nullptr) << base;
+        EXPECT_NE(S::MLT_SW.at(base + 28), nullptr) << base;
+        EXPECT_EQ(S::MLT_SW.at(base + 29), nullptr) << base;
+    }
     for (Int p : {3000, 3415, 3715, 1022})
         EXPECT_EQ(fx(p).xIndex, p);
     EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").NRPN_i, 27);

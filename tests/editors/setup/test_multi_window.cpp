@@ -21,6 +21,8 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/select/SongSelect.h"
+#include "model/MtnClass.h"
 #include "controls/LCDClass.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "midi/ClockWin.h"
@@ -436,6 +438,48 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
     QApplication::processEvents();
     EXPECT_EQ(multi().read_ZONE_Common_Program(2), 0);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+// The riff page's "Song" opens the song selector for the zone shown; a row sets that zone's riff
+// song in the edit multi and on the instrument; OK closes and keeps it.
+TEST_F(MultiWindow, TheRiffSongOpensTheSongSelectorForTheZoneShown)
+{
+    platform::ByteBuffer groove = platform::ByteBuffer::fromString(std::string("Riff Groove") + std::string(9, '\0'));
+    groove.append(platform::ByteBuffer(120));
+    D::MtnOBJ->Song[4300].CopyFrom(groove);
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    testsupport::pumpFor(300);
+    w.DisplayCon(7);
+    QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
+    ASSERT_TRUE(song.Visible);
+    testsupport::HostDriver(*w.SetupRiff).click(song, int(song.width) - 20, int(song.Height / 2));
+    QApplication::processEvents();
+    SongSelect* selector = SongSelect::existing();
+    ASSERT_NE(selector, nullptr) << "the click on the riff song opened the song selector";
+    EXPECT_EQ(selector->windowTitle(), "Select Song for Riff (Zone 2 )");
+    QvrGridControl& grid = *selector->Grid;
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 4300)
+            row = r;
+    ASSERT_GE(row, 0);
+    grid.SetValue(4300, true);
+    grid.setRow(-1);
+    sim().parameterMessages.clear();
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 4300);
+    EXPECT_EQ(multi().read_RIFF_Song(1), 4300);
+    EXPECT_NE(multi().read_RIFF_Song(0), 4300) << "zone 1 keeps its song";
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(sim().parameterMessages.back().msgClass, 5);
+    EXPECT_EQ(sim().parameterMessages.back().value, 4300);
+    EXPECT_EQ(song.mValue, 4300);
+    ctl::click(*selector->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(SongSelect::existing(), nullptr);
+    EXPECT_EQ(multi().read_RIFF_Song(1), 4300);
 }
 
 TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)

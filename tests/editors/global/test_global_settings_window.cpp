@@ -15,6 +15,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "controls/QvrGridControl.h"
 #include "editors/select/PatternSelectors.h"
+#include "editors/select/FXSelect.h"
 #include "model/MtnClass.h"
 #include "editors/shell/Openers.h"
 #include "midi/DumpReq_Module.h"
@@ -114,6 +115,8 @@ protected:
     void TearDown() override
     {
         if (PatIntEdit* s = PatIntEdit::existing())
+            s->close();
+        if (FXSelect* s = FXSelect::existing())
             s->close();
         if (MasterVorlan* w = MasterVorlan::existing())
             w->close();
@@ -391,6 +394,35 @@ TEST_F(GlobalSettings, TheIntonationSettingOpensTheTableSelectorAndAPickReachesT
     EXPECT_EQ(held(0, 0, 5), 0);
     EXPECT_EQ(PatIntEdit::existing(), nullptr);
     EXPECT_TRUE(MasterVorlan::isOpen());
+}
+
+// "Analog In FX Chain" opens the chain selector for the audio input; a row sets the master's
+// chain and the instrument's, and no program's chain changes.
+TEST_F(GlobalSettings, TheAnalogInputChainOpensTheChainSelectorAndAPickReachesTheInstrument)
+{
+    std::string image = "Input Comp";
+    image.resize(20, '\0');
+    image += std::string("\x05\x06\x00\x00\x14", 5) + std::string(349, '\0');
+    D::MtnOBJ->FXXChain[4150].CopyFrom(platform::ByteBuffer::fromString(image));
+    MasterVorlan& w = openWindow();
+    HostDriver audio(*w.CMN_MST_audio);
+    audio.click(c(508), int(c(508).width) - 10, 12);
+    ASSERT_TRUE(c(509).Visible);
+    audio.click(c(509), int(c(509).width) - 10, 12);
+    FXSelect* s = FXSelect::existing();
+    ASSERT_NE(s, nullptr) << "the click opened the chain selector";
+    EXPECT_EQ(s->Mode, 777);
+    EXPECT_EQ(s->windowTitle(), "Select FX Chain for Audio I/O");
+    ASSERT_TRUE(clickRow(*s->Grid, 4150));
+    EXPECT_EQ(master().read_Master(509), 4150);
+    EXPECT_EQ(c(509).mValue, 4150);
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 15, 0, 6, 0, 1});
+        return it != sim().parameterMemory.end() && it->second == 4150;
+    })) << "the instrument's audio input chain";
+    s->close();
+    QApplication::processEvents();
+    EXPECT_EQ(FXSelect::existing(), nullptr);
 }
 
 TEST_F(GlobalSettings, ADismissedMenuIsToldApartFromSong999)

@@ -565,3 +565,43 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     QApplication::processEvents();
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
+
+// The selectors' keys: a letter plays the computer-keyboard piano and leaves the window open,
+// Return and the arrows do not close it, Escape does.
+TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const std::vector<Case> cases{
+        {"program chooser", [] { ProgSelect::instance().ShowMe("Szone", 0, 0); return static_cast<QWidget*>(ProgSelect::existing()); }},
+        {"multi selector", [] { SetupSel::instance().ShowMe("M"); return static_cast<QWidget*>(SetupSel::existing()); }},
+        {"song selector", [] {
+             ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+             return static_cast<QWidget*>(SongSelect::existing());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const std::size_t notes = sim().noteEvents.size();
+        ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 1000))
+            << "the letter played a note";
+        ASSERT_GT(sim().noteEvents.size(), notes);
+        EXPECT_TRUE(sim().noteEvents[notes].on);
+        ctl::key(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ctl::key(*w, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+        ctl::key(*w, Qt::Key_Escape);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+    EXPECT_EQ(SetupSel::existing(), nullptr);
+    EXPECT_EQ(SongSelect::existing(), nullptr);
+}

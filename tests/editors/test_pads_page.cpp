@@ -12,6 +12,10 @@
 #include "editors/program/ProgComm_Module.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
+#include "editors/select/ProgSelect.h"
+#include "controls/QvrGridControl.h"
+#include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
@@ -320,3 +324,54 @@ TEST_F(PadsPage, ArrivingPadsRefreshThePageAndTheNextTogglesBack)
 }
 
 } // namespace
+
+// The "Pads Program" setting opens the program chooser; a row click sets the pads program of
+// the current channel's program, in the edit buffer and on the instrument alike, and the page
+// shows it; OK closes the chooser and keeps the pick.
+TEST_F(PadsPage, ThePadsProgramSettingOpensTheProgramChooserAndARowSetsIt)
+{
+    ProgSelect::install();
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& kit = D::MtnOBJ->Program[777];
+    kit.CopyFrom(ObjProgramClass::InitialImage());
+    kit.ReName(platform::ByteBuffer::fromString("Pad Kit"));
+    connectInput();
+    // The pads channel "Auto" offers the program.
+    testsupport::HostDriver drive(common());
+    choice = 0;
+    drive.click(setting(1), 150, 10);
+    menus.clear();
+    QvrCont& programSetting = setting(2);
+    ASSERT_TRUE(programSetting.Visible);
+    drive.click(programSetting, 150, 10);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr) << "the click opened the program chooser";
+    EXPECT_EQ(w->TypeX, "Pad");
+    EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
+    EXPECT_TRUE(menus.empty()) << "no value menu";
+
+    QvrGridControl& grid = *w->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(777, true);
+    grid.setRow(-1);
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 777)
+            row = r;
+    ASSERT_GE(row, 0);
+    sim.transport().clearSent();
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 777);
+    EXPECT_EQ(programSetting.mValue, 777);
+    const auto place = PadBlock::placeOf(PadBlock::kProgram, 0, 0);
+    ASSERT_TRUE(place.has_value());
+    expectBothHold(place->offset, 777 / 256);
+    expectBothHold(place->offset + 1, 777 % 256);
+    EXPECT_FALSE(sentHex().empty());
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 777  Pad Kit");
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+    EXPECT_EQ(program(kChannel).DAT_PAD.byte(place->offset + 1), 777 % 256);
+}

@@ -66,8 +66,10 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     ButAZ = makeButton("A - Z", QRect(8, 27, 64, 18), 10, 95);
     ButAZ->Click = [this] { GridShow_Type(kSorted); };
     ExitC->setGeometry(368, 434, 52, 18);
-    // The view button lies above the visible area, as do the library panel's controls.
+    // The view button steps through the three views (no "User" here); it lies above the visible
+    // area, as do the library panel's controls.
     ButView->move(252, -59);
+    ButView->Click = [this] { GridShow_Type(GridMode % 3 + 1); };
     ButLib->hide();
     ButLib->move(-200, -200);
     GridShow_Type(kFound);

@@ -163,9 +163,12 @@ void ProgSelect::SelectObject(Int id)
         return;
     Cur_Obj = id;
     if (TypeX == "CMix") {
-        if (Win_Manage_Module::Mtn_Mode == 0 && id >= 1) {
-            Master_Module::COM_ChangeProgram(MyChan, id);
-            DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
+        if (Win_Manage_Module::Mtn_Mode == 0) {
+            // A channel always plays a program: "none" changes nothing in program mode.
+            if (id >= 1) {
+                Master_Module::COM_ChangeProgram(MyChan, id);
+                DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
+            }
         } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93)) {
             c->PutValue(0, MyChan, id);
         }

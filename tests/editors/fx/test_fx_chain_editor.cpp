@@ -17,6 +17,11 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/select/FXSelect.h"
+#include "editors/select/FXSelectPstID.h"
+#include "app/SelectorWiring.h"
+#include "controls/QvrGridControl.h"
+#include "model/FXPresetNames.h"
+#include <QLabel>
 #include "midi/ObjectModule.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
@@ -595,6 +600,76 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
     EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
     testsupport::pumpFor(RecFX::giveUpTime() + 200);
     EXPECT_EQ(testsupport::modalBoxesShown(), modal);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+// The rack's "Select" opens the FX preset selector on that box: a stored preset's row loads it
+// into the box on the instrument (command 0x48 with chain, box and ID) and names its algorithm; an
+// empty slot of "All Preset FX:" sends nothing; Escape closes, and the rack reads its box back.
+TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetIntoTheBox)
+{
+    SelectorWiring::install(); // the rack's "Select" opener, as the start-up installs it
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    for (auto [id, name] : std::vector<std::pair<Int, std::string>>{{4500, "Warm Hall"}, {4501, "Bright Room"}}) {
+        std::string n = name;
+        n.resize(20, '\0');
+        platform::ByteBuffer p = platform::ByteBuffer::fromString(n);
+        p.append(platform::ByteBuffer(40));
+        p.setUInt16(22, unsigned(alg));
+        D::MtnOBJ->FX_Box[id].CopyFrom(p);
+    }
+    FX_Module::FXCHANGED = false;
+    ctl::click(*w.FXRack[1]->ButC[0], 10, 8);
+    QApplication::processEvents();
+    FXSelectPstID* s = FXSelectPstID::existing();
+    ASSERT_NE(s, nullptr) << "Select opened the preset selector";
+    EXPECT_EQ(s->windowTitle(), "FX Preset Select");
+    EXPECT_EQ(s->Grid->Heading, "Found:");
+    EXPECT_EQ(s->ST->text(), "---");
+    EXPECT_EQ(s->LayerPlus, kChain);
+    EXPECT_EQ(s->Box_pos, 1);
+
+    auto clickId = [](QvrGridControl& grid, Int id) {
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        for (Int r = 0; r < grid.getRows(); ++r)
+            if (grid.rowValue(r) == id) {
+                ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+                return grid.GetValue() == id;
+            }
+        return false;
+    };
+    sim.fxCommands.clear();
+    ASSERT_TRUE(clickId(*s->Grid, 4501));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sim.fxCommands.empty(); }));
+    EXPECT_EQ(sim.fxCommands.back(), (std::array<int, 4>{0x48, kChannel, kChain, 1}));
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 4501) << "the instrument's box 2 holds the preset";
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    EXPECT_EQ(s->ST->text().toStdString(), D::MtnOBJ->FX_Box[4501].AlgName());
+
+    // "All Preset FX:" through the view button: an empty slot loads nothing.
+    ctl::click(*s->ButView, 10, 8);
+    ctl::click(*s->ButView, 10, 8);
+    ASSERT_EQ(s->Grid->Heading, "All Preset FX:");
+    const std::size_t commands = sim.fxCommands.size();
+    ASSERT_TRUE(clickId(*s->Grid, 4600));
+    testsupport::pumpFor(50);
+    EXPECT_EQ(sim.fxCommands.size(), commands);
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 4501);
+    EXPECT_EQ(s->ST->text(), "---");
+    // "All" shows the stored presets again.
+    ctl::click(*s->ButFound, 10, 8);
+    EXPECT_EQ(s->Grid->Heading, "Found:");
+
+    ctl::key(*s, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(FXSelectPstID::existing(), nullptr);
+    EXPECT_EQ(D::FXSelectPstID_Win, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4501; }, 4000))
+        << "the rack read the changed box back";
+    settle();
     FX_Module::FXCHANGED = false;
     w.close();
 }

@@ -13,6 +13,10 @@
 #include "editors/global/MasterPage.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/master/New_MasterControls.h"
+#include "controls/QvrGridControl.h"
+#include "editors/select/PatternSelectors.h"
+#include "editors/select/FXSelect.h"
+#include "model/MtnClass.h"
 #include "editors/shell/Openers.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
@@ -110,6 +114,10 @@ protected:
     }
     void TearDown() override
     {
+        if (PatIntEdit* s = PatIntEdit::existing())
+            s->close();
+        if (FXSelect* s = FXSelect::existing())
+            s->close();
         if (MasterVorlan* w = MasterVorlan::existing())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -322,6 +330,99 @@ TEST_F(GlobalSettings, DestinationAndSysexIDAreAskedAboutThenSentOrLeftAlone)
     EXPECT_EQ(master().read_Master(58), 0) << "refused: the master object keeps the instrument's value";
     EXPECT_EQ(c(58).ValueLabel, text(58, 0));
     M::WarnA = M::WarnB = false;
+}
+
+// A click on a grid row that lists id, scrolled into view first.
+bool clickRow(QvrGridControl& grid, Int id)
+{
+    for (Int r = 0; r < grid.getRows(); ++r) {
+        if (grid.rowValue(r) != id)
+            continue;
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+        return grid.GetValue() == id;
+    }
+    return false;
+}
+
+TEST_F(GlobalSettings, TheIntonationSettingOpensTheTableSelectorAndAPickReachesTheInstrument)
+{
+    for (auto [id, name] : std::vector<std::pair<Int, std::string>>{{7, "Werckmeister"}, {9, "Meantone"}}) {
+        std::string image = name;
+        image.resize(20, '\0');
+        image += std::string(24, '\x01');
+        D::MtnOBJ->Patt_Int[id].CopyFrom(platform::ByteBuffer::fromString(image));
+    }
+    MasterVorlan& w = openWindow();
+    HostDriver main2(*w.CMN_MST_main2);
+    QvrVirPRGCont& intonation = c(12);
+    ASSERT_TRUE(intonation.Visible);
+    main2.click(intonation, int(intonation.width) - 10, 12);
+    PatIntEdit* s = PatIntEdit::existing();
+    ASSERT_NE(s, nullptr) << "the click opened the intonation selector";
+    EXPECT_EQ(s->windowTitle(), "Intonation Select");
+    EXPECT_EQ(s->ModeX, 711);
+    EXPECT_EQ(s->Grid->Heading, "Found:");
+
+    const std::size_t before = sim().received().size();
+    ASSERT_TRUE(clickRow(*s->Grid, 9));
+    EXPECT_EQ(master().read_Master(12), 9);
+    EXPECT_EQ(intonation.mValue, 9);
+    EXPECT_EQ(intonation.ValueLabel, text(12, 9));
+    EXPECT_EQ(held(0, 0, 5), 9) << "the instrument holds the master's table";
+    std::string wire;
+    for (const std::string& m : sentSince(before))
+        wire += hex(m);
+    EXPECT_NE(wire.find("B0 76 40 B0 77 09 "), std::string::npos) << wire;
+    EXPECT_EQ(s->Stat->text(), "Intonation: 9  Meantone");
+
+    // A slot above the master's 2048 tables, from the "All Tables:" view, is refused and said so.
+    ctl::click(*s->ButView, 10, 8);
+    ctl::click(*s->ButView, 10, 8);
+    ASSERT_EQ(s->Grid->Heading, "All Tables:");
+    const std::size_t sent = sim().received().size();
+    ASSERT_TRUE(clickRow(*s->Grid, 3000));
+    EXPECT_EQ(master().read_Master(12), 9);
+    EXPECT_EQ(sim().received().size(), sent);
+    EXPECT_TRUE(s->Stat->text().contains("3000")) << s->Stat->text().toStdString();
+
+    // "SELECT NONE " gives the master no table and closes the selector.
+    ctl::click(*s->ButSelNone, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(master().read_Master(12), 0);
+    EXPECT_EQ(held(0, 0, 5), 0);
+    EXPECT_EQ(PatIntEdit::existing(), nullptr);
+    EXPECT_TRUE(MasterVorlan::isOpen());
+}
+
+// "Analog In FX Chain" opens the chain selector for the audio input; a row sets the master's
+// chain and the instrument's, and no program's chain changes.
+TEST_F(GlobalSettings, TheAnalogInputChainOpensTheChainSelectorAndAPickReachesTheInstrument)
+{
+    std::string image = "Input Comp";
+    image.resize(20, '\0');
+    image += std::string("\x05\x06\x00\x00\x14", 5) + std::string(349, '\0');
+    D::MtnOBJ->FXXChain[4150].CopyFrom(platform::ByteBuffer::fromString(image));
+    MasterVorlan& w = openWindow();
+    HostDriver audio(*w.CMN_MST_audio);
+    audio.click(c(508), int(c(508).width) - 10, 12);
+    ASSERT_TRUE(c(509).Visible);
+    audio.click(c(509), int(c(509).width) - 10, 12);
+    FXSelect* s = FXSelect::existing();
+    ASSERT_NE(s, nullptr) << "the click opened the chain selector";
+    EXPECT_EQ(s->Mode, 777);
+    EXPECT_EQ(s->windowTitle(), "Select FX Chain for Audio I/O");
+    ASSERT_TRUE(clickRow(*s->Grid, 4150));
+    EXPECT_EQ(master().read_Master(509), 4150);
+    EXPECT_EQ(c(509).mValue, 4150);
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 15, 0, 6, 0, 1});
+        return it != sim().parameterMemory.end() && it->second == 4150;
+    })) << "the instrument's audio input chain";
+    s->close();
+    QApplication::processEvents();
+    EXPECT_EQ(FXSelect::existing(), nullptr);
 }
 
 TEST_F(GlobalSettings, ADismissedMenuIsToldApartFromSong999)

@@ -26,6 +26,12 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/ParControlRow.h"
 #include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "midi/Mix_Module.h"
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
+#include "support/HostDriver.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -44,6 +50,7 @@
 #include "model/ObjectClipboards.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectLists.h"
+#include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
@@ -453,4 +460,148 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     QApplication::processEvents();
     EXPECT_EQ(lastValue(), 0);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+// The channel mixer's program button of a strip opens the chooser for that strip's channel: in
+// program mode a row sends that channel the program change and asks for its common part; in multi
+// mode it sets the program of the zone with the strip's index, whichever zone is current.
+TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
+{
+    constexpr int kStrip = 3;
+    ObjProgramClass& chosen = D::MtnOBJ->Program[300];
+    chosen.CopyFrom(ObjProgramClass::InitialImage());
+    chosen.ReName(platform::ByteBuffer::fromString("Mixer Choice"));
+    for (int ch = 0; ch < 16; ++ch)
+        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    D::CUR_CHANNEL = kChannel;
+    auto openMixer = [] {
+        MixerP::open();
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        testsupport::pumpFor(20);
+        return &MixerP::instance().Mix();
+    };
+    auto clickPlate = [](MixerMtnClass& mix, int strip) {
+        ChanButClass& plate = *mix.ChanBut(strip);
+        ctl::click(plate, 10, plate.height() / 2);
+        QApplication::processEvents();
+    };
+
+    clickPlate(*openMixer(), kStrip);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeX, "CMix");
+    EXPECT_EQ(w->MyChan, kStrip);
+    EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
+    const std::size_t before = sim().received().size();
+    const std::size_t changes = sim().programChanges.size();
+    ASSERT_TRUE(clickRow(*w->Grid, 300));
+    const std::string h = sim().header();
+    const std::string change = h + platform::bytesToString({0x20, kStrip, 2, 44, 0xF7});
+    const auto& sent = sim().received();
+    auto at = std::find(sent.begin() + std::ptrdiff_t(before), sent.end(), change);
+    ASSERT_NE(at, sent.end()) << "the program change for the strip's channel";
+    const auto request = std::find_if(at, sent.end(), [&](const std::string& m) {
+        return m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && m[6] == 0 && m[7] == 0 &&
+               m[8] == kStrip && m[9] == 0;
+    });
+    EXPECT_NE(request, sent.end()) << "the common part of the strip's channel asked for after the change";
+    ASSERT_EQ(sim().programChanges.size(), changes + 1);
+    EXPECT_EQ(sim().programChanges.back(), (std::pair<int, int>{kStrip, 300}));
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  Mixer Choice");
+    EXPECT_EQ(D::CUR_CHANNEL, kChannel) << "the editor's own channel stays";
+    // "None" is no program a channel can play: in program mode it sends nothing at all.
+    testsupport::pumpFor(100);
+    const std::size_t sentBeforeNone = sim().received().size();
+    w->SelectObject(0);
+    testsupport::pumpFor(20);
+    EXPECT_EQ(sim().received().size(), sentBeforeNone);
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+
+    // The strip's aux 1 chain box opens the chain selector for the strip's channel too.
+    MixComp& strip = *MixerP::instance().Mix().ChnV(kStrip);
+    testsupport::HostDriver(strip).click(strip.control(3), 20, 6);
+    QApplication::processEvents();
+    FXSelect* chains = FXSelect::existing();
+    ASSERT_NE(chains, nullptr);
+    EXPECT_EQ(chains->windowTitle(), "Program Chn: 4  Select FX Chain for Aux 1");
+    sim().parameterMessages.clear();
+    ASSERT_TRUE(clickRow(*chains->Grid, 4101));
+    EXPECT_EQ(editBuffer(kStrip).CMN_E[96], 4101);
+    EXPECT_NE(editBuffer(kChannel).CMN_E[96], 4101);
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(sim().parameterMessages.back().channel, kStrip);
+    EXPECT_EQ(sim().parameterMessages.back().value, 4101);
+    chains->close();
+    QApplication::processEvents();
+    MixerP::instance().close();
+    QApplication::processEvents();
+
+    // Multi mode: the same strip's pick lands in zone 3's program, though zone 0 is current.
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 5; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    sim().objects[{11, 0}] = multitest::makeImage(zones, "Mixer Multi");
+    sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
+    TMAIN_Module::Belmar_SelectMode(0);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    testsupport::pumpFor(200);
+    Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);
+    D::CUR_CHANNEL = 0;
+    clickPlate(*openMixer(), kStrip);
+    w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->MyChan, kStrip);
+    const std::size_t changesInMulti = sim().programChanges.size();
+    ASSERT_TRUE(clickRow(*w->Grid, 300));
+    EXPECT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(kStrip), 300);
+    EXPECT_NE(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), 300);
+    EXPECT_EQ(sim().programChanges.size(), changesInMulti) << "no channel program change in multi mode";
+    EXPECT_EQ(lastValue(), 300);
+    ctl::key(*w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+// The selectors' keys: a letter plays the computer-keyboard piano and leaves the window open,
+// Return and the arrows do not close it, Escape does.
+TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const std::vector<Case> cases{
+        {"program chooser", [] { ProgSelect::instance().ShowMe("Szone", 0, 0); return static_cast<QWidget*>(ProgSelect::existing()); }},
+        {"multi selector", [] { SetupSel::instance().ShowMe("M"); return static_cast<QWidget*>(SetupSel::existing()); }},
+        {"song selector", [] {
+             ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+             return static_cast<QWidget*>(SongSelect::existing());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const std::size_t notes = sim().noteEvents.size();
+        ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 1000))
+            << "the letter played a note";
+        ASSERT_GT(sim().noteEvents.size(), notes);
+        EXPECT_TRUE(sim().noteEvents[notes].on);
+        ctl::key(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ctl::key(*w, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+        ctl::key(*w, Qt::Key_Escape);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+    EXPECT_EQ(SetupSel::existing(), nullptr);
+    EXPECT_EQ(SongSelect::existing(), nullptr);
 }

@@ -20,6 +20,10 @@
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/select/SongSelect.h"
+#include "model/MtnClass.h"
+#include "controls/LCDClass.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -63,6 +67,15 @@ ByteBuffer multiImage()
     m.write_ZONE_Arp_Tempo(0, 12805);
     m.write_RIFF_Tempo(0, 12000);
     return m.DATA;
+}
+
+// The program zone z plays in the sample multi.
+Int multiImageProgram(Int z)
+{
+    MultiClass m;
+    m.DATA = multiImage();
+    m.Calculate_Offsets();
+    return m.read_ZONE_Common_Program(z);
 }
 
 void doubleClick(QWidget& w, QPoint p)
@@ -370,6 +383,103 @@ TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 2);
     Setup_Module::Set_Zone_Channel(1, 5);
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 3), 5);
+}
+
+// A click on the zone strip's program display opens the program chooser for the zone shown; a row
+// sets that zone's program (bank and number on the instrument), and a zone chosen afterwards is not
+// re-pointed; NONE gives the zone program 0 and closes the chooser.
+TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(2));
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    testsupport::pumpFor(300);
+    LCDClass& display = *w.ZonePanel->LCD;
+    ctl::click(display, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr) << "the click on the program name opened the chooser";
+    EXPECT_EQ(chooser->TypeX, "Szone");
+    EXPECT_EQ(chooser->MyChan, 2);
+    EXPECT_TRUE(chooser->ButNONE->isVisibleTo(chooser));
+
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(130, true);
+    grid.setRow(-1);
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 130)
+            row = r;
+    ASSERT_GE(row, 0);
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 130);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 2, 11), 1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 2, 12), 2);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(1), multiImageProgram(1)) << "another zone keeps its program";
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        auto it = sim().parameterMemory.find({0, 5, 2, 0, 0, 8});
+        return it != sim().parameterMemory.end() && it->second == 1;
+    })) << "zone 3's bank reached the instrument";
+
+    // Another zone shown while the chooser is open: the next pick still goes to zone 3.
+    clickButton(*w.ButZ(3));
+    ASSERT_EQ(D::CUR_CHANNEL, 3);
+    const Int zone4 = multi().read_ZONE_Common_Program(3);
+    grid.SetValue(131, true);
+    grid.setRow(-1);
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row + 1 - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 131);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 131);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(3), zone4);
+
+    // NONE: program 0 for the same zone, and the chooser closes.
+    ctl::click(*chooser->ButNONE, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 0);
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+// The riff page's "Song" opens the song selector for the zone shown; a row sets that zone's riff
+// song in the edit multi and on the instrument; OK closes and keeps it.
+TEST_F(MultiWindow, TheRiffSongOpensTheSongSelectorForTheZoneShown)
+{
+    platform::ByteBuffer groove = platform::ByteBuffer::fromString(std::string("Riff Groove") + std::string(9, '\0'));
+    groove.append(platform::ByteBuffer(120));
+    D::MtnOBJ->Song[4300].CopyFrom(groove);
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    testsupport::pumpFor(300);
+    w.DisplayCon(7);
+    QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
+    ASSERT_TRUE(song.Visible);
+    testsupport::HostDriver(*w.SetupRiff).click(song, int(song.width) - 20, int(song.Height / 2));
+    QApplication::processEvents();
+    SongSelect* selector = SongSelect::existing();
+    ASSERT_NE(selector, nullptr) << "the click on the riff song opened the song selector";
+    EXPECT_EQ(selector->windowTitle(), "Select Song for Riff (Zone 2 )");
+    QvrGridControl& grid = *selector->Grid;
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 4300)
+            row = r;
+    ASSERT_GE(row, 0);
+    grid.SetValue(4300, true);
+    grid.setRow(-1);
+    sim().parameterMessages.clear();
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 4300);
+    EXPECT_EQ(multi().read_RIFF_Song(1), 4300);
+    EXPECT_NE(multi().read_RIFF_Song(0), 4300) << "zone 1 keeps its song";
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(sim().parameterMessages.back().msgClass, 5);
+    EXPECT_EQ(sim().parameterMessages.back().value, 4300);
+    EXPECT_EQ(song.mValue, 4300);
+    ctl::click(*selector->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(SongSelect::existing(), nullptr);
+    EXPECT_EQ(multi().read_RIFF_Song(1), 4300);
 }
 
 TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)

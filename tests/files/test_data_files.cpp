@@ -189,6 +189,36 @@ TEST_F(DataFiles, AllDataFileOfObjectsHoldingBankMarkersRoundTripsThroughBothRea
             EXPECT_EQ(store->ObjectOf(type, id).DATA, source->ObjectOf(type, id).DATA) << type << " " << id;
 }
 
+TEST_F(DataFiles, ImagesHoldingTheirOwnChunksClosingMarkerAndNumberRoundTrip)
+{
+    // The bytes that end a chunk ("<Prog*Dat*" and the ID), written into the object itself: at
+    // its start, in its middle, and as its last bytes.
+    auto source = filledStore();
+    for (int type : kAllDataTypes)
+        for (int id : {1, 4096, 8191}) {
+            platform::ByteBuffer& image = source->ObjectOf(type, id).DATA;
+            const std::string text = std::string(bankKind(type)->chunkClose) + objectNumber(id);
+            const std::size_t at = id == 1 ? 0 : id == 4096 ? image.size() / 2 : image.size() - text.size();
+            for (std::size_t b = 0; b < text.size() && at + b < image.size(); ++b)
+                image.setByte(at + b, uint8_t(text[b]));
+        }
+    for (int type : kAllDataTypes) {
+        MtnClass loaded;
+        ASSERT_TRUE(loadBank(loaded, type, bankText(*source, type))) << type << ": " << LastLoadError;
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+    }
+    const std::string text = allDataText(*source);
+    MtnClass loaded;
+    ASSERT_TRUE(loadAllData(loaded, text)) << LastLoadError;
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+    std::string why;
+    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
+    ASSERT_TRUE(store) << why;
+    for (int64_t type : ObjectLoaderData::kKindTypes)
+        EXPECT_EQ(store->ObjectOf(type, 4096).DATA, source->ObjectOf(type, 4096).DATA) << type;
+}
+
 // One case per kind of data file (and the all-data file, kAllData), so the cases run apart.
 constexpr int kAllData = -1;
 

@@ -104,7 +104,15 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
         }
         const std::string closing = std::string(layout.chunkClose) + std::string(text.substr(pos, 4));
         pos += 4;
-        const std::size_t close = text.find(closing, pos);
+        // The first closing marker behind which the bank goes on, else the first one.
+        std::size_t close = text.find(closing, pos);
+        for (std::size_t at = close; at != std::string_view::npos; at = text.find(closing, at + 1)) {
+            const std::size_t after = at + closing.size();
+            if (startsAt(text, after, layout.chunkOpen) || startsAt(text, after, layout.bankClose)) {
+                close = at;
+                break;
+            }
+        }
         if (close == std::string_view::npos) {
             out.error = "x";
             return out;

@@ -10,9 +10,12 @@
 #include "editors/debug/GetFXAlg.h"
 #include "files/FXCatalogueFiles.h"
 #include "midi/FXCatalogueCapture.h"
+#include "tables/FXALGModule.h"
 
 #include <cstdint>
 #include <string>
+
+FUZZ_REUSE_FREED_MEMORY()
 
 namespace {
 void check(bool ok)
@@ -59,23 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::string& r : capture.parameterRecords(n))
             check(r.size() <= FXCapture::kMaxRecord);
 
+    // Each file built once; one catalogue reader made from all of them reads each file's entries
+    // from that file's text alone, as a reader of the one file would.
     using FXCatalogueFiles::File;
-    check(FXCatalogueFiles::names(capture).size() == 30020);
-    check(FXCatalogueFiles::categories(capture).size() == 6004);
-    check(FXCatalogueFiles::presetNames(capture).size() == 30020);
-    check(FXCatalogueFiles::offsets(capture).size() == 3000);
+    FX_Alg_Class::Texts texts;
+    texts.paramCounts = FXCatalogueFiles::paramCounts(capture);
+    texts.categories = FXCatalogueFiles::categories(capture);
+    texts.names = FXCatalogueFiles::names(capture);
+    texts.offsets = FXCatalogueFiles::offsets(capture);
+    texts.presetNames = FXCatalogueFiles::presetNames(capture);
+    texts.parameters = FXCatalogueFiles::parameters(capture);
+    check(texts.names.size() == 30020);
+    check(texts.categories.size() == 6004);
+    check(texts.presetNames.size() == 30020);
+    check(texts.offsets.size() == 3000);
+    FX_Alg_Class reader;
+    reader.Constructor(texts);
     for (File f : {File::ParamCounts, File::Categories, File::Names, File::Offsets, File::PresetNames})
-        check(FXCatalogueFiles::readBackDifference(capture, f, [&] {
-                  switch (f) {
-                  case File::ParamCounts: return FXCatalogueFiles::paramCounts(capture);
-                  case File::Categories: return FXCatalogueFiles::categories(capture);
-                  case File::Names: return FXCatalogueFiles::names(capture);
-                  case File::Offsets: return FXCatalogueFiles::offsets(capture);
-                  default: return FXCatalogueFiles::presetNames(capture);
-                  }
-              }()).empty());
+        check(FXCatalogueFiles::readBackDifference(capture, f, reader).empty());
     // Parameter records may not line up for the reader; the difference is said, never a fault.
-    (void)FXCatalogueFiles::readBackDifference(capture, File::Parameters, FXCatalogueFiles::parameters(capture));
+    (void)FXCatalogueFiles::readBackDifference(capture, File::Parameters, reader);
     (void)FXCatalogueFiles::namesList(capture);
     return 0;
 }

@@ -1,9 +1,9 @@
 // An FX chain and its boxes from the instrument port while the FX chain editor and its extra box
 // window are open: the chain base (its image the input after the first two bytes, up to the
-// length the second byte chooses) and then boxes cut from the rest, through SysEx assembly and
-// the receive dispatcher into the chain edit object, which lays the rack out, names the chain,
-// builds each box's controls (modulation marks from the received records, preset names from the
-// received IDs) and, when the first byte says so, runs a transfer action on the arrivals. Then
+// length the second byte chooses) and then up to six boxes cut from the rest, through SysEx
+// assembly and the receive dispatcher into the chain edit object, which lays the rack out, names
+// the chain, builds each box's controls (modulation marks from the received records, preset names
+// from the received IDs). Then
 // the function, LFO and ASR settings are applied. Whatever arrives, nothing indexes outside the
 // rack, the controls or the store.
 #include "FuzzSupport.h"
@@ -108,11 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t baseSize = std::min<size_t>(size - 2, 352 + 2 * size_t(data[1]));
     std::string name(20, 'N');
     deliver(0, name + packed(data + 2, baseSize));
-    // Boxes: each the next up to 64 bytes.
+    // Boxes: up to six a run, each a byte choosing the message part (a box 0-15, or one of the
+    // parts above them: box 16, which no chain has, and parts no box uses) and then its next up to
+    // 71 bytes. Any box can come, so six arrivals reach every box in any order; each arrival builds
+    // the box's controls and draws its rack.
     size_t at = 2 + baseSize;
-    for (int box = 0; at < size && box < 18; ++box) {
+    for (int arrivals = 0; at + 1 < size && arrivals < 6; ++arrivals) {
+        const uint8_t which = data[at++];
         const size_t n = std::min<size_t>(size - at, 8 + (data[at] & 0x3F));
-        deliver(16 + (box & 0x0F) + (data[0] & 2 ? 16 : 0), packed(data + at, n));
+        deliver(16 + (which & 0x0F) + (which & 0x10 ? 16 : 0), packed(data + at, n));
         at += n;
     }
     FXChainClass& chain = D::MtnChain[kChain]();

@@ -1,5 +1,5 @@
-// Master section replies while the global settings window is open: each chunk of the input is
-// one reply (its part chosen by its first byte: MIDI, FX, EDIT, volume/pan or messages) handed to
+// Master section replies while the global settings window is open: each chunk of the input (up to
+// eight) is one reply (its part chosen by its first byte: MIDI, FX, EDIT, volume/pan or messages) handed to
 // the receive dispatcher, which stores it in the master object and has the window ask for the
 // next section or draw all four pages from what it holds. A reply that is not its section's
 // length changes nothing; every page control reads and shows whatever a stored one holds.
@@ -49,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     static FIFOClass fifo;
     static const int64_t parts[] = {0, 1, 2, 3, 5};
+    // At most eight replies a run: enough for the whole chain of sections and a few more, where
+    // an input of two-byte replies would otherwise draw the four pages two thousand times.
     std::size_t i = 0;
-    while (i + 2 <= size) {
+    for (int replies = 0; replies < 8 && i + 2 <= size; ++replies) {
         const int64_t part = parts[data[i] % 5];
         // The length in two bytes, scaled so packed section lengths come up.
         const std::size_t length = std::min<std::size_t>(size - i - 2, std::size_t(data[i + 1]) * 8 + (data[i] >> 3));

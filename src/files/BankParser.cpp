@@ -152,6 +152,30 @@ void readInIdOrder(ParsedBank& out)
     }
 }
 
+// A chunk ends at the first closing marker with its number behind which the bank goes on: another
+// chunk's opening marker or the bank's closing marker. The parse takes the first closing marker
+// and number, which nearly always is that one; where the bank cannot go on behind it (pos, right
+// behind the chunk whose body starts at from), the chunk is made to end at the next one behind
+// which it can: true, with pos behind it. False when there is none: the bank fails there.
+bool endLater(std::string_view text, const BankLayout& layout, std::size_t from, std::size_t& pos)
+{
+    const std::size_t closeSize = layout.chunkClose.size();
+    if (from < 4 || pos < from + closeSize + 4)
+        return false;
+    const std::string_view number = text.substr(from - 4, 4);
+    for (std::size_t at = text.find(layout.chunkClose, pos - closeSize - 4 + 1); at != std::string_view::npos;
+         at = text.find(layout.chunkClose, at + 1)) {
+        const std::size_t after = at + closeSize + 4;
+        if (after > text.size() || text.substr(at + closeSize, 4) != number)
+            continue;
+        if (startsWithAt(text, after, layout.chunkOpen) || startsWithAt(text, after, layout.bankClose)) {
+            pos = after;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ParsedBank parseBank(std::string_view text, const BankLayout& layout)
@@ -189,6 +213,9 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     const bool uniqueClose =
         closeSize > 0 && layout.chunkClose.find(layout.chunkClose[0], 1) == std::string_view::npos;
     std::string_view repeated; // the last short body, when it holds no closing marker
+    // Where the body of the last chunk passed over (its number out of range) starts, and where
+    // the chunk ends.
+    std::size_t skippedFrom = 0, skippedEnd = std::string_view::npos;
     const std::uint32_t* numbers = fourDigitNumbers();
     auto isNumber = [numbers](const char* p, int id) {
         std::uint32_t x;
@@ -268,6 +295,20 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             }
         }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
+            // The chunk before ended at a closing marker and number its own image holds.
+            if (!out.chunks.empty()) {
+                BankChunk& previous = out.chunks.back();
+                const std::size_t from = std::size_t(previous.body.data() - text.data());
+                if (from + previous.body.size() + layout.chunkClose.size() + 4 == pos && endLater(text, layout, from, pos)) {
+                    previous.body = text.substr(from, pos - layout.chunkClose.size() - 4 - from);
+                    repeated = {};
+                    continue;
+                }
+            }
+            if (skippedEnd == pos && endLater(text, layout, skippedFrom, pos)) {
+                skippedEnd = pos;
+                continue;
+            }
             out.error = pos >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
             return out;
         }
@@ -307,12 +348,15 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         }
         if (id < 1 || id > kMaxId) {
             out.skipped.push_back({id, SkippedChunk::Reason::OutOfRange}); // no object has this number
+            skippedFrom = pos;
         } else {
             addChunk(id, text.substr(pos, close - pos));
             outOfOrder = outOfOrder || id <= lastId;
             lastId = std::max(lastId, id);
         }
         pos = close + layout.chunkClose.size() + 4;
+        if (id < 1 || id > kMaxId)
+            skippedEnd = pos;
     }
 }
 

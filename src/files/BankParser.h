@@ -1,8 +1,10 @@
 #pragma once
 // Checks a bank text before anything of it is stored: a bank must be its opening marker, a run
-// of well-formed chunks with nothing between them, and its closing marker. A truncated or
-// damaged file is refused whole with a reason, so a load never stores half a file or objects cut
-// from the wrong places.
+// of well-formed chunks with nothing between them, and its closing marker. A chunk ends at the
+// first closing marker with its number behind which the bank goes on (another chunk's opening
+// marker or the bank's closing marker), so a body may hold its own closing marker and number.
+// A truncated or damaged file is refused whole with a reason, so a load never stores half a file
+// or objects cut from the wrong places.
 //
 // Chunks stand in ascending ID order. One that does not is read as the loaders have always read
 // banks, ID by ID in ascending order: the search for an ID starts at the previous ID's chunk when

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace FXCatalogueFiles {
@@ -19,6 +20,21 @@ std::string digits(Int n, int width)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(n));
     return buffer;
+}
+
+// The same appended to text: the list writes three numbers for each of 1501 algorithms.
+void appendDigits(std::string& text, Int n, int width)
+{
+    if (n < 0) {
+        text += digits(n, width);
+        return;
+    }
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(n));
+    const int length = int(end - buffer);
+    if (length < width)
+        text.append(std::size_t(width - length), '0');
+    text.append(buffer, end);
 }
 
 // Entries of a fixed size, one per ID: the field, or blanks (written back) when it is not
@@ -125,11 +141,17 @@ std::string parameters(const FXCapture::Capture& c)
 std::string namesList(const FXCapture::Capture& c)
 {
     std::string text;
+    text.reserve(kEntries * (5 + 1 + FXCapture::kNameSize + 2 + 2 + FXCapture::kCategorySize));
     for (std::size_t n = 0; n < kEntries; ++n) {
         const FXCapture::AlgorithmRecord& a = c.algorithms[n];
         if (a.Name.empty())
             continue;
-        text += digits(Int(n), 5) + " " + a.Name + digits(a.Para_Count, 2) + digits(a.Para_Offset_2, 2) + a.cat;
+        appendDigits(text, Int(n), 5);
+        text += ' ';
+        text += a.Name;
+        appendDigits(text, a.Para_Count, 2);
+        appendDigits(text, a.Para_Offset_2, 2);
+        text += a.cat;
     }
     return text;
 }
@@ -162,7 +184,11 @@ std::string readBackDifference(const FXCapture::Capture& c, File f, const std::s
     }
     FX_Alg_Class reader;
     reader.Constructor(t);
+    return readBackDifference(c, f, reader);
+}
 
+std::string readBackDifference(const FXCapture::Capture& c, File f, const FX_Alg_Class& reader)
+{
     Differences d;
     switch (f) {
     case File::ParamCounts:

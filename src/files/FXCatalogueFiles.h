@@ -22,6 +22,8 @@
 
 #include <string>
 
+class FX_Alg_Class;
+
 namespace FXCatalogueFiles {
 
 std::string paramCounts(const FXCapture::Capture& c);
@@ -45,5 +47,8 @@ SaveResult save(FXCapture::Capture& c, File f);
 // What the catalogue's reader makes of a written file's text, checked against the capture:
 // empty when it reads back what was captured, else what differs.
 std::string readBackDifference(const FXCapture::Capture& c, File f, const std::string& text);
+// The same check against a catalogue reader already made from the file's text (and perhaps the
+// other files' too: each file's entries are read from its own text only).
+std::string readBackDifference(const FXCapture::Capture& c, File f, const FX_Alg_Class& reader);
 
 } // namespace FXCatalogueFiles

@@ -1,5 +1,6 @@
 #include "files/ObjectLoaderData.h"
 
+#include "files/BankParser.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace ObjectLoaderData {
 
@@ -27,76 +29,114 @@ constexpr std::array<int, 4> kSections{Mtn_File_Module::kTypeProgram, Mtn_File_M
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kMarker = 10; // every bank marker is ten bytes
 
-// Calls found(at) for every place where "Bank" stands in text, in ascending order: every bank
-// marker holds the word.
-template <class Found>
-void forEachBankWord(std::string_view text, Found&& found)
+// Every kind whose bank may stand in an all-data file, with the five bytes its opening marker
+// holds before "Bank>".
+struct BankOpening {
+    int typeCode;
+    std::string_view head;
+};
+
+const std::vector<BankOpening>& bankOpenings()
+{
+    static const std::vector<BankOpening> openings = [] {
+        std::vector<BankOpening> o;
+        for (const Mtn_File_Module::BankKind& kind : Mtn_File_Module::kBankKinds) {
+            const std::string_view open = kind.bankOpen;
+            if (open.size() == kMarker && open.substr(5) == "Bank>")
+                o.push_back({kind.typeCode, open.substr(0, 5)});
+        }
+        return o;
+    }();
+    return openings;
+}
+
+struct Opening {
+    std::size_t at = npos;
+    int typeCode = 0;
+};
+
+// The first bank opening marker of any kind at or after from. Every bank marker holds the word
+// "Bank", so the search looks for that word and then for the kind in the five bytes before it.
+Opening nextOpening(std::string_view text, std::size_t from)
 {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    for (const char* p = begin; end - p >= 4;) {
-        p = static_cast<const char*>(std::memchr(p, 'B', std::size_t(end - p) - 3));
+    if (text.size() < kMarker || from > text.size() - kMarker)
+        return {};
+    for (const char* p = begin + from + 5; end - p >= 5;) {
+        p = static_cast<const char*>(std::memchr(p, 'B', std::size_t(end - p) - 4));
         if (!p)
-            return;
-        if (p[1] == 'a' && p[2] == 'n' && p[3] == 'k')
-            found(std::size_t(p - begin));
+            return {};
+        if (p[1] == 'a' && p[2] == 'n' && p[3] == 'k' && p[4] == '>') {
+            const std::string_view head(p - 5, 5);
+            for (const BankOpening& o : bankOpenings())
+                if (o.head == head)
+                    return {std::size_t(p - 5 - begin), o.typeCode};
+        }
         ++p;
     }
+    return {};
 }
 
-// Where the opening and closing markers of the four kinds stand in a text, each kind's in
-// ascending order.
-class BankMarkers {
-public:
-    explicit BankMarkers(std::string_view text) : text_(text)
-    {
-        using Mtn_File_Module::bankKind;
-        std::array<std::string_view, 4> opens, closes;
-        for (std::size_t k = 0; k < kSections.size(); ++k) {
-            opens[k] = bankKind(kSections[k])->bankOpen;
-            closes[k] = bankKind(kSections[k])->bankClose;
-        }
-        // An opening marker is five bytes, "Bank", '>'; a closing one '<', five bytes, "Bank".
-        forEachBankWord(text, [&](std::size_t at) {
-            for (std::size_t k = 0; k < kSections.size(); ++k) {
-                if (at >= 5 && at + 5 <= text.size() && text.substr(at - 5, kMarker) == opens[k])
-                    opens_[k].push_back(at - 5);
-                if (at >= 6 && at + 4 <= text.size() && text.substr(at - 6, kMarker) == closes[k])
-                    closes_[k].push_back(at - 6);
-            }
-        });
-    }
-    // The first opening or closing marker of kind k at or after from; npos when there is none.
-    std::size_t firstOpen(std::size_t k, std::size_t from) const { return first(opens_[k], from); }
-    std::size_t firstClose(std::size_t k, std::size_t from) const { return first(closes_[k], from); }
+int sectionOf(int typeCode)
+{
+    for (std::size_t k = 0; k < kSections.size(); ++k)
+        if (kSections[k] == typeCode)
+            return int(k);
+    return -1;
+}
 
-    // What the bank of kind k is read from. The bank is what lies between the first opening
-    // marker and the first closing marker from the fifteenth byte on (nothing when that one does
-    // not lie after the opening one); it is read between those markers, or from the opening
-    // marker it holds itself.
-    std::string_view bank(std::size_t k) const
-    {
-        const std::size_t open = firstOpen(k, 0), close = firstClose(k, 14);
-        if (open == npos || close == npos || close <= open)
-            return {};
-        const std::size_t from = open + kMarker;
-        if (close == from)
-            return {};
-        const std::size_t inner = firstOpen(k, from);
-        if (inner != npos && inner + kMarker <= close)
-            return text_.substr(from, close - from);
-        return text_.substr(open, close + kMarker - open);
-    }
-
-private:
-    static std::size_t first(const std::vector<std::size_t>& at, std::size_t from)
-    {
-        auto it = std::lower_bound(at.begin(), at.end(), from);
-        return it == at.end() ? npos : *it;
-    }
-    std::string_view text_;
-    std::array<std::vector<std::size_t>, 4> opens_, closes_;
+// The four banks of an all-data text, found the way the file is laid out: a bank begins only
+// where no bank stands, before the first or after the end of the one before it, and it ends
+// where its parse meets its closing marker between two of its chunks. What the images of a bank
+// hold (another bank's markers, its own closing marker) is never looked into. Banks of the other
+// kinds are passed over whole; bytes that are no sound bank are passed over as they are. A bank
+// of the four is the first one of its kind; one that does not parse refuses the file.
+struct FoundBanks {
+    std::array<std::optional<Mtn_File_Module::ParsedBank>, 4> banks;
+    std::string refusal; // empty when the four were found or are absent
 };
+
+FoundBanks findBanks(std::string_view text)
+{
+    using namespace Mtn_File_Module;
+    FoundBanks found;
+    std::size_t wanted = kSections.size();
+    // A kind passed over once as broken is not parsed again: its later markers are bytes, so a
+    // file of many broken markers costs one parse per kind.
+    std::vector<int> broken;
+    for (std::size_t pos = 0; wanted > 0;) {
+        const Opening opening = nextOpening(text, pos);
+        if (opening.at == npos)
+            break;
+        const int section = sectionOf(opening.typeCode);
+        const bool reads = section >= 0 && !found.banks[std::size_t(section)];
+        if (!reads && std::find(broken.begin(), broken.end(), opening.typeCode) != broken.end()) {
+            pos = opening.at + kMarker;
+            continue;
+        }
+        const std::string_view rest = text.substr(opening.at);
+        ParsedBank parsed = parseBank(rest, *bankLayout(opening.typeCode));
+        if (reads) {
+            if (!parsed.ok()) {
+                const BankKind* kind = bankKind(opening.typeCode);
+                found.refusal = rest.find(kind->bankClose, kMarker) == npos
+                                    ? "its " + std::string(kind->name) + " bank has no end"
+                                    : "the " + std::string(kind->name) + " bank is damaged: " + parsed.error;
+                return found;
+            }
+            pos = opening.at + parsed.end;
+            found.banks[std::size_t(section)] = std::move(parsed);
+            --wanted;
+        } else if (parsed.ok()) {
+            pos = opening.at + parsed.end;
+        } else {
+            broken.push_back(opening.typeCode);
+            pos = opening.at + kMarker;
+        }
+    }
+    return found;
+}
 
 const StoredObject* userObject(const MtnClass& store, Int typeCode, Int id)
 {
@@ -121,21 +161,10 @@ std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* f
     if (text.size() <= kLongestRefused)
         return refuse("The file is too short to be an all-data file (" + std::to_string(text.size()) +
                       " bytes); it was not read.");
-    using namespace Mtn_File_Module;
-    // Every bank marker of the four kinds, found in one pass over the file; each search below is
-    // a look into these lists.
-    const BankMarkers markers(text);
-    bool any = false;
-    for (std::size_t k = 0; k < kSections.size(); ++k) {
-        const std::size_t open = markers.firstOpen(k, 0);
-        if (open == npos)
-            continue;
-        if (markers.firstClose(k, open + kMarker) == npos)
-            return refuse("The file is damaged: its " + std::string(bankKind(kSections[k])->name) +
-                          " bank has no end; it was not read.");
-        any = true;
-    }
-    if (!any)
+    const FoundBanks found = findBanks(text);
+    if (!found.refusal.empty())
+        return refuse("The file is damaged: " + found.refusal + "; it was not read.");
+    if (std::none_of(found.banks.begin(), found.banks.end(), [](const auto& b) { return b.has_value(); }))
         return refuse("The file holds no programs, multis, FX chains or algorithms of the editor; it is not an "
                       "all-data file and was not read.");
     // Without a factory store nothing is flagged as built in: an empty one, made once.
@@ -144,7 +173,9 @@ std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* f
     auto store = std::make_unique<MtnClass>();
     for (std::size_t k = 0; k < kSections.size(); ++k) {
         std::string error;
-        if (!Load_Obj_from_File_Module::loadUserBank(*store, reference, kSections[k], markers.bank(k), &error))
+        const auto& bank = found.banks[k];
+        if (!Load_Obj_from_File_Module::loadParsedBank(*store, reference, kSections[k], bank ? &*bank : nullptr,
+                                                       &error))
             return refuse("The file is damaged: " + error + "; it was not read.");
     }
     return store;

@@ -10,6 +10,12 @@
 // flagged ROM and not taken from the file; FX chains and algorithms equal to the factory object
 // of the same ID are flagged ROM. Objects flagged ROM are neither counted, listed nor sent as
 // user data.
+//
+// Banks are found as the file lays them out: each begins where no other bank stands (before the
+// first one or after the end of the one before) and ends where its closing marker follows one of
+// its chunks, so the bytes of an object (a program named "Set**Bank>") never start or end a bank.
+// Bytes between banks, banks of the kinds the loader does not take, and the four in any order are
+// passed over; the first bank of each kind is the one read.
 #include <array>
 #include <cstdint>
 #include <memory>

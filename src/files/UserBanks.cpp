@@ -25,23 +25,22 @@ struct Image {
 };
 using Images = std::vector<Image>;
 
-// The images of the bank's chunks, checked whole; nothing when the bank is damaged. bank is empty
-// or holds the kind's opening marker.
-std::optional<Images> bankImages(int typeCode, std::string_view bank, std::string* error)
+// The images of a parsed bank's chunks, checked whole; nothing when the bank is damaged. bank is
+// nullptr when the text holds no bank of the kind.
+std::optional<Images> bankImages(int typeCode, const Mtn_File_Module::ParsedBank* bank, std::string* error)
 {
     using namespace Mtn_File_Module;
     Images images;
-    if (bank.empty())
+    if (!bank)
         return images;
-    ParsedBank parsed = parseBank(bank, *bankLayout(typeCode));
     const std::string kind = bankKind(typeCode)->name;
-    if (!parsed.ok()) {
+    if (!bank->ok()) {
         if (error)
-            *error = "the " + kind + " bank is damaged: " + parsed.error;
+            *error = "the " + kind + " bank is damaged: " + bank->error;
         return std::nullopt;
     }
-    images.reserve(parsed.chunks.size());
-    for (const BankChunk& chunk : parsed.chunks) {
+    images.reserve(bank->chunks.size());
+    for (const BankChunk& chunk : bank->chunks) {
         if (std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body)) {
             if (!image->empty())
                 images.push_back({chunk.id, *image, {}});
@@ -61,7 +60,7 @@ std::optional<Images> bankImages(int typeCode, std::string_view bank, std::strin
 }
 
 template <class Array>
-bool loadUserArea(Array& objects, int typeCode, std::string_view bank, std::string* error)
+bool loadUserArea(Array& objects, int typeCode, const Mtn_File_Module::ParsedBank* bank, std::string* error)
 {
     const auto images = bankImages(typeCode, bank, error);
     if (!images)
@@ -79,8 +78,8 @@ bool loadUserArea(Array& objects, int typeCode, std::string_view bank, std::stri
 }
 
 template <class Array>
-bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode, std::string_view bank,
-                         std::string* error)
+bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode,
+                         const Mtn_File_Module::ParsedBank* bank, std::string* error)
 {
     const auto images = bankImages(typeCode, bank, error);
     if (!images)
@@ -112,6 +111,18 @@ bool loadSection(MtnClass& store, const MtnClass& reference, int typeCode, const
 } // namespace
 
 bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std::string_view bank, std::string* error)
+{
+    if (bank.empty())
+        return loadParsedBank(store, reference, typeCode, nullptr, error);
+    const std::optional<Mtn_File_Module::BankLayout> layout = Mtn_File_Module::bankLayout(typeCode);
+    if (!layout)
+        return loadParsedBank(store, reference, typeCode, nullptr, error); // says the kind has no user bank
+    const Mtn_File_Module::ParsedBank parsed = Mtn_File_Module::parseBank(bank, *layout);
+    return loadParsedBank(store, reference, typeCode, &parsed, error);
+}
+
+bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, const Mtn_File_Module::ParsedBank* bank,
+                    std::string* error)
 {
     using namespace Mtn_File_Module;
     switch (typeCode) {

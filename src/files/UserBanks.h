@@ -13,6 +13,10 @@
 
 class MtnClass;
 
+namespace Mtn_File_Module {
+struct ParsedBank;
+}
+
 namespace Load_Obj_from_File_Module {
 
 // Each answers false (store unchanged, error set when given) for a damaged section.
@@ -31,5 +35,11 @@ bool LoadTo_USER_Alg_All(MtnClass& store, const MtnClass& reference, const std::
 // first opening marker of the kind that it holds; it ends at the bank's closing marker.
 bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std::string_view bank,
                   std::string* error = nullptr);
+
+// The same for a bank the caller has parsed already (its chunk bodies pointing into a text the
+// caller keeps); nullptr when the file holds no bank of the kind. A bank that did not parse is
+// refused with its parse error.
+bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, const Mtn_File_Module::ParsedBank* bank,
+                    std::string* error = nullptr);
 
 } // namespace Load_Obj_from_File_Module

@@ -7,6 +7,7 @@
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
+#include "files/ObjectLoaderData.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
@@ -155,6 +156,67 @@ TEST_F(DataFiles, AllDataFileRoundTrips)
     ASSERT_TRUE(Load_ALL_Mtn(platform::readWholeFile(path).value_or("")));
     for (int type : kAllDataTypes)
         EXPECT_TRUE(sameKind(*source, Declaration_Module::MtnOBJ(), type)) << type;
+}
+
+TEST_F(DataFiles, AllDataFileOfObjectsHoldingBankMarkersRoundTripsThroughBothReaders)
+{
+    // Every object begins with the opening marker of the bank written after its own and the
+    // closing marker of the one after that (the bytes a name like "Set**Bank>" gives); the last
+    // one of each kind holds its own bank's closing marker.
+    auto source = filledStore();
+    const std::size_t kinds = std::size(kAllDataTypes);
+    for (std::size_t i = 0; i < kinds; ++i)
+        for (int id : {1, 4096, 8191}) {
+            platform::ByteBuffer& image = source->ObjectOf(kAllDataTypes[i], id).DATA;
+            const std::string text = id == 8191 ? std::string(bankKind(kAllDataTypes[i])->bankClose)
+                                                : std::string(bankKind(kAllDataTypes[(i + 1) % kinds])->bankOpen) +
+                                                      bankKind(kAllDataTypes[(i + 2) % kinds])->bankClose;
+            for (std::size_t b = 0; b < text.size(); ++b)
+                image.setByte(b, uint8_t(text[b]));
+        }
+    const std::string text = allDataText(*source);
+    MtnClass loaded;
+    ASSERT_TRUE(loadAllData(loaded, text)) << Mtn_File_Module::LastLoadError;
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+
+    // The object loader's reader takes the user objects of its four kinds from the same file.
+    std::string why;
+    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
+    ASSERT_TRUE(store) << why;
+    for (int64_t type : ObjectLoaderData::kKindTypes)
+        for (int id : {4096, 8191})
+            EXPECT_EQ(store->ObjectOf(type, id).DATA, source->ObjectOf(type, id).DATA) << type << " " << id;
+}
+
+TEST_F(DataFiles, ImagesHoldingTheirOwnChunksClosingMarkerAndNumberRoundTrip)
+{
+    // The bytes that end a chunk ("<Prog*Dat*" and the ID), written into the object itself: at
+    // its start, in its middle, and as its last bytes.
+    auto source = filledStore();
+    for (int type : kAllDataTypes)
+        for (int id : {1, 4096, 8191}) {
+            platform::ByteBuffer& image = source->ObjectOf(type, id).DATA;
+            const std::string text = std::string(bankKind(type)->chunkClose) + objectNumber(id);
+            const std::size_t at = id == 1 ? 0 : id == 4096 ? image.size() / 2 : image.size() - text.size();
+            for (std::size_t b = 0; b < text.size() && at + b < image.size(); ++b)
+                image.setByte(at + b, uint8_t(text[b]));
+        }
+    for (int type : kAllDataTypes) {
+        MtnClass loaded;
+        ASSERT_TRUE(loadBank(loaded, type, bankText(*source, type))) << type << ": " << LastLoadError;
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+    }
+    const std::string text = allDataText(*source);
+    MtnClass loaded;
+    ASSERT_TRUE(loadAllData(loaded, text)) << LastLoadError;
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
+    std::string why;
+    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
+    ASSERT_TRUE(store) << why;
+    for (int64_t type : ObjectLoaderData::kKindTypes)
+        EXPECT_EQ(store->ObjectOf(type, 4096).DATA, source->ObjectOf(type, 4096).DATA) << type;
 }
 
 // One case per kind of data file (and the all-data file, kAllData), so the cases run apart.

@@ -1,6 +1,7 @@
 // What the object loader makes of an all-data file: which objects it takes and flags built-in,
 // what it counts and lists, which files it refuses (and that it says why), and how report lines
 // become table cells.
+#include "files/BankWriters.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
 #include "model/MtnClass.h"
@@ -182,12 +183,65 @@ TEST(ObjectLoaderData, BankMarkersInsideImagesOrBanksInAnotherOrderReadTheSame)
     ASSERT_TRUE(moved) << why;
     expectSameObjects(*plain, *moved, "banks moved");
 
-    // A program image holding its own bank's closing marker ends the bank there: the program
-    // cut short is refused with the file.
-    FileFixture cut;
-    cut.source.Program[4098].CopyFrom(holding(cut.source.Program[4098].DATA, "<Prog*Bank", 50));
-    EXPECT_EQ(L::readAllData(cut.text(), &cut.factory, &why), nullptr);
-    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+    // A program image holding its own bank's closing marker is a program like any other: the bank
+    // ends where its parse meets the marker between two chunks.
+    FileFixture own;
+    own.source.Program[4098].CopyFrom(holding(own.source.Program[4098].DATA, "<Prog*Bank", 50));
+    const auto whole = L::readAllData(own.text(), &own.factory, &why);
+    ASSERT_TRUE(whole) << why;
+    EXPECT_EQ(whole->Program[4098].DATA, own.source.Program[4098].DATA);
+    EXPECT_EQ(L::countUser(*whole, 138), 5);
+    EXPECT_EQ(L::countUser(*whole, 155), 1);
+}
+
+TEST(ObjectLoaderData, ObjectsHoldingTheMarkersOfLaterBanksReadWhole)
+{
+    // Each case writes text into one image (a name is a program's first bytes); the file the
+    // writer makes of it must read back with every object of the four kinds.
+    struct Case {
+        const char* what;
+        int64_t type;
+        int id;
+        std::string text;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {"a program named after the multi bank's opening", 138, 4097, "Set**Bank>", 0},
+        {"a program holding the FX chain bank's end", 138, 4099, "<FX***Bank", 60},
+        {"a program holding a whole empty algorithm bank", 138, 4100, "Alg**Bank><Alg**Bank", 70},
+        {"a multi holding the FX chain bank's opening and end", 155, 4400, "FX***Bank><FX***Bank", 30},
+        {"an FX chain named after the algorithm bank's opening", 156, 4200, "Alg**Bank>", 0},
+        {"a program holding the opening of a bank passed over", 138, 4096, "Song*Bank>KeyM*Bank>", 80},
+    };
+    for (const Case& c : cases) {
+        FileFixture f;
+        StoredObject& o = f.source.ObjectOf(c.type, c.id);
+        o.CopyFrom(holding(o.DATA, c.text, c.at));
+        std::string why;
+        const auto store = L::readAllData(f.text(), &f.factory, &why);
+        EXPECT_TRUE(store) << c.what << ": " << why;
+        if (!store)
+            continue;
+        EXPECT_EQ(store->ObjectOf(c.type, c.id).DATA, o.DATA) << c.what;
+        EXPECT_EQ(L::countUser(*store, 138), 5) << c.what;
+        EXPECT_EQ(L::countUser(*store, 155), 1) << c.what;
+        EXPECT_EQ(L::countUser(*store, 156), 1) << c.what;
+        EXPECT_EQ(L::countUser(*store, 149), 1) << c.what;
+        EXPECT_EQ(store->Alg[1100].DATA, f.source.Alg[1100].DATA) << c.what;
+        EXPECT_EQ(store->FXXChain[4200].DATA, f.source.FXXChain[4200].DATA) << c.what;
+    }
+
+    // Banks of the kinds the loader passes over stand before the four, their images holding the
+    // four's markers: they are passed over whole.
+    FileFixture f;
+    MtnClass songs;
+    songs.ObjectOf(112, 5).CopyFrom(testsupport::filled("Prog*Bank>Set**Bank>", 60, 3));
+    const std::string text = Mtn_File_Module::bankText(songs, 112) + f.text();
+    std::string why;
+    const auto store = L::readAllData(text, &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    EXPECT_EQ(L::countUser(*store, 138), 5);
+    EXPECT_EQ(L::countUser(*store, 155), 1);
 }
 
 TEST(ObjectLoaderData, AMultiFirstWalkedAfterTheLoadAndInACopyOfTheStore)

@@ -24,7 +24,7 @@
 //
 // The slots are kept in pages of 256, and a page is made when a slot of it is first reached for
 // writing (the non-const accessors): a store holds 13 x 8,192 objects, and most stores (a file
-// being looked into, the factory set, a copy for an undo) use a few hundred of them. A const read
+// being looked into in the object loader, the factory set) use a few kinds of them. A const read
 // of a slot whose page was never made answers one shared empty object of the class, which reads
 // exactly as a slot's new object does. A reference taken that way keeps reading empty: take the
 // slot through the non-const accessor where it is to follow a later write.

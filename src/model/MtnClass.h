@@ -1,7 +1,7 @@
 #pragma once
 // The object store: the instrument's objects in memory, one array per object type, indexed by
-// object ID. Every slot 0-8191 always holds a stored object (a new one has an empty image);
-// indexing outside 0-8191 raises OutOfBoundsException.
+// object ID. Every slot 0-8191 reads as a stored object (one never written reads as a new, empty
+// object); indexing outside 0-8191 raises OutOfBoundsException.
 #include "model/ObjAlgClass.h"
 #include "model/ObjArpClass.h"
 #include "model/ObjCCSClass.h"
@@ -14,34 +14,92 @@
 #include "model/ObjSongClass.h"
 #include "platform/Exceptions.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 // One array of stored objects of one class, slots 0-8191.
+//
+// The slots are kept in pages of 256, and a page is made when a slot of it is first reached for
+// writing (the non-const accessors): a store holds 13 x 8,192 objects, and most stores (a file
+// being looked into in the object loader, the factory set) use a few kinds of them. A const read
+// of a slot whose page was never made answers one shared empty object of the class, which reads
+// exactly as a slot's new object does. A reference taken that way keeps reading empty: take the
+// slot through the non-const accessor where it is to follow a later write.
 template <class T>
 class StoreArray {
 public:
     static constexpr int64_t kSlots = 8192;
 
-    StoreArray() : objects_(kSlots) {}
+    StoreArray() = default;
+    StoreArray(const StoreArray& other) { copyPages(other); }
+    StoreArray& operator=(const StoreArray& other)
+    {
+        if (this != &other) {
+            StoreArray copy(other);
+            pages_.swap(copy.pages_);
+        }
+        return *this;
+    }
+    StoreArray(StoreArray&&) noexcept = default;
+    StoreArray& operator=(StoreArray&&) noexcept = default;
+    ~StoreArray() = default;
 
-    T& operator[](int64_t id) { return objects_[index(id)]; }
-    const T& operator[](int64_t id) const { return objects_[index(id)]; }
-    T& at(int64_t id) { return objects_[index(id)]; }
-    const T& at(int64_t id) const { return objects_[index(id)]; }
+    T& operator[](int64_t id) { return slot(id); }
+    const T& operator[](int64_t id) const { return peek(id); }
+    T& at(int64_t id) { return slot(id); }
+    const T& at(int64_t id) const { return peek(id); }
     // Puts a new, empty object into the slot (the instrument deleted the object).
-    void clear(int64_t id) { objects_[index(id)] = T(); }
+    void clear(int64_t id)
+    {
+        const std::size_t i = index(id);
+        if (Page* page = pages_[i / kPageSlots].get())
+            (*page)[i % kPageSlots] = T();
+    }
     static constexpr int64_t size() { return kSlots; }
+    // True when the slot's page was made (a slot of it was reached for writing): a slot whose
+    // page was never made holds an empty object.
+    bool made(int64_t id) const { return pages_[index(id) / kPageSlots] != nullptr; }
 
 private:
+    static constexpr std::size_t kPageSlots = 256;
+    static constexpr std::size_t kPages = std::size_t(kSlots) / kPageSlots;
+    using Page = std::array<T, kPageSlots>;
+
     static std::size_t index(int64_t id)
     {
         if (id < 0 || id >= kSlots)
             throw platform::OutOfBoundsException("object ID " + std::to_string(id) + " outside 0-8191");
         return static_cast<std::size_t>(id);
     }
-    std::vector<T> objects_;
+    static const T& emptyObject()
+    {
+        static const T empty;
+        return empty;
+    }
+    T& slot(int64_t id)
+    {
+        const std::size_t i = index(id);
+        std::unique_ptr<Page>& page = pages_[i / kPageSlots];
+        if (!page)
+            page = std::make_unique<Page>();
+        return (*page)[i % kPageSlots];
+    }
+    const T& peek(int64_t id) const
+    {
+        const std::size_t i = index(id);
+        const Page* page = pages_[i / kPageSlots].get();
+        return page ? (*page)[i % kPageSlots] : emptyObject();
+    }
+    void copyPages(const StoreArray& other)
+    {
+        for (std::size_t p = 0; p < kPages; ++p)
+            if (other.pages_[p])
+                pages_[p] = std::make_unique<Page>(*other.pages_[p]);
+    }
+    std::array<std::unique_ptr<Page>, kPages> pages_{};
 };
 
 class MtnClass {

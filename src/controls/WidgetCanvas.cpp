@@ -231,7 +231,10 @@ bool WidgetCanvas::windowEvent(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
-        QWidget* target = pressed_ ? pressed_.data() : controlAt(e->position().toPoint());
+        // A press with another button still held goes to the control holding the pointer; a
+        // first press finds its control (a release a menu took never reached the window).
+        const bool othersHeld = (e->buttons() & ~e->button()) != Qt::NoButton;
+        QWidget* target = pressed_ && othersHeld ? pressed_.data() : controlAt(e->position().toPoint());
         if (!target)
             return false;
         hoverTo(target, e->position(), e->globalPosition());
@@ -247,6 +250,8 @@ bool WidgetCanvas::windowEvent(QEvent* event)
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
+        if (pressed_ && e->buttons() == Qt::NoButton)
+            pressed_ = nullptr; // its release went elsewhere (a menu opened by the press)
         if (pressed_) {
             if (pressed_->isEnabled())
                 forward(pressed_, e);

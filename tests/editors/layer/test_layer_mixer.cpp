@@ -478,6 +478,21 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     ctl::click(w, centreOf(*w.MuteL(1)).x(), centreOf(*w.MuteL(1)).y());
     EXPECT_EQ(w.MuteL(1)->Value, 1);
     EXPECT_EQ(Layer_Module::MuteL_ON[kChannel][1], 1);
+    // A press on a header through the window opens its menu, which takes the release; the
+    // pointer moving on then names the cell under it, and the next press reaches that cell.
+    bool chosen = false;
+    chooseInNextMenu("AMP", "Level", chosen);
+    const QPoint menuBox = w.LabP(2)->pos() + QPoint(w.LabP(2)->width() / 2, 8);
+    ctl::press(w, menuBox.x(), menuBox.y());
+    if (!chosen)
+        ctl::release(w, menuBox.x(), menuBox.y());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 76);
+    const QPoint row0 = centreOf(*w.ParL(3, 0));
+    ctl::hover(w, row0.x(), row0.y());
+    EXPECT_EQ(w.ActCnt, 4000);
+    ctl::click(w, centreOf(*w.MuteL(0)).x(), centreOf(*w.MuteL(0)).y());
+    EXPECT_EQ(w.MuteL(0)->Value, 1);
     // The wheel over a header steps its column's parameter.
     const QPoint header = w.LabP(4)->pos() + QPoint(60, 8);
     ctl::wheel(w, header.x(), header.y(), Win_Manage_Module::Pref_Control[0] > 0);

@@ -3,6 +3,7 @@
 #include "midi/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
+#include "controls/WidgetCanvas.h"
 #include "platform/Exceptions.h"
 
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ void Button_Class::SetCaption(const std::string& text)
 
 void Button_Class::PicUP() { reDraw(false); }
 
-void Button_Class::reDraw(bool) { update(); }
+void Button_Class::reDraw(bool) { WidgetCanvas::repaint(*this); }
 
 void Button_Class::Open()
 {
@@ -136,15 +137,20 @@ Button_Class::FaceKey Button_Class::faceKey() const
             HasPicture ? Image.cacheKey() : 0, size(), Caption};
 }
 
-void Button_Class::paintEvent(QPaintEvent*)
+const QImage& Button_Class::keptFace()
 {
     const FaceKey key = faceKey();
     if (faceCache_.isNull() || !(key == faceCacheKey_)) {
         faceCache_ = face();
         faceCacheKey_ = key;
     }
+    return faceCache_;
+}
+
+void Button_Class::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
-    p.drawImage(0, 0, faceCache_);
+    p.drawImage(0, 0, keptFace());
 }
 
 void Button_Class::mousePressEvent(QMouseEvent* e)

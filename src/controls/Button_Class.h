@@ -47,6 +47,8 @@ public:
 
     // The face as the next paint draws it (released or pressed by the state), W x H.
     QImage face();
+    // The face a paint shows, kept until what it is drawn from changes.
+    const QImage& keptFace();
     // Left edge of the caption in the normal look (released; the pressed face adds 1).
     int normalCaptionLeft() const;
     // Left edge of the caption in the Belmar and Hesta looks.

@@ -1,5 +1,6 @@
 #include "controls/LEDClass.h"
 
+#include "controls/WidgetCanvas.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>
@@ -32,7 +33,14 @@ void LEDClass::SetValue(Int value)
     reDraw(false);
 }
 
-void LEDClass::reDraw(bool) { update(); }
+void LEDClass::reDraw(bool) { WidgetCanvas::repaint(*this); }
+
+const QImage& LEDClass::shownPicture() const
+{
+    static const QImage none;
+    const char* name = pictureName(Typex, mDown ? 2 : Value);
+    return name ? WidgetPictures::picture(name) : none;
+}
 
 void LEDClass::PicUP(QPainter& p)
 {

@@ -22,6 +22,8 @@ public:
     void reDraw(bool erase);
     void PicUP(QPainter& p);
     void PicDN(QPainter& p);
+    // The picture a paint shows now (held or by the value); a null picture for an unknown one.
+    const QImage& shownPicture() const;
     // The picture file of a type and index; empty outside 0..5 and 0..2.
     static const char* pictureName(Int type, Int index);
 

@@ -5,6 +5,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"
+#include "controls/WidgetCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +37,7 @@ void ParameterCanvas::setValueQ(Int v)
         ValueChanged(mValue);
 }
 
-void ParameterCanvas::reDraw(bool) { update(); }
+void ParameterCanvas::reDraw(bool) { WidgetCanvas::repaint(*this); }
 
 QImage ParameterCanvas::bevel(Int w, Int h)
 {
@@ -558,8 +559,11 @@ void ParameterCanvas::faceKey(std::vector<Int>& numbers, std::string& texts) con
     texts += ValueLabel;
 }
 
-void ParameterCanvas::paintFace(QPainter& painter)
+const QImage* ParameterCanvas::keptFace()
 {
+    if (!keepFace_)
+        return nullptr;
+    Open();
     std::vector<Int> numbers;
     std::string texts;
     faceKey(numbers, texts);
@@ -574,8 +578,10 @@ void ParameterCanvas::paintFace(QPainter& painter)
         // Kept as the drawing left it (the caption and value text it stored).
         faceKey(faceNumbers_, faceTexts_);
     }
-    painter.drawImage(QPoint(0, 0), face_);
+    return &face_;
 }
+
+void ParameterCanvas::paintFace(QPainter& painter) { painter.drawImage(QPoint(0, 0), *keptFace()); }
 
 void ParameterCanvas::Repaint(QPainter& g)
 {

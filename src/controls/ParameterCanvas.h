@@ -87,6 +87,10 @@ public:
     // the screen.
     virtual void PopCnt(Int x, Int y);
 
+    // The face as a paint shows it, drawn again first when what it is drawn from changed; nullptr
+    // for a kind that keeps no face (it paints straight into the widget).
+    const QImage* keptFace();
+
     // The value-box picture of a bevel (ridge, dark top-left frame, light bottom-right frame,
     // transparent corners).
     static QImage bevel(Int w, Int h);

@@ -14,6 +14,7 @@
 #include "controls/ParameterLAY.h"
 #include "controls/ParameterSeams.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/WidgetCanvas.h"
 #include "editors/layer/LayerLabels.h"
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/LayerMixCells.h"
@@ -178,6 +179,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::LayMix_Win, .closesOnModeChange = true});
     views_ = std::make_unique<Views>(*this);
+    canvas_ = std::make_unique<WidgetCanvas>(*this, [this](QPainter& p, const QRect& area) { layGround(p, area); });
 
     GEN_StrLayer_Module::LoadTLYRLabels();
     buildForm();
@@ -211,7 +213,7 @@ LayMix::~LayMix()
 
 ParameterLAY* LayMix::makeCanvas(int left, int top, int width, int height)
 {
-    auto* c = new ParameterLAY(this);
+    auto* c = new ParameterLAY(canvas_->holder());
     c->setGeometry(left, top, width, height);
     c->SliderColor = kSliderColour;
     c->installEventFilter(this);
@@ -228,7 +230,7 @@ void LayMix::buildForm()
     for (const ButtonRow& row : {ButtonRow{0, 5, "Receive", "Receive all layers data"}, ButtonRow{2, 66, "Write", ""},
                                  ButtonRow{3, 127, "Favorites", ""},
                                  ButtonRow{1, 188, "Edit", "Copy, paste or initialize a layer"}}) {
-        auto* b = new Button_Class(this);
+        auto* b = new Button_Class(canvas_->holder());
         // The fourth button stops short of the first column header.
         b->setGeometry(row.left, 2, row.index == 1 ? 48 : 58, 18);
         b->Caption = row.caption;
@@ -281,8 +283,8 @@ void LayMix::buildRows()
             parV_[static_cast<std::size_t>(c)][i] = cell;
             pointed_.add(cell, 1000 * (c + 1) + r);
         }
-        soloL_[i] = LayerMixCells::soloLed(this, r, 31, 0, [this, r](Int v) { SoloL_Click(r, v); });
-        muteL_[i] = LayerMixCells::muteLed(this, r, 13, 0, [this, r](Int v) { MuteL_Click(r, v); });
+        soloL_[i] = LayerMixCells::soloLed(canvas_->holder(), r, 31, 0, [this, r](Int v) { SoloL_Click(r, v); });
+        muteL_[i] = LayerMixCells::muteLed(canvas_->holder(), r, 13, 0, [this, r](Int v) { MuteL_Click(r, v); });
 
         ParameterLAY* s = &LayerMixCells::stereoSwitch(*makeCanvas(142, 0, 81, 14), r);
         s->ValueChanged = [this, r](Int v) { ParS_ValueChanged(r, v); };
@@ -718,17 +720,31 @@ void LayMix::showEvent(QShowEvent* e)
     ReceiveData();
 }
 
-void LayMix::paintEvent(QPaintEvent*)
+bool LayMix::event(QEvent* e)
+{
+    if (canvas_ && canvas_->windowEvent(e))
+        return true;
+    return QWidget::event(e);
+}
+
+void LayMix::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    QRegion ground(rect());
+    canvas_->paint(p, e->region());
+}
+
+void LayMix::layGround(QPainter& p, const QRect& area)
+{
+    QRegion ground(area);
     const Int count = layerCount();
     const MtnProgClass* program = currentProgram();
     for (Int r = MostTop, y = 20; r < count && r < kRows && y <= height(); ++r, y += Spacer_Q) {
+        const QRect place(0, static_cast<int>(y), GX.width(), GX.height());
+        if (!place.intersects(area))
+            continue;
         const std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
-        const QImage& row = rowGround(r, name);
-        p.drawImage(0, static_cast<int>(y), row);
-        ground -= QRect(QPoint(0, static_cast<int>(y)), row.size());
+        p.drawImage(place.topLeft(), rowGround(r, name));
+        ground -= place;
     }
     for (const QRect& part : ground)
         p.fillRect(part, kBackground);

@@ -23,11 +23,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Button_Class;
 class LEDClass;
 class ParameterLAY;
 class QScrollBar;
+class WidgetCanvas;
 
 class LayMix : public QWidget, public SingleWindow<LayMix> {
     friend class SingleWindow<LayMix>;
@@ -122,6 +124,7 @@ public:
     void applyRowVisibility(Int row);
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void changeEvent(QEvent*) override;
@@ -166,6 +169,10 @@ private:
     };
     std::array<RowGround, kRows> rowGround_{};
     const QImage& rowGround(Int row, const std::string& name);
+    // The window's ground under its controls: the window colour and the shown rows' grounds.
+    void layGround(QPainter& painter, const QRect& area);
+    // Every control but the scroll bar stands on this one canvas, which the window's paint copies.
+    std::unique_ptr<WidgetCanvas> canvas_;
     LayerMixCells::PointedCells pointed_;
     bool opened_ = false;
 

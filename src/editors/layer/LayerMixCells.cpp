@@ -131,7 +131,7 @@ void showValue(ParameterLAY& control, Int row, Int value)
     control.SetValue(value);
     if (control.ValueLabel != text) {
         control.ValueLabel = text;
-        control.update();
+        control.reDraw(false);
     }
 }
 

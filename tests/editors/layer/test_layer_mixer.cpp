@@ -5,6 +5,8 @@
 // control and the mixer's cells agree.
 #include "editors/layer/MixerOnInstrument.h"
 
+#include <QScreen>
+
 using namespace mixertest;
 
 TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
@@ -393,4 +395,119 @@ TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAnd
     // Painted again with nothing changed, both stay as they are.
     EXPECT_EQ(cell.grab().toImage(), cellAfter);
     EXPECT_EQ(differingPixels(w.grab().toImage(), windowAfter, nameArea), 0);
+}
+
+namespace {
+
+// What the screen shows of the window: its backing store, after the events that are due ran.
+QImage onScreen(QWidget& w)
+{
+    QApplication::processEvents();
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint centreOf(const QWidget& control) { return control.geometry().center(); }
+
+} // namespace
+
+TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTakesThePointer)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    ParameterLAY& cell = *w.ParL(0, 0);
+    ParameterLAY& other = *w.ParL(0, 1);
+    ASSERT_EQ(cell.ParamType, 2); // "XPose", a value box
+    // The controls are drawn by the window itself: no child widget stands over a cell, an LED or
+    // a button; only the scroll bar is a widget of its own.
+    for (QWidget* c : std::initializer_list<QWidget*>{&cell, w.MuteL(0), w.ButC(0), w.LabP(0), w.ParK1(1)})
+        EXPECT_EQ(w.childAt(centreOf(*c)), nullptr);
+    EXPECT_EQ(w.childAt(w.ScrollB->geometry().center()), w.ScrollB);
+
+    // A value and a name changed in the instrument, brought in by a click on Receive at its place
+    // in the window: the screen shows both at once, the other row's cell stays as it was.
+    const QImage before = onScreen(w);
+    const Int old = dat(0, 2);
+    const Int now = old == 5 ? -7 : 5;
+    ObjProgramClass stored;
+    stored.CopyFrom(sim().editPrograms[kChannel]);
+    LayerIntClass l;
+    l.MLbL = stored.GET_Layer(0);
+    l.SetParameter(2, now);
+    l.RenameLayer("Brass Swell");
+    stored.SET_Layer(0, l.MLbL);
+    sim().editPrograms[kChannel] = stored.DATA;
+    ctl::click(w, centreOf(*w.ButC(0)).x(), centreOf(*w.ButC(0)).y());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return cell.Value() == now; }, 3000));
+    testsupport::pumpFor(30);
+    const QImage after = onScreen(w);
+    const QRect nameArea(60, 24, 120, 16);
+    EXPECT_GT(differingPixels(before, after, cell.geometry()), 10);
+    EXPECT_GT(differingPixels(before, after, nameArea), 10);
+    EXPECT_EQ(differingPixels(before, after, other.geometry()), 0);
+    // The telling pixels are the cell's own: where its face is opaque, the screen shows it.
+    const QImage face = cell.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, same = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (qAlpha(face.pixel(x, y)) == 255) {
+                ++opaque;
+                same += (face.pixel(x, y) & 0xFFFFFF) == (after.pixel(cell.x() + x, cell.y() + y) & 0xFFFFFF);
+            }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(same, opaque);
+
+    // The pointer on the window reaches the control under it: a drag on row 1's level knob steps
+    // the layer's level, as a drag on the knob itself does.
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 3, 4, 5, 7});
+    ParameterLAY& level = *w.ParL(0, 1);
+    ASSERT_EQ(level.CntType, 3);
+    const Int was = dat(1, 76);
+    const QPoint knob = level.pos() + QPoint(int(level.KnLeft) + 25, 40);
+    ctl::press(w, knob.x(), knob.y());
+    EXPECT_EQ(w.ActCnt, 1001); // entered on the way
+    ctl::drag(w, knob.x(), knob.y() - 10);
+    ctl::release(w, knob.x(), knob.y() - 10);
+    testsupport::pumpFor(30);
+    EXPECT_EQ(dat(1, 76), was + 5);
+    EXPECT_EQ(simDat(1, 76), was + 5);
+    EXPECT_EQ(level.Value(), was + 5);
+    // Hovering another cell names it for the keys; a click on a mute LED mutes its layer.
+    const QPoint xpose = centreOf(*w.ParL(4, 0));
+    ctl::hover(w, xpose.x(), xpose.y());
+    EXPECT_EQ(w.ActCnt, 5000);
+    ctl::click(w, centreOf(*w.MuteL(1)).x(), centreOf(*w.MuteL(1)).y());
+    EXPECT_EQ(w.MuteL(1)->Value, 1);
+    EXPECT_EQ(Layer_Module::MuteL_ON[kChannel][1], 1);
+    // A press on a header through the window opens its menu, which takes the release; the
+    // pointer moving on then names the cell under it, and the next press reaches that cell.
+    bool chosen = false;
+    chooseInNextMenu("AMP", "Level", chosen);
+    const QPoint menuBox = w.LabP(2)->pos() + QPoint(w.LabP(2)->width() / 2, 8);
+    ctl::press(w, menuBox.x(), menuBox.y());
+    if (!chosen)
+        ctl::release(w, menuBox.x(), menuBox.y());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 76);
+    const QPoint row0 = centreOf(*w.ParL(3, 0));
+    ctl::hover(w, row0.x(), row0.y());
+    EXPECT_EQ(w.ActCnt, 4000);
+    ctl::click(w, centreOf(*w.MuteL(0)).x(), centreOf(*w.MuteL(0)).y());
+    EXPECT_EQ(w.MuteL(0)->Value, 1);
+    // The wheel over a header steps its column's parameter.
+    const QPoint header = w.LabP(4)->pos() + QPoint(60, 8);
+    ctl::wheel(w, header.x(), header.y(), Win_Manage_Module::Pref_Control[0] > 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[4], 8);
+    testsupport::pumpFor(20);
+    // Each of those shows on the screen as on the control itself.
+    const QImage shown = onScreen(w);
+    for (QWidget* c : std::initializer_list<QWidget*>{&level, w.MuteL(1), w.LabP(4)}) {
+        const QImage own = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        int differ = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                if (qAlpha(own.pixel(x, y)) == 255)
+                    differ += (own.pixel(x, y) & 0xFFFFFF) != (shown.pixel(c->x() + x, c->y() + y) & 0xFFFFFF);
+        EXPECT_EQ(differ, 0) << c->geometry().x() << "," << c->geometry().y();
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }

@@ -42,24 +42,33 @@ MasterVorlan& window()
     return *MasterVorlan::existing();
 }
 
+// Each iteration runs `prepare` untimed, then times `draw`, which renders the window into the
+// image (or returns false when there is no window to draw); plain_fill_us is one plain fill of
+// the same area in the same run, the honest baseline of the drawing.
+template <class Prepare, class Draw>
+void drawnAgainstPlainFill(benchmark::State& state, QSize size, Prepare prepare, Draw draw)
+{
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        prepare();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!draw(target)) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        state.SetIterationTime(benchsupport::secondsSince(t0));
+    }
+    state.counters["plain_fill_us"] = benchsupport::plainFillSeconds(size) * 1e6;
+}
+
 void BM_GlobalSettingsAllPagesDrawn(benchmark::State& state)
 {
     MasterVorlan& w = window();
-    QImage target(w.size(), QImage::Format_ARGB32_Premultiplied);
-    double fill = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+    drawnAgainstPlainFill(state, w.size(), [] {}, [&w](QImage& target) {
         w.DisplayMaster();
         w.render(&target);
-        const auto t1 = std::chrono::steady_clock::now();
-        target.fill(QColor(0x19, 0x1A, 0x1C));
-        const auto t2 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        fill += std::chrono::duration<double, std::micro>(t2 - t1).count();
-        ++n;
-    }
-    state.counters["plain_fill_us"] = n ? fill / double(n) : 0;
+        return true;
+    });
 }
 
 void BM_GlobalSettingsTempoDragToMessage(benchmark::State& state)
@@ -89,29 +98,19 @@ void BM_GlobalSettingsTempoDragToMessage(benchmark::State& state)
 void BM_GlobalSettingsOpenedAndDrawn(benchmark::State& state)
 {
     window();
-    QImage target(QSize(1018, 540), QImage::Format_ARGB32_Premultiplied);
-    double fill = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
+    const auto closeTheWindow = [] {
         if (MasterVorlan* open = MasterVorlan::existing())
             open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto t0 = std::chrono::steady_clock::now();
+    };
+    drawnAgainstPlainFill(state, QSize(1018, 540), closeTheWindow, [](QImage& target) {
         TMAIN_Module::open("global");
         MasterVorlan* w = MasterVorlan::existing();
-        if (!w) {
-            state.SkipWithError("the window did not open");
-            break;
-        }
+        if (!w)
+            return false;
         w->render(&target);
-        const auto t1 = std::chrono::steady_clock::now();
-        target.fill(QColor(0x19, 0x1A, 0x1C));
-        const auto t2 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        fill += std::chrono::duration<double, std::micro>(t2 - t1).count();
-        ++n;
-    }
-    state.counters["plain_fill_us"] = n ? fill / double(n) : 0;
+        return true;
+    });
 }
 
 } // namespace

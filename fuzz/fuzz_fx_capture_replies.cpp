@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             check(o.part >= 0 && o.part <= 2);
         }
         if (o.next) {
-            check(o.next->id >= 1 && o.next->id <= FXCapture::kLastId);
+            // A run goes on with the next parameter of the same ID (row 0 of the parameter list
+            // asks ID 0) or with the next ID.
+            check(o.next->id <= FXCapture::kLastId);
+            check(o.next->id == o.id || o.next->id == o.id + 1);
             check(o.next->part == o.part);
             check(o.next->sub >= 0 && o.next->sub <= 255);
         }
@@ -62,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::string& r : capture.parameterRecords(n))
             check(r.size() <= FXCapture::kMaxRecord);
 
-    // Each file built once; one catalogue reader made from all of them reads each file's entries
-    // from that file's text alone, as a reader of the one file would.
+    // Each file built once, then read back as the window reads a saved file: by the catalogue's
+    // reader made from the bundle's files with that one file replaced.
     using FXCatalogueFiles::File;
     FX_Alg_Class::Texts texts;
     texts.paramCounts = FXCatalogueFiles::paramCounts(capture);
@@ -76,12 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(texts.categories.size() == 6004);
     check(texts.presetNames.size() == 30020);
     check(texts.offsets.size() == 3000);
-    FX_Alg_Class reader;
-    reader.Constructor(texts);
-    for (File f : {File::ParamCounts, File::Categories, File::Names, File::Offsets, File::PresetNames})
-        check(FXCatalogueFiles::readBackDifference(capture, f, reader).empty());
+    check(FXCatalogueFiles::readBackDifference(capture, File::ParamCounts, texts.paramCounts).empty());
+    check(FXCatalogueFiles::readBackDifference(capture, File::Categories, texts.categories).empty());
+    check(FXCatalogueFiles::readBackDifference(capture, File::Names, texts.names).empty());
+    check(FXCatalogueFiles::readBackDifference(capture, File::Offsets, texts.offsets).empty());
+    check(FXCatalogueFiles::readBackDifference(capture, File::PresetNames, texts.presetNames).empty());
     // Parameter records may not line up for the reader; the difference is said, never a fault.
-    (void)FXCatalogueFiles::readBackDifference(capture, File::Parameters, reader);
+    (void)FXCatalogueFiles::readBackDifference(capture, File::Parameters, texts.parameters);
     (void)FXCatalogueFiles::namesList(capture);
     return 0;
 }

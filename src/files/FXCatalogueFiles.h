@@ -47,8 +47,8 @@ SaveResult save(FXCapture::Capture& c, File f);
 // What the catalogue's reader makes of a written file's text, checked against the capture:
 // empty when it reads back what was captured, else what differs.
 std::string readBackDifference(const FXCapture::Capture& c, File f, const std::string& text);
-// The same check against a catalogue reader already made from the file's text (and perhaps the
-// other files' too: each file's entries are read from its own text only).
+// The same check against a catalogue reader already made; the overload above makes one from the
+// bundle's files with that one file's text in place of its own, as a saved file is read.
 std::string readBackDifference(const FXCapture::Capture& c, File f, const FX_Alg_Class& reader);
 
 } // namespace FXCatalogueFiles

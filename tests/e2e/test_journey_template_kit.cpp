@@ -42,6 +42,14 @@ void startOnFirstProgram(testsupport::EditorOnSimulator& editor)
     Win_Manage_Module::Pref_Control[2] = 0; // linear knobs
 }
 
+// The kit window shown with an empty design.
+TKit& freshKit()
+{
+    TKit::discard();
+    TKit::showKit();
+    return TKit::instance();
+}
+
 } // namespace
 
 TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrument)
@@ -51,9 +59,7 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
     auto& sim = editor.sim();
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
 
-    TKit::discard();
-    TKit::showKit();
-    TKit& kitWindow = TKit::instance();
+    TKit& kitWindow = freshKit();
     TKitProp& panel = *kitWindow.TKitP();
     testsupport::clickWidget(*panel.addParameterButton());
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(76); });
@@ -108,9 +114,7 @@ TEST(Journey, AKitControlPlacedAndBoundThroughThePanelSendsEachBindingByteForByt
     auto& sim = editor.sim();
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
 
-    TKit::discard();
-    TKit::showKit();
-    TKit& kitWindow = TKit::instance();
+    TKit& kitWindow = freshKit();
     TKitCon& canvas = *kitWindow.KitC();
     TKitProp& panel = *kitWindow.TKitP();
     auto retype = [](QLineEdit& field, const std::string& text) {

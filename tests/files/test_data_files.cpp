@@ -104,6 +104,23 @@ protected:
     testsupport::TempFolders folders;
 };
 
+// The store written as one all-data file is read back whole by the all-data load, and the object
+// loader's reader takes the user objects of its four kinds (these IDs) from the same file.
+void expectBothReadersTakeTheAllDataFile(const MtnClass& source, std::initializer_list<int> ids)
+{
+    const std::string text = allDataText(source);
+    MtnClass loaded;
+    ASSERT_TRUE(loadAllData(loaded, text)) << Mtn_File_Module::LastLoadError;
+    for (int type : kAllDataTypes)
+        EXPECT_TRUE(sameKind(source, loaded, type)) << type;
+    std::string why;
+    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
+    ASSERT_TRUE(store) << why;
+    for (int64_t type : ObjectLoaderData::kKindTypes)
+        for (int id : ids)
+            EXPECT_EQ(store->ObjectOf(type, id).DATA, source.ObjectOf(type, id).DATA) << type << " " << id;
+}
+
 } // namespace
 
 TEST_F(DataFiles, EveryDataFileRoundTrips)
@@ -174,19 +191,7 @@ TEST_F(DataFiles, AllDataFileOfObjectsHoldingBankMarkersRoundTripsThroughBothRea
             for (std::size_t b = 0; b < text.size(); ++b)
                 image.setByte(b, uint8_t(text[b]));
         }
-    const std::string text = allDataText(*source);
-    MtnClass loaded;
-    ASSERT_TRUE(loadAllData(loaded, text)) << Mtn_File_Module::LastLoadError;
-    for (int type : kAllDataTypes)
-        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
-
-    // The object loader's reader takes the user objects of its four kinds from the same file.
-    std::string why;
-    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
-    ASSERT_TRUE(store) << why;
-    for (int64_t type : ObjectLoaderData::kKindTypes)
-        for (int id : {4096, 8191})
-            EXPECT_EQ(store->ObjectOf(type, id).DATA, source->ObjectOf(type, id).DATA) << type << " " << id;
+    expectBothReadersTakeTheAllDataFile(*source, {4096, 8191});
 }
 
 TEST_F(DataFiles, ImagesHoldingTheirOwnChunksClosingMarkerAndNumberRoundTrip)
@@ -207,16 +212,7 @@ TEST_F(DataFiles, ImagesHoldingTheirOwnChunksClosingMarkerAndNumberRoundTrip)
         ASSERT_TRUE(loadBank(loaded, type, bankText(*source, type))) << type << ": " << LastLoadError;
         EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
     }
-    const std::string text = allDataText(*source);
-    MtnClass loaded;
-    ASSERT_TRUE(loadAllData(loaded, text)) << LastLoadError;
-    for (int type : kAllDataTypes)
-        EXPECT_TRUE(sameKind(*source, loaded, type)) << type;
-    std::string why;
-    const auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
-    ASSERT_TRUE(store) << why;
-    for (int64_t type : ObjectLoaderData::kKindTypes)
-        EXPECT_EQ(store->ObjectOf(type, 4096).DATA, source->ObjectOf(type, 4096).DATA) << type;
+    expectBothReadersTakeTheAllDataFile(*source, {4096});
 }
 
 // One case per kind of data file (and the all-data file, kAllData), so the cases run apart.

@@ -106,12 +106,15 @@ double plainFillSeconds()
     return secondsSince(start) / kRounds;
 }
 
-void BM_FMPageFullRepaint(benchmark::State& state)
+// Each iteration runs `before` untimed, then times every group's whole repaint; the counters
+// set the mean against one plain fill of the same groups, measured in the same run.
+template <class Before>
+void groupsRepaintedAgainstPlainFill(benchmark::State& state, const std::vector<FMC_Group*>& all, Before before)
 {
-    const auto all = groups();
     const double fill = plainFillSeconds();
     double total = 0;
     for (auto _ : state) {
+        before();
         const auto start = Clock::now();
         for (FMC_Group* g : all) {
             g->update_Group();
@@ -122,9 +125,14 @@ void BM_FMPageFullRepaint(benchmark::State& state)
         state.SetIterationTime(t);
     }
     const double mean = total / double(state.iterations());
-    state.counters["pixels"] = groupArea();
     state.counters["plain_fill_us"] = fill * 1e6;
     state.counters["x_plain_fill"] = mean / fill;
+}
+
+void BM_FMPageFullRepaint(benchmark::State& state)
+{
+    groupsRepaintedAgainstPlainFill(state, groups(), [] {});
+    state.counters["pixels"] = groupArea();
 }
 
 // The same full repaint with the page switched between two FM layers whose every FM data value
@@ -146,27 +154,14 @@ void BM_FMPageFullRepaintOfAnotherLayer(benchmark::State& state)
     D::CUR_LAYER = 0;
     for (FMC_Group* g : all)
         g->update_Group();
-    const double fill = plainFillSeconds();
-    double total = 0;
     Int layer = 0;
-    for (auto _ : state) {
+    groupsRepaintedAgainstPlainFill(state, all, [&layer] {
         layer = 1 - layer;
         D::CUR_LAYER = layer;
-        const auto start = Clock::now();
-        for (FMC_Group* g : all) {
-            g->update_Group();
-            benchmark::DoNotOptimize(g->backBuffer().constBits());
-        }
-        const double t = secondsSince(start);
-        total += t;
-        state.SetIterationTime(t);
-    }
+    });
     D::CUR_LAYER = 0;
     for (FMC_Group* g : all)
         g->update_Group();
-    const double mean = total / double(state.iterations());
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = mean / fill;
 }
 
 void BM_PlainFillSameArea(benchmark::State& state)

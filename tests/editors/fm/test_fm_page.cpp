@@ -32,6 +32,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <optional>
+
 using namespace layertest;
 
 namespace {
@@ -79,8 +81,24 @@ protected:
     }
     void TearDown() override
     {
+        sim.transport().setInputHandler(nullptr);
         PopupMenu::setPopper(nullptr);
         LayerWindowBench::TearDown();
+    }
+    // From here on the instrument's replies reach the editor through its own input path (the
+    // SysEx filter and the reply queue), on line and with the instrument's IDs.
+    void readRepliesAsTheEditorDoes()
+    {
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        fifo_.emplace();
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
     }
     // The layer window on the FM layer with the FM page in front.
     fmContainer& openPage()
@@ -111,6 +129,9 @@ protected:
         return sim.fmBlocks[{kCh, kLayer}].byte(std::size_t(offset));
     }
     QvrVirFMCont& control(Int number) { return *FMPageControls::QVR_FM(number); }
+
+private:
+    std::optional<FIFOClass> fifo_;
 };
 
 } // namespace
@@ -397,16 +418,7 @@ TEST_F(FMPage, ThePageAndTheInstrumentAgreeAfterAReload)
     ASSERT_EQ(instrumentByte(FM_Class::fm_main_L3(0)), 25);
     // The instrument's copy changes behind the editor's back; a reload brings it to the page
     // through the editor's own input path.
-    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-    FIFOClass fifo;
-    Global_Module::offline = false;
-    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-        if (role == platform::MidiInputRole::Instrument)
-            Mtn_MIDI_Module::SysexFilter(bytes);
-    });
+    readRepliesAsTheEditorDoes();
     sim.fmBlocks[{kCh, kLayer}].setByte(std::size_t(FM_Class::fm_main_R4(0)), 42);
     DumpReq_Module::ASK_PROGRAM_FM(0, kCh, kLayer);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return stored(FM_Class::fm_main_R4(0)) == 42; }));
@@ -541,16 +553,7 @@ TEST_F(FMPage, AValueReceivedFromTheInstrumentShowsAtOnceWhereThePageKeepsItsPic
     const Int now = old == 90 ? 10 : 90;
 
     // The reply arrives through the editor's own input path and changes the layer's FM data.
-    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-    FIFOClass fifo;
-    Global_Module::offline = false;
-    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-        if (role == platform::MidiInputRole::Instrument)
-            Mtn_MIDI_Module::SysexFilter(bytes);
-    });
+    readRepliesAsTheEditorDoes();
     sim.fmBlocks[{kCh, kLayer}].setByte(std::size_t(FM_Class::fm_main_R4(0)), std::uint8_t(now));
     DumpReq_Module::ASK_PROGRAM_FM(0, kCh, kLayer);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return stored(FM_Class::fm_main_R4(0)) == now; }));

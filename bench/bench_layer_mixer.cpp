@@ -1,6 +1,7 @@
 // The layer mixer with a program of 32 layers: one full repaint of the window (row backgrounds,
 // labels, headers and every visible row's controls) against one plain fill of the same area.
-// The ratio to watch: a full repaint within a frame (16 ms), as a scroll or a resize repaints it.
+// The ratio to watch: a full repaint within a frame (16 ms), as a scroll or a resize repaints it;
+// and the same after one cell's value changed (what a received value or a drag repaints).
 #include "BenchSupport.h"
 
 #include "model/Declaration_Module.h"
@@ -10,6 +11,7 @@
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "controls/ParameterLAY.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,28 +58,36 @@ void BM_PlainFillOfTheMixer(benchmark::State& state)
     }
 }
 
-void BM_FullRepaintOfTheMixerWith32Layers(benchmark::State& state)
+// The time of one plain fill of the window's area, measured in the same run.
+double plainFill(QImage& buffer)
 {
-    holdThirtyTwoLayers();
-    LayMix& w = LayMix::instance();
-    QImage buffer(LayMix::kWidth, LayMix::kHeight, QImage::Format_ARGB32_Premultiplied);
-    // The baseline in the same run: one plain fill of the same area.
     using Clock = std::chrono::steady_clock;
     constexpr int kFills = 200;
-    const auto fillStart = Clock::now();
+    const auto start = Clock::now();
     for (int i = 0; i < kFills; ++i) {
         QPainter p(&buffer);
         p.fillRect(buffer.rect(), QColor(0x0D, 0x17, 0x1E));
         p.end();
         benchmark::DoNotOptimize(buffer.constBits());
     }
-    const double fill = std::chrono::duration<double>(Clock::now() - fillStart).count() / kFills;
+    return std::chrono::duration<double>(Clock::now() - start).count() / kFills;
+}
+
+// Times change-then-render of the whole window, each iteration, against the plain fill.
+template <class Change>
+void timeRepaints(benchmark::State& state, Change change)
+{
+    holdThirtyTwoLayers();
+    LayMix& w = LayMix::instance();
+    QImage buffer(LayMix::kWidth, LayMix::kHeight, QImage::Format_ARGB32_Premultiplied);
+    // The baseline in the same run: one plain fill of the same area.
+    const double fill = plainFill(buffer);
+    using Clock = std::chrono::steady_clock;
     int step = 0;
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        // Scrolled a row each time, as the scroll bar moves the rows.
-        w.ScrollB->setValue(step++ % 27);
+        change(w, step++);
         w.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
         const double t = std::chrono::duration<double>(Clock::now() - start).count();
@@ -90,9 +100,26 @@ void BM_FullRepaintOfTheMixerWith32Layers(benchmark::State& state)
     QApplication::processEvents();
 }
 
+void BM_FullRepaintOfTheMixerWith32Layers(benchmark::State& state)
+{
+    // Scrolled a row each time, as the scroll bar moves the rows.
+    timeRepaints(state, [](LayMix& w, int step) { w.ScrollB->setValue(step % 27); });
+}
+
+void BM_FullRepaintOfTheMixerAfterOneCellChanged(benchmark::State& state)
+{
+    // A value received for one shown cell (another each time), then the whole window again.
+    timeRepaints(state, [](LayMix& w, int step) {
+        const LayMix::Int row = step % 6;
+        ParameterLAY& cell = *w.ParL(step % LayMix::kColumns, row);
+        w.showValue(cell, row, cell.Min + (step / 30) % (cell.Max - cell.Min + 1));
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainFillOfTheMixer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaintOfTheMixerWith32Layers)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaintOfTheMixerAfterOneCellChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, &benchsupport::startEditor); }

@@ -162,6 +162,13 @@ const QImage& WidgetCanvas::pictureOf(QWidget* control, Kept& kept)
     return kept.rendered;
 }
 
+const QImage& WidgetCanvas::pictureOf(QWidget* control)
+{
+    static const QImage none;
+    const auto it = kept_.find(control);
+    return it == kept_.end() ? none : pictureOf(control, it->second);
+}
+
 void WidgetCanvas::paint(QPainter& painter, const QRegion& region)
 {
     // Qt clips the painter to region; what lies outside it is left out early.

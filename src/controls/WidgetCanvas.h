@@ -61,6 +61,9 @@ public:
     // asks the window for one); a control that no canvas hosts is updated by Qt as usual.
     static void repaint(QWidget& control);
 
+    // A hosted control's picture as the paint lays it (a null picture for a control not hosted).
+    const QImage& pictureOf(QWidget* control);
+
     // How many control pictures the paints laid since the canvas was made.
     qint64 picturesLaid() const { return laid_; }
 

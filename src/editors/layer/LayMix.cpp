@@ -9,6 +9,7 @@
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ControlLog.h"
+#include "controls/FlatScrollBar.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LEDClass.h"
 #include "controls/ParameterLAY.h"
@@ -94,9 +95,10 @@ public:
         if (LEDClass* l = w_.SoloL(layer))
             l->SetValue(value);
     }
-    void layerMixerRow(Int layer, Int stereo, bool, Int keyMap1, Int keyMap2,
-                       const std::array<Int, 501>& values) override
+    void layerMixerRow(Int layer, Int stereo, bool, Int keyMap1, Int keyMap2, const std::array<Int, 501>&) override
     {
+        // The values are read from the layer itself: the table that comes with the row is
+        // decoded for the current layer only, so another row would show what it held before.
         if (layer < 0 || layer >= kRows)
             return;
         show(w_.ParS(layer), layer, stereo);
@@ -105,7 +107,7 @@ public:
         for (Int c = 0; c < kColumns; ++c) {
             const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(c)];
             if (p >= 0 && p <= LayerMixerTables::kLastNumber && takesValue(p))
-                show(w_.ParL(c, layer), layer, values[static_cast<std::size_t>(p)]);
+                show(w_.ParL(c, layer), layer, layerValue(layer, p));
         }
         // The layer count may have changed with the program.
         for (Int r = 0; r < kRows; ++r)
@@ -242,6 +244,7 @@ void LayMix::buildForm()
         const Int index = row.index;
         b->Click = [this, index] { ButC_Click(index); };
         butC_[static_cast<std::size_t>(index)] = b;
+        fixedControls_.push_back(b);
     }
     for (Int c = 0; c < kColumns; ++c) {
         ParameterLAY* h = makeCanvas(kHeaderLeft[c], 1, 130, 19);
@@ -259,9 +262,18 @@ void LayMix::buildForm()
         h->ValueChanged = [this, c](Int v) { LabP_ValueChanged(c, v); };
         h->Pop_Cnt = [this, h] { PopCntOf(*h); };
         labP_[static_cast<std::size_t>(c)] = h;
+        fixedControls_.push_back(h);
         pointed_.add(h, 400 + c);
     }
-    ScrollB = new QScrollBar(Qt::Vertical, this);
+    // Drawn in the window's colours with plain fills (a style's scroll bar costs a repaint of
+    // the window as much again as laying the rest of it).
+    ScrollB = new FlatScrollBar(Qt::Vertical,
+                                {.groove = QColor(0x08, 0x0F, 0x14),
+                                 .button = QColor(0x1D, 0x27, 0x3F),
+                                 .arrow = QColor(0x8C, 0x9A, 0xA8),
+                                 .handle = QColor(0x34, 0x48, 0x5E),
+                                 .handleActive = QColor(0x20, 0x8E, 0xAC)},
+                                this);
     ScrollB->setGeometry(1002, 1, 16, 100);
     ScrollB->setRange(0, kRows - 1);
     ScrollB->setSingleStep(1);
@@ -300,6 +312,11 @@ void LayMix::buildRows()
         }
         for (ParameterLAY* c : {s, parK1_[i], parK2_[i]})
             c->Open();
+        // In the order they were made, which is the order they stack in.
+        auto& controls = rowControls_[i];
+        for (Int c = 0; c < kColumns; ++c)
+            controls.push_back(parV_[static_cast<std::size_t>(c)][i]);
+        controls.insert(controls.end(), {soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]});
         placeRow(r, kFirstCellTop + Spacer_Q * r);
     }
 }
@@ -308,13 +325,18 @@ void LayMix::placeRow(Int row, Int top)
 {
     const auto i = static_cast<std::size_t>(row);
     const int t = static_cast<int>(top);
+    // A control already in its place (a parked row as the window scrolls on) is not moved again.
+    const auto place = [](QWidget* w, int x, int y) {
+        if (w->x() != x || w->y() != y)
+            w->move(x, y);
+    };
     for (Int c = 0; c < kColumns; ++c)
-        parV_[static_cast<std::size_t>(c)][i]->move(kColumnLeft[c], t);
-    parS_[i]->move(142, t + kStereoOffset);
-    parK1_[i]->move(52, t + kKeyMap1Offset);
-    muteL_[i]->move(13, t + kLedOffset);
-    soloL_[i]->move(31, t + kLedOffset);
-    parK2_[i]->move(52, t + kKeyMap2Offset);
+        place(parV_[static_cast<std::size_t>(c)][i], kColumnLeft[c], t);
+    place(parS_[i], 142, t + kStereoOffset);
+    place(parK1_[i], 52, t + kKeyMap1Offset);
+    place(muteL_[i], 13, t + kLedOffset);
+    place(soloL_[i], 31, t + kLedOffset);
+    place(parK2_[i], 52, t + kKeyMap2Offset);
 }
 
 void LayMix::drawRowBackground()
@@ -729,8 +751,74 @@ bool LayMix::event(QEvent* e)
 
 void LayMix::paintEvent(QPaintEvent* e)
 {
+    // Each shown row's picture is laid as one opaque block, then the strip of buttons and headers
+    // over the top; the top row's cells reach 2 pixels into that strip and are laid again there.
+    // (What this lays is what laying the ground and then every control in stacking order lays.)
     QPainter p(this);
-    canvas_->paint(p, e->region());
+    const QRegion& region = e->region();
+    const QRect area = region.boundingRect();
+    const Int count = layerCount();
+    const int rowsWidth = GX.width();
+    for (Int r = MostTop, top = kFirstCellTop; top < height(); ++r, top += static_cast<int>(Spacer_Q)) {
+        const QRect place(0, static_cast<int>(top), rowsWidth, static_cast<int>(Spacer_Q));
+        if (!place.intersects(area) || !region.intersects(place))
+            continue;
+        if (r < kRows)
+            p.drawImage(place.topLeft(), rowPicture(r, static_cast<int>(top), r < count));
+        else
+            p.fillRect(place, kBackground);
+    }
+    const QRect right(rowsWidth, kFirstCellTop, width() - rowsWidth, height() - kFirstCellTop);
+    if (right.intersects(area))
+        p.fillRect(right, kBackground);
+    if (area.top() < kFixedHeight) {
+        p.drawImage(0, 0, fixedPicture());
+        if (MostTop >= 0 && MostTop < kRows) {
+            p.setClipRect(QRect(0, kFirstCellTop, width(), kFixedHeight - kFirstCellTop), Qt::IntersectClip);
+            for (QWidget* c : rowControls_[static_cast<std::size_t>(MostTop)]) {
+                if (c->isHidden() || c->y() >= kFixedHeight)
+                    continue;
+                const QImage& picture = canvas_->pictureOf(c);
+                if (!picture.isNull())
+                    p.drawImage(c->pos(), picture);
+            }
+        }
+    }
+}
+
+const QImage& LayMix::fixedPicture()
+{
+    return fixed_.update(QSize(width(), kFixedHeight), devicePixelRatioF(), QPoint(0, 0), 1, fixedControls_,
+                         [this](QWidget* c) -> const QImage& { return canvas_->pictureOf(c); },
+                         [](QPainter& p, const QRect& area) { p.fillRect(area, kBackground); });
+}
+
+const QImage& LayMix::rowPicture(Int row, int top, bool layerExists)
+{
+    // A row past the program's layers has no ground of its own: the window colour.
+    static const QImage none;
+    const MtnProgClass* program = currentProgram();
+    const std::string name =
+        program && layerExists ? program->LAY_X[static_cast<std::size_t>(row)].Layer_Name() : std::string();
+    const QImage& ground = layerExists ? rowGround(row, name) : none;
+    // The row's ground stands 2 pixels below the top of its cells.
+    const int groundTop = 20 - kFirstCellTop;
+    return rows_[static_cast<std::size_t>(row)].update(
+        QSize(GX.width(), static_cast<int>(Spacer_Q)), devicePixelRatioF(), QPoint(0, top), layerExists ? ground.cacheKey() : 0,
+        rowControls_[static_cast<std::size_t>(row)], [this](QWidget* c) -> const QImage& { return canvas_->pictureOf(c); },
+        [&ground, groundTop](QPainter& p, const QRect& area) {
+            p.fillRect(area, kBackground);
+            if (!ground.isNull())
+                p.drawImage(0, groundTop, ground);
+        });
+}
+
+qint64 LayMix::compositions() const
+{
+    qint64 n = fixed_.compositions();
+    for (const ComposedPicture& r : rows_)
+        n += r.compositions();
+    return n;
 }
 
 void LayMix::layGround(QPainter& p, const QRect& area)

@@ -13,6 +13,7 @@
 #include "editors/layer/LayerViews.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
+#include "controls/ComposedPicture.h"
 #include "editors/layer/LayerMixCells.h"
 #include "platform/SingleWindow.h"
 
@@ -173,6 +174,20 @@ private:
     void layGround(QPainter& painter, const QRect& area);
     // Every control but the scroll bar stands on this one canvas, which the window's paint copies.
     std::unique_ptr<WidgetCanvas> canvas_;
+    // What the paint lays: the strip of buttons and column headers, and each layer's row (its
+    // ground and controls, one row spacing tall from the top of its cells), each one composed
+    // picture kept up to date with its controls; the controls of each, in stacking order.
+    std::vector<QWidget*> fixedControls_;
+    std::array<std::vector<QWidget*>, kRows> rowControls_{};
+    ComposedPicture fixed_;
+    std::array<ComposedPicture, kRows> rows_{};
+    static constexpr int kFixedHeight = 20;
+    const QImage& fixedPicture();
+    const QImage& rowPicture(Int row, int top, bool layerExists);
+public:
+    // How many times a row's or the fixed strip's picture was composed again (for tests).
+    qint64 compositions() const;
+private:
     LayerMixCells::PointedCells pointed_;
     bool opened_ = false;
 

@@ -12,7 +12,8 @@
 FlatScrollBar::FlatScrollBar(Qt::Orientation orientation, const Colours& colours, QWidget* parent)
     : QScrollBar(orientation, parent), colours_(colours)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it fills itself: Qt would cut an opaque child's place out of its
+    // window's paint, and a window laying kept pictures lays them fastest through one rectangle.
     setAttribute(Qt::WA_Hover);
 }
 

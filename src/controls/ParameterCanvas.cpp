@@ -564,10 +564,8 @@ const QImage* ParameterCanvas::keptFace()
     if (!keepFace_)
         return nullptr;
     Open();
-    std::vector<Int> numbers;
-    std::string texts;
-    faceKey(numbers, texts);
-    if (face_.isNull() || numbers != faceNumbers_ || texts != faceTexts_) {
+    faceKey(keyNumbers_, keyTexts_);
+    if (face_.isNull() || keyNumbers_ != faceNumbers_ || keyTexts_ != faceTexts_) {
         const qreal ratio = devicePixelRatioF();
         face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         face_.setDevicePixelRatio(ratio);

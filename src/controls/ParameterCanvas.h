@@ -161,4 +161,7 @@ private:
     QImage face_;
     std::vector<Int> faceNumbers_;
     std::string faceTexts_;
+    // The key of now, built in place each time the face is asked for (no allocation once grown).
+    std::vector<Int> keyNumbers_;
+    std::string keyTexts_;
 };

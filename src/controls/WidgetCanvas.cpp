@@ -142,13 +142,29 @@ bool WidgetCanvas::eventFilter(QObject* watched, QEvent* event)
 
 const QImage& WidgetCanvas::pictureOf(QWidget* control, Kept& kept)
 {
-    if (auto* canvas = dynamic_cast<ParameterCanvas*>(control))
-        if (const QImage* face = canvas->keptFace())
+    using Kind = Kept::Kind;
+    if (kept.kind == Kind::Unknown) {
+        if (dynamic_cast<ParameterCanvas*>(control))
+            kept.kind = Kind::Canvas;
+        else if (dynamic_cast<Button_Class*>(control))
+            kept.kind = Kind::Button;
+        else if (dynamic_cast<LEDClass*>(control))
+            kept.kind = Kind::Led;
+        else
+            kept.kind = Kind::Rendered;
+    }
+    switch (kept.kind) {
+    case Kind::Canvas:
+        if (const QImage* face = static_cast<ParameterCanvas*>(control)->keptFace())
             return *face;
-    if (auto* button = dynamic_cast<Button_Class*>(control))
-        return button->keptFace();
-    if (auto* led = dynamic_cast<LEDClass*>(control))
-        return led->shownPicture();
+        break;
+    case Kind::Button:
+        return static_cast<Button_Class*>(control)->keptFace();
+    case Kind::Led:
+        return static_cast<LEDClass*>(control)->shownPicture();
+    default:
+        break;
+    }
     // Any other control: what it renders, drawn again when it asked or its look changed.
     const qreal ratio = control->devicePixelRatioF();
     const QSize size = control->size() * ratio;

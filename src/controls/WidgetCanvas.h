@@ -76,6 +76,8 @@ private:
         QImage rendered;      // for a control without a kept face: what it rendered
         bool stale = true;    // ... and whether that is out of date
         QRect drawnAt;        // where the window showed it when it last changed; empty: nowhere
+        // What kind of picture it has, found at its first paint (not while it is being made).
+        enum class Kind { Unknown, Canvas, Button, Led, Rendered } kind = Kind::Unknown;
     };
     friend class Holder;
     void adopt(QWidget* control);

@@ -759,12 +759,13 @@ void LayMix::paintEvent(QPaintEvent* e)
     const QRect area = region.boundingRect();
     const Int count = layerCount();
     const int rowsWidth = GX.width();
+    const qreal ratio = devicePixelRatioF();
     for (Int r = MostTop, top = kFirstCellTop; top < height(); ++r, top += static_cast<int>(Spacer_Q)) {
         const QRect place(0, static_cast<int>(top), rowsWidth, static_cast<int>(Spacer_Q));
         if (!place.intersects(area) || !region.intersects(place))
             continue;
         if (r < kRows)
-            p.drawImage(place.topLeft(), rowPicture(r, static_cast<int>(top), r < count));
+            p.drawImage(place.topLeft(), rowPicture(r, static_cast<int>(top), r < count, ratio));
         else
             p.fillRect(place, kBackground);
     }
@@ -772,7 +773,7 @@ void LayMix::paintEvent(QPaintEvent* e)
     if (right.intersects(area))
         p.fillRect(right, kBackground);
     if (area.top() < kFixedHeight) {
-        p.drawImage(0, 0, fixedPicture());
+        p.drawImage(0, 0, fixedPicture(ratio));
         if (MostTop >= 0 && MostTop < kRows) {
             p.setClipRect(QRect(0, kFirstCellTop, width(), kFixedHeight - kFirstCellTop), Qt::IntersectClip);
             for (QWidget* c : rowControls_[static_cast<std::size_t>(MostTop)]) {
@@ -786,14 +787,14 @@ void LayMix::paintEvent(QPaintEvent* e)
     }
 }
 
-const QImage& LayMix::fixedPicture()
+const QImage& LayMix::fixedPicture(qreal ratio)
 {
-    return fixed_.update(QSize(width(), kFixedHeight), devicePixelRatioF(), QPoint(0, 0), 1, fixedControls_,
+    return fixed_.update(QSize(width(), kFixedHeight), ratio, QPoint(0, 0), 1, fixedControls_,
                          [this](QWidget* c) -> const QImage& { return canvas_->pictureOf(c); },
                          [](QPainter& p, const QRect& area) { p.fillRect(area, kBackground); });
 }
 
-const QImage& LayMix::rowPicture(Int row, int top, bool layerExists)
+const QImage& LayMix::rowPicture(Int row, int top, bool layerExists, qreal ratio)
 {
     // A row past the program's layers has no ground of its own: the window colour.
     static const QImage none;
@@ -804,7 +805,7 @@ const QImage& LayMix::rowPicture(Int row, int top, bool layerExists)
     // The row's ground stands 2 pixels below the top of its cells.
     const int groundTop = 20 - kFirstCellTop;
     return rows_[static_cast<std::size_t>(row)].update(
-        QSize(GX.width(), static_cast<int>(Spacer_Q)), devicePixelRatioF(), QPoint(0, top), layerExists ? ground.cacheKey() : 0,
+        QSize(GX.width(), static_cast<int>(Spacer_Q)), ratio, QPoint(0, top), layerExists ? ground.cacheKey() : 0,
         rowControls_[static_cast<std::size_t>(row)], [this](QWidget* c) -> const QImage& { return canvas_->pictureOf(c); },
         [&ground, groundTop](QPainter& p, const QRect& area) {
             p.fillRect(area, kBackground);

@@ -182,8 +182,8 @@ private:
     ComposedPicture fixed_;
     std::array<ComposedPicture, kRows> rows_{};
     static constexpr int kFixedHeight = 20;
-    const QImage& fixedPicture();
-    const QImage& rowPicture(Int row, int top, bool layerExists);
+    const QImage& fixedPicture(qreal ratio);
+    const QImage& rowPicture(Int row, int top, bool layerExists, qreal ratio);
 public:
     // How many times a row's or the fixed strip's picture was composed again (for tests).
     qint64 compositions() const;

@@ -317,8 +317,8 @@ void LayMix::buildRows()
         for (Int c = 0; c < kColumns; ++c)
             controls.push_back(parV_[static_cast<std::size_t>(c)][i]);
         controls.insert(controls.end(), {soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]});
-        placeRow(r, kFirstCellTop + Spacer_Q * r);
     }
+    placeRows();
 }
 
 void LayMix::placeRow(Int row, Int top)
@@ -542,6 +542,7 @@ void LayMix::ReceiveData() { M_REC_SM::instance().ShowMe("LMix", 205, D::CUR_CHA
 void LayMix::ResizeMe()
 {
     ScrollB->setGeometry(width() - ScrollB->width(), ScrollB->y(), ScrollB->width(), height());
+    placeRows();
 }
 
 void LayMix::reDrawRect(Int x, Int y, Int w, Int h, bool)
@@ -549,15 +550,27 @@ void LayMix::reDrawRect(Int x, Int y, Int w, Int h, bool)
     update(QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)));
 }
 
+void LayMix::placeRows()
+{
+    if (!parV_[0][0])
+        return; // the rows are not made yet
+    // The rows in the window stand below each other from the top row on; the others wait out of
+    // sight, above or below the window, in places that do not change as the window scrolls.
+    for (Int r = 0; r < kRows; ++r) {
+        const Int top = (r - MostTop) * Spacer_Q + kFirstCellTop;
+        if (r < MostTop)
+            placeRow(r, r * Spacer_Q + kParked);
+        else if (top >= height())
+            placeRow(r, height() + r * Spacer_Q);
+        else
+            placeRow(r, top);
+    }
+}
+
 void LayMix::ScrollB_ValueChanged()
 {
     MostTop = ScrollB->value();
-    for (Int r = 0; r < kRows; ++r) {
-        if (r < MostTop)
-            placeRow(r, r * Spacer_Q + kParked);
-        else
-            placeRow(r, (r - MostTop) * Spacer_Q + kFirstCellTop);
-    }
+    placeRows();
     reDrawRect(0, 0, ScrollB->x(), height(), false);
 }
 

@@ -141,6 +141,7 @@ private:
     void buildRows();
     void drawRowBackground();
     void placeRow(Int row, Int columnTop);
+    void placeRows();
     ParameterLAY* makeCanvas(int left, int top, int width, int height);
     ParameterLAY* activeControl() const;
     // Cell (column, row) is shown for its parameter under the layer's FX mode.

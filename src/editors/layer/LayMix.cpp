@@ -181,7 +181,9 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::LayMix_Win, .closesOnModeChange = true});
     views_ = std::make_unique<Views>(*this);
-    canvas_ = std::make_unique<WidgetCanvas>(*this, [this](QPainter& p, const QRect& area) { layGround(p, area); });
+    // The window lays its rows' pictures itself (paintEvent); the canvas hosts the controls and
+    // takes the pointer for them.
+    canvas_ = std::make_unique<WidgetCanvas>(*this, [](QPainter& p, const QRect& area) { p.fillRect(area, kBackground); });
 
     GEN_StrLayer_Module::LoadTLYRLabels();
     buildForm();
@@ -833,23 +835,6 @@ qint64 LayMix::compositions() const
     for (const ComposedPicture& r : rows_)
         n += r.compositions();
     return n;
-}
-
-void LayMix::layGround(QPainter& p, const QRect& area)
-{
-    QRegion ground(area);
-    const Int count = layerCount();
-    const MtnProgClass* program = currentProgram();
-    for (Int r = MostTop, y = 20; r < count && r < kRows && y <= height(); ++r, y += Spacer_Q) {
-        const QRect place(0, static_cast<int>(y), GX.width(), GX.height());
-        if (!place.intersects(area))
-            continue;
-        const std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
-        p.drawImage(place.topLeft(), rowGround(r, name));
-        ground -= place;
-    }
-    for (const QRect& part : ground)
-        p.fillRect(part, kBackground);
 }
 
 const QImage& LayMix::rowGround(Int row, const std::string& name)

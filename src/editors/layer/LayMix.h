@@ -163,7 +163,7 @@ private:
     std::array<ParameterLAY*, kRows> parK2_{};
     std::array<std::array<ParameterLAY*, kRows>, kColumns> parV_{};
     // Each layer row's ground (the row skin over the window colour, with the layer's number and
-    // name), drawn when its name or the row skin changed and copied by every paint.
+    // name), drawn when its name or the row skin changed; the ground of the row's picture.
     struct RowGround {
         QImage picture;
         std::string name;
@@ -171,9 +171,7 @@ private:
     };
     std::array<RowGround, kRows> rowGround_{};
     const QImage& rowGround(Int row, const std::string& name);
-    // The window's ground under its controls: the window colour and the shown rows' grounds.
-    void layGround(QPainter& painter, const QRect& area);
-    // Every control but the scroll bar stands on this one canvas, which the window's paint copies.
+    // Every control but the scroll bar stands on this one canvas.
     std::unique_ptr<WidgetCanvas> canvas_;
     // What the paint lays: the strip of buttons and column headers, and each layer's row (its
     // ground and controls, one row spacing tall from the top of its cells), each one composed

@@ -2,8 +2,8 @@
 // after the other) and reads chunks out of order ID by ID in one sorted pass. Whatever the input,
 // it must give exactly what the plain reading gives: the same verdict, the same chunks pointing at
 // the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
-// as it goes must hand over the chunks in the order the text holds them, and stop exactly where
-// an ID does not ascend. The first byte picks the layout, the rest is the text.
+// as it goes must hand over the chunks with a body in the order the text holds them, and stop
+// exactly where an ID does not ascend. The first byte picks the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
@@ -159,25 +159,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (fast.ok() != plain.ok())
         __builtin_trap();
 
-    // Handed over as it goes: the chunks of the text in its order, up to the first whose ID does
-    // not ascend.
+    // Handed over as it goes: the chunks of the text that have a body, in its order, up to the
+    // first whose ID does not ascend.
     Recorder recorder;
     const ParsedBank handed = parseBankInto(text, layout, recorder);
     std::size_t ascending = 0;
     while (ascending < inText.size() && (ascending == 0 || inText[ascending].id > inText[ascending - 1].id))
         ++ascending;
-    if (!handed.chunks.empty() || recorder.chunks.size() > inText.size())
+    std::vector<BankChunk> bodies; // those of the ascending chunks
+    for (std::size_t i = 0; i < ascending; ++i)
+        if (!inText[i].body.empty())
+            bodies.push_back(inText[i]);
+    if (!handed.chunks.empty() || recorder.chunks.size() > bodies.size())
         __builtin_trap();
     for (std::size_t i = 0; i < recorder.chunks.size(); ++i)
-        if (!same(recorder.chunks[i], inText[i]))
+        if (!same(recorder.chunks[i], bodies[i]))
             __builtin_trap();
     if (handed.outOfOrder) {
-        if (!handed.ok() || ascending == inText.size() || recorder.chunks.size() > ascending)
+        if (!handed.ok() || ascending == inText.size())
             __builtin_trap();
     } else {
         if (handed.ok() != fast.ok() || handed.error != fast.error)
             __builtin_trap();
-        if (handed.ok() && (ascending != inText.size() || recorder.chunks.size() != fast.chunks.size() ||
+        if (handed.ok() && (ascending != inText.size() || recorder.chunks.size() != bodies.size() ||
                             handed.end != fast.end || handed.skipped.size() != fast.skipped.size()))
             __builtin_trap();
     }

@@ -107,13 +107,24 @@ std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, cha
     std::size_t at = from;
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
-    for (; at + 15 <= last; at += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 1));
-        const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), _mm_cmpeq_epi8(y, wantB)));
-        if (hits != 0)
-            return at + std::size_t(__builtin_ctz(unsigned(hits)));
+    auto hitsAt = [&](std::size_t from16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + from16));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + from16 + 1));
+        return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), _mm_cmpeq_epi8(y, wantB)));
+    };
+    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    for (; at + 63 <= last; at += 64) {
+        __builtin_prefetch(base + at + 1024);
+        const int h0 = hitsAt(at), h1 = hitsAt(at + 16), h2 = hitsAt(at + 32), h3 = hitsAt(at + 48);
+        if ((h0 | h1 | h2 | h3) != 0) {
+            const std::uint64_t hits = std::uint64_t(unsigned(h0)) | std::uint64_t(unsigned(h1)) << 16 |
+                                       std::uint64_t(unsigned(h2)) << 32 | std::uint64_t(unsigned(h3)) << 48;
+            return at + std::size_t(__builtin_ctzll(hits));
+        }
     }
+    for (; at + 15 <= last; at += 16)
+        if (const int hits = hitsAt(at); hits != 0)
+            return at + std::size_t(__builtin_ctz(unsigned(hits)));
 #endif
     for (; at <= last;) {
         const void* hit = std::memchr(base + at, a, last + 1 - at);
@@ -209,7 +220,8 @@ bool endLater(std::string_view text, const BankLayout& layout, std::size_t from,
 
 // The parse of a bank. Each chunk goes to emit(id, body) once the bytes behind it show it whole:
 // the chunk before may still grow where its end turns out to lie in its own image (endLater).
-// With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend.
+// With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend, and chunks
+// with an empty body are not handed over.
 template <class Emit>
 void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, bool stopOutOfOrder)
 {
@@ -257,7 +269,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     std::string_view pending;
     bool hasPending = false;
     auto flush = [&] {
-        if (hasPending)
+        if (hasPending && (!stopOutOfOrder || !pending.empty()))
             emit(pendingId, pending);
         hasPending = false;
     };
@@ -268,6 +280,9 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
         hasPending = true;
     };
     while (true) {
+        // The text is read front to back, a chunk of a few dozen bytes at a time: the bytes a few
+        // chunks ahead are asked for now, so they are at hand when the parse gets there.
+        __builtin_prefetch(text.data() + std::min(pos + 512, text.size() - 1));
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
             if (layout.bankNumber) {
@@ -293,7 +308,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 if (at10(p, open) && isNumber(p + 10, id)) {
                     const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
-                        addChunk(id, text.substr(from, 0));
+                        addChunk(id, std::string_view(text.data() + from, 0));
                         lastId = id;
                         pos += emptyChunk;
                         continue;
@@ -305,14 +320,14 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                     if (same > 0 && text.size() - from >= same + 14 &&
                         equalBytes(text.data() + from, repeated.data(), same) &&
                         at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
-                        addChunk(id, text.substr(from, same));
+                        addChunk(id, std::string_view(text.data() + from, same));
                         lastId = id;
                         pos = from + same + 14;
                         continue;
                     }
                     const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
                     if (at <= last) {
-                        const std::string_view body = text.substr(from, at - from);
+                        const std::string_view body(text.data() + from, at - from);
                         addChunk(id, body);
                         lastId = id;
                         pos = at + 14;
@@ -328,7 +343,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
                        equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
                        isNumber(p + openSize + 4 + closeSize, id)) {
-                addChunk(id, text.substr(pos + openSize + 4, 0));
+                addChunk(id, std::string_view(text.data() + pos + openSize + 4, 0));
                 lastId = id;
                 pos += emptyChunk;
                 continue;
@@ -359,7 +374,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
         }
         pos += 4;
         // The closing marker followed by the same four digits.
-        const std::string_view number = text.substr(pos - 4, 4);
+        const std::string_view number(text.data() + pos - 4, 4);
         auto closesAt = [&](std::size_t at) {
             return startsWithAt(text, at, layout.chunkClose) && text.size() - at - layout.chunkClose.size() >= 4 &&
                    equalBytes(text.data() + at + layout.chunkClose.size(), number.data(), 4);
@@ -398,7 +413,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 }
                 outOfOrder = true;
             }
-            addChunk(id, text.substr(pos, close - pos));
+            addChunk(id, std::string_view(text.data() + pos, close - pos));
             lastId = std::max(lastId, id);
         }
         pos = close + layout.chunkClose.size() + 4;

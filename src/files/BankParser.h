@@ -68,6 +68,8 @@ protected:
 // hand: the result holds no chunks, only the verdict, the chunks passed over and the end. Every
 // chunk parseBank gives is handed over, in the same order and pointing at the same bytes, as
 // long as the IDs ascend; at the first chunk that does not, the parse stops with outOfOrder set.
+// Chunks with an empty body hold nothing and are not handed over (most chunks of a bank written
+// over the whole ID range).
 // Chunks handed over before a failure or a stop are not the bank's: the sink must be able to
 // throw away what it took.
 ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink);

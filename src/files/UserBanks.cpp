@@ -8,6 +8,7 @@
 #include "tables/Mtn_File_Module.h"
 
 #include <optional>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,16 @@ bool isUserBankKind(int typeCode)
 std::string damagedText(int typeCode, const std::string& why)
 {
     return "the " + std::string(Mtn_File_Module::bankKind(typeCode)->name) + " bank is damaged: " + why;
+}
+
+// The slot of an ID. A bank's objects are taken ID after ID, a chunk's bytes apart: the next
+// ID's slot, beside this one, is asked for now, so that it is at hand when its chunk comes.
+template <class Array>
+auto& slotAhead(Array& objects, int id)
+{
+    auto& o = objects[id];
+    __builtin_prefetch(&o + 1, std::is_const_v<Array> ? 0 : 1);
+    return o;
 }
 
 std::string formText(int typeCode, int id)
@@ -91,18 +102,18 @@ UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeC
     using namespace Mtn_File_Module;
     switch (typeCode) {
     case kTypeProgram:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return s.Program[id]; };
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Program, id); };
         break;
     case kTypeMulti:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return s.Multi[id]; };
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Multi, id); };
         break;
     case kTypeFXChain:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return s.FXXChain[id]; };
-        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return s.FXXChain[id]; };
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.FXXChain, id); };
+        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.FXXChain, id); };
         break;
     case kTypeAlg:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return s.Alg[id]; };
-        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return s.Alg[id]; };
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Alg, id); };
+        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.Alg, id); };
         break;
     default: break; // no user bank: finish says so
     }

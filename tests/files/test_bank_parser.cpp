@@ -95,6 +95,8 @@ TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
         {"well formed", head + song(1, "a") + song(2, "") + song(8191, "zz") + tail, true},
         {"a body holding its own end", head + song(1, "x<Song*Dat*0001y") + song(2, "b") + tail, true},
         {"the last body holding its own end", head + song(1, "a") + song(2, "<Song*Dat*0002") + tail, true},
+        {"an empty body holding its own end", head + song(1, "") .insert(14, "<Song*Dat*0001") + song(2, "b") + tail,
+         true},
         {"a number out of range between", head + song(1, "a") + song(0, "z") + song(9999, "w") + song(3, "c") + tail,
          true},
         {"an empty bank", head + tail, true},
@@ -118,11 +120,16 @@ TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
         if (!list.ok())
             continue;
         EXPECT_EQ(handed.end, list.end) << c.what;
-        ASSERT_EQ(recorder.chunks.size(), list.chunks.size()) << c.what;
-        for (std::size_t i = 0; i < list.chunks.size(); ++i) {
-            EXPECT_EQ(recorder.chunks[i].id, list.chunks[i].id) << c.what;
-            EXPECT_EQ(recorder.chunks[i].body.data(), list.chunks[i].body.data()) << c.what;
-            EXPECT_EQ(recorder.chunks[i].body.size(), list.chunks[i].body.size()) << c.what;
+        // Chunks with an empty body hold nothing and are not handed over.
+        std::vector<BankChunk> bodies;
+        for (const BankChunk& chunk : list.chunks)
+            if (!chunk.body.empty())
+                bodies.push_back(chunk);
+        ASSERT_EQ(recorder.chunks.size(), bodies.size()) << c.what;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            EXPECT_EQ(recorder.chunks[i].id, bodies[i].id) << c.what;
+            EXPECT_EQ(recorder.chunks[i].body.data(), bodies[i].body.data()) << c.what;
+            EXPECT_EQ(recorder.chunks[i].body.size(), bodies[i].body.size()) << c.what;
         }
         ASSERT_EQ(handed.skipped.size(), list.skipped.size()) << c.what;
         for (std::size_t i = 0; i < list.skipped.size(); ++i)

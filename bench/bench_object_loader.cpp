@@ -78,6 +78,27 @@ void BM_LoaderOpensFullFile(benchmark::State& state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// The same from the text in memory: what the loader adds to the read.
+void BM_LoaderTakesTheTextInMemory(benchmark::State& state)
+{
+    const std::string& text = fileText();
+    const MtnClass* factory = ArrangementFiles::factoryStore();
+    for (auto _ : state) {
+        std::string why;
+        auto store = ObjectLoaderData::readAllData(text, factory, &why);
+        if (!store) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        int64_t n = 0;
+        for (int64_t type : ObjectLoaderData::kKindTypes)
+            n += ObjectLoaderData::countUser(*store, type);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(ObjectLoaderData::userObjects(*store, 155).size());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
 // The same through the window: the file read into the loader and its 1,024 multis listed.
 void BM_LoaderWindowOpensFullFile(benchmark::State& state)
 {
@@ -107,6 +128,7 @@ void BM_RawReadOfTheSameFile(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoaderOpensFullFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderTakesTheTextInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderWindowOpensFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadOfTheSameFile)->Unit(benchmark::kMillisecond);
 

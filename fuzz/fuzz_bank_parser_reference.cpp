@@ -1,8 +1,9 @@
 // The bank parser takes short cuts for the chunks most banks are made of (empty objects, one ID
 // after the other) and reads chunks out of order ID by ID in one sorted pass. Whatever the input,
 // it must give exactly what the plain reading gives: the same verdict, the same chunks pointing at
-// the same bytes, the same chunks passed over, the same end. The first byte picks
-// the layout, the rest is the text.
+// the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
+// as it goes must hand over the chunks with a body in the order the text holds them, and stop
+// exactly where an ID does not ascend. The first byte picks the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
@@ -59,8 +60,19 @@ void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText)
             out.skipped.push_back({inText[i].id, SkippedChunk::Reason::OutOfOrder});
 }
 
-// The plain reading: every marker tested in turn, every closing marker searched for.
-ParsedBank reference(std::string_view text, const BankLayout& layout)
+struct Recorder final : ChunkSink {
+    std::vector<BankChunk> chunks;
+    void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
+};
+
+bool same(const BankChunk& a, const BankChunk& b)
+{
+    return a.id == b.id && a.body.data() == b.body.data() && a.body.size() == b.body.size();
+}
+
+// The plain reading: every marker tested in turn, every closing marker searched for. inText gets
+// the chunks numbered 1-8191 in the order the text holds them.
+ParsedBank reference(std::string_view text, const BankLayout& layout, std::vector<BankChunk>& inText)
 {
     ParsedBank out;
     const std::size_t start = text.find(layout.bankOpen);
@@ -77,7 +89,6 @@ ParsedBank reference(std::string_view text, const BankLayout& layout)
         }
         pos += 3;
     }
-    std::vector<BankChunk> inText;
     while (true) {
         if (startsAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
@@ -143,9 +154,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const ParsedBank fast = parseBank(text, layout);
-    const ParsedBank plain = reference(text, layout);
+    std::vector<BankChunk> inText;
+    const ParsedBank plain = reference(text, layout, inText);
     if (fast.ok() != plain.ok())
         __builtin_trap();
+
+    // Handed over as it goes: the chunks of the text that have a body, in its order, up to the
+    // first whose ID does not ascend.
+    Recorder recorder;
+    const ParsedBank handed = parseBankInto(text, layout, recorder);
+    std::size_t ascending = 0;
+    while (ascending < inText.size() && (ascending == 0 || inText[ascending].id > inText[ascending - 1].id))
+        ++ascending;
+    std::vector<BankChunk> bodies; // those of the ascending chunks
+    for (std::size_t i = 0; i < ascending; ++i)
+        if (!inText[i].body.empty())
+            bodies.push_back(inText[i]);
+    if (!handed.chunks.empty() || recorder.chunks.size() > bodies.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < recorder.chunks.size(); ++i)
+        if (!same(recorder.chunks[i], bodies[i]))
+            __builtin_trap();
+    if (handed.outOfOrder) {
+        if (!handed.ok() || ascending == inText.size())
+            __builtin_trap();
+    } else {
+        if (handed.ok() != fast.ok() || handed.error != fast.error)
+            __builtin_trap();
+        if (handed.ok() && (ascending != inText.size() || recorder.chunks.size() != bodies.size() ||
+                            handed.end != fast.end || handed.skipped.size() != fast.skipped.size()))
+            __builtin_trap();
+    }
     if (!fast.ok())
         return 0;
     if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size() ||

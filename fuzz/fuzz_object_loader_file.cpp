@@ -1,6 +1,8 @@
 // The object loader opening any bytes as an all-data file: a refused file gives no store and a
 // reason; an accepted one gives a store whose counted objects hold data, with the factory area of
-// programs and multis empty.
+// programs and multis empty. The one pass that takes each chunk while its parse stands on it must
+// agree with the reading from each bank's list of chunks: the same verdict, the same reason, the
+// same objects and flags.
 #include "FuzzSupport.h"
 
 #include "files/ObjectLoaderData.h"
@@ -15,19 +17,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();
     std::string text(reinterpret_cast<const char*>(data), size);
-    std::string why;
-    auto store = ObjectLoaderData::readAllData(text, nullptr, &why);
+    // One algorithm and one FX chain built in, so that flagging them is compared too.
+    static const MtnClass* factory = [] {
+        auto* f = new MtnClass();
+        f->Alg[1100].DATA = platform::ByteBuffer::fromString(std::string(24, '\x05'));
+        f->FXXChain[4200].DATA = platform::ByteBuffer::fromString(std::string(120, 'F'));
+        return f;
+    }();
+    std::string why, whyByLists;
+    auto store = ObjectLoaderData::readAllData(text, factory, &why);
+    const auto byLists = ObjectLoaderData::readAllDataByLists(text, factory, &whyByLists);
+    if ((store == nullptr) != (byLists == nullptr) || why != whyByLists)
+        __builtin_trap();
     if (!store) {
         if (why.empty())
             __builtin_trap();
         return 0;
     }
-    for (int64_t type : ObjectLoaderData::kKindTypes)
-        for (const auto& e : ObjectLoaderData::userObjects(*store, type))
-            if (!store->ObjectOf(type, e.id).OK())
+    // Read through const stores: a slot never written reads empty and makes nothing.
+    const MtnClass &one = *store, &lists = *byLists;
+    for (int64_t type : ObjectLoaderData::kKindTypes) {
+        for (const auto& e : ObjectLoaderData::userObjects(one, type))
+            if (!one.ObjectOf(type, e.id).OK())
                 __builtin_trap();
+        for (int64_t id = 0; id < MtnClass::kSlots; ++id) {
+            const StoredObject &a = one.ObjectOf(type, id), &b = lists.ObjectOf(type, id);
+            if (!(a.DATA == b.DATA) || a.ROM != b.ROM)
+                __builtin_trap();
+        }
+    }
     for (int id : {1, 100, 4095})
-        if (store->Program[id].OK() || store->Multi[id].OK())
+        if (one.Program[id].OK() || one.Multi[id].OK())
             __builtin_trap();
     return 0;
 }

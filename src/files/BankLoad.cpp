@@ -25,6 +25,54 @@ constexpr int kNamedSkips = 12;
 std::string LastLoadError;
 std::function<void(int typeCode)> repaintList;
 
+namespace {
+
+// The check of a bank's chunks one by one, as the parse hands them over or from its list: the
+// images of the objects that carry data, the chunks too short to be an object, and the first chunk
+// not of the kind's form (nothing is taken after it).
+class BankCheck final : public ChunkSink {
+public:
+    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images)
+        : typeCode_(typeCode), form_(typeCode), images_(images),
+          sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain)
+    {
+    }
+    void take(int id, std::string_view body) override
+    {
+        if (damaged != 0 || body.empty())
+            return; // an empty chunk keeps its object (most chunks of a full-range bank)
+        std::optional<std::string_view> image = form_.view(body);
+        if (sectioned_ && body.size() < kShortestSectionedBody) {
+            // No program, multi or FX chain is this short: the object keeps what it holds. The
+            // empty object's chunk (its two section markers) is no object and says nothing.
+            if (!image || !image->empty())
+                tooShort.push_back({id, SkippedChunk::Reason::TooShort});
+            return;
+        }
+        if (!image) {
+            std::optional<std::string> converted = imageFromBody(typeCode_, body);
+            if (!converted) {
+                damaged = id;
+                return;
+            }
+            if (!converted->empty())
+                images_.push_back({id, {}, std::move(*converted)});
+        } else if (!image->empty()) {
+            images_.push_back({id, *image, {}});
+        }
+    }
+    int damaged = 0; // the first chunk not of the kind's form
+    std::vector<SkippedChunk> tooShort;
+
+private:
+    int typeCode_;
+    BodyForm form_;
+    std::vector<CheckedBank::Image>& images_;
+    bool sectioned_;
+};
+
+} // namespace
+
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
 {
     const BankKind* kind = bankKind(typeCode);
@@ -33,49 +81,34 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
         LastLoadError = "no bank of this kind";
         return false;
     }
-    ParsedBank bank = parseBank(text, *layout);
+    out.typeCode = typeCode;
+    out.images.clear();
+    // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
+    // of chunks its parse reads ID by ID.
+    BankCheck handed(typeCode, out.images), listed(typeCode, out.images);
+    BankCheck* check = &handed;
+    ParsedBank bank = parseBankInto(text, *layout, handed);
+    if (bank.outOfOrder) {
+        out.images.clear();
+        check = &listed;
+        bank = parseBank(text, *layout);
+        if (bank.ok())
+            for (const BankChunk& chunk : bank.chunks)
+                listed.take(chunk.id, chunk.body);
+    }
+    // A damaged bank is said before an object of the wrong form.
     if (!bank.ok()) {
         LastLoadError = "the " + std::string(kind->name) + " bank is damaged: " + bank.error;
         return false;
     }
-    out.typeCode = typeCode;
+    if (check->damaged != 0) {
+        LastLoadError = "the " + std::string(kind->name) + " bank is damaged: object " + std::to_string(check->damaged) +
+                        " is not of the right form";
+        return false;
+    }
     out.end = bank.end;
     out.skipped = std::move(bank.skipped);
-    out.images.clear();
-    out.images.reserve(bank.chunks.size());
-    const bool sectioned = typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain;
-    // The empty object's chunk body (its two section markers), once seen: most chunks of a full
-    // bank are that, and need no second look.
-    std::string_view emptyObject;
-    for (const BankChunk& chunk : bank.chunks) {
-        if (chunk.body.empty())
-            continue; // an empty chunk keeps its object (most chunks of a full-range bank)
-        if (!emptyObject.empty() && chunk.body == emptyObject)
-            continue;
-        if (sectioned && chunk.body.size() < kShortestSectionedBody) {
-            // No program, multi or FX chain is this short: the object keeps what it holds. The
-            // empty object's chunk (its two section markers) is no object and says nothing.
-            const std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
-            if (!image || !image->empty())
-                out.skipped.push_back({chunk.id, SkippedChunk::Reason::TooShort});
-            else
-                emptyObject = chunk.body;
-            continue;
-        }
-        std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body);
-        if (!image) {
-            std::optional<std::string> converted = imageFromBody(typeCode, chunk.body);
-            if (!converted) {
-                LastLoadError = "the " + std::string(kind->name) + " bank is damaged: object " +
-                                std::to_string(chunk.id) + " is not of the right form";
-                return false;
-            }
-            if (!converted->empty())
-                out.images.push_back({chunk.id, {}, std::move(*converted)});
-        } else if (!image->empty()) {
-            out.images.push_back({chunk.id, *image, {}});
-        }
-    }
+    out.skipped.insert(out.skipped.end(), check->tooShort.begin(), check->tooShort.end());
     return true;
 }
 

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Mtn_File_Module {
 
 namespace {
@@ -94,20 +98,58 @@ const std::uint32_t* fourDigitNumbers()
     return numbers.data();
 }
 
-// The first place in from..last (last at most the text's size - 14) where a ten-byte closing
-// marker stands followed by the four digits at number; one past last when there is none.
-std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, char first, const Word10& close,
-                        const char* number)
+// The first place in from..last where byte a stands with byte b right behind it; one past last
+// when there is none. base[last + 1] must be readable. The two first bytes of a closing marker
+// seldom meet in an image, where its first byte alone stands every hundred bytes or so: a long
+// body is looked through sixteen bytes at a time, with hardly a stop.
+std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, char a, char b)
 {
-    const char* const base = text.data();
-    for (std::size_t at = from; at <= last;) {
-        const void* hit = std::memchr(base + at, first, last + 1 - at);
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
+    auto hitsAt = [&](std::size_t from16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + from16));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + from16 + 1));
+        return _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), _mm_cmpeq_epi8(y, wantB)));
+    };
+    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    for (; at + 63 <= last; at += 64) {
+        __builtin_prefetch(base + at + 1024);
+        const int h0 = hitsAt(at), h1 = hitsAt(at + 16), h2 = hitsAt(at + 32), h3 = hitsAt(at + 48);
+        if ((h0 | h1 | h2 | h3) != 0) {
+            const std::uint64_t hits = std::uint64_t(unsigned(h0)) | std::uint64_t(unsigned(h1)) << 16 |
+                                       std::uint64_t(unsigned(h2)) << 32 | std::uint64_t(unsigned(h3)) << 48;
+            return at + std::size_t(__builtin_ctzll(hits));
+        }
+    }
+    for (; at + 15 <= last; at += 16)
+        if (const int hits = hitsAt(at); hits != 0)
+            return at + std::size_t(__builtin_ctz(unsigned(hits)));
+#endif
+    for (; at <= last;) {
+        const void* hit = std::memchr(base + at, a, last + 1 - at);
         if (!hit)
             break;
         at = std::size_t(static_cast<const char*>(hit) - base);
-        if (at10(base + at, close) && sameNumber(number, base + at + 10))
+        if (base[at + 1] == b)
             return at;
         ++at;
+    }
+    return last + 1;
+}
+
+// The first place in from..last (last at most the text's size - 14) where a ten-byte closing
+// marker stands followed by the four digits at number; one past last when there is none.
+std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
+                        std::string_view marker, const char* number)
+{
+    const char* const base = text.data();
+    for (std::size_t at = from; at <= last; ++at) {
+        at = pairWithin(base, at, last, marker[0], marker[1]);
+        if (at > last)
+            break;
+        if (at10(base + at, close) && sameNumber(number, base + at + 10))
+            return at;
     }
     return last + 1;
 }
@@ -176,15 +218,17 @@ bool endLater(std::string_view text, const BankLayout& layout, std::size_t from,
     return false;
 }
 
-} // namespace
-
-ParsedBank parseBank(std::string_view text, const BankLayout& layout)
+// The parse of a bank. Each chunk goes to emit(id, body) once the bytes behind it show it whole:
+// the chunk before may still grow where its end turns out to lie in its own image (endLater).
+// With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend, and chunks
+// with an empty body are not handed over.
+template <class Emit>
+void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, bool stopOutOfOrder)
 {
-    ParsedBank out;
     std::size_t start = text.find(layout.bankOpen);
     if (start == std::string_view::npos) {
         out.error = "no bank";
-        return out;
+        return;
     }
     std::size_t pos = start + layout.bankOpen.size();
     int bankNumber = -1;
@@ -192,15 +236,12 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         bankNumber = digitsAt(text, pos, 3);
         if (bankNumber < 0) {
             out.error = "the bank number is missing";
-            return out;
+            return;
         }
         pos += 3;
     }
     int lastId = 0; // the highest ID read so far
     bool outOfOrder = false;
-    // A bank written over the whole ID range holds a chunk for every ID.
-    out.chunks.reserve(std::min<std::size_t>(
-        kMaxId, (text.size() - pos) / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
     // Most chunks of a bank written over the whole ID range are empty and follow each other ID
     // by ID: opening marker, the next ID's number, closing marker, the same number. Those are
     // recognised in one pass over their bytes.
@@ -222,26 +263,40 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         std::memcpy(&x, p, 4);
         return x == numbers[id];
     };
-    // Fields stored one by one: a chunk built on the stack and copied in whole stalls the loop.
-    auto addChunk = [&out](int id, std::string_view body) {
-        BankChunk& c = out.chunks.emplace_back();
-        c.id = id;
-        c.body = body;
+    // The last chunk read: handed over when the next chunk's opening marker or the bank's
+    // closing marker shows where it ends.
+    int pendingId = 0;
+    std::string_view pending;
+    bool hasPending = false;
+    auto flush = [&] {
+        if (hasPending && (!stopOutOfOrder || !pending.empty()))
+            emit(pendingId, pending);
+        hasPending = false;
+    };
+    auto addChunk = [&](int id, std::string_view body) {
+        flush();
+        pendingId = id;
+        pending = body;
+        hasPending = true;
     };
     while (true) {
+        // The text is read front to back, a chunk of a few dozen bytes at a time: the bytes a few
+        // chunks ahead are asked for now, so they are at hand when the parse gets there.
+        __builtin_prefetch(text.data() + std::min(pos + 512, text.size() - 1));
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
             if (layout.bankNumber) {
                 if (digitsAt(text, pos, 3) != bankNumber) {
                     out.error = "the bank's closing number does not match";
-                    return out;
+                    return;
                 }
                 pos += 3;
             }
+            flush();
             out.end = pos;
             if (outOfOrder)
                 readInIdOrder(out);
-            return out;
+            return;
         }
         bool nearDone = false;
         if (lastId < kMaxId && text.size() - pos >= emptyChunk) {
@@ -253,7 +308,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 if (at10(p, open) && isNumber(p + 10, id)) {
                     const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
-                        addChunk(id, text.substr(from, 0));
+                        addChunk(id, std::string_view(text.data() + from, 0));
                         lastId = id;
                         pos += emptyChunk;
                         continue;
@@ -265,14 +320,14 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                     if (same > 0 && text.size() - from >= same + 14 &&
                         equalBytes(text.data() + from, repeated.data(), same) &&
                         at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
-                        addChunk(id, text.substr(from, same));
+                        addChunk(id, std::string_view(text.data() + from, same));
                         lastId = id;
                         pos = from + same + 14;
                         continue;
                     }
-                    const std::size_t at = closeWithin(text, from, last, layout.chunkClose[0], close10, p + 10);
+                    const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
                     if (at <= last) {
-                        const std::string_view body = text.substr(from, at - from);
+                        const std::string_view body(text.data() + from, at - from);
                         addChunk(id, body);
                         lastId = id;
                         pos = at + 14;
@@ -288,7 +343,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
                        equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
                        isNumber(p + openSize + 4 + closeSize, id)) {
-                addChunk(id, text.substr(pos + openSize + 4, 0));
+                addChunk(id, std::string_view(text.data() + pos + openSize + 4, 0));
                 lastId = id;
                 pos += emptyChunk;
                 continue;
@@ -296,11 +351,10 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
             // The chunk before ended at a closing marker and number its own image holds.
-            if (!out.chunks.empty()) {
-                BankChunk& previous = out.chunks.back();
-                const std::size_t from = std::size_t(previous.body.data() - text.data());
-                if (from + previous.body.size() + layout.chunkClose.size() + 4 == pos && endLater(text, layout, from, pos)) {
-                    previous.body = text.substr(from, pos - layout.chunkClose.size() - 4 - from);
+            if (hasPending) {
+                const std::size_t from = std::size_t(pending.data() - text.data());
+                if (from + pending.size() + layout.chunkClose.size() + 4 == pos && endLater(text, layout, from, pos)) {
+                    pending = text.substr(from, pos - layout.chunkClose.size() - 4 - from);
                     repeated = {};
                     continue;
                 }
@@ -310,32 +364,33 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 continue;
             }
             out.error = pos >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
-            return out;
+            return;
         }
         pos += layout.chunkOpen.size();
         int id = digitsAt(text, pos, 4);
         if (id < 0) {
             out.error = pos + 4 > text.size() ? "the bank is cut short" : "an object number is damaged";
-            return out;
+            return;
         }
         pos += 4;
         // The closing marker followed by the same four digits.
-        const std::string_view number = text.substr(pos - 4, 4);
+        const std::string_view number(text.data() + pos - 4, 4);
         auto closesAt = [&](std::size_t at) {
             return startsWithAt(text, at, layout.chunkClose) && text.size() - at - layout.chunkClose.size() >= 4 &&
                    equalBytes(text.data() + at + layout.chunkClose.size(), number.data(), 4);
         };
         std::size_t close = std::string_view::npos;
-        // An empty object of a kind with inner sections is a short body (the two section markers):
-        // the first bytes are looked through here, the rest of a long body by the library search.
-        const std::size_t nearEnd = std::min(text.size(), pos + 64);
-        for (std::size_t at = pos; !nearDone && at < nearEnd; ++at)
-            if ((layout.chunkClose.empty() || text[at] == layout.chunkClose[0]) && closesAt(at)) {
-                close = at;
-                break;
+        if (tenByteMarkers) {
+            // Where the short cut above looked through a body's first bytes, the search goes on
+            // behind them.
+            const std::size_t from = nearDone ? std::min(text.size(), pos + 64) : pos;
+            if (text.size() >= 14 && from <= text.size() - 14) {
+                const std::size_t at = closeWithin(text, from, text.size() - 14, close10, layout.chunkClose, number.data());
+                if (at <= text.size() - 14)
+                    close = at;
             }
-        if (close == std::string_view::npos && nearEnd < text.size()) {
-            for (std::size_t at = text.find(layout.chunkClose, nearEnd); at != std::string_view::npos;
+        } else {
+            for (std::size_t at = text.find(layout.chunkClose, pos); at != std::string_view::npos;
                  at = text.find(layout.chunkClose, at + 1))
                 if (closesAt(at)) {
                     close = at;
@@ -344,20 +399,53 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         }
         if (close == std::string_view::npos) {
             out.error = "object " + std::to_string(id) + " is cut short";
-            return out;
+            return;
         }
         if (id < 1 || id > kMaxId) {
+            flush();
             out.skipped.push_back({id, SkippedChunk::Reason::OutOfRange}); // no object has this number
             skippedFrom = pos;
         } else {
-            addChunk(id, text.substr(pos, close - pos));
-            outOfOrder = outOfOrder || id <= lastId;
+            if (id <= lastId) {
+                if (stopOutOfOrder) {
+                    out.outOfOrder = true;
+                    return;
+                }
+                outOfOrder = true;
+            }
+            addChunk(id, std::string_view(text.data() + pos, close - pos));
             lastId = std::max(lastId, id);
         }
         pos = close + layout.chunkClose.size() + 4;
         if (id < 1 || id > kMaxId)
             skippedEnd = pos;
     }
+}
+
+} // namespace
+
+ParsedBank parseBank(std::string_view text, const BankLayout& layout)
+{
+    ParsedBank out;
+    // A bank written over the whole ID range holds a chunk for every ID.
+    out.chunks.reserve(
+        std::min<std::size_t>(kMaxId, text.size() / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
+    auto collect = [&out](int id, std::string_view body) {
+        // Fields stored one by one: a chunk built on the stack and copied in whole stalls the loop.
+        BankChunk& c = out.chunks.emplace_back();
+        c.id = id;
+        c.body = body;
+    };
+    parse(text, layout, out, collect, false);
+    return out;
+}
+
+ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink)
+{
+    ParsedBank out;
+    auto hand = [&sink](int id, std::string_view body) { sink.take(id, body); };
+    parse(text, layout, out, hand, true);
+    return out;
 }
 
 std::optional<BankLayout> bankLayout(int typeCode)

@@ -45,11 +45,34 @@ struct ParsedBank {
     bool ok() const { return error.empty(); }
     // Where the bank ended in the text (one past its closing marker and number).
     std::size_t end = 0;
+    // parseBankInto met a chunk whose ID is not above the one before and stopped there: the
+    // bank is read by parseBank (which reads it ID by ID). No error is set.
+    bool outOfOrder = false;
 };
 
 // Parses the first bank of the layout in text. A text without the bank gives the error
 // "no bank"; the chunk bodies are not looked into.
 ParsedBank parseBank(std::string_view text, const BankLayout& layout);
+
+// Takes the chunks of a bank one at a time, as parseBankInto reaches them.
+class ChunkSink {
+public:
+    virtual void take(int id, std::string_view body) = 0;
+
+protected:
+    ~ChunkSink() = default;
+};
+
+// The same parse handing each chunk to sink as soon as it is known whole (the next chunk's
+// opening marker or the bank's closing marker stands behind it), while its bytes are still at
+// hand: the result holds no chunks, only the verdict, the chunks passed over and the end. Every
+// chunk parseBank gives is handed over, in the same order and pointing at the same bytes, as
+// long as the IDs ascend; at the first chunk that does not, the parse stops with outOfOrder set.
+// Chunks with an empty body hold nothing and are not handed over (most chunks of a bank written
+// over the whole ID range).
+// Chunks handed over before a failure or a stop are not the bank's: the sink must be able to
+// throw away what it took.
+ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink);
 
 // The layout of the bank of a type code (Mtn_File_Module.h), or nothing without a bank.
 std::optional<BankLayout> bankLayout(int typeCode);

@@ -3,25 +3,18 @@
 #include "files/BankParser.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"
+#include "model/StoredObject.h"
 #include "platform/EventLoop.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
 namespace ObjectLoaderData {
 
 namespace {
-
-std::string fourDigits(Int id)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(id));
-    return text;
-}
 
 // The four kinds of user banks of an all-data file, in the order they are read.
 constexpr std::array<int, 4> kSections{Mtn_File_Module::kTypeProgram, Mtn_File_Module::kTypeMulti,
@@ -95,9 +88,15 @@ int sectionOf(int typeCode)
 struct FoundBanks {
     std::array<std::optional<Mtn_File_Module::ParsedBank>, 4> banks;
     std::string refusal; // empty when the four were found or are absent
+    bool outOfOrder = false; // a bank handed to its sink did not stand in ascending order
 };
 
-FoundBanks findBanks(std::string_view text)
+// With sinks, each of the four banks is handed to its kind's sink as the parse reaches its
+// chunks (the parsed banks then hold none); a bank of the four out of ascending order stops the
+// search with outOfOrder set.
+using Sinks = std::array<Mtn_File_Module::ChunkSink*, 4>;
+
+FoundBanks findBanks(std::string_view text, const Sinks* sinks)
 {
     using namespace Mtn_File_Module;
     FoundBanks found;
@@ -116,7 +115,13 @@ FoundBanks findBanks(std::string_view text)
             continue;
         }
         const std::string_view rest = text.substr(opening.at);
-        ParsedBank parsed = parseBank(rest, *bankLayout(opening.typeCode));
+        const BankLayout layout = *bankLayout(opening.typeCode);
+        ParsedBank parsed = reads && sinks ? parseBankInto(rest, layout, *(*sinks)[std::size_t(section)])
+                                           : parseBank(rest, layout);
+        if (parsed.outOfOrder) {
+            found.outOfOrder = true;
+            return found;
+        }
         if (reads) {
             if (!parsed.ok()) {
                 const BankKind* kind = bankKind(opening.typeCode);
@@ -138,10 +143,30 @@ FoundBanks findBanks(std::string_view text)
     return found;
 }
 
-const StoredObject* userObject(const MtnClass& store, Int typeCode, Int id)
+// Calls f(id, object) for each user object of a kind (IDs 1-8191 holding data, not flagged
+// ROM), walking the kind's array itself.
+template <class F>
+void eachUserObject(const MtnClass& store, Int typeCode, F&& f)
 {
-    const StoredObject& o = store.ObjectOf(typeCode, id);
-    return o.OK() && !o.ROM ? &o : nullptr;
+    auto walk = [&f](const auto& objects) {
+        for (Int id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject& o = objects[id];
+            if (o.OK() && !o.ROM)
+                f(id, o);
+        }
+    };
+    switch (typeCode) {
+    case Mtn_File_Module::kTypeMulti: walk(store.Multi); break;
+    case Mtn_File_Module::kTypeProgram: walk(store.Program); break;
+    case Mtn_File_Module::kTypeFXChain: walk(store.FXXChain); break;
+    case Mtn_File_Module::kTypeAlg: walk(store.Alg); break;
+    default:
+        for (Int id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject& o = store.ObjectOf(typeCode, id);
+            if (o.OK() && !o.ROM)
+                f(id, o);
+        }
+    }
 }
 
 } // namespace
@@ -151,32 +176,98 @@ Int typeOfKind(Int kind)
     return kind >= 0 && kind < Int(kKindTypes.size()) ? kKindTypes[std::size_t(kind)] : 0;
 }
 
+namespace {
+
+// The checks before any bank is read, then the reasons a file found wanting is refused: the first
+// damaged bank in the file, then a file holding none of the four. Empty when the file is sound.
+std::string tooShort(const std::string& text)
+{
+    if (text.size() > kLongestRefused)
+        return {};
+    return "The file is too short to be an all-data file (" + std::to_string(text.size()) + " bytes); it was not read.";
+}
+
+std::string refusalOf(const FoundBanks& found)
+{
+    if (!found.refusal.empty())
+        return "The file is damaged: " + found.refusal + "; it was not read.";
+    if (std::none_of(found.banks.begin(), found.banks.end(), [](const auto& b) { return b.has_value(); }))
+        return "The file holds no programs, multis, FX chains or algorithms of the editor; it is not an all-data "
+               "file and was not read.";
+    return {};
+}
+
+std::string damaged(const std::string& error) { return "The file is damaged: " + error + "; it was not read."; }
+
+// Without a factory store nothing is flagged as built in: an empty one, made once.
+const MtnClass& referenceOf(const MtnClass* factory)
+{
+    static const MtnClass* const empty = new MtnClass();
+    return factory ? *factory : *empty;
+}
+
+std::unique_ptr<MtnClass> refuse(std::string* why, std::string reason)
+{
+    if (why)
+        *why = std::move(reason);
+    return nullptr;
+}
+
+// The one pass: each chunk is checked and copied into a new store while the parse stands on it;
+// a refused file throws the store away. Nothing, with outOfOrder set, for a file with a bank out
+// of ascending ID order.
+std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const MtnClass& reference, std::string* why,
+                                        bool& outOfOrder)
+{
+    using Load_Obj_from_File_Module::UserBankSink;
+    auto store = std::make_unique<MtnClass>();
+    platform::LongLoop loop;
+    UserBankSink programs(*store, reference, kSections[0], &loop), multis(*store, reference, kSections[1], &loop),
+        chains(*store, reference, kSections[2], &loop), algorithms(*store, reference, kSections[3], &loop);
+    const Sinks sinks{&programs, &multis, &chains, &algorithms};
+    const FoundBanks found = findBanks(text, &sinks);
+    outOfOrder = found.outOfOrder;
+    if (outOfOrder)
+        return nullptr;
+    if (std::string reason = refusalOf(found); !reason.empty())
+        return refuse(why, std::move(reason));
+    // A parse error anywhere in the file is said before an object of the wrong form, and those
+    // are said kind by kind in the order the banks are read.
+    for (UserBankSink* kind : {&programs, &multis, &chains, &algorithms}) {
+        std::string error;
+        if (!kind->finish(&error))
+            return refuse(why, damaged(error));
+    }
+    return store;
+}
+
+} // namespace
+
 std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why)
 {
-    auto refuse = [&](std::string reason) -> std::unique_ptr<MtnClass> {
-        if (why)
-            *why = std::move(reason);
-        return nullptr;
-    };
-    if (text.size() <= kLongestRefused)
-        return refuse("The file is too short to be an all-data file (" + std::to_string(text.size()) +
-                      " bytes); it was not read.");
-    const FoundBanks found = findBanks(text);
-    if (!found.refusal.empty())
-        return refuse("The file is damaged: " + found.refusal + "; it was not read.");
-    if (std::none_of(found.banks.begin(), found.banks.end(), [](const auto& b) { return b.has_value(); }))
-        return refuse("The file holds no programs, multis, FX chains or algorithms of the editor; it is not an "
-                      "all-data file and was not read.");
-    // Without a factory store nothing is flagged as built in: an empty one, made once.
-    static const MtnClass* const empty = new MtnClass();
-    const MtnClass& reference = factory ? *factory : *empty;
+    if (std::string reason = tooShort(text); !reason.empty())
+        return refuse(why, std::move(reason));
+    bool outOfOrder = false;
+    auto store = readInOnePass(text, referenceOf(factory), why, outOfOrder);
+    // A bank out of order is read ID by ID from its list of chunks.
+    return outOfOrder ? readAllDataByLists(text, factory, why) : std::move(store);
+}
+
+std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnClass* factory, std::string* why)
+{
+    if (std::string reason = tooShort(text); !reason.empty())
+        return refuse(why, std::move(reason));
+    const FoundBanks found = findBanks(text, nullptr);
+    if (std::string reason = refusalOf(found); !reason.empty())
+        return refuse(why, std::move(reason));
+    const MtnClass& reference = referenceOf(factory);
     auto store = std::make_unique<MtnClass>();
     for (std::size_t k = 0; k < kSections.size(); ++k) {
         std::string error;
         const auto& bank = found.banks[k];
         if (!Load_Obj_from_File_Module::loadParsedBank(*store, reference, kSections[k], bank ? &*bank : nullptr,
                                                        &error))
-            return refuse("The file is damaged: " + error + "; it was not read.");
+            return refuse(why, damaged(error));
     }
     return store;
 }
@@ -184,25 +275,20 @@ std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* f
 Int countUser(const MtnClass& store, Int typeCode)
 {
     Int n = 0;
-    for (Int id = 1; id < MtnClass::kSlots; ++id)
-        if (userObject(store, typeCode, id))
-            ++n;
+    eachUserObject(store, typeCode, [&n](Int, const StoredObject&) { ++n; });
     return n;
 }
 
 std::vector<Entry> userObjects(const MtnClass& store, Int typeCode)
 {
     std::vector<Entry> entries;
-    for (Int id = 1; id < MtnClass::kSlots; ++id) {
-        const StoredObject* o = userObject(store, typeCode, id);
-        if (!o)
-            continue;
+    eachUserObject(store, typeCode, [&](Int id, const StoredObject& o) {
         Entry e;
         e.id = id;
-        e.idText = fourDigits(id);
-        e.name = typeCode == Mtn_File_Module::kTypeAlg ? "Alg " + e.idText : o->Name();
+        e.idText = StoredObjects::fourDigits(id);
+        e.name = typeCode == Mtn_File_Module::kTypeAlg ? "Alg " + e.idText : o.Name();
         entries.push_back(std::move(e));
-    }
+    });
     return entries;
 }
 

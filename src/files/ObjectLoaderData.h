@@ -39,7 +39,12 @@ Int typeOfKind(Int kind);
 
 // The four banks of an all-data text in a new store; nullptr with the reason in *why.
 // factory: the built-in FX chains and algorithms (nullptr: none is built-in).
+// Each chunk is checked and copied into the new store while the parse stands on it.
 std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why);
+// The same read from each bank's list of chunks, checked whole before anything is copied: the
+// way readAllData reads a file with a bank out of ascending ID order. The two give the same store
+// or the same reason for every text.
+std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnClass* factory, std::string* why);
 
 // User objects of a kind (type code 155, 138, 156 or 149): IDs 1-8191 that hold data and are
 // not flagged ROM.

@@ -23,6 +23,10 @@ constexpr InnerSection kInnerSections[] = {
     {kTypeMulti, kSetImageOpen, kSetImageClose},
     {kTypeFXChain, kFXImageOpen, kFXImageClose},
 };
+// BodyForm reads every inner section marker with two loads.
+static_assert(std::string_view(kProgImageOpen).size() == 10 && std::string_view(kProgImageClose).size() == 10 &&
+              std::string_view(kSetImageOpen).size() == 10 && std::string_view(kSetImageClose).size() == 10 &&
+              std::string_view(kFXImageOpen).size() == 10 && std::string_view(kFXImageClose).size() == 10);
 
 const InnerSection* innerOf(int typeCode)
 {
@@ -105,28 +109,28 @@ std::string storedChunk(const MtnClass& store, int typeCode, int id)
     return out;
 }
 
+BodyForm::BodyForm(int typeCode)
+{
+    if (const InnerSection* inner = innerOf(typeCode)) {
+        shape_ = Shape::Sectioned;
+        open_ = inner->open.data();
+        close_ = inner->close.data();
+    } else if (typeCode == kTypeAlg) {
+        shape_ = Shape::Algorithm;
+    }
+}
+
 std::optional<std::string_view> imageViewFromBody(int typeCode, std::string_view body)
 {
-    if (body.empty())
-        return body;
-    if (const InnerSection* inner = innerOf(typeCode))
-        return innerSection(body, inner->open, inner->close);
-    if (typeCode == kTypeAlg) {
-        if (body.size() == 24)
-            return body;
-        if (body.size() <= 15)
-            return std::string_view();
-        return std::nullopt; // 7-bit form: converted by imageFromBody
-    }
-    return body;
+    return BodyForm(typeCode).view(body);
 }
 
 std::optional<std::string> imageFromBody(int typeCode, std::string_view body)
 {
     if (body.empty())
         return std::string();
-    if (const InnerSection* inner = innerOf(typeCode)) {
-        std::optional<std::string_view> image = innerSection(body, inner->open, inner->close);
+    if (innerOf(typeCode)) {
+        std::optional<std::string_view> image = BodyForm(typeCode).view(body);
         if (!image)
             return std::nullopt;
         return std::string(*image);

@@ -2,6 +2,7 @@
 // What the bank files need of an object store: the stored object of a kind and ID, its chunk
 // as the bank files write it, and storing a checked chunk body into it.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,48 @@ std::optional<std::string> imageFromBody(int typeCode, std::string_view body);
 // The same without copying, for bodies whose image stands in them as it is; nothing when the
 // body needs converting (an algorithm in 7-bit form) or is not of the kind's form.
 std::optional<std::string_view> imageViewFromBody(int typeCode, std::string_view body);
+
+// imageViewFromBody with the kind looked up once, for the thousands of chunks of a bank: a body
+// is judged with a few loads, as the parse hands it over.
+class BodyForm {
+public:
+    explicit BodyForm(int typeCode);
+    std::optional<std::string_view> view(std::string_view body) const
+    {
+        if (body.empty())
+            return body;
+        switch (shape_) {
+        case Shape::Sectioned:
+            if (body.size() < 2 * kMarker || !same(body.data(), open_) || !same(body.data() + body.size() - kMarker, close_))
+                return std::nullopt;
+            return body.substr(kMarker, body.size() - 2 * kMarker);
+        case Shape::Algorithm:
+            if (body.size() == 24)
+                return body;
+            if (body.size() <= 15)
+                return std::string_view();
+            return std::nullopt; // 7-bit form: converted by imageFromBody
+        case Shape::Plain: break;
+        }
+        return body;
+    }
+
+private:
+    static constexpr std::size_t kMarker = 10; // every inner section marker is ten bytes
+    enum class Shape { Plain, Sectioned, Algorithm };
+    static bool same(const char* at, const char* marker)
+    {
+        std::uint64_t a, b;
+        std::uint16_t c, d;
+        std::memcpy(&a, at, 8);
+        std::memcpy(&b, marker, 8);
+        std::memcpy(&c, at + 8, 2);
+        std::memcpy(&d, marker + 8, 2);
+        return a == b && c == d;
+    }
+    Shape shape_ = Shape::Plain;
+    const char* open_ = nullptr;
+    const char* close_ = nullptr;
+};
 
 } // namespace Mtn_File_Module

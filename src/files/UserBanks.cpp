@@ -3,10 +3,12 @@
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
+#include "model/StoredObject.h"
 #include "platform/EventLoop.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <optional>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -16,84 +18,30 @@ namespace {
 
 constexpr int kFirstUserId = 4096;
 
-// One chunk's image: where it stands in the bank text, or converted (an algorithm in 7-bit form).
-struct Image {
-    int id;
-    std::string_view bytes;
-    std::string converted;
-    std::string_view view() const { return converted.empty() ? bytes : std::string_view(converted); }
-};
-using Images = std::vector<Image>;
-
-// The images of a parsed bank's chunks, checked whole; nothing when the bank is damaged. bank is
-// nullptr when the text holds no bank of the kind.
-std::optional<Images> bankImages(int typeCode, const Mtn_File_Module::ParsedBank* bank, std::string* error)
+bool isUserBankKind(int typeCode)
 {
     using namespace Mtn_File_Module;
-    Images images;
-    if (!bank)
-        return images;
-    const std::string kind = bankKind(typeCode)->name;
-    if (!bank->ok()) {
-        if (error)
-            *error = "the " + kind + " bank is damaged: " + bank->error;
-        return std::nullopt;
-    }
-    images.reserve(bank->chunks.size());
-    for (const BankChunk& chunk : bank->chunks) {
-        if (std::optional<std::string_view> image = imageViewFromBody(typeCode, chunk.body)) {
-            if (!image->empty())
-                images.push_back({chunk.id, *image, {}});
-            continue;
-        }
-        std::optional<std::string> image = imageFromBody(typeCode, chunk.body);
-        if (!image) {
-            if (error)
-                *error = "the " + kind + " bank is damaged: object " + std::to_string(chunk.id) +
-                         " is not of the right form";
-            return std::nullopt;
-        }
-        if (!image->empty())
-            images.push_back({chunk.id, {}, std::move(*image)});
-    }
-    return images;
+    return typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain || typeCode == kTypeAlg;
 }
 
-template <class Array>
-bool loadUserArea(Array& objects, int typeCode, const Mtn_File_Module::ParsedBank* bank, std::string* error)
+std::string damagedText(int typeCode, const std::string& why)
 {
-    const auto images = bankImages(typeCode, bank, error);
-    if (!images)
-        return false;
-    platform::LongLoop loop;
-    for (int id = 1; id < kFirstUserId; ++id)
-        objects[id].ROM = true;
-    for (const Image& image : *images) {
-        if (image.id >= kFirstUserId)
-            objects[image.id].DATA = platform::ByteBuffer::fromView(image.view());
-        if (loop.accepted())
-            loop.yield();
-    }
-    return true;
+    return "the " + std::string(Mtn_File_Module::bankKind(typeCode)->name) + " bank is damaged: " + why;
 }
 
+// The slot of an ID. A bank's objects are taken ID after ID, a chunk's bytes apart: the next
+// ID's slot, beside this one, is asked for now, so that it is at hand when its chunk comes.
 template <class Array>
-bool loadFlaggingFactory(Array& objects, const Array& factory, int typeCode,
-                         const Mtn_File_Module::ParsedBank* bank, std::string* error)
+auto& slotAhead(Array& objects, int id)
 {
-    const auto images = bankImages(typeCode, bank, error);
-    if (!images)
-        return false;
-    platform::LongLoop loop;
-    for (const Image& image : *images) {
-        auto& o = objects[image.id];
-        o.DATA = platform::ByteBuffer::fromView(image.view());
-        if (o.DATA == factory[image.id].DATA)
-            o.ROM = true;
-        if (loop.accepted())
-            loop.yield();
-    }
-    return true;
+    auto& o = objects[id];
+    __builtin_prefetch(&o + 1, std::is_const_v<Array> ? 0 : 1);
+    return o;
+}
+
+std::string formText(int typeCode, int id)
+{
+    return damagedText(typeCode, "object " + std::to_string(id) + " is not of the right form");
 }
 
 // A section handed over alone: parsed as it stands when it holds its bank's opening marker, else
@@ -125,16 +73,93 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
                     std::string* error)
 {
     using namespace Mtn_File_Module;
+    auto fail = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return false;
+    };
+    if (!isUserBankKind(typeCode))
+        return fail("no user bank of type " + std::to_string(typeCode));
+    if (bank && !bank->ok())
+        return fail(damagedText(typeCode, bank->error));
+    // The caller's store: every chunk is checked before anything is stored.
+    if (bank)
+        for (const BankChunk& chunk : bank->chunks)
+            if (!imageViewFromBody(typeCode, chunk.body) && !imageFromBody(typeCode, chunk.body))
+                return fail(formText(typeCode, chunk.id));
+    platform::LongLoop loop;
+    UserBankSink sink(store, reference, typeCode, &loop);
+    if (bank)
+        for (const BankChunk& chunk : bank->chunks)
+            sink.take(chunk.id, chunk.body);
+    return sink.finish(error);
+}
+
+UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop)
+    : store_(store), reference_(reference), typeCode_(typeCode), loop_(loop), form_(typeCode),
+      userArea_(typeCode == Mtn_File_Module::kTypeProgram || typeCode == Mtn_File_Module::kTypeMulti)
+{
+    using namespace Mtn_File_Module;
     switch (typeCode) {
-    case kTypeProgram: return loadUserArea(store.Program, typeCode, bank, error);
-    case kTypeMulti: return loadUserArea(store.Multi, typeCode, bank, error);
-    case kTypeFXChain: return loadFlaggingFactory(store.FXXChain, reference.FXXChain, typeCode, bank, error);
-    case kTypeAlg: return loadFlaggingFactory(store.Alg, reference.Alg, typeCode, bank, error);
-    default: break;
+    case kTypeProgram:
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Program, id); };
+        break;
+    case kTypeMulti:
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Multi, id); };
+        break;
+    case kTypeFXChain:
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.FXXChain, id); };
+        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.FXXChain, id); };
+        break;
+    case kTypeAlg:
+        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Alg, id); };
+        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.Alg, id); };
+        break;
+    default: break; // no user bank: finish says so
     }
-    if (error)
-        *error = "no user bank of type " + std::to_string(typeCode);
-    return false;
+}
+
+void UserBankSink::take(int id, std::string_view body)
+{
+    using namespace Mtn_File_Module;
+    if (damaged_ != 0 || !slot_)
+        return;
+    std::optional<std::string_view> image = form_.view(body);
+    std::string converted; // an algorithm in 7-bit form
+    if (!image) {
+        std::optional<std::string> unpacked = imageFromBody(typeCode_, body);
+        if (!unpacked) {
+            damaged_ = id;
+            return;
+        }
+        converted = std::move(*unpacked);
+        image = converted;
+    }
+    if (image->empty())
+        return; // no object here: the slot keeps what it holds
+    if (!userArea_) {
+        StoredObject& o = slot_(store_, id);
+        o.DATA = platform::ByteBuffer::fromView(*image);
+        if (o.DATA == factorySlot_(reference_, id).DATA)
+            o.ROM = true;
+    } else if (id >= kFirstUserId) {
+        slot_(store_, id).DATA = platform::ByteBuffer::fromView(*image);
+    }
+    if (loop_ && loop_->accepted())
+        loop_->yield();
+}
+
+bool UserBankSink::finish(std::string* error)
+{
+    if (!slot_ || damaged_ != 0) {
+        if (error)
+            *error = slot_ ? formText(typeCode_, damaged_) : "no user bank of type " + std::to_string(typeCode_);
+        return false;
+    }
+    if (userArea_)
+        for (int id = 1; id < kFirstUserId; ++id)
+            slot_(store_, id).ROM = true;
+    return true;
 }
 
 bool LoadTo_USER_Program_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)

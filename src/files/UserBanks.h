@@ -8,13 +8,17 @@
 // of the same ID in the reference store. ROM is only ever set; objects without a chunk keep their
 // content and flag. The section is checked whole first: a damaged section is refused with a
 // reason and changes nothing.
+#include "files/BankParser.h"
+#include "files/StoreAccess.h"
+
 #include <string>
 #include <string_view>
 
 class MtnClass;
+class StoredObject;
 
-namespace Mtn_File_Module {
-struct ParsedBank;
+namespace platform {
+class LongLoop;
 }
 
 namespace Load_Obj_from_File_Module {
@@ -41,5 +45,34 @@ bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std:
 // refused with its parse error.
 bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, const Mtn_File_Module::ParsedBank* bank,
                     std::string* error = nullptr);
+
+// The bank of typeCode (138, 155, 156 or 149) taken into a store chunk by chunk as a parse hands
+// the chunks over (Mtn_File_Module::parseBankInto): each chunk's image is checked and, where the
+// kind takes it (see above), copied into its object at once, while the parse stands on its bytes.
+// The first chunk not of the kind's form is remembered and nothing is stored after it; the store
+// then holds what came before, so the store handed in must be one the caller can throw away (a
+// new store, as the object loader's). The events of the loop, when given, are served after each
+// image, as the loads above do.
+class UserBankSink final : public Mtn_File_Module::ChunkSink {
+public:
+    UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop = nullptr);
+    void take(int id, std::string_view body) override;
+    // After the bank's last chunk, or with no bank of the kind at all: programs and multis get
+    // their factory flags. False, with the error when given, when a chunk was not of the kind's
+    // form or the kind has no user bank.
+    bool finish(std::string* error);
+
+private:
+    MtnClass& store_;
+    const MtnClass& reference_;
+    int typeCode_;
+    platform::LongLoop* loop_;
+    Mtn_File_Module::BodyForm form_;
+    // The kind's slot in the store and in the reference, found once.
+    StoredObject& (*slot_)(MtnClass&, int) = nullptr;
+    const StoredObject& (*factorySlot_)(const MtnClass&, int) = nullptr;
+    bool userArea_;   // programs and multis: only the user area is taken
+    int damaged_ = 0; // the first chunk not of the kind's form
+};
 
 } // namespace Load_Obj_from_File_Module

@@ -75,3 +75,69 @@ TEST(BankParser, InnerSections)
     EXPECT_FALSE(innerSection("x<Set*-Dat*", kSetImageOpen, kSetImageClose).has_value());
     EXPECT_FALSE(innerSection("", kSetImageOpen, kSetImageClose).has_value());
 }
+
+namespace {
+struct Recorder final : ChunkSink {
+    std::vector<BankChunk> chunks;
+    void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
+};
+} // namespace
+
+TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool inOrder;
+    };
+    const std::string head = "Song*Bank>", tail = "<Song*Bank";
+    const Case cases[] = {
+        {"well formed", head + song(1, "a") + song(2, "") + song(8191, "zz") + tail, true},
+        {"a body holding its own end", head + song(1, "x<Song*Dat*0001y") + song(2, "b") + tail, true},
+        {"the last body holding its own end", head + song(1, "a") + song(2, "<Song*Dat*0002") + tail, true},
+        {"an empty body holding its own end", head + song(1, "") .insert(14, "<Song*Dat*0001") + song(2, "b") + tail,
+         true},
+        {"a number out of range between", head + song(1, "a") + song(0, "z") + song(9999, "w") + song(3, "c") + tail,
+         true},
+        {"an empty bank", head + tail, true},
+        {"an ID repeated", head + song(1, "a") + song(2, "b") + song(2, "c") + tail, false},
+        {"an ID lower than the one before", head + song(2, "b") + song(1, "a") + tail, false},
+        {"cut short", head + song(1, "a") + "Song*Dat*>0002b", true},
+        {"bytes between", head + song(1, "a") + "??" + song(2, "b") + tail, true},
+    };
+    for (const Case& c : cases) {
+        const ParsedBank list = parseBank(c.text, kSong);
+        Recorder recorder;
+        const ParsedBank handed = parseBankInto(c.text, kSong, recorder);
+        EXPECT_EQ(handed.outOfOrder, !c.inOrder) << c.what;
+        EXPECT_TRUE(handed.chunks.empty()) << c.what;
+        if (!c.inOrder) {
+            EXPECT_TRUE(handed.ok()) << c.what; // read from the list instead
+            EXPECT_TRUE(list.ok()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(handed.error, list.error) << c.what;
+        if (!list.ok())
+            continue;
+        EXPECT_EQ(handed.end, list.end) << c.what;
+        // Chunks with an empty body hold nothing and are not handed over.
+        std::vector<BankChunk> bodies;
+        for (const BankChunk& chunk : list.chunks)
+            if (!chunk.body.empty())
+                bodies.push_back(chunk);
+        ASSERT_EQ(recorder.chunks.size(), bodies.size()) << c.what;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            EXPECT_EQ(recorder.chunks[i].id, bodies[i].id) << c.what;
+            EXPECT_EQ(recorder.chunks[i].body.data(), bodies[i].body.data()) << c.what;
+            EXPECT_EQ(recorder.chunks[i].body.size(), bodies[i].body.size()) << c.what;
+        }
+        ASSERT_EQ(handed.skipped.size(), list.skipped.size()) << c.what;
+        for (std::size_t i = 0; i < list.skipped.size(); ++i)
+            EXPECT_EQ(handed.skipped[i].id, list.skipped[i].id) << c.what;
+    }
+    // The body that holds its own end is handed over whole.
+    Recorder recorder;
+    ASSERT_TRUE(parseBankInto(cases[1].text, kSong, recorder).ok());
+    ASSERT_EQ(recorder.chunks.size(), 2u);
+    EXPECT_EQ(recorder.chunks[0].body, "x<Song*Dat*0001y");
+}

@@ -4,7 +4,10 @@
 #include "files/BankWriters.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
+#include "files/StoreAccess.h"
 #include "model/MtnClass.h"
+#include "model/StoredObject.h"
+#include "tables/Mtn_File_Module.h"
 #include "support/ArrangementImages.h"
 
 #include <gtest/gtest.h>
@@ -265,4 +268,100 @@ TEST(ObjectLoaderData, AMultiFirstWalkedAfterTheLoadAndInACopyOfTheStore)
     EXPECT_EQ(store->Multi[4400].FUN_Zone_Program(2), 4100);
     EXPECT_EQ(walked.Zone_Offset()[1], copy.Multi[4400].Zone_Offset()[1]);
     EXPECT_EQ(walked.FUN_Zone_Program(1), 4097);
+}
+
+namespace {
+
+// The chunk of a kind's object in an all-data text: where its opening marker stands and where
+// the chunk ends.
+std::pair<std::size_t, std::size_t> chunkAt(const std::string& text, const std::string& open, const std::string& close,
+                                            int id)
+{
+    const std::string number = StoredObjects::fourDigits(id);
+    const std::size_t from = text.find(open + number);
+    const std::size_t to = text.find(close + number, from) + close.size() + 4;
+    return {from, to};
+}
+
+// Both readings of a text: the same verdict, the same reason, the same objects.
+std::unique_ptr<MtnClass> readBothWays(const std::string& text, const MtnClass& factory, std::string& why,
+                                       const std::string& what)
+{
+    std::string whyByLists;
+    auto store = L::readAllData(text, &factory, &why);
+    const auto byLists = L::readAllDataByLists(text, &factory, &whyByLists);
+    EXPECT_EQ(store == nullptr, byLists == nullptr) << what;
+    EXPECT_EQ(why, whyByLists) << what;
+    if (store && byLists)
+        expectSameObjects(*store, *byLists, what);
+    return store;
+}
+
+} // namespace
+
+TEST(ObjectLoaderData, ChunksOutOfOrderOrOfTheWrongFormReadAsTheirListsRead)
+{
+    FileFixture f;
+    const std::string good = f.text();
+    std::string why;
+
+    // Program 4098 moved before 4097: read ID by ID, 4097 is found behind 4096 and 4098 is not
+    // found behind 4097, so it is passed over; 4099 is looked for from the start again.
+    std::string moved = good;
+    const auto [from97, to97] = chunkAt(moved, "Prog*Dat*>", "<Prog*Dat*", 4097);
+    const auto [from98, to98] = chunkAt(moved, "Prog*Dat*>", "<Prog*Dat*", 4098);
+    ASSERT_EQ(to97, from98);
+    moved = moved.substr(0, from97) + moved.substr(from98, to98 - from98) + moved.substr(from97, to97 - from97) +
+            moved.substr(to98);
+    auto store = readBothWays(moved, f.factory, why, "a chunk out of order");
+    ASSERT_TRUE(store) << why;
+    EXPECT_EQ(store->Program[4097].DATA, f.source.Program[4097].DATA);
+    EXPECT_FALSE(store->Program[4098].OK());
+    EXPECT_EQ(store->Program[4099].DATA, f.source.Program[4099].DATA);
+    EXPECT_EQ(L::countUser(*store, 138), 4);
+    EXPECT_EQ(store->Multi[4400].DATA, f.source.Multi[4400].DATA);
+    EXPECT_EQ(store->Alg[1100].DATA, f.source.Alg[1100].DATA);
+
+    // The same chunk written twice: the first is read.
+    std::string twice = good;
+    const auto [from00, to00] = chunkAt(twice, "Prog*Dat*>", "<Prog*Dat*", 4100);
+    MtnClass other;
+    other.Program[4100].CopyFrom(testsupport::programImage("Other", 4200, 0, 0, {}, 7));
+    twice.insert(to00, Mtn_File_Module::storedChunk(other, 138, 4100));
+    store = readBothWays(twice, f.factory, why, "a chunk written twice");
+    ASSERT_TRUE(store) << why;
+    EXPECT_EQ(store->Program[4100].DATA, f.source.Program[4100].DATA);
+
+    // An object not of its kind's form (a program without its inner section's opening) refuses
+    // the file, naming the object.
+    auto spoilt = [&](std::string text, int64_t type, int id) {
+        const Mtn_File_Module::BankKind* kind = Mtn_File_Module::bankKind(int(type));
+        const std::size_t at = chunkAt(text, kind->chunkOpen, kind->chunkClose, id).first + 14;
+        text[at] = '#';
+        return text;
+    };
+    const std::string badProgram = spoilt(good, 138, 4097);
+    EXPECT_EQ(readBothWays(badProgram, f.factory, why, "a program of the wrong form"), nullptr);
+    EXPECT_NE(why.find("the program bank is damaged: object 4097 is not of the right form"), std::string::npos) << why;
+
+    // With the multi bank first and a multi of the wrong form too, the program is still the one
+    // named: the kinds are judged in the order they are read, programs first.
+    std::string multiFirst = spoilt(badProgram, 155, 4400);
+    const std::size_t multiOpen = multiFirst.find("Set**Bank>"), multiEnd = multiFirst.find("<Set**Bank") + 10;
+    const std::string multiBank = multiFirst.substr(multiOpen, multiEnd - multiOpen);
+    multiFirst.erase(multiOpen, multiEnd - multiOpen);
+    multiFirst = multiBank + multiFirst;
+    EXPECT_EQ(readBothWays(multiFirst, f.factory, why, "two objects of the wrong form"), nullptr);
+    EXPECT_NE(why.find("object 4097"), std::string::npos) << why;
+
+    // A damaged bank later in the file is said before an object of the wrong form.
+    std::string cut = badProgram;
+    const std::size_t chainEnd = chunkAt(cut, "FX***Data>", "<FX***Data", 4200).second;
+    cut.erase(chainEnd - 14, 1); // its closing marker
+    EXPECT_EQ(readBothWays(cut, f.factory, why, "a damaged bank after a bad object"), nullptr);
+    EXPECT_NE(why.find("the FX chain bank is damaged"), std::string::npos) << why;
+
+    // A bank out of order with an object of the wrong form is refused as the lists refuse it.
+    EXPECT_EQ(readBothWays(spoilt(moved, 138, 4099), f.factory, why, "out of order and damaged"), nullptr);
+    EXPECT_NE(why.find("object 4099"), std::string::npos) << why;
 }

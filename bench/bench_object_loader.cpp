@@ -56,23 +56,32 @@ const std::string& fileText()
     return text;
 }
 
+// What the loader does with the file's text: read it into a new store with the built-in objects
+// flagged, count the four kinds and list the multis. False (the benchmark stopped) when refused.
+bool openInTheLoader(benchmark::State& state, const std::string& text, const MtnClass* factory)
+{
+    std::string why;
+    auto store = ObjectLoaderData::readAllData(text, factory, &why);
+    if (!store) {
+        state.SkipWithError(why.c_str());
+        return false;
+    }
+    int64_t n = 0;
+    for (int64_t type : ObjectLoaderData::kKindTypes)
+        n += ObjectLoaderData::countUser(*store, type);
+    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(ObjectLoaderData::userObjects(*store, 155).size());
+    return true;
+}
+
 void BM_LoaderOpensFullFile(benchmark::State& state)
 {
     const std::size_t bytes = fileText().size();
     const MtnClass* factory = ArrangementFiles::factoryStore();
     for (auto _ : state) {
         auto text = platform::readWholeFile(path());
-        std::string why;
-        auto store = ObjectLoaderData::readAllData(*text, factory, &why);
-        if (!store) {
-            state.SkipWithError(why.c_str());
+        if (!openInTheLoader(state, *text, factory))
             break;
-        }
-        int64_t n = 0;
-        for (int64_t type : ObjectLoaderData::kKindTypes)
-            n += ObjectLoaderData::countUser(*store, type);
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(ObjectLoaderData::userObjects(*store, 155).size());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
     state.counters["file_MB"] = double(bytes) / 1e6;
@@ -83,19 +92,9 @@ void BM_LoaderTakesTheTextInMemory(benchmark::State& state)
 {
     const std::string& text = fileText();
     const MtnClass* factory = ArrangementFiles::factoryStore();
-    for (auto _ : state) {
-        std::string why;
-        auto store = ObjectLoaderData::readAllData(text, factory, &why);
-        if (!store) {
-            state.SkipWithError(why.c_str());
+    for (auto _ : state)
+        if (!openInTheLoader(state, text, factory))
             break;
-        }
-        int64_t n = 0;
-        for (int64_t type : ObjectLoaderData::kKindTypes)
-            n += ObjectLoaderData::countUser(*store, type);
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(ObjectLoaderData::userObjects(*store, 155).size());
-    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 

@@ -36,12 +36,18 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t digits)
 // costs more than the comparison itself.
 bool equalBytes(const char* a, const char* b, std::size_t n)
 {
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y)
-            return false;
+    auto equal8 = [](const char* x, const char* y) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        return u == v;
+    };
+    if (n >= 8) {
+        // Eight at a time, the last eight overlapping the ones before.
+        for (; n > 8; a += 8, b += 8, n -= 8)
+            if (!equal8(a, b))
+                return false;
+        return equal8(a + n - 8, b + n - 8);
     }
     for (; n > 0; ++a, ++b, --n)
         if (*a != *b)
@@ -218,6 +224,32 @@ bool endLater(std::string_view text, const BankLayout& layout, std::size_t from,
     return false;
 }
 
+// The chunk read last, not yet handed over: the bytes behind it decide where it ends. Its steps
+// are taken in line, as the parse reaches a chunk every few nanoseconds.
+template <class Emit>
+struct PendingChunk {
+    PendingChunk(Emit& emitTo, bool handEmptyToo) : emit(emitTo), handEmpty(handEmptyToo) {}
+    Emit& emit;
+    bool handEmpty; // chunks with an empty body are handed over too
+    int id = 0;
+    std::string_view body;
+    bool has = false;
+
+    __attribute__((always_inline)) void flush()
+    {
+        if (has && (handEmpty || !body.empty()))
+            emit(id, body);
+        has = false;
+    }
+    __attribute__((always_inline)) void add(int chunkId, std::string_view chunkBody)
+    {
+        flush();
+        id = chunkId;
+        body = chunkBody;
+        has = true;
+    }
+};
+
 // The parse of a bank. Each chunk goes to emit(id, body) once the bytes behind it show it whole:
 // the chunk before may still grow where its end turns out to lie in its own image (endLater).
 // With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend, and chunks
@@ -265,20 +297,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     };
     // The last chunk read: handed over when the next chunk's opening marker or the bank's
     // closing marker shows where it ends.
-    int pendingId = 0;
-    std::string_view pending;
-    bool hasPending = false;
-    auto flush = [&] {
-        if (hasPending && (!stopOutOfOrder || !pending.empty()))
-            emit(pendingId, pending);
-        hasPending = false;
-    };
-    auto addChunk = [&](int id, std::string_view body) {
-        flush();
-        pendingId = id;
-        pending = body;
-        hasPending = true;
-    };
+    PendingChunk<Emit> held(emit, !stopOutOfOrder);
     while (true) {
         // The text is read front to back, a chunk of a few dozen bytes at a time: the bytes a few
         // chunks ahead are asked for now, so they are at hand when the parse gets there.
@@ -292,7 +311,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 }
                 pos += 3;
             }
-            flush();
+            held.flush();
             out.end = pos;
             if (outOfOrder)
                 readInIdOrder(out);
@@ -308,7 +327,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 if (at10(p, open) && isNumber(p + 10, id)) {
                     const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
-                        addChunk(id, std::string_view(text.data() + from, 0));
+                        held.add(id, std::string_view(text.data() + from, 0));
                         lastId = id;
                         pos += emptyChunk;
                         continue;
@@ -320,7 +339,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                     if (same > 0 && text.size() - from >= same + 14 &&
                         equalBytes(text.data() + from, repeated.data(), same) &&
                         at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
-                        addChunk(id, std::string_view(text.data() + from, same));
+                        held.add(id, std::string_view(text.data() + from, same));
                         lastId = id;
                         pos = from + same + 14;
                         continue;
@@ -328,7 +347,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                     const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
                     if (at <= last) {
                         const std::string_view body(text.data() + from, at - from);
-                        addChunk(id, body);
+                        held.add(id, body);
                         lastId = id;
                         pos = at + 14;
                         repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
@@ -343,7 +362,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&
                        equalBytes(p + openSize + 4, layout.chunkClose.data(), closeSize) &&
                        isNumber(p + openSize + 4 + closeSize, id)) {
-                addChunk(id, std::string_view(text.data() + pos + openSize + 4, 0));
+                held.add(id, std::string_view(text.data() + pos + openSize + 4, 0));
                 lastId = id;
                 pos += emptyChunk;
                 continue;
@@ -351,10 +370,10 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
         }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
             // The chunk before ended at a closing marker and number its own image holds.
-            if (hasPending) {
-                const std::size_t from = std::size_t(pending.data() - text.data());
-                if (from + pending.size() + layout.chunkClose.size() + 4 == pos && endLater(text, layout, from, pos)) {
-                    pending = text.substr(from, pos - layout.chunkClose.size() - 4 - from);
+            if (held.has) {
+                const std::size_t from = std::size_t(held.body.data() - text.data());
+                if (from + held.body.size() + layout.chunkClose.size() + 4 == pos && endLater(text, layout, from, pos)) {
+                    held.body = text.substr(from, pos - layout.chunkClose.size() - 4 - from);
                     repeated = {};
                     continue;
                 }
@@ -402,7 +421,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             return;
         }
         if (id < 1 || id > kMaxId) {
-            flush();
+            held.flush();
             out.skipped.push_back({id, SkippedChunk::Reason::OutOfRange}); // no object has this number
             skippedFrom = pos;
         } else {
@@ -413,7 +432,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 }
                 outOfOrder = true;
             }
-            addChunk(id, std::string_view(text.data() + pos, close - pos));
+            held.add(id, std::string_view(text.data() + pos, close - pos));
             lastId = std::max(lastId, id);
         }
         pos = close + layout.chunkClose.size() + 4;

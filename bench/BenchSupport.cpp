@@ -25,13 +25,20 @@
 
 namespace benchsupport {
 
+namespace {
+// The run's own folders for what the editor writes; removed when the run ends.
+QTemporaryDir* scratch = nullptr;
+} // namespace
+
 void init(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
-    static QTemporaryDir* dir = new QTemporaryDir();
+    if (!scratch)
+        scratch = new QTemporaryDir();
+    QTemporaryDir* dir = scratch;
     QDir(dir->path()).mkpath("app");
     QDir(dir->path()).mkpath("prefs");
     platform::setApplicationFolderOverride((dir->path() + "/app").toStdString());
@@ -50,6 +57,7 @@ int runBenchmarks(int& argc, char** argv, void (*prepare)())
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    scratch->remove();
     return 0;
 }
 

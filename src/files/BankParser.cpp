@@ -481,12 +481,4 @@ BankLayout userProgramBankLayout()
     return BankLayout{kUserBankOpen, kUserBankClose, program->chunkOpen, program->chunkClose, true};
 }
 
-std::optional<std::string_view> innerSection(std::string_view body, std::string_view open, std::string_view close)
-{
-    if (body.size() < open.size() + close.size() || !equalBytes(body.data(), open.data(), open.size()) ||
-        !equalBytes(body.data() + body.size() - close.size(), close.data(), close.size()))
-        return std::nullopt;
-    return body.substr(open.size(), body.size() - open.size() - close.size());
-}
-
 } // namespace Mtn_File_Module

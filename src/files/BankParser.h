@@ -78,8 +78,4 @@ ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkS
 std::optional<BankLayout> bankLayout(int typeCode);
 BankLayout userProgramBankLayout();
 
-// The inner section of a stored program, multi or FX chain chunk body: the image, or nothing
-// when the body is not exactly opening section marker + image + closing section marker.
-std::optional<std::string_view> innerSection(std::string_view body, std::string_view open, std::string_view close);
-
 } // namespace Mtn_File_Module

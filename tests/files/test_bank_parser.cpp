@@ -1,5 +1,6 @@
 // The bank check that runs before any load stores anything.
 #include "files/BankParser.h"
+#include "files/StoreAccess.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <gtest/gtest.h>
@@ -69,11 +70,14 @@ TEST(BankParser, UserProgramBankCarriesItsNumberTwice)
 
 TEST(BankParser, InnerSections)
 {
-    EXPECT_EQ(innerSection("Set*-Dat*>image<Set*-Dat*", kSetImageOpen, kSetImageClose).value_or("?"), "image");
-    EXPECT_EQ(innerSection("Set*-Dat*><Set*-Dat*", kSetImageOpen, kSetImageClose).value_or("?"), "");
-    EXPECT_FALSE(innerSection("Set*-Dat*>image", kSetImageOpen, kSetImageClose).has_value());
-    EXPECT_FALSE(innerSection("x<Set*-Dat*", kSetImageOpen, kSetImageClose).has_value());
-    EXPECT_FALSE(innerSection("", kSetImageOpen, kSetImageClose).has_value());
+    const BodyForm multi(kTypeMulti);
+    EXPECT_EQ(multi.view("Set*-Dat*>image<Set*-Dat*").value_or("?"), "image");
+    EXPECT_EQ(multi.view("Set*-Dat*><Set*-Dat*").value_or("?"), "");
+    EXPECT_FALSE(multi.view("Set*-Dat*>image").has_value());
+    EXPECT_FALSE(multi.view("x<Set*-Dat*").has_value());
+    EXPECT_FALSE(multi.view("Set*-Dat*>image<Set*-Dat+").has_value());
+    // An empty chunk holds no object, which is no fault of form.
+    EXPECT_EQ(multi.view("").value_or("?"), "");
 }
 
 namespace {

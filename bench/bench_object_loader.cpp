@@ -58,10 +58,10 @@ const std::string& fileText()
 
 // What the loader does with the file's text: read it into a new store with the built-in objects
 // flagged, count the four kinds and list the multis. False (the benchmark stopped) when refused.
-bool openInTheLoader(benchmark::State& state, const std::string& text, const MtnClass* factory)
+bool openInTheLoader(benchmark::State& state, std::shared_ptr<const std::string> text, const MtnClass* factory)
 {
     std::string why;
-    auto store = ObjectLoaderData::readAllData(text, factory, &why);
+    auto store = ObjectLoaderData::readAllData(std::move(text), factory, &why);
     if (!store) {
         state.SkipWithError(why.c_str());
         return false;
@@ -80,7 +80,7 @@ void BM_LoaderOpensFullFile(benchmark::State& state)
     const MtnClass* factory = ArrangementFiles::factoryStore();
     for (auto _ : state) {
         auto text = platform::readWholeFile(path());
-        if (!openInTheLoader(state, *text, factory))
+        if (!openInTheLoader(state, std::make_shared<const std::string>(std::move(*text)), factory))
             break;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
@@ -90,12 +90,12 @@ void BM_LoaderOpensFullFile(benchmark::State& state)
 // The same from the text in memory: what the loader adds to the read.
 void BM_LoaderTakesTheTextInMemory(benchmark::State& state)
 {
-    const std::string& text = fileText();
+    const auto text = std::make_shared<const std::string>(fileText());
     const MtnClass* factory = ArrangementFiles::factoryStore();
     for (auto _ : state)
         if (!openInTheLoader(state, text, factory))
             break;
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text->size()));
 }
 
 // The same through the window: the file read into the loader and its 1,024 multis listed.

@@ -65,6 +65,13 @@ struct Recorder final : ChunkSink {
     void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
 };
 
+// A sink that does nothing with bodies of an odd size, and says so: runs of them may pass it by.
+struct Choosy final : ChunkSink {
+    std::vector<BankChunk> chunks;
+    void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
+    bool ignores(std::string_view body) const override { return body.size() % 2 == 1; }
+};
+
 bool same(const BankChunk& a, const BankChunk& b)
 {
     return a.id == b.id && a.body.data() == b.body.data() && a.body.size() == b.body.size();
@@ -175,6 +182,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (std::size_t i = 0; i < recorder.chunks.size(); ++i)
         if (!same(recorder.chunks[i], bodies[i]))
             __builtin_trap();
+    // A sink that ignores some bodies gets every other one all the same, and the same verdict.
+    Choosy choosy;
+    const ParsedBank chosen = parseBankInto(text, layout, choosy);
+    if (chosen.ok() != handed.ok() || chosen.error != handed.error || chosen.end != handed.end ||
+        chosen.outOfOrder != handed.outOfOrder || choosy.chunks.size() > recorder.chunks.size())
+        __builtin_trap();
+    {
+        std::size_t k = 0;
+        for (const BankChunk& chunk : recorder.chunks) {
+            if (chunk.body.size() % 2 == 1)
+                continue;
+            while (k < choosy.chunks.size() && choosy.chunks[k].body.size() % 2 == 1)
+                ++k;
+            if (k == choosy.chunks.size() || !same(choosy.chunks[k], chunk))
+                __builtin_trap();
+            ++k;
+        }
+        for (; k < choosy.chunks.size(); ++k)
+            if (choosy.chunks[k].body.size() % 2 == 0)
+                __builtin_trap();
+    }
     if (handed.outOfOrder) {
         if (!handed.ok() || ascending == inText.size())
             __builtin_trap();

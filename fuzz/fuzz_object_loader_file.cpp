@@ -2,13 +2,15 @@
 // reason; an accepted one gives a store whose counted objects hold data, with the factory area of
 // programs and multis empty. The one pass that takes each chunk while its parse stands on it must
 // agree with the reading from each bank's list of chunks: the same verdict, the same reason, the
-// same objects and flags.
+// same objects and flags. The one pass reads its objects where they stand in the file's text: a
+// change to one of them changes neither the text nor any other object.
 #include "FuzzSupport.h"
 
 #include "files/ObjectLoaderData.h"
 #include "model/MtnClass.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 FUZZ_REUSE_FREED_MEMORY()
@@ -25,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return f;
     }();
     std::string why, whyByLists;
-    auto store = ObjectLoaderData::readAllData(text, factory, &why);
+    const auto shared = std::make_shared<const std::string>(text);
+    auto store = ObjectLoaderData::readAllData(shared, factory, &why);
     const auto byLists = ObjectLoaderData::readAllDataByLists(text, factory, &whyByLists);
     if ((store == nullptr) != (byLists == nullptr) || why != whyByLists)
         __builtin_trap();
@@ -49,5 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int id : {1, 100, 4095})
         if (one.Program[id].OK() || one.Multi[id].OK())
             __builtin_trap();
+    // Each object of a kind changed in turn, the first one changed first.
+    for (int64_t type : ObjectLoaderData::kKindTypes) {
+        const auto objects = ObjectLoaderData::userObjects(one, type);
+        if (objects.empty())
+            continue;
+        StoredObject& changed = store->ObjectOf(type, objects.front().id);
+        changed.DATA.setByte(0, changed.DATA.byte(0) ^ 0x01);
+        if (*shared != text || changed.DATA == lists.ObjectOf(type, objects.front().id).DATA)
+            __builtin_trap();
+        for (const auto& e : objects)
+            if (e.id != objects.front().id && !(one.ObjectOf(type, e.id).DATA == lists.ObjectOf(type, e.id).DATA))
+                __builtin_trap();
+    }
     return 0;
 }

@@ -61,6 +61,15 @@ public:
             images_.push_back({id, *image, {}});
         }
     }
+    bool ignores(std::string_view body) const override
+    {
+        // What take passes over without a word: after a damaged chunk, an empty chunk and a body
+        // of the kind's form holding no object.
+        if (damaged != 0 || body.empty())
+            return true;
+        const std::optional<std::string_view> image = form_.view(body);
+        return image && image->empty();
+    }
     int damaged = 0; // the first chunk not of the kind's form
     std::vector<SkippedChunk> tooShort;
 
@@ -155,7 +164,7 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
     }
     for (const CheckedBank::Image& image : bank.images) {
         std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
-        storedObject(store, bank.typeCode, image.id)->DATA = platform::ByteBuffer::fromView(bytes);
+        storedObject(store, bank.typeCode, image.id)->DATA.assign(bytes); // into the block the slot holds
     }
 }
 

@@ -34,7 +34,7 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t digits)
 
 // Equal bytes, compared eight at a time: the markers are short, and a library call per marker
 // costs more than the comparison itself.
-bool equalBytes(const char* a, const char* b, std::size_t n)
+__attribute__((always_inline)) inline bool equalBytes(const char* a, const char* b, std::size_t n)
 {
     auto equal8 = [](const char* x, const char* y) {
         std::uint64_t u, v;
@@ -248,14 +248,29 @@ struct PendingChunk {
         body = chunkBody;
         has = true;
     }
+    // The chunks firstId..lastId, each body of size bytes, the first at firstBody and each next
+    // one stride bytes on: as many adds. Bodies the receiver ignores are not handed over.
+    void addRun(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride, bool ignored)
+    {
+        if (ignored || (size == 0 && !handEmpty)) {
+            flush();
+            id = lastId;
+            body = std::string_view(firstBody + std::size_t(lastId - firstId) * stride, size);
+            has = true;
+            return;
+        }
+        for (int k = firstId; k <= lastId; ++k)
+            add(k, std::string_view(firstBody + std::size_t(k - firstId) * stride, size));
+    }
 };
 
 // The parse of a bank. Each chunk goes to emit(id, body) once the bytes behind it show it whole:
 // the chunk before may still grow where its end turns out to lie in its own image (endLater).
 // With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend, and chunks
 // with an empty body are not handed over.
-template <class Emit>
-void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, bool stopOutOfOrder)
+template <class Emit, class Ignores>
+void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, const Ignores& ignores,
+           bool stopOutOfOrder)
 {
     std::size_t start = text.find(layout.bankOpen);
     if (start == std::string_view::npos) {
@@ -298,10 +313,24 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // The last chunk read: handed over when the next chunk's opening marker or the bank's
     // closing marker shows where it ends.
     PendingChunk<Emit> held(emit, !stopOutOfOrder);
+    // How far a run of chunks goes from the chunk of ID id at pos whose body is the size bytes at
+    // body: each next chunk the next ID's, with the same body and nothing between (the body holds
+    // no closing marker, so the one behind it is the first). The last ID of the run.
+    auto runFrom = [&](int id, std::size_t at, const char* body, std::size_t size) {
+        const std::size_t stride = emptyChunk + size;
+        std::size_t next = at + stride;
+        int last = id;
+        while (last < kMaxId && text.size() - next >= stride) {
+            const char* q = text.data() + next;
+            if (!at10(q, open) || !isNumber(q + 10, last + 1) || !equalBytes(q + 14, body, size) ||
+                !at10(q + 14 + size, close10) || !isNumber(q + 24 + size, last + 1))
+                break;
+            ++last;
+            next += stride;
+        }
+        return last;
+    };
     while (true) {
-        // The text is read front to back, a chunk of a few dozen bytes at a time: the bytes a few
-        // chunks ahead are asked for now, so they are at hand when the parse gets there.
-        __builtin_prefetch(text.data() + std::min(pos + 512, text.size() - 1));
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
             if (layout.bankNumber) {
@@ -327,9 +356,11 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 if (at10(p, open) && isNumber(p + 10, id)) {
                     const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
-                        held.add(id, std::string_view(text.data() + from, 0));
-                        lastId = id;
-                        pos += emptyChunk;
+                        // Most often a run of them, read in one tight loop.
+                        const int last = runFrom(id, pos, nullptr, 0);
+                        held.addRun(id, last, text.data() + from, 0, emptyChunk, false);
+                        lastId = last;
+                        pos += std::size_t(last - id + 1) * emptyChunk;
                         continue;
                     }
                     // The same short body as the chunk before (an empty object's section
@@ -339,9 +370,11 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                     if (same > 0 && text.size() - from >= same + 14 &&
                         equalBytes(text.data() + from, repeated.data(), same) &&
                         at10(text.data() + from + same, close10) && sameNumber(p + 10, text.data() + from + same + 10)) {
-                        held.add(id, std::string_view(text.data() + from, same));
-                        lastId = id;
-                        pos = from + same + 14;
+                        const int last = runFrom(id, pos, repeated.data(), same);
+                        const std::size_t stride = emptyChunk + same;
+                        held.addRun(id, last, text.data() + from, same, stride, last > id && ignores(repeated));
+                        lastId = last;
+                        pos += std::size_t(last - id + 1) * stride;
                         continue;
                     }
                     const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
@@ -455,7 +488,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
         c.id = id;
         c.body = body;
     };
-    parse(text, layout, out, collect, false);
+    parse(text, layout, out, collect, [](std::string_view) { return false; }, false);
     return out;
 }
 
@@ -463,7 +496,7 @@ ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkS
 {
     ParsedBank out;
     auto hand = [&sink](int id, std::string_view body) { sink.take(id, body); };
-    parse(text, layout, out, hand, true);
+    parse(text, layout, out, hand, [&sink](std::string_view body) { return sink.ignores(body); }, true);
     return out;
 }
 

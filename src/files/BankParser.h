@@ -58,6 +58,13 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout);
 class ChunkSink {
 public:
     virtual void take(int id, std::string_view body) = 0;
+    // True when take would do nothing with this body under any ID (in the sink's present state):
+    // a run of chunks with bodies like it is then passed over without handing each one over.
+    virtual bool ignores(std::string_view body) const
+    {
+        (void)body;
+        return false;
+    }
 
 protected:
     ~ChunkSink() = default;

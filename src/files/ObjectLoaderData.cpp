@@ -213,17 +213,19 @@ std::unique_ptr<MtnClass> refuse(std::string* why, std::string reason)
     return nullptr;
 }
 
-// The one pass: each chunk is checked and copied into a new store while the parse stands on it;
-// a refused file throws the store away. Nothing, with outOfOrder set, for a file with a bank out
-// of ascending ID order.
-std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const MtnClass& reference, std::string* why,
-                                        bool& outOfOrder)
+// The one pass: each chunk is checked and put into a new store while the parse stands on it (as
+// a copy, or read where it stands in shared, the same text held for the store); a refused file
+// throws the store away. Nothing, with outOfOrder set, for a file with a bank out of ascending ID
+// order.
+std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const std::shared_ptr<const std::string>& shared,
+                                        const MtnClass& reference, std::string* why, bool& outOfOrder)
 {
     using Load_Obj_from_File_Module::UserBankSink;
     auto store = std::make_unique<MtnClass>();
     platform::LongLoop loop;
-    UserBankSink programs(*store, reference, kSections[0], &loop), multis(*store, reference, kSections[1], &loop),
-        chains(*store, reference, kSections[2], &loop), algorithms(*store, reference, kSections[3], &loop);
+    UserBankSink programs(*store, reference, kSections[0], &loop, shared),
+        multis(*store, reference, kSections[1], &loop, shared), chains(*store, reference, kSections[2], &loop, shared),
+        algorithms(*store, reference, kSections[3], &loop, shared);
     const Sinks sinks{&programs, &multis, &chains, &algorithms};
     const FoundBanks found = findBanks(text, &sinks);
     outOfOrder = found.outOfOrder;
@@ -243,14 +245,32 @@ std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const MtnClass&
 
 } // namespace
 
-std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why)
+namespace {
+
+std::unique_ptr<MtnClass> readAllDataOf(const std::string& text, const std::shared_ptr<const std::string>& shared,
+                                        const MtnClass* factory, std::string* why)
 {
     if (std::string reason = tooShort(text); !reason.empty())
         return refuse(why, std::move(reason));
     bool outOfOrder = false;
-    auto store = readInOnePass(text, referenceOf(factory), why, outOfOrder);
+    auto store = readInOnePass(text, shared, referenceOf(factory), why, outOfOrder);
     // A bank out of order is read ID by ID from its list of chunks.
     return outOfOrder ? readAllDataByLists(text, factory, why) : std::move(store);
+}
+
+} // namespace
+
+std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why)
+{
+    return readAllDataOf(text, nullptr, factory, why);
+}
+
+std::unique_ptr<MtnClass> readAllData(std::shared_ptr<const std::string> text, const MtnClass* factory,
+                                      std::string* why)
+{
+    if (!text)
+        return refuse(why, "No file text was given; nothing was read.");
+    return readAllDataOf(*text, text, factory, why);
 }
 
 std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnClass* factory, std::string* why)

@@ -41,6 +41,10 @@ Int typeOfKind(Int kind);
 // factory: the built-in FX chains and algorithms (nullptr: none is built-in).
 // Each chunk is checked and copied into the new store while the parse stands on it.
 std::unique_ptr<MtnClass> readAllData(const std::string& text, const MtnClass* factory, std::string* why);
+// The same from a text the new store keeps: its objects read their images where they stand in it
+// (platform/ByteBuffer.h), with no copy each; the text is freed with the last of them.
+std::unique_ptr<MtnClass> readAllData(std::shared_ptr<const std::string> text, const MtnClass* factory,
+                                      std::string* why);
 // The same read from each bank's list of chunks, checked whole before anything is copied: the
 // way readAllData reads a file with a bank out of ascending ID order. The two give the same store
 // or the same reason for every text.

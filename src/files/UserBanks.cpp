@@ -95,8 +95,9 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     return sink.finish(error);
 }
 
-UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop)
-    : store_(store), reference_(reference), typeCode_(typeCode), loop_(loop), form_(typeCode),
+UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop,
+                           std::shared_ptr<const std::string> text)
+    : store_(store), reference_(reference), typeCode_(typeCode), loop_(loop), text_(std::move(text)), form_(typeCode),
       userArea_(typeCode == Mtn_File_Module::kTypeProgram || typeCode == Mtn_File_Module::kTypeMulti)
 {
     using namespace Mtn_File_Module;
@@ -137,16 +138,28 @@ void UserBankSink::take(int id, std::string_view body)
     }
     if (image->empty())
         return; // no object here: the slot keeps what it holds
-    if (!userArea_) {
-        StoredObject& o = slot_(store_, id);
+    if (userArea_ && id < kFirstUserId)
+        return;
+    StoredObject& o = slot_(store_, id);
+    if (text_ && converted.empty() && image->data() >= text_->data() &&
+        image->data() + image->size() <= text_->data() + text_->size())
+        o.DATA = platform::ByteBuffer::sharing(text_, std::size_t(image->data() - text_->data()), image->size());
+    else
         o.DATA = platform::ByteBuffer::fromView(*image);
-        if (o.DATA == factorySlot_(reference_, id).DATA)
-            o.ROM = true;
-    } else if (id >= kFirstUserId) {
-        slot_(store_, id).DATA = platform::ByteBuffer::fromView(*image);
-    }
+    if (!userArea_ && o.DATA == factorySlot_(reference_, id).DATA)
+        o.ROM = true;
     if (loop_ && loop_->accepted())
         loop_->yield();
+}
+
+bool UserBankSink::ignores(std::string_view body) const
+{
+    // What take passes over: after a damaged chunk, for a kind without a user bank, and a body
+    // of the kind's form holding no object.
+    if (damaged_ != 0 || !slot_)
+        return true;
+    const std::optional<std::string_view> image = form_.view(body);
+    return image && image->empty();
 }
 
 bool UserBankSink::finish(std::string* error)

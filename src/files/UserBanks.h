@@ -11,6 +11,7 @@
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,12 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
 // image, as the loads above do.
 class UserBankSink final : public Mtn_File_Module::ChunkSink {
 public:
-    UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop = nullptr);
+    // With text (the text the chunks are read from), the objects read their images where they
+    // stand in it instead of each taking a copy.
+    UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop = nullptr,
+                 std::shared_ptr<const std::string> text = nullptr);
     void take(int id, std::string_view body) override;
+    bool ignores(std::string_view body) const override;
     // After the bank's last chunk, or with no bank of the kind at all: programs and multis get
     // their factory flags. False, with the error when given, when a chunk was not of the kind's
     // form or the kind has no user bank.
@@ -67,6 +72,7 @@ private:
     const MtnClass& reference_;
     int typeCode_;
     platform::LongLoop* loop_;
+    std::shared_ptr<const std::string> text_;
     Mtn_File_Module::BodyForm form_;
     // The kind's slot in the store and in the reference, found once.
     StoredObject& (*slot_)(MtnClass&, int) = nullptr;

@@ -75,7 +75,7 @@ std::string IOClass::PPREPARE_OBJECT(Int type, Int id, Int length, const std::st
 Int IOClass::MakeCheckSum(const platform::ByteBuffer& block)
 {
     Int sum = 0;
-    for (uint8_t septet : block.bytes())
+    for (uint8_t septet : block)
         sum = (sum + septet) % 16384;
     return sum;
 }

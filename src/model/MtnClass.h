@@ -83,8 +83,9 @@ private:
     {
         const std::size_t i = index(id);
         std::unique_ptr<Page>& page = pages_[i / kPageSlots];
+        // Each object's own constructor sets every member: the page is not zeroed first.
         if (!page)
-            page = std::make_unique<Page>();
+            page.reset(new Page);
         return (*page)[i % kPageSlots];
     }
     const T& peek(int64_t id) const

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +17,70 @@ ByteBuffer ByteBuffer::fromView(std::string_view bytes)
     return b;
 }
 
+ByteBuffer::ByteBuffer(const ByteBuffer& other)
+{
+    const uint8_t* first = other.data();
+    bytes_.assign(first, first + other.size());
+}
+
+ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other)
+{
+    if (this != &other) {
+        // Into the block this buffer holds, when it is large enough.
+        const uint8_t* first = other.data();
+        bytes_.assign(first, first + other.size());
+        shared_.reset();
+    }
+    return *this;
+}
+
+ByteBuffer ByteBuffer::sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length)
+{
+    const std::size_t size = text ? text->size() : 0;
+    if (offset > size || length > size - offset)
+        throw OutOfBoundsException("shared bytes at " + std::to_string(offset) + "+" + std::to_string(length) +
+                                   " of a text of " + std::to_string(size));
+    ByteBuffer b;
+    if (length == 0)
+        return b;
+    b.view_ = reinterpret_cast<const uint8_t*>(text->data()) + offset;
+    b.viewSize_ = length;
+    b.shared_ = std::move(text);
+    return b;
+}
+
+void ByteBuffer::takeOwnCopy()
+{
+    bytes_.assign(view_, view_ + viewSize_);
+    shared_.reset();
+    view_ = nullptr;
+    viewSize_ = 0;
+}
+
+void ByteBuffer::resize(std::size_t size)
+{
+    own();
+    bytes_.resize(size, 0);
+}
+
+void ByteBuffer::clear()
+{
+    shared_.reset();
+    bytes_.clear();
+}
+
+void ByteBuffer::assign(std::string_view bytes)
+{
+    shared_.reset();
+    const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
+    bytes_.assign(first, first + bytes.size());
+}
+
+bool ByteBuffer::operator==(const ByteBuffer& other) const
+{
+    return size() == other.size() && (size() == 0 || std::memcmp(data(), other.data(), size()) == 0);
+}
+
 ByteBuffer ByteBuffer::fromBytes(std::initializer_list<int> bytes)
 {
     ByteBuffer b;
@@ -26,39 +91,43 @@ ByteBuffer ByteBuffer::fromBytes(std::initializer_list<int> bytes)
 
 void ByteBuffer::check(std::size_t offset, std::size_t length) const
 {
-    if (offset > bytes_.size() || length > bytes_.size() - offset)
+    if (offset > size() || length > size() - offset)
         throw OutOfBoundsException("byte buffer access at " + std::to_string(offset) + "+" +
-                                   std::to_string(length) + " of " + std::to_string(bytes_.size()));
+                                   std::to_string(length) + " of " + std::to_string(size()));
 }
 
 uint8_t ByteBuffer::byte(std::size_t offset) const
 {
     check(offset, 1);
-    return bytes_[offset];
+    return data()[offset];
 }
 
 void ByteBuffer::setByte(std::size_t offset, int value)
 {
     check(offset, 1);
+    own();
     bytes_[offset] = static_cast<uint8_t>(value);
 }
 
 uint16_t ByteBuffer::uint16(std::size_t offset) const
 {
     check(offset, 2);
-    return static_cast<uint16_t>((bytes_[offset] << 8) | bytes_[offset + 1]);
+    const uint8_t* b = data();
+    return static_cast<uint16_t>((b[offset] << 8) | b[offset + 1]);
 }
 
 uint32_t ByteBuffer::uint32(std::size_t offset) const
 {
     check(offset, 4);
-    return (uint32_t(bytes_[offset]) << 24) | (uint32_t(bytes_[offset + 1]) << 16) |
-           (uint32_t(bytes_[offset + 2]) << 8) | uint32_t(bytes_[offset + 3]);
+    const uint8_t* b = data();
+    return (uint32_t(b[offset]) << 24) | (uint32_t(b[offset + 1]) << 16) | (uint32_t(b[offset + 2]) << 8) |
+           uint32_t(b[offset + 3]);
 }
 
 void ByteBuffer::setUInt16(std::size_t offset, unsigned value)
 {
     check(offset, 2);
+    own();
     bytes_[offset] = static_cast<uint8_t>(value >> 8);
     bytes_[offset + 1] = static_cast<uint8_t>(value);
 }
@@ -66,6 +135,7 @@ void ByteBuffer::setUInt16(std::size_t offset, unsigned value)
 void ByteBuffer::setUInt32(std::size_t offset, uint32_t value)
 {
     check(offset, 4);
+    own();
     for (int i = 0; i < 4; ++i)
         bytes_[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
@@ -73,12 +143,13 @@ void ByteBuffer::setUInt32(std::size_t offset, uint32_t value)
 std::string ByteBuffer::stringValue(std::size_t offset, std::size_t length) const
 {
     check(offset, length);
-    return std::string(bytes_.begin() + offset, bytes_.begin() + offset + length);
+    return std::string(reinterpret_cast<const char*>(data()) + offset, length);
 }
 
 void ByteBuffer::setStringValue(std::size_t offset, const std::string& bytes)
 {
     check(offset, bytes.size());
+    own();
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes_[offset + i] = static_cast<uint8_t>(bytes[i]);
 }
@@ -87,19 +158,28 @@ ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const
 {
     check(offset, length);
     ByteBuffer b;
-    b.bytes_.assign(bytes_.begin() + offset, bytes_.begin() + offset + length);
+    b.bytes_.assign(data() + offset, data() + offset + length);
     return b;
 }
 
 void ByteBuffer::copyFrom(const ByteBuffer& source, std::size_t offset)
 {
     check(offset, source.size());
-    std::copy(source.bytes_.begin(), source.bytes_.end(), bytes_.begin() + offset);
+    if (source.size() == 0)
+        return;
+    own();
+    std::memmove(bytes_.data() + offset, source.data(), source.size());
 }
 
 void ByteBuffer::append(const ByteBuffer& other)
 {
-    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    if (this == &other) {
+        const ByteBuffer copy(other);
+        append(copy);
+        return;
+    }
+    own();
+    bytes_.insert(bytes_.end(), other.begin(), other.end());
 }
 
 std::string bytesToString(std::initializer_list<int> bytes)

@@ -2,7 +2,13 @@
 // A sized block of bytes with big-endian field access: the type that holds an instrument
 // object as the instrument's own bytes. Every access outside the block raises
 // OutOfBoundsException; nothing reads or writes past the end.
+//
+// A buffer may read its bytes where they stand in a text it shares with other buffers (the text of
+// a file read once, its objects read out of it without a copy each): the text lives as long as a
+// buffer reads from it, and a buffer takes a copy of its own bytes the first time it is changed.
+// A copy of a buffer always holds its own bytes, so a copied object never keeps a file's text.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,17 +19,29 @@ class ByteBuffer {
 public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::size_t size) : bytes_(size, 0) {}
+    ByteBuffer(const ByteBuffer& other);
+    ByteBuffer& operator=(const ByteBuffer& other);
+    ByteBuffer(ByteBuffer&&) noexcept = default;
+    ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+    ~ByteBuffer() = default;
     // From a text of bytes: each character is one byte, 0 to 255.
     static ByteBuffer fromString(const std::string& text);
     // The same from bytes the caller keeps elsewhere (a part of a file's text): one copy.
     static ByteBuffer fromView(std::string_view bytes);
     static ByteBuffer fromBytes(std::initializer_list<int> bytes);
+    // length bytes of text from offset, read where they stand (above). An offset and length
+    // outside the text raise OutOfBoundsException.
+    static ByteBuffer sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length);
 
-    std::size_t size() const { return bytes_.size(); }
-    bool empty() const { return bytes_.empty(); }
+    std::size_t size() const { return shared_ ? viewSize_ : bytes_.size(); }
+    bool empty() const { return size() == 0; }
+    // True while the bytes are read from a shared text.
+    bool shares() const { return shared_ != nullptr; }
     // Grows with zero bytes or cuts the end.
-    void resize(std::size_t size) { bytes_.resize(size, 0); }
-    void clear() { bytes_.clear(); }
+    void resize(std::size_t size);
+    void clear();
+    // Replaces the bytes by a copy of these, in the block the buffer holds when it is large enough.
+    void assign(std::string_view bytes);
 
     uint8_t byte(std::size_t offset) const;
     void setByte(std::size_t offset, int value); // keeps the low eight bits
@@ -39,23 +57,43 @@ public:
     // The bytes from offset, length of them, as a text of bytes.
     std::string stringValue(std::size_t offset, std::size_t length) const;
     void setStringValue(std::size_t offset, const std::string& bytes);
-    std::string toString() const { return std::string(bytes_.begin(), bytes_.end()); }
+    std::string toString() const { return std::string(reinterpret_cast<const char*>(data()), size()); }
     // A new buffer of the bytes from offset, length of them.
     ByteBuffer mid(std::size_t offset, std::size_t length) const;
     // Copies all of source into this buffer at offset.
     void copyFrom(const ByteBuffer& source, std::size_t offset);
     void append(const ByteBuffer& other);
-    void append(uint8_t value) { bytes_.push_back(value); }
+    void append(uint8_t value)
+    {
+        own();
+        bytes_.push_back(value);
+    }
 
-    const uint8_t* data() const { return bytes_.data(); }
-    uint8_t* data() { return bytes_.data(); }
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    const uint8_t* data() const { return shared_ ? view_ : bytes_.data(); }
+    // For writing: a buffer reading a shared text takes its own copy first.
+    uint8_t* data()
+    {
+        own();
+        return bytes_.data();
+    }
+    const uint8_t* begin() const { return data(); }
+    const uint8_t* end() const { return data() + size(); }
 
-    bool operator==(const ByteBuffer& other) const = default;
+    bool operator==(const ByteBuffer& other) const;
 
 private:
     void check(std::size_t offset, std::size_t length) const;
-    std::vector<uint8_t> bytes_;
+    // A buffer reading a shared text copies its bytes into its own block before a change.
+    void own()
+    {
+        if (shared_)
+            takeOwnCopy();
+    }
+    void takeOwnCopy();
+    std::vector<uint8_t> bytes_; // the buffer's own bytes, when it shares no text
+    std::shared_ptr<const std::string> shared_;
+    const uint8_t* view_ = nullptr; // into *shared_
+    std::size_t viewSize_ = 0;
 };
 
 // A text of bytes from a list of values (for messages built in code).

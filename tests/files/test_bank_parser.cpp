@@ -85,6 +85,20 @@ struct Recorder final : ChunkSink {
     std::vector<BankChunk> chunks;
     void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
 };
+// A sink that says it does nothing with the body "s-s": runs of it may pass it by.
+struct Choosy final : ChunkSink {
+    std::vector<BankChunk> chunks;
+    void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
+    bool ignores(std::string_view body) const override { return body == "s-s"; }
+};
+// Chunks first..last, each with the body.
+std::string songs(int first, int last, const std::string& body)
+{
+    std::string t;
+    for (int id = first; id <= last; ++id)
+        t += song(id, body);
+    return t;
+}
 } // namespace
 
 TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
@@ -144,4 +158,88 @@ TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
     ASSERT_TRUE(parseBankInto(cases[1].text, kSong, recorder).ok());
     ASSERT_EQ(recorder.chunks.size(), 2u);
     EXPECT_EQ(recorder.chunks[0].body, "x<Song*Dat*0001y");
+}
+
+TEST(BankParser, RunsOfLikeChunksReadAsEachOne)
+{
+    // Most chunks of a full bank come in runs, one ID after the other with no body or the same
+    // short one: each must still be read as itself, however the run ends.
+    using Chunks = std::vector<std::pair<int, std::string>>;
+    auto like = [](int first, int last, const std::string& body) {
+        Chunks c;
+        for (int id = first; id <= last; ++id)
+            c.emplace_back(id, body);
+        return c;
+    };
+    auto join = [](std::initializer_list<Chunks> parts) {
+        Chunks all;
+        for (const Chunks& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        Chunks chunks;
+    };
+    const std::string head = "Song*Bank>", tail = "<Song*Bank";
+    const Case cases[] = {
+        {"empty chunks around an object", head + songs(1, 300, "") + song(301, "obj") + songs(302, 8191, "") + tail,
+         join({like(1, 300, ""), {{301, "obj"}}, like(302, 8191, "")})},
+        {"one short body to the last ID", head + song(1, "a") + songs(2, 8191, "s-s") + tail,
+         join({{{1, "a"}}, like(2, 8191, "s-s")})},
+        {"broken by a gap, another body and a body holding its own end",
+         head + songs(1, 40, "s-s") + songs(42, 50, "s-s") + songs(51, 60, "t-t") + song(61, "s-s<Song*Dat*0061s-s") +
+             songs(62, 70, "s-s") + tail,
+         join({like(1, 40, "s-s"), like(42, 50, "s-s"), like(51, 60, "t-t"), {{61, "s-s<Song*Dat*0061s-s"}},
+               like(62, 70, "s-s")})},
+        {"into an empty chunk holding its own end",
+         head + songs(1, 20, "") + song(21, "").insert(14, "<Song*Dat*0021") + songs(22, 30, "") + tail,
+         join({like(1, 20, ""), {{21, "<Song*Dat*0021"}}, like(22, 30, "")})},
+        {"into a chunk closed by another's number first",
+         head + songs(1, 10, "s-s") + "Song*Dat*>0011s-s<Song*Dat*0012s-s<Song*Dat*0011" + songs(12, 20, "s-s") + tail,
+         join({like(1, 10, "s-s"), {{11, "s-s<Song*Dat*0012s-s"}}, like(12, 20, "s-s")})},
+        {"into an ID out of range", head + songs(8180, 8191, "s-s") + song(9000, "s-s") + tail,
+         like(8180, 8191, "s-s")},
+    };
+    for (const Case& c : cases) {
+        const ParsedBank list = parseBank(c.text, kSong);
+        ASSERT_TRUE(list.ok()) << c.what << ": " << list.error;
+        ASSERT_EQ(list.chunks.size(), c.chunks.size()) << c.what;
+        for (std::size_t i = 0; i < c.chunks.size(); ++i) {
+            EXPECT_EQ(list.chunks[i].id, c.chunks[i].first) << c.what;
+            EXPECT_EQ(list.chunks[i].body, c.chunks[i].second) << c.what;
+        }
+        // Handed over, the chunks with a body; a sink ignoring some bodies may be passed by for
+        // those, never for the others.
+        Recorder recorder;
+        Choosy choosy;
+        EXPECT_TRUE(parseBankInto(c.text, kSong, recorder).ok()) << c.what;
+        EXPECT_EQ(parseBankInto(c.text, kSong, choosy).end, list.end) << c.what;
+        std::vector<BankChunk> bodies, chosen, got;
+        for (const BankChunk& chunk : list.chunks)
+            if (!chunk.body.empty()) {
+                bodies.push_back(chunk);
+                if (chunk.body != "s-s")
+                    chosen.push_back(chunk);
+            }
+        for (const BankChunk& chunk : choosy.chunks)
+            if (chunk.body != "s-s")
+                got.push_back(chunk);
+        for (const auto& [handed, expected] : {std::pair{&recorder.chunks, &bodies}, std::pair{&got, &chosen}}) {
+            ASSERT_EQ(handed->size(), expected->size()) << c.what;
+            for (std::size_t i = 0; i < expected->size(); ++i) {
+                EXPECT_EQ((*handed)[i].id, (*expected)[i].id) << c.what;
+                EXPECT_EQ((*handed)[i].body.data(), (*expected)[i].body.data()) << c.what;
+                EXPECT_EQ((*handed)[i].body.size(), (*expected)[i].body.size()) << c.what;
+            }
+        }
+        if (bodies.size() > chosen.size() + 1)
+            EXPECT_LT(choosy.chunks.size(), bodies.size()) << c.what; // a run it ignores was passed by
+    }
+    // Cut short or repeated in the middle of a run, the bank is refused or read ID by ID as before.
+    EXPECT_EQ(parseBank(head + songs(1, 50, "s-s") + song(51, "s-s").substr(0, 20), kSong).error,
+              "object 51 is cut short");
+    Recorder recorder;
+    EXPECT_TRUE(parseBankInto(head + songs(1, 50, "s-s") + song(50, "s-s") + tail, kSong, recorder).outOfOrder);
 }

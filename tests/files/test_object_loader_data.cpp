@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace L = ObjectLoaderData;
 using platform::ByteBuffer;
 
@@ -65,6 +68,44 @@ TEST(ObjectLoaderData, TakesTheUserAreaOfProgramsAndMultisAndFlagsBuiltInChainsA
     store = L::readAllData(f.text(), &f.factory, &why);
     ASSERT_TRUE(store) << why;
     EXPECT_EQ(L::countUser(*store, 149), 2);
+}
+
+TEST(ObjectLoaderData, ObjectsReadFromTheFilesTextUntilTheyChange)
+{
+    FileFixture f;
+    auto text = std::make_shared<const std::string>(f.text());
+    const std::weak_ptr<const std::string> alive = text;
+    std::string why;
+    auto store = L::readAllData(text, &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    const auto copied = L::readAllData(*text, &f.factory, &why);
+    ASSERT_TRUE(copied) << why;
+    // The same store as the one that copies each object, its objects read where they stand.
+    for (int64_t type : L::kKindTypes)
+        for (int64_t id = 0; id < MtnClass::kSlots; ++id) {
+            const StoredObject &a = std::as_const(*store).ObjectOf(type, id),
+                               &b = std::as_const(*copied).ObjectOf(type, id);
+            ASSERT_EQ(a.DATA, b.DATA) << type << " " << id;
+            ASSERT_EQ(a.ROM, b.ROM) << type << " " << id;
+        }
+    EXPECT_TRUE(store->Program[4100].DATA.shares());
+    EXPECT_TRUE(store->Multi[4400].DATA.shares());
+    EXPECT_FALSE(copied->Program[4100].DATA.shares());
+    // Taken over into another store, an object holds its own bytes; changed, it no longer reads
+    // the text, which stays as it was, and neither does any other object.
+    MtnClass editor;
+    editor.Program[4100] = store->Program[4100];
+    EXPECT_FALSE(editor.Program[4100].DATA.shares());
+    store->Program[4100].ReName(ByteBuffer::fromString("Changed"));
+    EXPECT_EQ(store->Program[4100].Name(), "Changed");
+    EXPECT_EQ(editor.Program[4100].Name(), "User 4100");
+    EXPECT_EQ(*text, f.text());
+    EXPECT_EQ(store->Program[4099].DATA, copied->Program[4099].DATA);
+    // The text lives as long as the store that reads it.
+    text.reset();
+    EXPECT_FALSE(alive.expired());
+    store.reset();
+    EXPECT_TRUE(alive.expired());
 }
 
 TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)

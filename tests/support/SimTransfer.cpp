@@ -102,7 +102,7 @@ public:
             triple(r, size + sim.transferSizeFieldExtra);
             r += packed.toString();
             int sum = 0;
-            for (uint8_t v : packed.bytes())
+            for (uint8_t v : packed)
                 sum = (sum + v) % 16384;
             r.push_back(char(sum % 128));
             r.push_back(char(sum / 128));

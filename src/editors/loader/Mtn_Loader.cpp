@@ -163,8 +163,10 @@ std::unique_ptr<MtnClass> Mtn_Loader::readFile(bool ask, const std::string& path
         text = std::move(*content);
         *shownPath = path;
     }
+    // The store keeps the file's text: its objects are read where they stand in it.
     std::string why;
-    auto store = ObjectLoaderData::readAllData(text, ArrangementFiles::factoryStore(), &why);
+    auto store = ObjectLoaderData::readAllData(std::make_shared<const std::string>(std::move(text)),
+                                               ArrangementFiles::factoryStore(), &why);
     if (!store)
         platform::messageBox(why);
     return store;

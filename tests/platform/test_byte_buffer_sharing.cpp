@@ -1,0 +1,91 @@
+// Buffers that read their bytes where they stand in a shared text (a file read once): every change
+// goes to the buffer's own copy, never to the text or to the other buffers reading it.
+#include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using platform::ByteBuffer;
+
+namespace {
+std::shared_ptr<const std::string> text() { return std::make_shared<const std::string>("headAB\x81\x7F" "CDtail"); }
+} // namespace
+
+TEST(ByteBufferSharing, ReadsTheTextWhereItStands)
+{
+    const auto t = text();
+    const ByteBuffer b = ByteBuffer::sharing(t, 4, 6);
+    EXPECT_TRUE(b.shares());
+    EXPECT_EQ(b.data(), reinterpret_cast<const uint8_t*>(t->data()) + 4); // no copy
+    EXPECT_EQ(b.size(), 6u);
+    EXPECT_EQ(b.toString(), std::string("AB\x81\x7F" "CD"));
+    EXPECT_EQ(b.byte(2), 0x81);
+    EXPECT_EQ(b.uint16(2), 0x817F);
+    EXPECT_EQ(b.stringValue(4, 2), "CD");
+    EXPECT_EQ(b.mid(1, 2), ByteBuffer::fromString("B\x81"));
+    EXPECT_EQ(b, ByteBuffer::fromString("AB\x81\x7F" "CD"));
+    EXPECT_THROW(b.byte(6), platform::OutOfBoundsException);
+    // Nothing outside the text is shared.
+    EXPECT_THROW(ByteBuffer::sharing(t, 10, 7), platform::OutOfBoundsException);
+    EXPECT_THROW(ByteBuffer::sharing(nullptr, 0, 1), platform::OutOfBoundsException);
+    EXPECT_FALSE(ByteBuffer::sharing(t, 3, 0).shares());
+}
+
+TEST(ByteBufferSharing, EveryChangeTakesTheBuffersOwnCopyFirst)
+{
+    const std::string before = *text();
+    const std::vector<std::pair<const char*, std::function<void(ByteBuffer&)>>> changes = {
+        {"setByte", [](ByteBuffer& b) { b.setByte(0, 'x'); }},
+        {"setUInt16", [](ByteBuffer& b) { b.setUInt16(0, 0x7878); }},
+        {"setUInt32", [](ByteBuffer& b) { b.setUInt32(0, 0x78787878); }},
+        {"setStringValue", [](ByteBuffer& b) { b.setStringValue(1, "xx"); }},
+        {"copyFrom", [](ByteBuffer& b) { b.copyFrom(ByteBuffer::fromString("xx"), 2); }},
+        {"append", [](ByteBuffer& b) { b.append(ByteBuffer::fromString("xx")); }},
+        {"append a byte", [](ByteBuffer& b) { b.append(uint8_t('x')); }},
+        {"append itself", [](ByteBuffer& b) { b.append(b); }},
+        {"resize", [](ByteBuffer& b) { b.resize(3); }},
+        {"written through data()", [](ByteBuffer& b) { b.data()[5] = 'x'; }},
+        {"assign", [](ByteBuffer& b) { b.assign("xyz"); }},
+        {"clear", [](ByteBuffer& b) { b.clear(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto t = std::make_shared<const std::string>(before);
+        ByteBuffer changed = ByteBuffer::sharing(t, 4, 6);
+        const ByteBuffer other = ByteBuffer::sharing(t, 4, 6);
+        ByteBuffer expected = ByteBuffer::fromString(t->substr(4, 6)); // the same change on an own copy
+        change(changed);
+        change(expected);
+        EXPECT_FALSE(changed.shares()) << what;
+        EXPECT_EQ(changed, expected) << what;
+        EXPECT_EQ(*t, before) << what;
+        EXPECT_EQ(other.toString(), before.substr(4, 6)) << what;
+    }
+}
+
+TEST(ByteBufferSharing, CopiesHoldTheirOwnBytesAndMovesKeepTheText)
+{
+    auto t = text();
+    const std::weak_ptr<const std::string> alive = t;
+    ByteBuffer moved;
+    {
+        ByteBuffer b = ByteBuffer::sharing(std::move(t), 4, 2);
+        const ByteBuffer copy = b; // a copied object never keeps a file's text
+        EXPECT_FALSE(copy.shares());
+        EXPECT_EQ(copy.toString(), "AB");
+        ByteBuffer assigned = ByteBuffer::fromString("zzzz");
+        assigned = b;
+        EXPECT_FALSE(assigned.shares());
+        EXPECT_EQ(assigned, b);
+        moved = std::move(b);
+    }
+    EXPECT_TRUE(moved.shares());
+    EXPECT_FALSE(alive.expired()); // the text lives as long as a buffer reads it
+    EXPECT_EQ(moved.toString(), "AB");
+    moved.setByte(0, 'Z');
+    EXPECT_TRUE(alive.expired()); // its last reader took its own copy
+    EXPECT_EQ(moved.toString(), "ZB");
+}

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <vector>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -124,6 +125,32 @@ void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
     }
     state.counters["plain_fill_us"] = fill * 1e6;
     state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+}
+
+void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& rawRead,
+                        const std::function<bool()>& load)
+{
+    std::vector<double> ratios;
+    double rawTotal = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        rawRead();
+        const double raw = secondsSince(start);
+        start = std::chrono::steady_clock::now();
+        if (!load()) {
+            state.SkipWithError("the file was refused");
+            break;
+        }
+        const double t = secondsSince(start);
+        state.SetIterationTime(t);
+        rawTotal += raw;
+        ratios.push_back(t / raw);
+    }
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["raw_read_ms"] = rawTotal / double(ratios.size()) * 1e3;
+    state.counters["x_raw_read"] = ratios[ratios.size() / 2];
 }
 
 } // namespace benchsupport

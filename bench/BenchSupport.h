@@ -3,6 +3,7 @@
 // temporary folder, message boxes answered at once, yielding off, and the editor's start-up
 // state (opening routine and data load) on demand.
 #include <chrono>
+#include <functional>
 #include <string>
 
 class QSize;
@@ -36,5 +37,13 @@ double plainFillSeconds(QSize size);
 // hand, with the counters plain_fill_us (one plain fill of the same area, measured in the same
 // run) and x_plain_fill (the mean repaint over that fill). Register with UseManualTime().
 void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget);
+
+// A load against a raw read of the same file, the two taken in turn each iteration so that the
+// machine's changes of speed touch both alike: the iteration time is the load's (register with
+// UseManualTime()), the counters raw_read_ms (the mean raw read) and x_raw_read (the median of the
+// iterations' load over raw read). load answers false when the file was refused (the benchmark
+// stops with an error).
+void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& rawRead,
+                        const std::function<bool()>& load);
 
 } // namespace benchsupport

@@ -126,6 +126,19 @@ void BM_AllDataCheckOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
+// The load and the raw read in turn: the ratio of the two in the same moments.
+void BM_AllDataLoadAgainstRawReadInTurn(benchmark::State& state)
+{
+    platform::writeWholeFile(path(), Mtn_File_Module::allDataText(fullStore()));
+    MtnClass target;
+    benchsupport::loadAgainstRawRead(
+        state, [] { benchmark::DoNotOptimize(platform::readWholeFile(path())->data()); },
+        [&] {
+            auto text = platform::readWholeFile(path());
+            return Mtn_File_Module::loadAllData(target, *text);
+        });
+}
+
 void BM_RawRead(benchmark::State& state)
 {
     platform::writeWholeFile(path(), Mtn_File_Module::allDataText(fullStore()));
@@ -145,5 +158,6 @@ BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllDataLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllDataCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDataLoadAgainstRawReadInTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

@@ -114,6 +114,20 @@ void BM_LoaderWindowOpensFullFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
+// The file opened in the loader and read raw in turn: the ratio of the two in the same moments.
+void BM_LoaderAgainstRawReadInTurn(benchmark::State& state)
+{
+    const std::size_t bytes = fileText().size(); // the file written
+    const MtnClass* factory = ArrangementFiles::factoryStore();
+    benchsupport::loadAgainstRawRead(
+        state, [] { benchmark::DoNotOptimize(platform::readWholeFile(path())->data()); },
+        [&] {
+            auto text = platform::readWholeFile(path());
+            return openInTheLoader(state, std::make_shared<const std::string>(std::move(*text)), factory);
+        });
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
 void BM_RawReadOfTheSameFile(benchmark::State& state)
 {
     const std::size_t bytes = fileText().size();
@@ -130,5 +144,6 @@ BENCHMARK(BM_LoaderOpensFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderTakesTheTextInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderWindowOpensFullFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadOfTheSameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderAgainstRawReadInTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

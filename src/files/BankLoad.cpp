@@ -63,12 +63,9 @@ public:
     }
     bool ignores(std::string_view body) const override
     {
-        // What take passes over without a word: after a damaged chunk, an empty chunk and a body
-        // of the kind's form holding no object.
-        if (damaged != 0 || body.empty())
-            return true;
-        const std::optional<std::string_view> image = form_.view(body);
-        return image && image->empty();
+        // What take passes over without a word: anything after a damaged chunk, and a body of the
+        // kind's form holding no object.
+        return damaged != 0 || form_.holdsNoObject(body);
     }
     int damaged = 0; // the first chunk not of the kind's form
     std::vector<SkippedChunk> tooShort;

@@ -60,6 +60,13 @@ public:
         }
         return body;
     }
+    // True when the body is of the kind's form and holds no object (an empty chunk, or an empty
+    // object's section markers): a load passes it over without a word.
+    bool holdsNoObject(std::string_view body) const
+    {
+        const std::optional<std::string_view> image = view(body);
+        return image && image->empty();
+    }
 
 private:
     static constexpr std::size_t kMarker = 10; // every inner section marker is ten bytes

@@ -154,12 +154,9 @@ void UserBankSink::take(int id, std::string_view body)
 
 bool UserBankSink::ignores(std::string_view body) const
 {
-    // What take passes over: after a damaged chunk, for a kind without a user bank, and a body
-    // of the kind's form holding no object.
-    if (damaged_ != 0 || !slot_)
-        return true;
-    const std::optional<std::string_view> image = form_.view(body);
-    return image && image->empty();
+    // What take passes over: anything after a damaged chunk or for a kind without a user bank,
+    // and a body of the kind's form holding no object.
+    return damaged_ != 0 || !slot_ || form_.holdsNoObject(body);
 }
 
 bool UserBankSink::finish(std::string* error)

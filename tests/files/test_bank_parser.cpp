@@ -78,6 +78,11 @@ TEST(BankParser, InnerSections)
     EXPECT_FALSE(multi.view("Set*-Dat*>image<Set*-Dat+").has_value());
     // An empty chunk holds no object, which is no fault of form.
     EXPECT_EQ(multi.view("").value_or("?"), "");
+    // What a load may pass over: a body of the form with no object in it, never a malformed one.
+    EXPECT_TRUE(multi.holdsNoObject(""));
+    EXPECT_TRUE(multi.holdsNoObject("Set*-Dat*><Set*-Dat*"));
+    EXPECT_FALSE(multi.holdsNoObject("Set*-Dat*>image<Set*-Dat*"));
+    EXPECT_FALSE(multi.holdsNoObject("Set*-Dat*><Set*-Dat+"));
 }
 
 namespace {

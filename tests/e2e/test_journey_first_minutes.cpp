@@ -23,6 +23,7 @@
 #include "editors/info/VinfoP.h"
 #include "editors/fm/fmContainer.h"
 #include "editors/layer/LAYR.h"
+#include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LRARR.h"
 #include "editors/layer/LRMAKE.h"
@@ -34,7 +35,9 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Files.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 
@@ -342,6 +345,30 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     // The multi list holds the factory multi.
     clickButton(*bank->ButMLT);
     EXPECT_EQ(bank->SpGrid->GetCaption(1, 1), "Init Multi");
+}
+
+TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTheInstrumentFailedToAnswer)
+{
+    const std::string readme = platform::readWholeFile(VORLAN_SOURCE_RESOURCES "/../README.md").value_or("");
+    ASSERT_FALSE(readme.empty());
+    start(false);
+    // MIDI -> MIDI Setup at once: the identity request is still waiting for its answer.
+    ASSERT_FALSE(InstrumentPresence::noAnswer());
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
+    ASSERT_TRUE(MIDI_IO::isOpen());
+    const std::string asking = MIDI_IO::existing()->StatC->text().toStdString();
+    EXPECT_EQ(asking, "Not Connected");
+    MIDI_IO::existing()->close();
+    // Once the request went unanswered the status says so.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); }, 20000));
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
+    ASSERT_TRUE(MIDI_IO::isOpen());
+    const std::string unanswered = MIDI_IO::existing()->StatC->text().toStdString();
+    EXPECT_EQ(unanswered, InstrumentPresence::kNoAnswerText);
+    MIDI_IO::existing()->close();
+    // The README's account of trying the editor without an instrument names both, as shown.
+    for (const std::string& text : {asking, unanswered})
+        EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
 }
 
 TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)

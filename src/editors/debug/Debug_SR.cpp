@@ -46,7 +46,7 @@ QTableWidget* makeList(QWidget* parent, int columns)
 
 Debug_SR::Debug_SR()
 {
-    setWindowTitle("Debug");
+    setWindowTitle("SysEx Monitor");
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);

@@ -1,5 +1,5 @@
 #pragma once
-// The SysEx monitor ("Debug"): on the left every SysEx message and channel message to and from
+// The SysEx monitor: on the left every SysEx message and channel message to and from
 // the instrument with a one-line description, on the right the parameter messages that went out,
 // one row each. A byte editor above the lists takes the message of the selected row, overwrites
 // one byte and sends the edited message again. The window listens while it is open.

@@ -22,7 +22,12 @@
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/info/VinfoP.h"
 #include "editors/fm/fmContainer.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
+#include "controls/SeqClass.h"
+#include "platform/Notice.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LRARR.h"
@@ -369,6 +374,40 @@ TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTh
     // The README's account of trying the editor without an instrument names both, as shown.
     for (const std::string& text : {asking, unanswered})
         EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
+}
+
+TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorAndTheGlobalSettingsShowNoMadeUpValues)
+{
+    start(false);
+    clickProgram(1);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    controls::clearLog();
+    // The program window's "Arp" button.
+    clickButton(*PrgCOMM::instance().ButC(9));
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ArpEdit& arp = *ArpEdit::existing();
+    // Nothing of the arpeggiator came: Tempo, Beats and Duration show no made-up text, nor do
+    // the steps' beats, and the window says once what is missing.
+    for (int64_t p : {17, 1, 2}) {
+        ASSERT_NE(arp.control(p), nullptr);
+        EXPECT_EQ(arp.control(p)->ValueLabel, "") << p;
+    }
+    for (int64_t step = 0; step < 4; ++step)
+        EXPECT_EQ(arp.ArpSeq()->cellText(SeqClass::kBeat, step), "") << step;
+    EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+    EXPECT_EQ(arp.missingLine()->text(), QString::fromLatin1(ArpEdit::kMissingText));
+    arp.close();
+    PrgCOMM::instance().close();
+
+    // Global settings from the Mode menu: the tempo readout holds no tempo yet.
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(MasterVorlan::isOpen());
+    MasterVorlan& global = *MasterVorlan::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !global.loading(); }, 20000));
+    EXPECT_EQ(global.CMN_MST_main3->shownTempo(), "--.--");
+    EXPECT_TRUE(global.Status->text().contains("did not come")) << global.Status->text().toStdString();
+    global.close();
 }
 
 TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)

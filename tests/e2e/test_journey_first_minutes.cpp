@@ -26,6 +26,11 @@
 #include "editors/global/MasterPage.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
+#include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/New_SetupModule.h"
+#include "model/MultiClass.h"
+#include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
 #include "platform/Notice.h"
 #include "editors/midi/MIDI_IO.h"
@@ -408,6 +413,39 @@ TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorAndTheGlobalSettingsShowNoMad
     EXPECT_EQ(global.CMN_MST_main3->shownTempo(), "--.--");
     EXPECT_TRUE(global.Status->text().contains("did not come")) << global.Status->text().toStdString();
     global.close();
+}
+
+TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentTheZoneDoesNotHold)
+{
+    start(false);
+    // The factory multi, opened with EDIT in the multi list: its zone came without controllers.
+    clickButton(*bank->ButMLT);
+    ctl::click(*bank->SpGrid, 60, int(bank->SpGrid->HeadHeight + bank->SpGrid->RowHeight / 2));
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    for (int64_t code : {1, 3, 20, 24}) {
+        SCOPED_TRACE(code);
+        clickButton(*w.Butt(code));
+        MultiControllerPage& page = *w.controllerPage(code);
+        ASSERT_TRUE(page.isVisible());
+        MultiControllerRow& row = *page.row(0);
+        EXPECT_FALSE(row.held());
+        // No field shows ("Bank", "0 %", an empty curve): no control of the row is hit or drawn.
+        for (int64_t p : row.CntP) {
+            const QvrVirPRGCont& c =
+                code == 1 ? New_SetupModule::MLT_CNT.ref(p, "MLT_CNT") : New_SetupModule::MLT_SW.ref(p, "MLT_SW");
+            EXPECT_FALSE(c.Visible) << c.caption;
+        }
+        // The row says what is missing: light text where the fields would stand.
+        const QImage shot = ctl::shot(row);
+        bool text = false;
+        for (int x = 200; x < 500 && !text; ++x)
+            for (int y = 0; y < shot.height() && !text; ++y)
+                text = qGray(shot.pixel(x, y)) > 120;
+        EXPECT_TRUE(text);
+    }
+    w.close();
 }
 
 TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)

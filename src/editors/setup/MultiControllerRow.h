@@ -42,6 +42,11 @@ public:
     // True when the zone gives each chord key a velocity of its own ("PER NOTE"); read from the
     // zone, never from a value kept for another one.
     bool is_PerKey() const;
+    // Whether the edit multi's zone holds this controller's record. Without one the row shows
+    // no fields, only that the assignment is not held (it comes with the zone from the
+    // instrument), never zeros as values.
+    bool held() const;
+    static constexpr const char* kNotHeldText = "Not in the editor's copy of this zone: it comes from the instrument";
     // The per-key velocities again (after the zone's additional data came).
     void Update_ADDP();
     // The window of parameter numbers that the page hands to this row: base .. base + span - 1.

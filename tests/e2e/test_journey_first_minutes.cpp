@@ -421,9 +421,13 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
     // The factory multi, opened with EDIT in the multi list: its zone came without controllers.
     clickButton(*bank->ButMLT);
     ctl::click(*bank->SpGrid, 60, int(bank->SpGrid->HeadHeight + bank->SpGrid->RowHeight / 2));
+    controls::clearLog();
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     SetupWin& w = *SetupWin::existing();
+    // The zone page shows values of their ranges (the factory zone's velocity curve too).
+    for (const std::string& line : controls::loggedLines())
+        EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
     for (int64_t code : {1, 3, 20, 24}) {
         SCOPED_TRACE(code);
         clickButton(*w.Butt(code));

@@ -441,13 +441,15 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
                 code == 1 ? New_SetupModule::MLT_CNT.ref(p, "MLT_CNT") : New_SetupModule::MLT_SW.ref(p, "MLT_SW");
             EXPECT_FALSE(c.Visible) << c.caption;
         }
-        // The row says what is missing: light text where the fields would stand.
+        // Nothing drawn where the fields would stand; the page says once what is missing.
         const QImage shot = ctl::shot(row);
-        bool text = false;
-        for (int x = 200; x < 500 && !text; ++x)
-            for (int y = 0; y < shot.height() && !text; ++y)
-                text = qGray(shot.pixel(x, y)) > 120;
-        EXPECT_TRUE(text);
+        bool drawn = false;
+        for (int x = 200; x < 840 && !drawn; ++x)
+            for (int y = 2; y < shot.height() - 2 && !drawn; ++y)
+                drawn = qGray(shot.pixel(x, y)) > 120;
+        EXPECT_FALSE(drawn);
+        EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+        EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     }
     w.close();
 }

@@ -304,14 +304,7 @@ void MultiControllerRow::drawLabel(QPainter& g, const char* text, Int offset, in
 void MultiControllerRow::paintOverlay(QPainter& g)
 {
     g.save();
-    const bool holds = held();
-    if (!holds) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(11);
-        g.setFont(f);
-        g.setPen(QColor(0x9F, 0x9F, 0x9F));
-        g.drawText(QRect(180, 0, 640, height()), Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(kNotHeldText));
-    } else if (kind_ == Kind::Continuous) {
+    if (kind_ == Kind::Continuous && held()) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(11);
         g.setFont(f);

@@ -43,10 +43,8 @@ public:
     // zone, never from a value kept for another one.
     bool is_PerKey() const;
     // Whether the edit multi's zone holds this controller's record. Without one the row shows
-    // no fields, only that the assignment is not held (it comes with the zone from the
-    // instrument), never zeros as values.
+    // only its caption, never zeros as values (its page says once what is missing).
     bool held() const;
-    static constexpr const char* kNotHeldText = "Not in the editor's copy of this zone: it comes from the instrument";
     // The per-key velocities again (after the zone's additional data came).
     void Update_ADDP();
     // The window of parameter numbers that the page hands to this row: base .. base + span - 1.

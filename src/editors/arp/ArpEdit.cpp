@@ -239,12 +239,18 @@ void ArpEdit::ShowMe(Int domain)
             Arrange_Arp_Mlt(target_);
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     } else {
-        // The edit buffer's block is the editor's copy: shown at once, the instrument's follows.
-        const MtnProgClass* program = programOf(target_);
-        if (!program || program->DAT_ARP.size() < ArpBlock::kSettingsBytes || !Arrange_Arp_Prg(program->DAT_ARP))
-            UpdateARP();
+        showEditorsCopy();
     }
     show();
+}
+
+void ArpEdit::showEditorsCopy()
+{
+    // The edit buffer's block is the editor's copy: shown at once, the instrument's follows.
+    setHeld(false);
+    const MtnProgClass* program = programOf(target_);
+    if (!program || program->DAT_ARP.size() < ArpBlock::kSettingsBytes || !Arrange_Arp_Prg(program->DAT_ARP))
+        UpdateARP();
 }
 
 void ArpEdit::Event_Activate()
@@ -255,7 +261,7 @@ void ArpEdit::Event_Activate()
         if (DomainType == Arp_Module::kProgram && target_ != D::CUR_CHANNEL) {
             target_ = D::CUR_CHANNEL;
             panel_->setContext(target_, target_);
-            UpdateARP();
+            showEditorsCopy();
         }
         DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
     } else if (Win_Manage_Module::Mtn_Mode == 1) {

@@ -91,6 +91,8 @@ private:
     Int target_ = 0;
     // Shows or hides the missing line.
     void setHeld(bool held);
+    // A program's arpeggiator as the edit buffer holds it, or the missing line.
+    void showEditorsCopy();
     // While the window fills its grid from data, the grid's change events send nothing.
     bool arranging_ = false;
     // The pointer last moved over the grid (true) or the panel: where the arrow keys act.

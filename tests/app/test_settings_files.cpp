@@ -337,19 +337,19 @@ TEST(DefaultModule, LoadAndSaveDataFiles)
 {
     testsupport::TempFolders folders;
     const std::string folder = Default_Module::PREFER_FOLDER();
-    EXPECT_EQ(Default_Module::Load_PREFER("none.bin"), "");
+    EXPECT_EQ(Default_Module::Load_PREFER("none.bin", 1u << 30, "file"), "");
     EXPECT_FALSE(platform::folderExists(folder)); // loading creates nothing
 
     // The folder is made on the first save.
     ASSERT_TRUE(Default_Module::Save_PREFER("empty.bin", platform::ByteBuffer()));
     EXPECT_TRUE(platform::folderExists(folder));
     EXPECT_EQ(platform::fileLength(folder + "empty.bin"), 0);
-    EXPECT_EQ(Default_Module::Load_PREFER("empty.bin"), "");
+    EXPECT_EQ(Default_Module::Load_PREFER("empty.bin", 1u << 30, "file"), "");
 
     std::string bytes("\x00\xff\x7f\xf0 data", 9);
     ASSERT_TRUE(Default_Module::Save_PREFER("d.bin", std::string(500, 'z')));
     ASSERT_TRUE(Default_Module::Save_PREFER("d.bin", platform::ByteBuffer::fromString(bytes)));
-    EXPECT_EQ(Default_Module::Load_PREFER("d.bin"), bytes);
+    EXPECT_EQ(Default_Module::Load_PREFER("d.bin", 1u << 30, "file"), bytes);
 }
 
 } // namespace

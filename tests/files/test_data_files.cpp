@@ -128,7 +128,7 @@ TEST_F(DataFiles, EveryDataFileRoundTrips)
     auto source = filledStore();
     for (int type : kBankTypes) {
         ASSERT_TRUE(saveDataFile(*source, type)) << type;
-        std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type));
+        std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type), 1u << 30, "file");
         MtnClass loaded;
         ASSERT_TRUE(Mtn_File_Module::loadBank(loaded, type, text))
             << type << ": " << Mtn_File_Module::LastLoadError;
@@ -269,7 +269,7 @@ TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
     loadDataFiles(loaded);
     EXPECT_EQ(loaded.Song[3].DATA, factory.Song[3].DATA);
     EXPECT_FALSE(loaded.Song[1].OK());
-    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged"), damaged);
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged", 1u << 30, "file"), damaged);
 }
 
 TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
@@ -281,7 +281,7 @@ TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
     Declaration_Module::MtnOBJ.clear();
     EXPECT_TRUE(PreSave_App()); // nothing to save is no failure to report
 
-    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Alg Data.dat"), "keep me");
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Alg Data.dat", 1u << 30, "file"), "keep me");
 }
 
 TEST_F(DataFiles, BankWriterShapes)
@@ -395,10 +395,10 @@ TEST_F(DataFiles, SavingOneKindsFile)
     Declaration_Module::MtnOBJ.reset(filledStore());
     for (int64_t type : {138, 149, 155, 156, 157, 158})
         EXPECT_FALSE(FILE_OBJ_SAVE(type)) << type;
-    EXPECT_TRUE(Default_Module::Load_PREFER("Vorlan_Program Data.dat").empty());
+    EXPECT_TRUE(Default_Module::Load_PREFER("Vorlan_Program Data.dat", 1u << 30, "file").empty());
     ASSERT_TRUE(FILE_OBJ_SAVE(112));
     MtnClass loaded;
-    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat")));
+    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat", 1u << 30, "file")));
     EXPECT_TRUE(sameKind(Declaration_Module::MtnOBJ(), loaded, kTypeSong));
 }
 

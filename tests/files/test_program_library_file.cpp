@@ -177,7 +177,7 @@ TEST_F(ProgramLibraryFile, ADamagedSavedLibraryIsKeptAsItWasAndReported)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("cut off"), std::string::npos);
     EXPECT_NE(testsupport::shownMessages()[0].find(L::kDamagedLibraryFileName), std::string::npos);
-    EXPECT_EQ(Default_Module::Load_PREFER(L::kDamagedLibraryFileName), text);
+    EXPECT_EQ(Default_Module::Load_PREFER(L::kDamagedLibraryFileName, 1u << 30, "file"), text);
 }
 
 TEST_F(ProgramLibraryFile, TheFetchAddLoadsTheSavedLibraryFirst)

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> lines = platform::splitLines(bytes);
     const bool junk = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.size() > platform::kLongestPath ||
-               std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+               std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
     });
     if (junk != platform::noticeOpen() || (junk && !list->empty()))
         __builtin_trap();

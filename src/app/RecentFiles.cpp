@@ -21,11 +21,11 @@ namespace {
 constexpr std::size_t kLongestList = 1000;
 constexpr std::size_t kLargestFile = kLongestList * (platform::kLongestPath + 2);
 
-// A path holds no control byte: a line with one, or longer than any path, is junk.
+// A path holds no control byte but the tab: a line with one, or longer than any path, is junk.
+bool isPathByte(char c) { return static_cast<unsigned char>(c) >= 32 || c == '\t'; }
 bool isPath(const std::string& line)
 {
-    return line.size() <= platform::kLongestPath &&
-           std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    return line.size() <= platform::kLongestPath && std::all_of(line.begin(), line.end(), isPathByte);
 }
 
 // The file found at the last load was refused: it is kept as it is, not written over.

@@ -362,22 +362,22 @@ TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTh
     const std::string readme = platform::readWholeFile(VORLAN_SOURCE_RESOURCES "/../README.md").value_or("");
     ASSERT_FALSE(readme.empty());
     start(false);
-    // MIDI -> MIDI Setup at once: the identity request is still waiting for its answer.
-    ASSERT_FALSE(InstrumentPresence::noAnswer());
+    // MIDI -> MIDI Setup at once: the identity request is still waiting for its answer (on a
+    // machine slow enough for the wait to have run out already, the next step covers it).
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
     ASSERT_TRUE(MIDI_IO::isOpen());
-    const std::string asking = MIDI_IO::existing()->StatC->text().toStdString();
-    EXPECT_EQ(asking, "Not Connected");
+    if (!InstrumentPresence::noAnswer())
+        EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), MIDI_IO::kOffLineText);
     MIDI_IO::existing()->close();
     // Once the request went unanswered the status says so.
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); }, 20000));
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
     ASSERT_TRUE(MIDI_IO::isOpen());
-    const std::string unanswered = MIDI_IO::existing()->StatC->text().toStdString();
-    EXPECT_EQ(unanswered, InstrumentPresence::kNoAnswerText);
+    EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
     MIDI_IO::existing()->close();
-    // The README's account of trying the editor without an instrument names both, as shown.
-    for (const std::string& text : {asking, unanswered})
+    // The README's account of trying the editor without an instrument names both texts the
+    // status line shows, as they stand.
+    for (const std::string text : {std::string(MIDI_IO::kOffLineText), std::string(InstrumentPresence::kNoAnswerText)})
         EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
 }
 

@@ -122,6 +122,10 @@ void expectReachable(QWidget& w, const char* what)
         EXPECT_LE(frame.right(), area.right());
     if (frame.height() <= area.height())
         EXPECT_LE(frame.bottom(), area.bottom());
+    // Room for the title bar a window manager still adds (the frame's top-left corner stays).
+    constexpr int kTitle = 20;
+    if (frame.height() + kTitle <= area.height())
+        EXPECT_LE(frame.bottom() + kTitle, area.bottom()) << frame.y() << "+" << frame.height();
 }
 
 class FirstMinutes : public ::testing::Test {

@@ -141,7 +141,7 @@ DebugIO::DebugIO()
     CaptionButton->setGeometry(32, 348, 60, 22);
     CaptionButton->setToolTip("The block captions of stored program 1's first layer");
     QFont large = CaptionButton->font();
-    large.setPointSize(14);
+    large.setPixelSize(14); // the form's 14 points, as the window's other sizes are counted
     CaptionButton->setFont(large);
     connect(CaptionButton, &QPushButton::clicked, this, [this] { BlockCaptions(); });
     const int capLefts[4] = {156, 293, 412, 514};

@@ -514,6 +514,19 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
         EXPECT_EQ(page.row(i)->isVisible(), i >= 8 && i < 12) << i;
     EXPECT_EQ(page.row(8)->SW_Name, "Pad 9");
     EXPECT_EQ(page.row(8)->y(), 40);
+    // Every bank stands where its panel puts it: rows at page tops 40, 130, 220 and 310, 90 high
+    // and 860 wide, the bank's last row closing the list with its bottom line.
+    clickButton(*page.groupButton(3));
+    for (int i = 0; i < 16; ++i) {
+        const MultiControllerRow& r = *page.row(i);
+        EXPECT_EQ(r.isVisible(), i >= 12) << i;
+        EXPECT_EQ(r.SW_Name, "Pad " + std::to_string(i + 1));
+        EXPECT_EQ(r.SW_Index, 3000 + 100 * i);
+        EXPECT_EQ(r.BottomLine, i % 4 == 3) << i;
+        if (i >= 12)
+            EXPECT_EQ(r.geometry(), QRect(0, 40 + 90 * (i % 4), 860, 90)) << i;
+    }
+    clickButton(*page.groupButton(2));
     // An edit of pad 12's ON value goes to segment 3, instance 41, index 2.
     MultiControllerRow& pad12 = *page.row(11);
     pad12.field(7).PutValue(0, 0, 0);

@@ -112,19 +112,42 @@ double plainFillSeconds(QSize size)
 
 void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
 {
-    const double fill = plainFillSeconds(widget.size());
-    QImage buffer(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    const std::function<void()> repaint = [&widget, buffer = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied)]() mutable {
         widget.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
+    };
+    workAgainstPlainFill(state, widget.size(), repaint);
+}
+
+void workAgainstPlainFill(benchmark::State& state, QSize area, const std::function<void()>& work)
+{
+    QImage buffer(area, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kFills = 10;
+    std::vector<double> ratios;
+    double fillTotal = 0, worst = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFills; ++i) {
+            QPainter p(&buffer);
+            p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
+            p.end();
+            benchmark::DoNotOptimize(buffer.constBits());
+        }
+        const double fill = secondsSince(start) / kFills;
+        start = std::chrono::steady_clock::now();
+        work();
         const double t = secondsSince(start);
-        total += t;
         state.SetIterationTime(t);
+        fillTotal += fill;
+        worst = std::max(worst, t);
+        ratios.push_back(t / fill);
     }
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["plain_fill_us"] = fillTotal / double(ratios.size()) * 1e6;
+    state.counters["x_plain_fill"] = ratios[ratios.size() / 2];
+    state.counters["worst_ms"] = worst * 1e3;
 }
 
 void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& rawRead,

@@ -71,8 +71,8 @@ private:
         int width;
         QStaticText text;
     };
-    // Bounded: the log holds at most Debug_SR::kMaxRows rows of three cells.
-    static constexpr int kKept = 4 * Debug_SR::kMaxRows;
+    // Bounded: more than the cells of a screenful of rows, far fewer than the log holds.
+    static constexpr int kKept = 512;
 
     const QStaticText& shape(const QString& text, int width, const QFont& font) const
     {

@@ -17,12 +17,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
 namespace L = Lib_Prg_Module;
 namespace D = Declaration_Module;
+using Int = Lib_Prg_Module::Int;
 
 Prg_LIB& window()
 {
@@ -60,6 +64,51 @@ void BM_MoveThousandIntoCategory(benchmark::State& state)
     }
     if (L::LIB_PRG_SIZE[5] != 1000)
         state.SkipWithError("the move did not file 1,000 programs");
+}
+
+// 1,000 bank programs moved into a category that already holds state.range(0) programs, against a
+// plain copy of the same 1,000 images taken in turn each iteration (counter x_plain_copy, the
+// median of the ratios). The category's duplicate index is made before the timed move, as a move
+// into a category already checked once finds it.
+void BM_MoveThousandIntoCategoryOf(benchmark::State& state)
+{
+    Prg_LIB& w = window();
+    const Int held = Int(state.range(0));
+    L::ClearLibrary();
+    platform::ByteBuffer b(1100);
+    for (Int i = 0; i < held; ++i) {
+        const std::string name = "Lib " + std::to_string(i);
+        for (std::size_t k = 0; k < b.size(); ++k)
+            b.setByte(k, k < name.size() ? uint8_t(name[k]) : k < 20 ? 0 : int((k * 3 + std::size_t(i)) & 0x7F));
+        b.setByte(30, 5);
+        L::AppendImage(5, b);
+    }
+    std::vector<platform::ByteBuffer> out;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        state.PauseTiming();
+        L::LIB_PRG_SIZE[5] = held;
+        L::Already_In_Lib(D::MtnOBJ->Program[4096], 5);
+        w.PRGGrid->setRow(0);
+        w.PRGGrid->RowSel = 999;
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        out.clear();
+        for (int id = 4096; id < 4096 + 1000; ++id)
+            out.push_back(D::MtnOBJ->Program[id].DATA);
+        benchmark::DoNotOptimize(out.data());
+        const double copy = benchsupport::secondsSince(start);
+        start = std::chrono::steady_clock::now();
+        w.Move_BankToCat(5);
+        const double t = benchsupport::secondsSince(start);
+        state.SetIterationTime(t);
+        ratios.push_back(t / copy);
+    }
+    if (L::LIB_PRG_SIZE[5] != held + 1000)
+        state.SkipWithError("the move did not file 1,000 programs");
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty())
+        state.counters["x_plain_copy"] = ratios[ratios.size() / 2];
 }
 
 void BM_PlainCopyOfThousandImages(benchmark::State& state)
@@ -100,6 +149,7 @@ void BM_PlainFillOfWindow(benchmark::State& state)
 }
 
 BENCHMARK(BM_MoveThousandIntoCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveThousandIntoCategoryOf)->Arg(1000)->Arg(8000)->Arg(30001)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopyOfThousandImages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFillOfWindow)->Unit(benchmark::kMillisecond);

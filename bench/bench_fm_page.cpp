@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -88,45 +89,40 @@ int groupArea()
     return area;
 }
 
-// One plain fill of every group's area, in seconds: each round fills them all, as a whole
-// repaint does, so the baseline meets the same memory.
-double plainFillSeconds()
+// Each iteration runs `before` untimed, then one plain fill of the same groups' areas and every
+// group's whole repaint in turn; the counters give the median of the iterations' repaint over fill.
+template <class Before>
+void groupsRepaintedAgainstPlainFill(benchmark::State& state, const std::vector<FMC_Group*>& all, Before before)
 {
     std::vector<QImage> images;
-    for (FMC_Group* g : groups())
+    for (FMC_Group* g : all)
         images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
-    constexpr int kRounds = 50;
-    const auto start = Clock::now();
-    for (int r = 0; r < kRounds; ++r)
+    std::vector<double> ratios;
+    double fillTotal = 0, worst = 0;
+    for (auto _ : state) {
+        before();
+        auto start = Clock::now();
         for (QImage& img : images) {
             QPainter painter(&img);
             painter.fillRect(img.rect(), QColor(20, 22, 24));
             benchmark::DoNotOptimize(img.constBits());
         }
-    return secondsSince(start) / kRounds;
-}
-
-// Each iteration runs `before` untimed, then times every group's whole repaint; the counters
-// set the mean against one plain fill of the same groups, measured in the same run.
-template <class Before>
-void groupsRepaintedAgainstPlainFill(benchmark::State& state, const std::vector<FMC_Group*>& all, Before before)
-{
-    const double fill = plainFillSeconds();
-    double total = 0;
-    for (auto _ : state) {
-        before();
-        const auto start = Clock::now();
+        const double fill = secondsSince(start);
+        start = Clock::now();
         for (FMC_Group* g : all) {
             g->update_Group();
             benchmark::DoNotOptimize(g->backBuffer().constBits());
         }
         const double t = secondsSince(start);
-        total += t;
         state.SetIterationTime(t);
+        fillTotal += fill;
+        worst = std::max(worst, t);
+        ratios.push_back(t / fill);
     }
-    const double mean = total / double(state.iterations());
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = mean / fill;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["plain_fill_us"] = fillTotal / double(ratios.size()) * 1e6;
+    state.counters["x_plain_fill"] = ratios[ratios.size() / 2];
+    state.counters["worst_ms"] = worst * 1e3;
 }
 
 void BM_FMPageFullRepaint(benchmark::State& state)

@@ -138,6 +138,28 @@ void BM_WindowRepaint(benchmark::State& state)
     }
 }
 
+// The whole window repainted with state.range(0) programs in the category shown, against a plain
+// fill of the window taken in turn each iteration (counter x_plain_fill, the median of the ratios).
+void BM_WindowRepaintWithLibraryOf(benchmark::State& state)
+{
+    Prg_LIB& w = window();
+    L::ClearLibrary();
+    const Int held = Int(state.range(0));
+    platform::ByteBuffer b(1100);
+    for (Int i = 0; i < held; ++i) {
+        const std::string name = "Lib " + std::to_string(i);
+        for (std::size_t k = 0; k < b.size(); ++k)
+            b.setByte(k, k < name.size() ? uint8_t(name[k]) : k < 20 ? 0 : int((k * 3 + std::size_t(i)) & 0x7F));
+        b.setByte(30, int(L::Cur_LPrgCat));
+        L::AppendImage(L::Cur_LPrgCat, b);
+    }
+    w.Libra_DisplayCat(L::Cur_LPrgCat);
+    QApplication::processEvents();
+    benchsupport::repaintAgainstPlainFill(state, w);
+    if (L::LIB_PRG_SIZE[std::size_t(L::Cur_LPrgCat)] != held)
+        state.SkipWithError("the category does not hold the programs");
+}
+
 void BM_PlainFillOfWindow(benchmark::State& state)
 {
     Prg_LIB& w = window();
@@ -152,6 +174,7 @@ BENCHMARK(BM_MoveThousandIntoCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveThousandIntoCategoryOf)->Arg(1000)->Arg(8000)->Arg(30001)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopyOfThousandImages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRepaintWithLibraryOf)->Arg(1000)->Arg(8000)->Arg(32001)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFillOfWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -129,12 +129,15 @@ void QvrVirPRGCont::PaintKnob_Hesta()
     KnobIndex = truncToInt(static_cast<double>(angle) / 5.3);
     KnLeft = (width - 46) / 2;
     QPainter p(&ImageQ);
-    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
-    if (!stamp.isNull())
-        p.drawImage(QPointF(coord(KnLeft), 14), stamp);
     const QRectF box(coord(KnLeft), 14, 50, 54);
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-    if (BackStyle == 2 && !metal.isNull()) {
+    const bool onMetal = BackStyle == 2 && !metal.isNull();
+    // The stamp lies inside the box, which is laid over it opaquely (filled, or replaced by the
+    // metal patch): it shows only where the metal ends before the box does.
+    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
+    if (!stamp.isNull() && onMetal && !QRectF(metal.rect()).contains(QRectF(coord(Left + KnLeft), 14, 50, 54)))
+        p.drawImage(QPointF(coord(KnLeft), 14), stamp);
+    if (onMetal) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         // The patch comes from the control's own place on the page, so the knob sits on the same
         // continuous metal as the rest of the control (and its neighbours).

@@ -42,6 +42,18 @@ void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget);
 // iterations' work over fill) and worst_ms (the longest work).
 void workAgainstPlainFill(benchmark::State& state, QSize area, const std::function<void()>& work);
 
+// Some work against its baseline, the two taken in turn each iteration: the iteration time is the
+// work's (register with UseManualTime()). work answers false to stop the run (refused is set);
+// prepare, when given, runs first each iteration and is not timed.
+struct InTurn {
+    double medianRatio = 0;  // the median of the iterations' work over baseline; 0 with no iteration
+    double meanBaseline = 0; // seconds
+    double worst = 0;        // the longest work, seconds
+    bool refused = false;
+};
+InTurn takeInTurn(benchmark::State& state, const std::function<void()>& baseline, const std::function<bool()>& work,
+                  const std::function<void()>& prepare = {});
+
 // A load against a raw read of the same file, the two taken in turn each iteration so that the
 // machine's changes of speed touch both alike: the iteration time is the load's (register with
 // UseManualTime()), the counters raw_read_ms (the mean raw read) and x_raw_read (the median of the

@@ -97,32 +97,26 @@ void groupsRepaintedAgainstPlainFill(benchmark::State& state, const std::vector<
     std::vector<QImage> images;
     for (FMC_Group* g : all)
         images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> ratios;
-    double fillTotal = 0, worst = 0;
-    for (auto _ : state) {
-        before();
-        auto start = Clock::now();
-        for (QImage& img : images) {
-            QPainter painter(&img);
-            painter.fillRect(img.rect(), QColor(20, 22, 24));
-            benchmark::DoNotOptimize(img.constBits());
-        }
-        const double fill = secondsSince(start);
-        start = Clock::now();
-        for (FMC_Group* g : all) {
-            g->update_Group();
-            benchmark::DoNotOptimize(g->backBuffer().constBits());
-        }
-        const double t = secondsSince(start);
-        state.SetIterationTime(t);
-        fillTotal += fill;
-        worst = std::max(worst, t);
-        ratios.push_back(t / fill);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["plain_fill_us"] = fillTotal / double(ratios.size()) * 1e6;
-    state.counters["x_plain_fill"] = ratios[ratios.size() / 2];
-    state.counters["worst_ms"] = worst * 1e3;
+    const benchsupport::InTurn r = benchsupport::takeInTurn(
+        state,
+        [&] {
+            for (QImage& img : images) {
+                QPainter painter(&img);
+                painter.fillRect(img.rect(), QColor(20, 22, 24));
+                benchmark::DoNotOptimize(img.constBits());
+            }
+        },
+        [&] {
+            for (FMC_Group* g : all) {
+                g->update_Group();
+                benchmark::DoNotOptimize(g->backBuffer().constBits());
+            }
+            return true;
+        },
+        before);
+    state.counters["plain_fill_us"] = r.meanBaseline * 1e6;
+    state.counters["x_plain_fill"] = r.medianRatio;
+    state.counters["worst_ms"] = r.worst * 1e3;
 }
 
 void BM_FMPageFullRepaint(benchmark::State& state)

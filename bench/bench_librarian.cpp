@@ -84,31 +84,27 @@ void BM_MoveThousandIntoCategoryOf(benchmark::State& state)
         L::AppendImage(5, b);
     }
     std::vector<platform::ByteBuffer> out;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        state.PauseTiming();
-        L::LIB_PRG_SIZE[5] = held;
-        L::Already_In_Lib(D::MtnOBJ->Program[4096], 5);
-        w.PRGGrid->setRow(0);
-        w.PRGGrid->RowSel = 999;
-        state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        out.clear();
-        for (int id = 4096; id < 4096 + 1000; ++id)
-            out.push_back(D::MtnOBJ->Program[id].DATA);
-        benchmark::DoNotOptimize(out.data());
-        const double copy = benchsupport::secondsSince(start);
-        start = std::chrono::steady_clock::now();
-        w.Move_BankToCat(5);
-        const double t = benchsupport::secondsSince(start);
-        state.SetIterationTime(t);
-        ratios.push_back(t / copy);
-    }
+    const benchsupport::InTurn r = benchsupport::takeInTurn(
+        state,
+        [&] {
+            out.clear();
+            for (int id = 4096; id < 4096 + 1000; ++id)
+                out.push_back(D::MtnOBJ->Program[id].DATA);
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            w.Move_BankToCat(5);
+            return true;
+        },
+        [&] {
+            L::LIB_PRG_SIZE[5] = held;
+            L::Already_In_Lib(D::MtnOBJ->Program[4096], 5);
+            w.PRGGrid->setRow(0);
+            w.PRGGrid->RowSel = 999;
+        });
     if (L::LIB_PRG_SIZE[5] != held + 1000)
         state.SkipWithError("the move did not file 1,000 programs");
-    std::sort(ratios.begin(), ratios.end());
-    if (!ratios.empty())
-        state.counters["x_plain_copy"] = ratios[ratios.size() / 2];
+    state.counters["x_plain_copy"] = r.medianRatio;
 }
 
 void BM_PlainCopyOfThousandImages(benchmark::State& state)

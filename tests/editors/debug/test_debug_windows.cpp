@@ -33,6 +33,7 @@
 #include "controls/ControlEvents.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -219,6 +220,19 @@ TEST_F(DebugWindowsTest, MonitorShowsABurstInOneUpdateWithTheNewestMessageSelect
         EXPECT_EQ(w.ListSysex->item(c.rowsShown - 1, 0)->text(), "REC (6)");
         EXPECT_EQ(w.ListSysex->currentRow(), c.rowsShown - 1);
         EXPECT_EQ(w.SB->maximum(), 5);
+    }
+    // The cells' texts are drawn: the first row's hex cell holds pixels of the text colour's kind
+    // (darker than the ground far right of the text), the selected last row's too.
+    const QImage shot = w.ListSysex->viewport()->grab().toImage();
+    for (int row : {0, w.ListSysex->rowCount() - 1}) {
+        const QRect cell = w.ListSysex->visualRect(w.ListSysex->model()->index(row, 1));
+        ASSERT_FALSE(cell.isEmpty());
+        const QColor ground = shot.pixelColor(cell.right() - 2, cell.center().y());
+        int inked = 0;
+        for (int x = cell.left() + 2; x < cell.left() + 120; ++x)
+            for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                inked += qAbs(qGray(shot.pixel(x, y)) - qGray(ground.rgb())) > 60;
+        EXPECT_GT(inked, 20) << row;
     }
     // A clear drops what arrived and was not shown yet.
     MonitorTap::received(message(1));

@@ -213,6 +213,9 @@ LoadReport LoadLibraryText(const std::string& text, bool skipDuplicates)
         auto& row = LIB_PRG[static_cast<std::size_t>(c)];
         row.reserve(static_cast<std::size_t>(LIB_PRG_SIZE[static_cast<std::size_t>(c)] + perCategory[static_cast<std::size_t>(c)]));
     }
+    // The duplicate index is made again when it is next asked, not entry by entry while loading.
+    for (Int c = 0; c < kCategories; ++c)
+        EntriesChanged(c);
     platform::LongLoop loop;
     Int n = 0;
     for (Found& f : found) {

@@ -818,6 +818,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));
+            L::EntriesChanged(L::Cur_LPrgCat);
             L::LIB_PRG_On = true;
             LIBGrid->PaintMe();
         }

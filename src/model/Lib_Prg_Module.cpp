@@ -106,7 +106,7 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category)
         return false;
     if (!AppendStamped(program, category))
         return false;
-    LIB_PRG_On = true;
+    Changed();
     RefreshAfterAdd(category);
     return true;
 }
@@ -134,6 +134,19 @@ void ClearLibrary()
 {
     LIB_PRG_SIZE.fill(0);
     LIB_PRG_On = false;
+}
+
+std::function<void()>& changeKeeper()
+{
+    static std::function<void()> keeper;
+    return keeper;
+}
+
+void Changed()
+{
+    LIB_PRG_On = true;
+    if (changeKeeper())
+        changeKeeper()();
 }
 
 WindowHooks& windowHooks()

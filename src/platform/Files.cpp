@@ -191,18 +191,27 @@ int removeUnfinishedSaves(const std::string& journalPath)
     if (!text)
         return 0;
     int removed = 0;
-    std::size_t from = 0;
-    // Whole lines only: a line the kill cut short names no file of ours.
-    for (std::size_t end = text->find('\n'); end != std::string::npos; from = end + 1, end = text->find('\n', from)) {
-        const std::string path = text->substr(from, end - from);
-        if (path.empty() || !QFileInfo(q(path)).isAbsolute())
-            continue;
+    for (const std::string& path : filesListedInJournal(*text)) {
         const QFileInfo leftover(q(temporaryNameOf(path)));
         if (leftover.isFile() && !leftover.isSymLink() && QFile::remove(leftover.filePath()))
             ++removed;
     }
     QFile::remove(q(journalPath));
     return removed;
+}
+
+std::vector<std::string> filesListedInJournal(const std::string& journalText)
+{
+    std::vector<std::string> files;
+    std::size_t from = 0;
+    // Whole lines only: a line the kill cut short names no file of ours.
+    for (std::size_t end = journalText.find('\n'); end != std::string::npos;
+         from = end + 1, end = journalText.find('\n', from)) {
+        std::string path = journalText.substr(from, end - from);
+        if (!path.empty() && path.find('\0') == std::string::npos && QFileInfo(q(path)).isAbsolute())
+            files.push_back(std::move(path));
+    }
+    return files;
 }
 
 void setWriteHook(std::function<void(const std::string&)> hook) { g_writeHook = std::move(hook); }

@@ -37,6 +37,9 @@ int removeLeftoverTemporaryFiles(const std::string& folder, const char* suffix =
 inline constexpr const char* kSaveJournalName = "saves-in-progress.txt";
 void noteSavesIn(const std::string& journalPath);
 int removeUnfinishedSaves(const std::string& journalPath);
+// The files a journal's text lists: its whole lines that are full paths (a line a kill cut short
+// names nothing).
+std::vector<std::string> filesListedInJournal(const std::string& journalText);
 // Tests: called when a write's temporary file is whole, just before it takes the file's name.
 void setWriteHook(std::function<void(const std::string& temporaryPath)> hook);
 

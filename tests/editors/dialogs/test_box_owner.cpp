@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,25 @@ protected:
         EXPECT_TRUE(seen) << "no box was shown";
         return owner;
     }
+    // Runs raise while a modal dialog (as "Save Multi Arrangement As...") is open over the main
+    // window and the user's; answers the dialog's window.
+    static QWindow* whileADialogIsOpen(const std::function<void()>& raise)
+    {
+        QDialog dialog(nullptr);
+        dialog.setWindowTitle("Save Multi Arrangement As...");
+        dialog.setModal(true);
+        dialog.resize(300, 200);
+        QWindow* shown = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            if (testsupport::pumpUntil([&] { return QApplication::activeModalWidget() == &dialog; })) {
+                shown = dialog.windowHandle();
+                raise();
+            }
+            dialog.reject();
+        });
+        dialog.exec();
+        return shown;
+    }
     testsupport::EditorOnSimulator editor;
     QWidget* main = nullptr;
 };
@@ -79,19 +100,8 @@ TEST_F(BoxOwner, ABoxBelongsToTheWindowThatRaisedItTheMainWindowOrTheDialogOverI
 
     // Raised while a modal dialog (a save dialog) is open over the main window: in front of the
     // dialog, not hidden behind it.
-    QDialog dialog(nullptr);
-    dialog.setWindowTitle("Save Multi Arrangement As...");
-    dialog.setModal(true);
-    dialog.resize(300, 200);
     QWindow* fromDialog = nullptr;
-    QWindow* dialogWindow = nullptr;
-    QTimer::singleShot(0, &dialog, [&] {
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeModalWidget() == &dialog; }));
-        dialogWindow = dialog.windowHandle();
-        fromDialog = ownerOfBoxRaised();
-        dialog.reject();
-    });
-    dialog.exec();
+    QWindow* dialogWindow = whileADialogIsOpen([&] { fromDialog = ownerOfBoxRaised(); });
     ASSERT_NE(dialogWindow, nullptr);
     EXPECT_EQ(fromDialog, dialogWindow);
 }
@@ -104,19 +114,11 @@ TEST_F(BoxOwner, TheNoticeFollowsTheWindowTheUserWorksIn)
     EXPECT_EQ(transientParentOf(notice), main->windowHandle());
 
     // The same notice, raised again while a modal dialog is in front, moves in front of it.
-    QDialog dialog(nullptr);
-    dialog.setModal(true);
-    dialog.resize(300, 200);
     QWindow* owner = nullptr;
-    QWindow* dialogWindow = nullptr;
-    QTimer::singleShot(0, &dialog, [&] {
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeModalWidget() == &dialog; }));
-        dialogWindow = dialog.windowHandle();
+    QWindow* dialogWindow = whileADialogIsOpen([&] {
         platform::notice("No instrument answered: receiving needs the instrument.");
         owner = transientParentOf(platform::noticeWindow());
-        dialog.reject();
     });
-    dialog.exec();
     EXPECT_EQ(platform::noticeWindow(), notice); // one window, reused
     EXPECT_EQ(platform::noticeCount(), 2);
     ASSERT_NE(dialogWindow, nullptr);

@@ -26,10 +26,11 @@ QWidget* boxOwner(const QWidget* except)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return nullptr;
     auto usable = [except](QWidget* w) -> QWidget* {
-        if (!w)
-            return nullptr;
-        w = w->window();
-        return w != except && w->isVisible() ? w : nullptr;
+        // A dialog the desktop draws itself (a native file dialog) has no window of ours on
+        // screen: the window it stands over takes its place.
+        while (w && (w = w->window()) && w->testAttribute(Qt::WA_DontShowOnScreen))
+            w = w->parentWidget();
+        return w && w != except && w->isVisible() ? w : nullptr;
     };
     if (QWidget* w = usable(QApplication::activeModalWidget()))
         return w;

@@ -388,6 +388,13 @@ void App::Close_Editor()
             platform::messageBox("Some object data files were not written; they keep their earlier content.");
     });
     guarded("SaveLibrary", [] {
+        if (Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::savedLibraryWritable()) {
+            // The user was told at the load: what stands under the library's name is kept.
+            Lib_Prg_Module::SavePendingLibrary(); // writes nothing over it; the timer stops
+            platform::messageBox(std::string("The program library was not saved: ") + Default_Module::PREFER_FOLDER() +
+                                 Lib_Prg_Module::kLibraryFileName + " could not be read, and it is kept as it is.");
+            return;
+        }
         // Kept as it changed; what the last moment changed is written now.
         std::string why;
         if (!Lib_Prg_Module::SavePendingLibrary(&why))

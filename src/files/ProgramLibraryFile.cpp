@@ -1,6 +1,7 @@
 #include "files/ProgramLibraryFile.h"
 
 #include "files/Default_Module.h"
+#include "files/FileLimits.h"
 #include "midi/ClockWin.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -277,15 +278,27 @@ std::string F_Collect_Library_Program()
     return out;
 }
 
+namespace {
+// The saved library file is there but is no file the library can read, and the user was told.
+bool g_unreadableSaid = false;
+} // namespace
+
+bool savedLibraryWritable() { return !g_unreadableSaid; }
+
 bool LoadSavedLibrary()
 {
     std::string text;
     try {
-        text = Default_Module::Load_PREFER(kLibraryFileName);
+        text = Default_Module::Load_PREFER(kLibraryFileName, kLargestLibraryFile, "program library file");
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The program library file could not be read: ") + e.what());
+        // Said once in a run; what stands under the name (a folder, a file) is kept as it is.
+        if (!g_unreadableSaid)
+            platform::messageBox(std::string("The program library could not be read: ") + e.what() +
+                                 " The library starts empty, and it is not saved over what is there.");
+        g_unreadableSaid = true;
         return false;
     }
+    g_unreadableSaid = false;
     if (text.empty())
         return false;
     const LoadReport report = LoadLibraryText(text);
@@ -328,8 +341,10 @@ bool g_lastKeepFailed = false;
 
 void keepNow()
 {
-    if (!LIB_PRG_On)
-        return; // emptied as a new library meanwhile: the saved file stays as it is
+    // Emptied as a new library meanwhile, or what stands under the library's name could not be
+    // read (the user was told): the saved file stays as it is.
+    if (!LIB_PRG_On || !savedLibraryWritable())
+        return;
     std::string why;
     if (SaveLibraryFile(&why)) {
         g_lastKeepFailed = false;
@@ -389,6 +404,11 @@ bool SavePendingLibrary(std::string* why)
         g_keepTimer->setMode(platform::Timer::Mode::Off);
     if (!LIB_PRG_On)
         return true;
+    if (!savedLibraryWritable()) {
+        if (why)
+            *why = "the library file found at the start could not be read, and it is kept as it is";
+        return false;
+    }
     return SaveLibraryFile(why);
 }
 

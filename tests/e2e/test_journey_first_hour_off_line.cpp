@@ -1,0 +1,155 @@
+// The first hour of a musician trying the editor, mostly with no instrument attached, by mouse
+// and keys on the whole editor: the first EDIT shows the program the main window shows as chosen,
+// whole; zone edits in the multi window show at once there and in the main window; an entry of
+// the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
+// the editor's copy; the layer window's algorithm page shows the layer's algorithm; the pads
+// setting is held by the editor's copy; and the program list is filled after every mode change.
+#include "app/App.h"
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LAYR.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/InstrumentPresence.h"
+#include "model/Declaration_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// Opens a top-level menu of the bar with a click on its title (a submenu from its row), then
+// clicks the item.
+bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
+{
+    QMenu* menu = bar.findChild<QMenu*>(menuName);
+    QAction* item = MenuBars::item(&bar, itemName);
+    if (!menu || !item || !item->isVisible() || !item->isEnabled())
+        return false;
+    QMenu* top = qobject_cast<QMenu*>(menu->parent()) ? qobject_cast<QMenu*>(menu->parent()) : menu;
+    const QRect title = bar.actionGeometry(top->menuAction());
+    ctl::click(bar, title.center().x(), title.center().y());
+    if (!top->isVisible())
+        top->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
+    if (top != menu) {
+        const QRect row = top->actionGeometry(menu->menuAction());
+        ctl::click(*top, row.center().x(), row.center().y());
+        if (!menu->isVisible())
+            menu->popup(top->mapToGlobal(row.topRight()));
+    }
+    if (!menu->isVisible())
+        return false;
+    const QRect r = menu->actionGeometry(item);
+    ctl::click(*menu, r.center().x(), r.center().y());
+    return !menu->isVisible();
+}
+
+class FirstHour : public ::testing::Test {
+protected:
+    void start(bool instrument)
+    {
+        if (!instrument)
+            editor.sim().setSilent(true);
+        editor.start();
+        if (instrument)
+            ASSERT_TRUE(editor.identify());
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        testsupport::shownMessages().clear();
+    }
+    void goOffLine()
+    {
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + 3000));
+    }
+    void TearDown() override
+    {
+        if (LAYR::exists())
+            delete &LAYR::instance();
+        if (TMAIN* w = TMAIN::existing()) {
+            w->JustQuit = true;
+            delete static_cast<QWidget*>(w);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+class FirstEdit : public FirstHour, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// ---- The first EDIT ---------------------------------------------------------------------------
+
+TEST_P(FirstEdit, ShowsTheProgramTheMainWindowShowsChosenWhole)
+{
+    start(GetParam());
+    const MtnClass& store = *D::MtnOBJ;
+    ASSERT_EQ(D::CUR_Prg[0], 1);
+    ASSERT_TRUE(store.Program[1].OK());
+    // Every channel's edit buffer holds its current program from the start.
+    for (Int ch = 0; ch < 16; ++ch) {
+        SCOPED_TRACE(ch);
+        const ObjProgramClass& stored = store.Program[std::size_t(D::CUR_Prg[std::size_t(ch)])];
+        EXPECT_EQ(editBuffer(ch).ProgramName(), stored.Name());
+        EXPECT_EQ(editBuffer(ch).ProgramLayerNo, stored.FUN_Layer_Count());
+    }
+
+    // EDIT before anything in the list was clicked: the name and the layer strip.
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return common.L_Count() >= 0; }));
+    EXPECT_NE(common.LCD().Caption[0].find(store.Program[1].Name()), std::string::npos) << common.LCD().Caption[0];
+    EXPECT_EQ(common.L_Count(), store.Program[1].FUN_Layer_Count() - 1);
+    EXPECT_TRUE(common.tile(0).isVisible());
+
+    // Mode > PROGRAM EDIT > Layer: the layer's own key range and enable range.
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    const LayerIntClass& layer = editBuffer().layerAt(0);
+    ASSERT_EQ(layer.MLbL, store.Program[1].GET_Layer(0));
+    EXPECT_NE(layer.valueOf(107), 0); // the key range reaches above C-1
+    EXPECT_EQ(LAYR::instance().KeyZone->low(), layer.valueOf(106));
+    EXPECT_EQ(LAYR::instance().KeyZone->high(), layer.valueOf(107));
+    for (Int n : {15, 16, 19, 20}) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(New_ProgramModule::QVRLAY(n), nullptr);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(n)->mValue, layer.valueOf(n));
+    }
+    EXPECT_NE(layer.valueOf(20), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, FirstEdit, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });

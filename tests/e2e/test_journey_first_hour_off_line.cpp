@@ -13,8 +13,11 @@
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/info/VPaddCont.h"
+#include "editors/info/VinfoP.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/New_ProgramModule.h"
@@ -25,17 +28,24 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
 using Int = int64_t;
+using platform::ByteBuffer;
 
 namespace {
 
@@ -153,3 +163,61 @@ TEST_P(FirstEdit, ShowsTheProgramTheMainWindowShowsChosenWhole)
 
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, FirstEdit, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+
+// ---- PARAMS > Add ---------------------------------------------------------------------------------
+
+namespace {
+
+void typeText(QWidget& w, const std::string& text)
+{
+    for (char c : text)
+        ctl::key(w, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(QChar(c)));
+}
+
+} // namespace
+
+TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
+{
+    start(false);
+    clickButton(*bank->ButINFO);
+    ASSERT_TRUE(VinfoP::isOpen());
+    VinfoP& w = *VinfoP::existing();
+    EXPECT_TRUE(w.windowTitle().startsWith("Virtual Parameter Table:")) << w.windowTitle().toStdString();
+    const VPTClass& model = VP_Module::INFOVP[0]();
+    const Int entries = model.PVP.Item_Count_IP;
+
+    clickButton(*w.functionButton(4)); // "Add"
+    VPaddCont& add = *w.addPanel();
+    ASSERT_TRUE(add.isVisible());
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Wheel Depth");
+
+    struct Refusal {
+        const char* what;
+        std::function<void()> before, after;
+        std::string says;
+    };
+    const ByteBuffer common = editBuffer().DAT_C;
+    const std::vector<Refusal> refusals{
+        {"the channel holds no program", [&] { editBuffer().DAT_C = ByteBuffer(49); },
+         [&] { editBuffer().DAT_C = common; }, "holds no program"},
+        {"no instrument answered", [&] { goOffLine(); }, [] {}, "needs the instrument"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        testsupport::shownMessages().clear();
+        const std::size_t sent = editor.sim().received().size();
+        clickButton(*add.addButton());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find(r.says), std::string::npos) << testsupport::shownMessages()[0];
+        // Said at once, and nothing changed: the window, the panel, the choice and the text stay.
+        EXPECT_TRUE(VinfoP::isOpen());
+        EXPECT_TRUE(add.isVisible());
+        EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
+        EXPECT_EQ(add.controlGrid()->GetValue(), 1);
+        EXPECT_EQ(model.PVP.Item_Count_IP, entries);
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        r.after();
+    }
+}

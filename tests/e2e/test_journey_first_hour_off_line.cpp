@@ -19,6 +19,12 @@
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/KeyZoneStrip.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -27,6 +33,7 @@
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
@@ -38,8 +45,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +229,76 @@ TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
         EXPECT_EQ(editor.sim().received().size(), sent);
         r.after();
     }
+}
+
+// ---- Zone edits in the multi window -------------------------------------------------------------
+
+namespace {
+
+void doubleClick(QWidget& w, QPoint p)
+{
+    ctl::click(w, p.x(), p.y());
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+    ctl::release(w, p.x(), p.y());
+}
+
+} // namespace
+
+TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWindows)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    doubleClick(list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
+    ASSERT_EQ(bank->LCD_mlt->Caption[3], "Zones: 1");
+
+    // Edit > Duplicate Zone 1: zone 2 is there and shown, in both windows.
+    std::vector<Setup_Menu_Module::Item> shown;
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        shown = items;
+        return std::optional<Int>(1000);
+    });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(bank->LCD_mlt->Caption[3], "Zones: 2");
+    EXPECT_EQ(bank->ZoneArr->shownRows(), 2);
+    EXPECT_TRUE(w.ButZ(1)->isVisible());
+
+    // Zone 2's program from the chooser: the zone strip and the main window's row show it.
+    const Int program = 2;
+    const std::string name = D::MtnOBJ->Program[program].Name();
+    ASSERT_NE(name, D::MtnOBJ->Program[1].Name());
+    ctl::click(*w.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(program, true);
+    grid.setRow(-1);
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == program)
+            row = r;
+    ASSERT_GE(row, 0);
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
+    EXPECT_NE(w.ZonePanel->LCD->Caption[0].find(name), std::string::npos) << w.ZonePanel->LCD->Caption[0];
+    ASSERT_NE(bank->ZoneArr->ZoneSum(1), nullptr);
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(1)->mProgName.find(name) != std::string::npos, true)
+        << bank->ZoneArr->ZoneSum(1)->mProgName;
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(0)->mProgName.find(D::MtnOBJ->Program[1].Name()) != std::string::npos, true)
+        << bank->ZoneArr->ZoneSum(0)->mProgName;
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
 }

@@ -16,15 +16,21 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXRackCon.h"
+#include "editors/fx/FXWin.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/KeyZoneStrip.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/select/FXSelect.h"
 #include "editors/select/ProgSelect.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ZoneSummaryClass.h"
+#include "controls/FxbButtonClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -34,11 +40,13 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjFXChainClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +54,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -301,4 +311,84 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
         << bank->ZoneArr->ZoneSum(0)->mProgName;
     if (ProgSelect* c = ProgSelect::existing())
         c->close();
+}
+
+// ---- The FX chain editor on a factory chain --------------------------------------------------------
+
+namespace {
+
+// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
+template <class W>
+void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
+{
+    QTimer::singleShot(5, [body, &ran, tries] {
+        W* w = W::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<W>(body, ran, tries - 1);
+            return;
+        }
+        ran = true;
+        body(*w);
+    });
+}
+
+} // namespace
+
+TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
+{
+    start(false);
+    goOffLine();
+    ObjFXChainClass& stored = D::MtnOBJ->FXXChain[1];
+    ASSERT_EQ(stored.Name(), "Chorus Hall");
+    ASSERT_EQ(stored.FUN_Box_Count(), 2);
+
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    clickButton(*PrgCOMM::instance().ButC(2)); // "FX"
+    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+    ASSERT_TRUE(panel.isVisible());
+    QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
+    ASSERT_NE(insert, nullptr);
+    testsupport::HostDriver(panel).click(*insert, int(insert->width / 2), int(insert->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr);
+
+    // "Chorus Hall" from the list: the selector shows its two boxes.
+    QvrGridControl& grid = *selector->Grid;
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 1)
+            row = r;
+    ASSERT_GE(row, 0);
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(editBuffer().ID_Insert, 1);
+    const std::string first = selector->FXBX[0]->mCaption, second = selector->FXBX[1]->mCaption;
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+
+    // EDIT: the chain's name, its two boxes, each with its preset.
+    bool ran = false;
+    std::string name;
+    Int boxes = -1;
+    std::vector<Int> presets;
+    bool secondShown = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            name = w.LCD->Caption[0];
+            boxes = w.ChainMap->NoOfFX;
+            for (int i = 0; i < 2; ++i)
+                presets.push_back(w.FXRack[std::size_t(i)]->FXPresetNo);
+            secondShown = w.FXRack[1]->isVisible();
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    clickButton(*selector->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 6000));
+    EXPECT_EQ(name, "Chorus Hall");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(presets, (std::vector<Int>{stored.Box_IDno(0), stored.Box_IDno(1)}));
+    EXPECT_TRUE(secondShown);
+    if (FXSelect* s = FXSelect::existing())
+        s->close();
 }

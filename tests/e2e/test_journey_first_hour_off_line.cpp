@@ -32,14 +32,18 @@
 #include "controls/ZoneSummaryClass.h"
 #include "controls/FxbButtonClass.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
@@ -102,6 +106,9 @@ protected:
     {
         if (!instrument)
             editor.sim().setSilent(true);
+        // A fresh start: channel 1, layer 1 (the globals outlive a test in this process).
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
         editor.start();
         if (instrument)
             ASSERT_TRUE(editor.identify());
@@ -391,4 +398,38 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
     EXPECT_TRUE(secondShown);
     if (FXSelect* s = FXSelect::existing())
         s->close();
+}
+
+// ---- The layer window's algorithm page ---------------------------------------------------------------
+
+TEST_F(FirstHour, TheLayerWindowsAlgorithmPageShowsTheLayersAlgorithm)
+{
+    start(false);
+    goOffLine();
+    const Int id = editBuffer().ID_Alg[0];
+    ASSERT_GE(id, 1);
+    const ObjAlgClass& stored = D::MtnOBJ->Alg[std::size_t(id)];
+    ASSERT_EQ(stored.DATA.size(), ObjAlgClass::kImageSize);
+    // Before: the diagram model names no block.
+    ASSERT_TRUE(Alg_Fun_Module::AlgCnt);
+    EXPECT_TRUE(Alg_Fun_Module::AlgCnt->Caption[0].empty());
+
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButF(0)); // "ALG"
+    ASSERT_EQ(w.ButF(0)->caption(), QStringLiteral("ALG"));
+    const AlgControl& shown = *Alg_Fun_Module::AlgCnt;
+    EXPECT_EQ(shown.AlgTypeNo, stored.AlgTypeNo());
+    // Every box that begins at a block carries the name of the layer's function there.
+    int boxes = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (shown.BOXE[k]) {
+            ++boxes;
+            EXPECT_FALSE(shown.Caption[k].empty()) << "block " << k;
+        }
+    EXPECT_GE(boxes, 1);
+    const LayerIntClass& layer = editBuffer().layerAt(0);
+    EXPECT_EQ(std::vector<Int>(shown.NoIns.begin(), shown.NoIns.end()), std::vector<Int>(layer.NoIns.begin(), layer.NoIns.end()));
 }

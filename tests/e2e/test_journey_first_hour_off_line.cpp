@@ -13,6 +13,8 @@
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
@@ -23,6 +25,8 @@
 #include "editors/info/VinfoP.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/program/CMN_FXCon.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/ProgSelect.h"
 #include "editors/setup/SetupWin.h"
@@ -432,4 +436,37 @@ TEST_F(FirstHour, TheLayerWindowsAlgorithmPageShowsTheLayersAlgorithm)
     EXPECT_GE(boxes, 1);
     const LayerIntClass& layer = editBuffer().layerAt(0);
     EXPECT_EQ(std::vector<Int>(shown.NoIns.begin(), shown.NoIns.end()), std::vector<Int>(layer.NoIns.begin(), layer.NoIns.end()));
+}
+
+// ---- The pads page off line ----------------------------------------------------------------------------
+
+TEST_F(FirstHour, APadsSettingTheEditorsCopyCannotHoldIsRefusedOffLineNotShown)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& w = PrgCOMM::instance();
+    ctl::click(*w.ButC(12), 10, 10); // "Pads"
+    ASSERT_TRUE(w.padsOn());
+    pads::PadsCon& page = w.PAD();
+    QvrCont& control = page.PadCom().PadPar(pads::Pad_CommonCon::kControl);
+    ASSERT_TRUE(editBuffer().DAT_PAD.empty()) << "the stored program brings no pads block";
+    const Int before = control.mValue;
+    ASSERT_NE(before, 2);
+
+    // "Note/Chords" from the control's menu.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 2; });
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    testsupport::HostDriver(page.PadCom()).click(control, 150, 10);
+    PopupMenu::setChooser({});
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("changing a pads setting needs the instrument"), std::string::npos)
+        << testsupport::shownMessages()[0];
+    // The control does not pretend: it keeps its value, the pads stay hidden, nothing went out.
+    EXPECT_EQ(control.mValue, before);
+    EXPECT_FALSE(page.Pad(0).isVisible());
+    EXPECT_TRUE(editBuffer().DAT_PAD.empty());
+    EXPECT_EQ(editor.sim().received().size(), sent);
 }

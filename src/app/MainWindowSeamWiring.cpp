@@ -31,8 +31,7 @@ namespace {
     };
     h.listUserPrograms = [](Int id) {
         TMAIN::ifOpen([id](TMAIN& main) {
-            TMAIN_Module::Org_User_Prg(*main.BankCnt);
-            if (id > 0)
+            if (TMAIN_Module::ListWrittenUserPrograms(*main.BankCnt) && id > 0)
                 main.BankCnt->PRGGrid->SetValue(id, false);
         });
     };

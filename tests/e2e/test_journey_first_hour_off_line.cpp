@@ -9,6 +9,11 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ProgramBankMenu.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/shell/StoredLists.h"
+#include "editors/write/WritePRG.h"
+#include "support/WhileOpen.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
@@ -62,6 +67,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -469,4 +475,35 @@ TEST_F(FirstHour, APadsSettingTheEditorsCopyCannotHoldIsRefusedOffLineNotShown)
     EXPECT_FALSE(page.Pad(0).isVisible());
     EXPECT_TRUE(editBuffer().DAT_PAD.empty());
     EXPECT_EQ(editor.sim().received().size(), sent);
+}
+
+// ---- The program list after a write from the program loader ------------------------------------------
+
+TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
+{
+    start(false);
+    goOffLine();
+    QvrPrgGridControl& list = *bank->PRGGrid;
+    const Int rows = list.getRows();
+    ASSERT_GT(rows, 1);
+    ASSERT_TRUE(TMAIN_Module::storedPrograms(4096, 8191).empty()) << "the factory set holds no user program";
+
+    // FILE > "Program Object Loader ", then its "Write Program" with a user program number.
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>&) { return Int(900); });
+    clickButton(*bank->mButFILE);
+    Menu_Module::setMenuRunner(nullptr);
+    ProgramLoader* loader = ProgramLoader::existing();
+    ASSERT_TRUE(loader && loader->isVisible());
+    testsupport::WhileOpen<WritePRG> write([](WritePRG& d) {
+        d.EFT->setText("4600");
+        clickButton(*d.WriteB);
+    });
+    clickButton(*loader->ButtF(3));
+    ASSERT_TRUE(write.ran());
+    testsupport::pumpFor(50);
+    // Nothing reached a user slot: the list keeps its programs and the one chosen.
+    EXPECT_FALSE(D::MtnOBJ->Program[4600].OK());
+    EXPECT_EQ(list.getRows(), rows);
+    EXPECT_EQ(list.GetValue(), D::CUR_Prg[0]);
+    loader->close();
 }

@@ -2,34 +2,37 @@
 // and keys on the whole editor: the first EDIT shows the program the main window shows as chosen,
 // whole; zone edits in the multi window show at once there and in the main window; an entry of
 // the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
-// the editor's copy; the layer window's algorithm page shows the layer's algorithm; the pads
-// setting is held by the editor's copy; and the program list is filled after every mode change.
+// the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
+// setting the editor's copy cannot hold is refused off line, not shown; and a write from the
+// program loader leaves the main window's program list filled.
 #include "app/App.h"
-#include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ProgramBankMenu.h"
-#include "editors/loader/ProgramLoader.h"
-#include "editors/shell/StoredLists.h"
-#include "editors/write/WritePRG.h"
-#include "support/WhileOpen.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
+#include "controls/FxbButtonClass.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWin.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/loader/ProgramLoader.h"
 #include "editors/program/CMN_FXCon.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
 #include "editors/select/FXSelect.h"
@@ -37,13 +40,8 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
-#include "app/mainwin/ZoneArrayCont.h"
-#include "controls/ZoneSummaryClass.h"
-#include "controls/FxbButtonClass.h"
-#include "editors/layer/LAYR.h"
-#include "editors/layer/LayerBarButton.h"
-#include "editors/program/New_ProgramModule.h"
-#include "editors/program/PrgCOMM.h"
+#include "editors/shell/StoredLists.h"
+#include "editors/write/WritePRG.h"
 #include "midi/InstrumentPresence.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
@@ -60,15 +58,14 @@
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/MenuClicks.h"
+#include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -79,36 +76,11 @@
 namespace D = Declaration_Module;
 using Int = int64_t;
 using platform::ByteBuffer;
+using testsupport::chooseFromMenu;
 
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Opens a top-level menu of the bar with a click on its title (a submenu from its row), then
-// clicks the item.
-bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
-{
-    QMenu* menu = bar.findChild<QMenu*>(menuName);
-    QAction* item = MenuBars::item(&bar, itemName);
-    if (!menu || !item || !item->isVisible() || !item->isEnabled())
-        return false;
-    QMenu* top = qobject_cast<QMenu*>(menu->parent()) ? qobject_cast<QMenu*>(menu->parent()) : menu;
-    const QRect title = bar.actionGeometry(top->menuAction());
-    ctl::click(bar, title.center().x(), title.center().y());
-    if (!top->isVisible())
-        top->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
-    if (top != menu) {
-        const QRect row = top->actionGeometry(menu->menuAction());
-        ctl::click(*top, row.center().x(), row.center().y());
-        if (!menu->isVisible())
-            menu->popup(top->mapToGlobal(row.topRight()));
-    }
-    if (!menu->isVisible())
-        return false;
-    const QRect r = menu->actionGeometry(item);
-    ctl::click(*menu, r.center().x(), r.center().y());
-    return !menu->isVisible();
-}
 
 class FirstHour : public ::testing::Test {
 protected:
@@ -260,18 +232,6 @@ TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
 
 // ---- Zone edits in the multi window -------------------------------------------------------------
 
-namespace {
-
-void doubleClick(QWidget& w, QPoint p)
-{
-    ctl::click(w, p.x(), p.y());
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-    ctl::release(w, p.x(), p.y());
-}
-
-} // namespace
 
 TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWindows)
 {
@@ -279,7 +239,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     goOffLine();
     clickButton(*bank->ButMLT);
     QvrGridControl& list = *bank->SpGrid;
-    doubleClick(list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     SetupWin& w = *SetupWin::existing();
     MultiClass& multi = Program_Banks_Module::MtnSET();
@@ -332,25 +292,6 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
 
 // ---- The FX chain editor on a factory chain --------------------------------------------------------
 
-namespace {
-
-// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
-template <class W>
-void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
-{
-    QTimer::singleShot(5, [body, &ran, tries] {
-        W* w = W::existing();
-        if (!w || !w->isVisible()) {
-            if (tries > 0)
-                whenShown<W>(body, ran, tries - 1);
-            return;
-        }
-        ran = true;
-        body(*w);
-    });
-}
-
-} // namespace
 
 TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
 {
@@ -385,23 +326,21 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
     EXPECT_FALSE(second.empty());
 
     // EDIT: the chain's name, its two boxes, each with its preset.
-    bool ran = false;
     std::string name;
     Int boxes = -1;
     std::vector<Int> presets;
     bool secondShown = false;
-    whenShown<FXWin>(
-        [&](FXWin& w) {
-            name = w.LCD->Caption[0];
-            boxes = w.ChainMap->NoOfFX;
-            for (int i = 0; i < 2; ++i)
-                presets.push_back(w.FXRack[std::size_t(i)]->FXPresetNo);
-            secondShown = w.FXRack[1]->isVisible();
-            ctl::key(w, Qt::Key_Escape);
-        },
-        ran);
+    testsupport::WhileOpen<FXWin> edit([&](FXWin& w) {
+        name = w.LCD->Caption[0];
+        boxes = w.ChainMap->NoOfFX;
+        for (int i = 0; i < 2; ++i)
+            presets.push_back(w.FXRack[std::size_t(i)]->FXPresetNo);
+        secondShown = w.FXRack[1]->isVisible();
+        ctl::key(w, Qt::Key_Escape);
+    });
     clickButton(*selector->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 6000));
+    ASSERT_TRUE(edit.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
     EXPECT_EQ(name, "Chorus Hall");
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(presets, (std::vector<Int>{stored.Box_IDno(0), stored.Box_IDno(1)}));

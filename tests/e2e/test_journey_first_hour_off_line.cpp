@@ -336,7 +336,7 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
         for (int i = 0; i < 2; ++i)
             presets.push_back(w.FXRack[std::size_t(i)]->FXPresetNo);
         secondShown = w.FXRack[1]->isVisible();
-        ctl::key(w, Qt::Key_Escape);
+        clickButton(*w.ExitC); // "OK"
     });
     clickButton(*selector->ButEDIT);
     ASSERT_TRUE(edit.ran());

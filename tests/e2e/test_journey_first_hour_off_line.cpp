@@ -392,8 +392,14 @@ TEST_F(FirstHour, APadsSettingTheEditorsCopyCannotHoldIsRefusedOffLineNotShown)
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());
     PrgCOMM& w = PrgCOMM::instance();
+    testsupport::shownMessages().clear();
     ctl::click(*w.ButC(12), 10, 10); // "Pads"
     ASSERT_TRUE(w.padsOn());
+    // The page says what is missing, once.
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("showing the program's pads settings needs the instrument"),
+              std::string::npos)
+        << testsupport::shownMessages()[0];
     pads::PadsCon& page = w.PAD();
     QvrCont& control = page.PadCom().PadPar(pads::Pad_CommonCon::kControl);
     ASSERT_TRUE(editBuffer().DAT_PAD.empty()) << "the stored program brings no pads block";

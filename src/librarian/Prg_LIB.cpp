@@ -30,6 +30,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -173,7 +174,7 @@ QKeySequence shortcutOf(const std::string& text)
 // A name as the instrument takes it: its first 20 bytes, each 7-bit.
 platform::ByteBuffer nameBytes(const std::string& text)
 {
-    std::string n = text.substr(0, std::min<std::size_t>(text.size(), 20));
+    std::string n = text.substr(0, std::min<std::size_t>(text.size(), Prg_LIB::kNameLength));
     for (char& c : n)
         if (static_cast<unsigned char>(c) >= 128)
             c = '?';
@@ -253,7 +254,8 @@ Prg_LIB::Prg_LIB()
     MoveToLibBut = makeButton(Content, "->->->", QRect(332, 74, 38, 95), 0);
     MoveToLibBut->setToolTip("Add Selected Programs to Library");
     pictured(MoveToLibBut, "Arrowright.png");
-    MoveToLibBut->Click = [this] { Move_BankToLib(); };
+    // The button files the selected bank programs under the category the library shows.
+    MoveToLibBut->Click = [this] { Move_BankToCat(L::Cur_LPrgCat); };
     MoveToBankBut = makeButton(Content, "->->->", QRect(332, 186, 38, 95), 0);
     MoveToBankBut->setToolTip("Write selected programs to banks");
     pictured(MoveToBankBut, "Arrowleft.png");
@@ -788,6 +790,7 @@ void Prg_LIB::Rename_Bank()
         return;
     }
     RenameCon->ShowMe("Bank", p->Name(), 0, 0, Content->width(), Content->height(), v, 290);
+    RenameCon->field()->setMaxLength(kNameLength);
 }
 
 void Prg_LIB::Rename_Lib()
@@ -799,6 +802,7 @@ void Prg_LIB::Rename_Lib()
     if (!p)
         return;
     RenameCon->ShowMe("Lib", p->Name(), 0, 0, Content->width(), Content->height(), v - 1, 290);
+    RenameCon->field()->setMaxLength(kNameLength);
 }
 
 void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std::string& text)
@@ -814,6 +818,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));
+            L::EntriesChanged(L::Cur_LPrgCat);
             L::LIB_PRG_On = true;
             LIBGrid->PaintMe();
         }
@@ -843,7 +848,8 @@ void Prg_LIB::Libra_ClearCat(Int c)
 
 void Prg_LIB::Libra_NewLibrary()
 {
-    if (L::TotalPrograms() > 0) {
+    // Only a library changed since it was last saved or loaded has changes to save.
+    if (L::TotalPrograms() > 0 && libraryChangedSinceSaved()) {
         const int answer = platform::askBox("Save changes to the library?", {"Yes", "No", "Cancel"}, 0);
         if (answer == 2)
             return;
@@ -875,7 +881,28 @@ bool Prg_LIB::F_Save_Library_As(const std::string& name)
         return false;
     }
     Xel_FileM_Module::FILEMANData = text;
-    return Xel_FileM_Module::SetFileDial(12, 2, name);
+    if (!Xel_FileM_Module::SetFileDial(12, 2, name))
+        return false;
+    savedLibrary_ = text;
+    return true;
+}
+
+bool Prg_LIB::libraryChangedSinceSaved() const
+{
+    try {
+        return L::F_Collect_Library_Program() != savedLibrary_;
+    } catch (const platform::FormatException&) {
+        return true;
+    }
+}
+
+void Prg_LIB::rememberLibraryAsSaved()
+{
+    try {
+        savedLibrary_ = L::F_Collect_Library_Program();
+    } catch (const platform::FormatException&) {
+        savedLibrary_.clear();
+    }
 }
 
 void Prg_LIB::F_Load_Library_As()
@@ -884,8 +911,12 @@ void Prg_LIB::F_Load_Library_As()
     OK_L = Xel_FileM_Module::SetFileDial(12, 1, {});
     if (Xel_FileM_Module::FILEMANData.empty())
         return;
+    const bool wasEmpty = L::TotalPrograms() == 0;
     const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
     OK_L = report.read;
+    // A file loaded into an empty library is the library as saved; added to one, it is a change.
+    if (OK_L && wasEmpty)
+        rememberLibraryAsSaved();
     std::string message = L::ReportText(report, "The library file");
     if (report.skipped > 0)
         message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +

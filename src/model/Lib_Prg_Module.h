@@ -62,8 +62,12 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category);
 // LIB_PRG_On nor refreshes the window.
 bool AddPresetToLibLg(const ObjProgramClass& program, Int category);
 // True when category c holds an entry with the program's name and the image the program would
-// have there (its category byte set to c).
+// have there (its category byte set to c). A category keeps an index of its images for this
+// check: the appends above keep it, removing entries or lowering LIB_PRG_SIZE is seen by itself,
+// and code that changes an entry's image in place (a rename) calls EntriesChanged.
 bool Already_In_Lib(const ObjProgramClass& program, Int category);
+// The images of category c were changed in place: its duplicate index is made again.
+void EntriesChanged(Int category);
 // The bank guard of the librarian's writes: true (with the message "Writing to ROM BANK is
 // disabeld.") for a program ID of the factory bank (below 4096).
 bool is_ROM(Int id);

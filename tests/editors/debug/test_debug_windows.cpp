@@ -23,7 +23,11 @@
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
 #include "midi/NRPN_Module.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "model/Global_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MacModule.h"
 #include "model/Declaration_Module.h"
 #include "model/VPTClass.h"
@@ -33,6 +37,7 @@
 #include "controls/ControlEvents.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,6 +142,7 @@ TEST_F(DebugWindowsTest, MonitorLogsASendAndTheReceivedReplyWithTheirDescription
     // A parameter message: three to seven "SENT: " rows and one row in the parameter list.
     const int before = w.ListSysex->rowCount();
     ASSERT_TRUE(NRPN_Module::Send_NRPN(2, 1, 0, 3, 4, 5, 64, 100));
+    ASSERT_TRUE(pumpUntil([&] { return w.arrivedRows() == 0; }));
     EXPECT_EQ(w.ListSysex->rowCount(), before + 7);
     EXPECT_EQ(cell(before, 0), "SENT: ");
     EXPECT_EQ(cell(before, 1), "B2 6E 1");
@@ -163,26 +169,80 @@ TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)
         w.RecCC(0xB0, 7, i);
     }
     w.RecSysex(bytes({0xF0, 1, 2, 25, 0xF7}));
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 51);
     EXPECT_EQ(w.storedMessage(48), bytes({0xF0, 1, 2, 24, 0xF7}));
     EXPECT_EQ(w.storedMessage(49), "");
     EXPECT_EQ(w.storedMessage(50), bytes({0xF0, 1, 2, 25, 0xF7}));
     // The next SysEx row empties the list first and is row 0.
     w.RecSysex(bytes({0xF0, 9, 0xF7}));
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 1);
     EXPECT_EQ(w.Togg, 1);
     // Channel rows alone never grow past the bound.
     for (int i = 0; i < Debug_SR::kMaxRows + 5; ++i)
         w.SendCC(0xB1, 1, i & 0x7F);
+    w.ShowArrived();
     EXPECT_LE(w.ListSysex->rowCount(), Debug_SR::kMaxRows);
     // Statuses outside the logged ranges leave no row.
     w.ClearSyxList();
     w.RecCC(0xA0, 1, 1);
     w.RecCC(0xD0, 1, 1);
     w.SendCC(0xC0, 1, 1);
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 0);
     w.RecCC(0xCF, 1, 1);
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 1);
+}
+
+// What arrives in one go reaches the log in one update: nothing shows before the frame's update,
+// then every message of a burst shorter than the log's bound is there in order with the newest
+// selected; of a longer burst the log holds what the bound leaves, the newest still selected.
+TEST_F(DebugWindowsTest, MonitorShowsABurstInOneUpdateWithTheNewestMessageSelected)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    const auto message = [](int i) { return bytes({0xF0, 0x3E, 0x0E, i >> 7, i & 0x7F, 0xF7}); };
+    struct Case {
+        int count;
+        int rowsShown;
+    };
+    for (const Case c : {Case{30, 30}, Case{10000, (10000 - 1) % Debug_SR::kSysexRows + 1}}) {
+        SCOPED_TRACE(c.count);
+        w.ClearSyxList();
+        for (int i = 0; i < c.count; ++i)
+            MonitorTap::received(message(i));
+        EXPECT_EQ(w.ListSysex->rowCount(), 0);
+        EXPECT_EQ(w.arrivedRows(), c.rowsShown);
+        ASSERT_TRUE(pumpUntil([&] { return w.arrivedRows() == 0; }));
+        ASSERT_EQ(w.ListSysex->rowCount(), c.rowsShown);
+        EXPECT_EQ(w.Togg, c.rowsShown);
+        const int firstShown = c.count - c.rowsShown;
+        for (int r = 0; r < c.rowsShown; ++r)
+            ASSERT_EQ(w.storedMessage(r), message(firstShown + r)) << r;
+        EXPECT_EQ(w.ListSysex->item(c.rowsShown - 1, 0)->text(), "REC (6)");
+        EXPECT_EQ(w.ListSysex->currentRow(), c.rowsShown - 1);
+        EXPECT_EQ(w.SB->maximum(), 5);
+    }
+    // The cells' texts are drawn: the first row's hex cell holds pixels of the text colour's kind
+    // (darker than the ground far right of the text), the selected last row's too.
+    const QImage shot = w.ListSysex->viewport()->grab().toImage();
+    for (int row : {0, w.ListSysex->rowCount() - 1}) {
+        const QRect cell = w.ListSysex->visualRect(w.ListSysex->model()->index(row, 1));
+        ASSERT_FALSE(cell.isEmpty());
+        const QColor ground = shot.pixelColor(cell.right() - 2, cell.center().y());
+        int inked = 0;
+        for (int x = cell.left() + 2; x < cell.left() + 120; ++x)
+            for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                inked += qAbs(qGray(shot.pixel(x, y)) - qGray(ground.rgb())) > 60;
+        EXPECT_GT(inked, 20) << row;
+    }
+    // A clear drops what arrived and was not shown yet.
+    MonitorTap::received(message(1));
+    qt::click(w.ClearSysex);
+    EXPECT_EQ(w.arrivedRows(), 0);
+    EXPECT_EQ(w.ListSysex->rowCount(), 0);
 }
 
 TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
@@ -191,6 +251,7 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     w.show();
     w.RecSysex(bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
     w.RecSysex(bytes({0xF0, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0xF7}));
+    w.ShowArrived();
     clickRow(*w.ListSysex, 0);
     ASSERT_EQ(w.ListSysex->currentRow(), 0);
     EXPECT_EQ(w.SB->maximum(), 4);
@@ -213,6 +274,7 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     const std::size_t mark = sim.received().size();
     qt::click(w.SendButton);
     ASSERT_EQ(sentSince(mark), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x0C, 0xF7})});
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->item(w.ListSysex->rowCount() - 1, 0)->text(), "SEND (5)");
 
     // The last byte overwritten: no F7 any more, so nothing leaves the editor.
@@ -367,6 +429,53 @@ TEST_F(DebugWindowsTest, SentParameterListShowsOneLabelledLinePerMessage)
     EXPECT_TRUE(w.ListN()->item(1)->text().endsWith("MSB: 7F LSB: A"));
 }
 
+TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)
+{
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
+    DebugIO& w = DebugIO::instance();
+    ASSERT_EQ(w.CaptionButton->text(), "Untitled");
+    EXPECT_EQ(w.CaptionButton->geometry(), QRect(32, 348, 60, 22));
+    // No image in stored program 1: nothing changes.
+    qt::click(w.CaptionButton);
+    for (QLabel* c : w.Cap)
+        EXPECT_EQ(c->text(), "-");
+
+    // Program 1's first layer: block B runs function 72, the others none; it uses algorithm 5,
+    // whose grouping joins blocks 1 and 2.
+    platform::ByteBuffer image = ObjProgramClass::InitialImage();
+    const int64_t layer = ObjProgramClass::OF_Layer(0);
+    for (int64_t offset : {163, 185, 229, 251})
+        image.setByte(std::size_t(layer + offset), 0);
+    image.setByte(std::size_t(layer + 185), 72);
+    image.setByte(std::size_t(layer + 158), 0);
+    image.setByte(std::size_t(layer + 160), 5);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    std::string alg(40, '\0');
+    Declaration_Module::MtnOBJ->Alg[5].DATA = platform::ByteBuffer::fromString(alg);
+    qt::click(w.CaptionButton);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 0);
+    EXPECT_EQ(w.Cap[1]->text(), "Saw Pch");
+    for (std::size_t i : {0u, 2u, 3u})
+        EXPECT_EQ(w.Cap[i]->text().toStdString(), Alg_Fun_Module::Tables.DSPType[i][0]) << i;
+    image.setByte(std::size_t(layer + 185), 98);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    alg[1] = 2; // grouping 1
+    Declaration_Module::MtnOBJ->Alg[5].DATA = platform::ByteBuffer::fromString(alg);
+    qt::click(w.CaptionButton);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1) << "the shared model takes the algorithm's grouping";
+    // An algorithm ID outside the store changes nothing.
+    const QString shown = w.Cap[1]->text();
+    image.setByte(std::size_t(layer + 158), 40);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    EXPECT_FALSE(w.BlockCaptions());
+    EXPECT_EQ(w.Cap[1]->text(), shown);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1);
+    w.close();
+    Alg_Fun_Module::AlgCnt.reset();
+}
+
 TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDifferentLengths)
 {
     ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
@@ -474,11 +583,11 @@ TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
     std::string zone(30, '\x10');
     sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + bytes({0xF7}));
     ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(0)->count() == 30; }));
-    EXPECT_EQ(w.stat()->text(), "30 bytes");
+    EXPECT_EQ(w.stat()->text(), "") << "the first listing has nothing to compare";
     zone[4] = 0x11;
     sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + "\x20" + bytes({0xF7}));
     ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(1)->count() == 31; }));
-    EXPECT_EQ(w.stat()->text(), "differ at 4 30");
+    EXPECT_EQ(w.stat()->text(), " 4 30");
     // ShowBT keeps each value as a byte: -1 is listed as 255.
     w.ShowBT({-1, 7});
     EXPECT_EQ(w.lists()->list(0)->item(0)->text(), "00000 =  255");
@@ -491,6 +600,32 @@ TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
     sim.send(sim.header() + bytes({2, 0, 0, 0, 2, 0, 1, 1, 2, 3, 0xF7}));
     ASSERT_TRUE(pumpUntil([] { return DebZuv::instance().lists()->list(0)->count() == 3; }));
     EXPECT_EQ(w.lists()->list(1)->count(), 31);
+}
+
+TEST_F(DebugWindowsTest, SegmentListsNameTheirDifferencesTheOrganListOnlyTheFirst)
+{
+    std::string first(16, '\x05'), second = first;
+    second[3] = 6;
+    second[10] = 7;
+    ASSERT_TRUE(DebugWindows::open("DebugDebugFX"));
+    ASSERT_TRUE(DebugWindows::open("DebugToolsZuvSegmentdump"));
+    struct Case {
+        SegmentListWindow* window;
+        const char* stat;
+        int selected;
+    };
+    for (const Case& c : {Case{&DebFX::instance(), " 3 10", 10}, Case{&DebZuv::instance(), "3", 3}}) {
+        SegmentListWindow& w = *c.window;
+        w.ShowMB(first);
+        EXPECT_EQ(w.stat()->text(), "");
+        w.ShowMB(second);
+        EXPECT_EQ(w.stat()->text(), c.stat);
+        EXPECT_EQ(w.lists()->list(0)->currentRow(), c.selected) << c.stat;
+        EXPECT_EQ(w.lists()->list(1)->currentRow(), c.selected) << c.stat;
+        // The same bytes again: nothing to name.
+        w.ShowMB(second);
+        EXPECT_EQ(w.stat()->text(), "") << c.stat;
+    }
 }
 
 TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld)
@@ -549,7 +684,7 @@ TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
     sim.fmBlocks[{1, 0}] = fm;
     qt::click(x.GET);
     ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(1)->count() == rows; }));
-    EXPECT_TRUE(x.stat()->text().startsWith("differ at")) << x.stat()->text().toStdString();
+    EXPECT_TRUE(x.stat()->text().startsWith(" ")) << x.stat()->text().toStdString();
 
     // Arpeggiator parts: the ROM one into the reference list, the edit buffer's into the pair.
     ASSERT_TRUE(DebugWindows::open("DebugDebugArp"));

@@ -82,6 +82,19 @@ namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
+// A click on the row of a list that shows id (in its name column); false when no row shows it.
+bool clickRowOf(QvrGridControl& grid, Int id)
+{
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == id)
+            row = r;
+    if (row < 0)
+        return false;
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    return true;
+}
+
 class FirstHour : public ::testing::Test {
 protected:
     void start(bool instrument)
@@ -273,12 +286,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(program, true);
     grid.setRow(-1);
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == program)
-            row = r;
-    ASSERT_GE(row, 0);
-    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_TRUE(clickRowOf(grid, program));
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
     EXPECT_NE(w.ZonePanel->LCD->Caption[0].find(name), std::string::npos) << w.ZonePanel->LCD->Caption[0];
     ASSERT_NE(bank->ZoneArr->ZoneSum(1), nullptr);
@@ -313,13 +321,7 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
     ASSERT_NE(selector, nullptr);
 
     // "Chorus Hall" from the list: the selector shows its two boxes.
-    QvrGridControl& grid = *selector->Grid;
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == 1)
-            row = r;
-    ASSERT_GE(row, 0);
-    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_TRUE(clickRowOf(*selector->Grid, 1));
     ASSERT_EQ(editBuffer().ID_Insert, 1);
     const std::string first = selector->FXBX[0]->mCaption, second = selector->FXBX[1]->mCaption;
     EXPECT_FALSE(first.empty());

@@ -234,8 +234,6 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     // its data and the saved port names.
     const platform::ByteBuffer received = D::MtnOBJ->Program[4100].DATA;
     testsupport::shownMessages().clear();
-    // (The instrument goes first: RtMidi's JACK output waits a second for a process cycle when
-    // it closes after its server.)
     synth.unplug();
     server.stop();
     ASSERT_TRUE(pumpUntil([&] { return !transport.available(); }, 3000)) << "the loss of the server went unseen";
@@ -312,28 +310,6 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT)));
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT)));
 
-    // A burst of long SysEx messages, twice what RtMidi's JACK output buffer holds, arrives
-    // whole and in order; one longer than JACK MIDI output takes is refused, not cut.
-    std::vector<std::string> burst;
-    for (int i = 0; i < 7; ++i) {
-        std::string m = MIDI_Module::SYSEX_HEADER() + std::string(5000, char(i + 1));
-        m.push_back(char(0xF7));
-        burst.push_back(m);
-    }
-    for (const auto& m : burst)
-        ASSERT_TRUE(transport.send(m));
-    auto arrived = [&] {
-        std::vector<std::string> longOnes;
-        for (const auto& m : synth->sim().received())
-            if (m.size() > 5000)
-                longOnes.push_back(m);
-        return longOnes;
-    };
-    pumpUntil([&] { return arrived().size() >= burst.size(); }, 5000);
-    EXPECT_EQ(arrived(), burst) << arrived().size() << " of " << burst.size() << " arrived";
-    std::string tooLong = MIDI_Module::SYSEX_HEADER() + std::string(17000, '\x11') + char(0xF7);
-    EXPECT_FALSE(transport.send(tooLong));
-
     // Unplugged while chosen: listed again without it; sends go nowhere, nothing crashes.
     synth.reset();
     MIDI_Module::POLL();
@@ -352,4 +328,56 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     EXPECT_GE(rowOf(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, JackInstrument::kOutputPort), 0);
     MIDI_OSX_Module::KillMIDI_OSX();
     Mtn_MIDI_Declarations_Module::FIFO.reset();
+}
+
+// Sending a bank of long messages: far more than the JACK output's buffer holds at once and than
+// one JACK period carries. Every message the transport took arrives, whole and in order, however
+// late the periods come on a busy machine; one longer than a period carries is refused, not cut.
+TEST_F(JackTransport, ABurstLargerThanTheOutputBufferArrivesWholeAndInOrder)
+{
+    JackInstrument synth;
+    ASSERT_TRUE(synth.ok()) << synth.failure();
+    platform::MidiTransport& transport = useJack();
+    ASSERT_TRUE(transport.available()) << transport.errorText();
+    auto outputs = transport.outputNames();
+    auto port = std::find(outputs.begin(), outputs.end(), JackInstrument::kInputPort);
+    ASSERT_NE(port, outputs.end());
+    ASSERT_TRUE(transport.openOutput(int(port - outputs.begin())));
+
+    // 500 messages of 2 KB: four times the output's 256 KB buffer, some thirty periods' worth.
+    const int count = 500;
+    std::vector<std::string> burst;
+    for (int i = 0; i < count; ++i) {
+        std::string m = MIDI_Module::SYSEX_HEADER() + char(i / 128) + char(i % 128) + std::string(2000, char(i % 127 + 1));
+        m.push_back(char(0xF7));
+        burst.push_back(m);
+    }
+    for (const auto& m : burst)
+        ASSERT_TRUE(transport.send(m));
+    auto arrived = [&] {
+        std::vector<std::string> longOnes;
+        for (const auto& m : synth.sim().received())
+            if (m.size() > 2000)
+                longOnes.push_back(m);
+        return longOnes;
+    };
+    // Only a limit against a hang: the test waits for the messages themselves.
+    pumpUntil([&] { return arrived().size() >= burst.size(); }, 120000);
+    const auto got = arrived();
+    ASSERT_EQ(got.size(), burst.size()) << got.size() << " of " << burst.size() << " arrived";
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(got[std::size_t(i)], burst[std::size_t(i)]) << "message " << i << " came changed or out of order";
+
+    // JACK carries at most one period's port buffer (32 KB on jackd2) in one message.
+    std::string tooLong = MIDI_Module::SYSEX_HEADER() + std::string(40000, '\x11') + char(0xF7);
+    EXPECT_FALSE(transport.send(tooLong));
+    std::string stillCarried = MIDI_Module::SYSEX_HEADER() + std::string(20000, '\x12') + char(0xF7);
+    ASSERT_TRUE(transport.send(stillCarried));
+    ASSERT_TRUE(pumpUntil([&] { return synth.sim().received().back() == stillCarried; }, 60000));
+    // Closing the port with messages still waiting is clean.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(transport.send(burst[std::size_t(i)]));
+    transport.closeOutput();
+    EXPECT_FALSE(transport.outputOpen());
+    EXPECT_FALSE(transport.send(burst[0]));
 }

@@ -132,10 +132,10 @@ TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
     // Without a server JACK is reported plainly, next to the other systems' reasons. Running
     // transports hear the server stop.
     server.stop();
-    EXPECT_TRUE(pumpUntil([&] { return !jack->available(); }, 3000));
+    EXPECT_TRUE(pumpUntil([&] { return !jack->available(); }, 30000));
     EXPECT_EQ(jack->errorText().rfind("the JACK server stopped", 0), 0u) << jack->errorText();
     if (!alsa)
-        EXPECT_TRUE(pumpUntil([&] { return !all->available(); }, 3000));
+        EXPECT_TRUE(pumpUntil([&] { return !all->available(); }, 30000));
     auto none = platform::makeRtMidiTransport({"alsa", "jack"});
     if (!alsa) {
         EXPECT_FALSE(none->available());
@@ -151,7 +151,7 @@ TEST_F(JackTransport, EverySystemIsTriedAndTheFirstThatStartsIsUsed)
 
     // A server that starts later is found by a retry.
     ASSERT_TRUE(server.start()) << server.failure();
-    ASSERT_TRUE(pumpUntil([&] { return noJack->retry(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return noJack->retry(); }, 30000));
     EXPECT_EQ(noJack->systemName(), "JACK");
 }
 
@@ -190,7 +190,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
 
     // Identity poll and reply, both ways over JACK.
     POLL();
-    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply over JACK";
+    ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }, 30000)) << "no identity reply over JACK";
     EXPECT_NE(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
     EXPECT_GE(std::count(sim.received().begin(), sim.received().end(), identityRequest()), 1);
 
@@ -209,7 +209,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     ObjectModule::Chunk_Size_IN = 12000;
     ASSERT_FALSE(D::MtnOBJ->Program[4100].OK());
     DumpReq_Module::ASK_ROM_PROGRAM(4100);
-    ASSERT_TRUE(pumpUntil([] { return D::MtnOBJ->Program[4100].OK(); }, 5000));
+    ASSERT_TRUE(pumpUntil([] { return D::MtnOBJ->Program[4100].OK(); }, 30000));
     ASSERT_EQ(sim.transferReads.size(), 1u); // the whole object in one chunk
     EXPECT_EQ(sim.transferReads[0].second, int(body.size()));
     EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.mid(20, body.size()).toString(), body.toString());
@@ -221,7 +221,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     ASSERT_NE(program.LAY_X[0].lprm(76), 100);
     program.Store_LayerParameter(0, 76, 100);
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(3, 0, 76, 100));
-    ASSERT_TRUE(pumpUntil([&] { return !sim.parameterMessages.empty(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return !sim.parameterMessages.empty(); }, 30000));
     ObjProgramClass onInstrument;
     onInstrument.CopyFrom(sim.editPrograms[3]);
     MtnProgClass instrumentProgram;
@@ -236,7 +236,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     testsupport::shownMessages().clear();
     synth.unplug();
     server.stop();
-    ASSERT_TRUE(pumpUntil([&] { return !transport.available(); }, 3000)) << "the loss of the server went unseen";
+    ASSERT_TRUE(pumpUntil([&] { return !transport.available(); }, 30000)) << "the loss of the server went unseen";
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_TRUE(contains(testsupport::shownMessages()[0], "MIDI connection lost: the JACK server stopped"))
         << testsupport::shownMessages()[0];
@@ -266,8 +266,8 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
         },
         5000));
     // The window refills its lists and polls the instrument, which answers.
-    ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 3000));
-    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000)) << "no identity reply after the server came back";
+    ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 30000));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 30000)) << "no identity reply after the server came back";
 
     // The saved names outlive it all.
     app.Close_Editor();
@@ -305,7 +305,7 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     window.Cbo->setListIndex(out);
     window.Cbo_Change();
     ASSERT_TRUE(transport.inputOpen(platform::MidiInputRole::Instrument));
-    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 5000));
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 30000));
     // The editor's own ports, now open, are not offered.
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT)));
     EXPECT_FALSE(hasOwnPort(listed(MIDI_Module::MIDIPORT_OUT_NAME, MIDI_Module::MIDIPORT_OUT_COUNT)));

@@ -259,6 +259,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     // and the saved ports connect by name; the instrument answers.
     ASSERT_TRUE(server.start()) << server.failure();
     ASSERT_TRUE(synth.plug()) << synth.failure();
+    const auto pollsBefore = std::count(sim.received().begin(), sim.received().end(), identityRequest());
     ASSERT_TRUE(pumpUntil(
         [&] {
             MIDI_IO::instance().TimerConn_Action();
@@ -267,7 +268,10 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
         5000));
     // The window refills its lists and polls the instrument, which answers.
     ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 30000));
-    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 30000)) << "no identity reply after the server came back";
+    EXPECT_TRUE(pumpUntil([] { return Global_Module::offline; }, 30000))
+        << "no identity reply after the server came back; the instrument took "
+        << std::count(sim.received().begin(), sim.received().end(), identityRequest()) - pollsBefore
+        << " identity request(s) meanwhile";
 
     // The saved names outlive it all.
     app.Close_Editor();

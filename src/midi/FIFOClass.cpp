@@ -165,7 +165,7 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     }
     switch (type) {
     case 2:
-        ReceiveBUFR_Program(buffer, slot, type, part, sub, mode);
+        ReceiveBUFR_Program(buffer, slot, type, part, sub, mode, reduced);
         break;
     case 5:
         if (buffer.size() == 40) {
@@ -265,7 +265,9 @@ void FIFOClass::endRunOnError(const std::string& text, bool answered)
     if (STAT)
         STAT->setText(QString::fromLatin1(text.data(), int(text.size())));
     qWarning("receive run %lld stopped: %s", static_cast<long long>(RecType), text.c_str());
-    // What arrived stays stored; a late reply no longer drives the run or closes the window.
+    // What the run stored object by object stays stored; the parts of a program it held aside
+    // are dropped, and a late reply no longer drives the run or closes the window.
+    dropHeldParts();
     RecType = 0;
     FON = false;
     TIMR_ON = false;

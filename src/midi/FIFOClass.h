@@ -83,7 +83,9 @@ public:
     void DeviceInq_mtn(const platform::ByteBuffer& reply);
 
     // ---- Program edit-buffer replies ------------------------------------------------------
-    void ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode);
+    // fromEditor: a part the editor has just sent itself (the reduced dispatch), taken at once.
+    void ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub, Int mode,
+                             bool fromEditor = false);
     void Receive_Edit_Prog_Comm(Int channel, const std::string& data);
     void Receive_Edit_Layer(Int channel, Int layer, const std::string& data);
     void Receive_Edit_Zuv(Int channel, const std::string& data);
@@ -179,6 +181,27 @@ private:
     // its part has.
     bool checkLength(Int type, Int part, Int sub, Int mode, std::size_t length, std::size_t expected, bool runStep);
     bool runActive() const { return RecType != 0; }
+
+    // A whole-program run (205) holds the parts of its channel's program aside, each checked as
+    // it comes, and puts them into the channel's edit buffer (in the order they came, shown as
+    // they go in) only when the last layer is in; a run that stops drops them, so the edit
+    // buffer never holds a mix of the program it had and parts of the one asked for.
+    struct HeldPart {
+        Int part;
+        Int sub;
+        std::string data;
+    };
+    void holdProgramParts(Int channel);
+    void dropHeldParts();
+    bool holdsPartsOf(Int channel) const;
+    // Checks the part by taking it into the held program, then keeps it for the edit buffer.
+    void holdPart(Int part, Int sub, const std::string& data);
+    void takeHeldParts();
+    // One part into the channel's edit buffer, shown.
+    void storeProgramPart(Int channel, Int part, Int sub, const std::string& data);
+    Int heldChannel_ = -1;
+    std::unique_ptr<MtnProgClass> heldProgram_;
+    std::vector<HeldPart> heldParts_;
 
     void startBankObject(Int id);
     void finishBankObject(const std::string& what);

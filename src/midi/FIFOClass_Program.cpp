@@ -64,7 +64,7 @@ constexpr std::size_t kNameField = 20;
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
-                                    Int mode)
+                                    Int mode, bool fromEditor)
 {
     if (!validChannel(slot))
         return; // not a channel's edit buffer
@@ -72,6 +72,15 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // A run follows only the channel it works on.
     const bool inRun = slot == ChanX;
     const bool runStep = inRun && (RecType == 205 || RecType == 206);
+    // A whole-program run collects its channel's parts aside; everything else is stored at once.
+    const bool hold = !fromEditor && holdsPartsOf(slot);
+    const MtnProgClass& program = hold ? *heldProgram_ : editBuffer(slot);
+    auto take = [&](Int p, Int s) {
+        if (hold)
+            holdPart(p, s, data);
+        else
+            storeProgramPart(slot, p, s, data);
+    };
 
     switch (part) {
     case 0: {
@@ -81,9 +90,9 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         // editor's own parts, applied as sent, are the editor's).
         ReplyFields::require(unpacked(data.substr(kNameField)), ReplyFields::programCommon(),
                              "the program's common part");
-        Receive_Edit_Prog_Comm(slot, data);
+        take(part, sub);
         if (RecType == 205 && inRun && PBAR)
-            PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
+            PBAR->setMaximum(int(program.ProgramLayerNo));
         // One info request, also in a run: asking twice would bring every layer twice.
         DumpReq_Module::ASK_PROGRAM_INFO(0, slot);
         requestSent();
@@ -102,14 +111,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         }
         // Its length and its entries' counts and lengths checked before it is stored.
         ReplyFields::requireBlock(unpacked(data), &VPTClass::infoBlockProblem, "the program's info page");
-        Receive_Edit_Prog_INFO(slot, data);
-        if (Declaration_Module::VinfoP_Win == 1) {
-            ReceiveHooks::infoPageBlock(slot, 4);
+        take(part, sub);
+        if (Declaration_Module::VinfoP_Win == 1)
             DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
-        }
         if (RecType == 205 && inRun) {
             if (PBAR)
-                PBAR->setMaximum(int(editBuffer(slot).ProgramLayerNo));
+                PBAR->setMaximum(int(program.ProgramLayerNo));
             DumpReq_Module::ASK_PROGRAM_LAYER(0, ChanX, 0);
             requestSent();
         }
@@ -119,28 +126,30 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             return;
         ReplyFields::requireBlock(unpacked(data), &VPTClass::tableBlockProblem,
                                   "the program's virtual-parameter table");
-        Receive_Edit_Prog_VPT(slot, data);
-        if (Declaration_Module::VinfoP_Win == 1)
-            ReceiveHooks::infoPageBlock(slot, 5);
+        take(part, sub);
         break;
     case 9:
         if (validLayer(sub))
-            Receive_Edit_Prog_FM(slot, sub, data);
+            take(part, sub);
         break;
     case 1: {
         if (!checkLength(type, part, sub, mode, buffer.size(), kLayerReply, runStep))
             return;
         if (!validLayer(sub))
             return;
-        Receive_Edit_Layer(slot, sub, data);
+        ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
+        take(part, sub);
         if (RecType == 205 && inRun) {
-            const Int n = editBuffer(slot).ProgramLayerNo;
+            const Int n = program.ProgramLayerNo;
             if (sub < n - 1) {
                 if (PBAR)
                     PBAR->setValue(int(sub));
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, ChanX, sub + 1);
                 requestSent();
             } else {
+                // The whole program is in: now, and only now, it goes into the edit buffer.
+                if (hold)
+                    takeHeldParts();
                 setClosingTimerGoing();
             }
         } else if (RecType == 206 && inRun) {
@@ -151,27 +160,141 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 2:
         if (!checkLength(type, part, sub, mode, buffer.size(), kOrganReply, false))
             return;
-        Receive_Edit_Zuv(slot, data);
+        take(part, sub);
         break;
     case 3:
+        // The layer summary says how many layers the edit buffer holds; it is no part of the
+        // program's dump and is taken as it comes.
         Receive_Edit_LayerSumary(slot, data);
         break;
     case 6:
         ReplyFields::requireArpeggiator(unpacked(data), "the program's arpeggiator");
-        Receive_Edit_Prog_ARP(slot, data);
+        take(part, sub);
         break;
     case 7:
-        Receive_Edit_Prog_EXTRA(slot, data);
-        break;
-    case 11:
-        Receive_Edit_Prog_Pad(slot, data);
-        break;
     case 10:
-        Receive_Edit_Prog_CCS(slot, data);
+    case 11:
+        take(part, sub);
         break;
     default:
         break;
     }
+}
+
+void FIFOClass::storeProgramPart(Int channel, Int part, Int sub, const std::string& data)
+{
+    switch (part) {
+    case 0:
+        Receive_Edit_Prog_Comm(channel, data);
+        break;
+    case 1:
+        Receive_Edit_Layer(channel, sub, data);
+        break;
+    case 2:
+        Receive_Edit_Zuv(channel, data);
+        break;
+    case 4:
+        Receive_Edit_Prog_INFO(channel, data);
+        if (Declaration_Module::VinfoP_Win == 1)
+            ReceiveHooks::infoPageBlock(channel, 4);
+        break;
+    case 5:
+        Receive_Edit_Prog_VPT(channel, data);
+        if (Declaration_Module::VinfoP_Win == 1)
+            ReceiveHooks::infoPageBlock(channel, 5);
+        break;
+    case 6:
+        Receive_Edit_Prog_ARP(channel, data);
+        break;
+    case 7:
+        Receive_Edit_Prog_EXTRA(channel, data);
+        break;
+    case 9:
+        Receive_Edit_Prog_FM(channel, sub, data);
+        break;
+    case 10:
+        Receive_Edit_Prog_CCS(channel, data);
+        break;
+    case 11:
+        Receive_Edit_Prog_Pad(channel, data);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Parts held aside by a whole-program run ------------------------------------------------
+
+void FIFOClass::holdProgramParts(Int channel)
+{
+    heldChannel_ = channel;
+    heldProgram_ = validChannel(channel) ? std::make_unique<MtnProgClass>() : nullptr;
+    heldParts_.clear();
+}
+
+void FIFOClass::dropHeldParts()
+{
+    heldChannel_ = -1;
+    heldProgram_.reset();
+    heldParts_.clear();
+}
+
+bool FIFOClass::holdsPartsOf(Int channel) const
+{
+    return heldProgram_ && channel == heldChannel_ && RecType == 205;
+}
+
+void FIFOClass::holdPart(Int part, Int sub, const std::string& data)
+{
+    // The held program takes the part as the edit buffer would, so a part the edit buffer would
+    // refuse is refused now, before anything of the program has gone in. It is no channel's
+    // buffer: nothing is shown and no window hears of it.
+    MtnProgClass& p = *heldProgram_;
+    switch (part) {
+    case 0:
+        p.Unpack_Common(data);
+        break;
+    case 1:
+        p.Unpack_Layer(sub, data);
+        break;
+    case 2:
+        p.Unpack_Zuv(data);
+        break;
+    case 4:
+        p.Unpack_Info(data);
+        break;
+    case 5:
+        p.Unpack_VPTB(data);
+        break;
+    case 6:
+        p.Unpack_Arp(data);
+        break;
+    case 7:
+        p.Unpack_Extra(data);
+        break;
+    case 9:
+        if (!p.Unpack_FM(heldChannel_, sub, data))
+            return; // refused whole, as the edit buffer refuses it
+        break;
+    case 10:
+        p.Unpack_CCS(heldChannel_, data);
+        break;
+    case 11:
+        p.Unpack_Pads(data);
+        break;
+    default:
+        return;
+    }
+    heldParts_.push_back({part, sub, data});
+}
+
+void FIFOClass::takeHeldParts()
+{
+    const Int channel = heldChannel_;
+    std::vector<HeldPart> parts = std::move(heldParts_);
+    dropHeldParts();
+    for (const HeldPart& h : parts)
+        storeProgramPart(channel, h.part, h.sub, h.data);
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)
@@ -186,7 +309,6 @@ void FIFOClass::Receive_Edit_Layer(Int channel, Int layer, const std::string& da
     if (!validLayer(layer))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
     MtnProgClass& p = editBuffer(channel);
-    ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(layer + 1));
     p.Unpack_Layer(layer, data);
     p.Display_Layer(channel, layer);
 }

@@ -19,6 +19,7 @@ constexpr FIFOClass::Int kLastObjectId = 8191;
 void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* bar, platform::Timer* timer)
 {
     stopWatchdog();
+    dropHeldParts();
     RecType = code;
     STAT = label;
     PBAR = bar;
@@ -73,6 +74,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         break;
     case 205:
         ChanX = y;
+        holdProgramParts(y);
         DumpReq_Module::ASK_PROGRAM_COMM(0, y);
         break;
     case 206:
@@ -207,6 +209,7 @@ void FIFOClass::ReleaseControls(const QLabel* status, const platform::Timer* clo
 {
     if (STAT != status && TMR != closingTimer)
         return;
+    dropHeldParts();
     RecType = 0;
     TIMR_ON = false;
     FON = false;

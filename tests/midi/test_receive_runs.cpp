@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <array>
+#include <functional>
+
 using platform::ByteBuffer;
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
@@ -184,11 +187,73 @@ TEST_F(ReceiveRuns, UnreadableReplyEndsTheRun)
 {
     holdProgram(1, 2);
     sim->dumps[{2, 0, 1, 4, 0}] = body(editbuftest::pattern(24, 9)); // an info page shorter than it says
+    const std::string before = edit(1).pName;
     fifo->StartRec(205, 0, 1, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kUnreadableText);
-    EXPECT_EQ(edit(1).pName, "Warm Pad"); // what arrived before stays
+    EXPECT_NE(before, "Warm Pad");
+    EXPECT_EQ(edit(1).pName, before); // the common part that came first was held aside, not stored
     EXPECT_EQ(closedCount, 0);
+}
+
+// A whole-program run that stops part-way (no answer, an error reply, a part of the wrong length,
+// a part refused for its fields, an unreadable info page) leaves the channel's edit buffer as it
+// was: the parts that came are held aside until the whole program is in, then dropped.
+TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
+{
+    FIFOClass::setReplyTimeoutForTests(100);
+    MtnProgClass& p = edit(3);
+    p.Unpack_Common(editbuftest::commonPart("Old Keys", editbuftest::commonImage(3, 7)));
+    for (int l = 0; l < 3; ++l)
+        p.Set_Layer(l, editbuftest::layerImage(20 + l));
+    p.DAT_I = editbuftest::infoBlock({{4, 5, 6, "Reso"}});
+    auto state = [&] {
+        std::vector<std::string> s{p.pName, p.DAT_C.toString(), p.DAT_I.toString(),
+                                   std::to_string(p.ProgramLayerNo)};
+        for (int l = 0; l < 4; ++l)
+            s.push_back(p.LAY_X[l].MLbL.toString());
+        return s;
+    };
+    const auto before = state();
+    ByteBuffer badIds = editbuftest::layerImage(2);
+    badIds.setUInt16(142, 9000); // a key map ID above 8191
+    const std::array<int, 5> layer3{2, 0, 3, 1, 2};
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string status;
+    };
+    const std::vector<Case> cases{
+        {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNoAnswerText},
+        {"an error reply for layer 3", [&] { sim->dumpErrors[layer3] = 5; }, "Error  ID#0 D: 2 M: 3 S: 1 I: 2 F: 5"},
+        {"layer 3 cut short", [&] { sim->dumps[layer3].pop_back(); }, "Expected size : 376 Received: 375"},
+        {"layer 3 with a key map ID out of range", [&] { sim->dumps[layer3] = body(badIds); },
+         FIFOClass::kUnreadableText},
+        {"an unreadable info page", [&] { sim->dumps[{2, 0, 3, 4, 0}] = body(editbuftest::pattern(24, 9)); },
+         FIFOClass::kUnreadableText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holdProgram(3, 4);
+        sim->dumpErrors.clear();
+        c.damage();
+        fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+        pumpFor(20);
+        EXPECT_EQ(label.text().toStdString(), c.status);
+        EXPECT_EQ(closedCount, 0);
+        EXPECT_EQ(state(), before);
+    }
+    // The next whole run stores the whole program, and nothing of the stopped runs.
+    holdProgram(3, 4);
+    sim->dumpErrors.clear();
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(p.pName, "Warm Pad");
+    EXPECT_EQ(p.DAT_C, editbuftest::commonImage(4));
+    EXPECT_EQ(p.DAT_I, editbuftest::infoBlock({{1, 2, 3, "Cutoff"}}));
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
 }
 
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)

@@ -84,14 +84,7 @@ ProgramReceiver& receiverHook()
     return hook;
 }
 
-bool receiveInWindow(Int channel)
-{
-    bool completed = false;
-    M_REC_SM::KeywordActions()["LayerCommand"] = [&completed](M_REC_SM&) { completed = true; };
-    M_REC_SM::instance().ShowMeModal("LayerCommand", 205, channel, 0, 0);
-    M_REC_SM::KeywordActions().erase("LayerCommand");
-    return completed;
-}
+bool receiveInWindow(Int channel) { return M_REC_SM::instance().ShowMeModal("LayerCommand", 205, channel, 0, 0); }
 
 // Sends one layer command and waits for the instrument to carry it out.
 void layerCommand(Int channel, Int action, Int x, Int y, const std::string& waitText, int periodMs)

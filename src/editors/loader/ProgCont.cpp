@@ -44,14 +44,14 @@ void ProgCont::showCaptions(const ObjProgramClass& p)
     LCD->show();
 }
 
-void ProgCont::Internal_Load_Prg_Arr(bool request)
+bool ProgCont::Internal_Load_Prg_Arr(bool request)
 {
     mCHAN = std::clamp<Int>(mCHAN, 0, SetupArrangeClass::kZones - 1);
     if (request) {
         if (mPrgID > 0)
             DumpReq_Module::ASK_ROM_PROGRAM(mPrgID);
-        else
-            M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, mCHAN, 0, mCHAN);
+        else if (!M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, mCHAN, 0, mCHAN))
+            return false; // cancelled, or stopped (said once): the loader and the edit buffer keep what they had
     }
     const Choices kept = sa_ && !ImpType && sa_->PrgId == mPrgID && sa_->mCHAN == mCHAN ? choices() : Choices();
     beginGathering();
@@ -69,7 +69,7 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->PrgId = sa_->SetNo = mPrgID;
         sa_->mCHAN = mCHAN;
-        return;
+        return true;
     }
     a->PrgId = a->SetNo = mPrgID;
     a->mCHAN = mCHAN;
@@ -77,6 +77,7 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
     install(std::move(a), false);
     restore(kept);
     showRows();
+    return true;
 }
 
 std::unique_ptr<SetupArrangeClass> ProgCont::readArrangement(bool ask, const std::string& path)
@@ -134,7 +135,8 @@ void ProgCont::ReloadAll(bool evenFromFile)
         return;
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the program asked for
-    Internal_Load_Prg_Arr(true);
+    if (!Internal_Load_Prg_Arr(true))
+        return;
     reloadUserObjects();
     Internal_Load_Prg_Arr(false);
 }

@@ -25,9 +25,14 @@ void ProgramLoader::AddMenuHandlers()
     ProgCont* p = ArrPrgC;
     handlers_ = {
         {"EditImportCurrentSetup", [p] {
+             const Int channel = p->mCHAN, id = p->mPrgID;
              p->mCHAN = D::CUR_CHANNEL;
              p->mPrgID = 0;
-             p->Internal_Load_Prg_Arr(true);
+             if (!p->Internal_Load_Prg_Arr(true)) {
+                 // Nothing whole arrived: the loader stays on the program it showed.
+                 p->mCHAN = channel;
+                 p->mPrgID = id;
+             }
              return true;
          }},
         {"FileLoadSetup", [p] { p->ButtFunctions(1); return true; }},

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -85,19 +86,28 @@ void M_REC_SM::ShowMe(const std::string& keyword, Int runCode, Int channel, Int 
     Mtn_MIDI_Declarations_Module::FIFO->StartRec(runCode, 0, channel, Stat, PBar, TimerClose);
 }
 
-void M_REC_SM::ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int, Int)
+bool M_REC_SM::ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int, Int)
 {
+    bool completed = false;
+    completed_ = &completed;
     start(keyword, runCode, channel, layer, objectNo);
     if (InstrumentPresence::offLine()) {
         Actions();
-        return;
+        return completed;
     }
+    QPointer<M_REC_SM> self(this);
     Mtn_MIDI_Declarations_Module::FIFO->StartRec(runCode, 0, channel, Stat, PBar, TimerClose);
     exec();
+    if (self)
+        self->completed_ = nullptr;
+    return completed;
 }
 
 void M_REC_SM::Actions()
 {
+    if (completed_)
+        *completed_ = true;
+    completed_ = nullptr;
     stopGiveUp();
     hide();
     const Int runCode = RecType;

@@ -27,7 +27,9 @@ public:
     static int kGiveUpMs; // 15 s
 
     void ShowMe(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int a = 0, Int b = 0);
-    void ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int a = 0,
+    // Runs the window modally; true when the run ended whole and its follow-up ran (off line at
+    // once, on the editor's copy), false when it was cancelled or stopped.
+    bool ShowMeModal(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo, Int a = 0,
                      Int b = 0);
     void TimerClose_Action() { Actions(); }
     void Actions();
@@ -54,4 +56,6 @@ private:
     M_REC_SM();
     ~M_REC_SM() override;
     void start(const std::string& keyword, Int runCode, Int channel, Int layer, Int objectNo);
+    // Set by Actions while a modal run waits for its end.
+    bool* completed_ = nullptr;
 };

@@ -13,9 +13,12 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
+#include "midi/FIFOClass.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
+#include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
@@ -33,6 +36,30 @@ using testsupport::clickWidget;
 using testsupport::WhileOpen;
 
 namespace {
+
+// The instrument stops at the first layer of a channel's edit program: it answers the request with
+// an error reply of *code, or (code 0) not at all.
+class LayerRequestStopper : public testsupport::SimHandler {
+public:
+    LayerRequestStopper(int channel, const int* code) : channel_(channel), code_(code) {}
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        auto b = [&](std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : -1; };
+        if (m.size() != h.size() + 8 || m.compare(0, h.size(), h) != 0)
+            return false;
+        const std::size_t f = h.size();
+        if (b(f) != 2 || b(f + 1) != 0 || b(f + 2) != 0 || b(f + 3) != channel_ || b(f + 4) != 1 || b(f + 6) != 0)
+            return false;
+        if (*code_ > 0)
+            sim.send(h + platform::bytesToString({2, 0, 0, channel_, 1, b(f + 5), *code_, 0xF7}));
+        return true;
+    }
+
+private:
+    int channel_;
+    const int* code_;
+};
 
 class ProgramLoaderTest : public ::testing::Test {
 protected:
@@ -263,6 +290,35 @@ TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
     EXPECT_EQ(panel.LCD->Caption[0], "Live Edit");
     ASSERT_EQ(panel.DepList->rowCount(), 1);
     EXPECT_EQ(panel.DepList->cellText(0, 2), "4201");
+
+    // The instrument now plays another program, but its receive stops at the layer (an error
+    // reply, then no answer at all): the import is refused with one message, and neither the
+    // loader nor the channel's edit buffer holds any of the other program's parts.
+    platform::ByteBuffer other = live;
+    const std::string otherName = "Other Edit";
+    for (std::size_t i = 0; i < 20; ++i)
+        other.setByte(i, i < otherName.size() ? uint8_t(otherName[i]) : 0);
+    other.setByte(20 + 5 + 5, (live.byte(30) + 1) % 16); // another main category
+    sim.editPrograms[3] = other;
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[3]();
+    const platform::ByteBuffer before = edit.Render_Obj();
+    ASSERT_EQ(edit.ProgramName(), "Live Edit");
+    int errorCode = 5;
+    sim.addHandlerFirst(std::make_unique<LayerRequestStopper>(3, &errorCode));
+    FIFOClass::setReplyTimeoutForTests(200);
+    for (int code : {5, 0}) {
+        SCOPED_TRACE(code);
+        errorCode = code;
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(edit.Render_Obj(), before);
+        EXPECT_EQ(edit.ProgramName(), "Live Edit");
+        EXPECT_EQ(panel.LCD->Caption[0], "Live Edit");
+        EXPECT_EQ(panel.mPrgID, 0);
+        ASSERT_EQ(panel.DepList->rowCount(), 1);
+    }
+    FIFOClass::setReplyTimeoutForTests(0);
 }
 
 TEST(DestinationDialog, ListsAnswersAndSearchField)

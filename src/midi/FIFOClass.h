@@ -202,6 +202,11 @@ private:
     Int heldChannel_ = -1;
     std::unique_ptr<MtnProgClass> heldProgram_;
     std::vector<HeldPart> heldParts_;
+    // The whole-multi run (10) holds the edit multi's base, FX section and zones the same way.
+    std::unique_ptr<MultiClass> heldSetup_;
+    void holdSetupPart(Int part, Int sub, const std::string& data);
+    void takeHeldSetupParts();
+    void storeSetupPart(Int part, Int sub, const std::string& data);
 
     void startBankObject(Int id);
     void finishBankObject(const std::string& what);

@@ -8,6 +8,7 @@
 #include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "model/ReplyFields.h"
@@ -236,6 +237,7 @@ void FIFOClass::dropHeldParts()
 {
     heldChannel_ = -1;
     heldProgram_.reset();
+    heldSetup_.reset();
     heldParts_.clear();
 }
 

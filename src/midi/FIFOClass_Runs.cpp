@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ObjectModule.h"
+#include "model/MultiClass.h"
 #include "midi/ReceiveHooks.h"
 #include "platform/Timer.h"
 
@@ -57,6 +58,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         DumpReq_Module::ASK_SETUP_BASE(id);
         break;
     case 10:
+        heldSetup_ = std::make_unique<MultiClass>();
         DumpReq_Module::ASK_SETUP_BASE(0);
         break;
     case 13:

@@ -25,20 +25,37 @@ MultiClass& editedSetup() { return Program_Banks_Module::MtnSET(); }
 
 bool validZone(FIFOClass::Int zone) { return zone >= 0 && zone < MultiClass::kMaxZones; }
 
+// The program a zone plays is an ID like any other: checked before the zone is stored.
+void checkZoneProgram(FIFOClass::Int zone, const std::string& data)
+{
+    const platform::ByteBuffer block = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
+    if (const std::string why = ReplyFields::idOutOfRange(MultiClass::Zone_Program_ID(block)); !why.empty())
+        throw platform::FormatException("zone " + std::to_string(zone + 1) + ": the program " + why.substr(4));
+}
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
                                   Int mode)
 {
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
+    // The whole-multi run collects base, FX section and zones aside; everything else is stored at once.
+    const bool hold = RecType == 10 && heldSetup_;
+    MultiClass& setup = hold ? *heldSetup_ : editedSetup();
+    auto take = [&] {
+        if (hold)
+            holdSetupPart(part, sub, data);
+        else
+            storeSetupPart(part, sub, data);
+    };
     switch (part) {
     case 0:
         if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, RecType == 10))
             return;
-        Receive_Edit_Setup_Base(data);
+        take();
         if (RecType == 10) {
             if (PBAR) {
-                PBAR->setMaximum(int(editedSetup().read_ZONE_COUNT() + 2));
+                PBAR->setMaximum(int(setup.read_ZONE_COUNT() + 2));
                 PBAR->setValue(1);
             }
             DumpReq_Module::ASK_SETUP_FX(0);
@@ -48,7 +65,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 1:
         if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, RecType == 10))
             return;
-        Receive_Edit_Setup_FX(data);
+        take();
         if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(2);
@@ -59,15 +76,18 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 2: {
         if (!validZone(sub))
             return;
-        Receive_Edit_Setup_Zone(sub, data);
+        take();
         if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(int(sub + 2));
-            const Int n = editedSetup().read_ZONE_COUNT();
+            const Int n = setup.read_ZONE_COUNT();
             if (sub + 1 < n) {
                 DumpReq_Module::ASK_SETUP_ZONE(0, sub + 1);
                 requestSent();
             } else {
+                // The whole multi is in: now, and only now, it goes into the edit multi.
+                if (hold)
+                    takeHeldSetupParts();
                 ReceiveHooks::setupReceived();
                 setClosingTimerGoing();
             }
@@ -90,6 +110,42 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     default:
         break;
     }
+}
+
+void FIFOClass::storeSetupPart(Int part, Int sub, const std::string& data)
+{
+    if (part == 0)
+        Receive_Edit_Setup_Base(data);
+    else if (part == 1)
+        Receive_Edit_Setup_FX(data);
+    else if (part == 2)
+        Receive_Edit_Setup_Zone(sub, data);
+}
+
+void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
+{
+    // Taken into the held multi as the edit multi would take it: a part the edit multi would
+    // refuse is refused now, before anything of the multi has gone in.
+    MultiClass& s = *heldSetup_;
+    if (part == 0) {
+        s.Unpack_Base(data);
+    } else if (part == 1) {
+        s.Unpack_FX(data);
+    } else if (part == 2) {
+        checkZoneProgram(sub, data);
+        s.Unpack_Zone(sub, data);
+    } else {
+        return;
+    }
+    heldParts_.push_back({part, sub, data});
+}
+
+void FIFOClass::takeHeldSetupParts()
+{
+    std::vector<HeldPart> parts = std::move(heldParts_);
+    dropHeldParts();
+    for (const HeldPart& h : parts)
+        storeSetupPart(h.part, h.sub, h.data);
 }
 
 void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -151,10 +207,7 @@ void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
 void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
 {
     MultiClass& s = editedSetup();
-    // The program the zone plays is an ID like any other: checked before the zone is stored.
-    const platform::ByteBuffer block = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
-    if (const std::string why = ReplyFields::idOutOfRange(MultiClass::Zone_Program_ID(block)); !why.empty())
-        throw platform::FormatException("zone " + std::to_string(zone + 1) + ": the program " + why.substr(4));
+    checkZoneProgram(zone, data);
     s.Unpack_Zone(zone, data);
     s.Display_Zone(zone);
     if (Declaration_Module::Setup_Win)

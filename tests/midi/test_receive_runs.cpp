@@ -328,6 +328,35 @@ TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
     EXPECT_EQ(countSent(request(11, 0, 0, 5, 0)), 2);
 }
 
+// A whole-multi run that stops at its last zone (no answer, an error reply) leaves the edit multi as
+// it was: base, FX section and the first zone were held aside, then dropped.
+TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
+{
+    FIFOClass::setReplyTimeoutForTests(100);
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    ASSERT_TRUE(s.OBJ_Set_Multi_Data(multitest::makeImage({multitest::makeZone(2, {}, {false}, 0, 0x30)}, "Before")));
+    const std::string name = s.pName;
+    const ByteBuffer before = s.DATA;
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+    for (int errorCode : {0, 5}) {
+        SCOPED_TRACE(errorCode);
+        sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
+        sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
+        sim->dumps[{11, 0, 0, 2, 0}] = body(instrument.PackZone(0));
+        sim->dumpErrors.clear();
+        if (errorCode)
+            sim->dumpErrors[{11, 0, 0, 2, 1}] = errorCode;
+        fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+        pumpFor(20);
+        EXPECT_EQ(closedCount, 0);
+        EXPECT_EQ(s.pName, name);
+        EXPECT_EQ(s.DATA.toString(), before.toString());
+    }
+}
+
 TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)
 {
     MultiClass instrument;

@@ -13,6 +13,7 @@
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
+#include "files/ProgramLibraryFile.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
@@ -212,7 +213,8 @@ bool PreSave_App()
 void recoverDataFiles()
 {
     const std::string folder = Default_Module::PREFER_FOLDER();
-    platform::recoverFileSet(folder, kDataSetName);
+    // The program library is kept in the same folder as a set of its own.
+    platform::recoverFileSets(folder, {kDataSetName, Lib_Prg_Module::kLibrarySetName});
     // A file whose write was killed before it was whole (Files.h) is no file of either set.
     platform::removeLeftoverTemporaryFiles(folder);
 }

@@ -38,7 +38,8 @@ std::string Save_ALL_Mtn(const std::string& mode);
 // unreadable at start-up was left as it was. Before the start-up load it writes nothing and
 // answers true.
 bool PreSave_App();
-// Finishes or undoes a quit save that was killed part-way (PreLoad_Mtn runs it first).
+// Finishes or undoes a quit save, or a save of the program library, that was killed part-way
+// (PreLoad_Mtn runs it first).
 void recoverDataFiles();
 // Saves the all-data text through the save dialog (file type 7) or straight to a path.
 bool Save_All_As(bool ask, const std::string& name);

@@ -68,8 +68,8 @@ ByteBuffer allOnes(std::size_t size)
     return b;
 }
 
-// An arpeggiator part (header, then a block of 48 steps' room) of 0xFF bytes, the classic mode
-// turned off as 0xFF says; in range, its pattern IDs and step count are the highest a block holds.
+// An arpeggiator part (header, then a block with room for 48 steps) of 0xFF bytes, the arpeggiator
+// off as a mode of 0xFF says; in range, its pattern IDs and step count are the highest a block holds.
 ByteBuffer arpOfOnes(bool inRange)
 {
     ByteBuffer arp = allOnes(4 + std::size_t(ArpBlock::stepBlockSize(ArpBlock::kMaxSteps)));
@@ -282,7 +282,7 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              ByteBuffer arp(4 + 74 + 4 * 48);
              arp.setByte(4 + 41, 1);
              arp.setByte(4 + 51, h ? 0x7F : 48);
-             return dump(2, 0, kChannel, 6, 0, 1, body(packed(arp)));
+             return arpReply(arp);
          },
          "the program's arpeggiator: arpeggiator block with 127 steps"},
         {"arpeggiator body of 0x7F septets",
@@ -295,7 +295,7 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              return arpReply(arp);
          },
          "the program's arpeggiator: the shift pattern ID is 8192, not 0-8191"},
-        {"arpeggiator step count past a block's 48, the step sequencer off",
+        {"arpeggiator step count past a block's 48 in the classic mode",
          [this](bool h) {
              ByteBuffer arp = arpOfOnes(true);
              arp.setByte(4 + 41, 0);

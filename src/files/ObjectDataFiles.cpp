@@ -16,6 +16,9 @@
 #include "files/ProgramLibraryFile.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSet.h"
@@ -231,6 +234,9 @@ bool Save_All_As(bool ask, const std::string& name)
 
 void loadDataFiles(MtnClass& store)
 {
+    // Each load judges the files as they are now: a file mended since an earlier load of this
+    // run is saved over again.
+    g_unreadable.clear();
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode))
             Preset_Module::loadFactory(store, typeCode);
@@ -239,11 +245,23 @@ void loadDataFiles(MtnClass& store)
         Preset_Module::loadFactoryFXPresets(store);
 }
 
+void bringCurrentPrograms(MtnClass& store)
+{
+    for (std::size_t ch = 0; ch < 16; ++ch) {
+        const auto& edit = Program_Banks_Module::MtnEDIT[ch];
+        const int64_t id = Declaration_Module::CUR_Prg[ch];
+        if (!edit || edit->DAT_C.size() == MtnProgClass::kCommonSize || id < 1 || id >= MtnClass::kSlots)
+            continue;
+        store.Program[std::size_t(id)].Bring_Program_Obj(int64_t(ch), 0);
+    }
+}
+
 void PreLoad_Mtn()
 {
     // A quit save killed part-way is finished or undone before anything is read.
     recoverDataFiles();
     loadDataFiles(Declaration_Module::MtnOBJ());
+    bringCurrentPrograms(Declaration_Module::MtnOBJ());
     g_loaded = true;
 }
 

@@ -12,6 +12,8 @@ class QLineEdit;
 class QvrGridControl;
 
 class VPaddCont : public InfoOverlayPanel {
+    Q_OBJECT
+
 public:
     explicit VPaddCont(QWidget* parent);
 

@@ -100,13 +100,20 @@ bool contains(const std::vector<QPointer<QWidget>>& set, QWidget* w)
 
 class Walk {
 public:
+    static constexpr std::size_t kLongPopup = 40;
+    // Windows opened from the main window or a menu are walked, so are those their controls open;
+    // what opens from there is closed again.
+    static constexpr int kWalkDepth = 2;
+
     explicit Walk(testsupport::EditorOnSimulator& editor) : editor_(editor) {}
 
     // What the run found: failures that reached the handler, with the step that caused them.
     std::vector<std::string> failures;
     // Modal windows still open after a step.
     std::vector<std::string> modalsClosed;
-    // Modal windows the guard cancelled (a dialog a press opened, declined).
+    // Presses that wait in a loop of their own with no window to answer.
+    std::vector<std::string> hangs;
+    // Windows a waiting press opened that the guard cancelled (a dialog declined).
     std::vector<std::string> modalsCancelled;
     std::set<std::string> windowsWalked;
     int controlsPressed = 0;
@@ -139,26 +146,56 @@ public:
         guard_.setInterval(10);
         QObject::connect(&guard_, &QTimer::timeout, [this] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
+                auto* menu = qobject_cast<QMenu*>(popup);
+                if (menu && choicePending_) {
+                    choicePending_ = false;
+                    chooseItem(*menu, choice_);
+                    return;
+                }
+                if (menu && recordPopup_) {
+                    recordPopup_ = false;
+                    std::vector<int> prefix;
+                    leafPaths(*menu, prefix, popupItems_);
+                    // A long pop-up is a list of values (programs, notes, numbers), not of
+                    // commands: its first, middle and last values stand for the rest.
+                    if (popupItems_.size() > kLongPopup)
+                        popupItems_ = {popupItems_.front(), popupItems_[popupItems_.size() / 2], popupItems_.back()};
+                }
                 popup->close();
                 return;
             }
-            // Only a modal window that runs its own loop stops the walk; one shown without a loop
-            // of its own is a window like the others.
-            QWidget* modal = QThread::currentThread()->loopLevel() > 0 ? QApplication::activeModalWidget() : nullptr;
-            if (!modal || modal == walkingModal_) {
-                modalTicks_ = 0;
+            // A press that has not returned waits in a loop of its own, on a window it opened (a
+            // dialog's exec, modal or not): that window is walked like any other, from a timer of
+            // its own; one that waits inside it, or stays after its walk, is cancelled.
+            if (presses_.empty())
+                return;
+            const Press& press = presses_.back();
+            if (QThread::currentThread()->loopLevel() <= press.loopLevel) {
+                waitTicks_ = 0;
                 return;
             }
-            if (!walkingModal_ && !windowsWalked.count(className(*modal))) {
-                walkingModal_ = modal;
-                QTimer::singleShot(0, modal, [this, modal] { walkModal(modal); });
+            QWidget* waitOn = nullptr;
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !isWalking(modal))
+                waitOn = modal;
+            for (const auto& w : shownWindows())
+                if (!waitOn && w && !contains(press.before, w) && !isWalking(w))
+                    waitOn = w;
+            if (!waitOn) {
+                if (++waitTicks_ == 1000)
+                    hangs.push_back(step + ": waits with no window to answer");
                 return;
             }
-            if (++modalTicks_ < 20)
+            if (!walkingModal_ && !windowsWalked.count(className(*waitOn))) {
+                walkingModal_ = waitOn;
+                QPointer<QWidget> target = waitOn;
+                QTimer::singleShot(0, waitOn, [this, target] { walkModal(target); });
+                return;
+            }
+            if (++waitTicks_ < 20)
                 return; // a window that closes itself gets the time to
-            modalTicks_ = 0;
-            modalsCancelled.push_back(step + ": " + className(*modal) + " \"" + modal->windowTitle().toStdString() + "\"");
-            cancel(modal);
+            waitTicks_ = 0;
+            modalsCancelled.push_back(step + ": " + className(*waitOn) + " \"" + waitOn->windowTitle().toStdString() + "\"");
+            cancel(waitOn);
         });
         guard_.start();
     }
@@ -183,6 +220,8 @@ public:
             out.push_back("handler: " + w);
         if (const int dropped = platform::droppedFailureCount() - droppedAtStart_; dropped > int(failures.size()))
             out.push_back(std::to_string(dropped) + " failures dropped by the event guard");
+        for (const std::string& h : hangs)
+            out.push_back("hang: " + h);
         for (const std::string& m : modalsClosed)
             out.push_back("modal window left open: " + m);
         return out;
@@ -231,8 +270,8 @@ public:
     // ---- Windows --------------------------------------------------------------------------------
 
     // Walks a window opened by `open` (which answers it, or nullptr when it did not open): each
-    // button, canvas control and menu bar item once; what they open is walked too when `depth` is 0,
-    // else closed. The window is opened again when one of its controls closed it.
+    // button, canvas control and menu bar item once; what they open is walked too while `depth` is below
+    // kWalkDepth, else closed. The window is opened again when one of its controls closed it.
     void walkWindow(const std::string& name, const std::function<QWidget*()>& open, int depth)
     {
         QPointer<QWidget> w = open();
@@ -255,36 +294,133 @@ public:
             if (!w || !w->isVisible())
                 return;
             const std::vector<QPointer<QWidget>> before = shownWindows();
-            if (!pressNext(*w, name, done))
+            popupItems_.clear();
+            recordPopup_ = true;
+            const bool pressed = pressNext(*w, name, done);
+            recordPopup_ = false;
+            if (!pressed)
                 return;
             settle();
-            const std::vector<QPointer<QWidget>> after = shownWindows();
             const std::string cause = step;
-            for (const auto& opened : after) {
-                if (!opened || contains(before, opened) || opened == w)
-                    continue;
-                const std::string kind = className(*opened);
-                if (depth == 0 && !windowsWalked.count(kind)) {
-                    // Opened again the way it was opened: the same press.
-                    const std::string by = cause;
-                    const std::function<void()> again = repress_;
-                    walkWindow(kind + " (from " + by + ")", [this, kind, again]() -> QWidget* {
-                        for (const auto& s : shownWindows())
-                            if (s && className(*s) == kind)
-                                return s;
-                        if (again)
-                            again();
-                        settle();
-                        for (const auto& s : shownWindows())
-                            if (s && className(*s) == kind)
-                                return s;
-                        return nullptr;
-                    }, depth + 1);
+            const std::function<void()> press = repress_;
+            const std::vector<std::vector<int>> items = popupItems_;
+            afterPress(w, before, cause, press, depth);
+            // A press that popped a menu up: each of its items chosen in turn, with the same press.
+            for (const std::vector<int>& item : items) {
+                if (!w || !w->isVisible()) {
+                    w = open();
+                    walking_.back() = w;
+                    if (!w || !w->isVisible())
+                        return;
                 }
+                const std::vector<QPointer<QWidget>> beforeItem = shownWindows();
+                auto chooseThis = [this, press, item] {
+                    choice_ = item;
+                    choicePending_ = true;
+                    if (press)
+                        run(press);
+                    choicePending_ = false;
+                };
+                step = cause + " / pop-up item " + itemText(item);
+                chooseThis();
+                ++menuItemsChosen;
+                settle();
+                afterPress(w, beforeItem, step, chooseThis, depth);
             }
-            step = cause + " (closing what it opened)";
-            closeAllBut(before);
-            expectNoModal();
+        }
+    }
+
+    // Walks (below kWalkDepth) or closes what a press opened; `again` repeats the press.
+    void afterPress(QPointer<QWidget> w, const std::vector<QPointer<QWidget>>& before, const std::string& cause,
+                    const std::function<void()>& again, int depth)
+    {
+        for (const auto& opened : shownWindows()) {
+            if (!opened || contains(before, opened) || opened == w)
+                continue;
+            const std::string kind = className(*opened);
+            if (depth < kWalkDepth && !windowsWalked.count(kind)) {
+                walkWindow(kind + " (from " + cause + ")", [this, kind, again]() -> QWidget* {
+                    for (const auto& s : shownWindows())
+                        if (s && className(*s) == kind)
+                            return s;
+                    if (again)
+                        run(again);
+                    settle();
+                    for (const auto& s : shownWindows())
+                        if (s && className(*s) == kind)
+                            return s;
+                    return nullptr;
+                }, depth + 1);
+            }
+        }
+        step = cause + " (closing what it opened)";
+        closeAllBut(before);
+        expectNoModal();
+    }
+
+    // Chooses a menu item as a click on it does: from the event loop, so a failure in its command
+    // meets the application's event guard as it would in use.
+    static void chooseAction(QAction& action)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &action, [&action, &ran] {
+            ran = true;
+            action.trigger();
+        });
+        while (!ran)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+
+    // ---- Pop-up menus -------------------------------------------------------------------------------
+
+    // The places (index in each menu down to the item) of the items a user can choose.
+    static void leafPaths(QMenu& menu, std::vector<int>& prefix, std::vector<std::vector<int>>& out)
+    {
+        const QList<QAction*> actions = menu.actions();
+        for (int i = 0; i < int(actions.size()); ++i) {
+            QAction* a = actions[i];
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+                continue;
+            prefix.push_back(i);
+            if (QMenu* sub = a->menu())
+                leafPaths(*sub, prefix, out);
+            else
+                out.push_back(prefix);
+            prefix.pop_back();
+        }
+    }
+
+    std::string itemText(const std::vector<int>& item) const
+    {
+        std::string out;
+        for (int i : item)
+            out += (out.empty() ? "" : ".") + std::to_string(i);
+        return out;
+    }
+
+    // Chooses an item of a shown pop-up the way the keyboard does: each submenu opened with Right,
+    // the item taken with Return.
+    static void chooseItem(QMenu& menu, const std::vector<int>& item)
+    {
+        QMenu* m = &menu;
+        for (std::size_t k = 0; k < item.size(); ++k) {
+            const QList<QAction*> actions = m->actions();
+            if (item[k] >= int(actions.size())) {
+                menu.close();
+                return;
+            }
+            QAction* a = actions[item[k]];
+            m->setActiveAction(a);
+            if (k + 1 == item.size()) {
+                ctl::key(*m, Qt::Key_Return);
+                return;
+            }
+            ctl::key(*m, Qt::Key_Right);
+            if (!a->menu() || !a->menu()->isVisible()) {
+                menu.close();
+                return;
+            }
+            m = a->menu();
         }
     }
 
@@ -316,7 +452,7 @@ public:
                 };
                 if (std::getenv("WALK_TRACE"))
                     std::printf("%s\n", step.c_str());
-                ctl::click(*c, c->width() / 2, c->height() / 2);
+                run([c] { ctl::click(*c, c->width() / 2, c->height() / 2); });
                 ++controlsPressed;
                 return true;
             }
@@ -339,7 +475,7 @@ public:
                         if (target && target->isVisible())
                             ctl::click(*target, p.x(), p.y());
                     };
-                    testsupport::HostDriver(*host).click(*control, x, y);
+                    run([host, control, x, y] { testsupport::HostDriver(*host).click(*control, x, y); });
                     ++controlsPressed;
                     return true;
                 }
@@ -357,9 +493,9 @@ public:
                     QPointer<QAction> target = item;
                     repress_ = [target] {
                         if (target)
-                            target->trigger();
+                            chooseAction(*target);
                     };
-                    item->trigger();
+                    run([item] { chooseAction(*item); });
                     ++menuItemsChosen;
                     return true;
                 }
@@ -415,47 +551,49 @@ public:
             step = "menu item " + itemName;
             auto choose = [itemName] {
                 if (QAction* a = MenuBars::item(App::instance().menuBar(), itemName))
-                    a->trigger();
+                    chooseAction(*a);
             };
             repress_ = choose;
-            choose();
+            run(choose);
             ++menuItemsChosen;
             settle();
-            const std::string cause = step;
-            for (const auto& opened : shownWindows()) {
-                if (!opened || contains(before, opened))
-                    continue;
-                const std::string kind = className(*opened);
-                if (windowsWalked.count(kind))
-                    continue;
-                walkWindow(kind + " (from " + cause + ")", [kind, choose, this]() -> QWidget* {
-                    for (int attempt = 0; attempt < 2; ++attempt) {
-                        for (const auto& s : shownWindows())
-                            if (s && className(*s) == kind)
-                                return s;
-                        if (attempt == 0) {
-                            choose();
-                            settle();
-                        }
-                    }
-                    return nullptr;
-                }, 1);
-            }
-            step = cause + " (closing what it opened)";
-            closeAllBut(before);
-            expectNoModal();
+            afterPress(nullptr, before, step, choose, 0);
         }
     }
 
 private:
-    static void cancel(QWidget* modal)
+    struct Press {
+        int loopLevel = 0;
+        std::vector<QPointer<QWidget>> before;
+    };
+    // Runs one press (a click, a menu choice), noting where it started for the guard.
+    void run(const std::function<void()>& act)
     {
-        if (auto* d = qobject_cast<QDialog*>(modal))
-            d->reject();
-        if (modal->isVisible())
-            modal->close();
-        if (modal->isVisible())
-            modal->hide();
+        if (!act)
+            return;
+        presses_.push_back({QThread::currentThread()->loopLevel(), shownWindows()});
+        act();
+        presses_.pop_back();
+    }
+    bool isWalking(QWidget* w) const
+    {
+        if (w == walkingModal_)
+            return true;
+        for (const auto& p : walking_)
+            if (p == w)
+                return true;
+        return false;
+    }
+
+    // Declines a window as a user does: Escape, else its close button.
+    static void cancel(QWidget* window)
+    {
+        QPointer<QWidget> w = window;
+        ctl::key(*w, Qt::Key_Escape);
+        if (w && w->isVisible())
+            w->close();
+        if (w && w->isVisible())
+            w->hide();
     }
 
     // Walks a modal window in its own loop, then cancels it if it is still open.
@@ -463,24 +601,35 @@ private:
     {
         const std::string outerStep = step;
         const std::function<void()> outerRepress = repress_;
+        const std::vector<std::vector<int>> outerItems = popupItems_;
+        const bool outerRecord = recordPopup_;
+        recordPopup_ = false;
         if (modal) {
             const std::string kind = className(*modal);
             walkWindow(kind + " (modal, from " + outerStep + ")", [modal]() -> QWidget* {
                 return modal && modal->isVisible() ? modal.data() : nullptr;
-            }, 1);
+            }, kWalkDepth);
             if (modal && modal->isVisible())
                 cancel(modal);
         }
         walkingModal_ = nullptr;
         step = outerStep;
         repress_ = outerRepress;
+        popupItems_ = outerItems;
+        recordPopup_ = outerRecord;
     }
 
     QPointer<QWidget> walkingModal_;
+    // Pop-up menus: the items of the one the last press opened, and the item the next one takes.
+    bool recordPopup_ = false;
+    std::vector<std::vector<int>> popupItems_;
+    bool choicePending_ = false;
+    std::vector<int> choice_;
     std::vector<QPointer<QWidget>> walking_;
     testsupport::EditorOnSimulator& editor_;
     QTimer guard_;
-    int modalTicks_ = 0;
+    int waitTicks_ = 0;
+    std::vector<Press> presses_;
     int droppedAtStart_ = 0;
     std::vector<std::string> handlerWarnings_;
     std::function<void()> repress_;
@@ -507,6 +656,8 @@ const Case kCases[] = {
     {Line::OnSimulator, Part::MidiMenu, "OnSimulator_MidiMenu"},
     {Line::OnSimulator, Part::OtherMenus, "OnSimulator_OptionsViewDebugHelpMenus"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class EveryControl : public ::testing::TestWithParam<Case> {
 protected:

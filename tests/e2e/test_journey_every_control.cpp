@@ -103,7 +103,7 @@ public:
     static constexpr std::size_t kLongPopup = 40;
     // Windows opened from the main window or a menu are walked, so are those their controls open;
     // what opens from there is closed again.
-    static constexpr int kWalkDepth = 2;
+    static constexpr int kWalkDepth = 3;
 
     explicit Walk(testsupport::EditorOnSimulator& editor) : editor_(editor) {}
 
@@ -257,7 +257,11 @@ public:
                 if (!w || contains(keep, w))
                     continue;
                 any = true;
-                w->close();
+                // A window may ask on closing (write the edits?): a press like the others.
+                run([w] {
+                    if (w)
+                        w->close();
+                });
                 settle();
                 if (w && w->isVisible())
                     w->hide();

@@ -3,9 +3,13 @@
 // programs and multis empty. The one pass that takes each chunk while its parse stands on it must
 // agree with the reading from each bank's list of chunks: the same verdict, the same reason, the
 // same objects and flags. The one pass reads its objects where they stand in the file's text: a
-// change to one of them changes neither the text nor any other object.
+// change to one of them changes neither the text nor any other object. A file the main store's
+// reader refuses for a damaged bank (it reads every bank from the first byte on) is refused by
+// the loader too, and the loader leaves the main reader's reason as it was.
 #include "FuzzSupport.h"
 
+#include "files/BankLoad.h"
+#include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
 #include "model/MtnClass.h"
 
@@ -26,11 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f->FXXChain[4200].DATA = platform::ByteBuffer::fromString(std::string(120, 'F'));
         return f;
     }();
+    MtnClass mainStore;
+    const bool mainTakes = Mtn_File_Module::loadAllData(mainStore, text);
+    const std::string mainWhy = Mtn_File_Module::LastLoadError;
     std::string why, whyByLists;
     const auto shared = std::make_shared<const std::string>(text);
     auto store = ObjectLoaderData::readAllData(shared, factory, &why);
     const auto byLists = ObjectLoaderData::readAllDataByLists(text, factory, &whyByLists);
     if ((store == nullptr) != (byLists == nullptr) || why != whyByLists)
+        __builtin_trap();
+    if (Mtn_File_Module::LastLoadError != mainWhy)
+        __builtin_trap();
+    if (!mainTakes && mainWhy.find(" bank is damaged: ") != std::string::npos && store)
         __builtin_trap();
     if (!store) {
         if (why.empty())

@@ -1,10 +1,16 @@
 // Program parts from outside into an edit buffer: the first byte picks the part, the rest is its
 // payload as the instrument or a file would hand it over. Whatever arrives, the buffer either
 // takes it or refuses it whole, and packs, dumps and renders what it holds afterwards; every pads
-// setting of what it holds reads and writes back unchanged.
+// setting of what it holds reads and writes back unchanged. The receive checks of the info page,
+// the table and the arpeggiator part: a part they pass is taken whole, nothing of it dropped, and
+// the info page's and table's decoders take what was stored.
 #include "FuzzSupport.h"
 
+#include "midi/MIDI_codec_Module.h"
+#include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
+#include "model/ReplyFields.h"
+#include "model/VPTClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
@@ -42,6 +48,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const platform::RuntimeException&) {
         // Refused whole.
+    }
+    if (which == 3 || which == 4) {
+        const platform::ByteBuffer part = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
+        const bool info = which == 3;
+        if (MtnProgClass::TransportBlockComplete(payload) &&
+            ReplyFields::transportBlockProblem(part, info ? &VPTClass::infoBlockProblem : &VPTClass::tableBlockProblem)
+                .empty()) {
+            MtnProgClass fresh;
+            static VPTClass model;
+            try {
+                if (info) {
+                    fresh.Unpack_Info(payload);
+                    model.Decode_IP(fresh.DAT_I);
+                } else {
+                    fresh.Unpack_VPTB(payload);
+                    model.Decode_VP(fresh.DAT_VPS);
+                }
+            } catch (const platform::RuntimeException&) {
+                __builtin_trap();
+            }
+            if ((info ? fresh.DAT_I : fresh.DAT_VPS).size() + 4 != part.size())
+                __builtin_trap();
+        }
+    }
+    if (which == 5) {
+        const platform::ByteBuffer part = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
+        bool passed = true;
+        try {
+            ReplyFields::requireArpeggiator(part, "the arpeggiator");
+        } catch (const platform::FormatException&) {
+            passed = false;
+        }
+        if (passed && part.size() > 4) {
+            try {
+                ArpBlock::decode(part.mid(4, part.size() - 4));
+            } catch (const platform::RuntimeException&) {
+                __builtin_trap();
+            }
+        }
     }
     try {
         buffer.VP_MostCount();

@@ -1,5 +1,8 @@
 // The settings file and the recent-files list must take any bytes: whatever the file holds, the
-// settings stay usable and a write afterwards gives a full settings file.
+// settings stay usable and a write afterwards gives a full settings file. A recent-files list
+// holding a line that is no path (a control byte, longer than any path) is refused whole, said,
+// and not written over; one taken holds only paths. A size-limited read gives the file exactly
+// when it is no larger than its limit, and says why otherwise.
 #include "FuzzSupport.h"
 
 #include "model/Declaration_Module.h"
@@ -9,8 +12,12 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include "platform/Notice.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,7 +34,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool whole = MacModule::ReadWriteIni("R");
     if (whole != MacModule::settingsReadReport().empty())
         __builtin_trap();
+    platform::closeNotice();
     MacModule::FileHistory("R");
+    const auto& list = Declaration_Module::Mtn_File_Hist;
+    if (!list)
+        __builtin_trap();
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    const bool junk = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.size() > platform::kLongestPath ||
+               std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
+    });
+    if (junk != platform::noticeOpen() || (junk && !list->empty()))
+        __builtin_trap();
+    for (const std::string& entry : *list)
+        if (entry.empty() || entry.size() > platform::kLongestPath ||
+            entry.find_first_of(std::string("\0\r\n", 3)) != std::string::npos)
+            __builtin_trap();
+    if (junk) {
+        Declaration_Module::Mtn_File_Hist->push_back("/other.mtn");
+        MacModule::FileHistory("W");
+        if (platform::readWholeFile(platform::joinPath(folder, MacModule::kRecentFilesName)) != bytes)
+            __builtin_trap();
+    }
+    platform::closeNotice();
+    // The size-limited read, with a limit around the file's size.
+    const std::size_t limit = size == 0 ? 0 : std::size_t(data[0]) * size / 128;
+    std::string why;
+    const auto within = platform::readFileWithin(platform::joinPath(folder, "tvoredit.ini"), limit, "settings file", &why);
+    if (within.has_value() != (size <= limit) || (within && *within != bytes) ||
+        (!within && why.find("more than any settings file can be") == std::string::npos))
+        __builtin_trap();
     if (Declaration_Module::MIDIVolume < 0 || Declaration_Module::MIDIVolume > 127)
         __builtin_trap();
     if (Win_Manage_Module::Pref_Control[0] != 1 && Win_Manage_Module::Pref_Control[0] != -1)
@@ -35,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ObjectModule::Chunk_Size_IN <= 0)
         __builtin_trap();
     MacModule::ReadWriteIni("W");
-    auto lines = platform::readTextLines(platform::joinPath(folder, "tvoredit.ini"));
-    if (!lines || lines->size() != 56)
+    auto written = platform::readTextLines(platform::joinPath(folder, "tvoredit.ini"));
+    if (!written || written->size() != 56)
         __builtin_trap();
     return 0;
 }

@@ -1,8 +1,12 @@
 // A template file as a user may open it: the reader either refuses it with a reason or gives a
-// panel within the kit's bounds, which is written and read back to the same panel.
+// panel within the kit's bounds, which is written and read back to the same panel. Loaded from a
+// file, the same bytes give the same verdict (a file under 10 bytes is no panel); a folder in its
+// place is said to be one.
 #include "FuzzSupport.h"
 
 #include "files/TemplateFile.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto panel = TemplateFile::read(text, error);
+    {
+        const std::string path = platform::joinPath(platform::applicationFolder(), "fuzz.mtt");
+        platform::writeWholeFile(path, text);
+        std::string loadError;
+        const auto loaded = TemplateFile::load(path, loadError);
+        if (text.size() < std::size_t(TemplateFile::kSmallestFile) ? !(loaded && loaded->empty())
+                                                                    : loaded.has_value() != panel.has_value())
+            __builtin_trap();
+        const std::string folder = platform::joinPath(platform::applicationFolder(), "folder.mtt");
+        platform::createFolder(folder);
+        if (TemplateFile::load(folder, loadError) || loadError.find("is a folder, not a file") == std::string::npos)
+            __builtin_trap();
+    }
     if (!panel) {
         if (error.empty())
             __builtin_trap();

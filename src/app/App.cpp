@@ -385,6 +385,12 @@ void App::Close_Editor()
     guarded("SaveLibrary", [this] {
         if (!Lib_Prg_Module::LIB_PRG_On)
             return;
+        if (!Lib_Prg_Module::savedLibraryWritable()) {
+            // The user was told at the load: what stands under the library's name is kept.
+            platform::messageBox(std::string("The program library was not saved: ") + Default_Module::PREFER_FOLDER() +
+                                 Lib_Prg_Module::kLibraryFileName + " could not be read, and it is kept as it is.");
+            return;
+        }
         bool saved = false;
         try {
             saved = Default_Module::Save_PREFER(Lib_Prg_Module::kLibraryFileName,

@@ -5,9 +5,33 @@
 #include "files/Default_Module.h"
 #include "platform/Files.h"
 
+#include "platform/Notice.h"
+
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace MacModule {
+
+namespace {
+
+// The editor never adds to the list: it holds what the file held. A line is a path (at most
+// platform::kLongestPath bytes) and its line end; a list of 1,000 paths is far more than any
+// user's, so a larger file is no recent-files list.
+constexpr std::size_t kLongestList = 1000;
+constexpr std::size_t kLargestFile = kLongestList * (platform::kLongestPath + 2);
+
+// A path holds no control byte but the tab: a line with one, or longer than any path, is junk.
+bool isPathByte(char c) { return static_cast<unsigned char>(c) >= 32 || c == '\t'; }
+bool isPath(const std::string& line)
+{
+    return line.size() <= platform::kLongestPath && std::all_of(line.begin(), line.end(), isPathByte);
+}
+
+// The file found at the last load was refused: it is kept as it is, not written over.
+bool g_refused = false;
+
+} // namespace
 
 void FileHistory(const std::string& mode)
 {
@@ -16,13 +40,23 @@ void FileHistory(const std::string& mode)
         auto& list = Declaration_Module::Mtn_File_Hist;
         if (mode == "R" || mode == "r") {
             list.emplace();
-            auto lines = platform::readTextLines(path);
-            if (!lines)
+            g_refused = false;
+            if (!platform::fileExists(path) && !platform::folderExists(path))
                 return;
+            std::string why;
+            auto lines = platform::readTextLinesWithin(path, kLargestFile, "recent-files list", &why);
+            if (lines && !std::all_of(lines->begin(), lines->end(), isPath))
+                why = "the recent-files list " + path + " holds lines that are no file paths; it was not read";
+            if (!lines || !why.empty()) {
+                g_refused = true;
+                qWarning("%s", why.c_str());
+                platform::notice(why + " The list is empty for this run, and the file is kept as it is.");
+                return;
+            }
             for (const auto& line : *lines)
                 if (!line.empty())
                     list->push_back(line);
-        } else if (mode == "W" || mode == "w") {
+        } else if ((mode == "W" || mode == "w") && !g_refused) {
             std::vector<std::string> lines;
             if (list)
                 for (const auto& entry : *list)

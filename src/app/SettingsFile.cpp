@@ -32,6 +32,11 @@ namespace {
 
 using Int = int64_t;
 
+// The largest settings file: at most Declaration_Module::kSettingsLines lines (a longer file is
+// refused), each a number, a path (platform::kLongestPath bytes) or a reserved line carried
+// through, and its line end.
+constexpr std::size_t kLargestFile = std::size_t(Declaration_Module::kSettingsLines) * (platform::kLongestPath + 2);
+
 // Largest chunk size taken from the file; the MIDI setup window offers 128 to 2048.
 constexpr Int kMaxChunkSize = 1 << 20;
 
@@ -90,9 +95,10 @@ bool readSettings()
     const std::string path = settingsPath();
     if (!platform::fileExists(path))
         return true;
-    auto lines = platform::readTextLines(path);
+    std::string why;
+    auto lines = platform::readTextLinesWithin(path, kLargestFile, "settings file", &why);
     if (!lines) {
-        readReport() = "the settings file " + path + " could not be read; the current settings are kept";
+        readReport() = why + " The current settings are kept";
         return false;
     }
     if (lines->size() > Declaration_Module::sss.size()) {

@@ -36,4 +36,35 @@ void Paint_Knob(QPainter& graphics, int64_t knobType, int64_t x, int64_t y, floa
                               ControlPictures::kKnobFrame));
 }
 
+float knobAngle(int64_t value, int64_t min, int64_t max)
+{
+    const float range = static_cast<float>(max - min);
+    if (range == 0.0f)
+        return 0.0f;
+    const float f = static_cast<float>(290.0 / static_cast<double>(range));
+    return 290.0f - (range - static_cast<float>(value - min)) * f;
+}
+
+void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, const QImage& ground,
+               const QRectF& groundSource)
+{
+    const double left = static_cast<double>(knobLeft);
+    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
+    if (!stamp.isNull())
+        p.drawImage(QPointF(left, 14), stamp);
+    const QRectF box(left, 14, 50, 54);
+    if (!ground.isNull()) {
+        const QPainter::CompositionMode mode = p.compositionMode();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(box, ground, groundSource);
+        p.setCompositionMode(mode);
+    } else {
+        p.fillRect(box, QColor(20, 22, 24));
+    }
+    const QImage& shadow = ControlPictures::picture("Knob_Shadow");
+    if (!shadow.isNull())
+        p.drawImage(QPointF(left + 4, 22), shadow);
+    Paint_Knob(p, knobType, knobLeft, 14, angle);
+}
+
 } // namespace AddedFun_Module

@@ -139,8 +139,8 @@ void ControlHost::applyGlass()
 QvrVirPRGCont* ControlHost::controlAt(QPoint point) const
 {
     const Int x = point.x(), y = point.y();
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        QvrVirPRGCont* c = *it;
+    // Where two controls overlap, the one listed first takes the point.
+    for (QvrVirPRGCont* c : controls_) {
         if ((c->Visible || hitsHidden_) && c->Left < x && x < c->Left + c->width && c->Top < y &&
             y < c->Top + c->Height)
             return c;

@@ -50,7 +50,8 @@ public:
     void applyGlass();
 
     // The visible control strictly containing the point (host coordinates), or nullptr; on a
-    // host that hits hidden controls too, any listed control there.
+    // host that hits hidden controls too, any listed control there. Where controls overlap, the
+    // one listed first.
     QvrVirPRGCont* controlAt(QPoint point) const;
     // A panel whose presses reach its controls whether they show or not (the sliders panel).
     void setHitsHiddenControls(bool on) { hitsHidden_ = on; }

@@ -1,28 +1,19 @@
 #include "controls/QvrCCont.h"
 
+#include "controls/AddedFun_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kKnobSize = 38;
-constexpr int kKnobTop = 17;
-
-QRectF knobRect(QvrCCont::Int width)
-{
-    return QRectF((static_cast<double>(width) - kKnobSize) / 2.0, kKnobTop, kKnobSize, kKnobSize);
-}
-
-} // namespace
 
 void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, const QImage& background)
 {
@@ -32,6 +23,7 @@ void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, const Q
     Height = std::max<Int>(1, h);
     Visible = visible;
     background_ = background;
+    KnLeft = (width - 50) / 2; // until the first paint centres the 46-pixel knob
     ImageQ = QImage(controls::icoord(width), controls::icoord(Height), QImage::Format_ARGB32_Premultiplied);
     ImageQ.fill(Qt::transparent);
 }
@@ -59,37 +51,21 @@ const QImage& QvrCCont::f_ImageX()
         p.drawImage(QPoint(0, 0), background_);
     const double w = static_cast<double>(width);
 
-    // Caption: the source's name, over the knob.
-    p.setFont(controls::controlFont(10, true));
-    p.setPen(controls::rgb(0xD8D8D8));
-    p.drawText(QRectF(0, 1, w, 14), Qt::AlignHCenter | Qt::AlignVCenter,
-               QFontMetrics(p.font()).elidedText(controls::toQt(caption), Qt::ElideRight, static_cast<int>(w) - 2));
+    // The knob of the parameter controls, from the shared filmstrip, on the host's ground.
+    const float angle = AddedFun_Module::knobAngle(std::clamp<Int>(mValue, 0, 127), 0, 127);
+    KnobIndex = AddedFun_Module::knobFrame(angle);
+    KnLeft = (width - 46) / 2;
+    AddedFun_Module::paintKnob(p, 0, KnLeft, angle, background_, QRectF(double(KnLeft), 14, 50, 54));
 
-    // Knob: dark cap, a lit arc from the lowest position to the value, a pointer line.
-    const QRectF k = knobRect(width);
-    const double v = std::clamp<Int>(mValue, 0, 127) / 127.0;
-    const double start = 225.0, span = -270.0;
-    p.setPen(QPen(QColor(40, 42, 46), 4, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(k.adjusted(-3, -3, 3, 3), static_cast<int>(start * 16), static_cast<int>(span * 16));
-    p.setPen(QPen(QColor(13, 183, 202), 4, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(k.adjusted(-3, -3, 3, 3), static_cast<int>(start * 16), static_cast<int>(span * v * 16));
-    QRadialGradient g(k.center() - QPointF(6, 6), kKnobSize * 0.8);
-    g.setColorAt(0, QColor(110, 114, 120));
-    g.setColorAt(1, QColor(38, 40, 44));
-    p.setPen(QPen(QColor(20, 20, 22), 1));
-    p.setBrush(g);
-    p.drawEllipse(k.adjusted(2, 2, -2, -2));
-    const double a = (start + span * v) * M_PI / 180.0;
-    const QPointF c = k.center();
-    const double r = kKnobSize / 2.0 - 5;
-    p.setPen(QPen(QColor(240, 240, 240), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c + QPointF(std::cos(a) * r * 0.35, -std::sin(a) * r * 0.35), c + QPointF(std::cos(a) * r, -std::sin(a) * r));
-
-    // Value and the controller it sends.
-    p.setFont(controls::controlFont(10));
-    p.setPen(controls::rgb(0xC8C8C8));
-    p.drawText(QRectF(0, kKnobTop + kKnobSize + 4, w, 13), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString("CC%1: %2").arg(CC_NO).arg(mValue));
+    // The caption centred over the knob on its baseline at 8, the bare value below it at 74.
+    p.setFont(controls::controlFont(11));
+    p.setPen(controls::rgb(0xCBCBCB));
+    const QString name = controls::toQt(caption);
+    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
+    p.setFont(controls::controlFont(MacModule::MACX ? 10 : 11));
+    p.setPen(controls::rgb(0xE8E8E8));
+    const QString value = QString::number(mValue);
+    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(value)) / 2, 74), value);
     return ImageQ;
 }
 

@@ -20,7 +20,8 @@ public:
     void InitParams(Int channel, Int controller);
     void SetCaption(const std::string& text);
 
-    // Redraws the knob with its value and returns its picture (width x Height).
+    // Redraws the picture (width x Height) and returns it: the caption centred at the top, the
+    // knob of the parameter controls' filmstrip at (KnLeft, 14) and the bare value below it.
     const QImage& f_ImageX();
 
     // Control coordinates. A plain press within the knob's 50-pixel column takes the gesture
@@ -46,11 +47,14 @@ public:
     Int CC_CH = 0;
     Int CC_NO = 0;
     Int mValue = 0;
+    // The knob's left edge in the picture and the filmstrip frame last drawn.
+    Int KnLeft = 0;
+    Int KnobIndex = 0;
     QImage ImageQ;
 
 private:
     QImage background_;
-    Int knobLeft() const { return (width - 50) / 2; }
+    Int knobLeft() const { return KnLeft; }
     bool pressed_ = false;
     Int Cur_X = 0, Cur_Y = 0;
     Int BackValue = 0;

@@ -121,30 +121,13 @@ void QvrVirPRGCont::PaintKnob_Hesta()
         return;
     Range = static_cast<float>(Max - Min);
     // No span (Max equal to Min): the knob rests at its start.
-    float angle = 0.0f;
-    if (Range != 0.0f) {
-        const float f = static_cast<float>(290.0 / static_cast<double>(Range));
-        angle = 290.0f - (Range - static_cast<float>(mValue - Min)) * f;
-    }
+    const float angle = AddedFun_Module::knobAngle(mValue, Min, Max);
     KnobIndex = truncToInt(static_cast<double>(angle) / 5.3);
     KnLeft = (width - 46) / 2;
     QPainter p(&ImageQ);
-    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
-    if (!stamp.isNull())
-        p.drawImage(QPointF(coord(KnLeft), 14), stamp);
-    const QRectF box(coord(KnLeft), 14, 50, 54);
+    // The patch comes from the control's own place on the page, so the knob sits on the same
+    // continuous metal as the rest of the control (and its neighbours).
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-    if (BackStyle == 2 && !metal.isNull()) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        // The patch comes from the control's own place on the page, so the knob sits on the same
-        // continuous metal as the rest of the control (and its neighbours).
-        p.drawImage(box, metal, QRectF(coord(Left + KnLeft), 14, 50, 54));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else {
-        p.fillRect(box, QColor(20, 22, 24));
-    }
-    const QImage& shadow = ControlPictures::picture("Knob_Shadow");
-    if (!shadow.isNull())
-        p.drawImage(QPointF(coord(KnLeft + 4), 22), shadow);
-    AddedFun_Module::Paint_Knob(p, KnobType, KnLeft, 14, angle);
+    AddedFun_Module::paintKnob(p, KnobType, KnLeft, angle, BackStyle == 2 ? metal : QImage(),
+                               QRectF(coord(Left + KnLeft), 14, 50, 54));
 }

@@ -49,16 +49,19 @@ SliderGroupClass::SliderGroupClass(QWidget* parent) : StepRow(parent)
     setMouseTracking(true);
 }
 
-double SliderGroupClass::scaleY() const
+// The range and the pixels per value unit are kept in single precision; the arithmetic that
+// uses them is in double precision (the bar of 127 on a 271-pixel slider is 134 pixels high).
+float SliderGroupClass::range() const { return static_cast<float>(Max - Min); }
+
+float SliderGroupClass::scaleY() const
 {
-    const double range = static_cast<double>(Max - Min);
-    return range > 0 ? height() / range : 1.0;
+    const float r = range();
+    return r > 0 ? static_cast<float>(height()) / r : 1.0f;
 }
 
 Int SliderGroupClass::valueAtY(double y) const
 {
-    const double range = static_cast<double>(Max - Min);
-    const Int v = static_cast<Int>(std::trunc(range - y / scaleY())) + Min;
+    const Int v = static_cast<Int>(std::trunc(double(range()) - y / double(scaleY()))) + Min;
     return std::clamp(v, Min, Max);
 }
 
@@ -67,7 +70,7 @@ Int SliderGroupClass::barHeight(Int v) const
     if (v == 1)
         return -1;
     const double h = height();
-    return static_cast<Int>(std::trunc(h / 2 + std::trunc((Min - v) * scaleY())));
+    return static_cast<Int>(std::trunc(h / 2 + std::trunc(double(Min - v) * double(scaleY()))));
 }
 
 void SliderGroupClass::SetValue(Int step, Int value)

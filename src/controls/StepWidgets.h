@@ -57,7 +57,8 @@ protected:
     void wheelEvent(QWheelEvent*) override;
 
 private:
-    double scaleY() const;
+    float range() const;
+    float scaleY() const;
     std::array<Int, kMaxCols> value_{};
     Int curSlid_ = 0;
     bool pressed_ = false;

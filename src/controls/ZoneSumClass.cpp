@@ -37,7 +37,10 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     IMG.fill(QColor(25, 26, 28));
     mProgName.clear();
     mCatM.clear();
-    if (P >= 0 && P < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ) {
+    if (P >= StoreArray<ObjProgramClass>::size()) {
+        // Past the store's IDs the number stands in the name's place, with no category.
+        mProgName = std::to_string(P);
+    } else if (P >= 0 && Declaration_Module::MtnOBJ) {
         const ObjProgramClass& prg = Declaration_Module::MtnOBJ->Program[P];
         mProgName = prg.Name();
         // CatM reads the image; an empty or short image has no category.

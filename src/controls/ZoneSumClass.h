@@ -37,8 +37,8 @@ public:
     std::function<void()> Pop;
 
     // Values: program number high and low byte, low key, high key, MIDI channel. They come from
-    // a stored multi (possibly from a file): a program number outside the store's IDs shows no
-    // name and no category.
+    // a stored multi (possibly from a file): a program number past the store's IDs shows itself
+    // in decimal as the name, with no category.
     void SetZone(const std::array<Int, 5>& values);
     void reDraw(bool erase = false);
     void Open();

@@ -24,7 +24,14 @@ void ZoneSummaryClass::drawZone(QPainter& p, Int P)
     p.drawLine(1, kHeight - 1, lcd - 2, kHeight - 1);
     p.setPen(QColor(234, 234, 234));
     p.setFont(CanvasSupport::arial(11, true));
-    p.drawText(QPointF(4, base), QString::fromStdString(mBnPr));
+    if (Index >= 0) {
+        // The zone's number and its point, one-digit numbers a little further in.
+        p.setFont(CanvasSupport::arial(11, false));
+        p.setPen(QColor(192, 192, 192));
+        p.drawText(QPointF(Index <= 8 ? 7 : 1, 13), QString::number(Index + 1) + ".");
+        p.setPen(QColor(234, 234, 234));
+        p.setFont(CanvasSupport::arial(11, true));
+    }
     p.drawText(QPointF(90, base), QString::fromStdString(mProgName));
     p.setFont(CanvasSupport::arial(11, false));
     p.drawText(QPointF(55, base), QString::number(P));
@@ -32,16 +39,13 @@ void ZoneSummaryClass::drawZone(QPainter& p, Int P)
     p.drawText(QPointF(kChannelLeft, base), QString::fromStdString(mChan));
     p.setPen(QColor(211, 211, 211));
     p.drawText(QPointF(kCategoryLeft, base), QString::fromStdString(mCatM));
-    const int keysTop = (kHeight - KeyRangePicture::kHeight) / 2;
-    const int labelTop = (kHeight - LabP.height()) / 2;
-    p.drawImage(kKeysLeft, keysTop, KeyRangePicture::build(KeyL, KeyR));
-    p.drawImage(kKeysLeft - LabP.width() - 2, labelTop, LabP);
-    p.drawImage(kKeysLeft + KeyRangePicture::kWidth + 1, labelTop, LabP);
+    p.drawImage(kKeysLeft, kKeysTop, KeyRangePicture::build(KeyL, KeyR));
+    p.drawImage(kLowLabelLeft, kLabelTop, LabP);
+    p.drawImage(kHighLabelLeft, kLabelTop, LabP);
     p.setFont(CanvasSupport::arial(11, false));
     p.setPen(QColor(255, 255, 240));
-    p.drawText(QPointF(kKeysLeft - LabP.width() + 1, base - 1), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
-    p.drawText(QPointF(kKeysLeft + KeyRangePicture::kWidth + 4, base - 1),
-               QString::fromStdString(KeyRangePicture::noteName(KeyR)));
+    p.drawText(QPointF(kLowLabelLeft + 3, 12), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
+    p.drawText(QPointF(kHighLabelLeft + 3, 12), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
 }
 
 void ZoneSummaryClass::zoneDrawn()
@@ -52,8 +56,7 @@ void ZoneSummaryClass::zoneDrawn()
 
 QRect ZoneSummaryClass::markRect(Int note)
 {
-    const int keysTop = (kHeight - KeyRangePicture::kHeight) / 2;
-    return QRect(kKeysLeft + int(KeyRangePicture::xLeft(note)), keysTop + 11, 2, 7);
+    return QRect(kKeysLeft + int(KeyRangePicture::xLeft(note)), kMarkTop, 2, kMarkHeight);
 }
 
 void ZoneSummaryClass::SetKeyNoteSm(Int note, bool redraw)

@@ -1,15 +1,20 @@
 #pragma once
 // The main window's zone row, 700 x 24: the zone summary strip's values drawn on one line, the
-// display with program number, name, category and MIDI channel, then the key range on the
-// keyboard picture (at 398, 3) between its two note names. Values, input and events are the
+// zone's number (its row index + 1), the display with program number, name, category and MIDI
+// channel, then the key range on the keyboard picture (at 395, 1) between its two note names. Values, input and events are the
 // strip's (ZoneSumClass).
 #include "controls/ZoneSumClass.h"
 
 class ZoneSummaryClass : public ZoneSumClass {
 public:
     static constexpr int kWidth = 700, kHeight = 24;
-    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300, kKeysLeft = 398;
+    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300;
+    static constexpr int kKeysLeft = 395, kKeysTop = 1, kMarkTop = 12, kMarkHeight = 8;
+    static constexpr int kLowLabelLeft = 362, kHighLabelLeft = 666, kLabelTop = 1;
     explicit ZoneSummaryClass(QWidget* parent = nullptr);
+
+    // The row's place in the zone array, 0-15 (-1: none); the row shows zone Index + 1.
+    Int Index = -1;
 
     // Notes marked since the last ResetKeys.
     std::array<bool, 128> KeysOn{};

@@ -91,11 +91,18 @@ std::unique_ptr<SetupArrangeClass> MultiFromText(std::string text, std::string* 
 
 namespace {
 
-std::optional<std::string> readFile(const std::string& path, std::string* why)
+// An arrangement file as its file type (9 program, 14 multi) bounds it: refused by its size
+// before a byte is read.
+std::optional<std::string> readFile(const std::string& path, int64_t fileType, std::string* why)
 {
-    std::optional<std::string> text = platform::readWholeFile(path);
-    if (!text || text->empty()) {
-        tell(why, "The file \"" + path + "\" cannot be read or is empty.");
+    std::string reason;
+    std::optional<std::string> text = Xel_FileM_Module::readFile(path, fileType, &reason);
+    if (!text) {
+        tell(why, reason);
+        return std::nullopt;
+    }
+    if (text->empty()) {
+        tell(why, "The file \"" + path + "\" is empty.");
         return std::nullopt;
     }
     return text;
@@ -118,13 +125,13 @@ bool write(const std::string& text, const std::string& path, std::string* why)
 
 std::unique_ptr<SetupArrangeClass> ProgramFromFile(const std::string& path, Int slot, std::string* why)
 {
-    std::optional<std::string> text = readFile(path, why);
+    std::optional<std::string> text = readFile(path, 9, why);
     return text ? ProgramFromText(std::move(*text), slot, why, factoryStore()) : nullptr;
 }
 
 std::unique_ptr<SetupArrangeClass> MultiFromFile(const std::string& path, std::string* why)
 {
-    std::optional<std::string> text = readFile(path, why);
+    std::optional<std::string> text = readFile(path, 14, why);
     return text ? MultiFromText(std::move(*text), why, factoryStore()) : nullptr;
 }
 

@@ -38,9 +38,10 @@ bool readInto(int64_t fileType, bool ask, const std::string& path)
     Xel_FileM_Module::FILEMANData.clear();
     if (ask || path.empty())
         return Xel_FileM_Module::SetFileDial(fileType, 1, path);
-    std::optional<std::string> content = Xel_FileM_Module::readFile(path);
+    std::string why;
+    std::optional<std::string> content = Xel_FileM_Module::readFile(path, fileType, &why);
     if (!content) {
-        platform::messageBox(Xel_FileM_Module::cannotReadMessage(path));
+        platform::messageBox(why);
         return false;
     }
     Xel_FileM_Module::FILEMANFileName = path;

@@ -30,14 +30,17 @@ std::string PREFER_FOLDER() { return app_Preference_Path() + APP_FOLDER() + SEPA
 std::string app_App_Path() { return withSeparator(platform::applicationFolder()); }
 std::string Get_PREFER_path(const std::string& name) { return app_App_Path() + name; }
 
-std::string Load_PREFER(const std::string& name)
+std::string Load_PREFER(const std::string& name, std::size_t limit, const std::string& what)
 {
     const std::string path = PREFER_FOLDER() + name;
-    if (platform::fileLength(path) <= 0)
+    // A missing or empty file holds nothing; anything else is read only when it is a file of at
+    // most limit bytes, judged by its size first.
+    if (!platform::folderExists(path) && platform::fileLength(path) <= 0)
         return {};
-    auto bytes = platform::readWholeFile(path);
+    std::string why;
+    auto bytes = platform::readFileWithin(path, limit, what, &why);
     if (!bytes)
-        throw platform::IOException("cannot read " + path);
+        throw platform::IOException(why);
     return std::move(*bytes);
 }
 

@@ -7,6 +7,7 @@
 // Every folder path returned here ends with "/"; file names are appended directly.
 #include "platform/ByteBuffer.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Default_Module {
@@ -23,7 +24,11 @@ std::string Get_PREFER_path(const std::string& name);
 
 // The whole content of a data file of the preferences folder; empty when it is missing or
 // empty. A file that exists but cannot be read raises IOException.
-std::string Load_PREFER(const std::string& name);
+// The whole file of the preferences folder: empty text when it is missing or empty; raises
+// IOException, saying why in a sentence naming the file, when it is a folder, is larger than
+// limit bytes (judged by its size before a byte is read; `what` names its kind, "library file")
+// or cannot be read.
+std::string Load_PREFER(const std::string& name, std::size_t limit, const std::string& what);
 // Writes a data file of the preferences folder whole (creating the folder when needed) and
 // answers whether it was written. The file is replaced in one step: a failed write leaves the
 // old file as it was.

@@ -276,7 +276,8 @@ SaveResult save(FXCapture::Capture& c, File f)
     }
     std::string back;
     try {
-        back = Default_Module::Load_PREFER(name);
+        // What was written, and one byte more to tell a longer file.
+        back = Default_Module::Load_PREFER(name, text.size() + 1, "catalogue file");
     } catch (const platform::IOException&) {
         r.text = name + " was written but cannot be read back.";
         return r;

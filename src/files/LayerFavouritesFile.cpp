@@ -12,6 +12,13 @@ namespace {
 
 bool validNumber(Int n) { return n >= 0 && n <= LayerMixerTables::kLastNumber; }
 
+// The largest favourites file: the list's capacity of lines, each at most the text form's 21
+// bytes ("F 500 500 500 500 500"; an older byte-form line is 5) and a CR LF, taken twice over for
+// blank and hand-edited lines. Any byte can be a byte-form line, so past its size the file
+// cannot be told from junk: a larger file is refused before it is read.
+constexpr std::size_t kLongestLine = 21;
+constexpr std::size_t kLargestFile = 2 * std::size_t(ColStrClass::kCapacity) * (kLongestLine + 2);
+
 // "F" then five numbers 0..500, each after exactly one blank, nothing else.
 bool decodeText(const std::string& line, Favourite& out)
 {
@@ -99,14 +106,14 @@ void parse(const std::string& bytes, ReadResult& into)
 void read(const std::string& filePath, ReadResult& into)
 {
     into.error.clear();
-    if (!platform::fileExists(filePath)) {
+    if (!platform::fileExists(filePath) && !platform::folderExists(filePath)) {
         parse(std::string(), into);
         return;
     }
-    const auto bytes = platform::readWholeFile(filePath);
+    const auto bytes = platform::readFileWithin(filePath, kLargestFile, "favourites file", &into.error);
     if (!bytes) {
         parse(std::string(), into);
-        into.error = "The favourites file \"" + filePath + "\" could not be read.";
+        into.error = "The favourites file could not be read: " + into.error;
         return;
     }
     parse(*bytes, into);

@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
 #include "files/BankParser.h"
+#include "files/FileLimits.h"
 #include "platform/BundleTexts.h"
 #include "files/FactoryKeyMaps.h"
 #include "model/KeyMapLists.h"
@@ -75,7 +76,8 @@ bool loadDataFile(MtnClass& store, int typeCode)
     std::string name = get_obj_data_file_name(typeCode);
     std::string content;
     try {
-        content = Default_Module::Load_PREFER(name);
+        // A data file is one bank text (FileLimits.h).
+        content = Default_Module::Load_PREFER(name, FileLimits::kLargestBankText, "object data file");
     } catch (const platform::RuntimeException& e) {
         // The file is there but cannot be read: the factory set stands in for this run, and the
         // quit save must not overwrite the user's file with it.

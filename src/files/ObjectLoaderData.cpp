@@ -1,5 +1,6 @@
 #include "files/ObjectLoaderData.h"
 
+#include "files/BankLoad.h"
 #include "files/BankParser.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace ObjectLoaderData {
 
@@ -82,9 +84,12 @@ int sectionOf(int typeCode)
 // The four banks of an all-data text, found the way the file is laid out: a bank begins only
 // where no bank stands, before the first or after the end of the one before it, and it ends
 // where its parse meets its closing marker between two of its chunks. What the images of a bank
-// hold (another bank's markers, its own closing marker) is never looked into. Banks of the other
-// kinds are passed over whole; bytes that are no sound bank are passed over as they are. A bank
-// of the four is the first one of its kind; one that does not parse refuses the file.
+// hold (another bank's markers, its own closing marker) is never looked into. Bytes that are no
+// bank are passed over as they are. A bank of the four is the first one of its kind; every other
+// bank the file holds (the kinds the loader does not take, a second bank of a kind) is checked
+// whole as the main store's reader checks it (Mtn_File_Module::checkBank) and passed over. Any
+// bank that does not parse, or holds an object not of its kind's form, refuses the file: a file
+// cut short or damaged anywhere is not taken for its first four banks.
 struct FoundBanks {
     std::array<std::optional<Mtn_File_Module::ParsedBank>, 4> banks;
     std::string refusal; // empty when the four were found or are absent
@@ -100,45 +105,44 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
 {
     using namespace Mtn_File_Module;
     FoundBanks found;
-    std::size_t wanted = kSections.size();
-    // A kind passed over once as broken is not parsed again: its later markers are bytes, so a
-    // file of many broken markers costs one parse per kind.
-    std::vector<int> broken;
-    for (std::size_t pos = 0; wanted > 0;) {
+    for (std::size_t pos = 0;;) {
         const Opening opening = nextOpening(text, pos);
         if (opening.at == npos)
             break;
         const int section = sectionOf(opening.typeCode);
         const bool reads = section >= 0 && !found.banks[std::size_t(section)];
-        if (!reads && std::find(broken.begin(), broken.end(), opening.typeCode) != broken.end()) {
-            pos = opening.at + kMarker;
+        const std::string_view rest = text.substr(opening.at);
+        const BankKind* kind = bankKind(opening.typeCode);
+        if (!reads) {
+            // The main reader's check of a bank, with the reason it gives; the reason it leaves
+            // behind is the main reader's own, kept as it was.
+            std::string kept = std::move(LastLoadError);
+            CheckedBank checked;
+            const bool sound = checkBank(opening.typeCode, rest, checked);
+            const std::string reason = std::exchange(LastLoadError, std::move(kept));
+            if (!sound) {
+                found.refusal = rest.find(kind->bankClose, kMarker) == npos
+                                    ? "its " + std::string(kind->name) + " bank has no end"
+                                    : reason;
+                return found;
+            }
+            pos = opening.at + checked.end;
             continue;
         }
-        const std::string_view rest = text.substr(opening.at);
         const BankLayout layout = *bankLayout(opening.typeCode);
-        ParsedBank parsed = reads && sinks ? parseBankInto(rest, layout, *(*sinks)[std::size_t(section)])
-                                           : parseBank(rest, layout);
+        ParsedBank parsed = sinks ? parseBankInto(rest, layout, *(*sinks)[std::size_t(section)]) : parseBank(rest, layout);
         if (parsed.outOfOrder) {
             found.outOfOrder = true;
             return found;
         }
-        if (reads) {
-            if (!parsed.ok()) {
-                const BankKind* kind = bankKind(opening.typeCode);
-                found.refusal = rest.find(kind->bankClose, kMarker) == npos
-                                    ? "its " + std::string(kind->name) + " bank has no end"
-                                    : "the " + std::string(kind->name) + " bank is damaged: " + parsed.error;
-                return found;
-            }
-            pos = opening.at + parsed.end;
-            found.banks[std::size_t(section)] = std::move(parsed);
-            --wanted;
-        } else if (parsed.ok()) {
-            pos = opening.at + parsed.end;
-        } else {
-            broken.push_back(opening.typeCode);
-            pos = opening.at + kMarker;
+        if (!parsed.ok()) {
+            found.refusal = rest.find(kind->bankClose, kMarker) == npos
+                                ? "its " + std::string(kind->name) + " bank has no end"
+                                : "the " + std::string(kind->name) + " bank is damaged: " + parsed.error;
+            return found;
         }
+        pos = opening.at + parsed.end;
+        found.banks[std::size_t(section)] = std::move(parsed);
     }
     return found;
 }

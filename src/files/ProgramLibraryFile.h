@@ -8,6 +8,7 @@
 //
 // Reading is whole or reported: every record that could not be read is named in the report; a
 // file that would make the library larger than it can hold is refused and nothing is added.
+#include "files/FileLimits.h"
 #include "model/Lib_Prg_Module.h"
 
 #include <cstdint>
@@ -22,6 +23,10 @@ inline constexpr const char* kLibraryFileName = "tmt.mprl";
 inline constexpr const char* kDamagedLibraryFileName = "tmt.mprl.damaged";
 // Texts shorter than this are no library.
 inline constexpr std::size_t kShortestLibrary = 100;
+// The largest library file: kLibraryCapacity records, each the largest program image
+// (FileLimits::kLargestProgramImage) between its two 10-byte tags and their 5-digit numbers.
+inline constexpr std::size_t kLargestLibraryFile =
+    std::size_t(kLibraryCapacity) * (FileLimits::kLargestProgramImage + 2 * (10 + 5));
 
 struct LoadReport {
     bool read = false;          // records were taken into the library
@@ -52,8 +57,13 @@ std::string F_Collect_Library_Program();
 
 // Loads "tmt.mprl" from the preferences folder into the library. A file that cannot be read
 // whole is copied to kDamagedLibraryFileName first and the user is told what was lost.
-// Answers whether records were read.
+// Answers whether records were read. Where "tmt.mprl" is no file that can be read (a folder, a
+// file larger than any library), the user is told once in the run and the library is not saved
+// over it (savedLibraryWritable).
 bool LoadSavedLibrary();
+// False when the library file found at the last load could not be read (LoadSavedLibrary):
+// the closing routine then leaves it as it is.
+bool savedLibraryWritable();
 
 // Adds a program fetched from the instrument: loads the saved library first when none is in
 // use, then appends (no duplicate or length test). False for an empty program or a full library.

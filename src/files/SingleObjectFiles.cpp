@@ -59,9 +59,10 @@ bool readInto(int64_t fileType, bool ask, const std::string& path)
         if (!Xel_FileM_Module::SetFileDial(fileType, 1, path))
             return false;
     } else {
-        std::optional<std::string> content = Xel_FileM_Module::readFile(path);
+        std::string why;
+        std::optional<std::string> content = Xel_FileM_Module::readFile(path, fileType, &why);
         if (!content) {
-            platform::messageBox(Xel_FileM_Module::cannotReadMessage(path));
+            platform::messageBox(why);
             return false;
         }
         Xel_FileM_Module::FILEMANData = std::move(*content);

@@ -249,22 +249,13 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
 
 std::optional<std::vector<Record>> load(const std::string& path, std::string& error)
 {
-    const long long length = platform::fileLength(path);
-    if (length < 0) {
-        error = "The file is not there.";
+    // Judged by its size before a byte is read: a folder, a missing file or one longer than any
+    // template is refused with the reason.
+    std::optional<std::string> text = platform::readFileWithin(path, std::size_t(kMaxFileBytes), "template", &error);
+    if (!text)
         return std::nullopt;
-    }
-    if (length > kMaxFileBytes) {
-        error = "The file is too long to be a template.";
-        return std::nullopt;
-    }
-    if (length < kSmallestFile)
+    if (text->size() < std::size_t(kSmallestFile))
         return std::vector<Record>{};
-    std::optional<std::string> text = platform::readWholeFile(path);
-    if (!text) {
-        error = "The file could not be read.";
-        return std::nullopt;
-    }
     return read(*text, error);
 }
 

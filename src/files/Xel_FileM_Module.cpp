@@ -4,6 +4,9 @@
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "files/FileLimits.h"
+#include "files/ProgramLibraryFile.h"
+#include "model/MixerImage.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -18,37 +21,61 @@ std::string DefExt;
 
 namespace {
 
+// Each file type with the largest file of its form (FileLimits.h): a file a user opens that is
+// larger is refused by its size before a byte of it is read.
+//  - a bank (1, 3, 4, 10, 15, 17-22, 195, 197): one bank text;
+//  - the all-data file (7): the eleven banks;
+//  - one object (2, 5, 6, 11, 13, 16): a single object's text is its chunk, with a layer, a
+//    program's organ part or a multi held as their images, all smaller than a program; taken as
+//    four chunks for the name and markers around them;
+//  - an arrangement (9, 14): a multi or program with the programs, FX chains, algorithms and
+//    key maps it uses, at most the objects of an all-data file;
+//  - the mixer library (8): its text (MixerImage::kMaxTextSize);
+//  - the program library (12): Lib_Prg_Module::kLargestLibraryFile.
+constexpr std::size_t kBank = FileLimits::kLargestBankText, kAllData = FileLimits::kLargestAllDataText,
+                      kOneObject = 4 * FileLimits::kLargestChunkText,
+                      kLibrary = Lib_Prg_Module::kLargestLibraryFile;
+
 struct FileTypeRow {
     int number;
     const DocumentType& (*type)();
+    std::size_t largest;
 };
 
 constexpr FileTypeRow kFileTypes[] = {
-    {1, &FileTypes_Vor::F_BelmarAlgBank},
-    {2, &FileTypes_Vor::F_BelmarAlg},
-    {3, &FileTypes_Vor::F_BelmarFXChainBank},
-    {4, &FileTypes_Vor::F_BelmarFXPresetBank},
-    {5, &FileTypes_Vor::F_BelmarFXChain},
-    {6, &FileTypes_Vor::F_BelmarZuvProgram},
-    {7, &FileTypes_Vor::F_BelmarAllData},
-    {8, &FileTypes_Vor::F_BelmarMixerLibrary},
-    {9, &FileTypes_Vor::F_BelmarProgramArrang},
-    {10, &FileTypes_Vor::F_BelmarProgramBank},
-    {11, &FileTypes_Vor::F_BelmarProgramLayer},
-    {12, &FileTypes_Vor::F_BelmarProgramLibrary},
-    {13, &FileTypes_Vor::F_BelmarProgram},
-    {14, &FileTypes_Vor::F_BelmarMultiArrang},
-    {15, &FileTypes_Vor::F_BelmarMultiBank},
-    {16, &FileTypes_Vor::F_BelmarMulti},
-    {17, &FileTypesObj::KeyMapBankData},
-    {18, &FileTypesObj::IntonationBankData},
-    {19, &FileTypesObj::ShiftPatternBankData},
-    {20, &FileTypesObj::VelocityPatternBankData},
-    {21, &FileTypesObj::SongBankData},
-    {22, &FileTypesObj::SampleBankData},
-    {195, &FileTypesObj::ArpPresetBankData},
-    {197, &FileTypesObj::CCSeqPresetBankData},
+    {1, &FileTypes_Vor::F_BelmarAlgBank, kBank},
+    {2, &FileTypes_Vor::F_BelmarAlg, kOneObject},
+    {3, &FileTypes_Vor::F_BelmarFXChainBank, kBank},
+    {4, &FileTypes_Vor::F_BelmarFXPresetBank, kBank},
+    {5, &FileTypes_Vor::F_BelmarFXChain, kOneObject},
+    {6, &FileTypes_Vor::F_BelmarZuvProgram, kOneObject},
+    {7, &FileTypes_Vor::F_BelmarAllData, kAllData},
+    {8, &FileTypes_Vor::F_BelmarMixerLibrary, MixerImage::kMaxTextSize},
+    {9, &FileTypes_Vor::F_BelmarProgramArrang, kAllData},
+    {10, &FileTypes_Vor::F_BelmarProgramBank, kBank},
+    {11, &FileTypes_Vor::F_BelmarProgramLayer, kOneObject},
+    {12, &FileTypes_Vor::F_BelmarProgramLibrary, kLibrary},
+    {13, &FileTypes_Vor::F_BelmarProgram, kOneObject},
+    {14, &FileTypes_Vor::F_BelmarMultiArrang, kAllData},
+    {15, &FileTypes_Vor::F_BelmarMultiBank, kBank},
+    {16, &FileTypes_Vor::F_BelmarMulti, kOneObject},
+    {17, &FileTypesObj::KeyMapBankData, kBank},
+    {18, &FileTypesObj::IntonationBankData, kBank},
+    {19, &FileTypesObj::ShiftPatternBankData, kBank},
+    {20, &FileTypesObj::VelocityPatternBankData, kBank},
+    {21, &FileTypesObj::SongBankData, kBank},
+    {22, &FileTypesObj::SampleBankData, kBank},
+    {195, &FileTypesObj::ArpPresetBankData, kBank},
+    {197, &FileTypesObj::CCSeqPresetBankData, kBank},
 };
+
+const FileTypeRow* rowOf(int64_t fileType)
+{
+    for (const FileTypeRow& row : kFileTypes)
+        if (row.number == fileType)
+            return &row;
+    return nullptr;
+}
 
 // The earlier family's extensions, taken as already present on a chosen save path.
 constexpr const char* kKnownExtensions[] = {
@@ -73,10 +100,14 @@ std::string fileNameOf(const std::string& path)
 
 const DocumentType* documentTypeFor(int64_t fileType)
 {
-    for (const FileTypeRow& row : kFileTypes)
-        if (row.number == fileType)
-            return &row.type();
-    return nullptr;
+    const FileTypeRow* row = rowOf(fileType);
+    return row ? &row->type() : nullptr;
+}
+
+std::size_t largestFile(int64_t fileType)
+{
+    const FileTypeRow* row = rowOf(fileType);
+    return row ? row->largest : 0;
 }
 
 bool SetFileDial(int64_t fileType, int64_t mode, const std::string& suggestedName)
@@ -103,9 +134,10 @@ bool SetFileDial_Vor(int64_t fileType, int64_t mode, const std::string& suggeste
         FILEMANData.clear();
         if (!ShowMeOpen(1, *type, ""))
             return false;
-        std::optional<std::string> content = readFile(FILEMANFileName);
+        std::string why;
+        std::optional<std::string> content = readFile(FILEMANFileName, fileType, &why);
         if (!content) {
-            platform::messageBox(cannotReadMessage(FILEMANFileName));
+            platform::messageBox(why);
             return false;
         }
         FILEMANData = std::move(*content);
@@ -159,14 +191,13 @@ bool CheckExtensions(const std::string& extension)
     return false;
 }
 
-std::optional<std::string> readFile(const std::string& path)
+std::optional<std::string> readFile(const std::string& path, int64_t fileType, std::string* why)
 {
-    if (path.empty() || !platform::fileExists(path))
-        return std::nullopt;
-    return platform::readWholeFile(path);
+    const FileTypeRow* row = rowOf(fileType);
+    if (!row)
+        throw platform::NilObjectException("no document type for file type " + std::to_string(fileType));
+    return platform::readFileWithin(path, row->largest, row->type().name + " file", why);
 }
-
-std::string Load_File(const std::string& path) { return readFile(path).value_or(std::string()); }
 
 bool writeFileReporting(const std::string& path, const std::string& bytes)
 {

@@ -8,6 +8,7 @@
 // false, so no caller ever takes a failed read for an empty file or a failed write for success.
 #include "files/DocumentTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,10 +33,13 @@ std::string GetRidOdWildCh(const std::string& name);
 // True for an extension of the earlier family's documents (letter case ignored).
 bool CheckExtensions(const std::string& extension);
 
-// The whole file, or empty text when it cannot be read or is empty.
-std::string Load_File(const std::string& path);
-// The whole file, or nothing when it cannot be read (an empty file gives empty text).
-std::optional<std::string> readFile(const std::string& path);
+// The largest file of a file type's form (0 for a number outside the table).
+std::size_t largestFile(int64_t fileType);
+// The whole file a user opens as a file of fileType, or nothing when it is not a file, is larger
+// than any file of its type can be (judged by its size before a byte is read) or cannot be read,
+// with the sentence saying which in *why. An empty file gives empty text. Raises
+// NilObjectException for a file-type number outside the table.
+std::optional<std::string> readFile(const std::string& path, int64_t fileType, std::string* why);
 
 // Writes bytes to path through a temporary file; on failure the old file stays and the user is
 // told. Answers whether the file was written.

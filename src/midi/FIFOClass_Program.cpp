@@ -100,6 +100,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
                 endRunOnError(kUnreadableText);
             return;
         }
+        // Its length and its entries' counts and lengths checked before it is stored.
+        ReplyFields::requireBlock(unpacked(data), &VPTClass::infoBlockProblem, "the program's info page");
         Receive_Edit_Prog_INFO(slot, data);
         if (Declaration_Module::VinfoP_Win == 1) {
             ReceiveHooks::infoPageBlock(slot, 4);
@@ -115,6 +117,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 5:
         if (!MtnProgClass::TransportBlockComplete(data))
             return;
+        ReplyFields::requireBlock(unpacked(data), &VPTClass::tableBlockProblem,
+                                  "the program's virtual-parameter table");
         Receive_Edit_Prog_VPT(slot, data);
         if (Declaration_Module::VinfoP_Win == 1)
             ReceiveHooks::infoPageBlock(slot, 5);
@@ -153,6 +157,7 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         Receive_Edit_LayerSumary(slot, data);
         break;
     case 6:
+        ReplyFields::requireArpeggiator(unpacked(data), "the program's arpeggiator");
         Receive_Edit_Prog_ARP(slot, data);
         break;
     case 7:

@@ -2,6 +2,7 @@
 #include "midi/MIDI_Module.h"
 
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "platform/Paths.h"
 
 #include <QtGlobal>
@@ -18,6 +19,9 @@ constexpr std::size_t kLineCount = 24;
 constexpr std::size_t kMaxLinesRead = 51;
 // A port name longer than this is not a port name; it is cut so a damaged file stays harmless.
 constexpr std::size_t kMaxNameLength = 1024;
+// The largest MIDI settings file: the reader looks at no more than kMaxLinesRead lines, and none
+// the editor writes is longer than a port name and its line end; generously twice that.
+constexpr std::size_t kLargestFile = 2 * kMaxLinesRead * (kMaxNameLength + 2);
 
 std::string lower(std::string s)
 {
@@ -57,9 +61,16 @@ static_assert(sizeof(kSwitches) / sizeof(kSwitches[0]) == 16);
 
 void readFile()
 {
-    auto read = platform::readTextLines(midiSettingsPath());
-    if (!read)
+    const std::string path = midiSettingsPath();
+    if (!platform::fileExists(path) && !platform::folderExists(path))
         return; // no file yet: everything keeps its value, and the next write creates it
+    std::string why;
+    auto read = platform::readTextLinesWithin(path, kLargestFile, "MIDI settings file", &why);
+    if (!read) {
+        qWarning("%s", why.c_str());
+        platform::notice(why + " The MIDI settings keep their values.");
+        return;
+    }
     std::vector<std::string> lines(kMaxLinesRead);
     for (std::size_t i = 0; i < read->size() && i < kMaxLinesRead; ++i)
         lines[i] = (*read)[i];

@@ -1,5 +1,6 @@
 #include "model/ReplyFields.h"
 
+#include "model/ArpBlock.h"
 #include "model/MtnProgClass.h"
 #include "platform/Exceptions.h"
 
@@ -84,6 +85,36 @@ void require(const platform::ByteBuffer& image, std::span<const Field> rows, con
 {
     if (const std::string why = outOfRange(image, rows); !why.empty())
         throw platform::FormatException(part + ": " + why);
+}
+
+std::string transportBlockProblem(const platform::ByteBuffer& part,
+                                  std::string (*content)(const platform::ByteBuffer& block))
+{
+    if (part.size() < 4)
+        return "the part is " + std::to_string(part.size()) + " bytes, shorter than its header";
+    const std::size_t stated = part.uint16(2);
+    if (part.size() != 4 + stated)
+        return "the part holds a block of " + std::to_string(part.size() - 4) + " bytes, not the " +
+               std::to_string(stated) + " its header states";
+    return content(part.mid(4, stated));
+}
+
+void requireBlock(const platform::ByteBuffer& part, std::string (*content)(const platform::ByteBuffer& block),
+                  const std::string& what)
+{
+    if (const std::string why = transportBlockProblem(part, content); !why.empty())
+        throw platform::FormatException(what + ": " + why);
+}
+
+void requireArpeggiator(const platform::ByteBuffer& part, const std::string& what)
+{
+    if (part.size() <= 4)
+        return;
+    try {
+        ArpBlock::decode(part.mid(4, part.size() - 4));
+    } catch (const platform::FormatException& e) {
+        throw platform::FormatException(what + ": " + e.what());
+    }
 }
 
 std::string idOutOfRange(Int id)

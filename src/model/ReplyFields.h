@@ -43,6 +43,23 @@ std::string outOfRange(const platform::ByteBuffer& image, std::span<const Field>
 // is 40, not 0-32") when outOfRange finds a field outside its range.
 void require(const platform::ByteBuffer& image, std::span<const Field> rows, const std::string& part);
 
+// A part in transport form (the info page, the virtual-parameter table: a 4-byte header whose
+// bytes 2-3 state the block's length, then the block), unpacked: why the part cannot be held, or
+// empty. The part is exactly its header and the block it states (bytes past it belong to no
+// entry), and content (VPTClass::infoBlockProblem, tableBlockProblem) finds the block's own
+// counts and lengths in range.
+std::string transportBlockProblem(const platform::ByteBuffer& part,
+                                  std::string (*content)(const platform::ByteBuffer& block));
+// Raises platform::FormatException naming the part when transportBlockProblem finds a problem.
+void requireBlock(const platform::ByteBuffer& part, std::string (*content)(const platform::ByteBuffer& block),
+                  const std::string& what);
+
+// An arpeggiator part, unpacked (a 4-byte header the editor does not read, then the block):
+// raises platform::FormatException naming the part when the block holds fewer settings than a
+// block has, a step count past what a block holds, or step rows past its end (ArpBlock::decode).
+// A part of four bytes or fewer is an empty block.
+void requireArpeggiator(const platform::ByteBuffer& part, const std::string& what);
+
 // The header's ID of an edit-buffer or stored-object reply: empty, or why it cannot be one.
 std::string idOutOfRange(Int id);
 

@@ -28,6 +28,7 @@ struct ParsedEntry {
 struct ParsedBlock {
     Int version = 0;
     std::vector<ParsedEntry> entries;
+    std::size_t end = 4; // one past the last entry
 };
 
 // The entries of an info-layout block, every announced count and length checked against the
@@ -66,6 +67,7 @@ std::optional<ParsedBlock> parseInfoLayout(const ByteBuffer& block, const char* 
         out.entries.push_back(std::move(e));
         s += 8 + length;
     }
+    out.end = s;
     return out;
 }
 
@@ -108,6 +110,42 @@ std::function<void(Int entry, Int value)>& VPTClass::tableControlSink()
 }
 
 // ---- Info and FX info blocks -------------------------------------------------------------------------
+
+std::string VPTClass::infoBlockProblem(const ByteBuffer& block)
+{
+    if (block.empty())
+        return {};
+    if (block.size() < 4)
+        return "the info block is " + std::to_string(block.size()) + " bytes, shorter than its header";
+    std::optional<ParsedBlock> parsed;
+    try {
+        parsed = parseInfoLayout(block, "the info block");
+    } catch (const platform::FormatException& e) {
+        return e.what();
+    }
+    if (parsed->entries.size() > std::size_t(kMaxInfoEntries))
+        return "the info block's entry count is " + std::to_string(parsed->entries.size()) + ", not 0-" +
+               std::to_string(kMaxInfoEntries);
+    if (parsed->end != block.size())
+        return "the info block holds " + std::to_string(block.size() - parsed->end) + " bytes after its last entry";
+    return {};
+}
+
+std::string VPTClass::tableBlockProblem(const ByteBuffer& block)
+{
+    if (block.empty())
+        return {};
+    if (block.size() < 4)
+        return "the virtual-parameter table is " + std::to_string(block.size()) + " bytes, shorter than its header";
+    const std::size_t count = block.uint16(2);
+    if (count > std::size_t(kEntries))
+        return "the virtual-parameter table's entry count is " + std::to_string(count) + ", not 0-" +
+               std::to_string(kEntries);
+    if (block.size() != 4 + 4 * count)
+        return "the virtual-parameter table is " + std::to_string(block.size()) + " bytes, not the " +
+               std::to_string(4 + 4 * count) + " its " + std::to_string(count) + " entries take";
+    return {};
+}
 
 void VPTClass::Decode_IP(const ByteBuffer& block)
 {

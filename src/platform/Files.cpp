@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #ifndef _WIN32
@@ -39,19 +41,21 @@ std::string joinPath(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path)
+namespace {
+
+// Reads the open file into the text the caller keeps, at most limit bytes and one more to tell
+// a file that grew past it: a large data file is held once, not twice.
+std::optional<std::string> readOpenFile(QFile& f, std::size_t limit, bool* tooLarge)
 {
-    QFile f(q(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Read straight into the text the caller keeps: a large data file is held once, not twice.
     std::string data;
     const qint64 size = f.size();
     if (size > 0) {
-        data.resize(static_cast<std::size_t>(size));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<unsigned long long>(static_cast<unsigned long long>(size), limit + 1ULL));
+        data.resize(want);
         qint64 done = 0;
-        while (done < size) {
-            const qint64 n = f.read(data.data() + done, size - done);
+        while (done < qint64(want)) {
+            const qint64 n = f.read(data.data() + done, qint64(want) - done);
             if (n <= 0)
                 break;
             done += n;
@@ -59,16 +63,80 @@ std::optional<std::string> readWholeFile(const std::string& path)
         data.resize(static_cast<std::size_t>(done));
     }
     // A file that grows while read, or a device without a size, gives the rest too.
-    while (!f.atEnd()) {
+    while (data.size() <= limit && !f.atEnd()) {
         char buffer[65536];
-        const qint64 n = f.read(buffer, sizeof buffer);
+        const qint64 n = f.read(buffer, qint64(std::min<std::size_t>(sizeof buffer, limit - data.size() + 1)));
         if (n <= 0)
             break;
         data.append(buffer, static_cast<std::size_t>(n));
     }
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
+    if (data.size() > limit) {
+        if (tooLarge)
+            *tooLarge = true;
+        return std::nullopt;
+    }
     return data;
+}
+
+std::string quotedName(const std::string& path)
+{
+    const std::string name = QFileInfo(q(path)).fileName().toStdString();
+    return "\"" + (name.empty() ? path : name) + "\"";
+}
+
+void say(std::string* why, std::string text)
+{
+    if (why)
+        *why = std::move(text);
+}
+
+} // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    QFile f(q(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readOpenFile(f, std::numeric_limits<std::size_t>::max() - 1, nullptr);
+}
+
+std::string tooLargeText(const std::string& path, long long size, std::size_t limit, const std::string& what)
+{
+    return quotedName(path) + (size >= 0 ? " is " + std::to_string(size) + " bytes long" : std::string(" is too long")) +
+           ", more than any " + what + " can be (at most " + std::to_string(limit) + " bytes); it was not read.";
+}
+
+std::optional<std::string> readFileWithin(const std::string& path, std::size_t limit, const std::string& what,
+                                          std::string* why)
+{
+    const QFileInfo info(q(path));
+    if (path.empty() || !info.exists()) {
+        say(why, quotedName(path) + " is not there.");
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        say(why, quotedName(path) + " is a folder, not a file; it was not read.");
+        return std::nullopt;
+    }
+    // Judged by its size before a byte is read.
+    if (info.isFile() && info.size() >= 0 && static_cast<unsigned long long>(info.size()) > limit) {
+        say(why, tooLargeText(path, info.size(), limit, what));
+        return std::nullopt;
+    }
+    QFile f(q(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        say(why, quotedName(path) + " could not be read.");
+        return std::nullopt;
+    }
+    bool tooLarge = false;
+    std::optional<std::string> text = readOpenFile(f, limit, &tooLarge);
+    if (tooLarge)
+        say(why, tooLargeText(path, -1, limit, what));
+    else if (!text)
+        say(why, quotedName(path) + " could not be read.");
+    return text;
 }
 
 std::string temporaryNameOf(const std::string& path) { return path + kTemporarySuffix; }
@@ -120,14 +188,10 @@ int removeLeftoverTemporaryFiles(const std::string& folder, const char* leftover
     return removed;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path)
+std::vector<std::string> splitLines(const std::string& s)
 {
-    auto whole = readWholeFile(path);
-    if (!whole)
-        return std::nullopt;
     std::vector<std::string> lines;
     std::string cur;
-    const std::string& s = *whole;
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (c == '\r' || c == '\n') {
@@ -142,6 +206,23 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path)
     if (!cur.empty())
         lines.push_back(cur);
     return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path)
+{
+    auto whole = readWholeFile(path);
+    if (!whole)
+        return std::nullopt;
+    return splitLines(*whole);
+}
+
+std::optional<std::vector<std::string>> readTextLinesWithin(const std::string& path, std::size_t limit,
+                                                            const std::string& what, std::string* why)
+{
+    auto whole = readFileWithin(path, limit, what, why);
+    if (!whole)
+        return std::nullopt;
+    return splitLines(*whole);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines)

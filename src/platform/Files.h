@@ -1,11 +1,16 @@
 #pragma once
 // Folder items and whole-file access. Writers always write a temporary file beside the
 // target and rename it over the old one, so a failed write leaves the old file as it was.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The longest path a file system names (PATH_MAX, 4,096 bytes on Linux; longer than the others'):
+// a line of a settings file that holds a path is at most this long.
+inline constexpr std::size_t kLongestPath = 4096;
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
@@ -18,6 +23,15 @@ std::string joinPath(const std::string& folder, const std::string& name);
 
 // The whole file as a text of bytes; nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
+// The whole file when it is a file of at most limit bytes, judged by its size before a byte is
+// read (a file that grows past the limit while read is refused too). Otherwise nothing, with
+// *why (when given) saying in a sentence naming the file what is wrong: it is not there, it is a
+// folder, it is larger than a file of its kind (`what`, "settings file") can be, or it could not
+// be read.
+std::optional<std::string> readFileWithin(const std::string& path, std::size_t limit, const std::string& what,
+                                          std::string* why);
+// The sentence readFileWithin gives for a file larger than limit bytes.
+std::string tooLargeText(const std::string& path, long long size, std::size_t limit, const std::string& what);
 // Writes the bytes to path through a temporary file; false (old file kept) on any failure.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 // The name a write uses until it is complete: the file's name with this suffix, in its folder.
@@ -29,6 +43,11 @@ int removeLeftoverTemporaryFiles(const std::string& folder, const char* suffix =
 
 // A text file as lines (line ends LF, CR LF or CR removed); nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+// readTextLines of a file of at most limit bytes, refused as readFileWithin refuses it.
+std::optional<std::vector<std::string>> readTextLinesWithin(const std::string& path, std::size_t limit,
+                                                            const std::string& what, std::string* why);
+// The lines of a text (line ends LF, CR LF or CR removed).
+std::vector<std::string> splitLines(const std::string& text);
 // Writes lines, each ended by a line feed, through a temporary file.
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 

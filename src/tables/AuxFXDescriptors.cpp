@@ -32,10 +32,10 @@ const ChannelCaptions& captions()
 
 ControlDescriptor row(int index, int left, int top, int width, int height, bool visible, int backStyle,
                       const char* caption, int domainType, int min, int max, int param, int group, int cntType,
-                      int valueLabWidth, int align, bool hasBevel, int sliderSize)
+                      int valueLabWidth, int align, bool hasBevel, int sliderSize, bool hasCaption = true)
 {
     return ControlDescriptor{index, left, top, width, height, visible, backStyle, index, caption, domainType, min,
-                             max, 0, 0, param, group, kTpn, cntType, valueLabWidth, align, hasBevel, true,
+                             max, 0, 0, param, group, kTpn, cntType, valueLabWidth, align, hasBevel, hasCaption,
                              sliderSize};
 }
 
@@ -49,23 +49,24 @@ std::vector<ControlDescriptor> buildMaster()
                            40, 0, false, 0));
     // The send points and levels are shown by the window's own rows and buttons: their controls
     // carry the range and texts, and are the key target while the pointer is over their knob or
-    // button, so they are visible, though no host draws them.
-    for (int c = 0; c < 16; ++c)
-        rows.push_back(row(3100 + c, 0, 0, 40, 32, true, 1, cap.number[c].c_str(), M, 0, 2, 117, 13, 0, 40, 0,
-                           false, 0));
-    for (int c = 0; c < 16; ++c)
-        rows.push_back(row(3200 + c, 0, 0, 40, 32, true, 1, cap.number[c].c_str(), M, 0, 2, 117, 21, 0, 40, 0,
-                           false, 0));
-    for (int c = 0; c < 16; ++c)
-        rows.push_back(row(3300 + c, 0, 0, 40, 32, true, 1, cap.aux1[c].c_str(), M, -1, 127, 116, 11, 0, 40, 0,
-                           false, 0));
-    for (int c = 0; c < 16; ++c)
-        rows.push_back(row(3400 + c, 0, 0, 40, 32, true, 1, cap.aux2[c].c_str(), M, -1, 127, 116, 19, 0, 40, 0,
-                           false, 0));
-    rows.push_back(row(3171, 0, 0, 40, 32, true, 1, "AUX 1 Override Chain Output", M, 0, 2, 122, 25, 0, 40, 0,
-                       false, 0));
-    rows.push_back(row(3173, 0, 0, 40, 32, true, 1, "AUX 2 Override Chain Output", M, 0, 2, 122, 29, 0, 40, 0,
-                       false, 0));
+    // button, so they are visible, though no host draws them; they stand where the channel's
+    // allocation entry stands.
+    struct Family {
+        int base, min, max, param, group, valueLabWidth;
+        const std::array<std::string, 16>& caption;
+    };
+    const Family families[] = {{3100, 0, 2, 117, 13, 40, cap.number},
+                               {3200, 0, 2, 117, 21, 40, cap.number},
+                               {3300, -1, 127, 116, 11, 50, cap.aux1},
+                               {3400, -1, 127, 116, 19, 50, cap.aux2}};
+    for (const Family& f : families)
+        for (int c = 0; c < 16; ++c)
+            rows.push_back(row(f.base + c, 9 + 59 * c, 7, 40, 32, true, 1, f.caption[c].c_str(), M, f.min, f.max,
+                               f.param, f.group, 0, f.valueLabWidth, 0, false, 0));
+    rows.push_back(row(3171, 466, 102, 34, 11, true, 1, "AUX 1 Override Chain Output", M, 0, 2, 122, 25, 0, 180, 1,
+                       false, 0, false));
+    rows.push_back(row(3173, 531, 250, 34, 11, true, 1, "AUX 2 Override Chain Output", M, 0, 2, 122, 29, 0, 180, 1,
+                       false, 0, false));
     // The hosted controls, in the window's coordinates.
     rows.push_back(row(3167, 131, 73, 99, 24, true, 1, "Override", M, 0, 2, 102, 23, 0, 40, 1, false, 0));
     rows.push_back(row(3169, 131, 221, 99, 24, true, 1, "Override", M, 0, 2, 102, 27, 0, 40, 1, false, 0));

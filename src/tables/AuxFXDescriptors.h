@@ -5,6 +5,7 @@
 // yet). Each row's index is its parameter number.
 #include "tables/ControlDescriptor.h"
 
+#include <array>
 #include <span>
 
 namespace descriptors {
@@ -16,6 +17,8 @@ inline constexpr int kDomainSetup = 713;
 // 3300-3315 / 3400-3415 (11, 19), override outputs 3171 / 3173 (25, 29), and the six controls the
 // window hosts: 3162, 3164, 3167, 3169, 3174, 3175 (groups 23 and 27).
 std::span<const ControlDescriptor> masterFXRows();
+// The indices among the override block's 3162-3175 that hold a control without a descriptor.
+inline constexpr std::array<int, 6> kMasterFXUndescribed{3163, 3165, 3166, 3168, 3170, 3172};
 
 // Setup FX section, per channel index n: 3000+n allocation (13), 3100+n / 3200+n routing (19, 25),
 // 3300+n / 3400+n send level (17, 23), 3500+n / 3600+n (15, 21), 3700+n output (46); then the

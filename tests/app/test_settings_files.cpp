@@ -11,9 +11,15 @@
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
+#include "files/LayerFavouritesFile.h"
+#include "platform/Notice.h"
 #include "midi/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
@@ -337,19 +343,105 @@ TEST(DefaultModule, LoadAndSaveDataFiles)
 {
     testsupport::TempFolders folders;
     const std::string folder = Default_Module::PREFER_FOLDER();
-    EXPECT_EQ(Default_Module::Load_PREFER("none.bin"), "");
+    EXPECT_EQ(Default_Module::Load_PREFER("none.bin", 1u << 30, "file"), "");
     EXPECT_FALSE(platform::folderExists(folder)); // loading creates nothing
 
     // The folder is made on the first save.
     ASSERT_TRUE(Default_Module::Save_PREFER("empty.bin", platform::ByteBuffer()));
     EXPECT_TRUE(platform::folderExists(folder));
     EXPECT_EQ(platform::fileLength(folder + "empty.bin"), 0);
-    EXPECT_EQ(Default_Module::Load_PREFER("empty.bin"), "");
+    EXPECT_EQ(Default_Module::Load_PREFER("empty.bin", 1u << 30, "file"), "");
 
     std::string bytes("\x00\xff\x7f\xf0 data", 9);
     ASSERT_TRUE(Default_Module::Save_PREFER("d.bin", std::string(500, 'z')));
     ASSERT_TRUE(Default_Module::Save_PREFER("d.bin", platform::ByteBuffer::fromString(bytes)));
-    EXPECT_EQ(Default_Module::Load_PREFER("d.bin"), bytes);
+    EXPECT_EQ(Default_Module::Load_PREFER("d.bin", 1u << 30, "file"), bytes);
 }
 
 } // namespace
+
+namespace {
+
+// A sparse file of the given size: nothing of it is written, and a reader that reads it before
+// judging its size would take seconds and hundreds of megabytes.
+void largeFile(const std::string& path, std::uintmax_t size)
+{
+    ASSERT_TRUE(platform::writeWholeFile(path, ""));
+    std::filesystem::resize_file(path, size);
+}
+
+} // namespace
+
+TEST(StartUpFiles, AFileLargerThanItsFormatCanHoldIsRefusedUnreadAndSaid)
+{
+    constexpr std::uintmax_t k200MB = 200'000'000;
+    struct Case {
+        const char* name;
+        std::function<std::string()> read; // runs the reader, answers what the user was told
+    };
+    const Case cases[] = {
+        {"tvoredit.ini",
+         [] {
+             MacModule::INI_FILE = "tvoredit.ini";
+             EXPECT_FALSE(MacModule::ReadWriteIni("R"));
+             return MacModule::settingsReadReport();
+         }},
+        {"mtnfiles.log",
+         [] {
+             D::Mtn_File_Hist = std::vector<std::string>{"stale"};
+             MacModule::FileHistory("R");
+             EXPECT_TRUE(D::Mtn_File_Hist && D::Mtn_File_Hist->empty());
+             return platform::noticeText();
+         }},
+        {"tmtnmed.ini",
+         [] {
+             MIDI_Module::MIDI_IN_STRING = "Port A";
+             MIDI_Module::ReadWriteMIDI("r");
+             EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Port A");
+             return platform::noticeText();
+         }},
+        {"tmtnlfav.ini",
+         [] {
+             auto r = std::make_unique<LayerFavouritesFile::ReadResult>();
+             LayerFavouritesFile::read(LayerFavouritesFile::path(), *r);
+             EXPECT_EQ(r->list.Count, 0);
+             return r->error;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempFolders folders;
+        platform::closeNotice();
+        const std::string path = folders.path(c.name);
+        largeFile(path, k200MB);
+        const std::string said = c.read();
+        EXPECT_NE(said.find(std::string("\"") + c.name + "\" is 200000000 bytes long, more than any"), std::string::npos)
+            << said;
+        EXPECT_EQ(platform::fileLength(path), static_cast<long long>(k200MB));
+        platform::closeNotice();
+    }
+}
+
+TEST(StartUpFiles, ARecentFilesListRefusedIsKeptAndJunkInItIsRefused)
+{
+    testsupport::TempFolders folders;
+    const std::string path = folders.path("mtnfiles.log");
+    const std::string junk = "/a/one.mtn\n" + std::string("\x01\x02\xff junk", 8) + "\n";
+    ASSERT_TRUE(platform::writeWholeFile(path, junk));
+    platform::closeNotice();
+    MacModule::FileHistory("R");
+    ASSERT_TRUE(D::Mtn_File_Hist);
+    EXPECT_TRUE(D::Mtn_File_Hist->empty());
+    EXPECT_NE(platform::noticeText().find("no file paths"), std::string::npos) << platform::noticeText();
+    platform::closeNotice();
+    // Not written over at quit.
+    MacModule::FileHistory("W");
+    EXPECT_EQ(platform::readWholeFile(path), junk);
+    // A sound list read next time is written again.
+    ASSERT_TRUE(platform::writeWholeFile(path, "/a/one.mtn\n/b/two.mtn\n"));
+    MacModule::FileHistory("R");
+    EXPECT_EQ(D::Mtn_File_Hist->size(), 2u);
+    D::Mtn_File_Hist->pop_back();
+    MacModule::FileHistory("W");
+    EXPECT_EQ(platform::readWholeFile(path), "/a/one.mtn\n");
+}

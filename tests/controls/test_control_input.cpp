@@ -250,6 +250,19 @@ TEST_F(ControlInput, ContextualClickIsReportedAndChangesNothing)
     EXPECT_EQ(host.pressedControl(), nullptr);
 }
 
+TEST_F(ControlInput, WhereControlsOverlapTheOneListedFirstIsHit)
+{
+    QvrVirPRGCont& first = add(knobRow(709, 100, 20));
+    QvrVirPRGCont& second = add(knobRow(707, 130, 20));
+    ASSERT_LT(second.Left, first.Left + first.width);
+    const QPoint both(int(second.Left) + 10, 50);
+    EXPECT_EQ(host.controlAt(both), &first);
+    EXPECT_EQ(host.controlAt(QPoint(int(first.Left + first.width) + 5, 50)), &second);
+    // A hidden first control leaves the point to the next one.
+    first.Visible = false;
+    EXPECT_EQ(host.controlAt(both), &second);
+}
+
 TEST_F(ControlInput, HitTestIsStrictAndSkipsHiddenControls)
 {
     QvrVirPRGCont& knob = add(knobRow(709, 100, 20));

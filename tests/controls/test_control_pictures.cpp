@@ -6,6 +6,7 @@
 #include "controls/AddedFun_Module.h"
 #include "controls/ByteFields.h"
 #include "controls/ColourScheme.h"
+#include "controls/QvrCCont.h"
 #include "model/Global_Module.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Visual_Par_Module.h"
@@ -54,6 +55,53 @@ TEST_F(ControlPicturesTest, KnobPointerFollowsTheValue)
         }
     }
     EXPECT_EQ(AddedFun_Module::knobFrame(290), 54);
+}
+
+TEST_F(ControlPicturesTest, TheMidiControllerKnobIsTheParameterKnobWithItsBareValue)
+{
+    QvrCCont knob(0);
+    knob.InitBounds(0, 0, 70, 80, true);
+    knob.InitParams(3, 74);
+    knob.SetCaption("Mod Wheel");
+    struct Case {
+        int64_t value;
+        double bearing;
+        int64_t frame;
+    } cases[] = {{0, -145, 0}, {64, 0, 27}, {127, 145, 54}};
+    for (const auto& c : cases) {
+        knob.mValue = c.value;
+        const QImage& img = knob.f_ImageX();
+        EXPECT_EQ(knob.KnobIndex, c.frame) << c.value;
+        EXPECT_EQ(knob.KnLeft, 12);
+        // The filmstrip's pointer, where the parameter knob of the same value has it.
+        const double a = c.bearing * M_PI / 180.0;
+        EXPECT_GT(grey(img, 12 + 23.0 + std::sin(a) * 11, 37 - std::cos(a) * 11), 200) << c.value;
+        // The value text alone: its ink stays within a few columns of the middle, on its baseline.
+        int left = 70, right = -1, bottom = -1;
+        for (int y = 64; y < 80; ++y)
+            for (int x = 0; x < 70; ++x)
+                if (grey(img, x, y) > 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << c.value;
+        EXPECT_LE(right - left, 18) << "no controller number beside the value " << c.value;
+        EXPECT_NEAR((left + right) / 2.0, 35, 3) << c.value;
+        EXPECT_EQ(bottom, 73) << c.value;
+    }
+    // The caption is centred in the strip above the knob, its ink ending on baseline 8.
+    int left = 70, right = -1, bottom = -1;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 70; ++x)
+            if (grey(knob.ImageQ, x, y) > 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0, 35, 3);
+    EXPECT_EQ(bottom, 7);
 }
 
 TEST_F(ControlPicturesTest, KnobWithoutSpanRestsAtItsStart)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct ZoneStrip : ::testing::Test {
@@ -43,12 +45,63 @@ TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
     EXPECT_EQ(strip.MvalueR, 96);
     QImage keys = KeyRangePicture::build(36, 96);
     // One line: the keyboard picture beside the display, the row's ground between them.
-    const int keysTop = (ZoneSummaryClass::kHeight - KeyRangePicture::kHeight) / 2;
+    const int keysTop = 1;
+    EXPECT_EQ(ZoneSummaryClass::kKeysLeft, 395);
     EXPECT_EQ(strip.IMG.size(), QSize(700, 24));
     EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 75, keysTop + 11), keys.pixelColor(75, 11));
     EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 200, keysTop + 11), keys.pixelColor(200, 11));
     EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kDisplayWidth + 1, 12), QColor(25, 26, 28));
     EXPECT_EQ(strip.IMG.pixelColor(0, 8), QColor(0, 0, 0));
+}
+
+// The columns and rows where two fills of the row differ.
+QRect differences(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TEST_F(ZoneStrip, TheRowShowsItsZoneNumberOneDigitNumbersFurtherIn)
+{
+    strip.SetZone({1, 2, 36, 96, 3});
+    const QImage bare = strip.IMG; // a row outside the zone array has no number
+    struct Case {
+        ZoneSummaryClass::Int index;
+        int left, right; // the first column the number may start at, and its last one
+    };
+    for (const Case c : {Case{0, 7, 16}, Case{8, 7, 16}, Case{9, 1, 20}, Case{15, 1, 20}}) {
+        strip.Index = c.index;
+        strip.SetZone({1, 2, 36, 96, 3});
+        const QRect drawn = differences(bare, strip.IMG);
+        ASSERT_FALSE(drawn.isEmpty()) << c.index;
+        EXPECT_GE(drawn.left(), c.left) << c.index;
+        EXPECT_LE(drawn.left(), c.left + 2) << c.index;
+        EXPECT_LE(drawn.right(), c.right) << c.index;
+        EXPECT_LE(drawn.bottom(), 13) << c.index; // on the row's baseline
+        EXPECT_GE(drawn.top(), 2) << c.index;
+    }
+}
+
+TEST_F(ZoneStrip, KeyboardLabelsAndMarksStandWhereTheRowPlacesThem)
+{
+    strip.SetZone({1, 2, 60, 60, 3});
+    const QImage keys = KeyRangePicture::build(60, 60);
+    for (int x : {0, 125, 200, 268})
+        for (int y : {0, 9, 17})
+            EXPECT_EQ(strip.IMG.pixelColor(395 + x, 1 + y), keys.pixelColor(x, y)) << x << "," << y;
+    EXPECT_EQ(strip.IMG.pixelColor(362 + 1, 1 + 1), strip.LabP.pixelColor(1, 1));
+    EXPECT_EQ(strip.IMG.pixelColor(666 + 30, 1 + 12), strip.LabP.pixelColor(30, 12));
+    EXPECT_EQ(ZoneSummaryClass::markRect(0), QRect(395, 12, 2, 8));
+    EXPECT_EQ(ZoneSummaryClass::markRect(127), QRect(660, 12, 2, 8));
+    const QImage filled = strip.IMG;
+    strip.SetKeyNoteSm(127, false);
+    EXPECT_EQ(differences(filled, strip.IMG), QRect(660, 12, 2, 8));
+    strip.ResetKeys();
+    EXPECT_TRUE(differences(filled, strip.IMG).isEmpty());
 }
 
 TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)
@@ -78,9 +131,21 @@ TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)
 
 TEST_F(ZoneStrip, ProgramNumbersFromAFileAreRangeChecked)
 {
-    strip.SetZone({255, 255, 0, 127, 1}); // 65535: no such program
-    EXPECT_EQ(strip.mProgName, "");
-    EXPECT_EQ(strip.mCatM, "");
+    // Past the store's IDs the number is shown as the name, with no category.
+    for (const auto& [high, low, name] : {std::tuple{255, 255, "65535"}, std::tuple{32, 0, "8192"}}) {
+        strip.SetZone({high, low, 0, 127, 1});
+        EXPECT_EQ(strip.mProgName, name);
+        EXPECT_EQ(strip.mCatM, "");
+    }
+    std::string last = "Last";
+    last.resize(64, '\0');
+    Declaration_Module::MtnOBJ->Program[8191].DATA = platform::ByteBuffer::fromString(last);
+    strip.SetZone({31, 255, 0, 127, 1}); // 8191 is the store's
+    EXPECT_EQ(strip.mProgName, "Last");
+    ZoneSumClass two;
+    two.SetZone({32, 1, 0, 127, 1});
+    EXPECT_EQ(two.mProgName, "8193");
+    EXPECT_EQ(two.mCatM, "");
     std::string image = "Odd";
     image.resize(64, '\0');
     image[30] = static_cast<char>(200); // a category past the table is named by the table's rule

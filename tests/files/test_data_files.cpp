@@ -1,5 +1,7 @@
 // Object data files, bank files and the all-data file: what is saved loads back into the same
 // store byte for byte, and a truncated or damaged file of any kind is refused without change.
+#include "files/FileLimits.h"
+#include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
 #include "files/BankLoaders.h"
@@ -16,6 +18,9 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
 #include <random>
 
 using namespace Mtn_File_Module;
@@ -128,7 +133,7 @@ TEST_F(DataFiles, EveryDataFileRoundTrips)
     auto source = filledStore();
     for (int type : kBankTypes) {
         ASSERT_TRUE(saveDataFile(*source, type)) << type;
-        std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type));
+        std::string text = Default_Module::Load_PREFER(get_obj_data_file_name(type), 1u << 30, "file");
         MtnClass loaded;
         ASSERT_TRUE(Mtn_File_Module::loadBank(loaded, type, text))
             << type << ": " << Mtn_File_Module::LastLoadError;
@@ -269,7 +274,7 @@ TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
     loadDataFiles(loaded);
     EXPECT_EQ(loaded.Song[3].DATA, factory.Song[3].DATA);
     EXPECT_FALSE(loaded.Song[1].OK());
-    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged"), damaged);
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged", 1u << 30, "file"), damaged);
 }
 
 TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
@@ -281,7 +286,7 @@ TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
     Declaration_Module::MtnOBJ.clear();
     EXPECT_TRUE(PreSave_App()); // nothing to save is no failure to report
 
-    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Alg Data.dat"), "keep me");
+    EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Alg Data.dat", 1u << 30, "file"), "keep me");
 }
 
 TEST_F(DataFiles, BankWriterShapes)
@@ -395,10 +400,10 @@ TEST_F(DataFiles, SavingOneKindsFile)
     Declaration_Module::MtnOBJ.reset(filledStore());
     for (int64_t type : {138, 149, 155, 156, 157, 158})
         EXPECT_FALSE(FILE_OBJ_SAVE(type)) << type;
-    EXPECT_TRUE(Default_Module::Load_PREFER("Vorlan_Program Data.dat").empty());
+    EXPECT_TRUE(Default_Module::Load_PREFER("Vorlan_Program Data.dat", 1u << 30, "file").empty());
     ASSERT_TRUE(FILE_OBJ_SAVE(112));
     MtnClass loaded;
-    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat")));
+    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER("Vorlan_Song_Data.dat", 1u << 30, "file")));
     EXPECT_TRUE(sameKind(Declaration_Module::MtnOBJ(), loaded, kTypeSong));
 }
 
@@ -420,4 +425,43 @@ TEST_F(DataFiles, BankSavesAndARefusedAllDataLoad)
     EXPECT_TRUE(sameStore(before, Declaration_Module::MtnOBJ()));
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("Nothing was changed"), std::string::npos);
+}
+
+TEST_F(DataFiles, AFileLargerThanItsFormatCanHoldOrAFolderIsRefusedUnreadAndSaid)
+{
+    // Sparse files: nothing of them is written, and nothing of them may be read.
+    auto large = [](const std::string& path, std::uintmax_t size) {
+        ASSERT_TRUE(platform::writeWholeFile(path, ""));
+        std::filesystem::resize_file(path, size);
+    };
+    MtnClass panel;
+    panel.KeyMap[2].DATA = platform::ByteBuffer::fromBytes({5});
+    const MtnClass before = panel;
+    const std::string tooLarge = folders.app() + "/Large.tmap", folder = folders.app() + "/Folder.tmap";
+    large(tooLarge, Xel_FileM_Module::largestFile(17) + 1);
+    ASSERT_TRUE(platform::createFolder(folder));
+    const std::pair<std::string, std::string> cases[] = {
+        {tooLarge, "\"Large.tmap\" is " + std::to_string(Xel_FileM_Module::largestFile(17) + 1) + " bytes long, more than any"},
+        {folder, "\"Folder.tmap\" is a folder, not a file"},
+    };
+    for (const auto& [path, said] : cases) {
+        testsupport::shownMessages().clear();
+        EXPECT_FALSE(LoadTo_Bank_Obj(17, panel, false, path));
+        EXPECT_TRUE(sameStore(before, panel));
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find(said), std::string::npos) << testsupport::shownMessages()[0];
+    }
+
+    // A data file of the preferences folder larger than any bank: the kind's factory set stands
+    // in, and the file is kept as it is.
+    const std::string name = get_obj_data_file_name(kTypeSong);
+    ASSERT_TRUE(Default_Module::Save_PREFER(name, std::string("x")));
+    const std::string path = Default_Module::PREFER_FOLDER() + name;
+    large(path, FileLimits::kLargestBankText + 1);
+    MtnClass store;
+    loadDataFiles(store);
+    EXPECT_EQ(platform::fileLength(path), static_cast<long long>(FileLimits::kLargestBankText + 1));
+    EXPECT_THROW(Default_Module::Load_PREFER(name, FileLimits::kLargestBankText, "object data file"),
+                 platform::IOException);
+    platform::removeFile(path);
 }

@@ -59,14 +59,14 @@ TEST_F(DataFilesAudit, FailedDataFileWriteIsReportedAndTheOthersAreWritten)
     EXPECT_FALSE(saveDataFile(store, kTypeSong));
 
     MtnClass loaded;
-    ASSERT_TRUE(loadBank(loaded, kTypeMulti, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeMulti))));
+    ASSERT_TRUE(loadBank(loaded, kTypeMulti, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeMulti), 1u << 30, "file")));
     EXPECT_EQ(loaded.Multi[4096].DATA, store.Multi[4096].DATA);
-    ASSERT_TRUE(loadBank(loaded, kTypeKeyMap, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeKeyMap))));
+    ASSERT_TRUE(loadBank(loaded, kTypeKeyMap, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeKeyMap), 1u << 30, "file")));
     EXPECT_EQ(loaded.KeyMap[8191].DATA, store.KeyMap[8191].DATA);
 
     // Once the way is clear again the same save succeeds.
     ASSERT_TRUE(QDir(QString::fromStdString(blocked)).removeRecursively());
     EXPECT_TRUE(PreSave_App());
-    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeSong))));
+    ASSERT_TRUE(loadBank(loaded, kTypeSong, Default_Module::Load_PREFER(get_obj_data_file_name(kTypeSong), 1u << 30, "file")));
     EXPECT_EQ(loaded.Song[5].DATA, store.Song[5].DATA);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Xel_FileM_Module;
 
 namespace {
@@ -185,7 +187,7 @@ TEST_F(FileDialogs, OpenOfAFileThatCannotBeReadIsRefused)
     EXPECT_FALSE(SetFileDial(21, 1, ""));
     EXPECT_EQ(FILEMANData, "");
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("could not be read"), std::string::npos);
+    EXPECT_NE(testsupport::shownMessages()[0].find("\"missing.tsng\" is not there"), std::string::npos);
 }
 
 TEST_F(FileDialogs, CancelledOpenAndOtherModes)
@@ -207,12 +209,27 @@ TEST_F(FileDialogs, CancelledOpenAndOtherModes)
     EXPECT_EQ(requests.size(), shown);
 }
 
-TEST_F(FileDialogs, LoadFileOfNothingIsEmpty)
+TEST_F(FileDialogs, AFileOpenedIsReadOnlyWhenItIsAFileOfItsTypesSize)
 {
-    EXPECT_EQ(Load_File(folders.app() + "/nothing here"), "");
-    EXPECT_EQ(Load_File(""), "");
-    EXPECT_FALSE(readFile(folders.app()).has_value()); // a folder is no file
+    std::string why;
+    EXPECT_FALSE(readFile(folders.app() + "/nothing here", 13, &why).has_value());
+    EXPECT_NE(why.find("\"nothing here\" is not there"), std::string::npos) << why;
+    EXPECT_FALSE(readFile("", 13, &why).has_value());
+    EXPECT_FALSE(readFile(folders.app(), 13, &why).has_value()); // a folder is no file
+    EXPECT_NE(why.find("is a folder, not a file"), std::string::npos) << why;
     std::string path = folders.app() + "/x.bin";
     ASSERT_TRUE(platform::writeWholeFile(path, "xyz"));
-    EXPECT_EQ(Load_File(path), "xyz");
+    EXPECT_EQ(readFile(path, 13, &why), "xyz");
+    // A file larger than any of its type is refused by its size (a sparse file: nothing of it is
+    // read), and the same size is a file of a type that can be that large.
+    const std::string large = folders.app() + "/large.bin";
+    std::filesystem::resize_file((platform::writeWholeFile(large, ""), large), largestFile(13) + 1);
+    EXPECT_FALSE(readFile(large, 13, &why).has_value());
+    EXPECT_NE(why.find("more than any"), std::string::npos) << why;
+    EXPECT_NE(why.find(std::to_string(largestFile(13))), std::string::npos) << why;
+    EXPECT_GT(largestFile(7), largestFile(13) + 1);
+    for (int64_t type : {1, 2, 7, 8, 9, 12, 13, 16, 22, 195, 197})
+        EXPECT_GT(largestFile(type), 1000u) << type;
+    EXPECT_EQ(largestFile(23), 0u);
+    EXPECT_THROW(readFile(path, 23, &why), platform::NilObjectException);
 }

@@ -1,6 +1,7 @@
 // What the object loader makes of an all-data file: which objects it takes and flags built-in,
 // what it counts and lists, which files it refuses (and that it says why), and how report lines
 // become table cells.
+#include "files/BankLoad.h"
 #include "files/BankWriters.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
@@ -136,6 +137,47 @@ TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
     ASSERT_GT(text.size(), L::kLongestRefused);
     std::string why;
     EXPECT_TRUE(L::readAllData(text, nullptr, &why)) << why;
+}
+
+TEST(ObjectLoaderData, AFileCutShortOrDamagedPastItsFourBanksIsRefusedAsTheMainReaderRefusesIt)
+{
+    // A file of every kind: the four the loader takes, then songs, patterns, key maps,
+    // arpeggiator and CC-sequencer objects, as the editor writes it.
+    FileFixture f;
+    for (const auto& [type, size] : {std::pair{112, 512}, {163, 128}, {164, 128}, {103, 256}, {133, 256},
+                                     {168, 256}, {174, 256}})
+        for (int id = 7400; id < 7500; ++id)
+            f.source.ObjectOf(type, id).CopyFrom(testsupport::filled("K" + std::to_string(id), size, id));
+    const std::string good = f.text();
+    std::string why;
+    ASSERT_TRUE(L::readAllData(good, &f.factory, &why)) << why;
+
+    std::string damagedSong = good;
+    const std::size_t song = damagedSong.find("Song*Dat*>7450");
+    ASSERT_NE(song, std::string::npos);
+    damagedSong.replace(song, 10, "Song*Xat*>");
+    std::vector<std::pair<std::string, std::string>> cases{{"a song chunk damaged", damagedSong}};
+    for (double cut : {0.5, 0.75, 0.9, 0.999})
+        cases.push_back({"cut at " + std::to_string(cut), good.substr(0, std::size_t(double(good.size()) * cut))});
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        MtnClass mainStore;
+        ASSERT_FALSE(Mtn_File_Module::loadAllData(mainStore, text));
+        const std::string mainReason = Mtn_File_Module::LastLoadError;
+        for (bool shared : {false, true}) {
+            why.clear();
+            auto store = shared ? L::readAllData(std::make_shared<const std::string>(text), &f.factory, &why)
+                                : L::readAllData(text, &f.factory, &why);
+            EXPECT_EQ(store, nullptr);
+            EXPECT_EQ(why.rfind("The file is damaged: ", 0), 0u) << why;
+            // The same reason the main store's reader gives (a bank cut before its end says so).
+            EXPECT_TRUE(why.find(mainReason) != std::string::npos || why.find("bank has no end") != std::string::npos)
+                << why << " / " << mainReason;
+            EXPECT_EQ(L::readAllDataByLists(text, &f.factory, &why), nullptr);
+        }
+        // The main reader's reason is its own: the loader's check leaves it as it was.
+        EXPECT_EQ(Mtn_File_Module::LastLoadError, mainReason);
+    }
 }
 
 TEST(ObjectLoaderData, ReportLinesBecomeTheCellsOfTheirKind)

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace L = Lib_Prg_Module;
 
 namespace {
@@ -177,7 +180,7 @@ TEST_F(ProgramLibraryFile, ADamagedSavedLibraryIsKeptAsItWasAndReported)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("cut off"), std::string::npos);
     EXPECT_NE(testsupport::shownMessages()[0].find(L::kDamagedLibraryFileName), std::string::npos);
-    EXPECT_EQ(Default_Module::Load_PREFER(L::kDamagedLibraryFileName), text);
+    EXPECT_EQ(Default_Module::Load_PREFER(L::kDamagedLibraryFileName, 1u << 30, "file"), text);
 }
 
 TEST_F(ProgramLibraryFile, TheFetchAddLoadsTheSavedLibraryFirst)
@@ -197,6 +200,59 @@ TEST_F(ProgramLibraryFile, TheFetchAddLoadsTheSavedLibraryFirst)
     EXPECT_EQ(L::Entry(9, 0).DATA, image(9, 1));
     EXPECT_EQ(L::Entry(9, 2).DATA, image(9, 5));
     EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidOnceAndKept)
+{
+    const std::string path = Default_Module::PREFER_FOLDER() + L::kLibraryFileName;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(platform::createFolder(path + "/inside")); }, "is a folder, not a file"},
+        {"larger than any library",
+         [&] {
+             ASSERT_TRUE(Default_Module::Save_PREFER(L::kLibraryFileName, std::string("x")));
+             std::filesystem::resize_file(path, L::kLargestLibraryFile + 1);
+         },
+         "more than any program library file can be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        EXPECT_FALSE(L::LoadSavedLibrary()); // no file: nothing to say, nothing kept from before
+        EXPECT_TRUE(L::savedLibraryWritable());
+        L::ClearLibrary();
+        L::LIB_PRG_On = false;
+        testsupport::shownMessages().clear();
+        c.make();
+        EXPECT_FALSE(L::LoadSavedLibrary());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find(c.said), std::string::npos) << testsupport::shownMessages()[0];
+        EXPECT_NE(testsupport::shownMessages()[0].find("not saved over"), std::string::npos);
+        EXPECT_FALSE(L::savedLibraryWritable());
+        // Told once: the librarian opening again and a fetched program added say nothing more.
+        EXPECT_FALSE(L::LoadSavedLibrary());
+        ObjProgramClass fetched;
+        fetched.DATA = image(9, 5);
+        EXPECT_TRUE(L::Add_Program_To_Lib(fetched, 9));
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_FALSE(L::savedLibraryWritable());
+    }
+    // A readable library file again: the library is saved as before.
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(Default_Module::Save_PREFER(L::kLibraryFileName, record(0, image(1, 1).toString())));
+    L::ClearLibrary();
+    L::LIB_PRG_On = false;
+    EXPECT_TRUE(L::LoadSavedLibrary());
+    EXPECT_TRUE(L::savedLibraryWritable());
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+
 using kit::KitValue;
 using TemplateFile::Record;
 
@@ -165,7 +168,21 @@ TEST(TemplateFiles, SavesReplaceTheWholeFileAndLoadsRefuseWhatIsNoTemplate)
     const std::string tiny = folders.path("tiny.mtt");
     ASSERT_TRUE(platform::writeWholeFile(tiny, "<Control0"));
     EXPECT_TRUE(TemplateFile::load(tiny, error).value_or(std::vector<Record>{cutoff()}).empty());
-    EXPECT_FALSE(TemplateFile::load(folders.path("gone.mtt"), error).has_value());
+    // What is wrong is said as it is: missing, a folder, larger than any template (by its size:
+    // the sparse file is not read).
+    const std::string folder = folders.path("folder.mtt"), large = folders.path("large.mtt");
+    ASSERT_TRUE(platform::createFolder(folder));
+    ASSERT_TRUE(platform::writeWholeFile(large, ""));
+    std::filesystem::resize_file(large, std::uintmax_t(TemplateFile::kMaxFileBytes) + 1);
+    const std::pair<std::string, const char*> refused[] = {{folders.path("gone.mtt"), "\"gone.mtt\" is not there."},
+                                                            {folder, "\"folder.mtt\" is a folder, not a file"},
+                                                            {large, "more than any template can be"}};
+    for (const auto& [file, said] : refused) {
+        error.clear();
+        EXPECT_FALSE(TemplateFile::load(file, error).has_value()) << file;
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+    }
+    EXPECT_TRUE(platform::folderExists(folder));
 
     EXPECT_EQ(TemplateFile::withExtension("/a/panel"), "/a/panel.mtt");
     EXPECT_EQ(TemplateFile::withExtension("/a/panel.MTT"), "/a/panel.MTT");

@@ -31,6 +31,32 @@ ByteBuffer commonWithIds(int layers)
     return c;
 }
 
+// A part in transport form: the 4-byte header stating `stated` bytes, then the block.
+ByteBuffer transportPart(const ByteBuffer& block, std::size_t stated)
+{
+    ByteBuffer part = ByteBuffer::fromBytes({0, 0, int(stated / 256), int(stated % 256)});
+    part.append(block);
+    return part;
+}
+
+// An info block of `count` in its header and `entries` entries, each with a 3-byte text.
+ByteBuffer infoBlock(int count, int entries)
+{
+    ByteBuffer b = ByteBuffer::fromBytes({0, 1, count / 256, count % 256});
+    for (int i = 0; i < entries; ++i)
+        b.append(ByteBuffer::fromBytes({0, 9, 0, 10 + i, 0, 64, 0, 3, 'C', 'u', 't'}));
+    return b;
+}
+
+// A virtual-parameter table of `count` in its header and `entries` entries.
+ByteBuffer tableBlock(int count, int entries)
+{
+    ByteBuffer b = ByteBuffer::fromBytes({0, 3, count / 256, count % 256});
+    for (int i = 0; i < entries; ++i)
+        b.append(ByteBuffer::fromBytes({9, i % 100, 64, 255}));
+    return b;
+}
+
 ByteBuffer layerWithIds(int seed)
 {
     ByteBuffer l = layerImage(seed);
@@ -87,7 +113,9 @@ protected:
     // What an edit-buffer reply may change: the channel's program and the edit multi.
     std::string state()
     {
-        return program().Format_PRG(0) + "|" + std::to_string(program().ProgramLayerNo) + "|" +
+        return program().Format_PRG(0) + "|" + program().DAT_I.toString() + "|" + program().DAT_VPS.toString() + "|" +
+               program().DAT_ARP.toString() + "|" +
+               std::to_string(program().ProgramLayerNo) + "|" +
                program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString();
     }
     std::string commonReply(const ByteBuffer& image, int id = 0)
@@ -97,6 +125,15 @@ protected:
     std::string layerReply(const ByteBuffer& image) { return dump(2, 0, kChannel, 1, 0, 1, body(packed(image))); }
     std::string algorithmReply(const ByteBuffer& image) { return dump(5, 0, kChannel, 0, 0, 1, body(packed(image))); }
     std::string zoneReply(const ByteBuffer& block) { return dump(11, 0, 0, 2, 0, 1, body(packed(block))); }
+    // An info page (part 4) or table (part 5) reply: the block with its header, and `extra`
+    // bytes after it that the header does or does not count.
+    std::string blockReply(int part, const ByteBuffer& block, std::size_t extra, bool counted)
+    {
+        ByteBuffer all = block;
+        for (std::size_t i = 0; i < extra; ++i)
+            all.append(ByteBuffer::fromBytes({0x55}));
+        return dump(2, 0, kChannel, part, 0, 1, body(packed(transportPart(all, counted ? all.size() : block.size()))));
+    }
 };
 
 struct Case {
@@ -187,6 +224,32 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              return dump(11, 0, 0, 0, 0, 1, name + body(packed(base)));
          },
          "multi base says 17 zones"},
+        {"info page longer than its header states",
+         [this](bool h) { return blockReply(4, infoBlock(2, 2), h ? 190 : 0, false); },
+         "the program's info page: the part holds a block of 216 bytes, not the 26 its header states"},
+        {"info page with bytes after its last entry",
+         [this](bool h) { return blockReply(4, infoBlock(2, 2), h ? 1960 : 0, true); },
+         "the info block holds 1960 bytes after its last entry"},
+        {"info entry count at its maximum",
+         [this](bool h) { return blockReply(4, infoBlock(h ? 65535 : 3, 3), 0, true); },
+         "announces 65535 entries"},
+        {"table longer than its header states",
+         [this](bool h) { return blockReply(5, tableBlock(4, 4), h ? 400 : 0, false); },
+         "the program's virtual-parameter table: the part holds a block of 420 bytes, not the 20"},
+        {"table with bytes after its entries",
+         [this](bool h) { return blockReply(5, tableBlock(4, 4), h ? 4 : 0, true); },
+         "the virtual-parameter table is 24 bytes, not the 20 its 4 entries take"},
+        {"table entry count past what it can hold",
+         [this](bool h) { return blockReply(5, tableBlock(h ? 258 : 257, h ? 258 : 257), 0, true); },
+         "the virtual-parameter table's entry count is 258, not 0-257"},
+        {"arpeggiator step count at its maximum",
+         [this](bool h) {
+             ByteBuffer arp(4 + 74 + 4 * 48);
+             arp.setByte(4 + 41, 1);
+             arp.setByte(4 + 51, h ? 0x7F : 48);
+             return dump(2, 0, kChannel, 6, 0, 1, body(packed(arp)));
+         },
+         "the program's arpeggiator: arpeggiator block with 127 steps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -61,14 +61,21 @@ TEST(MasterFXRows, SendFamiliesCarryTheirGroupsRangesAndTexts)
         int index;
         const char* caption;
         int min, max, group, param;
+        Rect rect;
+        int valueLabWidth;
+        bool hasCaption;
     };
     const Case cases[] = {
-        {3100, "1", 0, 2, 13, 117},           {3115, "16", 0, 2, 13, 117},
-        {3200, "1", 0, 2, 21, 117},           {3215, "16", 0, 2, 21, 117},
-        {3300, "AUX 1 chn 1", -1, 127, 11, 116}, {3315, "AUX 1 chn 16", -1, 127, 11, 116},
-        {3400, "AUX 2 chn 1", -1, 127, 19, 116}, {3415, "AUX 2 chn 16", -1, 127, 19, 116},
-        {3171, "AUX 1 Override Chain Output", 0, 2, 25, 122},
-        {3173, "AUX 2 Override Chain Output", 0, 2, 29, 122},
+        {3100, "1", 0, 2, 13, 117, {9, 7, 40, 32}, 40, true},
+        {3115, "16", 0, 2, 13, 117, {894, 7, 40, 32}, 40, true},
+        {3200, "1", 0, 2, 21, 117, {9, 7, 40, 32}, 40, true},
+        {3203, "4", 0, 2, 21, 117, {186, 7, 40, 32}, 40, true},
+        {3300, "AUX 1 chn 1", -1, 127, 11, 116, {9, 7, 40, 32}, 50, true},
+        {3315, "AUX 1 chn 16", -1, 127, 11, 116, {894, 7, 40, 32}, 50, true},
+        {3400, "AUX 2 chn 1", -1, 127, 19, 116, {9, 7, 40, 32}, 50, true},
+        {3415, "AUX 2 chn 16", -1, 127, 19, 116, {894, 7, 40, 32}, 50, true},
+        {3171, "AUX 1 Override Chain Output", 0, 2, 25, 122, {466, 102, 34, 11}, 180, false},
+        {3173, "AUX 2 Override Chain Output", 0, 2, 29, 122, {531, 250, 34, 11}, 180, false},
     };
     for (const Case& c : cases) {
         const auto& r = rowOf(masterFXRows(), c.index);
@@ -77,8 +84,16 @@ TEST(MasterFXRows, SendFamiliesCarryTheirGroupsRangesAndTexts)
         EXPECT_EQ(r.max, c.max) << c.index;
         EXPECT_EQ(r.group, c.group) << c.index;
         EXPECT_EQ(r.param, c.param) << c.index;
+        EXPECT_EQ(rectOf(r), c.rect) << c.index;
+        EXPECT_EQ(r.valueLabWidth, c.valueLabWidth) << c.index;
+        EXPECT_EQ(r.hasCaption, c.hasCaption) << c.index;
         EXPECT_TRUE(r.visible) << c.index; // the key target only when visible
     }
+    // 120 described controls; the override block's other six indices have none.
+    EXPECT_EQ(masterFXRows().size(), 120u);
+    for (int index : kMasterFXUndescribed)
+        for (const auto& r : masterFXRows())
+            EXPECT_NE(r.index, index);
 }
 
 TEST(MasterFXRows, HostedControlsSitInTheWindowHeaderLines)

@@ -14,6 +14,7 @@ ZoneArrayCont::ZoneArrayCont(QWidget* parent) : QWidget(parent)
     resize(731, 481);
     for (int i = 0; i < kRows; ++i) {
         auto* row = new ZoneSummaryClass(this);
+        row->Index = i;
         row->setGeometry(0, kRowStep * i, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight);
         row->hide();
         row->Click = [this, i] {

@@ -3,6 +3,7 @@
 #include "editors/ccseq/CCSSelect.h"
 
 #include "controls/Button_Class.h"
+#include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirCCSCont.h"
 #include "midi/NRPN_Module.h"
@@ -65,6 +66,8 @@ CCSSelect::CCSSelect() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Preset
     attachWindow(this, {.openFlag = &CCS_Module::CCSSelect_win, .openCount = nullptr,
                         .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
     layOut(*this, "CC Seq Preset Select");
+    // Three views: the presets found, the same by name, every ID.
+    ButView->Click = [this] { GridShow_Type(GridMode % 3 + 1); };
     setWindowModality(Qt::ApplicationModal);
     ExitC->SetCaption("Load");
     ExitC->Click = [this] {
@@ -86,6 +89,16 @@ void CCSSelect::ShowCCSSelect(Int mode, QvrVirCCSCont* control)
     raise();
     activateWindow();
     Grid->setFocus();
+}
+
+void CCSSelect::ResizeMe()
+{
+    if (LibC->isVisible()) {
+        ObjectSelector::ResizeMe();
+        return;
+    }
+    Grid->ResizeMe(height() - Grid->y(), Grid->width());
+    ExitC->move(width() - 60, height() - 40);
 }
 
 std::string CCSSelect::rowCaption(Int id, Int column) const

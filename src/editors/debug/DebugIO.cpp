@@ -1,6 +1,11 @@
 #include "editors/debug/DebugIO.h"
 
 #include "midi/IOClass.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
 #include "midi/ObjectModule.h"
@@ -44,7 +49,7 @@ DebugIO::DebugIO()
     setWindowTitle("Object IO");
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
-    setFixedSize(800, 330);
+    setFixedSize(800, 464);
 
     OpenButton = new QPushButton("Open Obj", this);
     OpenButton->setGeometry(50, 20, 95, 22);
@@ -132,6 +137,20 @@ DebugIO::DebugIO()
     CompareLab = new QLabel("-", this);
     CompareLab->setGeometry(12, 298, 768, 20);
 
+    CaptionButton = new QPushButton("Untitled", this);
+    CaptionButton->setGeometry(32, 348, 60, 22);
+    CaptionButton->setToolTip("The block captions of stored program 1's first layer");
+    QFont large = CaptionButton->font();
+    large.setPixelSize(14); // the form's 14 points, as the window's other sizes are counted
+    CaptionButton->setFont(large);
+    connect(CaptionButton, &QPushButton::clicked, this, [this] { BlockCaptions(); });
+    const int capLefts[4] = {156, 293, 412, 514};
+    for (std::size_t i = 0; i < Cap.size(); ++i) {
+        Cap[i] = new QLabel("-", this);
+        Cap[i]->setGeometry(capLefts[i], 348, 100, 20);
+        Cap[i]->setFont(large);
+    }
+
     EType->setEditText("138");
     MonitorTap::objectReceived = [this](int64_t, const platform::ByteBuffer& image) { SetOB(image.toString(), 0); };
 }
@@ -194,6 +213,31 @@ void DebugIO::Find(bool second)
     if (p != -1)
         ScrollBO->setValue(int(p));
     OKLab->setText("Found " + QString::number(p));
+}
+
+bool DebugIO::BlockCaptions()
+{
+    if (!Declaration_Module::MtnOBJ || !Alg_Fun_Module::AlgCnt)
+        return false;
+    const ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[1];
+    std::array<Int, 4> codes{};
+    Int algorithm = 0;
+    try {
+        codes = {program.get_Mod_A_Box(0, 14), program.get_Mod_B_Box(0, 14), program.get_Mod_C_Box(0, 14),
+                 program.get_Mod_D_Box(0, 14)};
+        algorithm = program.FUN_Alg_Layer_ID(0);
+    } catch (const platform::RuntimeException&) {
+        return false; // no image, or one too short for the first layer
+    }
+    if (!program.OK() || algorithm < 0 || algorithm >= MtnClass::kSlots)
+        return false;
+    AlgControl& model = *Alg_Fun_Module::AlgCnt;
+    model.AlgTypeNo = Declaration_Module::MtnOBJ->Alg[algorithm].AlgTypeNo();
+    model.ALGTYPECONFIG(codes[0], codes[1], codes[2], codes[3]);
+    Alg_Fun_Module::configure(codes);
+    for (std::size_t i = 0; i < Cap.size(); ++i)
+        Cap[i]->setText(QString::fromStdString(Alg_Fun_Module::Tables.DSPType[i][0]));
+    return true;
 }
 
 void DebugIO::Compare()

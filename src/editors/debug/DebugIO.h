@@ -2,11 +2,13 @@
 // The object-transfer compare window ("Object IO"): sends a bare open request for a typed object
 // type and ID and shows the message that went out; shows every program, multi or FX chain that
 // the transfer receives whole while the window is open (upper view), keeps one image below it for
-// comparison, and finds where the start of the lower image occurs in the upper one.
+// comparison, and finds where the start of the lower image occurs in the upper one. "Untitled"
+// runs the algorithm-function tables on stored program 1 and shows its four block captions.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,11 @@ public:
     void Find(bool second);
     // Lengths and the first offset where the two images differ.
     void Compare();
+    // The first layer of stored program 1: its algorithm's grouping goes into the shared
+    // algorithm model, its four block functions configure the block tables, and each block's
+    // main caption is shown. False, with nothing changed, when the program or its algorithm ID
+    // cannot be read.
+    bool BlockCaptions();
 
     const std::optional<std::string>& upper() const { return TESTOB; }
     const std::optional<std::string>& lower() const { return TESTOP; }
@@ -56,6 +63,8 @@ public:
     QPushButton* FindButton1;
     QPushButton* FindButton2;
     QPushButton* CompareButton;
+    QPushButton* CaptionButton;
+    std::array<QLabel*, 4> Cap{};
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-SegmentListWindow::SegmentListWindow(const char* title, int width, int type, int part, bool withReference)
+SegmentListWindow::SegmentListWindow(const char* title, int width, int type, int part, bool withReference,
+                                     bool firstDifferenceOnly)
+    : firstDifferenceOnly_(firstDifferenceOnly)
 {
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -52,12 +54,22 @@ SegmentListWindow::~SegmentListWindow() { MonitorTap::removeListeners(tapKey_); 
 void SegmentListWindow::ShowMB(const std::string& block)
 {
     lists_->show(block);
-    if (!lists_->snapshot(1)) {
-        stat_->setText(QString("%1 bytes").arg(block.size()));
+    stat_->clear();
+    if (!lists_->snapshot(1))
+        return;
+    const auto d = MonitorTexts::differences(*lists_->snapshot(0), *lists_->snapshot(1),
+                                             firstDifferenceOnly_ ? 1 : ByteListCompare::kMaxDifferenceLines);
+    if (d.empty())
+        return;
+    if (firstDifferenceOnly_) {
+        // The first differing offset alone, selected in both lists.
+        for (int side : {0, 1})
+            if (int(d[0]) < lists_->list(side)->count())
+                lists_->list(side)->setCurrentRow(int(d[0]));
+        stat_->setText(QString::number(d[0]));
         return;
     }
-    const auto d = MonitorTexts::differences(*lists_->snapshot(0), *lists_->snapshot(1), 40);
-    QString text = d.empty() ? QString("the same") : QString("differ at");
+    QString text;
     for (std::size_t i : d)
         text += " " + QString::number(i);
     stat_->setText(text);
@@ -85,7 +97,7 @@ void SegmentListWindow::ShowBT(const std::vector<int64_t>& values)
     ShowMB(block);
 }
 
-DebZuv::DebZuv() : SegmentListWindow("Zuv deb ", 520, 2, 2) { attachWindow(this); }
+DebZuv::DebZuv() : SegmentListWindow("Zuv deb ", 520, 2, 2, false, true) { attachWindow(this); }
 
 DebFX::DebFX() : SegmentListWindow("Zone deb ", 666, 11, 2) { attachWindow(this); }
 

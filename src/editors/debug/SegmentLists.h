@@ -3,7 +3,7 @@
 // sends while it is open, "Zone deb" every multi zone, "Arp deb" every arpeggiator part (those
 // from the ROM slot in a reference list of their own), "Extra Data" every FM part ("GET FM" asks
 // for the current layer's); each keeps the last two listings side by side and names the offsets
-// at which they differ.
+// at which they differ, each after a space (the organ window only the first, which it selects).
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -32,9 +32,11 @@ public:
 protected:
     // Listens to received dumps of this type and part; with a reference list, those from the ROM
     // slot (32) go there.
-    SegmentListWindow(const char* title, int width, int type, int part, bool withReference = false);
+    SegmentListWindow(const char* title, int width, int type, int part, bool withReference = false,
+                      bool firstDifferenceOnly = false);
 
 private:
+    bool firstDifferenceOnly_;
     ByteListCompare* lists_;
     QListWidget* reference_ = nullptr;
     QLabel* stat_;

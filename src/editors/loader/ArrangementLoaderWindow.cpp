@@ -35,7 +35,8 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect place, int 
 }
 } // namespace
 
-ArrangementLoaderWindow::ArrangementLoaderWindow(const char* title, const char* label, int labelLeft)
+ArrangementLoaderWindow::ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int optionsLeft)
+    : optionsLeft_(optionsLeft)
 {
     setAttribute(Qt::WA_DeleteOnClose); // the arrangement goes with the window
     setWindowTitle(title);
@@ -63,7 +64,7 @@ void ArrangementLoaderWindow::frame(ArrangementPanel* panel, const std::vector<F
         button->Click = [function, index] { function(index); };
         buttons_[index] = button;
     }
-    ButtonO = makeButton(content_, "Options", {kWidth - 72, 4, 65, 18}, 35, 35, 35);
+    ButtonO = makeButton(content_, "Options", {optionsLeft_, 4, 65, 18}, 35, 35, 35);
     ButtonO->hide();
     ButtonO->Click = [this] {
         const QPoint below = ButtonO->mapToGlobal(QPoint(0, ButtonO->height()));

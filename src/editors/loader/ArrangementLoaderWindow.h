@@ -41,7 +41,8 @@ protected:
         int left;
         int r, g, b;
     };
-    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft);
+    // The dependency label stands at labelLeft, the Options button at optionsLeft.
+    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int optionsLeft);
     // Places the panel and builds the buttons and the menu bar; the buttons run `function`.
     void frame(ArrangementPanel* panel, const std::vector<FunctionButton>& buttons,
                const std::array<ArrangementLoaderMenu::Item, 7>& items, std::function<void(Int)> function);
@@ -58,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, class QEvent* event) override;
 
 private:
+    int optionsLeft_;
     QWidget* content_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     ArrangementPanel* panel_ = nullptr;

@@ -239,9 +239,10 @@ std::string ArrangementPanel::arrangementText(int dialogType, bool ask, const st
             return {}; // cancelled (or unreadable, which the dialog says)
         return X::FILEMANData;
     }
-    std::optional<std::string> content = X::readFile(path);
+    std::string why;
+    std::optional<std::string> content = X::readFile(path, dialogType, &why);
     if (!content) {
-        platform::messageBox(X::cannotReadMessage(path));
+        platform::messageBox(why);
         return {};
     }
     X::FILEMANData = *content;

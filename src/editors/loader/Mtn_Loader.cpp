@@ -155,9 +155,10 @@ std::unique_ptr<MtnClass> Mtn_Loader::readFile(bool ask, const std::string& path
         text = X::FILEMANData;
         *shownPath = X::FILEMANFileName;
     } else {
-        std::optional<std::string> content = X::readFile(path);
+        std::string why;
+        std::optional<std::string> content = X::readFile(path, 7, &why);
         if (!content) {
-            platform::messageBox(X::cannotReadMessage(path));
+            platform::messageBox(why);
             return nullptr;
         }
         text = std::move(*content);

@@ -9,7 +9,7 @@
 namespace D = Declaration_Module;
 using Int = ProgramLoader::Int;
 
-ProgramLoader::ProgramLoader() : ArrangementLoaderWindow("Program Loader", "Program object dependencies:", 373)
+ProgramLoader::ProgramLoader() : ArrangementLoaderWindow("Program Loader", "Program object dependencies:", 373, 831)
 {
     attachWindow(this, {});
     ArrPrgC = new ProgCont(content());

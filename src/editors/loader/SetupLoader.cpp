@@ -18,7 +18,7 @@ std::string trimmed(const std::string& s)
 }
 } // namespace
 
-SetupLoader::SetupLoader() : ArrangementLoaderWindow("Multi Loader", "Object dependencies:", 363)
+SetupLoader::SetupLoader() : ArrangementLoaderWindow("Multi Loader", "Object dependencies:", 363, 832)
 {
     attachWindow(this, {});
     SetPrgC = new SetProgCont(content());

@@ -116,6 +116,9 @@ void Initialize_QVRMSTeffect()
 {
     for (const auto& r : descriptors::masterFXRows())
         g_master.make(r.index);
+    // The rest of the override block: controls that nothing describes.
+    for (int index : descriptors::kMasterFXUndescribed)
+        g_master.make(index);
     descriptors::applyRows(descriptors::masterFXRows(), [](int index) { return &control(index); });
     installDomain();
 }

@@ -58,6 +58,11 @@ void ArpSelect::ShowArpSelect(Int domain, QvrVirPRGCont* control)
     Grid->setFocus();
 }
 
+std::string ArpSelect::viewHeading(Int view) const
+{
+    return ObjectSelector::viewHeading(view == kUser ? kFound : view);
+}
+
 std::string ArpSelect::rowCaption(Int id, Int column) const
 {
     if (column == 2 && D::MtnOBJ && id >= 1 && id <= StoredObjectLists::kLastId)

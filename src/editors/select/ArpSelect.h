@@ -24,6 +24,13 @@ public:
     void SelectObject(Int id) override;
     std::string rowCaption(Int id, Int column) const override;
 
+protected:
+    // "Found", "A...Z", "All", "User"; the user presets' list is headed "Found:" like the first.
+    std::string buttonCaption(Int view) const override { return shortViewCaption(view); }
+    std::string viewHeading(Int view) const override;
+
+public:
+
     Int DomX = 0;
     QvrVirPRGCont* APR_PST = nullptr;
     // A step-pattern editor that is never shown; with its key entry on it takes notes from the

@@ -37,7 +37,7 @@ struct Transfer {
 constexpr Transfer kTransfers[] = {
     {103, "Intonation Table", 475}, {112, "Songs", 405},           {133, "Keymaps", 480},
     {156, "FX Chains", 13},         {163, "Shift Pattern", 455},   {164, "Velocity Pattern", 465},
-    {168, "Arp Preset", 4555},
+    {168, "Arp Preset", 4555},      {174, "CCS Preset", 4775},
 };
 
 } // namespace
@@ -120,7 +120,9 @@ MenuTree::Node transferMenu(Int typeCode)
     if (text.empty())
         return root;
     root.add(MenuTree::Node::leaf("Receive " + text + " Data", 1));
-    root.add(MenuTree::Node::leaf("Send " + text + " Data", 2));
+    // Sending is offered for the kinds the transmit dialog can send (not CC-sequencer presets).
+    if (M_TRN::kindOf(bulkKind(typeCode)))
+        root.add(MenuTree::Node::leaf("Send " + text + " Data", 2));
     return root;
 }
 

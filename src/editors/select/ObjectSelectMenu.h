@@ -4,7 +4,8 @@
 // object with data: the object is written into the instrument under the ID once, after one
 // question when an object is stored there; the store takes it when the instrument confirms),
 // and "Delete <name>" (asked, then deleted on the instrument; the store follows its answer).
-// The transfer menu of a kind: "Receive <kind> Data" and "Send <kind> Data".
+// The transfer menu of a kind: "Receive <kind> Data" and, where the transmit dialog can send the
+// kind, "Send <kind> Data".
 #include "tables/MenuTree.h"
 
 #include <cstdint>

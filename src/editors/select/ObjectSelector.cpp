@@ -101,6 +101,26 @@ std::string ObjectSelector::viewCaption(Int view, const std::string& allHeading)
     }
 }
 
+std::string ObjectSelector::shortViewCaption(Int view)
+{
+    switch (view) {
+    case kSorted: return "A...Z";
+    case kAll: return "All";
+    default: return viewCaption(view, {});
+    }
+}
+
+std::string ObjectSelector::viewHeading(Int view) const
+{
+    switch (view) {
+    case kFound: return "Found:";
+    case kSorted: return "Sorted A...Z:";
+    case kAll: return allHeading_;
+    case kUser: return "User:";
+    default: return {};
+    }
+}
+
 Int ObjectSelector::SearchObjPop(Int x, Int y)
 {
     MenuTree::Node root;
@@ -118,14 +138,13 @@ void ObjectSelector::GridShow_Type(Int view)
         return;
     GridMode = view;
     if (view == kAll) {
-        Grid->ChangeMode(0, {}, StoredObjectLists::kLastId, allHeading_);
+        Grid->ChangeMode(0, {}, StoredObjectLists::kLastId, viewHeading(view));
     } else {
         StoredObjectLists::Rows rows;
         if (D::MtnOBJ)
             rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1,
                                           listLast);
-        const std::string heading = view == kFound ? "Found:" : view == kSorted ? "Sorted A...Z:" : "User:";
-        Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), heading);
+        Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), viewHeading(view));
     }
     Grid->setRow(-1);
     ButView->SetCaption(buttonCaption(view));

@@ -53,12 +53,16 @@ public:
     static Int SearchObjPop(Int x, Int y);
     // The caption the view button shows for a view.
     static std::string viewCaption(Int view, const std::string& allHeading);
+    // The shorter captions of the preset selectors' view buttons: "Found", "A...Z", "All", "User".
+    static std::string shortViewCaption(Int view);
 
 protected:
     // Lays the window out for its size; the base fits the grid to whole rows above the foot.
     virtual void ResizeMe();
     // The view button's caption for a view.
     virtual std::string buttonCaption(Int view) const { return viewCaption(view, allHeading_); }
+    // The list's heading in a view: "Found:", "Sorted A...Z:", the kind's "All" heading, "User:".
+    virtual std::string viewHeading(Int view) const;
     // Hides and shows the window's own controls around the library panel.
     virtual void libraryShown(bool shown);
     // Called when a paste reached the instrument: the list and the target follow.

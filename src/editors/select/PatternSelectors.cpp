@@ -170,8 +170,7 @@ std::string PatternSelector::buttonCaption(Int view) const
 {
     switch (view) {
     case kSorted: return family_.sortedCaption;
-    case kAll: return "All";
-    default: return viewCaption(view, family_.allHeading);
+    default: return shortViewCaption(view);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -74,6 +75,8 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     SearchB = new VIMSearchCombo(this);
     SearchB->setGeometry(526, 90, 183, 20);
     SearchB->SearchResult = [this](Int id) { SelectObject(id); };
+    for (Button_Class* b : {BAZ, BFound, BByName, BByID})
+        b->installEventFilter(this);
     BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
     BLib->Click = [] {
         if (openLibrarian())
@@ -103,6 +106,17 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
         FrameCats.push_back(b);
     }
     GridShow_Type(kFound);
+}
+
+bool ProgSelect::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
+        for (Button_Class* b : {BAZ, BFound, BByName, BByID})
+            if (b == watched) {
+                b->TextColor = e->type() == QEvent::Enter ? QColor(0xF4, 0xF4, 0xF4) : QColor(0xE5, 0xE5, 0xE5);
+                b->PicUP();
+            }
+    return ObjectSelector::eventFilter(watched, e);
 }
 
 void ProgSelect::PrepareSearch(bool byNumber)

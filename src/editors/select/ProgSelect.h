@@ -51,6 +51,8 @@ public:
 
 protected:
     void ResizeMe() override;
+    // The view buttons (A...Z, Found, By Name, By ID) light up under the pointer.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 

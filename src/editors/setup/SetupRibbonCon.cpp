@@ -1,13 +1,13 @@
 #include "editors/setup/SetupRibbonCon.h"
 
 #include "controls/ControlSlots.h"
+#include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/New_SetupModule.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "tables/AuxFXDescriptors.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace S = New_SetupModule;
@@ -18,6 +18,7 @@ namespace {
 QvrVirPRGCont& common(Int p) { return S::MLT_COMM.ref(p, "MLT_COMM"); }
 
 const QColor kBackground(0x14, 0x16, 0x18);
+constexpr int kCaptionTop = 30;
 
 // The section's controls in painting order: its settings, then its controller fields.
 std::array<Int, 9> sectionControls(int n)
@@ -71,24 +72,23 @@ void RibbonSectionCon::paintBackground(QPainter& g) { g.fillRect(rect(), kBackgr
 void RibbonSectionCon::paintOverlay(QPainter& g)
 {
     g.save();
-    g.setPen(QColor(0x4A, 0x4E, 0x60));
-    g.drawLine(2, 0, 840, 0);
+    // The outer sections are set off by a grey line along their top and bottom rows.
+    if (section_ != 2) {
+        g.setPen(QColor(0x80, 0x80, 0x80));
+        g.drawLine(2, 0, 826, 0);
+        g.drawLine(2, height() - 1, 826, height() - 1);
+    }
     QFont title(QStringLiteral("Arial"));
     title.setPixelSize(12);
     title.setBold(true);
     g.setFont(title);
     g.setPen(QColor(0xF4, 0xF4, 0xF4));
-    g.drawText(10, 30, QStringLiteral("Section %1").arg(section_));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    g.setFont(f);
-    g.setPen(QColor(0xCF, 0xCF, 0xCF));
+    g.drawText(10, 20, QStringLiteral("SECTION %1").arg(section_));
+    // Each field's caption, centred over its width in the row between the title and the fields.
     const auto ps = sectionControls(section_);
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const QvrVirPRGCont& c = common(ps[i]);
-        const QString t = QString::fromUtf8(kLabels[i]);
-        const int w = QFontMetrics(f).horizontalAdvance(t);
-        g.drawText(int(c.Left + (double(c.width) - w) / 2), int(c.Top) - 8, t);
+        g.drawImage(int(c.Left), kCaptionTop, Graphics_Module::f_DrawMltLabelSmCnt(kLabels[i], c.width));
     }
     g.restore();
 }

@@ -408,6 +408,46 @@ TEST_F(CCSeqWindow, PresetsAreMarkedByBrowsingAndLoadedOnlyByChoice)
               (std::vector<int>{0xB3, 114, 0, 0xB3, 118, 64, 0xB3, 119, 12}));
 }
 
+TEST_F(CCSeqWindow, ThePresetSelectorCyclesItsThreeViewsAndFitsItsMinimumSize)
+{
+    storePreset(20, "Ramp", markedBlock(32));
+    storePreset(12, "Wobble", markedBlock(8));
+    ccsWin& w = openWindow();
+    w.ccsLCD_Click();
+    CCSSelect& s = CCSSelect::instance();
+    EXPECT_EQ(s.Grid->Heading, "Found:");
+    EXPECT_EQ(s.ButView->Caption, "Found");
+    struct Step {
+        const char* heading;
+        const char* caption;
+        int64_t firstRow;
+        int64_t rows;
+    };
+    for (const Step& step : {Step{"Sorted A...Z:", "A...Z", 20, 2}, Step{"All Presets:", "All", 1, 8191},
+                             Step{"Found:", "Found", 12, 2}, Step{"Sorted A...Z:", "A...Z", 20, 2}}) {
+        ctl::click(*s.ButView, 10, 8);
+        EXPECT_EQ(s.Grid->Heading, step.heading) << step.caption;
+        EXPECT_EQ(s.ButView->Caption, step.caption);
+        EXPECT_EQ(s.Grid->getRows(), step.rows) << step.caption;
+        EXPECT_EQ(s.Grid->rowValue(0), step.firstRow) << step.caption;
+    }
+    // At the smallest size the grid keeps eighteen whole rows under its header with 5 pixels to
+    // spare, and OK stands 60 pixels from the right edge, 40 from the bottom.
+    s.resize(s.minimumSize());
+    QApplication::processEvents();
+    ASSERT_EQ(s.size(), QSize(360, 428));
+    EXPECT_EQ(s.Grid->geometry(), QRect(0, 22, 290, 384));
+    EXPECT_EQ(s.ExitC->pos(), QPoint(300, 388));
+    s.resize(360, 472);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Grid->height(), 444);
+    EXPECT_EQ(s.ExitC->pos(), QPoint(300, 432));
+    s.resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Grid->height(), 564);
+    EXPECT_EQ(s.ExitC->pos(), QPoint(440, 560));
+}
+
 TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
 {
     ByteBuffer preset = markedBlock(4);

@@ -23,7 +23,11 @@
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
 #include "midi/NRPN_Module.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "model/Global_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MacModule.h"
 #include "model/Declaration_Module.h"
 #include "model/VPTClass.h"
@@ -367,6 +371,53 @@ TEST_F(DebugWindowsTest, SentParameterListShowsOneLabelledLinePerMessage)
     EXPECT_TRUE(w.ListN()->item(1)->text().endsWith("MSB: 7F LSB: A"));
 }
 
+TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)
+{
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
+    DebugIO& w = DebugIO::instance();
+    ASSERT_EQ(w.CaptionButton->text(), "Untitled");
+    EXPECT_EQ(w.CaptionButton->geometry(), QRect(32, 348, 60, 22));
+    // No image in stored program 1: nothing changes.
+    qt::click(w.CaptionButton);
+    for (QLabel* c : w.Cap)
+        EXPECT_EQ(c->text(), "-");
+
+    // Program 1's first layer: block B runs function 72, the others none; it uses algorithm 5,
+    // whose grouping joins blocks 1 and 2.
+    platform::ByteBuffer image = ObjProgramClass::InitialImage();
+    const int64_t layer = ObjProgramClass::OF_Layer(0);
+    for (int64_t offset : {163, 185, 229, 251})
+        image.setByte(std::size_t(layer + offset), 0);
+    image.setByte(std::size_t(layer + 185), 72);
+    image.setByte(std::size_t(layer + 158), 0);
+    image.setByte(std::size_t(layer + 160), 5);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    std::string alg(40, '\0');
+    Declaration_Module::MtnOBJ->Alg[5].DATA = platform::ByteBuffer::fromString(alg);
+    qt::click(w.CaptionButton);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 0);
+    EXPECT_EQ(w.Cap[1]->text(), "Saw Pch");
+    for (std::size_t i : {0u, 2u, 3u})
+        EXPECT_EQ(w.Cap[i]->text().toStdString(), Alg_Fun_Module::Tables.DSPType[i][0]) << i;
+    image.setByte(std::size_t(layer + 185), 98);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    alg[1] = 2; // grouping 1
+    Declaration_Module::MtnOBJ->Alg[5].DATA = platform::ByteBuffer::fromString(alg);
+    qt::click(w.CaptionButton);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1) << "the shared model takes the algorithm's grouping";
+    // An algorithm ID outside the store changes nothing.
+    const QString shown = w.Cap[1]->text();
+    image.setByte(std::size_t(layer + 158), 40);
+    Declaration_Module::MtnOBJ->Program[1].CopyFrom(image);
+    EXPECT_FALSE(w.BlockCaptions());
+    EXPECT_EQ(w.Cap[1]->text(), shown);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 1);
+    w.close();
+    Alg_Fun_Module::AlgCnt.reset();
+}
+
 TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDifferentLengths)
 {
     ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
@@ -474,11 +525,11 @@ TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
     std::string zone(30, '\x10');
     sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + bytes({0xF7}));
     ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(0)->count() == 30; }));
-    EXPECT_EQ(w.stat()->text(), "30 bytes");
+    EXPECT_EQ(w.stat()->text(), "") << "the first listing has nothing to compare";
     zone[4] = 0x11;
     sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + "\x20" + bytes({0xF7}));
     ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(1)->count() == 31; }));
-    EXPECT_EQ(w.stat()->text(), "differ at 4 30");
+    EXPECT_EQ(w.stat()->text(), " 4 30");
     // ShowBT keeps each value as a byte: -1 is listed as 255.
     w.ShowBT({-1, 7});
     EXPECT_EQ(w.lists()->list(0)->item(0)->text(), "00000 =  255");
@@ -491,6 +542,32 @@ TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
     sim.send(sim.header() + bytes({2, 0, 0, 0, 2, 0, 1, 1, 2, 3, 0xF7}));
     ASSERT_TRUE(pumpUntil([] { return DebZuv::instance().lists()->list(0)->count() == 3; }));
     EXPECT_EQ(w.lists()->list(1)->count(), 31);
+}
+
+TEST_F(DebugWindowsTest, SegmentListsNameTheirDifferencesTheOrganListOnlyTheFirst)
+{
+    std::string first(16, '\x05'), second = first;
+    second[3] = 6;
+    second[10] = 7;
+    ASSERT_TRUE(DebugWindows::open("DebugDebugFX"));
+    ASSERT_TRUE(DebugWindows::open("DebugToolsZuvSegmentdump"));
+    struct Case {
+        SegmentListWindow* window;
+        const char* stat;
+        int selected;
+    };
+    for (const Case& c : {Case{&DebFX::instance(), " 3 10", 10}, Case{&DebZuv::instance(), "3", 3}}) {
+        SegmentListWindow& w = *c.window;
+        w.ShowMB(first);
+        EXPECT_EQ(w.stat()->text(), "");
+        w.ShowMB(second);
+        EXPECT_EQ(w.stat()->text(), c.stat);
+        EXPECT_EQ(w.lists()->list(0)->currentRow(), c.selected) << c.stat;
+        EXPECT_EQ(w.lists()->list(1)->currentRow(), c.selected) << c.stat;
+        // The same bytes again: nothing to name.
+        w.ShowMB(second);
+        EXPECT_EQ(w.stat()->text(), "") << c.stat;
+    }
 }
 
 TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld)
@@ -549,7 +626,7 @@ TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
     sim.fmBlocks[{1, 0}] = fm;
     qt::click(x.GET);
     ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(1)->count() == rows; }));
-    EXPECT_TRUE(x.stat()->text().startsWith("differ at")) << x.stat()->text().toStdString();
+    EXPECT_TRUE(x.stat()->text().startsWith(" ")) << x.stat()->text().toStdString();
 
     // Arpeggiator parts: the ROM one into the reference list, the edit buffer's into the pair.
     ASSERT_TRUE(DebugWindows::open("DebugDebugArp"));

@@ -102,6 +102,18 @@ TEST_F(MasterTable, EveryPageRowFitsItsPageAndTheAddressesAreWhereTheyBelong)
     EXPECT_NE(M::MSTPAR(520), nullptr);
     EXPECT_EQ(M::MSTPAR(351), nullptr);
     EXPECT_NE(M::MSTPAR(3162), nullptr) << "the FX rows are in the same table";
+    // The FX routing blocks: 126 controls, the whole override block 3162-3175 among them.
+    int held = 0;
+    for (int base : {3000, 3100, 3200, 3300, 3400, 3500, 3600})
+        for (int k = 0; k < 16; ++k)
+            held += M::MSTPAR(base + k) != nullptr;
+    for (int index = 3162; index <= 3175; ++index)
+        held += M::MSTPAR(index) != nullptr;
+    EXPECT_EQ(held, 126);
+    EXPECT_EQ(M::control(3307).Left, 9 + 59 * 7);
+    EXPECT_EQ(M::control(3307).Top, 7);
+    EXPECT_EQ(M::control(3171).Left, 466);
+    EXPECT_EQ(M::control(3173).Top, 250);
 }
 
 TEST_F(MasterTable, EditsGoByTheirOwnAddressOrThroughTheMasterObject)

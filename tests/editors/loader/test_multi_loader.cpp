@@ -116,6 +116,7 @@ TEST_F(MultiLoader, SavedFromTheMultiMenuAndLoadedBackWithDestinationsChosenItGo
     DependencyTable& list = *panel.DepList;
     EXPECT_TRUE(panel.ImpType);
     EXPECT_TRUE(w.ButtonO->isVisible());
+    EXPECT_EQ(w.ButtonO->geometry(), QRect(832, 4, 65, 18));
     ASSERT_EQ(kinds(list), kRows);
     for (int r = 0; r < list.rowCount(); ++r) {
         EXPECT_EQ(list.item(r, 0)->checkState(), Qt::Checked);

@@ -95,6 +95,7 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     DependencyTable& list = *panel.DepList;
     EXPECT_TRUE(panel.ImpType);
     EXPECT_EQ(panel.mCHAN, 2);
+    EXPECT_EQ(w.ButtonO->geometry(), QRect(831, 4, 65, 18)) << "a step left of the multi loader's";
     EXPECT_EQ(panel.LCD->Caption[0], "Pad Stack");
     EXPECT_EQ(panel.LCD->Caption[3], "Layers:3");
     const std::vector<std::string> kinds{"INSRT", "AUX1", "Lr INS 1", "Lr ALG 1"};

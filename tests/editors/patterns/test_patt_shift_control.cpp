@@ -93,6 +93,26 @@ TEST_F(PanelTest, SliderDragEditsThePressedStepAndFreeHandFollowsThePointer)
         EXPECT_EQ(panel.pattern().value(s), 0) << s;
 }
 
+TEST_F(PanelTest, SliderValuesAndBarHeightsFollowTheSingleRangeAndScale)
+{
+    auto& sliders = *panel.PatSlid;
+    ASSERT_EQ(sliders.height(), 271);
+    ASSERT_EQ(sliders.Min, -127);
+    ASSERT_EQ(sliders.Max, 127);
+    // Range and scale are kept in single precision: 271 / 254 is a hair below its exact value, so
+    // the bar of 127 is 134 pixels high, not 135.
+    for (const auto& [value, height] : {std::pair<Int, Int>{127, -134}, {2, -1}, {1, -1}, {0, 0}, {-1, 1}, {-127, 135}})
+        EXPECT_EQ(sliders.barHeight(value), height) << value;
+    for (const auto& [y, value] : {std::pair<double, Int>{0, 127}, {133, 2}, {134, 1}, {135, 0}, {136, -1}, {270, -127}})
+        EXPECT_EQ(sliders.valueAtY(y), value) << y;
+    sliders.Min = -12;
+    sliders.Max = 12;
+    EXPECT_EQ(sliders.barHeight(2), -22);
+    EXPECT_EQ(sliders.barHeight(1), -1);
+    sliders.Min = -127;
+    sliders.Max = 127;
+}
+
 TEST_F(PanelTest, LedClickTurnsAStepOffAtTheCurrentRange)
 {
     ctl::click(*panel.PatLed, mid(4), 9);

@@ -5,6 +5,8 @@
 // opened for (edit object, parameter message, the instrument's copy); "SELECT NONE", OK and
 // Escape; the row menu's paste is asked once and sent once.
 #include "app/App.h"
+#include <QEnterEvent>
+#include <QTimer>
 #include "app/CommandModule.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -36,7 +38,9 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "editors/midi/M_REC.h"
 #include "editors/select/ArpSelect.h"
+#include "editors/select/ObjectSelectMenu.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ProgSelect.h"
@@ -393,6 +397,38 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 
+TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    auto enter = [](QWidget& b) {
+        QEnterEvent e(QPointF(5, 5), b.mapTo(b.window(), QPointF(5, 5)), b.mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(&b, &e);
+    };
+    auto leave = [](QWidget& b) {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(&b, &e);
+    };
+    for (Button_Class* b : {w->BAZ, w->BFound, w->BByName, w->BByID}) {
+        enter(*b);
+        EXPECT_EQ(b->TextColor, QColor(0xF4, 0xF4, 0xF4)) << b->Caption;
+        leave(*b);
+        EXPECT_EQ(b->TextColor, QColor(0xE5, 0xE5, 0xE5)) << b->Caption;
+    }
+    // The other buttons keep their colour.
+    for (Button_Class* b : {w->BBuser, w->BBank3, w->BLib}) {
+        const QColor before = b->TextColor;
+        enter(*b);
+        EXPECT_EQ(b->TextColor, before) << b->Caption;
+        leave(*b);
+    }
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
 {
     std::vector<multitest::Zone> zones{multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))};
@@ -443,6 +479,34 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Selectors, TheTransferMenuReceivesCCSequencerPresets)
+{
+    // Every kind with a transfer names it in both items; CC-sequencer presets can be received
+    // (bulk kind 4775), and the transmit dialog has no transfer of them to offer.
+    const MenuTree::Node arp = ObjectSelectMenu::transferMenu(168);
+    ASSERT_EQ(arp.children.size(), 2u);
+    EXPECT_EQ(arp.children[0].caption, "Receive Arp Preset Data");
+    EXPECT_EQ(arp.children[1].caption, "Send Arp Preset Data");
+    const MenuTree::Node ccs = ObjectSelectMenu::transferMenu(174);
+    ASSERT_EQ(ccs.children.size(), 1u);
+    EXPECT_EQ(ccs.children[0].caption, "Receive CCS Preset Data");
+    EXPECT_EQ(ccs.children[0].tag.value_or(0), 1);
+    EXPECT_EQ(ObjectSelectMenu::bulkKind(174), 4775);
+    // Choosing it opens the bulk receive for CC-sequencer presets.
+    std::string caption;
+    QTimer::singleShot(0, [&caption] {
+        if (M_REC::exists()) {
+            caption = M_REC::instance().StatT->text().toStdString();
+            M_REC::instance().CancelCom->click();
+        }
+    });
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(1); });
+    EXPECT_EQ(ObjectSelectMenu::PopSubObjMIDI(174, 10, 10), 1);
+    PopupMenu::setChooser({});
+    QApplication::processEvents();
+    EXPECT_EQ(caption, "Receive CCS Presets:");
+}
+
 TEST_F(Selectors, TheArpPresetSelectorHandsThePresetToItsControl)
 {
     platform::ByteBuffer preset = platform::ByteBuffer::fromString(std::string("Up Down 8") + std::string(11, '\0'));
@@ -455,15 +519,21 @@ TEST_F(Selectors, TheArpPresetSelectorHandsThePresetToItsControl)
     EXPECT_EQ(w.Grid->Heading, "Found:");
     ASSERT_TRUE(clickRow(*w.Grid, 4500));
     EXPECT_EQ(D::MtnMASTER->read_Master(3162), 4500);
-    // The view button steps through the views.
-    ctl::click(*w.ButView, 10, 8);
-    EXPECT_EQ(w.Grid->Heading, "Sorted A...Z:");
-    ctl::click(*w.ButView, 10, 8);
-    EXPECT_EQ(w.Grid->Heading, "All Presets:");
-    ctl::click(*w.ButView, 10, 8);
-    EXPECT_EQ(w.Grid->Heading, "User:");
-    ctl::click(*w.ButView, 10, 8);
-    EXPECT_EQ(w.Grid->Heading, "Found:");
+    // The view button names the view shown and steps on to the next at each click; the user
+    // presets' list has the first view's heading.
+    EXPECT_EQ(w.ButView->Caption, "Found");
+    struct Step {
+        const char* heading;
+        const char* caption;
+        Int rows;
+    };
+    for (const Step& step : {Step{"Sorted A...Z:", "A...Z", 1}, Step{"All Presets:", "All", 8191},
+                             Step{"Found:", "User", 1}, Step{"Found:", "Found", 1}}) {
+        ctl::click(*w.ButView, 10, 8);
+        EXPECT_EQ(w.Grid->Heading, step.heading) << step.caption;
+        EXPECT_EQ(w.ButView->Caption, step.caption);
+        EXPECT_EQ(w.Grid->getRows(), step.rows) << step.caption;
+    }
     w.close();
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpSelect_win);

@@ -3,6 +3,7 @@
 // the velocity mode, the key and velocity ranges caught from played notes, every controller page
 // with its rows, their modes and the per-key velocities. The messages reach the instrument.
 #include "controls/Button_Class.h"
+#include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/NoteIndClass.h"
 #include "controls/PopupMenu.h"
@@ -513,6 +514,19 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
         EXPECT_EQ(page.row(i)->isVisible(), i >= 8 && i < 12) << i;
     EXPECT_EQ(page.row(8)->SW_Name, "Pad 9");
     EXPECT_EQ(page.row(8)->y(), 40);
+    // Every bank stands where its panel puts it: rows at page tops 40, 130, 220 and 310, 90 high
+    // and 860 wide, the bank's last row closing the list with its bottom line.
+    clickButton(*page.groupButton(3));
+    for (int i = 0; i < 16; ++i) {
+        const MultiControllerRow& r = *page.row(i);
+        EXPECT_EQ(r.isVisible(), i >= 12) << i;
+        EXPECT_EQ(r.SW_Name, "Pad " + std::to_string(i + 1));
+        EXPECT_EQ(r.SW_Index, 3000 + 100 * i);
+        EXPECT_EQ(r.BottomLine, i % 4 == 3) << i;
+        if (i >= 12)
+            EXPECT_EQ(r.geometry(), QRect(0, 40 + 90 * (i % 4), 860, 90)) << i;
+    }
+    clickButton(*page.groupButton(2));
     // An edit of pad 12's ON value goes to segment 3, instance 41, index 2.
     MultiControllerRow& pad12 = *page.row(11);
     pad12.field(7).PutValue(0, 0, 0);
@@ -520,6 +534,55 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
     pad12.field(2).PutValue(0, 0, 99);
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(45, 0, 4102), 99);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 41, 2) == 99; }));
+}
+
+TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    page.sectionsVisible(true);
+    const QColor ground(0x14, 0x16, 0x18), line(0x80, 0x80, 0x80);
+    constexpr const char* captions[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
+                                         "Add",           "Curve",  "Entry",  "Exit"};
+    for (int n = 1; n <= 3; ++n) {
+        RibbonSectionCon& section = *page.Rib(n);
+        const QImage shot = section.grab().toImage();
+        const int h = section.height();
+        // The first and third sections have a grey line along their top and bottom rows, x 2 to 826.
+        for (int x : {2, 400, 826}) {
+            EXPECT_EQ(shot.pixelColor(x, 0), n == 2 ? ground : line) << n << " top " << x;
+            EXPECT_EQ(shot.pixelColor(x, h - 1), n == 2 ? ground : line) << n << " bottom " << x;
+        }
+        EXPECT_EQ(shot.pixelColor(827, 0), ground) << n;
+        EXPECT_EQ(shot.pixelColor(1, h - 1), ground) << n;
+        // The title stands on its baseline at y 20 (the text above it), from x 10.
+        int top = 1000, bottom = -1, left = 1000;
+        for (int y = 1; y < 30; ++y)
+            for (int x = 0; x < 140; ++x)
+                if (shot.pixelColor(x, y) != ground) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                }
+        EXPECT_EQ(bottom, 19) << n; // the last row of ink lies just above the baseline
+        EXPECT_GE(top, 8) << n;
+        EXPECT_GE(left, 10) << n;
+        EXPECT_LE(left, 12) << n;
+        // Each caption is the small centred label over its field's width, in the row at y 30.
+        const Int b = 1003 + 4 * (n - 1), c = 100 + 10 * n;
+        const Int params[9] = {b, b + 1, b + 2, c, c + 2, c + 3, c + 6, c + 4, c + 5};
+        for (int i = 0; i < 9; ++i) {
+            const QvrVirPRGCont& field = S::MLT_COMM.ref(params[i], "MLT_COMM");
+            const QImage label = Graphics_Module::f_DrawMltLabelSmCnt(captions[i], field.width);
+            int differing = 0;
+            for (int y = 0; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x)
+                    differing += shot.pixelColor(int(field.Left) + x, 30 + y) != label.pixelColor(x, y);
+            EXPECT_EQ(differing, 0) << n << " " << captions[i];
+        }
+    }
 }
 
 TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentConfirms)
@@ -616,6 +679,8 @@ TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
     array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
     ZoneSummaryClass& second = *array.ZoneSum(1);
     ASSERT_EQ(second.Chan, 1);
+    for (Int i = 0; i < ZoneArrayCont::kRows; ++i)
+        EXPECT_EQ(array.ZoneSum(i)->Index, i) << "each row shows its zone's number";
     const QRect mark = ZoneSummaryClass::markRect(60);
     const QColor before = second.IMG.pixelColor(mark.topLeft());
 

@@ -1,0 +1,30 @@
+#pragma once
+// How large a valid file of the editor's object formats can be, from the formats themselves. A
+// reader refuses a larger file by its size, before reading a byte of it (platform::readFileWithin).
+#include "model/ObjProgramClass.h"
+
+#include <cstddef>
+
+namespace FileLimits {
+
+// The largest program image: its fixed part (name, common part, organ segment and 32 layers,
+// 249 + 318 x 32 = 10,425 bytes), the info block and the virtual-parameter table (each at most
+// its 4-byte header and the 65,535 bytes a 2-byte length states), the arpeggiator block (74
+// bytes and 4 for each of at most 255 steps) and the 22-byte pads block: 142,620 bytes. A program
+// is the largest object of the store.
+inline constexpr std::size_t kLargestProgramImage =
+    ObjProgramClass::kFirstLayer + ObjProgramClass::kLayerSize * std::size_t(ObjProgramClass::kMaxLayers) + 1 +
+    2 * (4 + ObjProgramClass::kMaxBlock) + ObjProgramClass::kArpSize + 4 * 255 + ObjProgramClass::kPadSize;
+// An object's chunk in a bank text: its image between two 10-byte tags, each with the four-digit
+// ID, and the inner section tags of a program (fewer than 20 of 10 bytes): under 143,000 bytes;
+// taken generously as 160 KiB.
+inline constexpr std::size_t kLargestChunkText = 160 * 1024;
+static_assert(kLargestChunkText > kLargestProgramImage + 28 + 20 * 10);
+// A bank text: the chunks of IDs 0-8191 between the bank's two 10-byte markers (about 1.3 GB).
+inline constexpr std::size_t kBankIds = 8192;
+inline constexpr std::size_t kLargestBankText = kBankIds * kLargestChunkText + 20;
+// An all-data text: the eleven banks of the store one after another.
+inline constexpr std::size_t kAllDataBanks = 11;
+inline constexpr std::size_t kLargestAllDataText = kAllDataBanks * kLargestBankText;
+
+} // namespace FileLimits

@@ -14,7 +14,7 @@
 #include "controls/ControlHost.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/layer/LAYR.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
@@ -37,7 +37,6 @@
 #include <cxxabi.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -105,12 +104,10 @@ public:
     // what opens from there is closed again.
     static constexpr int kWalkDepth = 3;
 
-    explicit Walk(testsupport::EditorOnSimulator& editor) : editor_(editor) {}
-
     // What the run found: failures that reached the handler, with the step that caused them.
     std::vector<std::string> failures;
     // Modal windows still open after a step.
-    std::vector<std::string> modalsClosed;
+    std::vector<std::string> modalsLeftOpen;
     // Presses that wait in a loop of their own with no window to answer.
     std::vector<std::string> hangs;
     // Windows a waiting press opened that the guard cancelled (a dialog declined).
@@ -222,7 +219,7 @@ public:
             out.push_back(std::to_string(dropped) + " failures dropped by the event guard");
         for (const std::string& h : hangs)
             out.push_back("hang: " + h);
-        for (const std::string& m : modalsClosed)
+        for (const std::string& m : modalsLeftOpen)
             out.push_back("modal window left open: " + m);
         return out;
     }
@@ -245,7 +242,7 @@ public:
             if (w == modal)
                 return; // the window being walked
         if (modal)
-            modalsClosed.push_back(step + ": " + className(*modal) + " still open");
+            modalsLeftOpen.push_back(step + ": " + className(*modal) + " still open");
     }
 
     // Closes every window shown now that was not in `keep`; one that will not close is hidden.
@@ -454,6 +451,7 @@ public:
                     if (target && target->isVisible())
                         ctl::click(*target, target->width() / 2, target->height() / 2);
                 };
+                // WALK_TRACE=1 lists every button press, to find where a walk stopped.
                 if (std::getenv("WALK_TRACE"))
                     std::printf("%s\n", step.c_str());
                 run([c] { ctl::click(*c, c->width() / 2, c->height() / 2); });
@@ -630,7 +628,6 @@ private:
     bool choicePending_ = false;
     std::vector<int> choice_;
     std::vector<QPointer<QWidget>> walking_;
-    testsupport::EditorOnSimulator& editor_;
     QTimer guard_;
     int waitTicks_ = 0;
     std::vector<Press> presses_;
@@ -674,7 +671,11 @@ protected:
             ASSERT_TRUE(editor.identify());
         D::CUR_CHANNEL = 0;
         main = &TMAIN::instance();
-        main->showMe();
+        main->showMe(); // asks for the instrument
+        // Off line is when the editor knows no instrument answered.
+        if (GetParam().line == Line::Off)
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                               InstrumentPresence::kAnswerMs + 2000));
         walk.install();
         Walk::settle();
         // The musician's first act: program 1 of the list chosen.
@@ -688,14 +689,7 @@ protected:
     void TearDown() override
     {
         walk.uninstall();
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (TMAIN* w = TMAIN::existing()) {
-            w->JustQuit = true;
-            delete static_cast<QWidget*>(w);
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
+        testsupport::EditorOnSimulator::closeWindows();
     }
 
     void expectTheEditorLived()
@@ -716,7 +710,7 @@ protected:
     }
 
     testsupport::EditorOnSimulator editor;
-    Walk walk{editor};
+    Walk walk;
     TMAIN* main = nullptr;
 };
 

@@ -112,45 +112,80 @@ double plainFillSeconds(QSize size)
 
 void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
 {
-    const double fill = plainFillSeconds(widget.size());
-    QImage buffer(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    const std::function<void()> repaint = [&widget, buffer = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied)]() mutable {
         widget.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
+    };
+    workAgainstPlainFill(state, widget.size(), repaint);
+}
+
+InTurn takeInTurn(benchmark::State& state, const std::function<void()>& baseline, const std::function<bool()>& work,
+                  const std::function<void()>& prepare)
+{
+    InTurn out;
+    std::vector<double> ratios;
+    double baseTotal = 0;
+    for (auto _ : state) {
+        if (prepare)
+            prepare();
+        auto start = std::chrono::steady_clock::now();
+        baseline();
+        const double base = secondsSince(start);
+        start = std::chrono::steady_clock::now();
+        if (!work()) {
+            out.refused = true;
+            break;
+        }
         const double t = secondsSince(start);
-        total += t;
         state.SetIterationTime(t);
+        baseTotal += base;
+        out.worst = std::max(out.worst, t);
+        ratios.push_back(t / base);
     }
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = total / double(std::max<int64_t>(state.iterations(), 1)) / fill;
+    if (ratios.empty())
+        return out;
+    std::sort(ratios.begin(), ratios.end());
+    out.meanBaseline = baseTotal / double(ratios.size());
+    out.medianRatio = ratios[ratios.size() / 2];
+    return out;
+}
+
+void workAgainstPlainFill(benchmark::State& state, QSize area, const std::function<void()>& work)
+{
+    QImage buffer(area, QImage::Format_ARGB32_Premultiplied);
+    // Ten fills a turn, so the baseline is not one short and jittery step.
+    constexpr int kFills = 10;
+    const InTurn r = takeInTurn(
+        state,
+        [&] {
+            for (int i = 0; i < kFills; ++i) {
+                QPainter p(&buffer);
+                p.fillRect(buffer.rect(), QColor(0x14, 0x16, 0x18));
+                p.end();
+                benchmark::DoNotOptimize(buffer.constBits());
+            }
+        },
+        [&] {
+            work();
+            return true;
+        });
+    if (r.medianRatio == 0)
+        return;
+    state.counters["plain_fill_us"] = r.meanBaseline / kFills * 1e6;
+    state.counters["x_plain_fill"] = r.medianRatio * kFills;
+    state.counters["worst_ms"] = r.worst * 1e3;
 }
 
 void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& rawRead,
                         const std::function<bool()>& load)
 {
-    std::vector<double> ratios;
-    double rawTotal = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        rawRead();
-        const double raw = secondsSince(start);
-        start = std::chrono::steady_clock::now();
-        if (!load()) {
-            state.SkipWithError("the file was refused");
-            break;
-        }
-        const double t = secondsSince(start);
-        state.SetIterationTime(t);
-        rawTotal += raw;
-        ratios.push_back(t / raw);
-    }
-    if (ratios.empty())
+    const InTurn r = takeInTurn(state, rawRead, load);
+    if (r.refused)
+        state.SkipWithError("the file was refused");
+    if (r.medianRatio == 0)
         return;
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["raw_read_ms"] = rawTotal / double(ratios.size()) * 1e3;
-    state.counters["x_raw_read"] = ratios[ratios.size() / 2];
+    state.counters["raw_read_ms"] = r.meanBaseline * 1e3;
+    state.counters["x_raw_read"] = r.medianRatio;
 }
 
 } // namespace benchsupport

@@ -33,10 +33,26 @@ double secondsSince(std::chrono::steady_clock::time_point start);
 // repaint of that area.
 double plainFillSeconds(QSize size);
 
-// A full repaint of the widget (rendered into an image of its size) each iteration, timed by
-// hand, with the counters plain_fill_us (one plain fill of the same area, measured in the same
-// run) and x_plain_fill (the mean repaint over that fill). Register with UseManualTime().
+// A full repaint of the widget (rendered into an image of its size) against a plain fill of the
+// same area, as workAgainstPlainFill.
 void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget);
+// Some work against a plain fill of an area, the two taken in turn each iteration so that the
+// machine's changes of speed touch both alike: the iteration time is the work's (register with
+// UseManualTime()), the counters plain_fill_us (the mean fill), x_plain_fill (the median of the
+// iterations' work over fill) and worst_ms (the longest work).
+void workAgainstPlainFill(benchmark::State& state, QSize area, const std::function<void()>& work);
+
+// Some work against its baseline, the two taken in turn each iteration: the iteration time is the
+// work's (register with UseManualTime()). work answers false to stop the run (refused is set);
+// prepare, when given, runs first each iteration and is not timed.
+struct InTurn {
+    double medianRatio = 0;  // the median of the iterations' work over baseline; 0 with no iteration
+    double meanBaseline = 0; // seconds
+    double worst = 0;        // the longest work, seconds
+    bool refused = false;
+};
+InTurn takeInTurn(benchmark::State& state, const std::function<void()>& baseline, const std::function<bool()>& work,
+                  const std::function<void()>& prepare = {});
 
 // A load against a raw read of the same file, the two taken in turn each iteration so that the
 // machine's changes of speed touch both alike: the iteration time is the load's (register with

@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -88,45 +89,34 @@ int groupArea()
     return area;
 }
 
-// One plain fill of every group's area, in seconds: each round fills them all, as a whole
-// repaint does, so the baseline meets the same memory.
-double plainFillSeconds()
-{
-    std::vector<QImage> images;
-    for (FMC_Group* g : groups())
-        images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
-    constexpr int kRounds = 50;
-    const auto start = Clock::now();
-    for (int r = 0; r < kRounds; ++r)
-        for (QImage& img : images) {
-            QPainter painter(&img);
-            painter.fillRect(img.rect(), QColor(20, 22, 24));
-            benchmark::DoNotOptimize(img.constBits());
-        }
-    return secondsSince(start) / kRounds;
-}
-
-// Each iteration runs `before` untimed, then times every group's whole repaint; the counters
-// set the mean against one plain fill of the same groups, measured in the same run.
+// Each iteration runs `before` untimed, then one plain fill of the same groups' areas and every
+// group's whole repaint in turn; the counters give the median of the iterations' repaint over fill.
 template <class Before>
 void groupsRepaintedAgainstPlainFill(benchmark::State& state, const std::vector<FMC_Group*>& all, Before before)
 {
-    const double fill = plainFillSeconds();
-    double total = 0;
-    for (auto _ : state) {
-        before();
-        const auto start = Clock::now();
-        for (FMC_Group* g : all) {
-            g->update_Group();
-            benchmark::DoNotOptimize(g->backBuffer().constBits());
-        }
-        const double t = secondsSince(start);
-        total += t;
-        state.SetIterationTime(t);
-    }
-    const double mean = total / double(state.iterations());
-    state.counters["plain_fill_us"] = fill * 1e6;
-    state.counters["x_plain_fill"] = mean / fill;
+    std::vector<QImage> images;
+    for (FMC_Group* g : all)
+        images.emplace_back(g->size(), QImage::Format_ARGB32_Premultiplied);
+    const benchsupport::InTurn r = benchsupport::takeInTurn(
+        state,
+        [&] {
+            for (QImage& img : images) {
+                QPainter painter(&img);
+                painter.fillRect(img.rect(), QColor(20, 22, 24));
+                benchmark::DoNotOptimize(img.constBits());
+            }
+        },
+        [&] {
+            for (FMC_Group* g : all) {
+                g->update_Group();
+                benchmark::DoNotOptimize(g->backBuffer().constBits());
+            }
+            return true;
+        },
+        before);
+    state.counters["plain_fill_us"] = r.meanBaseline * 1e6;
+    state.counters["x_plain_fill"] = r.medianRatio;
+    state.counters["worst_ms"] = r.worst * 1e3;
 }
 
 void BM_FMPageFullRepaint(benchmark::State& state)

@@ -80,15 +80,17 @@ void BM_RawWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-// The librarian's opening: the saved file read whole and every record filed into a fresh library.
+// The librarian's opening: the saved file read whole and every record filed into a fresh library,
+// against a raw read of the same file taken in turn each iteration (counter x_raw_read).
 void BM_LibraryLoad(benchmark::State& state)
 {
     Default_Module::Save_PREFER(L::kLibraryFileName, libraryText());
-    for (auto _ : state) {
-        L::ClearLibrary();
-        if (!L::LoadSavedLibrary() || L::TotalPrograms() != kPrograms)
-            state.SkipWithError("the library did not load whole");
-    }
+    benchsupport::loadAgainstRawRead(
+        state, [] { benchmark::DoNotOptimize(platform::readWholeFile(path())->data()); },
+        [] {
+            L::ClearLibrary();
+            return L::LoadSavedLibrary() && L::TotalPrograms() == kPrograms;
+        });
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(libraryText().size()));
 }
 
@@ -104,7 +106,7 @@ void BM_RawRead(benchmark::State& state)
 
 BENCHMARK(BM_LibrarySave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: scripts/build.sh BUILD_DIR [extra cmake args...]
+# Configures and builds one build tree.
+# Usage: scripts/build.sh BUILD_DIR [extra cmake args...] [--target NAME...]
+# With no --target everything is built (the editor, the tests, the benchmarks and the fuzzers);
+# with targets only they and what they need.
 set -euo pipefail
 dir=$1; shift
+cmake_args=()
+targets=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --target) targets+=(--target "$2"); shift 2 ;;
+    *) cmake_args+=("$1"); shift ;;
+  esac
+done
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 # Hash paths relative to the project, so a fresh clone elsewhere reuses the cache; the test programs'
 # precompiled header needs the sloppiness below to be cached at all. The launcher carries the same
@@ -12,8 +23,8 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 launcher="env;CCACHE_DIR=$CCACHE_DIR;CCACHE_BASEDIR=$CCACHE_BASEDIR;CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=$CCACHE_SLOPPINESS;ccache"
 jobs=${JOBS:-$(nproc)}
 if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" ${cmake_args[@]+"${cmake_args[@]}"}
 else
-  cmake "$dir" "$@" >/dev/null
+  cmake "$dir" ${cmake_args[@]+"${cmake_args[@]}"} >/dev/null
 fi
-cmake --build "$dir" -j "$jobs"
+cmake --build "$dir" -j "$jobs" ${targets[@]+"${targets[@]}"}

@@ -43,7 +43,7 @@ void saveChannelProgram(int64_t channel)
 void install()
 {
     SetupArrangeClass::hooks().userProgramsChanged = [] {
-        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::ListWrittenUserPrograms(*main.BankCnt); });
     };
     SetupArrangeClass::hooks().userMultisChanged = [] {
         TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });

@@ -49,10 +49,14 @@ void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, con
                const QRectF& groundSource)
 {
     const double left = static_cast<double>(knobLeft);
-    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
-    if (!stamp.isNull())
-        p.drawImage(QPointF(left, 14), stamp);
+    // The stamp lies inside the box, which is laid over it opaquely (filled, or replaced by the
+    // ground's patch): it shows only where the ground ends before the box does.
     const QRectF box(left, 14, 50, 54);
+    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
+    const bool covered = box.contains(QRectF(QPointF(left, 14), stamp.size())) &&
+                         (ground.isNull() || QRectF(ground.rect()).contains(groundSource));
+    if (!stamp.isNull() && !covered)
+        p.drawImage(QPointF(left, 14), stamp);
     if (!ground.isNull()) {
         const QPainter::CompositionMode mode = p.compositionMode();
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -50,6 +50,12 @@ QHash<QString, TextPicture>& pictures()
 // What of a font decides how a text looks, without QFont::key's cost.
 QString fontKey(const QFont& f)
 {
+    // A page draws most of its texts in one font: its key is made once.
+    static QFont last;
+    static QString lastKey;
+    static bool known = false;
+    if (known && (f.isCopyOf(last) || f == last))
+        return lastKey;
     QString key = f.family();
     key += QChar(2);
     key += QString::number(f.pixelSize());
@@ -57,6 +63,9 @@ QString fontKey(const QFont& f)
     key += QChar(int(f.italic()) + int(f.styleStrategy()) * 2 + 48);
     key += QString::number(f.pointSizeF());
     key += QChar(int(f.letterSpacing() * 8.0) + 1000);
+    last = f;
+    lastKey = key;
+    known = true;
     return key;
 }
 

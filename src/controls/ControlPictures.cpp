@@ -411,7 +411,12 @@ const QImage& picture(const std::string& name)
     auto maker = table.find(name);
     if (maker == table.end())
         return none;
-    return cache().emplace(name, maker->second()).first->second;
+    QImage made = maker->second();
+    // Kept premultiplied: every picture is drawn over others many times a repaint, and a
+    // premultiplied source blends without a conversion of each pixel.
+    if (made.format() == QImage::Format_ARGB32)
+        made.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return cache().emplace(name, std::move(made)).first->second;
 }
 
 bool exists(const std::string& name) { return !picture(name).isNull(); }

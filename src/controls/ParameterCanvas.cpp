@@ -567,8 +567,11 @@ const QImage* ParameterCanvas::keptFace()
     faceKey(keyNumbers_, keyTexts_);
     if (face_.isNull() || keyNumbers_ != faceNumbers_ || keyTexts_ != faceTexts_) {
         const qreal ratio = devicePixelRatioF();
-        face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        face_.setDevicePixelRatio(ratio);
+        // The picture is drawn again in place while the size stays.
+        if (face_.size() != size() * ratio || face_.devicePixelRatio() != ratio) {
+            face_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            face_.setDevicePixelRatio(ratio);
+        }
         face_.fill(Qt::transparent);
         QPainter g(&face_);
         Repaint(g);

@@ -18,6 +18,9 @@ ParameterKIT::BindingDriver& driver()
 ParameterKIT::ParameterKIT(QWidget* parent) : ParameterCanvas(parent)
 {
     ValueChanged = [this](Int v) { valueChanged(v); };
+    // A panel shows a hundred of these: each keeps its face (caption and value shaped once)
+    // until what it shows changes.
+    keepFace_ = true;
     applyStartingProperties();
 }
 

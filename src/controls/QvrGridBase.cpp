@@ -384,7 +384,12 @@ bool QvrGridBase::Event_MouseDown(Int x, Int y, bool contextual, bool shift)
         return false;
     armDoubleClick(x, y);
     if (x < width() - 18) {
-        setRow(GetCurRow(y));
+        // Shift-click in a list that takes ranges extends the selection from the row chosen
+        // before to the row clicked; with nothing chosen before, the row clicked starts one.
+        if (MultiSelectON && Row >= 0 && Row < Rows)
+            RowSel = GetCurRow(y);
+        else
+            setRow(GetCurRow(y));
         PaintMe();
         if (MultiSelectON)
             return true;

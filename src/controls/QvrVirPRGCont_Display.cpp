@@ -172,7 +172,9 @@ void QvrVirPRGCont::SetValueARP()
         return;
     if (!paintRefreshFace(false))
         return;
-    ValueLab(labels().Let_Arp_Label(Param, mValue));
+    // Below its range the arpeggiator holds nothing of this setting yet (nothing came): no text
+    // is made up for it.
+    ValueLab(mValue < Min ? std::string() : labels().Let_Arp_Label(Param, mValue));
 }
 
 void QvrVirPRGCont::SetValueFXF()

@@ -562,6 +562,16 @@ void SeqClass::drawHead(Int step, bool refresh)
         update(r);
 }
 
+std::string SeqClass::cellText(Int row, Int step) const
+{
+    const Int v = value(row, step);
+    // A step that holds nothing of its row yet (below the row's range: no value came) shows no
+    // text rather than a made-up one such as "1/0".
+    if (row < 0 || row >= Int(Min.size()) || v < Min[size_t(row)])
+        return {};
+    return row == kBeat ? "1/" + std::to_string(v) : std::to_string(v);
+}
+
 void SeqClass::drawCell(Int row, Int step, bool refresh)
 {
     if (!Activated || BUFF.isNull() || step < 0 || step >= kSteps)
@@ -576,7 +586,7 @@ void SeqClass::drawCell(Int row, Int step, bool refresh)
     const Int H = h - CapHeight;
     const Int v = value(row, step);
     const bool selected = step == ColSel;
-    std::string text = row == kBeat ? "1/" + std::to_string(v) : std::to_string(v);
+    const std::string text = cellText(row, step);
 
     QPainter p(&P);
     p.fillRect(QRect(0, 0, int(SpaceH), int(h)), selected ? QColor(10, 10, 10) : QColor(0, 0, 0));

@@ -58,6 +58,9 @@ public:
     Int visibleColumns() const;
     // A row's value of a step (0 for a row code without values).
     Int value(Int row, Int step) const;
+    // The text a step's cell shows: its value ("1/8" in the beat row), nothing while it holds no
+    // value of the row's range.
+    std::string cellText(Int row, Int step) const;
 
     // Rebuilds the whole buffer from the model.
     void PaintBUFF();

@@ -175,6 +175,7 @@ platform::ByteBuffer initialMultiImage(const std::string& name, int program)
     image.setByte(kZoneOne + 19, 127); // highest key
     image.setByte(kZoneOne + 31, 1);   // lowest velocity
     image.setByte(kZoneOne + 32, 127); // highest velocity
+    image.setByte(kZoneOne + 33, 1);   // the first velocity curve (0 is none the instrument has)
     ObjMultiClass multi;
     multi.CopyFrom(image);
     multi.Change_Zone_Prg(0, program);

@@ -34,12 +34,16 @@ std::string Save_ALL_Mtn(const std::string& mode);
 // unreadable at start-up was left as it was. Before the start-up load it writes nothing and
 // answers true.
 bool PreSave_App();
-// Finishes or undoes a quit save that was killed part-way (PreLoad_Mtn runs it first).
+// Finishes or undoes a quit save, or a save of the program library, that was killed part-way
+// (PreLoad_Mtn runs it first).
 void recoverDataFiles();
 // Saves the all-data text through the save dialog (file type 7) or straight to a path.
 bool Save_All_As(bool ask, const std::string& name);
-// The start-up load into the main store.
+// The start-up load into the main store; then every channel's edit buffer that holds no program
+// takes the channel's current program from the store, whole (bringCurrentPrograms), so the
+// first edit shows the program the main window shows as chosen.
 void PreLoad_Mtn();
+void bringCurrentPrograms(MtnClass& store);
 // Empty text: the start-up load. Otherwise loads the banks of an all-data text (refused whole
 // when damaged, reported to the user).
 bool Load_ALL_Mtn(const std::string& text);

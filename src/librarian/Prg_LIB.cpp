@@ -30,6 +30,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -173,7 +174,7 @@ QKeySequence shortcutOf(const std::string& text)
 // A name as the instrument takes it: its first 20 bytes, each 7-bit.
 platform::ByteBuffer nameBytes(const std::string& text)
 {
-    std::string n = text.substr(0, std::min<std::size_t>(text.size(), 20));
+    std::string n = text.substr(0, std::min<std::size_t>(text.size(), Prg_LIB::kNameLength));
     for (char& c : n)
         if (static_cast<unsigned char>(c) >= 128)
             c = '?';
@@ -253,7 +254,8 @@ Prg_LIB::Prg_LIB()
     MoveToLibBut = makeButton(Content, "->->->", QRect(332, 74, 38, 95), 0);
     MoveToLibBut->setToolTip("Add Selected Programs to Library");
     pictured(MoveToLibBut, "Arrowright.png");
-    MoveToLibBut->Click = [this] { Move_BankToLib(); };
+    // The button files the selected bank programs under the category the library shows.
+    MoveToLibBut->Click = [this] { Move_BankToCat(L::Cur_LPrgCat); };
     MoveToBankBut = makeButton(Content, "->->->", QRect(332, 186, 38, 95), 0);
     MoveToBankBut->setToolTip("Write selected programs to banks");
     pictured(MoveToBankBut, "Arrowleft.png");
@@ -689,7 +691,7 @@ void Prg_LIB::Move_BankToLib()
             L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Move_BankToCat(Int c)
@@ -701,7 +703,7 @@ void Prg_LIB::Move_BankToCat(Int c)
             L::AddPresetToLibLg(*p, c);
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 namespace {
@@ -740,7 +742,7 @@ void Prg_LIB::Move_LibToCat(Int c)
     CountLabel(c);
     removeRows(cur, placed);
     Libra_DisplayCat(cur);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 // ---- Delete, rename, housekeeping -------------------------------------------------------------------
@@ -762,7 +764,7 @@ void Prg_LIB::Delete_FromLib(Int, bool ask)
     }
     removeRows(c, std::set<Int>(rows.begin(), rows.end()));
     Libra_DisplayCat(c);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Delete_FromBank(Int id)
@@ -788,6 +790,7 @@ void Prg_LIB::Rename_Bank()
         return;
     }
     RenameCon->ShowMe("Bank", p->Name(), 0, 0, Content->width(), Content->height(), v, 290);
+    RenameCon->field()->setMaxLength(kNameLength);
 }
 
 void Prg_LIB::Rename_Lib()
@@ -799,6 +802,7 @@ void Prg_LIB::Rename_Lib()
     if (!p)
         return;
     RenameCon->ShowMe("Lib", p->Name(), 0, 0, Content->width(), Content->height(), v - 1, 290);
+    RenameCon->field()->setMaxLength(kNameLength);
 }
 
 void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std::string& text)
@@ -814,7 +818,8 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));
-            L::LIB_PRG_On = true;
+            L::EntriesChanged(L::Cur_LPrgCat);
+            L::Changed();
             LIBGrid->PaintMe();
         }
     }
@@ -823,7 +828,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
 void Prg_LIB::Libra_AddCurrent()
 {
     M_REC_SM::instance().ShowMe("AddLib", 205, D::CUR_CHANNEL, 0, 0);
-    L::LIB_PRG_On = true;
+    L::LIB_PRG_On = true; // the add, when the program has come, is the change
 }
 
 void Prg_LIB::Libra_ClearCat(Int c)
@@ -838,12 +843,13 @@ void Prg_LIB::Libra_ClearCat(Int c)
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
     CountLabel(c);
     Libra_DisplayCat(c);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Libra_NewLibrary()
 {
-    if (L::TotalPrograms() > 0) {
+    // Only a library changed since it was last saved or loaded has changes to save.
+    if (L::TotalPrograms() > 0 && libraryChangedSinceSaved()) {
         const int answer = platform::askBox("Save changes to the library?", {"Yes", "No", "Cancel"}, 0);
         if (answer == 2)
             return;
@@ -875,7 +881,28 @@ bool Prg_LIB::F_Save_Library_As(const std::string& name)
         return false;
     }
     Xel_FileM_Module::FILEMANData = text;
-    return Xel_FileM_Module::SetFileDial(12, 2, name);
+    if (!Xel_FileM_Module::SetFileDial(12, 2, name))
+        return false;
+    savedLibrary_ = text;
+    return true;
+}
+
+bool Prg_LIB::libraryChangedSinceSaved() const
+{
+    try {
+        return L::F_Collect_Library_Program() != savedLibrary_;
+    } catch (const platform::FormatException&) {
+        return true;
+    }
+}
+
+void Prg_LIB::rememberLibraryAsSaved()
+{
+    try {
+        savedLibrary_ = L::F_Collect_Library_Program();
+    } catch (const platform::FormatException&) {
+        savedLibrary_.clear();
+    }
 }
 
 void Prg_LIB::F_Load_Library_As()
@@ -884,8 +911,14 @@ void Prg_LIB::F_Load_Library_As()
     OK_L = Xel_FileM_Module::SetFileDial(12, 1, {});
     if (Xel_FileM_Module::FILEMANData.empty())
         return;
+    const bool wasEmpty = L::TotalPrograms() == 0;
     const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
     OK_L = report.read;
+    if (report.read)
+        L::Changed();
+    // A file loaded into an empty library is the library as saved; added to one, it is a change.
+    if (OK_L && wasEmpty)
+        rememberLibraryAsSaved();
     std::string message = L::ReportText(report, "The library file");
     if (report.skipped > 0)
         message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +
@@ -910,8 +943,8 @@ void Prg_LIB::Load_LibFromBank(Int bank)
         Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     LIBGrid->PaintMe();
-    // What was sorted in is kept: the library is in use and is saved at shut-down.
-    L::LIB_PRG_On = true;
+    // What was sorted in is kept: a change, written to the library file soon.
+    L::Changed();
 }
 
 bool Prg_LIB::ImportFromProgramBankFile()
@@ -924,7 +957,7 @@ bool Prg_LIB::ImportFromProgramBankFile()
         [](Int c, const platform::ByteBuffer& image) { return L::AppendImage(L::FileCategory(c), image); },
         [this] { Libra_DispNumsInCat(); }, [this](Int c) { Libra_DisplayCat(c); }};
     if (Mtn_File_Module::LoadTo_Bank_Program_Data_To_Lib(access))
-        L::LIB_PRG_On = true;
+        L::Changed();
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
     using Int = int64_t;
     static constexpr Int kClipboardCapacity = 10001;
     static constexpr Int kCategories = 21;
+    // A program's name holds 20 characters; the rename field takes no more.
+    static constexpr int kNameLength = 20;
 
     // What the window asks of the application: selecting and editing a program on a channel,
     // and the piano and help it opens (the application installs them). Unset, a command says in
@@ -148,6 +150,10 @@ private:
     ObjProgramClass* libProgram(Int position);
     Int runMenu(const MenuEntries& entries, QPoint at);
     void say(const std::string& text);
+    // Whether the library differs from the file it was last saved to or loaded from whole.
+    bool libraryChangedSinceSaved() const;
+    void rememberLibraryAsSaved();
+    std::string savedLibrary_;
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, QAction*> items_;
 };

@@ -1,15 +1,20 @@
 #include "midi/MonitorTap.h"
 
 #include <map>
+#include <memory>
 
 namespace MonitorTap {
 
 std::function<void(int64_t, const platform::ByteBuffer&)> objectReceived;
 
 namespace {
-std::map<int, Listeners>& all()
+using Table = std::map<int, Listeners>;
+// The listeners as one shared table, replaced whole when one is added or removed: a message
+// walks the table it found, so a listener may remove itself (its window closing) while called,
+// and a message costs no copy of the table.
+std::shared_ptr<const Table>& all()
 {
-    static std::map<int, Listeners> listeners;
+    static std::shared_ptr<const Table> listeners = std::make_shared<const Table>();
     return listeners;
 }
 int nextKey = 1;
@@ -17,9 +22,8 @@ int nextKey = 1;
 template <typename F>
 void each(F f)
 {
-    // A listener may remove itself (its window closing): walk a copy.
-    const auto copy = all();
-    for (const auto& [key, l] : copy)
+    const std::shared_ptr<const Table> held = all();
+    for (const auto& [key, l] : *held)
         f(l);
 }
 } // namespace
@@ -27,15 +31,24 @@ void each(F f)
 int addListeners(Listeners listeners)
 {
     const int key = nextKey++;
-    all()[key] = std::move(listeners);
+    auto table = std::make_shared<Table>(*all());
+    (*table)[key] = std::move(listeners);
+    all() = std::move(table);
     return key;
 }
 
-void removeListeners(int key) { all().erase(key); }
+void removeListeners(int key)
+{
+    if (!all()->count(key))
+        return;
+    auto table = std::make_shared<Table>(*all());
+    table->erase(key);
+    all() = std::move(table);
+}
 
 void received(const std::string& bytes)
 {
-    if (bytes.empty() || all().empty())
+    if (bytes.empty() || all()->empty())
         return;
     const int status = uint8_t(bytes[0]);
     if (status == 0xF0) {

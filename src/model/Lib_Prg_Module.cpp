@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace Lib_Prg_Module {
 
@@ -21,6 +23,69 @@ bool isCategory(Int c) { return c >= 0 && c < kCategories; }
 bool sameImage(const platform::ByteBuffer& a, const platform::ByteBuffer& b)
 {
     return a.size() == b.size() && (a.size() == 0 || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+std::size_t imageHash(const platform::ByteBuffer& image)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+}
+
+// The duplicate index of a category: the hash of each entry's image with its position, so a
+// duplicate check looks at the few entries of the same hash instead of every entry. It covers
+// entries 0..indexed-1 and is made again at the next check when it no longer matches the
+// category (entries removed, added past it, or changed in place: EntriesChanged).
+struct DuplicateIndex {
+    bool built = false;
+    Int indexed = 0;
+    std::unordered_multimap<std::size_t, Int> positions;
+};
+std::array<DuplicateIndex, kTableRows> duplicateIndex;
+
+DuplicateIndex& indexOf(Int category)
+{
+    DuplicateIndex& ix = duplicateIndex[static_cast<std::size_t>(category)];
+    const Int n = LIB_PRG_SIZE[static_cast<std::size_t>(category)];
+    if (ix.built && ix.indexed == n)
+        return ix;
+    const auto& row = LIB_PRG[static_cast<std::size_t>(category)];
+    ix.positions.clear();
+    ix.positions.reserve(static_cast<std::size_t>(n));
+    for (Int i = 0; i < n; ++i)
+        ix.positions.emplace(imageHash(row[static_cast<std::size_t>(i)].DATA), i);
+    ix.indexed = n;
+    ix.built = true;
+    return ix;
+}
+
+// The entry just appended at position n joins an index that covered the category before it.
+void indexAppended(Int category, Int n)
+{
+    DuplicateIndex& ix = duplicateIndex[static_cast<std::size_t>(category)];
+    if (!ix.built || ix.indexed != n) {
+        ix.built = false;
+        return;
+    }
+    ix.positions.emplace(imageHash(LIB_PRG[static_cast<std::size_t>(category)][static_cast<std::size_t>(n)].DATA), n);
+    ix.indexed = n + 1;
+}
+
+// 1 when category c holds the image, 0 when not, -1 when the index named an entry that does not
+// hold its hash's image any more (it is stale).
+int indexedCopy(Int category, const platform::ByteBuffer& image)
+{
+    const DuplicateIndex& ix = indexOf(category);
+    const auto& row = LIB_PRG[static_cast<std::size_t>(category)];
+    const std::size_t h = imageHash(image);
+    auto [it, end] = ix.positions.equal_range(h);
+    int found = 0;
+    for (; it != end; ++it) {
+        const Int i = it->second;
+        if (i < ix.indexed && i < static_cast<Int>(row.size()) && sameImage(row[static_cast<std::size_t>(i)].DATA, image))
+            return 1;
+        if (i >= static_cast<Int>(row.size()) || imageHash(row[static_cast<std::size_t>(i)].DATA) != h)
+            found = -1;
+    }
+    return found;
 }
 
 } // namespace
@@ -65,18 +130,19 @@ bool AppendImage(Int category, platform::ByteBuffer&& image)
     entry.Constructor();
     entry.DATA = std::move(image);
     LIB_PRG_SIZE[c] = n + 1;
+    indexAppended(category, n);
     return true;
 }
 
 bool AppendStamped(const ObjProgramClass& program, Int category)
 {
     // An image too short to hold a category byte cannot be filed.
-    if (program.DATA.size() <= 30)
+    if (program.DATA.size() <= 30 || !isCategory(category))
         return false;
-    if (!AppendImage(category, program.DATA))
-        return false;
-    Entry(category, LIB_PRG_SIZE[static_cast<std::size_t>(category)] - 1).ReCatM(category);
-    return true;
+    // Stamped before it is filed, so the duplicate index sees the image as it stays.
+    platform::ByteBuffer image = program.DATA;
+    image.setByte(30, static_cast<int>(category));
+    return AppendImage(category, std::move(image));
 }
 
 bool Already_In_Lib(const ObjProgramClass& program, Int category)
@@ -89,12 +155,17 @@ bool Already_In_Lib(const ObjProgramClass& program, Int category)
     if (filed.size() > 30)
         filed.setByte(30, static_cast<int>(category));
     // Identical images have identical names, so the bytes alone decide.
-    const auto& row = LIB_PRG[static_cast<std::size_t>(category)];
-    const Int n = LIB_PRG_SIZE[static_cast<std::size_t>(category)];
-    for (Int i = 0; i < n; ++i)
-        if (sameImage(row[static_cast<std::size_t>(i)].DATA, filed))
-            return true;
-    return false;
+    const int found = indexedCopy(category, filed);
+    if (found >= 0)
+        return found == 1;
+    EntriesChanged(category);
+    return indexedCopy(category, filed) == 1;
+}
+
+void EntriesChanged(Int category)
+{
+    if (category >= 0 && category < kTableRows)
+        duplicateIndex[static_cast<std::size_t>(category)].built = false;
 }
 
 bool Libra_Program_AddItem(const ObjProgramClass& program, Int category)
@@ -106,7 +177,7 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category)
         return false;
     if (!AppendStamped(program, category))
         return false;
-    LIB_PRG_On = true;
+    Changed();
     RefreshAfterAdd(category);
     return true;
 }
@@ -133,7 +204,22 @@ bool is_ROM(Int id)
 void ClearLibrary()
 {
     LIB_PRG_SIZE.fill(0);
+    for (Int c = 0; c < kTableRows; ++c)
+        EntriesChanged(c);
     LIB_PRG_On = false;
+}
+
+std::function<void()>& changeKeeper()
+{
+    static std::function<void()> keeper;
+    return keeper;
+}
+
+void Changed()
+{
+    LIB_PRG_On = true;
+    if (changeKeeper())
+        changeKeeper()();
 }
 
 WindowHooks& windowHooks()

@@ -300,6 +300,10 @@ public:
 
     Int offset_ZONE_Control(Int zone, Int index);
     Int offset_ZONE_Switch(Int zone, Int index);
+    // Whether the zone holds a record of that controller at all (a multi whose zone came without
+    // one holds nothing of its assignment).
+    bool has_ZONE_Control(Int zone, Int index);
+    bool has_ZONE_Switch(Int zone, Int index);
 
     Int read_ZONE_Control_Mode(Int z, Int i);
     Int read_ZONE_Control_Destination(Int z, Int i);

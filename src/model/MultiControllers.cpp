@@ -35,6 +35,8 @@ MultiClass::RecordRef MultiClass::switchRecord(Int zone, Int index)
 
 MultiClass::Int MultiClass::offset_ZONE_Control(Int zone, Int index) { return controlRecord(zone, index).pos; }
 MultiClass::Int MultiClass::offset_ZONE_Switch(Int zone, Int index) { return switchRecord(zone, index).pos; }
+bool MultiClass::has_ZONE_Control(Int zone, Int index) { return controlRecord(zone, index).pos != 0; }
+bool MultiClass::has_ZONE_Switch(Int zone, Int index) { return switchRecord(zone, index).pos != 0; }
 
 // A field the record holds (an off record holds only its first bytes): read signed; any other
 // field reads 0.

@@ -1,13 +1,29 @@
 #pragma once
-// Where a window opens: wholly on the screen it opens on, so its title bar and its controls can be
-// reached. A window larger than the screen's free area is put at that area's top-left corner; its
-// size is never changed (its layout is the window's own).
+// Where a window opens: wholly on the screen it opens on, frame included, so its title bar and
+// its controls can be reached. A window larger than the screen's free area is put at that area's
+// top-left corner; its size is never changed (its layout is the window's own).
+#include <QMargins>
+#include <QRect>
+
 class QWidget;
 
 namespace platform {
 
-// Moves a top-level window into the free area of its screen. A window that already lies there
-// is left where it is.
+// What a window manager typically adds around a window it has not framed yet: a title bar above,
+// a thin border at the other sides.
+inline constexpr int kTitleBarAllowance = 32;
+inline constexpr int kBorderAllowance = 8;
+
+// The frame around the window's client area: the one the window system reports once it drew a
+// title bar, else the typical allowance above (a window without a frame: what is reported).
+QMargins frameAllowance(const QWidget& window);
+// The window's frame as it will stand: from the frame's top-left corner (where move() puts it),
+// the client area with that frame around it, in screen coordinates.
+QRect expectedFrame(const QWidget& window);
+
+// Moves a top-level window into the free area of its screen, its expected frame included. A
+// window that already lies there is left where it is; a place it kept from before (a window shown
+// again after the screen changed, or moved off it) is moved in the same way.
 void keepOnScreen(QWidget& window);
 
 } // namespace platform

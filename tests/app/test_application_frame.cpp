@@ -308,7 +308,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     return std::optional<std::string>();
                 });
                 worked = [asked] { return *asked; };
-            } else if (name == "FilePreferences" || name == "HelpVersion") {
+            } else if (name == "FilePreferences") {
                 worked = [] { return PrefWin::isOpen(); };
             } else if (name == "FileExit") {
                 testsupport::setMessageAnswer(1); // "No": the editor stays
@@ -395,8 +395,8 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     TKit::instance().hide();
                     return open;
                 };
-            } else if (name == "HelpAbout") {
-                worked = [] { return AboutWin::isOpen(); };
+            } else if (name == "HelpAbout" || name == "HelpVersion") {
+                worked = [] { return AboutWin::isOpen() && !PrefWin::isOpen(); };
             } else if (name == "OptionsVPiano") {
                 // The on-screen piano: closing only hides it.
                 worked = [] {
@@ -637,6 +637,36 @@ TEST_F(Frame, AFailedSettingsSaveKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(said);
     EXPECT_EQ(platform::readTextLines(path), std::optional<std::vector<std::string>>(std::vector<std::string>(56, "7")));
     QDir(QString::fromStdString(platform::temporaryNameOf(path))).removeRecursively();
+}
+
+TEST_F(Frame, HelpVersionShowsTheVersionWindowNotThePreferences)
+{
+    ASSERT_TRUE(choose(bar(), item("HelpVersion")));
+    ASSERT_TRUE(AboutWin::isOpen());
+    EXPECT_FALSE(PrefWin::isOpen());
+    EXPECT_EQ(AboutWin::instance().VerLab->text().toStdString(), "Version " + App::shortVersion());
+    AboutWin::instance().close();
+}
+
+TEST_F(Frame, TheMonitorsAreTitledForWhatTheyShowAsTheirMenuItemsSay)
+{
+    struct Case {
+        const char* item;
+        std::function<QWidget*()> window;
+    };
+    const Case cases[] = {
+        {"DebugVPMonitor", [] { return static_cast<QWidget*>(DebNewVP::existing()); }},
+        {"DebugDebugWindow", [] { return static_cast<QWidget*>(Debug_SR::existing()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(choose(bar(), item(c.item)));
+        QWidget* w = c.window();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), item(c.item)->text());
+        w->close();
+    }
 }
 
 TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)

@@ -22,7 +22,18 @@
 #include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/info/VinfoP.h"
 #include "editors/fm/fmContainer.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
+#include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/New_SetupModule.h"
+#include "model/MultiClass.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/SeqClass.h"
+#include "platform/Notice.h"
+#include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LRARR.h"
 #include "editors/layer/LRMAKE.h"
@@ -34,9 +45,12 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Files.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/MenuClicks.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -55,28 +69,11 @@
 
 namespace D = Declaration_Module;
 using Int = int64_t;
+using testsupport::chooseFromMenu;
 
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Opens a top-level menu of the bar with a click on its title, then clicks the item.
-bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
-{
-    QMenu* menu = bar.findChild<QMenu*>(menuName);
-    QAction* item = MenuBars::item(&bar, itemName);
-    if (!menu || !item || !item->isVisible() || !item->isEnabled())
-        return false;
-    const QRect title = bar.actionGeometry(menu->menuAction());
-    ctl::click(bar, title.center().x(), title.center().y());
-    if (!menu->isVisible())
-        menu->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
-    if (!menu->isVisible())
-        return false;
-    const QRect r = menu->actionGeometry(item);
-    ctl::click(*menu, r.center().x(), r.center().y());
-    return !menu->isVisible();
-}
 
 // Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
 template <class W>
@@ -109,6 +106,10 @@ void expectReachable(QWidget& w, const char* what)
         EXPECT_LE(frame.right(), area.right());
     if (frame.height() <= area.height())
         EXPECT_LE(frame.bottom(), area.bottom());
+    // Room for the title bar a window manager still adds (the frame's top-left corner stays).
+    constexpr int kTitle = 20;
+    if (frame.height() + kTitle <= area.height())
+        EXPECT_LE(frame.bottom() + kTitle, area.bottom()) << frame.y() << "+" << frame.height();
 }
 
 class FirstMinutes : public ::testing::Test {
@@ -335,6 +336,103 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     // The multi list holds the factory multi.
     clickButton(*bank->ButMLT);
     EXPECT_EQ(bank->SpGrid->GetCaption(1, 1), "Init Multi");
+}
+
+TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTheInstrumentFailedToAnswer)
+{
+    const std::string readme = platform::readWholeFile(VORLAN_SOURCE_RESOURCES "/../README.md").value_or("");
+    ASSERT_FALSE(readme.empty());
+    start(false);
+    // MIDI -> MIDI Setup at once: the identity request is still waiting for its answer (on a
+    // machine slow enough for the wait to have run out already, the next step covers it).
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
+    ASSERT_TRUE(MIDI_IO::isOpen());
+    if (!InstrumentPresence::noAnswer())
+        EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), MIDI_IO::kOffLineText);
+    MIDI_IO::existing()->close();
+    // Once the request went unanswered the status says so.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); }, 20000));
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
+    ASSERT_TRUE(MIDI_IO::isOpen());
+    EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    MIDI_IO::existing()->close();
+    // The README's account of trying the editor without an instrument names both texts the
+    // status line shows, as they stand.
+    for (const std::string text : {std::string(MIDI_IO::kOffLineText), std::string(InstrumentPresence::kNoAnswerText)})
+        EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
+}
+
+TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorAndTheGlobalSettingsShowNoMadeUpValues)
+{
+    start(false);
+    clickProgram(1);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    controls::clearLog();
+    // The program window's "Arp" button.
+    clickButton(*PrgCOMM::instance().ButC(9));
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ArpEdit& arp = *ArpEdit::existing();
+    // Nothing of the arpeggiator came: Tempo, Beats and Duration show no made-up text, nor do
+    // the steps' beats, and the window says once what is missing.
+    for (int64_t p : {17, 1, 2}) {
+        ASSERT_NE(arp.control(p), nullptr);
+        EXPECT_EQ(arp.control(p)->ValueLabel, "") << p;
+    }
+    for (int64_t step = 0; step < 4; ++step)
+        EXPECT_EQ(arp.ArpSeq()->cellText(SeqClass::kBeat, step), "") << step;
+    EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+    EXPECT_EQ(arp.missingLine()->text(), QString::fromLatin1(ArpEdit::kMissingText));
+    arp.close();
+    PrgCOMM::instance().close();
+
+    // Global settings from the Mode menu: the tempo readout holds no tempo yet.
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(MasterVorlan::isOpen());
+    MasterVorlan& global = *MasterVorlan::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !global.loading(); }, 20000));
+    EXPECT_EQ(global.CMN_MST_main3->shownTempo(), "--.--");
+    EXPECT_TRUE(global.Status->text().contains("did not come")) << global.Status->text().toStdString();
+    global.close();
+}
+
+TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentTheZoneDoesNotHold)
+{
+    start(false);
+    // The factory multi, opened with EDIT in the multi list: its zone came without controllers.
+    clickButton(*bank->ButMLT);
+    ctl::click(*bank->SpGrid, 60, int(bank->SpGrid->HeadHeight + bank->SpGrid->RowHeight / 2));
+    controls::clearLog();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    // The zone page shows values of their ranges (the factory zone's velocity curve too).
+    for (const std::string& line : controls::loggedLines())
+        EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
+    for (int64_t code : {1, 3, 20, 24}) {
+        SCOPED_TRACE(code);
+        clickButton(*w.Butt(code));
+        MultiControllerPage& page = *w.controllerPage(code);
+        ASSERT_TRUE(page.isVisible());
+        MultiControllerRow& row = *page.row(0);
+        EXPECT_FALSE(row.held());
+        // No field shows ("Bank", "0 %", an empty curve): no control of the row is hit or drawn.
+        for (int64_t p : row.CntP) {
+            const QvrVirPRGCont& c =
+                code == 1 ? New_SetupModule::MLT_CNT.ref(p, "MLT_CNT") : New_SetupModule::MLT_SW.ref(p, "MLT_SW");
+            EXPECT_FALSE(c.Visible) << c.caption;
+        }
+        // Nothing drawn where the fields would stand; the page says once what is missing.
+        const QImage shot = ctl::shot(row);
+        bool drawn = false;
+        for (int x = 200; x < 840 && !drawn; ++x)
+            for (int y = 2; y < shot.height() - 2 && !drawn; ++y)
+                drawn = qGray(shot.pixel(x, y)) > 120;
+        EXPECT_FALSE(drawn);
+        EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+        EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
+    }
+    w.close();
 }
 
 TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)

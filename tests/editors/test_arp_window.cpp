@@ -122,6 +122,34 @@ TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
     EXPECT_EQ(control(1).ValueLabel, "1/16");
 }
 
+TEST_F(ArpWindow, BeforeAnyAnswerItSaysWhatIsMissingAndShowsNoMadeUpValues)
+{
+    // Nothing of channel 3's arpeggiator came yet: the window says so, and the settings below
+    // their range (Beats and Duration 0, Tempo 0) show no text.
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& w = ArpEdit::instance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.missingLine()->isVisibleTo(&w));
+    for (Int p : {1, 2, 17})
+        EXPECT_EQ(control(p).ValueLabel, "") << p;
+    // The answer arrives: the values show and the line goes.
+    reply(3);
+    EXPECT_FALSE(w.missingLine()->isVisibleTo(&w));
+    EXPECT_EQ(control(1).ValueLabel, "1/16");
+    EXPECT_EQ(control(2).ValueLabel, "50%");
+    EXPECT_EQ(control(17).ValueLabel, "120 bpm");
+    w.close();
+    QApplication::processEvents();
+
+    // Opened again, the edit buffer's copy shows at once, before the instrument answers again.
+    Arp_Module::clearValues();
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& again = ArpEdit::instance();
+    EXPECT_FALSE(again.missingLine()->isVisibleTo(&again));
+    EXPECT_EQ(control(1).ValueLabel, "1/16");
+    EXPECT_EQ(shown(17), 120);
+}
+
 TEST_F(ArpWindow, WheelEditIsSentStoredAndReachesTheInstrument)
 {
     openWindow();

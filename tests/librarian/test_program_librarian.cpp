@@ -8,6 +8,8 @@
 #include "controls/QvrGridControl.h"
 #include "controls/RenameContainer.h"
 #include "app/mainwin/MainFunctions.h"
+#include "files/Default_Module.h"
+#include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Write_Module.h"
@@ -15,9 +17,11 @@
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoaderRig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -371,14 +375,21 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     w->menuItemChosen("mnuLibSave");
     ASSERT_TRUE(platform::fileExists(file));
 
-    // A new library, its save dialog cancelled: the library stays.
+    // Changed after the save (one more program), then a new library,
+    // its save dialog cancelled: the library stays.
+    {
+        ObjProgramClass extra;
+        extra.DATA = program("Added Later", 5, 77);
+        L::AddPresetToLibLg(extra, 5);
+    }
+    ASSERT_EQ(L::TotalPrograms(), 5);
     dialogAnswer.clear();
     testsupport::setMessageAnswer(0); // Yes, save
     click(w->Libbut[0], QPoint(5, 5));
-    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(L::TotalPrograms(), 5);
     testsupport::setMessageAnswer(2); // Cancel
     click(w->Libbut[0], QPoint(5, 5));
-    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(L::TotalPrograms(), 5);
     testsupport::setMessageAnswer(1); // No: started anew
     click(w->Libbut[0], QPoint(5, 5));
     EXPECT_EQ(L::TotalPrograms(), 0);
@@ -403,6 +414,95 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Nothing in the Library!"}));
 }
 
+TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
+{
+    showUserBank();
+    w->Load_LibFromBank(1);
+    ASSERT_EQ(L::TotalPrograms(), 4);
+    const std::string file = editor.folders().path("saved.vorlan_prl");
+    dialogAnswer = file;
+    click(w->Libbut[2], QPoint(5, 5)); // Save
+    ASSERT_TRUE(platform::fileExists(file));
+    testsupport::shownMessages().clear();
+    click(w->Libbut[0], QPoint(5, 5)); // New: nothing unsaved, so nothing to ask
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(L::TotalPrograms(), 0);
+
+    // Loaded whole into the empty library: New asks nothing either.
+    click(w->Libbut[1], QPoint(5, 5));
+    ASSERT_EQ(L::TotalPrograms(), 4);
+    testsupport::shownMessages().clear();
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(L::TotalPrograms(), 0);
+
+    // A rename after the load is a change: New asks, and Cancel keeps it.
+    click(w->Libbut[1], QPoint(5, 5));
+    click(w->CatN[3], QPoint(5, 5));
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    w->menuItemChosen("mnuLibRename");
+    w->RenameCon->field()->selectAll();
+    testsupport::typeText(*w->RenameCon->field(), "Changed");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    ASSERT_EQ(L::Entry(3, 0).Name(), "Changed");
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(2);
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Save changes to the library?"}));
+    EXPECT_EQ(L::TotalPrograms(), 4);
+}
+
+TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheShownCategoryAndShiftClickExtendsTheSelection)
+{
+    showUserBank();
+    click(w->CatN[9], QPoint(5, 5));
+    ASSERT_EQ(L::Cur_LPrgCat, 9);
+    // A click on the first user program, a shift-click on the third: three programs chosen.
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 2), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098}));
+    // A further shift-click moves the end of the range; the first row stays where it began.
+    controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 3), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098, 4099}));
+    click(w->MoveToLibBut, QPoint(10, 40));
+    // Their own category bytes say 3 and 4; the shown category 9 takes them all.
+    EXPECT_EQ(L::LIB_PRG_SIZE[9], 4);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
+    EXPECT_EQ(L::Entry(9, 0).Name(), "User 1");
+    EXPECT_EQ(L::Entry(9, 0).CatM(), 9);
+    EXPECT_EQ(w->CatNu[9]->text(), "(4)");
+    EXPECT_EQ(w->LIBGrid->Rows, 4);
+}
+
+TEST_F(ProgramLibrarian, TheRenameFieldTakesNoMoreThanANamesTwentyCharacters)
+{
+    showUserBank();
+    struct Case {
+        const char* what;
+        const char* command;
+        QvrGridControl* grid;
+    };
+    ObjProgramClass p;
+    p.DATA = program("Short", 0, 50);
+    L::AddPresetToLibLg(p, 0);
+    w->Libra_DisplayCat(0);
+    const Case cases[] = {{"bank", "mnuBankRename", w->PRGGrid}, {"library", "mnuLibRename", w->LIBGrid}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(c.grid, rowAt(*c.grid, 0));
+        w->menuItemChosen(c.command);
+        ASSERT_TRUE(w->RenameCon->isVisible());
+        QLineEdit& field = *w->RenameCon->field();
+        field.selectAll();
+        testsupport::typeText(field, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_EQ(field.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        click(w->RenameCon->okButton(), QPoint(5, 5));
+    }
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(L::Entry(0, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
+}
+
 TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
 {
     w->close();
@@ -423,3 +523,89 @@ TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
 }
 
 } // namespace
+
+namespace {
+
+// The library file as the next start would find it ("" when there is none).
+std::string libraryFile()
+{
+    return platform::readWholeFile(Default_Module::PREFER_FOLDER() + L::kLibraryFileName).value_or(std::string());
+}
+
+int recordsIn(const std::string& text)
+{
+    int n = 0;
+    for (std::size_t at = text.find("<MtnPr_Lib"); at != std::string::npos; at = text.find("<MtnPr_Lib", at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ProgramLibrarian, EachChangeReachesTheLibraryFileSoonWithoutQuittingAndABulkMoveWritesOnce)
+{
+    // Every write of the library file is one set of one file: its first step is the new file.
+    int writes = 0;
+    platform::setFileSetStepHook([&](int step) { writes += step == 1; });
+    ASSERT_EQ(recordsIn(libraryFile()), 0);
+
+    // A move of four bank programs into the library, each to its own category: one write.
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    w->Move_BankToLib();
+    ASSERT_EQ(L::TotalPrograms(), 4);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 4; }, 10000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
+    EXPECT_EQ(writes, 1);
+
+    // A rename in the library.
+    click(w->CatN[3], QPoint(5, 5));
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    w->menuItemChosen("mnuLibRename");
+    ASSERT_TRUE(w->RenameCon->isVisible());
+    w->RenameCon->field()->setText("Kept At Once");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return libraryFile().find("Kept At Once") != std::string::npos; }, 10000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
+    EXPECT_EQ(writes, 2);
+
+    // A delete, answered Yes.
+    testsupport::setMessageAnswer(0);
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    w->menuItemChosen("mnuLibDelete");
+    ASSERT_EQ(L::TotalPrograms(), 3);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 3; }, 10000));
+    EXPECT_EQ(libraryFile().find("Kept At Once"), std::string::npos);
+
+    // What the file holds is the library as the next start reads it.
+    L::ClearLibrary();
+    ASSERT_TRUE(L::LoadSavedLibrary());
+    EXPECT_EQ(L::TotalPrograms(), 3);
+    // No temporary file of a write is left beside it.
+    for (const char* leftover : {"tmt.mprl.next~", "tmt.mprl.set", "tmt.mprl.saving~", "tmt.mprl.next~.saving~"})
+        EXPECT_FALSE(platform::fileExists(Default_Module::PREFER_FOLDER() + leftover)) << leftover;
+    platform::setFileSetStepHook(nullptr);
+}
+
+TEST_F(ProgramLibrarian, AStartFinishesALibraryWriteThatWasMarkedAndDropsOneThatWasNot)
+{
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    ASSERT_TRUE(platform::createFolder(folder));
+    struct Case {
+        const char* what;
+        bool marked;
+        const char* after;
+    } cases[] = {{"killed before the mark", false, "the library before"},
+                 {"killed after the mark", true, "the library after"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(platform::writeWholeFile(folder + "tmt.mprl", "the library before"));
+        ASSERT_TRUE(platform::writeWholeFile(folder + "tmt.mprl.next~", "the library after"));
+        if (c.marked)
+            ASSERT_TRUE(platform::writeTextLines(folder + "tmt.mprl.set", {"tmt.mprl"}));
+        Mtn_File_Module::recoverDataFiles();
+        EXPECT_EQ(platform::readWholeFile(folder + "tmt.mprl").value_or(""), c.after);
+        EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.next~"));
+        EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.set"));
+    }
+}

@@ -1,4 +1,5 @@
 // The program library store: the three adds, the duplicate test, category bytes and the bank guard.
+#include "files/ProgramLibraryFile.h"
 #include "model/Lib_Prg_Module.h"
 #include "support/TestEnvironment.h"
 
@@ -50,6 +51,59 @@ TEST_F(ProgramLibrary, DuplicatesAreRefusedByPasteAndMoveButNotByTheFetchAdd)
     EXPECT_EQ(L::LIB_PRG_SIZE[7], 1);
     EXPECT_EQ(L::Entry(7, 0).CatM(), 7);
     EXPECT_EQ(q.CatM(), 5);
+}
+
+// The duplicate check keeps an index of each category's images: it follows every add, a removal
+// (entries closed up and the count lowered, as the librarian removes rows), a cleared category, a
+// rename in place, entries reordered behind its back and a load.
+TEST_F(ProgramLibrary, TheDuplicateCheckFollowsAddsRemovalsRenamesAndLoads)
+{
+    const auto numbered = [](int i) { return program(3, char('a' + i % 20), 300, "P" + std::to_string(i)); };
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(L::AddPresetToLibLg(numbered(i), 3)) << i;
+    for (int i : {0, 77, 199})
+        EXPECT_TRUE(L::Already_In_Lib(numbered(i), 3)) << i;
+    EXPECT_FALSE(L::Already_In_Lib(numbered(200), 3));
+    EXPECT_FALSE(L::Already_In_Lib(numbered(5), 4)); // another category has its own entries
+    EXPECT_FALSE(L::AddPresetToLibLg(numbered(50), 3));
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 200);
+
+    // Entries 0..99 removed: the rest close up, the removed ones are no duplicates any more.
+    for (int i = 100; i < 200; ++i)
+        L::Entry(3, i - 100).DATA = L::Entry(3, i).DATA;
+    L::LIB_PRG_SIZE[3] = 100;
+    EXPECT_FALSE(L::Already_In_Lib(numbered(10), 3));
+    EXPECT_TRUE(L::Already_In_Lib(numbered(150), 3));
+    ASSERT_TRUE(L::AddPresetToLibLg(numbered(10), 3));
+    EXPECT_TRUE(L::Already_In_Lib(numbered(10), 3));
+
+    // Renamed in place: the new image is the one held.
+    ObjProgramClass& entry = L::Entry(3, 0); // numbered(100)
+    entry.ReName(platform::ByteBuffer::fromString(std::string("Renamed") + std::string(13, ' ')));
+    L::EntriesChanged(3);
+    ObjProgramClass renamed;
+    renamed.CopyFrom(entry.DATA);
+    EXPECT_TRUE(L::Already_In_Lib(renamed, 3));
+    EXPECT_FALSE(L::Already_In_Lib(numbered(100), 3));
+
+    // Two entries swapped without a word: both are still found.
+    std::swap(L::Entry(3, 1).DATA, L::Entry(3, 2).DATA);
+    EXPECT_TRUE(L::Already_In_Lib(numbered(101), 3));
+    EXPECT_TRUE(L::Already_In_Lib(numbered(102), 3));
+
+    // The category emptied: nothing is a duplicate, and a program is taken again.
+    L::LIB_PRG_SIZE[3] = 0;
+    EXPECT_FALSE(L::Already_In_Lib(numbered(150), 3));
+    EXPECT_TRUE(L::AddPresetToLibLg(numbered(150), 3));
+
+    // Saved, cleared and loaded: the loaded entries are the duplicates.
+    const std::string text = L::F_Collect_Library_Program();
+    L::ClearLibrary();
+    EXPECT_FALSE(L::Already_In_Lib(numbered(150), 3));
+    ASSERT_TRUE(L::LoadLibraryText(text).read);
+    EXPECT_TRUE(L::Already_In_Lib(numbered(150), 3));
+    EXPECT_FALSE(L::AddPresetToLibLg(numbered(150), 3));
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 1);
 }
 
 TEST_F(ProgramLibrary, EntriesAreCopiesAndShortImagesAreRefusedAsTheAddsSay)

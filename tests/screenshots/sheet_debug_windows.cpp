@@ -49,6 +49,7 @@ static screenshots::Sheet sheet("debug-windows", [](const screenshots::Output& o
     for (const auto& c : cc)
         monitor.SendCC(c[0], c[1], c[2]);
     monitor.RecCC(0xB0, 7, 100);
+    monitor.ShowArrived();
     monitor.PrintNRPN({2, 1, 0, 3, 4, 5, 64, 100});
     monitor.PrintNRPN({0, 2, 1, 0, 0, 96, 64, 0});
     monitor.ListSysex->selectRow(3);

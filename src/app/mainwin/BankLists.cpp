@@ -101,6 +101,14 @@ void Org_User_Prg(BankCont& bank)
     listPrograms(bank, storedPrograms(4096, kLastId), channelHeading());
 }
 
+bool ListWrittenUserPrograms(BankCont& bank)
+{
+    if (storedPrograms(4096, kLastId).empty())
+        return false;
+    Org_User_Prg(bank);
+    return true;
+}
+
 void AllPrograms(BankCont& bank)
 {
     bank.FrameView_prg->hideSearch();

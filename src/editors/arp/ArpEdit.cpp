@@ -35,6 +35,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include <typeinfo>
@@ -180,6 +181,11 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     panel_->copyFrom = [] { ArpLib::open(); };
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
 
+    missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
+    missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
+    missing_->setGeometry(12, kHeight - 24, kWidth - 24, 18);
+    missing_->hide();
+
     grid_ = new SeqClass(this);
     grid_->setGeometry(6, kGridTop, 776, 405);
     grid_->hide();
@@ -226,15 +232,25 @@ void ArpEdit::ShowMe(Int domain)
     ResizeMe();
     grid_->hide();
     panel_->resize(panel_->width(), 110);
+    setHeld(false);
     if (DomainType == Arp_Module::kZone) {
         // What the editor holds of the zone shows at once; the instrument's answer follows.
         if (Program_Banks_Module::MtnSET && target_ < Program_Banks_Module::MtnSET->read_ZONE_COUNT())
             Arrange_Arp_Mlt(target_);
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     } else {
-        UpdateARP();
+        showEditorsCopy();
     }
     show();
+}
+
+void ArpEdit::showEditorsCopy()
+{
+    // The edit buffer's block is the editor's copy: shown at once, the instrument's follows.
+    setHeld(false);
+    const MtnProgClass* program = programOf(target_);
+    if (!program || program->DAT_ARP.size() < ArpBlock::kSettingsBytes || !Arrange_Arp_Prg(program->DAT_ARP))
+        UpdateARP();
 }
 
 void ArpEdit::Event_Activate()
@@ -245,7 +261,7 @@ void ArpEdit::Event_Activate()
         if (DomainType == Arp_Module::kProgram && target_ != D::CUR_CHANNEL) {
             target_ = D::CUR_CHANNEL;
             panel_->setContext(target_, target_);
-            UpdateARP();
+            showEditorsCopy();
         }
         DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
     } else if (Win_Manage_Module::Mtn_Mode == 1) {
@@ -302,6 +318,7 @@ bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
         if (p != 22 && (p != 10 || d.steps))
             v[static_cast<size_t>(p)] = d.values[static_cast<size_t>(p)];
     UpdateARP();
+    setHeld(true);
     if (d.values[9] == 1 && !d.steps)
         return true; // no step count in the block: the layout stays as it was
     layoutFor(d.values[9]);
@@ -341,10 +358,18 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
     }
     setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(zone + 1));
     UpdateARP();
+    setHeld(true);
     layoutFor(v[9]);
     if (v[9] == 1)
         fillSteps(count, rows);
     return true;
+}
+
+void ArpEdit::setHeld(bool held)
+{
+    missing_->setVisible(!held);
+    if (!held)
+        missing_->raise();
 }
 
 void ArpEdit::UpdateARP() { panel_->UpdateARP(Arp_Module::values(DomainType, target_)); }
@@ -433,6 +458,8 @@ void ArpEdit::paintEvent(QPaintEvent*)
 void ArpEdit::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (missing_)
+        missing_->setGeometry(12, height() - 24, width() - 24, 18);
     if (grid_ && grid_->SpaceH > 0)
         ResizeMe();
 }

@@ -24,6 +24,7 @@ class ArpPanel;
 class Button_Class;
 class QvrVirPRGCont;
 class SeqClass;
+class QLabel;
 
 class ArpEdit : public QWidget, public SingleWindow<ArpEdit> {
     friend class SingleWindow<ArpEdit>;
@@ -60,6 +61,11 @@ public:
     SeqClass* ArpSeq() const { return grid_; }
     Button_Class* ExitCC() const { return exit_; }
     QvrVirPRGCont* control(Int p) const;
+    // The line that says the window holds nothing of the arpeggiator yet (hidden once a block or
+    // a zone came, or the edit buffer holds one).
+    QLabel* missingLine() const { return missing_; }
+    static constexpr const char* kMissingText =
+        "Nothing of this arpeggiator has come from the instrument yet: its settings show once it answers.";
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -81,7 +87,12 @@ private:
     ArpPanel* panel_ = nullptr;
     SeqClass* grid_ = nullptr;
     Button_Class* exit_ = nullptr;
+    QLabel* missing_ = nullptr;
     Int target_ = 0;
+    // Shows or hides the missing line.
+    void setHeld(bool held);
+    // A program's arpeggiator as the edit buffer holds it, or the missing line.
+    void showEditorsCopy();
     // While the window fills its grid from data, the grid's change events send nothing.
     bool arranging_ = false;
     // The pointer last moved over the grid (true) or the panel: where the arrow keys act.

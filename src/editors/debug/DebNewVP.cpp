@@ -58,7 +58,7 @@ DebNewVP::Int& DebNewVP::counter()
 
 DebNewVP::DebNewVP()
 {
-    setWindowTitle("Untitled");
+    setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
@@ -167,7 +167,7 @@ void DebNewVP::showRows(const PVP_Class& view)
 void DebNewVP::Compare(Int number)
 {
     if (const VPTClass* m = currentModel())
-        setWindowTitle(QString::fromStdString(compareTitle(m->PVP, *m, number)));
+        setWindowTitle(QString::fromLatin1(kTitle) + " - " + QString::fromStdString(compareTitle(m->PVP, *m, number)));
 }
 
 void DebNewVP::Timer1_Action()

@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -25,6 +30,65 @@ QFont sized(int points)
     f.setPointSize(points);
     return f;
 }
+
+// Draws each cell's text from a shaped copy kept while the text and the cell's width stay the
+// same: a log that scrolls fast shapes and elides each row once, not on every paint.
+class ShapedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        if (text.isEmpty())
+            return;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& shaped = shape(text, r.width(), opt.font);
+        painter->save();
+        painter->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const int w = int(shaped.size().width()), h = int(shaped.size().height());
+        int x = r.left();
+        if (opt.displayAlignment & Qt::AlignHCenter)
+            x += (r.width() - w) / 2;
+        else if (opt.displayAlignment & Qt::AlignRight)
+            x = r.right() - w;
+        painter->setClipRect(r);
+        painter->drawStaticText(x, r.top() + (r.height() - h) / 2, shaped);
+        painter->restore();
+    }
+
+private:
+    struct Shaped {
+        int width;
+        QStaticText text;
+    };
+    // Bounded: more than the cells of a screenful of rows, far fewer than the log holds.
+    static constexpr int kKept = 512;
+
+    const QStaticText& shape(const QString& text, int width, const QFont& font) const
+    {
+        auto it = shaped_.find(text);
+        if (it != shaped_.end() && it->width == width)
+            return it->text;
+        if (shaped_.size() >= kKept)
+            shaped_.clear();
+        QStaticText st(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        return shaped_.insert(text, {width, st})->text;
+    }
+
+    mutable QHash<QString, Shaped> shaped_;
+};
 
 QTableWidget* makeList(QWidget* parent, int columns)
 {
@@ -39,6 +103,7 @@ QTableWidget* makeList(QWidget* parent, int columns)
     f.setPointSize(9);
     t->setFont(f);
     t->setWordWrap(false);
+    t->setItemDelegate(new ShapedTextDelegate(t));
     return t;
 }
 
@@ -46,7 +111,7 @@ QTableWidget* makeList(QWidget* parent, int columns)
 
 Debug_SR::Debug_SR()
 {
-    setWindowTitle("Debug");
+    setWindowTitle("SysEx Monitor");
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);
@@ -132,6 +197,11 @@ Debug_SR::Debug_SR()
     ListNRPN->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(ClearNRPN, &QPushButton::clicked, this, [this] { ListNRPN->setRowCount(0); });
 
+    frame_ = new QTimer(this);
+    frame_->setSingleShot(true);
+    frame_->setInterval(kFrameMs);
+    connect(frame_, &QTimer::timeout, this, [this] { ShowArrived(); });
+
     for (auto& r : sentRegisters_)
         r.fill(-1);
     MonitorTap::Listeners l;
@@ -168,29 +238,24 @@ void Debug_SR::ResizeMe()
     TotalRows = h / kRowHeight;
 }
 
+int Debug_SR::rowsAfterUpdate() const
+{
+    return (clearFirst_ ? 0 : ListSysex->rowCount()) + int(arrived_.size());
+}
+
+void Debug_SR::scheduleUpdate()
+{
+    if (!frame_->isActive())
+        frame_->start();
+}
+
 void Debug_SR::logSysex(const char* tag, const std::string& message, bool receiveDescriber, bool scroll)
 {
-    if (ListSysex->rowCount() >= kSysexRows)
-        ClearSyxList();
-    if (scroll && TotalRows < ListSysex->rowCount())
-        ListSysex->scrollToBottom();
-    const int row = ListSysex->rowCount();
-    ListSysex->insertRow(row);
-    auto* first = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexTag(tag, message.size())));
-    // The row keeps its own message, so a selected row always edits and sends what it shows.
-    first->setData(kMessageRole, QByteArray(message.data(), int(message.size())));
-    ListSysex->setItem(row, 0, first);
-    auto* hexCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(message)));
-    const std::string d = receiveDescriber ? MonitorTexts::receiveDescription(message)
-                                           : MonitorTexts::transmitDescription(message);
-    auto* describeCell = new QTableWidgetItem(QString::fromStdString(d));
-    const QString tip = hexCell->text() + "\n" + describeCell->text().simplified();
-    hexCell->setToolTip(tip);
-    describeCell->setToolTip(tip);
-    ListSysex->setItem(row, 1, hexCell);
-    ListSysex->setItem(row, 2, describeCell);
-    ListSysex->selectRow(row);
+    if (rowsAfterUpdate() >= kSysexRows)
+        forgetRows();
+    arrived_.push_back({tag, message, true, receiveDescriber, scroll});
     ++Togg;
+    scheduleUpdate();
 }
 
 void Debug_SR::RecSysex(const std::string& message) { logSysex("REC", message, true, true); }
@@ -199,13 +264,10 @@ void Debug_SR::SendSysex(const std::string& message) { logSysex("SEND", message,
 
 void Debug_SR::logShort(const char* tag, Int status, Int data1, Int data2)
 {
-    if (ListSysex->rowCount() >= kMaxRows)
-        ClearSyxList();
-    const int row = ListSysex->rowCount();
-    ListSysex->insertRow(row);
-    ListSysex->setItem(row, 0, new QTableWidgetItem(tag));
-    ListSysex->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(MonitorTexts::channelText(status, data1, data2))));
-    ListSysex->setItem(row, 2, new QTableWidgetItem(QString()));
+    if (rowsAfterUpdate() >= kMaxRows)
+        forgetRows();
+    arrived_.push_back({tag, MonitorTexts::channelText(status, data1, data2), false, false, false});
+    scheduleUpdate();
 }
 
 void Debug_SR::RecCC(Int status, Int data1, Int data2)
@@ -220,10 +282,66 @@ void Debug_SR::SendCC(Int status, Int data1, Int data2)
         logShort("SENT: ", status, data1, data2);
 }
 
+void Debug_SR::ShowArrived()
+{
+    frame_->stop();
+    if (clearFirst_) {
+        ListSysex->setRowCount(0);
+        clearFirst_ = false;
+    }
+    if (arrived_.empty())
+        return;
+    std::vector<Arrived> rows;
+    rows.swap(arrived_);
+    const int first = ListSysex->rowCount();
+    bool scroll = false;
+    int select = -1;
+    ListSysex->setUpdatesEnabled(false);
+    ListSysex->setRowCount(first + int(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Arrived& a = rows[k];
+        const int row = first + int(k);
+        if (!a.sysex) {
+            ListSysex->setItem(row, 0, new QTableWidgetItem(a.tag));
+            ListSysex->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(a.message)));
+            ListSysex->setItem(row, 2, new QTableWidgetItem(QString()));
+            continue;
+        }
+        auto* tagCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexTag(a.tag, a.message.size())));
+        // The row keeps its own message, so a selected row always edits and sends what it shows.
+        tagCell->setData(kMessageRole, QByteArray(a.message.data(), int(a.message.size())));
+        ListSysex->setItem(row, 0, tagCell);
+        auto* hexCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(a.message)));
+        const std::string d = a.receiveDescriber ? MonitorTexts::receiveDescription(a.message)
+                                                 : MonitorTexts::transmitDescription(a.message);
+        auto* describeCell = new QTableWidgetItem(QString::fromStdString(d));
+        const QString tip = hexCell->text() + "\n" + describeCell->text().simplified();
+        hexCell->setToolTip(tip);
+        describeCell->setToolTip(tip);
+        ListSysex->setItem(row, 1, hexCell);
+        ListSysex->setItem(row, 2, describeCell);
+        scroll = scroll || a.scroll;
+        select = row;
+    }
+    // The newest SysEx row is the selected one, as if each had been selected in its turn.
+    if (select >= 0)
+        ListSysex->selectRow(select);
+    if (scroll && TotalRows < ListSysex->rowCount())
+        ListSysex->scrollToBottom();
+    ListSysex->setUpdatesEnabled(true);
+}
+
+void Debug_SR::forgetRows()
+{
+    arrived_.clear();
+    clearFirst_ = true;
+    Togg = 0;
+}
+
 void Debug_SR::ClearSyxList()
 {
-    ListSysex->setRowCount(0);
-    Togg = 0;
+    forgetRows();
+    ShowArrived();
 }
 
 void Debug_SR::PrintNRPN(const std::array<Int, 8>& values)

@@ -1,5 +1,5 @@
 #pragma once
-// The SysEx monitor ("Debug"): on the left every SysEx message and channel message to and from
+// The SysEx monitor: on the left every SysEx message and channel message to and from
 // the instrument with a one-line description, on the right the parameter messages that went out,
 // one row each. A byte editor above the lists takes the message of the selected row, overwrites
 // one byte and sends the edited message again. The window listens while it is open.
@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTableWidget;
+class QTimer;
 
 class Debug_SR : public QWidget, public SingleWindow<Debug_SR> {
     friend class SingleWindow<Debug_SR>;
@@ -30,6 +32,8 @@ public:
     static constexpr int kRowHeight = 16;
     // The byte editor's row above the lists.
     static constexpr int kEditorHeight = 70;
+    // What arrives is shown at most once a frame: a flood of messages costs one update.
+    static constexpr int kFrameMs = 16;
 
     ~Debug_SR() override;
 
@@ -39,6 +43,10 @@ public:
     void RecCC(Int status, Int data1, Int data2);
     void SendCC(Int status, Int data1, Int data2);
     void ClearSyxList();
+    // Puts what arrived since the last update into the log now (the frame timer does it anyway).
+    void ShowArrived();
+    // Rows that arrived and are not in the log yet.
+    int arrivedRows() const { return int(arrived_.size()); }
     void PrintNRPN(const std::array<Int, 8>& values);
     void ResizeMe();
 
@@ -67,12 +75,29 @@ private:
     Debug_SR();
     void logSysex(const char* tag, const std::string& message, bool receiveDescriber, bool scroll);
     void logShort(const char* tag, Int status, Int data1, Int data2);
+    void scheduleUpdate();
+    // Empties the log at the next update and drops what arrived before.
+    void forgetRows();
     void rowSelected();
     void writeByte(int value);
     void sendSelected();
     void collectParameter(Int status, Int controller, Int value);
 
     int tapKey_ = 0;
+    // A row waiting for the next update: a SysEx message (with its tag) or a channel message's text.
+    struct Arrived {
+        const char* tag;
+        std::string message;
+        bool sysex;
+        bool receiveDescriber;
+        bool scroll;
+    };
+    std::vector<Arrived> arrived_;
+    // The log is emptied before what arrived is shown (a clear came after the last update).
+    bool clearFirst_ = false;
+    // The log's row count once what arrived is shown.
+    int rowsAfterUpdate() const;
+    QTimer* frame_ = nullptr;
     // Controllers 110..119 last sent per channel, to list each completed parameter message.
     std::array<std::array<Int, 10>, 16> sentRegisters_{};
 };

@@ -133,20 +133,25 @@ void MasterPage::reDrawAll()
 
 std::string MasterPage::tempoText(Int bpm, Int hundredths)
 {
+    if (bpm < kSlowestTempo)
+        return "--.--";
     return std::to_string(bpm) + (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+}
+
+std::string MasterPage::shownTempo() const
+{
+    const MasterClass* m = Declaration_Module::MtnMASTER.get();
+    return m ? tempoText(m->r_MASTER_TEMPO_bpm(), m->r_MASTER_TEMPO_Fraction()) : tempoText(0, 0);
 }
 
 void MasterPage::paintOverlay(QPainter& painter)
 {
     if (kind_ != Kind::Midi)
         return;
-    const MasterClass* m = Declaration_Module::MtnMASTER.get();
-    const Int bpm = m ? m->r_MASTER_TEMPO_bpm() : 0;
-    const Int hundredths = m ? m->r_MASTER_TEMPO_Fraction() : 0;
     painter.save();
     painter.setPen(Qt::white);
     painter.setFont(captionFont(20, false));
-    painter.drawText(tempoArea(), Qt::AlignCenter, QString::fromStdString(tempoText(bpm, hundredths)));
+    painter.drawText(tempoArea(), Qt::AlignCenter, QString::fromStdString(shownTempo()));
     painter.restore();
 }
 

@@ -38,8 +38,12 @@ public:
     // Every control drawn again from the master object (received settings).
     void reDrawAll();
 
-    // The tempo readout: whole beats, a point and two digits of hundredths ("120.05").
+    // The tempo readout: whole beats, a point and two digits of hundredths ("120.05"). A tempo
+    // below the slowest the instrument keeps (nothing came from it yet) reads "--.--".
     static std::string tempoText(Int bpm, Int hundredths);
+    static constexpr Int kSlowestTempo = 20;
+    // What the readout shows now, from the editor's copy of the global settings.
+    std::string shownTempo() const;
     static QRect tempoArea() { return QRect(80, 376, 100, 20); }
 
 protected:

@@ -50,12 +50,11 @@ ParameterKIT* TKitCon::MakeNew()
 
 void TKitCon::resetToFresh(ParameterKIT* c)
 {
-    c->content.caption = "Untitled";
-    c->content.min = kit::KitValue::integer(0);
-    c->content.max = kit::KitValue::integer(100);
-    c->content.kind = kit::KitValue::integer(3);
-    c->content.count = kit::KitValue::integer(0);
+    // All of it fresh: the content and the value the control was last turned to.
+    c->content = kit::KitContent::fresh();
+    c->mValue = 0;
     c->Init();
+    c->update();
 }
 
 void TKitCon::Open()
@@ -141,6 +140,8 @@ void TKitCon::NewProject()
     resetToFresh(first);
     first->show();
     CntCount = 1;
+    if (showInPanel)
+        showInPanel(0);
 }
 
 TKitCon::Int TKitCon::KitPopMenu(const std::vector<std::string>& entries, Int x, Int y)

@@ -4,6 +4,8 @@
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 
+#include <QLabel>
+
 #include <array>
 
 using Int = MultiControllerPage::Int;
@@ -171,7 +173,19 @@ MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* pare
         row->BottomLine = r.bottomLine;
         rows_.push_back(row);
     }
+    missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
+    missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
+    missing_->setGeometry(20, height() - 26, 820, 18);
+    missing_->hide();
     showGroup(0);
+}
+
+void MultiControllerPage::showWhatIsMissing()
+{
+    bool any = false;
+    for (MultiControllerRow* r : rows_)
+        any = any || r->held();
+    missing_->setVisible(!any);
 }
 
 MultiControllerRow* MultiControllerPage::row(int index) const
@@ -211,6 +225,7 @@ void MultiControllerPage::Update_Controls()
 {
     for (MultiControllerRow* r : rows_)
         r->Update_SW();
+    showWhatIsMissing();
     const Int zone = Declaration_Module::CUR_CHANNEL;
     if (g_pendingAdditional == zone)
         return;

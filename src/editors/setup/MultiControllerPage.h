@@ -17,6 +17,7 @@
 #include <vector>
 
 class Button_Class;
+class QLabel;
 
 class MultiControllerPage : public QWidget {
 public:
@@ -63,6 +64,12 @@ public:
     void showGroup(int group);
     int shownGroup() const { return group_; }
 
+    // The line that says, once for the page, that the zone holds none of the shown controllers'
+    // assignments (they come with the zone from the instrument); hidden while any row holds one.
+    QLabel* missingLine() const { return missing_; }
+    static constexpr const char* kMissingText =
+        "This zone holds no assignment of these controllers yet: they come with the zone from the instrument.";
+
     MultiControllerRow* row(int index) const;
     int rowCount() const { return int(rows_.size()); }
     Button_Class* groupButton(int index) const;
@@ -77,4 +84,6 @@ private:
     std::vector<MultiControllerRow*> rows_;
     std::vector<Button_Class*> buttons_;
     int group_ = 0;
+    QLabel* missing_ = nullptr;
+    void showWhatIsMissing();
 };

@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/AuxFXDescriptors.h"
 
 #include <QFontMetrics>
@@ -177,8 +178,27 @@ void MultiControllerRow::describeKey()
         CntP.push_back(SW_Index + k);
 }
 
+bool MultiControllerRow::held() const
+{
+    MultiClass* m = Program_Banks_Module::MtnSET.get();
+    const Int zone = zoneNow();
+    if (!m || zone < 0 || zone >= m->read_ZONE_COUNT())
+        return false;
+    try {
+        return kind_ == Kind::Continuous ? m->has_ZONE_Control(zone, SW_Index / 10)
+                                         : m->has_ZONE_Switch(zone, SW_Index / 100);
+    } catch (const platform::RuntimeException&) {
+        return false;
+    }
+}
+
 void MultiControllerRow::applyMode()
 {
+    if (!held()) {
+        for (Int p : CntP)
+            (kind_ == Kind::Continuous ? S::MLT_CNT.ref(p, "MLT_CNT") : S::MLT_SW.ref(p, "MLT_SW")).Visible = false;
+        return;
+    }
     const Int mode = field(kModeOffset).getValue(0, zoneNow());
     auto show = [this](std::initializer_list<Int> offsets, bool on) {
         for (Int k : offsets)
@@ -197,6 +217,7 @@ void MultiControllerRow::applyMode()
         return;
     }
     const bool key = kind_ == Kind::Key;
+    field(6).Visible = true; // "Type" shows in every mode
     switch (mode) {
     case -1:
         range(10, 18, false);
@@ -283,7 +304,7 @@ void MultiControllerRow::drawLabel(QPainter& g, const char* text, Int offset, in
 void MultiControllerRow::paintOverlay(QPainter& g)
 {
     g.save();
-    if (kind_ == Kind::Continuous) {
+    if (kind_ == Kind::Continuous && held()) {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(11);
         g.setFont(f);

@@ -42,6 +42,9 @@ public:
     // True when the zone gives each chord key a velocity of its own ("PER NOTE"); read from the
     // zone, never from a value kept for another one.
     bool is_PerKey() const;
+    // Whether the edit multi's zone holds this controller's record. Without one the row shows
+    // only its caption, never zeros as values (its page says once what is missing).
+    bool held() const;
     // The per-key velocities again (after the zone's additional data came).
     void Update_ADDP();
     // The window of parameter numbers that the page hands to this row: base .. base + span - 1.

@@ -37,6 +37,7 @@
 #include "controls/ControlEvents.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,6 +142,7 @@ TEST_F(DebugWindowsTest, MonitorLogsASendAndTheReceivedReplyWithTheirDescription
     // A parameter message: three to seven "SENT: " rows and one row in the parameter list.
     const int before = w.ListSysex->rowCount();
     ASSERT_TRUE(NRPN_Module::Send_NRPN(2, 1, 0, 3, 4, 5, 64, 100));
+    ASSERT_TRUE(pumpUntil([&] { return w.arrivedRows() == 0; }));
     EXPECT_EQ(w.ListSysex->rowCount(), before + 7);
     EXPECT_EQ(cell(before, 0), "SENT: ");
     EXPECT_EQ(cell(before, 1), "B2 6E 1");
@@ -167,26 +169,80 @@ TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)
         w.RecCC(0xB0, 7, i);
     }
     w.RecSysex(bytes({0xF0, 1, 2, 25, 0xF7}));
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 51);
     EXPECT_EQ(w.storedMessage(48), bytes({0xF0, 1, 2, 24, 0xF7}));
     EXPECT_EQ(w.storedMessage(49), "");
     EXPECT_EQ(w.storedMessage(50), bytes({0xF0, 1, 2, 25, 0xF7}));
     // The next SysEx row empties the list first and is row 0.
     w.RecSysex(bytes({0xF0, 9, 0xF7}));
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 1);
     EXPECT_EQ(w.Togg, 1);
     // Channel rows alone never grow past the bound.
     for (int i = 0; i < Debug_SR::kMaxRows + 5; ++i)
         w.SendCC(0xB1, 1, i & 0x7F);
+    w.ShowArrived();
     EXPECT_LE(w.ListSysex->rowCount(), Debug_SR::kMaxRows);
     // Statuses outside the logged ranges leave no row.
     w.ClearSyxList();
     w.RecCC(0xA0, 1, 1);
     w.RecCC(0xD0, 1, 1);
     w.SendCC(0xC0, 1, 1);
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 0);
     w.RecCC(0xCF, 1, 1);
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->rowCount(), 1);
+}
+
+// What arrives in one go reaches the log in one update: nothing shows before the frame's update,
+// then every message of a burst shorter than the log's bound is there in order with the newest
+// selected; of a longer burst the log holds what the bound leaves, the newest still selected.
+TEST_F(DebugWindowsTest, MonitorShowsABurstInOneUpdateWithTheNewestMessageSelected)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    const auto message = [](int i) { return bytes({0xF0, 0x3E, 0x0E, i >> 7, i & 0x7F, 0xF7}); };
+    struct Case {
+        int count;
+        int rowsShown;
+    };
+    for (const Case c : {Case{30, 30}, Case{10000, (10000 - 1) % Debug_SR::kSysexRows + 1}}) {
+        SCOPED_TRACE(c.count);
+        w.ClearSyxList();
+        for (int i = 0; i < c.count; ++i)
+            MonitorTap::received(message(i));
+        EXPECT_EQ(w.ListSysex->rowCount(), 0);
+        EXPECT_EQ(w.arrivedRows(), c.rowsShown);
+        ASSERT_TRUE(pumpUntil([&] { return w.arrivedRows() == 0; }));
+        ASSERT_EQ(w.ListSysex->rowCount(), c.rowsShown);
+        EXPECT_EQ(w.Togg, c.rowsShown);
+        const int firstShown = c.count - c.rowsShown;
+        for (int r = 0; r < c.rowsShown; ++r)
+            ASSERT_EQ(w.storedMessage(r), message(firstShown + r)) << r;
+        EXPECT_EQ(w.ListSysex->item(c.rowsShown - 1, 0)->text(), "REC (6)");
+        EXPECT_EQ(w.ListSysex->currentRow(), c.rowsShown - 1);
+        EXPECT_EQ(w.SB->maximum(), 5);
+    }
+    // The cells' texts are drawn: the first row's hex cell holds pixels of the text colour's kind
+    // (darker than the ground far right of the text), the selected last row's too.
+    const QImage shot = w.ListSysex->viewport()->grab().toImage();
+    for (int row : {0, w.ListSysex->rowCount() - 1}) {
+        const QRect cell = w.ListSysex->visualRect(w.ListSysex->model()->index(row, 1));
+        ASSERT_FALSE(cell.isEmpty());
+        const QColor ground = shot.pixelColor(cell.right() - 2, cell.center().y());
+        int inked = 0;
+        for (int x = cell.left() + 2; x < cell.left() + 120; ++x)
+            for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                inked += qAbs(qGray(shot.pixel(x, y)) - qGray(ground.rgb())) > 60;
+        EXPECT_GT(inked, 20) << row;
+    }
+    // A clear drops what arrived and was not shown yet.
+    MonitorTap::received(message(1));
+    qt::click(w.ClearSysex);
+    EXPECT_EQ(w.arrivedRows(), 0);
+    EXPECT_EQ(w.ListSysex->rowCount(), 0);
 }
 
 TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
@@ -195,6 +251,7 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     w.show();
     w.RecSysex(bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
     w.RecSysex(bytes({0xF0, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0xF7}));
+    w.ShowArrived();
     clickRow(*w.ListSysex, 0);
     ASSERT_EQ(w.ListSysex->currentRow(), 0);
     EXPECT_EQ(w.SB->maximum(), 4);
@@ -217,6 +274,7 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     const std::size_t mark = sim.received().size();
     qt::click(w.SendButton);
     ASSERT_EQ(sentSince(mark), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x0C, 0xF7})});
+    w.ShowArrived();
     EXPECT_EQ(w.ListSysex->item(w.ListSysex->rowCount() - 1, 0)->text(), "SEND (5)");
 
     // The last byte overwritten: no F7 any more, so nothing leaves the editor.

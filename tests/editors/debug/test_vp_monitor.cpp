@@ -69,7 +69,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     Declaration_Module::MtnOBJ->Program[211] = programtest::makeProgram(1);
     ASSERT_TRUE(DebugWindows::open("DebugVPMonitor"));
     DebNewVP& w = DebNewVP::instance();
-    EXPECT_EQ(w.windowTitle(), "Untitled");
+    EXPECT_EQ(w.windowTitle(), "Virtual Parameter Monitor");
     EXPECT_EQ(w.LIST->columnCount(), 1);
     EXPECT_EQ(w.LIST->rowCount(), 0);
     pumpFor(1100);
@@ -101,7 +101,8 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     EXPECT_NE(VinfoP::existing()->windowTitle().indexOf("(0211 "), -1) << VinfoP::existing()->windowTitle().toStdString();
 
     click(w.CompareButton);
-    EXPECT_TRUE(w.windowTitle().startsWith("OK 211") || w.windowTitle().startsWith("BAD  211 "))
+    EXPECT_TRUE(w.windowTitle().startsWith("Virtual Parameter Monitor - OK 211") ||
+                w.windowTitle().startsWith("Virtual Parameter Monitor - BAD  211 "))
         << w.windowTitle().toStdString();
 
     // Resized, the list fills the window beside the buttons.

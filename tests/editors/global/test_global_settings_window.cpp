@@ -193,6 +193,8 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
     EXPECT_EQ(w.CMN_MST_audio->CntP().size(), 14u);
     EXPECT_EQ(MasterPage::tempoText(121, 5), "121.05");
     EXPECT_EQ(MasterPage::tempoText(98, 50), "98.50");
+    EXPECT_EQ(MasterPage::tempoText(0, 0), "--.--"); // below the slowest tempo: nothing came
+    EXPECT_EQ(w.CMN_MST_main3->shownTempo(), MasterPage::tempoText(121, master().r_MASTER_TEMPO_Fraction()));
     // The tempo readout is drawn: white digits in its strip.
     const QImage& midi = w.CMN_MST_main3->backBuffer();
     bool white = false;

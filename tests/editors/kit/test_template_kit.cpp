@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -154,6 +156,54 @@ TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)
     EXPECT_TRUE(control(1).isVisible());
     EXPECT_EQ(control(1).pos(), QPoint(100, 0));
     EXPECT_EQ(control(1).content.bindingCount(), 0);
+}
+
+TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshValueIncluded)
+{
+    // File -> New Project with the mouse: the title on the menu bar, then the item.
+    auto newProject = [this] {
+        QMenuBar& bar = *kitWindow->menuBar();
+        QAction* item = kitWindow->action("FileNewProject");
+        ASSERT_NE(item, nullptr);
+        QMenu* file = nullptr;
+        for (QAction* a : bar.actions())
+            if (a->menu() && a->menu()->actions().contains(item))
+                file = a->menu();
+        ASSERT_NE(file, nullptr);
+        const QRect title = bar.actionGeometry(file->menuAction());
+        ctl::click(bar, title.center().x(), title.center().y());
+        if (!file->isVisible())
+            file->popup(bar.mapToGlobal(title.bottomLeft()));
+        ASSERT_TRUE(file->isVisible());
+        const QRect r = file->actionGeometry(item);
+        ctl::click(*file, r.center().x(), r.center().y());
+        EXPECT_FALSE(file->isVisible());
+    };
+    // The first knob turned up and renamed, a second one turned too.
+    ParameterKIT& first = control(0);
+    panel->captionField()->selectAll();
+    testsupport::typeText(*panel->captionField(), "Drive");
+    ctl::press(first, 29, 30);
+    ctl::drag(first, 49, 10);
+    ctl::release(first, 49, 10);
+    ASSERT_GT(first.mValue, 0);
+    addByMenu();
+    ParameterKIT& second = control(1);
+    ctl::press(second, 29, 30);
+    ctl::drag(second, 49, 10);
+    ctl::release(second, 49, 10);
+    ASSERT_GT(second.mValue, 0);
+
+    newProject();
+    EXPECT_EQ(canvas->CntCount, 1);
+    EXPECT_EQ(first.mValue, 0);
+    EXPECT_EQ(first.content.caption, "Untitled");
+    EXPECT_EQ(panel->captionField()->text(), QStringLiteral("Untitled"));
+    // The spare the next add takes starts afresh as well.
+    addByMenu();
+    EXPECT_EQ(&control(1), &second);
+    EXPECT_EQ(second.mValue, 0);
+    EXPECT_EQ(second.content.caption, "Untitled");
 }
 
 TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)

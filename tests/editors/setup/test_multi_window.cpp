@@ -39,6 +39,7 @@
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,14 +79,7 @@ Int multiImageProgram(Int z)
     return m.read_ZONE_Common_Program(z);
 }
 
-void doubleClick(QWidget& w, QPoint p)
-{
-    ctl::click(w, p.x(), p.y());
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-    ctl::release(w, p.x(), p.y());
-}
+void doubleClick(QWidget& w, QPoint p) { testsupport::events::doubleClick(&w, p); }
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 

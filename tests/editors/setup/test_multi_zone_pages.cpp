@@ -295,6 +295,9 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
         EXPECT_EQ(w.ZonePanel->isVisible(), !tall) << code;
     }
     EXPECT_FALSE(w.controllerPage(1)->isVisible()) << "one page at a time";
+    // The zone holds its wheels and switches: nothing is said missing there.
+    for (Int code : {1, 3})
+        EXPECT_FALSE(w.controllerPage(code)->missingLine()->isVisibleTo(w.controllerPage(code))) << code;
     clickButton(*w.Butt(0));
     EXPECT_TRUE(w.ZonePanel->isVisible());
     EXPECT_FALSE(w.controllerPage(24)->isVisible());

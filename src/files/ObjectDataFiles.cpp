@@ -232,6 +232,9 @@ bool Save_All_As(bool ask, const std::string& name)
 
 void loadDataFiles(MtnClass& store)
 {
+    // Each load judges the files as they are now: a file mended since an earlier load of this
+    // run is saved over again.
+    g_unreadable.clear();
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode))
             Preset_Module::loadFactory(store, typeCode);

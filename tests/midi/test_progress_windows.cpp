@@ -13,9 +13,9 @@
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/ReceiveTestBench.h"
+#include "support/WhileOpen.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -124,10 +124,9 @@ TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
 
     // Off line the next receive run waits for nothing: one line, at once, nothing asked.
     sim->transport().clearSent();
-    QElapsedTimer clock;
-    clock.start();
+    testsupport::ShowWatch<M_BAR_PN> waits;
     M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0);
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_TRUE(sent().empty());
     ASSERT_EQ(shownMessages().size(), 2u);

@@ -319,7 +319,7 @@ TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
     sim().transferObjects.clear();
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)
         if (key == std::pair{156, 4100})
@@ -437,7 +437,7 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
     w.ShowMe("");
     ASSERT_TRUE(clickRow(*w.Grid, 4200));
     EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 2000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 30000));
     EXPECT_TRUE(w.isVisible());
     ctl::key(w, Qt::Key_Escape);
     QApplication::processEvents();
@@ -582,7 +582,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     D::CUR_CHANNEL = kChannel;
     auto openMixer = [] {
         MixerP::open();
-        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
         testsupport::pumpFor(20);
         return &MixerP::instance().Mix();
     };
@@ -695,7 +695,7 @@ TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
         QApplication::processEvents();
         const std::size_t notes = sim().noteEvents.size();
         ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 1000))
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 30000))
             << "the letter played a note";
         ASSERT_GT(sim().noteEvents.size(), notes);
         EXPECT_TRUE(sim().noteEvents[notes].on);

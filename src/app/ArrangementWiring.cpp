@@ -22,6 +22,11 @@ void saveChannelProgram(int64_t channel)
     if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)] ||
         !Declaration_Module::MtnOBJ)
         return;
+    if (!Program_Banks_Module::MtnEDIT[std::size_t(channel)]->holdsProgram()) {
+        platform::messageBox("The program on channel " + std::to_string(channel + 1) +
+                             " has not arrived from the instrument yet; there is nothing to save.");
+        return;
+    }
     ObjProgramClass program;
     program.Convert(Program_Banks_Module::MtnEDIT[std::size_t(channel)]());
     auto arrangement = SetupArrangeClass::ForProgram(Declaration_Module::MtnOBJ(), program, 0, channel,

@@ -120,6 +120,8 @@ std::string allDataText(const MtnClass& store)
     return text;
 }
 
+std::string damagedAt(std::size_t offset) { return "the file is damaged at byte " + std::to_string(offset + 1); }
+
 bool loadAllData(MtnClass& store, const std::string& text)
 {
     // The file is its banks one after another with nothing between; every bank is checked
@@ -144,7 +146,7 @@ bool loadAllData(MtnClass& store, const std::string& text)
             if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
                 typeCode = candidate;
         if (typeCode == 0 || std::find(seen.begin(), seen.end(), typeCode) != seen.end()) {
-            Mtn_File_Module::LastLoadError = "the file is damaged at byte " + std::to_string(pos + 1);
+            Mtn_File_Module::LastLoadError = damagedAt(pos);
             return false;
         }
         CheckedBank bank;

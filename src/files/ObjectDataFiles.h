@@ -4,6 +4,7 @@
 // with the factory presets of the bundle for every kind whose file is missing or empty (or
 // damaged: then the damaged file is kept beside as "... .damaged"), and written at quit. Also
 // the all-data text: every bank of the store in one text.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ std::string allDataText(const MtnClass& store);
 // stored: a text holding no bank, or any damaged bank, is refused whole (store unchanged) and
 // the reason is left in Load_Obj_from_File_Module::LastError.
 bool loadAllData(MtnClass& store, const std::string& text);
+// Why an all-data text is refused where no bank stands at offset (bytes that are no bank, or a
+// bank's opening marker cut short): "the file is damaged at byte " and the offset counted from 1.
+std::string damagedAt(std::size_t offset);
 
 // Empty mode: the quit save (program, algorithm, FX-chain and multi files, every other kind
 // too, so nothing the store holds is lost), result empty. Any other mode: the all-data text.

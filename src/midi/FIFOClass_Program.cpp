@@ -173,8 +173,14 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         take(part, sub);
         break;
     case 7:
-    case 10:
+        // Kept whole: the editor reads none of its fields.
+        take(part, sub);
+        break;
     case 11:
+        ReplyFields::require(unpacked(data), ReplyFields::pads(), "the program's pads");
+        take(part, sub);
+        break;
+    case 10:
         take(part, sub);
         break;
     default:

@@ -117,17 +117,7 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
                                            InstrumentPresence::kAnswerMs + 3000));
     }
-    void TearDown() override
-    {
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (TMAIN* w = TMAIN::existing()) {
-            w->JustQuit = true;
-            delete static_cast<QWidget*>(w);
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
     QMenuBar& bar() { return *App::instance().menuBar(); }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 

@@ -132,14 +132,7 @@ protected:
     {
         PopupMenu::setChooser({});
         PopupMenu::setPopper({});
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (TMAIN* w = TMAIN::existing()) {
-            w->JustQuit = true;
-            delete static_cast<QWidget*>(w);
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
+        testsupport::EditorOnSimulator::closeWindows();
     }
 
     // A click on the program's row of the list (every ID has its row, from the top); each click

@@ -208,6 +208,12 @@ bool Select_Setup(Int id)
 {
     if (id < 1 || id > kLastId)
         return false;
+    if (D::MtnOBJ) {
+        if (const std::string refusal = D::MtnOBJ->Multi.at(id).pickRefusal(id); !refusal.empty()) {
+            platform::messageBox(refusal);
+            return false;
+        }
+    }
     D::CUR_MULTI = id;
     Master_Module::COM_ChangeSetup(id);
     return true;

@@ -13,6 +13,8 @@ class QLineEdit;
 class QvrGridControl;
 
 class VPaddCont : public InfoOverlayPanel {
+    Q_OBJECT
+
 public:
     explicit VPaddCont(QWidget* parent);
 

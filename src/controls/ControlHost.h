@@ -117,9 +117,15 @@ private:
         Int picture = 0; // the picture's cache key; 0 not shown, -1 not known (drawn over)
         QRect place;
         bool focused = false;
+        // Where the picture covers the page wholly (every pixel opaque); empty when it does not.
+        QRect covers;
         bool operator==(const Copied&) const = default;
     };
-    Copied copiedOf(QvrVirPRGCont* control, const QImage* picture) const;
+    // known: what was noted of the same control before, whose opacity is taken again when its
+    // picture is the same one.
+    Copied copiedOf(QvrVirPRGCont* control, const QImage* picture, const Copied* known = nullptr) const;
+    // Lays the background over area, except where an opaque picture about to be drawn covers it.
+    void layBackground(QPainter& painter, const QRegion& area);
     // Notes what the buffer now holds of the controls over place after a partial repaint.
     void noteCopied(QvrVirPRGCont* control, const QImage* picture);
     void forgetCopiedOver(QRect place, const QvrVirPRGCont* except);

@@ -5,17 +5,20 @@
 // same objects and flags. The one pass reads its objects where they stand in the file's text: a
 // change to one of them changes neither the text nor any other object. A file the main store's
 // reader refuses for a damaged bank (it reads every bank from the first byte on) is refused by
-// the loader too, and the loader leaves the main reader's reason as it was.
+// the loader too, and the loader leaves the main reader's reason as it was; so is a file the main
+// reader refuses because it ends inside a bank's opening marker.
 #include "FuzzSupport.h"
 
 #include "files/BankLoad.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
 #include "model/MtnClass.h"
+#include "tables/Mtn_File_Module.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 FUZZ_REUSE_FREED_MEMORY()
 
@@ -43,6 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (!mainTakes && mainWhy.find(" bank is damaged: ") != std::string::npos && store)
         __builtin_trap();
+    // A file the main reader refuses where it ends inside a bank's opening marker (its last bank
+    // was followed by a cut marker) is refused by the loader too, for the same reason (unless it
+    // is too short for the loader to read at all).
+    for (const Mtn_File_Module::BankKind& kind : Mtn_File_Module::kBankKinds) {
+        if (text.size() <= ObjectLoaderData::kLongestRefused)
+            break;
+        const std::string_view open = kind.bankOpen;
+        for (std::size_t k = 1; k < open.size() && k <= text.size(); ++k)
+            if (!mainTakes && mainWhy == Mtn_File_Module::damagedAt(text.size() - k) &&
+                std::string_view(text).substr(text.size() - k) == open.substr(0, k) &&
+                (store || why.find(mainWhy) == std::string::npos))
+                __builtin_trap();
+    }
     if (!store) {
         if (why.empty())
             __builtin_trap();

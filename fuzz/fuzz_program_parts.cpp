@@ -3,7 +3,9 @@
 // takes it or refuses it whole, and packs, dumps and renders what it holds afterwards; every pads
 // setting of what it holds reads and writes back unchanged. The receive checks of the info page,
 // the table and the arpeggiator part: a part they pass is taken whole, nothing of it dropped, and
-// the info page's and table's decoders take what was stored.
+// the info page's and table's decoders take what was stored; an arpeggiator part passed holds
+// its pattern IDs and step count in range, and the pads check refuses exactly a pads program ID
+// past the store.
 #include "FuzzSupport.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -81,12 +83,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             passed = false;
         }
         if (passed && part.size() > 4) {
+            const platform::ByteBuffer block = part.mid(4, part.size() - 4);
             try {
-                ArpBlock::decode(part.mid(4, part.size() - 4));
+                ArpBlock::decode(block);
             } catch (const platform::RuntimeException&) {
                 __builtin_trap();
             }
+            // A block passed holds its pattern IDs and step count in range, whatever its mode.
+            for (std::size_t patternId : {10, 44})
+                if (block.uint16(patternId) > ReplyFields::kMaxId)
+                    __builtin_trap();
+            if (block.size() > std::size_t(ArpBlock::kStepCountOffset) &&
+                block.byte(std::size_t(ArpBlock::kStepCountOffset)) > ArpBlock::kMaxSteps)
+                __builtin_trap();
         }
+    }
+    // The receive check of the pads part: one it passes holds a program ID of the store, one it
+    // refuses names the field.
+    if (which == 7) {
+        const platform::ByteBuffer part = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
+        const std::string why = ReplyFields::outOfRange(part, ReplyFields::pads());
+        const auto program = PadBlock::read(part, PadBlock::kProgram, 0, 0);
+        if (why.empty() != (!program || *program <= ReplyFields::kMaxId))
+            __builtin_trap();
     }
     try {
         buffer.VP_MostCount();

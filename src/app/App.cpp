@@ -225,6 +225,11 @@ void App::Open_Editor()
         // (the old files stay whole); they go before anything is read.
         platform::removeLeftoverTemporaryFiles(platform::applicationFolder());
         platform::removeLeftoverTemporaryFiles(Default_Module::PREFER_FOLDER());
+        // and beside the user's own files, wherever they are: the saves that were under way
+        // when the editor was stopped are in its journal, which lists them from now on.
+        const std::string journal = Default_Module::Get_PREFER_path(platform::kSaveJournalName);
+        platform::removeUnfinishedSaves(journal);
+        platform::noteSavesIn(journal);
         if (!MacModule::ReadWriteIni("R"))
             // Said once, without stopping the start: the settings it could read are in force.
             platform::notice("Some settings could not be read: " + MacModule::settingsReadReport() + ".");
@@ -382,26 +387,20 @@ void App::Close_Editor()
         if (!saved)
             platform::messageBox("Some object data files were not written; they keep their earlier content.");
     });
-    guarded("SaveLibrary", [this] {
-        if (!Lib_Prg_Module::LIB_PRG_On)
-            return;
-        if (!Lib_Prg_Module::savedLibraryWritable()) {
+    guarded("SaveLibrary", [] {
+        if (Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::savedLibraryWritable()) {
             // The user was told at the load: what stands under the library's name is kept.
+            Lib_Prg_Module::SavePendingLibrary(); // writes nothing over it; the timer stops
             platform::messageBox(std::string("The program library was not saved: ") + Default_Module::PREFER_FOLDER() +
                                  Lib_Prg_Module::kLibraryFileName + " could not be read, and it is kept as it is.");
             return;
         }
-        bool saved = false;
-        try {
-            saved = Default_Module::Save_PREFER(Lib_Prg_Module::kLibraryFileName,
-                                                Lib_Prg_Module::F_Collect_Library_Program());
-        } catch (const std::exception& e) {
-            Event_UnhandledException(e);
-        }
-        if (!saved)
+        // Kept as it changed; what the last moment changed is written now.
+        std::string why;
+        if (!Lib_Prg_Module::SavePendingLibrary(&why))
             platform::messageBox(std::string("The program library could not be saved to ") +
-                                 Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName +
-                                 "; the earlier library file is kept.");
+                                 Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName + " (" + why +
+                                 "); the earlier library file is kept.");
     });
 }
 

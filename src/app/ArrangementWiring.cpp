@@ -22,6 +22,11 @@ void saveChannelProgram(int64_t channel)
     if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)] ||
         !Declaration_Module::MtnOBJ)
         return;
+    if (!Program_Banks_Module::MtnEDIT[std::size_t(channel)]->holdsProgram()) {
+        platform::messageBox("The program on channel " + std::to_string(channel + 1) +
+                             " has not arrived from the instrument yet; there is nothing to save.");
+        return;
+    }
     ObjProgramClass program;
     program.Convert(Program_Banks_Module::MtnEDIT[std::size_t(channel)]());
     auto arrangement = SetupArrangeClass::ForProgram(Declaration_Module::MtnOBJ(), program, 0, channel,
@@ -38,7 +43,7 @@ void saveChannelProgram(int64_t channel)
 void install()
 {
     SetupArrangeClass::hooks().userProgramsChanged = [] {
-        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Prg(*main.BankCnt); });
+        TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::ListWrittenUserPrograms(*main.BankCnt); });
     };
     SetupArrangeClass::hooks().userMultisChanged = [] {
         TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });

@@ -114,8 +114,11 @@ void Edit_Layer(Int channel, Int layer, bool show)
         LAYR& w = LAYR::instance();
         w.show();
         w.raise();
-        // Its activation sets the window up for the layer and asks for it.
+        // Its activation sets the window up for the layer and asks for it; meanwhile (and off
+        // line) the window shows the layer the edit buffer holds.
         w.activateWindow();
+        if (program)
+            program->Display_Layer(D::CUR_CHANNEL, layer);
     } else {
         if (LAYR::isOpen()) {
             // The window takes the layer as an activation would, but the request waits for the

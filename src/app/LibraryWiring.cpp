@@ -51,6 +51,8 @@ void addReceivedProgram(int64_t channel)
 void install()
 {
     ProgProp::install();
+    // Every change made in the librarian reaches the library file soon after, not only at quit.
+    Lib_Prg_Module::keepLibraryAsItChanges();
     TMAIN_Module::setOpener("library-add-program", [](int64_t id, int64_t) { addStoredProgram(id); });
     TMAIN_Module::setOpener("program-properties", [](int64_t id, int64_t) {
         if (Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots)

@@ -8,9 +8,11 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/shell/MainWindowSeam.h"
+#include "model/Declaration_Module.h"
 
 namespace {
 
@@ -29,8 +31,7 @@ namespace {
     };
     h.listUserPrograms = [](Int id) {
         TMAIN::ifOpen([id](TMAIN& main) {
-            TMAIN_Module::Org_User_Prg(*main.BankCnt);
-            if (id > 0)
+            if (TMAIN_Module::ListWrittenUserPrograms(*main.BankCnt) && id > 0)
                 main.BankCnt->PRGGrid->SetValue(id, false);
         });
     };
@@ -49,6 +50,12 @@ namespace {
     h.selectMulti = [](Int id) { return TMAIN_Module::Select_Setup(id); };
     h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
     h.selectChannel = [](Int channel) { TMAIN_Module::Select_ProgramChannel(channel); };
+    h.editMultiChanged = [] {
+        TMAIN::ifOpen([](TMAIN& main) {
+            if (main.BankCnt->ZoneArr->isVisible())
+                main.BankCnt->showMulti(Declaration_Module::CUR_SetNo);
+        });
+    };
     return true;
 }();
 

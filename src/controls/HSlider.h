@@ -8,6 +8,8 @@
 #include <functional>
 
 class HSlider : public QWidget {
+    Q_OBJECT
+
 public:
     using Int = int64_t;
     explicit HSlider(QWidget* parent = nullptr);

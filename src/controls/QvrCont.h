@@ -46,7 +46,9 @@ public:
     // range is applied like any edit; others are ignored.
     void set_Value(Int value);
     // Every change of value passes here: the control takes and shows it, its host shows it, and
-    // for an edit (send) the edit buffer's pads block takes it and the instrument is told.
+    // for an edit (send) the edit buffer's pads block takes it and the instrument is told. An
+    // edit the pads block cannot hold (none came from the instrument) goes to the instrument
+    // alone; off line it is refused, saying so once, and the control keeps its value.
     void Value_Changed(Int value, bool send);
     // Sends the current value as the setting's pads parameter message on the current channel.
     void Send_Value();

@@ -4,6 +4,7 @@
 
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Pad_NRPN.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
@@ -93,9 +94,11 @@ bool QvrCont::storeInEditBuffer(Int value)
 
 void QvrCont::Value_Changed(Int value, bool send)
 {
+    // A setting the editor's copy cannot hold lives only in the instrument: off line there is
+    // none to take it, so the control keeps what it showed and says so once.
+    if (send && !storeInEditBuffer(value) && InstrumentPresence::refuseOffLine("changing a pads setting"))
+        return;
     mValue = value;
-    if (send)
-        storeInEditBuffer(value);
     SetValue(value);
     if (refreshHost)
         refreshHost(*this);

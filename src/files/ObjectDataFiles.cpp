@@ -13,8 +13,12 @@
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
+#include "files/ProgramLibraryFile.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSet.h"
@@ -116,6 +120,8 @@ std::string allDataText(const MtnClass& store)
     return text;
 }
 
+std::string damagedAt(std::size_t offset) { return "the file is damaged at byte " + std::to_string(offset + 1); }
+
 bool loadAllData(MtnClass& store, const std::string& text)
 {
     // The file is its banks one after another with nothing between; every bank is checked
@@ -140,7 +146,7 @@ bool loadAllData(MtnClass& store, const std::string& text)
             if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
                 typeCode = candidate;
         if (typeCode == 0 || std::find(seen.begin(), seen.end(), typeCode) != seen.end()) {
-            Mtn_File_Module::LastLoadError = "the file is damaged at byte " + std::to_string(pos + 1);
+            Mtn_File_Module::LastLoadError = damagedAt(pos);
             return false;
         }
         CheckedBank bank;
@@ -210,7 +216,8 @@ bool PreSave_App()
 void recoverDataFiles()
 {
     const std::string folder = Default_Module::PREFER_FOLDER();
-    platform::recoverFileSet(folder, kDataSetName);
+    // The program library is kept in the same folder as a set of its own.
+    platform::recoverFileSets(folder, {kDataSetName, Lib_Prg_Module::kLibrarySetName});
     // A file whose write was killed before it was whole (Files.h) is no file of either set.
     platform::removeLeftoverTemporaryFiles(folder);
 }
@@ -227,6 +234,9 @@ bool Save_All_As(bool ask, const std::string& name)
 
 void loadDataFiles(MtnClass& store)
 {
+    // Each load judges the files as they are now: a file mended since an earlier load of this
+    // run is saved over again.
+    g_unreadable.clear();
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode))
             Preset_Module::loadFactory(store, typeCode);
@@ -235,11 +245,23 @@ void loadDataFiles(MtnClass& store)
         Preset_Module::loadFactoryFXPresets(store);
 }
 
+void bringCurrentPrograms(MtnClass& store)
+{
+    for (std::size_t ch = 0; ch < 16; ++ch) {
+        const auto& edit = Program_Banks_Module::MtnEDIT[ch];
+        const int64_t id = Declaration_Module::CUR_Prg[ch];
+        if (!edit || edit->DAT_C.size() == MtnProgClass::kCommonSize || id < 1 || id >= MtnClass::kSlots)
+            continue;
+        store.Program[std::size_t(id)].Bring_Program_Obj(int64_t(ch), 0);
+    }
+}
+
 void PreLoad_Mtn()
 {
     // A quit save killed part-way is finished or undone before anything is read.
     recoverDataFiles();
     loadDataFiles(Declaration_Module::MtnOBJ());
+    bringCurrentPrograms(Declaration_Module::MtnOBJ());
     g_loaded = true;
 }
 

@@ -4,6 +4,7 @@
 // with the factory presets of the bundle for every kind whose file is missing or empty (or
 // damaged: then the damaged file is kept beside as "... .damaged"), and written at quit. Also
 // the all-data text: every bank of the store in one text.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ std::string allDataText(const MtnClass& store);
 // stored: a text holding no bank, or any damaged bank, is refused whole (store unchanged) and
 // the reason is left in Load_Obj_from_File_Module::LastError.
 bool loadAllData(MtnClass& store, const std::string& text);
+// Why an all-data text is refused where no bank stands at offset (bytes that are no bank, or a
+// bank's opening marker cut short): "the file is damaged at byte " and the offset counted from 1.
+std::string damagedAt(std::size_t offset);
 
 // Empty mode: the quit save (program, algorithm, FX-chain and multi files, every other kind
 // too, so nothing the store holds is lost), result empty. Any other mode: the all-data text.
@@ -34,12 +38,16 @@ std::string Save_ALL_Mtn(const std::string& mode);
 // unreadable at start-up was left as it was. Before the start-up load it writes nothing and
 // answers true.
 bool PreSave_App();
-// Finishes or undoes a quit save that was killed part-way (PreLoad_Mtn runs it first).
+// Finishes or undoes a quit save, or a save of the program library, that was killed part-way
+// (PreLoad_Mtn runs it first).
 void recoverDataFiles();
 // Saves the all-data text through the save dialog (file type 7) or straight to a path.
 bool Save_All_As(bool ask, const std::string& name);
-// The start-up load into the main store.
+// The start-up load into the main store; then every channel's edit buffer that holds no program
+// takes the channel's current program from the store, whole (bringCurrentPrograms), so the
+// first edit shows the program the main window shows as chosen.
 void PreLoad_Mtn();
+void bringCurrentPrograms(MtnClass& store);
 // Empty text: the start-up load. Otherwise loads the banks of an all-data text (refused whole
 // when damaged, reported to the user).
 bool Load_ALL_Mtn(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "files/BankLoad.h"
 #include "files/BankParser.h"
+#include "files/ObjectDataFiles.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
@@ -29,6 +30,7 @@ constexpr std::size_t kMarker = 10; // every bank marker is ten bytes
 struct BankOpening {
     int typeCode;
     std::string_view head;
+    std::string_view marker; // the whole opening marker
 };
 
 const std::vector<BankOpening>& bankOpenings()
@@ -38,7 +40,7 @@ const std::vector<BankOpening>& bankOpenings()
         for (const Mtn_File_Module::BankKind& kind : Mtn_File_Module::kBankKinds) {
             const std::string_view open = kind.bankOpen;
             if (open.size() == kMarker && open.substr(5) == "Bank>")
-                o.push_back({kind.typeCode, open.substr(0, 5)});
+                o.push_back({kind.typeCode, open.substr(0, 5), open});
         }
         return o;
     }();
@@ -73,6 +75,18 @@ Opening nextOpening(std::string_view text, std::size_t from)
     return {};
 }
 
+// Whether the text ends inside a bank's opening marker that begins at or after from: its last
+// bytes are the first bytes of a marker, but not the whole of it. Such a file was cut short.
+bool endsInsideOpening(std::string_view text, std::size_t from)
+{
+    const std::size_t longest = std::min(kMarker - 1, text.size() - std::min(from, text.size()));
+    for (const BankOpening& o : bankOpenings())
+        for (std::size_t k = longest; k > 0; --k)
+            if (text.substr(text.size() - k) == o.marker.substr(0, k))
+                return true;
+    return false;
+}
+
 int sectionOf(int typeCode)
 {
     for (std::size_t k = 0; k < kSections.size(); ++k)
@@ -89,7 +103,9 @@ int sectionOf(int typeCode)
 // bank the file holds (the kinds the loader does not take, a second bank of a kind) is checked
 // whole as the main store's reader checks it (Mtn_File_Module::checkBank) and passed over. Any
 // bank that does not parse, or holds an object not of its kind's form, refuses the file: a file
-// cut short or damaged anywhere is not taken for its first four banks.
+// cut short or damaged anywhere is not taken for its first four banks; so is a file whose last
+// bank is followed by the start of another bank's opening marker, cut there (the main store's
+// reader gives its reason: no bank stands where the cut marker begins).
 struct FoundBanks {
     std::array<std::optional<Mtn_File_Module::ParsedBank>, 4> banks;
     std::string refusal; // empty when the four were found or are absent
@@ -107,8 +123,11 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
     FoundBanks found;
     for (std::size_t pos = 0;;) {
         const Opening opening = nextOpening(text, pos);
-        if (opening.at == npos)
+        if (opening.at == npos) {
+            if (pos > 0 && endsInsideOpening(text, pos))
+                found.refusal = Mtn_File_Module::damagedAt(pos);
             break;
+        }
         const int section = sectionOf(opening.typeCode);
         const bool reads = section >= 0 && !found.banks[std::size_t(section)];
         const std::string_view rest = text.substr(opening.at);

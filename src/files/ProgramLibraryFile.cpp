@@ -2,10 +2,15 @@
 
 #include "files/Default_Module.h"
 #include "files/FileLimits.h"
+#include "midi/ClockWin.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdio>
@@ -325,8 +330,89 @@ bool Add_Program_To_Lib(const ObjProgramClass& program, Int category)
                                                         : "the library is full."));
         return false;
     }
+    Changed();
     RefreshAfterAdd(category);
     return true;
+}
+
+// ---- Keeping the library file as the library changes ------------------------------------------
+
+namespace {
+
+QPointer<platform::Timer> g_keepTimer;
+bool g_lastKeepFailed = false;
+
+void keepNow()
+{
+    // Emptied as a new library meanwhile, or what stands under the library's name could not be
+    // read (the user was told): the saved file stays as it is.
+    if (!LIB_PRG_On || !savedLibraryWritable())
+        return;
+    std::string why;
+    if (SaveLibraryFile(&why)) {
+        g_lastKeepFailed = false;
+        return;
+    }
+    // Said once for a run of failed writes, without a modal box: the library stays in use and the
+    // next change (or the closing routine) tries again.
+    if (!g_lastKeepFailed)
+        platform::notice("The program library could not be written to " + Default_Module::PREFER_FOLDER() +
+                         kLibraryFileName + " (" + why + "); the earlier library file is kept.");
+    g_lastKeepFailed = true;
+}
+
+} // namespace
+
+bool SaveLibraryFile(std::string* why)
+{
+    std::string text;
+    try {
+        text = F_Collect_Library_Program();
+    } catch (const platform::RuntimeException& e) {
+        if (why)
+            *why = e.what();
+        return false;
+    }
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    if (!platform::folderExists(folder) && !platform::createFolder(folder)) {
+        if (why)
+            *why = "its folder could not be made";
+        return false;
+    }
+    platform::FileSetWriter set(folder, kLibrarySetName);
+    if (!set.add(kLibraryFileName, text) || !set.commit()) {
+        if (why)
+            *why = "the file could not be written";
+        return false;
+    }
+    return true;
+}
+
+void keepLibraryAsItChanges()
+{
+    changeKeeper() = [] {
+        if (!g_keepTimer)
+            g_keepTimer = ClockWin::instance().addTimer(kKeepDelayMs, [] { keepNow(); });
+        // Armed once: the changes until it fires are written with the first.
+        if (g_keepTimer->mode() == platform::Timer::Mode::Off)
+            g_keepTimer->setMode(platform::Timer::Mode::Single);
+    };
+}
+
+bool libraryWritePending() { return g_keepTimer && g_keepTimer->mode() != platform::Timer::Mode::Off; }
+
+bool SavePendingLibrary(std::string* why)
+{
+    if (g_keepTimer)
+        g_keepTimer->setMode(platform::Timer::Mode::Off);
+    if (!LIB_PRG_On)
+        return true;
+    if (!savedLibraryWritable()) {
+        if (why)
+            *why = "the library file found at the start could not be read, and it is kept as it is";
+        return false;
+    }
+    return SaveLibraryFile(why);
 }
 
 } // namespace Lib_Prg_Module

@@ -65,6 +65,26 @@ bool LoadSavedLibrary();
 // the closing routine then leaves it as it is.
 bool savedLibraryWritable();
 
+// The library file is written as a set of one file (platform/FileSet.h) under this name: a write
+// killed part-way leaves the earlier file whole, and the next start (recoverDataFiles) finishes a
+// write that was marked and removes one that was not.
+inline constexpr const char* kLibrarySetName = "tmt.mprl";
+// How soon after a change the library is written: the changes of one moment (a bulk move, a
+// load) are written once.
+inline constexpr int kKeepDelayMs = 400;
+
+// Writes the library to "tmt.mprl" in the preferences folder now; false, with the earlier file
+// kept, when it could not be written (why is in `why`).
+bool SaveLibraryFile(std::string* why = nullptr);
+// Keeps the library as it changes: from now on every change (Changed) arms one single-shot timer
+// whose firing writes the library, and changes before it fires are written with it.
+void keepLibraryAsItChanges();
+// The closing routine: a write still waiting is made now (and the timer stopped). Answers false
+// when the library was in use and could not be written, or must not be (savedLibraryWritable).
+bool SavePendingLibrary(std::string* why = nullptr);
+// Whether a change waits for its write.
+bool libraryWritePending();
+
 // Adds a program fetched from the instrument: loads the saved library first when none is in
 // use, then appends (no duplicate or length test). False for an empty program or a full library.
 bool Add_Program_To_Lib(const ObjProgramClass& program, Int category);

@@ -691,7 +691,7 @@ void Prg_LIB::Move_BankToLib()
             L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Move_BankToCat(Int c)
@@ -703,7 +703,7 @@ void Prg_LIB::Move_BankToCat(Int c)
             L::AddPresetToLibLg(*p, c);
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 namespace {
@@ -742,7 +742,7 @@ void Prg_LIB::Move_LibToCat(Int c)
     CountLabel(c);
     removeRows(cur, placed);
     Libra_DisplayCat(cur);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 // ---- Delete, rename, housekeeping -------------------------------------------------------------------
@@ -764,7 +764,7 @@ void Prg_LIB::Delete_FromLib(Int, bool ask)
     }
     removeRows(c, std::set<Int>(rows.begin(), rows.end()));
     Libra_DisplayCat(c);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Delete_FromBank(Int id)
@@ -819,7 +819,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));
             L::EntriesChanged(L::Cur_LPrgCat);
-            L::LIB_PRG_On = true;
+            L::Changed();
             LIBGrid->PaintMe();
         }
     }
@@ -828,7 +828,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
 void Prg_LIB::Libra_AddCurrent()
 {
     M_REC_SM::instance().ShowMe("AddLib", 205, D::CUR_CHANNEL, 0, 0);
-    L::LIB_PRG_On = true;
+    L::LIB_PRG_On = true; // the add, when the program has come, is the change
 }
 
 void Prg_LIB::Libra_ClearCat(Int c)
@@ -843,7 +843,7 @@ void Prg_LIB::Libra_ClearCat(Int c)
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
     CountLabel(c);
     Libra_DisplayCat(c);
-    L::LIB_PRG_On = true;
+    L::Changed();
 }
 
 void Prg_LIB::Libra_NewLibrary()
@@ -914,6 +914,8 @@ void Prg_LIB::F_Load_Library_As()
     const bool wasEmpty = L::TotalPrograms() == 0;
     const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
     OK_L = report.read;
+    if (report.read)
+        L::Changed();
     // A file loaded into an empty library is the library as saved; added to one, it is a change.
     if (OK_L && wasEmpty)
         rememberLibraryAsSaved();
@@ -941,8 +943,8 @@ void Prg_LIB::Load_LibFromBank(Int bank)
         Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     LIBGrid->PaintMe();
-    // What was sorted in is kept: the library is in use and is saved at shut-down.
-    L::LIB_PRG_On = true;
+    // What was sorted in is kept: a change, written to the library file soon.
+    L::Changed();
 }
 
 bool Prg_LIB::ImportFromProgramBankFile()
@@ -955,7 +957,7 @@ bool Prg_LIB::ImportFromProgramBankFile()
         [](Int c, const platform::ByteBuffer& image) { return L::AppendImage(L::FileCategory(c), image); },
         [this] { Libra_DispNumsInCat(); }, [this](Int c) { Libra_DisplayCat(c); }};
     if (Mtn_File_Module::LoadTo_Bank_Program_Data_To_Lib(access))
-        L::LIB_PRG_On = true;
+        L::Changed();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiWindows.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
@@ -258,7 +259,7 @@ void FIFOClass::setClosingTimerGoing()
         TMR->setMode(platform::Timer::Mode::Single);
 }
 
-void FIFOClass::endRunOnError(const std::string& text)
+void FIFOClass::endRunOnError(const std::string& text, bool answered)
 {
     stopWatchdog();
     if (STAT)
@@ -268,11 +269,15 @@ void FIFOClass::endRunOnError(const std::string& text)
     RecType = 0;
     FON = false;
     TIMR_ON = false;
+    // Nothing more will come for this run: its window says so now instead of waiting out its
+    // give-up time.
+    if (STAT)
+        MidiWindows::runStopped(STAT.data(), text, answered);
 }
 
 void FIFOClass::onReplyTimeout()
 {
     if (!runActive())
         return;
-    endRunOnError(kNoAnswerText);
+    endRunOnError(kNoAnswerText, false);
 }

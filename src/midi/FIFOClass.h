@@ -172,7 +172,9 @@ private:
     void setClosingTimerGoing();
     void stopWatchdog();
     void onReplyTimeout();
-    void endRunOnError(const std::string& text);
+    // Ends the run with text in its status line; the window showing the run stops waiting at
+    // once (answered: the instrument did answer, with something the run cannot use).
+    void endRunOnError(const std::string& text, bool answered = true);
     // False (reported, and a run step ends its run) when a reply's buffer is not of the length
     // its part has.
     bool checkLength(Int type, Int part, Int sub, Int mode, std::size_t length, std::size_t expected, bool runStep);

@@ -30,18 +30,8 @@ void FIFOClass::Receive_Edit_Alg(Int channel, Int layer, const std::string& data
 
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
     program.SetAlgData(layer, data);
-    auto model = std::make_shared<AlgControl>();
-    LayerIntClass& l = program.layerAt(layer);
-    l.UnPackAlg(image);
-    model->NoIns = l.NoIns;
-    model->NoOuts = l.NoOuts;
-    model->ConnectIN = l.ConnectIN;
-    model->AlgTypeNo = l.AlgType;
+    Alg_Fun_Module::TakeLayerAlgorithm(program, layer, image);
     const auto n = std::size_t(layer);
-    // The boxes take the names of the layer's DSP functions under the new grouping and kinds.
-    model->ALGTYPECONFIG(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
-                         ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
-    Alg_Fun_Module::AlgCnt = model;
 
     if (ProgramViews* views = ProgramViews::current())
         views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],

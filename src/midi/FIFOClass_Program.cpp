@@ -161,9 +161,11 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         Receive_Edit_Prog_ARP(slot, data);
         break;
     case 7:
+        // Kept whole: the editor reads none of its fields.
         Receive_Edit_Prog_EXTRA(slot, data);
         break;
     case 11:
+        ReplyFields::require(unpacked(data), ReplyFields::pads(), "the program's pads");
         Receive_Edit_Prog_Pad(slot, data);
         break;
     case 10:

@@ -28,4 +28,10 @@ void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
         hooks().ShowRecR(functionX, recType, chanX, layerX, prNo);
 }
 
+void runStopped(QLabel* status, const std::string& text, bool answered)
+{
+    if (hooks().runStopped)
+        hooks().runStopped(status, text, answered);
+}
+
 } // namespace MidiWindows

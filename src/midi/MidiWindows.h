@@ -47,6 +47,10 @@ struct Hooks {
     std::function<SpoolWindow(Int mode)> spoolWindow;
     // ---- The transmit dialog opened for a kind of object (Write_Module::ShowTransmitDialog) ----
     std::function<void(Int kind)> showTransmitDialog;
+    // ---- A receive run that wrote into the status line stopped before its end: answered, the
+    // instrument sent something the run cannot use (text says what); else nothing came. The
+    // window the line belongs to ends its wait on the next turn of the event loop ----
+    std::function<void(QLabel* status, const std::string& text, bool answered)> runStopped;
 };
 
 Hooks& hooks();
@@ -56,5 +60,6 @@ void install(Hooks h);
 void reportOffLine();
 void reportOnLine(const std::string& text);
 void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
+void runStopped(QLabel* status, const std::string& text, bool answered);
 
 } // namespace MidiWindows

@@ -1,12 +1,54 @@
 #include "model/Alg_Fun_Module.h"
 
 #include "model/AlgControl.h"
+#include "model/Declaration_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/ModToVP_module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjAlgClass.h"
+#include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 
 namespace Alg_Fun_Module {
 
 namespace T = AlgFunctionTables;
 
 std::shared_ptr<AlgControl> AlgCnt;
+
+void TakeLayerAlgorithm(MtnProgClass& program, Int layer, const platform::ByteBuffer& image)
+{
+    if (layer < 0 || layer >= MtnProgClass::kMaxLayers)
+        throw platform::OutOfBoundsException("algorithm of layer " + std::to_string(layer));
+    if (image.size() != ObjAlgClass::kImageSize)
+        throw platform::FormatException("an algorithm must hold 24 bytes, not " + std::to_string(image.size()));
+    auto model = std::make_shared<AlgControl>();
+    LayerIntClass& l = program.layerAt(layer);
+    l.UnPackAlg(image);
+    model->NoIns = l.NoIns;
+    model->NoOuts = l.NoOuts;
+    model->ConnectIN = l.ConnectIN;
+    model->AlgTypeNo = l.AlgType;
+    const auto n = std::size_t(layer);
+    // The boxes take the names of the layer's DSP functions under the new grouping and kinds.
+    model->ALGTYPECONFIG(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
+                         ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
+    AlgCnt = model;
+}
+
+bool TakeStoredLayerAlgorithm(MtnProgClass& program, Int layer)
+{
+    if (layer < 0 || layer >= MtnProgClass::kMaxLayers || !Declaration_Module::MtnOBJ)
+        return false;
+    const Int id = program.ID_Alg[std::size_t(layer)];
+    if (id < 1 || id >= MtnClass::kSlots)
+        return false;
+    const ObjAlgClass& stored = Declaration_Module::MtnOBJ->Alg[std::size_t(id)];
+    if (stored.DATA.size() != ObjAlgClass::kImageSize)
+        return false;
+    TakeLayerAlgorithm(program, layer, stored.DATA);
+    return true;
+}
 T::BlockTables Tables;
 
 int64_t AlgFU(int64_t code)

@@ -14,6 +14,10 @@
 #include <string>
 
 class AlgControl;
+class MtnProgClass;
+namespace platform {
+class ByteBuffer;
+}
 
 namespace Alg_Fun_Module {
 
@@ -25,6 +29,15 @@ int64_t AlgFU(int64_t code);
 
 // The algorithm diagram model; made by the opening routine, replaced by every algorithm reply.
 extern std::shared_ptr<AlgControl> AlgCnt;
+
+// A layer's algorithm image (24 bytes) becomes the diagram model: decoded into the layer of the
+// program, the boxes named by the layer's DSP functions. Any other size raises FormatException
+// and changes nothing.
+void TakeLayerAlgorithm(MtnProgClass& program, Int layer, const platform::ByteBuffer& image);
+// The diagram model from the editor's copy: the stored algorithm the layer names (what the
+// window shows until the instrument's reply, and off line). False, nothing changed, when the
+// layer names none the store holds.
+bool TakeStoredLayerAlgorithm(MtnProgClass& program, Int layer);
 
 // The block tables of the algorithm being shown.
 extern AlgFunctionTables::BlockTables Tables;

@@ -9,10 +9,14 @@
 #include "model/FXChainViews.h"
 #include "model/ViewHub.h"
 #include "model/MtnClass.h"
+#include "model/ObjFXChainClass.h"
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 #include "tables/FXM_Exceptions_Module.h"
 #include "tables/FX_Module.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -117,6 +121,33 @@ void FXChainClass::SetChain(const std::string& text, Int code)
     tellAll(&V::applyModulation, DAT_C);
     if (Declaration_Module::FXWin_Win == 1)
         tellAll(&V::organizeChain, boxes);
+}
+
+bool FXChainClass::TakeStored(ObjFXChainClass& stored, Int code)
+{
+    if (!stored.OK())
+        return false;
+    std::string base;
+    std::vector<std::string> boxes;
+    try {
+        const platform::ByteBuffer image = stored.GET_BASE();
+        if (image.size() <= kBoxCountOffset)
+            return false;
+        std::string name = stored.DATA.mid(0, 20).toString();
+        name.resize(20, '\0');
+        base = name + MIDI_codec_Module::Data_Pack(image).toString();
+        const Int count = std::min<Int>(stored.FUN_Box_Count(), kBoxes);
+        for (Int i = 0; i < count; ++i)
+            boxes.push_back(MIDI_codec_Module::Data_Pack(stored.GET_BOX(i)).toString());
+        // The base is checked whole before anything is stored; every box image the walk gave
+        // holds its algorithm.
+        SetChain(base, code);
+    } catch (const platform::RuntimeException&) {
+        return false;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        SetChainBox(boxes[i], Int(i));
+    return true;
 }
 
 void FXChainClass::readRecords()

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+class ObjFXChainClass;
+
 class FXChainClass {
 public:
     using Int = int64_t;
@@ -35,6 +37,10 @@ public:
     void UpdChain(Int offset, Int value, Int key);
     // Takes a box dump (packed box image, F7) for box 0-15.
     void SetChainBox(const std::string& text, Int box);
+    // Takes a stored chain as the instrument's reply would bring it (base, then each box) for
+    // the chain context code; false, nothing changed, for a stored chain without an image or
+    // one whose boxes cannot be read.
+    bool TakeStored(ObjFXChainClass& stored, Int code);
     // The received chain's name: up to the first zero byte of its first 20 bytes.
     std::string ChainName() const;
     void Constructor();

@@ -177,7 +177,7 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category)
         return false;
     if (!AppendStamped(program, category))
         return false;
-    LIB_PRG_On = true;
+    Changed();
     RefreshAfterAdd(category);
     return true;
 }
@@ -207,6 +207,19 @@ void ClearLibrary()
     for (Int c = 0; c < kTableRows; ++c)
         EntriesChanged(c);
     LIB_PRG_On = false;
+}
+
+std::function<void()>& changeKeeper()
+{
+    static std::function<void()> keeper;
+    return keeper;
+}
+
+void Changed()
+{
+    LIB_PRG_On = true;
+    if (changeKeeper())
+        changeKeeper()();
 }
 
 WindowHooks& windowHooks()

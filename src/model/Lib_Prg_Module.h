@@ -56,10 +56,10 @@ bool AppendImage(Int category, platform::ByteBuffer&& image);
 bool AppendStamped(const ObjProgramClass& program, Int category);
 
 // The paste into the library: refused when already in the category or under 100 bytes.
-// Sets LIB_PRG_On and refreshes the librarian window. True when the program was added.
+// A change (Changed) that refreshes the librarian window. True when the program was added.
 bool Libra_Program_AddItem(const ObjProgramClass& program, Int category);
-// The moves of the librarian window: refused for an empty program or a duplicate; neither sets
-// LIB_PRG_On nor refreshes the window.
+// The moves of the librarian window: refused for an empty program or a duplicate; the window
+// reports the change (Changed) once the whole move is done, and refreshes itself.
 bool AddPresetToLibLg(const ObjProgramClass& program, Int category);
 // True when category c holds an entry with the program's name and the image the program would
 // have there (its category byte set to c). A category keeps an index of its images for this
@@ -74,6 +74,12 @@ bool is_ROM(Int id);
 
 // Empties every category (the entries stay allocated) and marks the library as not in use.
 void ClearLibrary();
+
+// A change to the library (an add, a move, a delete, a rename, a category emptied, a load):
+// marks it in use and tells the keeper, which writes the library to its file soon after
+// (files/ProgramLibraryFile installs it at start-up; without one the closing routine saves it).
+void Changed();
+std::function<void()>& changeKeeper();
 
 // The librarian window while it is open (Win_Lib > 0); unset members do nothing.
 struct WindowHooks {

@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/FM_Class.h"
+#include "model/ObjProgramClass.h"
 #include "model/CCS_Class.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
@@ -49,6 +50,8 @@ bool MtnProgClass::isShownProgram() const
     const Int ch = Declaration_Module::CUR_CHANNEL;
     return ch >= 0 && ch < 16 && Program_Banks_Module::MtnEDIT[ch].get() == this;
 }
+
+bool MtnProgClass::holdsProgram() const { return DAT_C.size() == ObjProgramClass::kCommonSize; }
 
 std::string MtnProgClass::ProgramName() const
 {

@@ -84,6 +84,9 @@ public:
     Int ownChannel() const;
     // True for the edit buffer of the current channel, the one the windows show.
     bool isShownProgram() const;
+    // True once the program's common part has arrived (133 bytes); an edit buffer nothing was
+    // received into holds no program to store, copy a layer into or change.
+    bool holdsProgram() const;
 
     // ---- Name and plain block copies ------------------------------------------------------------
     std::string ProgramName() const;

@@ -3,6 +3,7 @@
 // sends a parameter; the windows are told through ProgramViews, and only while open.
 #include "model/MtnProgClass.h"
 
+#include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/ModToVP_module.h"
@@ -29,8 +30,12 @@ void MtnProgClass::Display_Layer(Int channel, Int layer)
     const auto row = static_cast<std::size_t>(layer);
     views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[row][14], ModToVP_module::Mod_B_Box[row][14],
                                ModToVP_module::Mod_C_Box[row][14], ModToVP_module::Mod_D_Box[row][14]);
-    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win)
+    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win) {
+        // Until the instrument's algorithm reply (and off line) the algorithm page shows the
+        // layer's algorithm from the editor's copy.
+        Alg_Fun_Module::TakeStoredLayerAlgorithm(*this, layer);
         views->updateLayerWindow();
+    }
     if (channel == CUR_CHANNEL && LayMix_Win > 0) {
         const Int stereo = l.lprm_006_KM_Stereo();
         views->layerMixerRow(layer, stereo, stereo != 0, l.lprm_000_KeyMap1(), l.lprm_001_Keymap2(), l.DAT_L);

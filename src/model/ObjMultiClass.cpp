@@ -181,6 +181,24 @@ void ObjMultiClass::Calculate_Offsets() const
         tables_ = std::make_unique<Tables>(t);
 }
 
+std::string ObjMultiClass::readProblem() const
+{
+    try {
+        Calculate_Offsets();
+    } catch (const platform::FormatException& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string ObjMultiClass::pickRefusal(Int id) const
+{
+    const std::string problem = readProblem();
+    if (problem.empty())
+        return {};
+    return "Multi " + std::to_string(id) + " cannot be read (" + problem + "); nothing was changed.";
+}
+
 const ObjMultiClass::ZoneTables& ObjMultiClass::tables() const
 {
     static const ZoneTables none{};

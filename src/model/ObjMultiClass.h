@@ -35,6 +35,11 @@ public:
     void Calculate_Offsets() const;
     std::string Write_offsets(Int) const { return {}; }
     Int FUN_Zone_Count() const;
+    // Why the multi's zones cannot be walked (its counts or sizes point past the image), or ""
+    // when they can; an image too short to hold zones has none to walk.
+    std::string readProblem() const;
+    // The one message a pick of this multi (stored as id) gives when it cannot be read, or "".
+    std::string pickRefusal(Int id) const;
     Int FUN_Zone_Program(Int zone) const;
     Int Zone_Version(Int zone) const;
     // Program ID high and low byte, lowest key, highest key, MIDI channel of the zone.

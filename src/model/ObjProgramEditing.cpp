@@ -140,7 +140,7 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
 
 void ObjProgramClass::Convert(MtnProgClass& editBuffer)
 {
-    if (editBuffer.DAT_C.size() != kCommonSize)
+    if (!editBuffer.holdsProgram())
         throw platform::FormatException("the edit buffer holds no program to store");
     ObjProgramClass converted;
     converted.DATA = editBuffer.Render_Obj();

@@ -2,6 +2,7 @@
 
 #include "model/ArpBlock.h"
 #include "model/MtnProgClass.h"
+#include "model/PadBlock.h"
 #include "platform/Exceptions.h"
 
 namespace ReplyFields {
@@ -54,6 +55,20 @@ constexpr Field kAlgorithm[] = {
     byte("the output flag of block 4", 23, 0, 1),
 };
 
+// The arpeggiator block (after the part's 4-byte header): the two pattern IDs and the step
+// count, which no block holds past 48 whatever its mode (a later switch to the step sequencer
+// lays the grid out by it).
+constexpr Field kArpeggiator[] = {
+    id("the velocity pattern ID", 10, 11),
+    id("the shift pattern ID", 44, 45),
+    byte("the step count", ArpBlock::kStepCountOffset, 0, ArpBlock::kMaxSteps),
+};
+
+// The pads part, whole as unpacked: the pads program (0 the current one).
+constexpr Field kPads[] = {
+    id("the pads program ID", 22, 23),
+};
+
 std::string range(Int min, Int max) { return std::to_string(min) + "-" + std::to_string(max); }
 
 } // namespace
@@ -61,6 +76,8 @@ std::string range(Int min, Int max) { return std::to_string(min) + "-" + std::to
 std::span<const Field> programCommon() { return kProgramCommon; }
 std::span<const Field> layer() { return kLayer; }
 std::span<const Field> algorithm() { return kAlgorithm; }
+std::span<const Field> arpeggiator() { return kArpeggiator; }
+std::span<const Field> pads() { return kPads; }
 
 Int valueOf(const platform::ByteBuffer& image, const Field& field)
 {
@@ -110,11 +127,13 @@ void requireArpeggiator(const platform::ByteBuffer& part, const std::string& wha
 {
     if (part.size() <= 4)
         return;
+    const platform::ByteBuffer block = part.mid(4, part.size() - 4);
     try {
-        ArpBlock::decode(part.mid(4, part.size() - 4));
+        ArpBlock::decode(block);
     } catch (const platform::FormatException& e) {
         throw platform::FormatException(what + ": " + e.what());
     }
+    require(block, kArpeggiator, what);
 }
 
 std::string idOutOfRange(Int id)

@@ -30,6 +30,9 @@ struct Field {
 std::span<const Field> programCommon();
 std::span<const Field> layer();
 std::span<const Field> algorithm();
+// The arpeggiator block without the part's header, and the pads part whole (header included).
+std::span<const Field> arpeggiator();
+std::span<const Field> pads();
 
 // The value of a field in image; the field must lie inside it.
 Int valueOf(const platform::ByteBuffer& image, const Field& field);
@@ -56,8 +59,8 @@ void requireBlock(const platform::ByteBuffer& part, std::string (*content)(const
 
 // An arpeggiator part, unpacked (a 4-byte header the editor does not read, then the block):
 // raises platform::FormatException naming the part when the block holds fewer settings than a
-// block has, a step count past what a block holds, or step rows past its end (ArpBlock::decode).
-// A part of four bytes or fewer is an empty block.
+// block has, a step count past what a block holds, or step rows past its end (ArpBlock::decode),
+// or a field of arpeggiator() outside its range. A part of four bytes or fewer is an empty block.
 void requireArpeggiator(const platform::ByteBuffer& part, const std::string& what);
 
 // The header's ID of an edit-buffer or stored-object reply: empty, or why it cannot be one.

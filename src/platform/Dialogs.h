@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace platform {
 
 // Shows a modal message box with one OK button. While MIDI input is handled (Notice.h) the text
@@ -19,6 +21,15 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
 // one a plain Qt box shows. It gets the text, the buttons and the default, and answers the index.
 using BoxPresenter = std::function<int(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)>;
 void setBoxPresenter(BoxPresenter presenter);
+
+// The window a box or notice belongs to: the modal window the user works in, else the active
+// window, else the window that has the keyboard; nullptr when no window of ours is in front.
+// `except` (the box itself) is never the answer.
+QWidget* boxOwner(const QWidget* except = nullptr);
+// Keeps a top-level box in front of its owner (the owner's window becomes the box's transient
+// parent) without making it the owner's child: an owner that goes away never takes the box with
+// it. Without an owner the box keeps what it had.
+void keepInFrontOf(QWidget* box, QWidget* owner);
 
 // Replaces the modal box (tests): the handler gets the text and answers the button index.
 using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;

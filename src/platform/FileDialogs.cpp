@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/Dialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -20,9 +22,11 @@ std::optional<std::string> chooseFile(const FileDialogRequest& request)
         return std::nullopt;
     QString filter = QString::fromStdString(request.typeName) + " (*" + QString::fromStdString(request.extension) + ")";
     QString title = QString::fromStdString(request.title);
+    // In front of the window the user chose the command in, like every box.
+    QWidget* owner = boxOwner();
     QString chosen = request.save
-                         ? QFileDialog::getSaveFileName(nullptr, title, QString::fromStdString(request.suggestedName), filter)
-                         : QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+                         ? QFileDialog::getSaveFileName(owner, title, QString::fromStdString(request.suggestedName), filter)
+                         : QFileDialog::getOpenFileName(owner, title, QString(), filter);
     if (chosen.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(chosen).toStdString();

@@ -116,7 +116,10 @@ bool FileSetWriter::commit()
     return true;
 }
 
-int recoverFileSet(const std::string& folder, const std::string& setName)
+namespace {
+
+// Finishes the set when its marker is there; answers how many files it put in place.
+int finishMarkedSet(const std::string& folder, const std::string& setName)
 {
     int done = 0;
     const std::string marker = markerPath(folder, setName);
@@ -140,6 +143,21 @@ int recoverFileSet(const std::string& folder, const std::string& setName)
         if (all)
             removeFile(marker);
     }
+    return done;
+}
+
+} // namespace
+
+int recoverFileSet(const std::string& folder, const std::string& setName)
+{
+    return recoverFileSets(folder, {setName});
+}
+
+int recoverFileSets(const std::string& folder, const std::vector<std::string>& setNames)
+{
+    int done = 0;
+    for (const std::string& setName : setNames)
+        done += finishMarkedSet(folder, setName);
     // What is left with the suffix belongs to a set that was never marked.
     return done + removeLeftoverTemporaryFiles(folder, kNextSuffix);
 }

@@ -42,6 +42,9 @@ private:
 // Finishes or removes what a killed set write left in folder (see above). Answers how many files
 // it put in place or removed.
 int recoverFileSet(const std::string& folder, const std::string& setName);
+// The same for several sets that share a folder: each marked set is finished before the
+// leftovers of unmarked ones are removed.
+int recoverFileSets(const std::string& folder, const std::vector<std::string>& setNames);
 
 // Tests: called at each step of a set write (after each new file, after the marker, after each
 // rename, after the marker is removed), with the step's number from 1; a test kills the process

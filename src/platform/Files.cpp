@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <vector>
 #include <system_error>
 
 #ifndef _WIN32
@@ -17,7 +19,62 @@ namespace platform {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string g_journal; // empty: writes are not noted
+std::vector<std::string> g_writing;
+std::function<void(const std::string&)> g_writeHook;
+
+// The journal as the writes under way list it; gone when none runs. Written in place without a
+// flush to disk: it has to outlive the process, and the system keeps what a killed process wrote.
+void writeJournal()
+{
+    if (g_journal.empty())
+        return;
+    if (g_writing.empty()) {
+        QFile::remove(q(g_journal));
+        return;
+    }
+    std::string all;
+    for (const std::string& path : g_writing)
+        all += path + '\n';
+    QFile f(q(g_journal));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(all.data(), static_cast<qint64>(all.size()));
 }
+
+// One write listed in the journal while it runs.
+class NotedWrite {
+public:
+    explicit NotedWrite(const std::string& path)
+    {
+        if (g_journal.empty())
+            return;
+        path_ = QFileInfo(q(path)).absoluteFilePath().toStdString();
+        if (path_.find('\n') != std::string::npos || path_ == g_journal) {
+            path_.clear();
+            return;
+        }
+        g_writing.push_back(path_);
+        writeJournal();
+    }
+    ~NotedWrite()
+    {
+        if (path_.empty())
+            return;
+        for (auto it = g_writing.begin(); it != g_writing.end(); ++it)
+            if (*it == path_) {
+                g_writing.erase(it);
+                break;
+            }
+        writeJournal();
+    }
+    NotedWrite(const NotedWrite&) = delete;
+    NotedWrite& operator=(const NotedWrite&) = delete;
+
+private:
+    std::string path_;
+};
+} // namespace
 
 bool fileExists(const std::string& path) { return QFileInfo(q(path)).isFile(); }
 bool folderExists(const std::string& path) { return QFileInfo(q(path)).isDir(); }
@@ -147,6 +204,7 @@ bool writeWholeFile(const std::string& path, const std::string& bytes)
     // stays whole until the new one is complete, and a leftover of a killed save is recognised
     // (and removed at the next start) by its name.
     const std::string temp = temporaryNameOf(path);
+    const NotedWrite noted(path);
     {
         QFile f(q(temp));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -164,6 +222,8 @@ bool writeWholeFile(const std::string& path, const std::string& bytes)
             return false;
         }
     }
+    if (g_writeHook)
+        g_writeHook(temp);
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(q(temp).toStdU16String()),
                             std::filesystem::path(q(path).toStdU16String()), error);
@@ -187,6 +247,42 @@ int removeLeftoverTemporaryFiles(const std::string& folder, const char* leftover
             ++removed;
     return removed;
 }
+
+void noteSavesIn(const std::string& journalPath)
+{
+    g_journal = journalPath.empty() ? std::string() : QFileInfo(q(journalPath)).absoluteFilePath().toStdString();
+}
+
+int removeUnfinishedSaves(const std::string& journalPath)
+{
+    const auto text = readWholeFile(journalPath);
+    if (!text)
+        return 0;
+    int removed = 0;
+    for (const std::string& path : filesListedInJournal(*text)) {
+        const QFileInfo leftover(q(temporaryNameOf(path)));
+        if (leftover.isFile() && !leftover.isSymLink() && QFile::remove(leftover.filePath()))
+            ++removed;
+    }
+    QFile::remove(q(journalPath));
+    return removed;
+}
+
+std::vector<std::string> filesListedInJournal(const std::string& journalText)
+{
+    std::vector<std::string> files;
+    std::size_t from = 0;
+    // Whole lines only: a line the kill cut short names no file of ours.
+    for (std::size_t end = journalText.find('\n'); end != std::string::npos;
+         from = end + 1, end = journalText.find('\n', from)) {
+        std::string path = journalText.substr(from, end - from);
+        if (!path.empty() && path.find('\0') == std::string::npos && QFileInfo(q(path)).isAbsolute())
+            files.push_back(std::move(path));
+    }
+    return files;
+}
+
+void setWriteHook(std::function<void(const std::string&)> hook) { g_writeHook = std::move(hook); }
 
 std::vector<std::string> splitLines(const std::string& s)
 {

@@ -2,6 +2,7 @@
 // Folder items and whole-file access. Writers always write a temporary file beside the
 // target and rename it over the old one, so a failed write leaves the old file as it was.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,21 @@ std::string temporaryNameOf(const std::string& path);
 // Removes the leftovers of writes that were killed part-way (files named with the temporary
 // suffix, or another suffix of such files) from a folder, and nothing else; answers how many went.
 int removeLeftoverTemporaryFiles(const std::string& folder, const char* suffix = kTemporarySuffix);
+
+// Saves outside the editor's own folders (the user's files, wherever the user keeps them) are
+// noted while they run, so that the leftover of one killed part-way can be found again: from
+// noteSavesIn on, every write lists its file in the journal (one full path a line) until it has
+// taken its name or given up, and the journal is removed when no write runs. removeUnfinishedSaves,
+// at the next start and before noteSavesIn, removes the temporary file (name + kTemporarySuffix) of each file the
+// journal lists, and nothing else; the file itself was never touched. Answers how many went.
+inline constexpr const char* kSaveJournalName = "saves-in-progress.txt";
+void noteSavesIn(const std::string& journalPath);
+int removeUnfinishedSaves(const std::string& journalPath);
+// The files a journal's text lists: its whole lines that are full paths (a line a kill cut short
+// names nothing).
+std::vector<std::string> filesListedInJournal(const std::string& journalText);
+// Tests: called when a write's temporary file is whole, just before it takes the file's name.
+void setWriteHook(std::function<void(const std::string& temporaryPath)> hook);
 
 // A text file as lines (line ends LF, CR LF or CR removed); nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);

@@ -2,13 +2,19 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <mutex>
 
 #ifdef VORLAN_HAVE_JACK
 #include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+
+#include <cstdint>
 #endif
 
 namespace platform::jack {
@@ -119,6 +125,140 @@ std::string ServerWatch::reason() const
     return state_->reason;
 }
 
+// The ring holds messages as a 4-byte length and the bytes; it is written on the user-interface
+// thread and read in the JACK period.
+struct MidiOutput::State {
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    jack_ringbuffer_t* ring = nullptr;
+    // What an empty port buffer takes, learnt in the first period (0 before it).
+    std::atomic<std::size_t> largest{0};
+    std::atomic<bool> periodSeen{false};
+
+    // One period: as many whole messages, in order, as the port buffer takes.
+    static int process(jack_nframes_t frames, void* arg);
+};
+
+namespace {
+
+const std::size_t kOutputRing = 256 * 1024;
+const std::size_t kLengthBytes = sizeof(std::uint32_t);
+
+} // namespace
+
+int MidiOutput::State::process(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<State*>(arg);
+    void* buffer = jack_port_get_buffer(s->port, frames);
+    jack_midi_clear_buffer(buffer);
+    const std::size_t empty = jack_midi_max_event_size(buffer);
+    s->largest.store(empty);
+    s->periodSeen.store(true);
+    for (;;) {
+        std::uint32_t length = 0;
+        if (jack_ringbuffer_peek(s->ring, reinterpret_cast<char*>(&length), kLengthBytes) != kLengthBytes)
+            break;
+        if (jack_ringbuffer_read_space(s->ring) < kLengthBytes + length)
+            break; // the writer is still putting the bytes in
+        if (length > empty) {
+            // No period could take it (write() judged by a guess before the first period):
+            // left out, so that it does not hold up those behind it.
+            jack_ringbuffer_read_advance(s->ring, kLengthBytes + length);
+            continue;
+        }
+        if (length > jack_midi_max_event_size(buffer))
+            break; // the next period takes it
+        jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, length);
+        if (!data)
+            break;
+        jack_ringbuffer_read_advance(s->ring, kLengthBytes);
+        jack_ringbuffer_read(s->ring, reinterpret_cast<char*>(data), length);
+    }
+    return 0;
+}
+
+MidiOutput::MidiOutput() : state_(std::make_unique<State>()) {}
+
+MidiOutput::~MidiOutput() { close(); }
+
+bool MidiOutput::open(const std::string& clientName, const std::string& portName, const std::string& destination,
+                      std::string* why)
+{
+    close();
+    quietLibraryMessages();
+    auto fail = [&](const std::string& text) {
+        if (why)
+            *why = text;
+        close();
+        return false;
+    };
+    jack_status_t status{};
+    state_->client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    if (!state_->client)
+        return fail("the JACK server refused a client");
+    state_->ring = jack_ringbuffer_create(kOutputRing);
+    if (!state_->ring)
+        return fail("no memory for the JACK output buffer");
+    state_->port = jack_port_register(state_->client, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    if (!state_->port)
+        return fail("JACK refused the output port");
+    state_->largest.store(0);
+    state_->periodSeen.store(false);
+    if (jack_set_process_callback(state_->client, &State::process, state_.get()) != 0 ||
+        jack_activate(state_->client) != 0)
+        return fail("the JACK output client could not start");
+    if (!destination.empty()) {
+        int connected = jack_connect(state_->client, jack_port_name(state_->port), destination.c_str());
+        if (connected != 0 && connected != EEXIST)
+            return fail("JACK could not connect to " + destination);
+    }
+    // The first period tells how long a message the port buffer takes. A server too busy to run
+    // one within a second is judged by its port type's buffer size, less the buffer's own header.
+    for (int waited = 0; waited < 1000 && !state_->periodSeen.load(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!state_->periodSeen.load()) {
+        std::size_t typeSize = jack_port_type_get_buffer_size(state_->client, JACK_DEFAULT_MIDI_TYPE);
+        state_->largest.store(typeSize > 1024 ? typeSize - 1024 : 0);
+    }
+    return true;
+}
+
+void MidiOutput::close()
+{
+    // Closing the client joins its period thread, so nothing reads the ring after that.
+    if (state_->client)
+        jack_client_close(state_->client);
+    state_->client = nullptr;
+    state_->port = nullptr;
+    if (state_->ring)
+        jack_ringbuffer_free(state_->ring);
+    state_->ring = nullptr;
+}
+
+bool MidiOutput::isOpen() const { return state_->client != nullptr; }
+
+bool MidiOutput::write(const std::string& bytes)
+{
+    if (!state_->ring || bytes.empty() || bytes.size() > largestMessage())
+        return false;
+    if (jack_ringbuffer_write_space(state_->ring) < kLengthBytes + bytes.size())
+        return false;
+    // The length goes first; the period takes the message only once all its bytes are in.
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    jack_ringbuffer_write(state_->ring, reinterpret_cast<const char*>(&length), kLengthBytes);
+    jack_ringbuffer_write(state_->ring, bytes.data(), bytes.size());
+    return true;
+}
+
+std::size_t MidiOutput::largestMessage() const
+{
+    if (!state_->ring)
+        return 0;
+    return std::min(state_->largest.load(), kOutputRing - 1 - kLengthBytes);
+}
+
+bool MidiOutput::drained() const { return !state_->ring || jack_ringbuffer_read_space(state_->ring) == 0; }
+
 #else
 
 bool compiledIn() { return false; }
@@ -131,6 +271,21 @@ ServerWatch::~ServerWatch() = default;
 bool ServerWatch::watching() const { return false; }
 bool ServerWatch::stopped() const { return false; }
 std::string ServerWatch::reason() const { return {}; }
+
+struct MidiOutput::State {};
+MidiOutput::MidiOutput() : state_(std::make_unique<State>()) {}
+MidiOutput::~MidiOutput() = default;
+bool MidiOutput::open(const std::string&, const std::string&, const std::string&, std::string* why)
+{
+    if (why)
+        *why = "this build has no JACK library";
+    return false;
+}
+void MidiOutput::close() {}
+bool MidiOutput::isOpen() const { return false; }
+bool MidiOutput::write(const std::string&) { return false; }
+std::size_t MidiOutput::largestMessage() const { return 0; }
+bool MidiOutput::drained() const { return true; }
 
 #endif
 

@@ -4,8 +4,10 @@
 //   JACK objects are made all the same when no server runs);
 // - the library's own messages routed into the log at debug level instead of the terminal;
 // - a watch that learns when the server stops: RtMidi's JACK clients go on listing the ports of
-//   a stopped server and take every send without a word, so the loss is seen nowhere else.
+//   a stopped server and take every send without a word, so the loss is seen nowhere else;
+// - a MIDI output of our own, in place of RtMidi's, that never drops a message (MidiOutput).
 // Without the JACK library at build time these do nothing and the check always answers yes.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,45 @@ public:
     // True once the server has stopped; reason() says how.
     bool stopped() const;
     std::string reason() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// A JACK MIDI output port, connected to one port of another client.
+//
+// RtMidi's JACK output moves, in each JACK period, every message waiting in its ring buffer into
+// the period's port buffer (32 KB on jackd2) and drops what does not fit, without a word. Its
+// sender waits for room in the ring and refills it while the period is still reading; on a busy
+// machine a late period so reads more than its port buffer holds, and a burst of long SysEx loses
+// messages that were reported sent. This output moves only what fits in the period's port
+// buffer and leaves the rest, in order, for the next period; write() takes a message only when
+// the ring has room for all of it and otherwise refuses it whole, so the caller holds it and
+// tries again. No message that write() took is dropped while the port stays open.
+class MidiOutput {
+public:
+    MidiOutput();
+    ~MidiOutput();
+    MidiOutput(const MidiOutput&) = delete;
+    MidiOutput& operator=(const MidiOutput&) = delete;
+
+    // Opens a client named clientName with one output port portName, connected to destination
+    // (the full name of another client's port, "client:port"; none when empty), and waits for
+    // its first period (a second at most); false, with *why, when it cannot.
+    bool open(const std::string& clientName, const std::string& portName, const std::string& destination,
+              std::string* why);
+    // Closes the port and its client; what waits in the ring is dropped with them.
+    void close();
+    bool isOpen() const;
+
+    // Puts one whole message into the ring; false, with nothing written, when the ring has no
+    // room for it now (or no port is open).
+    bool write(const std::string& bytes);
+    // The longest message a period's port buffer takes; a longer one can never go out.
+    std::size_t largestMessage() const;
+    // True when every message written has gone out into a period.
+    bool drained() const;
 
 private:
     struct State;

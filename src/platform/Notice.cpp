@@ -1,5 +1,7 @@
 #include "platform/Notice.h"
 
+#include "platform/Dialogs.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -66,8 +68,12 @@ void notice(const std::string& text)
             s.box = box;
         }
         s.box->setText(QString::fromStdString(noticeCaption()));
+        // In front of the window the user works in now (a reused notice follows them).
+        keepInFrontOf(s.box, boxOwner(s.box));
         if (!s.box->isVisible())
             s.box->show();
+        else
+            s.box->raise();
     }
     if (g_observer)
         g_observer(text, s.count);

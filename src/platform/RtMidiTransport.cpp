@@ -11,13 +11,13 @@
 //
 // JACK needs more than RtMidi gives (see JackSupport.h): the server is checked quietly before
 // RtMidi's JACK objects are made, a watch hears the server stop (RtMidi's clients would go on
-// listing a stopped server's ports and take sends without a word), and a message longer than
-// RtMidi's JACK ring buffer is refused (RtMidi would drop it without a word; shorter ones wait
-// in RtMidi for room, so a burst arrives whole). Once the server has stopped, every call first
-// closes the clients it left (libjack must not see them closed after a client of a new server
-// was opened). Closing an open JACK output after its server
-// stopped takes RtMidi a second (it waits for a process cycle that never comes); that second is
-// spent once, when the loss is handled.
+// listing a stopped server's ports and take sends without a word), and the output is our own
+// (jack::MidiOutput), not RtMidi's, which drops messages of a burst when a period comes late.
+// A message longer than a JACK period takes is refused. One that finds the output's buffer
+// full waits, with those sent after it, in the transport's queue, which a timer empties into
+// the buffer as the periods make room: send() never waits, and never drops what it took. Once
+// the server has stopped, every call first closes the clients it left (libjack must not see them
+// closed after a client of a new server was opened).
 #include "platform/JackSupport.h"
 #include "platform/MidiTransport.h"
 
@@ -27,11 +27,13 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 #include <rtmidi/RtMidi.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -51,10 +53,9 @@ Q_LOGGING_CATEGORY(lcRtMidi, "vorlan.midi.rtmidi", QtInfoMsg)
 const char* const kClientName = "Vorlan Editor";
 const unsigned kInputQueue = 4096;
 
-// RtMidi's JACK output passes each message through a 16 KB ring buffer with a 4-byte length in
-// front, drained once per JACK period; a message longer than that is dropped without a word.
-const std::size_t kJackRingBuffer = 16384;
-const std::size_t kJackLargestMessage = kJackRingBuffer - sizeof(int);
+// How often the queue of messages that found the JACK output's buffer full is tried again: a
+// JACK period is some milliseconds.
+const int kJackQueueMs = 2;
 
 // Records what RtMidi reports about one of its objects. Warnings go to the debug log; anything
 // worse marks the last call failed.
@@ -168,6 +169,9 @@ public:
         receiver_ = new QObject();
         if (QCoreApplication::instance())
             receiver_->moveToThread(QCoreApplication::instance()->thread());
+        heldTimer_ = new QTimer(receiver_);
+        heldTimer_->setInterval(kJackQueueMs);
+        QObject::connect(heldTimer_, &QTimer::timeout, receiver_, [this] { sendHeld(); });
         start();
     }
 
@@ -260,6 +264,8 @@ public:
         closeOutput();
         if (!available_)
             return false;
+        if (api_ == RtMidi::UNIX_JACK)
+            return openJackOutput(index);
         try {
             auto out = makeGuarded<RtMidiOut>(api_);
             if (index < 0 || index >= static_cast<int>(out.port->getPortCount()))
@@ -282,6 +288,10 @@ public:
 
     void closeOutput() override
     {
+        // What still waits for the closed port goes with it.
+        held_.clear();
+        heldTimer_->stop();
+        jackOutput_.reset();
         if (output_) {
             try {
                 output_.port->closePort();
@@ -291,21 +301,16 @@ public:
         output_.reset();
     }
 
-    bool outputOpen() const override { return output_.port != nullptr; }
+    bool outputOpen() const override { return output_.port != nullptr || jackOutput_ != nullptr; }
     bool inputOpen(MidiInputRole role) const override { return inputs_[static_cast<int>(role)].port.port != nullptr; }
 
     bool send(const std::string& bytes) override
     {
         checkLost();
+        if (jackOutput_)
+            return sendJack(bytes);
         if (!output_ || bytes.empty())
             return false;
-        if (api_ == RtMidi::UNIX_JACK) {
-            if (bytes.size() > kJackLargestMessage) {
-                qCWarning(lcRtMidi, "A %zu-byte message is longer than JACK MIDI output takes (%zu bytes); not sent",
-                          bytes.size(), kJackLargestMessage);
-                return false;
-            }
-        }
         try {
             output_.trap->clear();
             output_.port->sendMessage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -317,6 +322,49 @@ public:
 
 private:
     static constexpr qint64 kRetryMs = 500;
+
+    // The JACK output: our own client with one port, connected to the chosen port by its name.
+    bool openJackOutput(int index)
+    {
+        std::vector<std::string> destinations = names(probeOut_);
+        if (index < 0 || index >= static_cast<int>(destinations.size()))
+            return false;
+        auto out = std::make_unique<jack::MidiOutput>();
+        std::string why;
+        if (!out->open(kClientName, "Vorlan Editor Out", destinations[std::size_t(index)], &why)) {
+            qCWarning(lcRtMidi, "%s", why.c_str());
+            return false;
+        }
+        jackOutput_ = std::move(out);
+        return true;
+    }
+
+    // Sent behind those already waiting, so the order holds.
+    bool sendJack(const std::string& bytes)
+    {
+        if (bytes.empty())
+            return false;
+        if (bytes.size() > jackOutput_->largestMessage()) {
+            qCWarning(lcRtMidi, "A %zu-byte message is longer than JACK MIDI output takes (%zu bytes); not sent",
+                      bytes.size(), jackOutput_->largestMessage());
+            return false;
+        }
+        if (held_.empty() && jackOutput_->write(bytes))
+            return true;
+        held_.push_back(bytes);
+        if (!heldTimer_->isActive())
+            heldTimer_->start();
+        return true;
+    }
+
+    void sendHeld()
+    {
+        checkLost();
+        while (jackOutput_ && !held_.empty() && jackOutput_->write(held_.front()))
+            held_.pop_front();
+        if (held_.empty() || !jackOutput_)
+            heldTimer_->stop();
+    }
 
     struct InputContext {
         RtMidiTransport* owner;
@@ -487,6 +535,9 @@ private:
     Guarded<RtMidiIn> probeIn_;
     Guarded<RtMidiOut> probeOut_;
     Guarded<RtMidiOut> output_;
+    std::unique_ptr<jack::MidiOutput> jackOutput_;
+    std::deque<std::string> held_; // messages waiting for room in the JACK output's buffer
+    QTimer* heldTimer_ = nullptr;  // a child of receiver_
     InputSlot inputs_[2];
     std::unique_ptr<jack::ServerWatch> watch_;
     QObject* receiver_ = nullptr;

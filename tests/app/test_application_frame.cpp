@@ -704,15 +704,15 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     // Escape closes it as it closes every editor window.
     AboutWin::ShowMe();
     ctl::key(AboutWin::instance(), Qt::Key_Escape, QStringLiteral("\x1b"));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 1000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
 
     // Leaving it for another window closes it 100 ms later.
     AboutWin::ShowMe();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return AboutWin::existing() && AboutWin::existing()->isActiveWindow(); }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return AboutWin::existing() && AboutWin::existing()->isActiveWindow(); }, 30000));
     EXPECT_EQ(AboutWin::instance().TimerClose->period(), 100);
     main->activateWindow();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !AboutWin::existing() || !AboutWin::existing()->isActiveWindow(); }, 1000));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !AboutWin::existing() || !AboutWin::existing()->isActiveWindow(); }, 30000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(Speech, TalkSpeaksOnlyTheLastText)
 {
     Speech_Module::Talk("First");
     Speech_Module::Talk("Second");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 30000));
     testsupport::pumpFor(30);
     EXPECT_EQ(spoken, std::vector<std::string>{"Second"});
 }

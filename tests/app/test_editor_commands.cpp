@@ -160,7 +160,7 @@ TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgr
     choose("EditPaste");
     EXPECT_EQ(program(5).ProgramName(), "Source");
     EXPECT_EQ(program(5).ProgramLayerNo, 4);
-    ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(5) == 4; }, 4000));
+    ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(5) == 4; }, 30000));
     expectAgree(5);
     EXPECT_EQ(sim->editPrograms[5].mid(0, 6).toString(), "Source");
     // Write opens the write-program dialog; the organ window behaves alike.

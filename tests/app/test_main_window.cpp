@@ -25,6 +25,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 
@@ -277,6 +278,34 @@ TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
     EXPECT_TRUE(bank->PRGGrid->isVisible());
     EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x33})));
     EXPECT_EQ(sim.parameterMessages.back().value, 1);
+}
+
+TEST_F(MainWindow, AMultiThatCannotBeReadIsRefusedFromTheListOnceAndNotMadeCurrent)
+{
+    clickButton(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    QvrGridControl& list = *bank->SpGrid;
+    ASSERT_GT(list.getRows(), 1);
+    const Int64 multi = list.rowValue(1);
+    // Its second zone runs past the end of the image.
+    ObjMultiClass& stored = D::MtnOBJ->Multi.at(multi);
+    platform::ByteBuffer image = stored.DATA;
+    ASSERT_GT(image.size(), 500u);
+    image.setByte(67, 2);
+    image.resize(500);
+    stored.CopyFrom(image);
+    ASSERT_FALSE(stored.readProblem().empty());
+    const Int64 current = D::CUR_SetNo;
+    const std::size_t before = editor.sim().received().size();
+    const int dropped = platform::droppedFailureCount();
+    testsupport::shownMessages().clear();
+    ctl::click(list, 60, int(list.HeadHeight + list.RowHeight + list.RowHeight / 2));
+    testsupport::pumpFor(50); // anything the click sent has arrived
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("cannot be read"), std::string::npos);
+    EXPECT_EQ(platform::droppedFailureCount(), dropped);
+    EXPECT_EQ(D::CUR_SetNo, current);
+    EXPECT_FALSE(sentSince(editor.sim(), before, cmd(editor.sim(), {0x11, int(multi / 128), int(multi % 128)})));
 }
 
 TEST_F(MainWindow, LeavingMultiModeWithUnsavedEditsAsksAndStayKeepsEverything)

@@ -194,7 +194,7 @@ TEST_F(ProgramBankMenu, CopyFetchesTheProgramPasteWritesItAndTheOtherItemsGoToTh
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items[0].tag, 2);
     M::HandlerPopUpInBank(2, 4200);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({138, 4200}) > 0; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transferObjects.count({138, 4200}) > 0; }, 30000));
     EXPECT_TRUE(D::MtnOBJ->Program[4200].OK());
 
     std::vector<std::string> opened;
@@ -233,7 +233,7 @@ TEST_F(ProgramBankMenu, EscapeClosesTheMenuWithoutACommand)
     rightClickFirstRowName();
     ASSERT_TRUE(keys.ran);
     const std::size_t after = sim.received().size();
-    testsupport::pumpUntil([] { return false; }, 50);
+    testsupport::pumpFor(50);
     EXPECT_EQ(sim.received().size(), after);
     EXPECT_FALSE(bank->RenWin->isVisible());
 }

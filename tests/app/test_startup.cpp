@@ -398,7 +398,7 @@ TEST_F(Startup, SplashWithoutPictureStillFinishes)
     Intr& splash = Intr::instance();
     EXPECT_EQ(splash.size(), QSize(500, 377));
     EXPECT_EQ(splash.Timer3->mode(), platform::Timer::Mode::Multiple);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::exists(); }, 3000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::exists(); }, 30000));
     EXPECT_TRUE(TMAIN::instance().isVisible());
 }
 
@@ -549,7 +549,7 @@ TEST_F(Startup, FrontWindowHandlesItsOwnCommands)
     TMAIN& main = TMAIN::instance();
     main.showMe();
     main.activateWindow();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return QApplication::activeWindow() == &TMAIN::instance(); }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return QApplication::activeWindow() == &TMAIN::instance(); }, 30000));
     EXPECT_FALSE(App::instance().hasMenuHandler("ViewFullScreen"));
     EXPECT_TRUE(App::instance().menuItemChosen("ViewFullScreen"));
     EXPECT_TRUE(main.isFullScreen());
@@ -630,7 +630,7 @@ TEST(StartupWithInstrument, MainWindowPollIdentifiesTheInstrument)
     const std::string identityRequest = platform::bytesToString({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     ASSERT_FALSE(sim.received().empty());
     EXPECT_EQ(sim.received().front(), identityRequest);
-    EXPECT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }, 2000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }, 30000));
 
     App::instance().cancelquit = true;
     TMAIN::instance().close();

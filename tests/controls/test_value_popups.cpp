@@ -18,10 +18,10 @@
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -48,14 +48,6 @@ public:
 };
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 void key(QWidget* w, Qt::Key k, const QString& text = {})
 {
@@ -363,8 +355,7 @@ TEST_F(ValuePopups, DeactivationHidesAndBringsTheEditorWindowBack)
     w.Event_Deactivate();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(editor.isVisible());
-    pump(200);
-    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editor.isVisible(); }, 30000));
 }
 
 TEST_F(ValuePopups, StandAloneComboConsumesKeysAndLeavesItsWindow)
@@ -507,8 +498,7 @@ TEST_F(ValuePopups, ValueEntryWindowOverACanvasControl)
     CntCnt::openOver(c, CntCnt::CallerKind::LayerMixer, 12, 200, 300, &owner);
     CntCnt::instance().Event_Deactivate();
     EXPECT_FALSE(CntCnt::instance().isVisible());
-    pump(200);
-    EXPECT_TRUE(owner.isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return owner.isVisible(); }, 30000));
     closeAll();
 
     // An LED opens nothing; "FXMST" and unknown codes build no list.

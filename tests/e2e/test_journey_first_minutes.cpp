@@ -50,6 +50,7 @@
 #include "platform/Files.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/MenuClicks.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -68,28 +69,11 @@
 
 namespace D = Declaration_Module;
 using Int = int64_t;
+using testsupport::chooseFromMenu;
 
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Opens a top-level menu of the bar with a click on its title, then clicks the item.
-bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
-{
-    QMenu* menu = bar.findChild<QMenu*>(menuName);
-    QAction* item = MenuBars::item(&bar, itemName);
-    if (!menu || !item || !item->isVisible() || !item->isEnabled())
-        return false;
-    const QRect title = bar.actionGeometry(menu->menuAction());
-    ctl::click(bar, title.center().x(), title.center().y());
-    if (!menu->isVisible())
-        menu->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
-    if (!menu->isVisible())
-        return false;
-    const QRect r = menu->actionGeometry(item);
-    ctl::click(*menu, r.center().x(), r.center().y());
-    return !menu->isVisible();
-}
 
 // Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
 template <class W>
@@ -148,14 +132,7 @@ protected:
     {
         PopupMenu::setChooser({});
         PopupMenu::setPopper({});
-        if (LAYR::exists())
-            delete &LAYR::instance();
-        if (TMAIN* w = TMAIN::existing()) {
-            w->JustQuit = true;
-            delete static_cast<QWidget*>(w);
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
+        testsupport::EditorOnSimulator::closeWindows();
     }
 
     // A click on the program's row of the list (every ID has its row, from the top); each click

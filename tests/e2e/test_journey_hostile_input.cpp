@@ -76,7 +76,7 @@ TEST(HostileInput, MalformedRepliesChangeNothingAndAFloodOfErrorsMakesOneNotice)
     ASSERT_TRUE(PrgCOMM::isOpen());
     CommandModule::Edit_Layer(0, 0, true);
     ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    testsupport::pumpFor(200); // the windows' own requests and their answers
+    testsupport::settle(); // the windows' own requests and their answers
     sim.setSilent(true);       // from here on only what the test sends arrives
     testsupport::pumpFor(50);
     // Every channel holds an info page and a parameter table that a cut part must not empty.

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
 #include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,34 +29,9 @@
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
+using testsupport::chooseFromMenu;
 
 namespace {
-
-// Opens a top-level menu of the bar with a click on its title, then clicks the item.
-bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* itemName)
-{
-    QMenu* menu = bar.findChild<QMenu*>(menuName);
-    QAction* item = MenuBars::item(&bar, itemName);
-    if (!menu || !item || !item->isVisible())
-        return false;
-    // A submenu opens from its menu's title, then from its own row.
-    QMenu* top = qobject_cast<QMenu*>(menu->parent()) ? qobject_cast<QMenu*>(menu->parent()) : menu;
-    const QRect title = bar.actionGeometry(top->menuAction());
-    ctl::click(bar, title.center().x(), title.center().y());
-    if (!top->isVisible())
-        top->popup(bar.mapToGlobal(title.bottomLeft())); // a bar not shown inside a window
-    if (top != menu) {
-        const QRect row = top->actionGeometry(menu->menuAction());
-        ctl::click(*top, row.center().x(), row.center().y());
-        if (!menu->isVisible())
-            menu->popup(top->mapToGlobal(row.topRight()));
-    }
-    if (!menu->isVisible())
-        return false;
-    const QRect r = menu->actionGeometry(item);
-    ctl::click(*menu, r.center().x(), r.center().y());
-    return !menu->isVisible();
-}
 
 class NoInstrument : public ::testing::Test {
 protected:

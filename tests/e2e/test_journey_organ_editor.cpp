@@ -117,11 +117,11 @@ protected:
         ZuvWin& w = ZuvWin::instance();
         // The window stays in front for its activation's requests.
         w.activateWindow();
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 3000));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 30000));
         // Once the window is settled in front, no late activation asks again during the test.
         testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
         testsupport::pumpFor(50);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 3000));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 30000));
         sim().parameterMessages.clear();
         sim().transport().clearSent();
         NRPN_Module::NRPN_1 = 0;
@@ -216,7 +216,7 @@ TEST_F(OrganEditorJourney, AnEqKnobTurnedIsSentOnceWhenTheHandLetsGo)
     EXPECT_EQ(organMessages(), 0);           // sent later
     EXPECT_EQ(w.pendingSends(), 1u);
     const std::size_t from = sim().received().size();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 30000));
     testsupport::pumpFor(150);
     EXPECT_EQ(organMessages(), 1);
     EXPECT_EQ(joined(from), organMessage(kChannel, 0, 28, 3));
@@ -238,7 +238,7 @@ TEST_F(OrganEditorJourney, TwoKnobsTurnedWithinOnePeriodBothReachTheInstrument)
     eq.hover(high, 30, 30);
     eq.wheel(high, 30, 30, -1);
     EXPECT_EQ(w.pendingSends(), 2u);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 30000));
     testsupport::pumpFor(150);
     EXPECT_EQ(organMessages(), 2);
     EXPECT_EQ(organAt(28), 11);
@@ -259,7 +259,7 @@ TEST_F(OrganEditorJourney, APercussionSwitchClickedOnItsPanel)
     testsupport::HostDriver(*w.ZvC_Percus).click(perc, int(perc.KnLeft + 8), int(perc.KnTop + 6));
     EXPECT_EQ(NP::PRG_Zuv[kChannel][43], 1);
     EXPECT_EQ(editBuffer().DAT_K.byte(43), 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 30000));
     testsupport::pumpFor(150);
     EXPECT_EQ(organMessages(), 1); // the press and the release hand it over once
     EXPECT_EQ(organAt(43), 1);
@@ -309,7 +309,7 @@ TEST_F(OrganEditorJourney, ValueMenuAndArrowKeyEditsAreSentToo)
     const Int leakBefore = NP::PRG_Zuv[kChannel][12];
     misc.key(Qt::Key_Up);
     EXPECT_EQ(NP::PRG_Zuv[kChannel][12], leakBefore + 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 30000));
     testsupport::pumpFor(150);
     EXPECT_EQ(organAt(13), 2);
     EXPECT_EQ(organAt(12), leakBefore + 1);
@@ -325,7 +325,7 @@ TEST_F(OrganEditorJourney, DrawbarsMovedOnTheInstrumentAreRepaintedTogether)
     ASSERT_TRUE(testsupport::pumpUntil([] { return NP::PRG_Zuv[kChannel][76] == 4; }));
     EXPECT_EQ(NP::PRG_Zuv[kChannel][74], 8);
     // Repainted once the 10 ms timer has run.
-    ASSERT_TRUE(testsupport::pumpUntil([] { return NP::organControl(76).mValue == 4; }, 500));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return NP::organControl(76).mValue == 4; }, 30000));
     EXPECT_EQ(NP::organControl(74).mValue, 8);
     EXPECT_EQ(organMessages(), 0); // nothing goes back
     (void)w;

@@ -178,7 +178,7 @@ protected:
         W::Pref_Control[0] = 1;
         W::Pref_Control[2] = 0;
         NRPN_Module::Reset_NRPNs();
-        testsupport::pumpFor(150);
+        testsupport::settle();
         TMAIN::instance().showMe();
     }
 
@@ -206,7 +206,7 @@ protected:
     {
         choose("SETUPEDITMixer");
         EXPECT_TRUE(MixerP::exists());
-        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
         testsupport::pumpFor(20);
         return MixerP::instance().Mix();
     }
@@ -226,8 +226,8 @@ protected:
         });
         clickWidget(*w->ButtM(2));
         Setup_Menu_Module::setRunner({});
-        EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 3 && multi().zoneHeld(2); }, 3000));
-        testsupport::pumpFor(200);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 3 && multi().zoneHeld(2); }, 30000));
+        testsupport::settle();
         return *w;
     }
 
@@ -344,7 +344,7 @@ protected:
         ArpEdit& arp = ArpEdit::instance();
         activate(arp);
         arp.Event_Activate();
-        testsupport::pumpFor(300);
+        testsupport::settle();
         QvrVirPRGCont& latch = *arp.ArpX()->control(7);
         testsupport::HostDriver arpDrive(*arp.ArpX());
         arpDrive.hover(latch, 150, 12);

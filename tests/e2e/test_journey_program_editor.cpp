@@ -247,7 +247,7 @@ protected:
         const QPoint p = rowPoint(rowOf(D::CUR_Prg[kChannel]));
         ctl::click(*bank->PRGGrid, p.x(), p.y());
         ASSERT_TRUE(PrgCOMM::isOpen());
-        testsupport::pumpFor(80); // the window's own request after its activation
+        testsupport::settle(); // the window's own request after its activation
         ButtonLayerClass& tile = PrgCOMM::instance().tile(layer);
         ASSERT_TRUE(tile.isVisibleTo(&PrgCOMM::instance()));
         ctl::click(tile, 200, 10);
@@ -255,7 +255,7 @@ protected:
         ASSERT_EQ(D::CUR_LAYER, layer);
         // The windows ask the instrument for what they show; its answers come before the musician
         // reaches for a control.
-        testsupport::pumpFor(150);
+        testsupport::settle();
     }
 
     void showLayerPage(int pageButton)
@@ -694,7 +694,7 @@ TEST_F(ProgramEditorJourney, AFunctionChosenOnTheAlgorithmPictureReachesTheInstr
             EXPECT_EQ(coarse.Min, range->min);
             EXPECT_EQ(coarse.Max, range->max);
         }
-        testsupport::pumpFor(150);
+        testsupport::settle();
     }
     EXPECT_EQ(editBuffer().LAY_X[0].MLbL.byte(163), code);
     EXPECT_TRUE(testsupport::shownMessages().empty());

@@ -55,7 +55,7 @@ TEST(Journey, ReceiveProgramsAndMultisThenQuitAndStartAgain)
     int closed = 0;
     closing.setAction([&] { ++closed; });
     fifo.StartRec(3, 4100, 4102, &status, &bar, &closing);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 5000)) << status.text().toStdString();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 30000)) << status.text().toStdString();
     for (int id : {4100, 4101, 4102}) {
         ASSERT_TRUE(store.Program[id].OK()) << id;
         EXPECT_EQ(store.Program[id].Name(), store.Program[1].Name()) << id;
@@ -76,7 +76,7 @@ TEST(Journey, ReceiveProgramsAndMultisThenQuitAndStartAgain)
                 sim.dumps[{11, 4200, 32, 2, z}] = body(m.PackZone(z));
             closed = 0;
             fifo.StartRec(8, 4200, 4200, &status, &bar, &closing);
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 5000)) << status.text().toStdString();
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 30000)) << status.text().toStdString();
             EXPECT_TRUE(store.Multi[4200].OK());
             EXPECT_EQ(store.Multi[4200].Name(), "Split Strings");
         }

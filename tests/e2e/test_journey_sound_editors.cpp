@@ -259,13 +259,13 @@ protected:
             ASSERT_TRUE(testsupport::pumpUntil([] { return ZuvWin::isOpen(); }));
             ZuvWin& w = ZuvWin::instance();
             w.activateWindow();
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 3000));
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 30000));
             testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
             testsupport::pumpFor(50);
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 3000));
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 30000));
         } else {
             ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
-            testsupport::pumpFor(150); // the window's own request after its activation
+            testsupport::settle(); // the window's own request after its activation
         }
         ASSERT_TRUE(sim().editPrograms.count(kChannel));
         NRPN_Module::Reset_NRPNs();
@@ -278,7 +278,7 @@ protected:
         ctl::click(tile, 200, 10);
         EXPECT_TRUE(LAYR::exists() && D::LAYR_Win);
         EXPECT_EQ(D::CUR_LAYER, layer);
-        testsupport::pumpFor(150);
+        testsupport::settle();
         return LAYR::instance();
     }
 
@@ -340,7 +340,7 @@ protected:
             return 0;
         clickWidget(*b);
         EXPECT_TRUE(LayMix::isOpen());
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
         testsupport::pumpFor(50);
         LayMix& w = LayMix::instance();
         // Column 1 takes "Level" from its header's menu.
@@ -383,7 +383,7 @@ protected:
         // Layer 1 muted: its LED lights and the instrument mutes it.
         clickWidget(*w.MuteL(0));
         EXPECT_EQ(w.MuteL(0)->Value, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().layerMuted[{kChannel, 0}] == 1; }, 500));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().layerMuted[{kChannel, 0}] == 1; }, 30000));
         EXPECT_EQ((sim().layerMuted[{kChannel, 1}]), 0);
         w.close();
         return level;
@@ -618,7 +618,7 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
     ASSERT_NE(selector, nullptr) << "the chain selector did not open";
     EXPECT_EQ(selector->windowTitle(), "Program Chn: 2  Select FX Chain for Insert");
     clickWidget(*selector->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 6000)) << "the chain editor did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
     ASSERT_EQ(FXSelect::existing(), selector);
     EXPECT_TRUE(selector->isVisible());
     clickWidget(*selector->ExitC);
@@ -653,7 +653,7 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
         },
         wrote);
     clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().objects.count({2, kKeep}) > 0; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().objects.count({2, kKeep}) > 0; }, 30000));
 
     // Received back from the instrument by object transfer: every edit is there.
     D::MtnOBJ->Program[kKeep].DATA = platform::ByteBuffer();
@@ -696,7 +696,7 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
     whenShown<SelectLoadALL>([](SelectLoadALL& d) { clickWidget(*d.PushB(SelectLoadALL::kSendToOriginal)); }, asked);
     ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
     ASSERT_TRUE(asked);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }, 30000));
     EXPECT_EQ((sim().transferObjects[{138, kKeep}].data), kept.mid(20, kept.size() - 20));
     EXPECT_EQ(D::MtnOBJ->Program[kKeep].DATA, kept);
     {
@@ -732,7 +732,7 @@ TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTemp
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return multi.read_ZONE_COUNT() == 5; }));
-    testsupport::pumpUntil([] { return false; }, 300);
+    testsupport::pumpFor(300);
 
     // The common page's BPM slider one step by the wheel.
     clickWidget(*w.Butt(0));

@@ -24,9 +24,11 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/WhileOpen.h"
+#include "editors/midi/ProgressDialog.h"
+#include "editors/midi/ReceivingWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -90,10 +92,11 @@ protected:
         SCOPED_TRACE(what);
         testsupport::shownMessages().clear();
         const int modalBefore = testsupport::modalBoxesShown();
-        QElapsedTimer clock;
-        clock.start();
+        // A wait for the instrument shows a receiving or progress window.
+        testsupport::ShowWatch<ReceivingWindow> receiving;
+        testsupport::ShowWatch<ProgressDialog> progress;
         action();
-        EXPECT_LT(clock.elapsed(), 1500) << "it waited for an answer";
+        EXPECT_EQ(receiving.shown() + progress.shown(), 0) << "it waited for an answer";
         testsupport::pumpFor(100);
         EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore) << "a modal box opened";
         return testsupport::shownMessages();

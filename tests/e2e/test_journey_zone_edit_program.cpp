@@ -75,14 +75,14 @@ TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesChannelShowingTheZonesPr
     clickButton(*bank.ButEDIT);
     ASSERT_TRUE(SetupWin::isOpen());
     SetupWin& setup = *SetupWin::existing();
-    testsupport::pumpFor(300);
+    testsupport::settle();
     ASSERT_EQ(D::CUR_CHANNEL, 0) << "zone 1 is the current zone";
     ASSERT_TRUE(setup.ZonePanel->ButP->isVisible());
 
     clickButton(*setup.ZonePanel->ButP);
     ASSERT_TRUE(PrgCOMM::isOpen());
     // The instrument's answers to whatever the editor asked come in meanwhile.
-    testsupport::pumpFor(500);
+    testsupport::settle();
     EXPECT_EQ(D::CUR_CHANNEL, 4);
     EXPECT_EQ(D::CUR_Prg[4], 4101);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[4]->ProgramName(), "Zone Piano");

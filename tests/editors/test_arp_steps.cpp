@@ -235,7 +235,8 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     EXPECT_EQ(grid().NumOfSteps, 9);
     EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).steps->count, 9);
     EXPECT_EQ(requests(), 0);
-    testsupport::pumpFor(300);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000));
+    testsupport::pumpFor(300); // and no second one follows
     EXPECT_EQ(requests(), 1);
 
     // A click on "Mode", whatever its menu gives, asks once more.
@@ -243,7 +244,8 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return std::nullopt; });
     driver.click(*panel().control(9), 70, 12);
     EXPECT_EQ(requests(), 0);
-    testsupport::pumpFor(300);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000));
+    testsupport::pumpFor(300); // and no second one follows
     EXPECT_EQ(requests(), 1);
     // The wheel over "Mode" is taken and changes nothing.
     sim.transport().clearSent();

@@ -92,7 +92,7 @@ protected:
         QEvent e(QEvent::WindowActivate);
         QApplication::sendEvent(&window(), &e);
         window().Event_Activate();
-        testsupport::pumpFor(300);
+        testsupport::settle();
     }
     // The last message the instrument took at a full address, or nothing.
     std::optional<int> lastAt(int channel, int cls, int a1, int a2, int a3, int index)
@@ -132,11 +132,11 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     SetupWin::ShowMe();
     SetupWin* setup = SetupWin::existing();
     ASSERT_NE(setup, nullptr);
-    testsupport::pumpFor(200);
+    testsupport::settle();
     // Zone 2 chosen for editing, then "ARP".
     ASSERT_NE(setup->ButZ(1), nullptr);
     ctl::click(*setup->ButZ(1), 10, 8);
-    testsupport::pumpFor(200);
+    testsupport::settle();
     ASSERT_EQ(D::CUR_CHANNEL, 1);
     ASSERT_NE(setup->Butt(6), nullptr);
     EXPECT_EQ(setup->Butt(6)->Caption, "ARP");
@@ -231,7 +231,7 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     sim().refusedDumps[{2, 0, 0, 6, 1}] = 3;
     const ByteBuffer held = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
     controltest::click(lib->Grid, rowAt);
-    testsupport::pumpUntil([] { return false; }, 300);
+    testsupport::pumpFor(300);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, held);
     EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
     EXPECT_FALSE(lib->copyWaiting());

@@ -67,7 +67,7 @@ protected:
         sim.padBlocks[kChannel] = pads;
         window().resize(1000, 740);
         window().show();
-        testsupport::pumpFor(80);
+        testsupport::settle();
         program(kChannel).Display_Common(kChannel);
         PopupMenu::setChooser([this](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
             menus.push_back(menu);

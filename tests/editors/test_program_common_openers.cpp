@@ -256,11 +256,11 @@ TEST_F(CommonOpeners, AnOrganProgramHidesTheWindowAndKeepsWhatBelongsToIt)
     ASSERT_TRUE(KeyZones::isOpen());
     ctl::click(*window().ButC(2), 10, 10); // the FX page
     window().hide();
-    testsupport::pumpFor(80); // the earlier activation's request is out
+    testsupport::settle(); // the earlier activation's request is out
     sim->transport().clearSent();
     D::Zuv_MODE[kCh] = true;
     window().show();
-    testsupport::pumpFor(80);
+    testsupport::settle();
     ASSERT_TRUE(PrgCOMM::exists());
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(KeyZones::isOpen());

@@ -54,7 +54,7 @@ protected:
         Copy_Module::Copy_ProgCom.clear();
         D::CUR_CHANNEL = 3;
         window().show();
-        testsupport::pumpFor(80); // the activation's request goes out
+        testsupport::settle(); // the activation's request goes out
         receive(3, "Warm Pad", 2);
         receive(5, "Deep Bass", 1);
         sim.transport().clearSent();

@@ -159,6 +159,14 @@ TEST(ObjectLoaderData, AFileCutShortOrDamagedPastItsFourBanksIsRefusedAsTheMainR
     std::vector<std::pair<std::string, std::string>> cases{{"a song chunk damaged", damagedSong}};
     for (double cut : {0.5, 0.75, 0.9, 0.999})
         cases.push_back({"cut at " + std::to_string(cut), good.substr(0, std::size_t(double(good.size()) * cut))});
+    // Cut inside a bank's opening marker: of a bank after the four, of the last of the four, of
+    // the file's last bank; after its first byte, its middle, all but its last byte.
+    for (const char* marker : {"Song*Bank>", "Alg**Bank>", "CCS *Bank>"})
+        for (std::size_t k : {1, 5, 9}) {
+            const std::size_t at = good.find(marker);
+            ASSERT_NE(at, std::string::npos) << marker;
+            cases.push_back({std::to_string(k) + " bytes of " + marker, good.substr(0, at + k)});
+        }
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
         MtnClass mainStore;
@@ -177,6 +185,11 @@ TEST(ObjectLoaderData, AFileCutShortOrDamagedPastItsFourBanksIsRefusedAsTheMainR
         }
         // The main reader's reason is its own: the loader's check leaves it as it was.
         EXPECT_EQ(Mtn_File_Module::LastLoadError, mainReason);
+    }
+    // Bytes after the last bank that begin no marker are passed over as before.
+    for (const char* tail : {"\r\n", "xyz", "Bank>"}) {
+        SCOPED_TRACE(tail);
+        EXPECT_TRUE(L::readAllData(good + tail, &f.factory, &why)) << why;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "controls/QvrGridControl.h"
 #include "controls/RenameContainer.h"
 #include "app/mainwin/MainFunctions.h"
+#include "files/Default_Module.h"
+#include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Write_Module.h"
@@ -15,6 +17,7 @@
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileSet.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
@@ -520,3 +523,89 @@ TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
 }
 
 } // namespace
+
+namespace {
+
+// The library file as the next start would find it ("" when there is none).
+std::string libraryFile()
+{
+    return platform::readWholeFile(Default_Module::PREFER_FOLDER() + L::kLibraryFileName).value_or(std::string());
+}
+
+int recordsIn(const std::string& text)
+{
+    int n = 0;
+    for (std::size_t at = text.find("<MtnPr_Lib"); at != std::string::npos; at = text.find("<MtnPr_Lib", at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ProgramLibrarian, EachChangeReachesTheLibraryFileSoonWithoutQuittingAndABulkMoveWritesOnce)
+{
+    // Every write of the library file is one set of one file: its first step is the new file.
+    int writes = 0;
+    platform::setFileSetStepHook([&](int step) { writes += step == 1; });
+    ASSERT_EQ(recordsIn(libraryFile()), 0);
+
+    // A move of four bank programs into the library, each to its own category: one write.
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    w->Move_BankToLib();
+    ASSERT_EQ(L::TotalPrograms(), 4);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 4; }, 10000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
+    EXPECT_EQ(writes, 1);
+
+    // A rename in the library.
+    click(w->CatN[3], QPoint(5, 5));
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    w->menuItemChosen("mnuLibRename");
+    ASSERT_TRUE(w->RenameCon->isVisible());
+    w->RenameCon->field()->setText("Kept At Once");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return libraryFile().find("Kept At Once") != std::string::npos; }, 10000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
+    EXPECT_EQ(writes, 2);
+
+    // A delete, answered Yes.
+    testsupport::setMessageAnswer(0);
+    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
+    w->menuItemChosen("mnuLibDelete");
+    ASSERT_EQ(L::TotalPrograms(), 3);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 3; }, 10000));
+    EXPECT_EQ(libraryFile().find("Kept At Once"), std::string::npos);
+
+    // What the file holds is the library as the next start reads it.
+    L::ClearLibrary();
+    ASSERT_TRUE(L::LoadSavedLibrary());
+    EXPECT_EQ(L::TotalPrograms(), 3);
+    // No temporary file of a write is left beside it.
+    for (const char* leftover : {"tmt.mprl.next~", "tmt.mprl.set", "tmt.mprl.saving~", "tmt.mprl.next~.saving~"})
+        EXPECT_FALSE(platform::fileExists(Default_Module::PREFER_FOLDER() + leftover)) << leftover;
+    platform::setFileSetStepHook(nullptr);
+}
+
+TEST_F(ProgramLibrarian, AStartFinishesALibraryWriteThatWasMarkedAndDropsOneThatWasNot)
+{
+    const std::string folder = Default_Module::PREFER_FOLDER();
+    ASSERT_TRUE(platform::createFolder(folder));
+    struct Case {
+        const char* what;
+        bool marked;
+        const char* after;
+    } cases[] = {{"killed before the mark", false, "the library before"},
+                 {"killed after the mark", true, "the library after"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(platform::writeWholeFile(folder + "tmt.mprl", "the library before"));
+        ASSERT_TRUE(platform::writeWholeFile(folder + "tmt.mprl.next~", "the library after"));
+        if (c.marked)
+            ASSERT_TRUE(platform::writeTextLines(folder + "tmt.mprl.set", {"tmt.mprl"}));
+        Mtn_File_Module::recoverDataFiles();
+        EXPECT_EQ(platform::readWholeFile(folder + "tmt.mprl").value_or(""), c.after);
+        EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.next~"));
+        EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.set"));
+    }
+}

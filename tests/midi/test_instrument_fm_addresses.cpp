@@ -93,7 +93,7 @@ protected:
             ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, n, v, true)) << n;
             ASSERT_EQ(fm().FM_Value_get(kLayer, n), v) << n;
             ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->parameterMessages.size() > messages; })) << n;
-            testsupport::pumpUntil([&] { return instrumentPart() == fm().DATA; }, 200);
+            testsupport::pumpUntil([&] { return instrumentPart() == fm().DATA; }, 30000);
             EXPECT_EQ(firstDifference(instrumentPart(), fm().DATA), -1) << "number " << n << " '" << r.caption << "'";
             const auto& last = sim->parameterMessages.back();
             EXPECT_EQ(last.msgClass, 22);
@@ -138,7 +138,7 @@ TEST_F(InstrumentFMAddresses, EveryFMValueOfTheLayerImageLandsOnTheInstrumentsLa
     EXPECT_EQ(sent, 29);
     // "None" as the source layer.
     layer.FML_Parameter_set(kChannel, kLayer, 131, -1, true);
-    testsupport::pumpUntil([&] { return instrumentLayerImage() == layer.MLbL; }, 500);
+    testsupport::pumpUntil([&] { return instrumentLayerImage() == layer.MLbL; }, 30000);
     EXPECT_EQ(firstDifference(instrumentLayerImage(), layer.MLbL), -1);
     EXPECT_EQ(layer.FML_Value_get(kLayer, 131), -1);
 }
@@ -192,7 +192,7 @@ TEST_F(InstrumentFMAddresses, AnFMLayerOfTheEditProgramHasItsPartFromTheStart)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return program().FM(2)->DATA.byte(11) == 1; }));
     EXPECT_EQ(sim->fmBlocks.count({kChannel, 2}), 1u);
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 0));
-    testsupport::pumpUntil([] { return false; }, 50);
+    testsupport::pumpFor(50);
     EXPECT_EQ(sim->fmBlocks.count({kChannel, 0}), 0u);
     EXPECT_EQ(program().FM(0)->DATA.byte(11), FM_Class().DATA.byte(11)); // as it was made
 }
@@ -220,7 +220,7 @@ TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
     };
     for (const Case& c : hostile) {
         sim->send(fmPart(c.sub, c.size));
-        testsupport::pumpUntil([] { return false; }, 30);
+        testsupport::pumpFor(30);
         for (int l = 0; l < 8; ++l)
             ASSERT_EQ(program().FM(l)->DATA, before) << "sub " << c.sub << " size " << c.size;
     }

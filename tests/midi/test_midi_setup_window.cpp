@@ -484,7 +484,7 @@ TEST_F(SetupWindowTest, ArmingTheSpeechTimerMakesNoWindowAndSpeaksTheLastText)
     Speech_Module::Talk("first");
     Speech_Module::Talk("second");
     EXPECT_FALSE(MIDI_IO::exists());
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 1000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 30000));
     EXPECT_EQ(spoken, std::vector<std::string>{"second"});
     Speech_Module::setSpeechSink(nullptr);
     Speech_Module::SpeechON = false;

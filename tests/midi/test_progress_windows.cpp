@@ -7,11 +7,15 @@
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
 #include "midi/ObjectModule.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/EditBufferTestImages.h"
 #include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
 #include "support/ReceiveTestBench.h"
+#include "support/WhileOpen.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -120,10 +124,9 @@ TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
 
     // Off line the next receive run waits for nothing: one line, at once, nothing asked.
     sim->transport().clearSent();
-    QElapsedTimer clock;
-    clock.start();
+    testsupport::ShowWatch<M_BAR_PN> waits;
     M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0);
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_TRUE(sent().empty());
     ASSERT_EQ(shownMessages().size(), 2u);
@@ -190,4 +193,34 @@ TEST_F(ProgressWindows, ProgramActionRunsItsKeywordWhenTheCloseTimerFires)
     again.RecType = 502; // another run: no library entry
     again.Actions();
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorStaysOnLine)
+{
+    // The program loader gathering channel 0: the instrument answers, but its info page is
+    // shorter than it says. The window's give-up is the editor's own (15 s): the window must not
+    // wait it out, nor then claim that no instrument answered.
+    M_REC_SM::kGiveUpMs = 15000;
+    for (int ch = 0; ch < 16; ++ch)
+        Program_Banks_Module::MtnEDIT[ch].create();
+    // Payloads as the instrument puts them between the mode byte and F7.
+    auto body = [](const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); };
+    sim->dumps[{2, 0, 0, 0, 0}] = body(editbuftest::commonPart("Warm Pad", editbuftest::commonImage(2)));
+    sim->dumps[{2, 0, 0, 4, 0}] = body(MIDI_codec_Module::Data_Pack(editbuftest::pattern(24, 9)).toString());
+    int ran = 0;
+    M_REC_SM::KeywordActions()["LoadToPrgLoader"] = [&](M_REC_SM&) { ++ran; };
+    QElapsedTimer took;
+    took.start();
+    M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, 0, 0, 0);
+    EXPECT_EQ(ran, 0); // nothing whole came: the loader takes nothing
+    EXPECT_FALSE(M_REC_SM::exists() && M_REC_SM::instance().isVisible());
+    // Said once, what happened; an instrument did answer, so the editor stays on line.
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{FIFOClass::kUnreadableText});
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+    // Nothing more is said once the window has closed, and the give-up never runs out.
+    testsupport::pumpFor(100);
+    EXPECT_EQ(shownMessages().size(), 1u);
+    EXPECT_LT(took.elapsed(), M_REC_SM::kGiveUpMs) << "the window waited out its give-up time";
 }

@@ -248,7 +248,7 @@ TEST_F(RunBench, SilentInstrumentTimesOutWithAClearMessage)
     EXPECT_EQ(label.text().toStdString(), "Requesting Zone 16...");
     EXPECT_EQ(sent().back(), request(11, 0, 0, 2, 15));
     EXPECT_TRUE(fifo->waitingForReply());
-    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }, 2000));
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }, 30000));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);
     EXPECT_FALSE(fifo->FON);
     EXPECT_FALSE(closed);

@@ -5,7 +5,9 @@
 #include "support/ReceiveTestBench.h"
 
 #include "model/EditBufferTestImages.h"
+#include "model/ArpBlock.h"
 #include "model/MultiTestImages.h"
+#include "model/PadBlock.h"
 #include "model/ReplyFields.h"
 #include "platform/Notice.h"
 
@@ -55,6 +57,37 @@ ByteBuffer tableBlock(int count, int entries)
     for (int i = 0; i < entries; ++i)
         b.append(ByteBuffer::fromBytes({9, i % 100, 64, 255}));
     return b;
+}
+
+// A buffer of `size` bytes, each 0xFF: packed, a body of 0x7F septets.
+ByteBuffer allOnes(std::size_t size)
+{
+    ByteBuffer b(size);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, 0xFF);
+    return b;
+}
+
+// An arpeggiator part (header, then a block with room for 48 steps) of 0xFF bytes, the arpeggiator
+// off as a mode of 0xFF says; in range, its pattern IDs and step count are the highest a block holds.
+ByteBuffer arpOfOnes(bool inRange)
+{
+    ByteBuffer arp = allOnes(4 + std::size_t(ArpBlock::stepBlockSize(ArpBlock::kMaxSteps)));
+    if (inRange) {
+        arp.setUInt16(4 + 10, 8191);
+        arp.setUInt16(4 + 44, 8191);
+        arp.setByte(4 + 51, 48);
+    }
+    return arp;
+}
+
+// A pads part as the instrument sends it, every byte 0xFF; in range, its program ID the highest.
+ByteBuffer padsOfOnes(bool inRange)
+{
+    ByteBuffer pads = allOnes(PadBlock::kMinSize);
+    if (inRange)
+        pads.setUInt16(22, 8191);
+    return pads;
 }
 
 ByteBuffer layerWithIds(int seed)
@@ -114,7 +147,7 @@ protected:
     std::string state()
     {
         return program().Format_PRG(0) + "|" + program().DAT_I.toString() + "|" + program().DAT_VPS.toString() + "|" +
-               program().DAT_ARP.toString() + "|" +
+               program().DAT_ARP.toString() + "|" + program().DAT_PAD.toString() + "|" +
                std::to_string(program().ProgramLayerNo) + "|" +
                program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString();
     }
@@ -125,6 +158,8 @@ protected:
     std::string layerReply(const ByteBuffer& image) { return dump(2, 0, kChannel, 1, 0, 1, body(packed(image))); }
     std::string algorithmReply(const ByteBuffer& image) { return dump(5, 0, kChannel, 0, 0, 1, body(packed(image))); }
     std::string zoneReply(const ByteBuffer& block) { return dump(11, 0, 0, 2, 0, 1, body(packed(block))); }
+    std::string arpReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 6, 0, 1, body(packed(part))); }
+    std::string padsReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 11, 0, 1, body(packed(part))); }
     // An info page (part 4) or table (part 5) reply: the block with its header, and `extra`
     // bytes after it that the header does or does not count.
     std::string blockReply(int part, const ByteBuffer& block, std::size_t extra, bool counted)
@@ -247,9 +282,37 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              ByteBuffer arp(4 + 74 + 4 * 48);
              arp.setByte(4 + 41, 1);
              arp.setByte(4 + 51, h ? 0x7F : 48);
-             return dump(2, 0, kChannel, 6, 0, 1, body(packed(arp)));
+             return arpReply(arp);
          },
          "the program's arpeggiator: arpeggiator block with 127 steps"},
+        {"arpeggiator body of 0x7F septets",
+         [this](bool h) { return arpReply(arpOfOnes(!h)); },
+         "the program's arpeggiator: the velocity pattern ID is 65535, not 0-8191"},
+        {"arpeggiator shift pattern ID",
+         [this](bool h) {
+             ByteBuffer arp = arpOfOnes(true);
+             arp.setUInt16(4 + 44, h ? 8192 : 0);
+             return arpReply(arp);
+         },
+         "the program's arpeggiator: the shift pattern ID is 8192, not 0-8191"},
+        {"arpeggiator step count past a block's 48 in the classic mode",
+         [this](bool h) {
+             ByteBuffer arp = arpOfOnes(true);
+             arp.setByte(4 + 41, 0);
+             arp.setByte(4 + 51, h ? 49 : 1);
+             return arpReply(arp);
+         },
+         "the program's arpeggiator: the step count is 49, not 0-48"},
+        {"pads body of 0x7F septets",
+         [this](bool h) { return padsReply(padsOfOnes(!h)); },
+         "the program's pads: the pads program ID is 65535, not 0-8191"},
+        {"pads program ID",
+         [this](bool h) {
+             ByteBuffer pads = padsOfOnes(true);
+             pads.setUInt16(22, h ? 8192 : 0);
+             return padsReply(pads);
+         },
+         "the pads program ID is 8192"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +351,15 @@ TEST_F(ReplyFieldChecks, AFloodOfRefusedRepliesMakesOneNoticeThatCounts)
     EXPECT_EQ(windows, 1);
 }
 
+// The extra part holds no field the editor reads: whatever its bytes, it is kept whole, unsaid.
+TEST_F(ReplyFieldChecks, AnExtraPartIsKeptWholeWhateverItsBytes)
+{
+    fifo->Receive(dump(2, 0, kChannel, 7, 0, 1, body(packed(allOnes(42)))));
+    ASSERT_TRUE(program().DAT_EX.has_value());
+    EXPECT_EQ(*program().DAT_EX, allOnes(42));
+    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+}
+
 TEST(ReplyFieldRows, EveryRowLiesInsideItsImageAndNamesItsField)
 {
     struct Part {
@@ -295,7 +367,9 @@ TEST(ReplyFieldRows, EveryRowLiesInsideItsImageAndNamesItsField)
         std::size_t size;
     };
     for (const Part& p : {Part{ReplyFields::programCommon(), MtnProgClass::kCommonSize},
-                          Part{ReplyFields::layer(), LayerIntClass::kImageSize}, Part{ReplyFields::algorithm(), 24}})
+                          Part{ReplyFields::layer(), LayerIntClass::kImageSize}, Part{ReplyFields::algorithm(), 24},
+                          Part{ReplyFields::arpeggiator(), std::size_t(ArpBlock::stepBlockSize(0))},
+                          Part{ReplyFields::pads(), PadBlock::kMinSize}})
         for (const ReplyFields::Field& f : p.rows) {
             SCOPED_TRACE(f.what);
             EXPECT_LT(std::max(f.high, f.low), p.size);

@@ -66,7 +66,7 @@ protected:
     // The (section, operator, code, value) of each parameter message sent, in order.
     std::vector<std::array<int, 4>> messages()
     {
-        testsupport::pumpUntil([] { return false; }, 20);
+        testsupport::pumpFor(20);
         std::vector<std::array<int, 4>> out;
         for (const auto& p : sim.parameterMessages)
             out.push_back({p.address2, p.address3, p.parameter, p.value});

@@ -2,12 +2,16 @@
 
 #include "app/App.h"
 #include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "editors/layer/LAYR.h"
 #include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/Files.h"
+
+#include <QApplication>
 
 namespace testsupport {
 
@@ -41,6 +45,18 @@ void EditorOnSimulator::quit()
 {
     App::instance().Close_Editor();
     running_ = false;
+}
+
+void EditorOnSimulator::closeWindows()
+{
+    if (LAYR::exists())
+        delete &LAYR::instance();
+    if (TMAIN* w = TMAIN::existing()) {
+        w->JustQuit = true;
+        delete static_cast<QWidget*>(w);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
 }
 
 bool EditorOnSimulator::identify(int timeoutMs)

@@ -1,5 +1,8 @@
 #include "support/JackInstrument.h"
 
+#include "platform/JackSupport.h"
+
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -11,8 +14,9 @@ namespace testsupport {
 
 namespace {
 
-// RtMidi's JACK output drops a message that does not fit its 16 KB ring buffer.
-const std::size_t kLargest = 16384 - sizeof(int);
+// How long an answer may wait for room in the output's buffer before the test is failed: only a
+// limit against a hang.
+const qint64 kRoomLimitMs = 60000;
 
 // Records a failure of the port calls (warnings are left out).
 void record(RtMidiError::Type type, const std::string& text, void* user)
@@ -53,10 +57,14 @@ bool JackInstrument::plugOnce()
     unplug();
     failure_.clear();
     try {
-        auto out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "Vorlan Synth Out");
+        // The editor's own JACK output, which loses nothing of a burst (RtMidi's may).
+        auto out = std::make_unique<platform::jack::MidiOutput>();
+        std::string why;
+        if (!out->open("Vorlan Synth Out", "MIDI 1", "", &why)) {
+            failure_ = "the instrument's JACK output did not open: " + why;
+            return false;
+        }
         portError_.clear();
-        out->setErrorCallback(&record, &portError_);
-        out->openVirtualPort("MIDI 1");
         auto in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, "Vorlan Synth In", 4096);
         in->setErrorCallback(&record, &portError_);
         context_ = {receiver_.get(), &sim_};
@@ -95,14 +103,21 @@ void JackInstrument::sendOut(const std::string& bytes)
 {
     if (!out_)
         return; // unplugged: the answer goes nowhere
-    if (bytes.size() > kLargest) {
+    if (bytes.size() > out_->largestMessage()) {
         ADD_FAILURE() << "the simulated instrument's " << bytes.size() << "-byte answer does not fit JACK MIDI";
         return;
     }
-    out_->sendMessage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    // Answers come one by one, as from a device: the next leaves after JACK took this one.
-    if (bytes.size() > 1024)
-        QThread::msleep(12);
+    // A long run of answers fills the output's buffer faster than the periods empty it: each
+    // waits for its room, as a device's firmware waits for its MIDI output.
+    QElapsedTimer waited;
+    waited.start();
+    while (!out_->write(bytes)) {
+        if (waited.elapsed() > kRoomLimitMs) {
+            ADD_FAILURE() << "the JACK output took nothing for " << kRoomLimitMs / 1000 << " s";
+            return;
+        }
+        QThread::msleep(1);
+    }
 }
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
 #pragma once
-// The simulated instrument behind real JACK MIDI ports, through RtMidi's JACK API: two JACK
-// clients, "Vorlan Synth Out" whose port "MIDI 1" carries the instrument's answers and "Vorlan
+// The simulated instrument behind real JACK MIDI ports (RtMidi's JACK input, the editor's own
+// JACK output): two JACK clients, "Vorlan Synth Out" whose port "MIDI 1" carries the instrument's answers and "Vorlan
 // Synth In" whose port "MIDI 1" takes what the editor sends. Messages from the editor reach the
 // simulated instrument on the test's own thread, as they would reach a device's firmware one by
 // one. Needs a running JACK server (JackServer.h).
@@ -12,7 +12,10 @@
 #include <string>
 
 class RtMidiIn;
-class RtMidiOut;
+
+namespace platform::jack {
+class MidiOutput;
+}
 
 namespace testsupport {
 
@@ -47,7 +50,7 @@ private:
 
     std::unique_ptr<QObject> receiver_;
     std::unique_ptr<RtMidiIn> in_;
-    std::unique_ptr<RtMidiOut> out_;
+    std::unique_ptr<platform::jack::MidiOutput> out_;
     SimulatedInstrument sim_;
     InputContext context_{nullptr, nullptr};
     std::string failure_;

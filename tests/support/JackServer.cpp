@@ -2,6 +2,10 @@
 
 #include "platform/JackSupport.h"
 
+#ifdef VORLAN_HAVE_JACK
+#include <jack/jack.h>
+#endif
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QThread>
@@ -238,6 +242,36 @@ std::string JackServer::lastOutput() const
     if (text.size() > 600)
         text = "..." + text.substr(text.size() - 600);
     return text.empty() ? "(no output)" : text;
+}
+
+XrunCount::XrunCount()
+{
+#ifdef VORLAN_HAVE_JACK
+    jack_status_t status{};
+    jack_client_t* c = jack_client_open("Vorlan Test Xruns", JackNoStartServer, &status);
+    if (!c)
+        return;
+    jack_set_xrun_callback(
+        c,
+        [](void* arg) {
+            static_cast<std::atomic<int>*>(arg)->fetch_add(1);
+            return 0;
+        },
+        &count_);
+    if (jack_activate(c) != 0) {
+        jack_client_close(c);
+        return;
+    }
+    client_ = c;
+#endif
+}
+
+XrunCount::~XrunCount()
+{
+#ifdef VORLAN_HAVE_JACK
+    if (client_)
+        jack_client_close(static_cast<jack_client_t*>(client_));
+#endif
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 // child is tied to its parent's life. While it runs, JACK_DEFAULT_SERVER names it, so every JACK
 // client this process opens (RtMidi's included) joins it. Test programs running side by side
 // take turns: one such server at a time.
+#include <atomic>
 #include <string>
 #include <sys/types.h>
 
@@ -43,6 +44,22 @@ private:
     std::string failure_;
     std::string previousServer_;
     bool hadPreviousServer_ = false;
+};
+
+// Counts the xruns of the JACK server in use while it lives: periods the graph did not finish in
+// time. A non-realtime test server on a loaded machine has them, and in such a period JACK itself
+// loses what a late client should have read.
+class XrunCount {
+public:
+    XrunCount();
+    ~XrunCount();
+    XrunCount(const XrunCount&) = delete;
+    XrunCount& operator=(const XrunCount&) = delete;
+    int count() const { return count_.load(); }
+
+private:
+    void* client_ = nullptr;
+    std::atomic<int> count_{0};
 };
 
 } // namespace testsupport

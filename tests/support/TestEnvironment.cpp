@@ -1,5 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "midi/ClockWin.h"
+#include "platform/Timer.h"
+
 #include "app/AboutWin.h"
 #include "app/CommandModule.h"
 #include "midi/InstrumentPresence.h"
@@ -73,6 +76,9 @@
 #include "midi/Key_Piano_Module.h"
 
 #include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
@@ -275,6 +281,41 @@ void pumpFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+    // On a busy machine the time may be up before what was posted meanwhile (a message and the
+    // answer it brings) has run: the events still waiting run too, whatever the clock says.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+        }
+}
+
+namespace {
+
+// The run-once timers armed now: the editor's shared ones and the windows' own.
+bool deferredWorkWaits()
+{
+    QList<platform::Timer*> timers;
+    if (ClockWin::exists())
+        timers += ClockWin::instance().findChildren<platform::Timer*>();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        timers += w->findChildren<platform::Timer*>();
+    for (platform::Timer* t : timers)
+        if (t->mode() == platform::Timer::Mode::Single)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool settle(int timeoutMs)
+{
+    for (int round = 0; round < 20; ++round) {
+        pumpFor(0);
+        if (!deferredWorkWaits())
+            return true;
+        if (!pumpUntil([] { return !deferredWorkWaits(); }, timeoutMs))
+            return false;
+    }
+    return !deferredWorkWaits();
 }
 
 } // namespace testsupport

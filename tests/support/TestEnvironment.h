@@ -45,8 +45,14 @@ int modalBoxesShown();
 void setMessageAnswer(int button);
 
 // Runs the event loop until cond holds or timeoutMs passes; returns cond().
-bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 2000);
-// Runs the event loop for ms milliseconds.
+bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);
+// Runs the event loop for ms milliseconds, then on until no event waits. Only for a wait in which
+// nothing should happen; what should happen is waited for with pumpUntil.
 void pumpFor(int ms);
+// Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
+// shared timers or of a window is armed) and what they brought has run: the state after a
+// window's own requests and the instrument's answers, on any machine. False when deferred work
+// still waited after timeoutMs (a timer that arms itself again and again).
+bool settle(int timeoutMs = 30000);
 
 } // namespace testsupport

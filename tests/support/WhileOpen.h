@@ -1,7 +1,11 @@
 #pragma once
 // Runs a body on a modal dialog once it is shown; the call that opens the dialog returns after
 // the body has closed it. A dialog the body leaves open is closed, and that is a failure.
-// Dialog is a single-instance window with existing() and reject().
+// Dialog is a single-instance window with existing() and reject(). ShowWatch (below) tells
+// whether a window was shown at all.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -14,18 +18,24 @@ namespace testsupport {
 template <class Dialog>
 class WhileOpen {
 public:
-    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body)) { arm(); }
+    explicit WhileOpen(std::function<void(Dialog&)> body) : body_(std::move(body))
+    {
+        since_.start();
+        arm(0);
+    }
     bool ran() const { return ran_; }
 
 private:
-    void arm()
+    // The dialog is looked for on the next turn of the event loop, then every few milliseconds,
+    // for as long as a busy machine may take to open it.
+    static constexpr qint64 kLookMs = 30000;
+    void arm(int ms)
     {
-        QTimer::singleShot(0, &context_, [this] {
+        QTimer::singleShot(ms, &context_, [this] {
             Dialog* d = Dialog::existing();
             if (!d || !d->isVisible()) {
-                // The dialog is looked for on each turn of the event loop for a while.
-                if (++tries_ < 400)
-                    arm();
+                if (since_.elapsed() < kLookMs)
+                    arm(5);
                 return;
             }
             ran_ = true;
@@ -39,7 +49,32 @@ private:
     std::function<void(Dialog&)> body_;
     QObject context_;
     bool ran_ = false;
-    int tries_ = 0;
+    QElapsedTimer since_;
+};
+
+} // namespace testsupport
+
+namespace testsupport {
+
+// Counts how often a window of class Window is shown while this watch lives: a wait for the
+// instrument shows its window, so "it did not wait" is "nothing was shown", on any machine.
+template <class Window>
+class ShowWatch : public QObject {
+public:
+    ShowWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShowWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && dynamic_cast<Window*>(watched))
+            ++shown_;
+        return false;
+    }
+
+private:
+    int shown_ = 0;
 };
 
 } // namespace testsupport

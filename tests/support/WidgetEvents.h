@@ -32,6 +32,13 @@ inline void click(QWidget* w, QPoint p)
     press(w, p);
     release(w, p);
 }
+// A double click as Qt delivers it: press, release, the double-click event, release.
+inline void doubleClick(QWidget* w, QPoint p)
+{
+    click(w, p);
+    mouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    release(w, p);
+}
 // notches > 0 turns the wheel away from the user (scrolling up), < 0 towards.
 inline void wheel(QWidget* w, QPoint p, int notches)
 {

@@ -19,6 +19,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
 
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -365,11 +366,19 @@ void BankCont::showMulti(Int id)
         return;
     D::CUR_SetNo = id;
     const ObjMultiClass& m = D::MtnOBJ->Multi[std::size_t(id)];
-    const Int zones = m.OK() ? m.FUN_Zone_Count() : 0;
+    // Choosing a stored multi brings it into the edit multi: the zones shown are the edit
+    // multi's as they stand, with the edits of the multi window.
+    MultiClass* edit = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (edit && (!m.OK() || !edit->Calculate_Offsets()))
+        edit = nullptr;
+    const Int zones = edit ? edit->read_ZONE_COUNT() : m.OK() ? m.FUN_Zone_Count() : 0;
     LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(id) + m.Name(), "MULTI", "",
                           "Zones: " + std::to_string(std::clamp<Int>(zones, 0, 16))},
                          0, 0);
-    ZoneArr->ArrZones(zones, [&m](Int zone) { return m.ZoneSumValues(zone); });
+    if (edit)
+        ZoneArr->ArrZones(zones, [edit](Int zone) { return edit->ZoneSumValues(zone); });
+    else
+        ZoneArr->ArrZones(zones, [&m](Int zone) { return m.ZoneSumValues(zone); });
     SpGrid->SetValue(id, false);
 }
 

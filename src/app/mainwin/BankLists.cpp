@@ -101,6 +101,14 @@ void Org_User_Prg(BankCont& bank)
     listPrograms(bank, storedPrograms(4096, kLastId), channelHeading());
 }
 
+bool ListWrittenUserPrograms(BankCont& bank)
+{
+    if (storedPrograms(4096, kLastId).empty())
+        return false;
+    Org_User_Prg(bank);
+    return true;
+}
+
 void AllPrograms(BankCont& bank)
 {
     bank.FrameView_prg->hideSearch();
@@ -200,6 +208,12 @@ bool Select_Setup(Int id)
 {
     if (id < 1 || id > kLastId)
         return false;
+    if (D::MtnOBJ) {
+        if (const std::string refusal = D::MtnOBJ->Multi.at(id).pickRefusal(id); !refusal.empty()) {
+            platform::messageBox(refusal);
+            return false;
+        }
+    }
     D::CUR_MULTI = id;
     Master_Module::COM_ChangeSetup(id);
     return true;

@@ -17,6 +17,9 @@ using Int = int64_t;
 // Program view codes: 1 A...Z, 2 Found, 3 By Name, 4 By ID; any other hides the search box.
 void BOrgClick_prg(BankCont& bank, Int code);
 void Org_User_Prg(BankCont& bank);
+// The USER view after a write, when it holds a program; the list keeps its view otherwise (a
+// write still on its way or refused must not leave an empty list behind). True when shown.
+bool ListWrittenUserPrograms(BankCont& bank);
 void AllPrograms(BankCont& bank);
 // Main category 1-13, or 14 for the FM programs.
 void FillList_Category(BankCont& bank, Int category);

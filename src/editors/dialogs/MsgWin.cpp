@@ -99,8 +99,10 @@ void MsgWin::install()
 {
     platform::setBoxPresenter([](const std::string& text, const std::vector<std::string>& buttons, int defaultButton) {
         // No parent: a window that goes away while the box is up must not take the box with it.
+        // The box belongs to the window the user works in and stays in front of it.
         MsgWin box(text, buttons, defaultButton);
-        if (QWidget* over = QApplication::activeWindow()) {
+        if (QWidget* over = platform::boxOwner(&box)) {
+            platform::keepInFrontOf(&box, over);
             const QRect r = over->frameGeometry();
             box.move(r.x() + (r.width() - box.width()) / 2, r.y() + (r.height() - box.height()) / 3);
         }

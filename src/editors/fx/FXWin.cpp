@@ -23,6 +23,10 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
 #include "tables/FX_Module.h"
@@ -32,6 +36,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 namespace D = Declaration_Module;
@@ -184,6 +190,32 @@ void FXWin::openFor(Int kind, Int layer)
         }
     }
     show();
+    showStoredChain(kind, layer);
+}
+
+void FXWin::showStoredChain(Int kind, Int layer)
+{
+    // Until the instrument's reply lays the rack out (off line, instead of it), the window shows
+    // the stored chain the program has chosen, from the editor's copy.
+    const auto ch = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
+    if (!D::MtnOBJ || !Program_Banks_Module::MtnEDIT[ch])
+        return;
+    const MtnProgClass& program = Program_Banks_Module::MtnEDIT[ch]();
+    Int id = 0;
+    switch (kind) {
+    case 501: id = program.ID_Aux1; break;
+    case 502: id = program.ID_Aux2; break;
+    case 503: id = program.ID_Insert; break;
+    case 504:
+        if (layer >= 0 && layer < Int(program.ID_LayInsert.size()))
+            id = program.ID_LayInsert[std::size_t(layer)];
+        break;
+    default: break;
+    }
+    FXChainClass* chain = editedChain();
+    if (!chain || id < 1 || id >= MtnClass::kSlots)
+        return;
+    chain->TakeStored(D::MtnOBJ->FXXChain[std::size_t(id)], ObjectModule::Cur_Chain);
 }
 
 void FXWin::ShowFXEdit(Int kind, Int layer)

@@ -5,7 +5,8 @@
 // chain is edited, "Modulation", "Write", "Receive FX", the chain's File and Edit menus and "OK".
 // The instrument is told that FX editing starts (by the opener and after each write) and ends
 // (once, when the window closes); 100 ms after opening the chain is requested and its reply
-// lays the rack out. Closing with unwritten changes asks "Save FX Chain? ". Modal.
+// lays the rack out; until then, and off line, the rack shows the stored chain the program has
+// chosen. Closing with unwritten changes asks "Save FX Chain? ". Modal.
 #include "model/FXChainViews.h"
 #include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
@@ -36,6 +37,9 @@ public:
     void ShowFXEdit(Int kind, Int layer);
     // The same without waiting (tests and the screenshot tool run the window this way).
     void openFor(Int kind, Int layer);
+    // The rack laid out from the stored chain the current channel's program has chosen for the
+    // kind (nothing for none): what the window shows until the instrument's reply, and off line.
+    void showStoredChain(Int kind, Int layer);
     // Opens the editor for a chain: sets the chain being edited by the kind, tells the
     // instrument that FX editing starts and shows the window modally.
     static void Edit_FXChains(Int kind, Int chain, Int layer);

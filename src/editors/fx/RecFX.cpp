@@ -44,6 +44,15 @@ RecFX::RecFX()
     connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
 }
 
+RecFX::~RecFX()
+{
+    // A window that goes while its transfer runs leaves no view behind for the FX pages to ask.
+    if (FXTransferView::current() == this) {
+        New_FXModule::RecFX_ON = false;
+        FXTransferView::install(nullptr);
+    }
+}
+
 void RecFX::gaveUp()
 {
     const std::string last = status();

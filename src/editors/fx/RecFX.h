@@ -17,6 +17,7 @@ class RecFX : public ReceivingWindow, public FXTransferView, public SingleWindow
     friend class SingleWindow<RecFX>;
 
 public:
+    ~RecFX() override;
     // Starts an action; the first call shows the window modally and returns when it has closed,
     // a call while it is open gives the open window the new action and returns at once.
     void ShowMe(Int action, Int a, Int b);

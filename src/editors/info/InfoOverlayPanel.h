@@ -12,6 +12,8 @@
 class Button_Class;
 
 class InfoOverlayPanel : public QWidget {
+    Q_OBJECT
+
 public:
     using Int = int64_t;
     static constexpr int kFrameWidth = 618;

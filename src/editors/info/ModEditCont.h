@@ -11,6 +11,8 @@ class QLabel;
 class QvrGridControl;
 
 class ModEditCont : public InfoOverlayPanel {
+    Q_OBJECT
+
 public:
     explicit ModEditCont(QWidget* parent);
 

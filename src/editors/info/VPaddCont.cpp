@@ -185,7 +185,7 @@ void VPaddCont::ExecuteMe()
             return;
         }
     }
-    if (AddVP)
-        AddVP(text, control);
+    if (AddVP && !AddVP(text, control))
+        return;
     HideMe();
 }

@@ -2,7 +2,8 @@
 // The add-entry panel of the info page: the control numbers 1..126 the program's info page does
 // not describe yet, each with its name and how many layer modulation slots take it as their
 // source; the slots of the selected one; and the new entry's description. Add checks the input
-// (a description, a control, a text that fits) and hands both on through AddVP.
+// (a description, a control, a text that fits) and hands both on through AddVP; the panel
+// closes only when AddVP took them.
 #include "editors/info/InfoOverlayPanel.h"
 
 #include <vector>
@@ -12,6 +13,8 @@ class QLineEdit;
 class QvrGridControl;
 
 class VPaddCont : public InfoOverlayPanel {
+    Q_OBJECT
+
 public:
     explicit VPaddCont(QWidget* parent);
 
@@ -19,7 +22,9 @@ public:
     std::vector<Int> ParamNo;
     std::vector<Int> LayerNo;
 
-    std::function<void(const std::string& description, Int control)> AddVP;
+    // Takes the entry (true: the panel closes) or refuses it, saying why (the panel stays with
+    // the choice and the text).
+    std::function<bool(const std::string& description, Int control)> AddVP;
 
     void ShowMe(const std::string& kind, Int left, Int top, Int width, Int height);
     void ExecuteMe() override;

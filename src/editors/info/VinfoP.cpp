@@ -13,6 +13,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Model_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
@@ -225,7 +226,7 @@ VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
         FBar->show();
         IPT->show();
     };
-    VPadd->AddVP = [this](const std::string& description, Int control) { VPadd_AddVP(description, control); };
+    VPadd->AddVP = [this](const std::string& description, Int control) { return VPadd_AddVP(description, control); };
     ModEdit = new ModEditCont(this);
     ModEdit->OnShow = VPadd->OnShow;
     ModEdit->OnHide = VPadd->OnHide;
@@ -316,7 +317,7 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     std::string name;
     if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots)
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
-    setWindowTitle(QString::fromUtf8(("Vitrual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
+    setWindowTitle(QString::fromUtf8(("Virtual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     show();
     raise();
     activateWindow();
@@ -617,15 +618,25 @@ void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string
     IPT->reDraw(false);
 }
 
-void VinfoP::VPadd_AddVP(const std::string& description, Int control)
+bool VinfoP::VPadd_AddVP(const std::string& description, Int control)
 {
-    if (VPTClass* m = model()) {
-        m->Add_Parameter(description, control);
-        Display_VP_FromDump();
+    // Refused before anything changes: the panel keeps the choice and the text.
+    const MtnProgClass* edit = editBuffer();
+    VPTClass* m = model();
+    if (!edit || !m || edit->DAT_C.size() != MtnProgClass::kCommonSize) {
+        platform::messageBox("The entry cannot be added: channel " + std::to_string(C_CHAN + 1) +
+                             " holds no program. Choose a program in the main window first.");
+        return false;
     }
+    // The entry goes into the instrument's edit buffer: off line there is none to take it.
+    if (InstrumentPresence::refuseOffLine("Adding an entry to the parameter table"))
+        return false;
+    m->Add_Parameter(description, control);
+    Display_VP_FromDump();
     const Int channel = C_CHAN;
     Function_SendBuffer();
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    return true;
 }
 
 void VinfoP::closeWithoutAsking()

@@ -67,7 +67,9 @@ public:
     void Function_Add();
     void Function_EditMods();
     void RenameCon_RenameObj(const std::string& kind, Int index, const std::string& text);
-    void VPadd_AddVP(const std::string& description, Int control);
+    // Adds the entry and sends the page into the edit buffer; false (the reason shown, nothing
+    // changed) when the channel holds no program or the editor works off line.
+    bool VPadd_AddVP(const std::string& description, Int control);
     // Descriptions renamed since the page was last sent or written.
     bool hasUnsentChanges() const { return unsent_; }
     // Closes without the question (another program took the channel).

@@ -81,6 +81,11 @@ bool Paste_Layer_Fun_One(Int channel, Int layer, Int mode, const std::string& im
 bool Insert_Layer(Int channel, const std::string& image)
 {
     MtnProgClass& p = editProgram(channel);
+    if (!p.holdsProgram()) {
+        platform::messageBox("The program on channel " + std::to_string(channel + 1) +
+                             " has not arrived from the instrument yet; no layer was added.");
+        return false;
+    }
     const Int n = p.ProgramLayerNo;
     if (n > kMaxLayers - 1) {
         platform::messageBox("Cannot insert more layers!");

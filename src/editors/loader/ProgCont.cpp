@@ -58,8 +58,14 @@ void ProgCont::Internal_Load_Prg_Arr(bool request)
     ObjProgramClass copy;
     if (mPrgID > 0 && mPrgID <= SetupArrangeClass::kLastId && D::MtnOBJ)
         copy.CopyFrom(D::MtnOBJ->Program[mPrgID].DATA);
-    else if (mPrgID <= 0 && Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)])
-        copy.Convert(Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]());
+    else if (mPrgID <= 0 && Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]) {
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]();
+        if (edit.holdsProgram())
+            copy.Convert(edit);
+        else
+            platform::messageBox("The program on channel " + std::to_string(mCHAN + 1) +
+                                 " has not arrived from the instrument yet; there is nothing to import.");
+    }
     std::unique_ptr<SetupArrangeClass> a;
     if (copy.OK() && D::MtnOBJ)
         a = SetupArrangeClass::ForProgram(D::MtnOBJ(), copy, std::max<Int>(mPrgID, 0), mCHAN,

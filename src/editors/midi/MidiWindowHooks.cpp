@@ -54,6 +54,17 @@ namespace {
         return shown;
     };
     h.showTransmitDialog = [](int64_t kind) { M_TRN::instance().ShowMe(kind); };
+    h.runStopped = [](QLabel* status, const std::string& text, bool answered) {
+        // The progress window the status line belongs to, if it is one; on the next turn of the
+        // event loop, since the dispatcher is still handling the reply that stopped the run.
+        auto* dialog = status ? dynamic_cast<ProgressDialog*>(status->window()) : nullptr;
+        if (!dialog)
+            return;
+        QTimer::singleShot(0, dialog, [window = QPointer<ProgressDialog>(dialog), text, answered] {
+            if (window)
+                window->workStopped(text, answered);
+        });
+    };
     MidiWindows::install(std::move(h));
     return true;
 }();

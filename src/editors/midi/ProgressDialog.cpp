@@ -8,6 +8,7 @@
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -67,6 +68,19 @@ void ProgressDialog::giveUp()
     letGo();
     close();
     InstrumentPresence::waitTimedOut(what);
+}
+
+void ProgressDialog::workStopped(const std::string& text, bool answered)
+{
+    if (released_)
+        return;
+    if (!answered) {
+        giveUp();
+        return;
+    }
+    letGo();
+    close();
+    platform::notice(text);
 }
 
 void ProgressDialog::letGo()

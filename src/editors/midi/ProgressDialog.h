@@ -28,6 +28,11 @@ public:
     bool InModalLoop() const { return modal_; }
     // Drops every hold the work has on this window's controls; once per run.
     void letGo();
+    // The work stopped before its end (the receive dispatcher said so in the status line).
+    // answered: the instrument sent what the work cannot use; the window closes and says why at
+    // once, and the editor stays on line (an instrument did answer). Otherwise nothing came: the
+    // give-up, at once.
+    void workStopped(const std::string& text, bool answered);
 
     QLabel* Stat = nullptr;
     QProgressBar* PBar = nullptr;

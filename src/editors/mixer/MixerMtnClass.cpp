@@ -20,6 +20,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
@@ -371,11 +372,20 @@ std::string MixerMtnClass::PackMixer(Int blockNumber) const
     return MI::packMixer(blockNumber, m);
 }
 
+bool MixerMtnClass::channelPlays(Int channel)
+{
+    // In multi mode a channel's strip is the zone of that number: one the edit multi does not
+    // hold has no program to change.
+    return Win_Manage_Module::Mtn_Mode != 1 ||
+           (Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->zoneHeld(channel));
+}
+
 void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
 {
     MixComp* s = ChnV(channel);
-    // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent.
-    if (!s || c.program < 1)
+    // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent;
+    // so is a channel with no zone in multi mode.
+    if (!s || c.program < 1 || !channelPlays(channel))
         return;
     s->Par_mValue.fill(999);
     if (Win_Manage_Module::Mtn_Mode == 0)
@@ -398,6 +408,11 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
     auto c = MI::readChannelImage(image, error);
     if (!c)
         return false;
+    if (!channelPlays(channel)) {
+        if (error)
+            *error = "the multi has no zone " + std::to_string(channel + 1);
+        return false;
+    }
     applyChannel(channel, *c);
     return true;
 }

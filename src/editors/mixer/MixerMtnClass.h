@@ -95,6 +95,8 @@ protected:
 
 private:
     void applyChannel(Int channel, const MixerImage::Channel& c);
+    // Whether the channel has a program to change (in multi mode: a zone of the edit multi).
+    static bool channelPlays(Int channel);
     void showProblem(const std::string& title, const std::string& text);
     void openControls(Int channel);
 

@@ -31,6 +31,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
@@ -41,6 +42,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <map>
 #include <typeinfo>
 
@@ -353,9 +355,14 @@ void PrgCOMM::ShowPads()
         PAD_->setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
-        // What the edit buffer holds now, until the instrument's pads part arrives.
+        // What the edit buffer holds now, until the instrument's pads part arrives. A stored
+        // program brings no pads part: off line, when the buffer holds none, the page says once
+        // that the settings shown are not the program's.
         PAD_->set_AllPads();
-        DumpReq_Module::ASK_PROGRAM_PAD(0, D::CUR_CHANNEL);
+        const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
+        const bool held = edit && !edit->DAT_PAD.empty();
+        if (held || !InstrumentPresence::refuseOffLine("showing the program's pads settings"))
+            DumpReq_Module::ASK_PROGRAM_PAD(0, D::CUR_CHANNEL);
     } else {
         PAD_->hide();
     }

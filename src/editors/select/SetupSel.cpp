@@ -10,6 +10,7 @@
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 
@@ -51,6 +52,13 @@ void SetupSel::SelectObject(Int id)
 {
     if (id < 1 || id > StoredObjectLists::kLastId)
         return;
+    // A multi whose zones cannot be read is refused before anything changes or is sent.
+    if (TypeX != "M" && D::MtnOBJ) {
+        if (const std::string refusal = D::MtnOBJ->Multi.at(id).pickRefusal(id); !refusal.empty()) {
+            platform::messageBox(refusal);
+            return;
+        }
+    }
     Cur_Obj = id;
     if (TypeX == "M") {
         if (QvrVirPRGCont* c = New_MasterModule::MSTPAR(42); c && id >= c->Min && id <= c->Max)

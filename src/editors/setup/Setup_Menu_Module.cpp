@@ -8,6 +8,7 @@
 #include "editors/layer/Copy_Module.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "midi/MidiWindows.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
@@ -37,6 +38,15 @@ void noDump()
 }
 
 Int zoneCount() { return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->read_ZONE_COUNT() : 0; }
+
+// The zones of the edit multi changed here: the multi window and the main window show them at
+// once, from the edit multi (the instrument's reply, where one comes, shows them again).
+void showEditedZones(MultiClass& m)
+{
+    m.Display_Base();
+    m.Display_Zone(Declaration_Module::CUR_CHANNEL);
+    MainWindowSeam::editMultiChanged();
+}
 
 } // namespace
 
@@ -131,10 +141,12 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
+        showEditedZones(m);
         return;
     case 900:
         m.Function_Delete_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
+        showEditedZones(m);
         return;
     default: return;
     }
@@ -160,8 +172,15 @@ std::string SelectPrgForSetup(Int zone, Int id)
     MtnClass* store = Declaration_Module::MtnOBJ.get();
     if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15)
         store->Program[id].Bring_Program_Obj(zone, 0);
-    // An open channel mixer shows the program on that channel's header.
+    // An open channel mixer shows the program on that channel's header; the zone strip (when it
+    // shows the zone) and the main window's zone rows show it at once.
     MixerViews::zoneProgramChosen(zone, id);
+    if (zone == Declaration_Module::CUR_CHANNEL)
+        SetupWin::ifOpen([zone](SetupWin& w) {
+            if (w.ZonePanel)
+                w.ZonePanel->UpdateZN(zone);
+        });
+    MainWindowSeam::editMultiChanged();
     return caption;
 }
 

@@ -60,4 +60,10 @@ void selectChannel(Int channel)
         hooks().selectChannel(channel);
 }
 
+void editMultiChanged()
+{
+    if (hooks().editMultiChanged)
+        hooks().editMultiChanged();
+}
+
 } // namespace MainWindowSeam

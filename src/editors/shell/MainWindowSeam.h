@@ -35,6 +35,8 @@ struct Hooks {
     std::function<void(Int number)> writeStoredMulti;
     // The channel bar's choice of a channel (0-15): it becomes the current MIDI channel.
     std::function<void(Int channel)> selectChannel;
+    // The edit multi changed (its zones or a zone's program): the main window shows it again.
+    std::function<void()> editMultiChanged;
 };
 
 Hooks& hooks();
@@ -51,5 +53,6 @@ bool selectProgram(Int channel, Int id);
 bool selectMulti(Int id);
 void writeStoredMulti(Int number);
 void selectChannel(Int channel);
+void editMultiChanged();
 
 } // namespace MainWindowSeam

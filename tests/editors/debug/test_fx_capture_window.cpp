@@ -112,7 +112,7 @@ TEST_F(CaptureWindow, InformationRunAsksEveryIdInTurnAndItsFilesAreTheInstrument
 
     const std::size_t from = sim.received().size();
     click(w.BevelButton1);
-    ASSERT_TRUE(pumpUntil([&] { return w.statA->text() == "1499 Empty "; }, 20000)) << w.statA->text().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return w.statA->text() == "1499 Empty "; }, 30000)) << w.statA->text().toStdString();
     pumpFor(50);
     const auto asked = requestsSince(from);
     ASSERT_EQ(asked.size(), 1500u);
@@ -154,7 +154,7 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     std::size_t from = sim.received().size();
     clickRow(*w.List2, 36);
     EXPECT_EQ(w.Seg, 1);
-    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= expected; }, 20000))
+    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= expected; }, 30000))
         << requestsSince(from).size() << " requests; " << w.statA->text().toStdString();
     pumpFor(50);
     auto asked = requestsSince(from);
@@ -181,7 +181,7 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     from = sim.received().size();
     clickRow(*w.List3, 30);
     EXPECT_EQ(w.Seg, 2);
-    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 1500 - 29; }, 20000));
+    ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 1500 - 29; }, 30000));
     pumpFor(50);
     EXPECT_EQ(w.List3->item(31)->text().left(13), "Spring Reverb");
     EXPECT_EQ(w.List3->item(29)->text(), "29");

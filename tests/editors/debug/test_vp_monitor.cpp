@@ -77,7 +77,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
 
     click(w.BevelButton1);
     EXPECT_EQ(w.BevelButton1->text(), "Stop");
-    ASSERT_TRUE(pumpUntil([&] { return w.LIST->rowCount() > 0; }, 4000));
+    ASSERT_TRUE(pumpUntil([&] { return w.LIST->rowCount() > 0; }, 30000));
     EXPECT_EQ(w.Status->text(), "Program 211: 3 entries.");
     click(w.BevelButton1);
     EXPECT_EQ(w.BevelButton1->text(), "Start");

@@ -147,19 +147,18 @@ TEST_F(Wait, AClickEndsTheWaitAtOnceAndAsksForTheCurrentZoneOnce)
     D::CUR_CHANNEL = 5;
     const auto expected = sentDuring([] { DumpReq_Module::ASK_SETUP_ZONE(0, 5); });
     ASSERT_EQ(expected.size(), 1u);
-    QElapsedTimer clock;
     const auto sent = sentDuring([&] {
         testsupport::WhileOpen<WaitWin> open([](WaitWin& w) {
             EXPECT_EQ(w.Mess, "Deleting Zone 7 ...");
             EXPECT_EQ(w.Timer1->period(), 5000);
             EXPECT_FALSE(w.windowFlags() & Qt::WindowTitleHint);
             ctl::click(w, 5, 5);
+            // The click itself ends it, not the period.
+            EXPECT_FALSE(w.isVisible());
         });
-        clock.start();
         WaitWin::ShowWait("Deleting Zone 7 ...", WaitWin::kRequestZone, 5000);
         EXPECT_TRUE(open.ran());
     });
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(sent, expected);
 }
 

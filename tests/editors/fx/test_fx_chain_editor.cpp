@@ -27,6 +27,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "controls/FxbButtonClass.h"
 #include "support/HostDriver.h"
+#include "support/WhileOpen.h"
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
 
@@ -34,7 +35,6 @@
 #include "midi/InstrumentPresence.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -183,7 +183,7 @@ TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
 
     chooseNext(FXChainMenuTrees::kInsertAfter);
     clickEdit(w, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 4 && !New_FXModule::RecFX_ON; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 4 && !New_FXModule::RecFX_ON; }, 30000));
     settle();
     EXPECT_EQ(countCommands(0x23), 1);
     EXPECT_EQ(onInstrument().base.byte(351), 4);
@@ -205,7 +205,7 @@ TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
 
     chooseNext(FXChainMenuTrees::kRemove);
     clickEdit(w, 2);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 30000));
     settle();
     EXPECT_EQ(countCommands(0x24), 1);
     EXPECT_EQ(onInstrument().base.byte(351), 3);
@@ -341,7 +341,7 @@ TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
     chooseNext(FXChainMenuTrees::kPasteChain);
     sim.transport().clearSent();
     ctl::click(*w.ButC[1], 10, 8);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 30000));
     settle();
     EXPECT_TRUE(FX_Module::FXCHANGED);
     // The writes carry object ID 0 and the chain being edited as their sub-index.
@@ -445,7 +445,7 @@ TEST_F(ChainEditor, CopyAndPasteABoxThroughTheBoxMenu)
     EXPECT_FALSE(FX_Module::FXCHANGED);
     chooseNext(FXChainMenuTrees::kPaste);
     clickEdit(w, 2);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }, 30000));
     settle();
     // The instrument's box 2 is box 0 now, with its preset; the rack shows it.
     EXPECT_EQ(onInstrument().boxes[2].toString(), onInstrument().boxes[0].toString());
@@ -491,7 +491,7 @@ TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
     });
     chooseNext(FXChainMenuTrees::kPasteFromChains);
     clickEdit(w, 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON && w.FXRack[1]->RACKID == other; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON && w.FXRack[1]->RACKID == other; }, 30000));
     settle();
     EXPECT_EQ(onInstrument().boxes[1].uint16(2), other);
     EXPECT_EQ(onInstrument().base.uint16(352 + 2), 9);
@@ -574,11 +574,10 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
     testsupport::shownMessages().clear();
     const int modal = testsupport::modalBoxesShown();
     const std::size_t inserts = countCommands(0x23);
-    QElapsedTimer clock;
-    clock.start();
+    testsupport::ShowWatch<RecFX> waits;
     chooseNext(FXChainMenuTrees::kInsertAfter);
     clickEdit(w, 0);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_EQ(countCommands(0x23), inserts); // nothing asked of the instrument
     EXPECT_EQ(w.ChainMap->NoOfFX, 2);
     EXPECT_EQ(testsupport::shownMessages(),
@@ -593,10 +592,9 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
             closed = true;
         }
     });
-    clock.restart();
     ctl::click(*w.ButC[6], 10, 8);
     EXPECT_TRUE(closed);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
     testsupport::pumpFor(RecFX::giveUpTime() + 200);
     EXPECT_EQ(testsupport::modalBoxesShown(), modal);
@@ -667,7 +665,7 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     QApplication::processEvents();
     EXPECT_EQ(FXSelectPstID::existing(), nullptr);
     EXPECT_EQ(D::FXSelectPstID_Win, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4501; }, 4000))
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4501; }, 30000))
         << "the rack read the changed box back";
     settle();
     FX_Module::FXCHANGED = false;

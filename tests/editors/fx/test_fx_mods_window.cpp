@@ -135,7 +135,7 @@ TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndAsksForTheChainOnceADismissedMenuN
     EXPECT_TRUE(New_FXModule::chainRequestPending());
     EXPECT_EQ(chainRequests(), 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() > 0; }));
-    testsupport::pumpUntil([] { return false; }, 300);
+    testsupport::pumpFor(300);
     EXPECT_EQ(chainRequests(), 1);
 }
 
@@ -299,7 +299,7 @@ TEST_F(FXModsWindow, WriteProposesTheChainAndClosedWindowsHearNothing)
     sim->transport().clearSent();
     instrumentChain().info = infoBlock("Other");
     DumpReq_Module::ASK_FX_CHAIN(0, 0, 35);
-    testsupport::pumpUntil([] { return false; }, 100);
+    testsupport::pumpFor(100);
     for (const std::string& m : sim->received())
         EXPECT_FALSE(m.size() == 13 && uint8_t(m[9]) == 4) << "no info block is asked for";
 }

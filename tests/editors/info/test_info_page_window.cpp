@@ -142,7 +142,7 @@ int rowY(int row) { return row * kRow + kRow / 2; }
 TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
 {
     VinfoP& w = open();
-    EXPECT_EQ(w.windowTitle().toStdString(), "Vitrual Parameter Table:  (1025 Fixture 1)");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Virtual Parameter Table:  (1025 Fixture 1)");
     EXPECT_EQ(w.grid()->Rows, 3);
     EXPECT_EQ(w.IPT_GetVPCaption(0, 1), "20");
     EXPECT_EQ(w.IPT_GetVPCaption(0, 2), "Cutoff");

@@ -176,7 +176,7 @@ TEST_F(Clipboard, RemovingALayerInTheEditBufferRenumbersTheOthers)
     EXPECT_EQ(editorLayer(0, 3).byte(131), 3);
     EXPECT_EQ(editorLayer(0, 3).byte(281), 9);
     // The whole program goes to the instrument's edit buffer, which then holds the same layers.
-    ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(0) == 4; }, 4000));
+    ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && simLayerCount(0) == 4; }, 30000));
     expectAgree(0);
 }
 

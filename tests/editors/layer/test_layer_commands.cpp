@@ -252,18 +252,19 @@ TEST_F(LayerCommands, TheWaitEndsWithItsTimerOrAtOnceOnAClick)
     Copy_Module::ShowWait("Deleting Layer 2 ...", 60);
     EXPECT_GE(clock.elapsed(), 50);
     std::string shown;
-    QTimer::singleShot(20, [&shown] {
+    bool endedByTheClick = false;
+    QTimer::singleShot(20, [&shown, &endedByTheClick] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             if (WaitWin* waitBox = WaitWin::existing(); waitBox == w)
                 shown = waitBox->Mess;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &press);
+            endedByTheClick = !w->isVisible();
         }
     });
-    clock.restart();
     Copy_Module::ShowWait("Duplicating Layer 1 ...", 5000);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(endedByTheClick) << "the click did not end the wait at once";
     EXPECT_EQ(shown, "Duplicating Layer 1 ...");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

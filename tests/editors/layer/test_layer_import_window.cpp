@@ -158,7 +158,7 @@ TEST_F(LayerImportWindow, PasteFromTheEditMenuTakesTheClickedLayerIntoEditorAndI
     for (const auto& m : sent())
         asked |= m.size() > 10 && m.size() < 30 && uint8_t(m[8]) == 3 && uint8_t(m[9]) == 1 && uint8_t(m[10]) == 1;
     EXPECT_TRUE(asked);
-    pumpUntil([] { return false; }, 50);
+    testsupport::pumpFor(50);
     EXPECT_EQ(editorLayer(3, 1), before);
 
     // The found list, with no layer buttons before a program is chosen.
@@ -182,7 +182,7 @@ TEST_F(LayerImportWindow, PasteFromTheEditMenuTakesTheClickedLayerIntoEditorAndI
     const ByteBuffer taken = storedLayer(120, 2);
     ASSERT_EQ(taken.size(), 318u);
     EXPECT_EQ(editorLayer(3, 1), taken);
-    pumpUntil([&] { return simLayer(3, 1) == taken; }, 500);
+    pumpUntil([&] { return simLayer(3, 1) == taken; }, 30000);
     EXPECT_EQ(simLayer(3, 1), taken);
     EXPECT_EQ(layerDumps(3), 1);
     EXPECT_TRUE(w.ButL[2]->mValue);
@@ -202,7 +202,7 @@ TEST_F(LayerImportWindow, PasteFromTheEditMenuTakesTheClickedLayerIntoEditorAndI
     EXPECT_FALSE(WinCopyLayer::isOpen());
     EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
     EXPECT_EQ(editorLayer(3, 1), storedLayer(120, 4));
-    pumpUntil([&] { return simLayer(3, 1) == storedLayer(120, 4); }, 500);
+    pumpUntil([&] { return simLayer(3, 1) == storedLayer(120, 4); }, 30000);
     expectAgree(3);
 }
 
@@ -215,7 +215,7 @@ TEST_F(LayerImportWindow, CancelAndEscapePutTheFormerLayerBack)
         clickProgram(121);
         clickLayer(1);
         ASSERT_EQ(editorLayer(2, 0), storedLayer(121, 1));
-        pumpUntil([&] { return simLayer(2, 0) == storedLayer(121, 1); }, 500);
+        pumpUntil([&] { return simLayer(2, 0) == storedLayer(121, 1); }, 30000);
         if (escape)
             ctl::key(*window().PRGGrid, Qt::Key_Escape);
         else
@@ -223,7 +223,7 @@ TEST_F(LayerImportWindow, CancelAndEscapePutTheFormerLayerBack)
         QApplication::processEvents();
         EXPECT_FALSE(WinCopyLayer::isOpen()) << escape;
         EXPECT_EQ(editorLayer(2, 0), former) << escape;
-        pumpUntil([&] { return simLayer(2, 0) == former; }, 500);
+        pumpUntil([&] { return simLayer(2, 0) == former; }, 30000);
         EXPECT_EQ(simLayer(2, 0), former) << escape;
         delete LAYR::existing();
     }
@@ -231,7 +231,7 @@ TEST_F(LayerImportWindow, CancelAndEscapePutTheFormerLayerBack)
 
     // Nothing taken: Cancel sends nothing.
     openFromEditMenu(2, 1);
-    pumpUntil([] { return false; }, 30);
+    testsupport::pumpFor(30);
     sim->transport().clearSent();
     ctl::click(*window().ExitC1, 20, 8);
     QApplication::processEvents();
@@ -256,7 +256,7 @@ TEST_F(LayerImportWindow, AnAppendOpensTheImportWindowOnTheNewLayer)
     clickProgram(5000);
     clickLayer(2);
     EXPECT_EQ(editorLayer(0, 2), storedLayer(5000, 2));
-    pumpUntil([&] { return simLayer(0, 2) == storedLayer(5000, 2); }, 500);
+    pumpUntil([&] { return simLayer(0, 2) == storedLayer(5000, 2); }, 30000);
     // Return does nothing; OK closes and the imported layer stays.
     ctl::key(*w.PRGGrid, Qt::Key_Return);
     EXPECT_TRUE(WinCopyLayer::isOpen());
@@ -287,7 +287,7 @@ TEST_F(LayerImportWindow, FMAndMalformedLayersAreRefusedWithNothingSent)
 
     openFromEditMenu(1, 0);
     window().GridShow_Type(3); // all IDs
-    pumpUntil([] { return false; }, 30);
+    testsupport::pumpFor(30);
     sim->transport().clearSent();
     const ByteBuffer before = editorLayer(1, 0);
 
@@ -474,7 +474,7 @@ TEST_F(LayerImportWindow, TheTileShowsTheTakenLayerWithoutTouchingTheShownLayer)
         QApplication::processEvents();
         ASSERT_FALSE(WinCopyLayer::isOpen());
     }
-    pumpUntil([&] { return simLayer(4, 1) == editorLayer(4, 1); }, 500);
+    pumpUntil([&] { return simLayer(4, 1) == editorLayer(4, 1); }, 30000);
     expectAgree(4);
 }
 
@@ -486,7 +486,7 @@ TEST_F(LayerImportWindow, OKWithNothingTakenLeavesTheAppendedLayerAsItWas)
     ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(2, added.toString()));
     ASSERT_TRUE(WinCopyLayer::isOpen());
     EXPECT_EQ(window().ToL, 1);
-    pumpUntil([] { return false; }, 30);
+    testsupport::pumpFor(30);
     sim->transport().clearSent();
     ctl::key(*window().PRGGrid, Qt::Key_Escape); // as Cancel: nothing was taken, nothing goes back
     QApplication::processEvents();

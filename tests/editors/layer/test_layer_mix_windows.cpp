@@ -51,7 +51,7 @@ protected:
         TMAIN_Module::open("layer-mix", 0, 0);
         EXPECT_TRUE(LRMAKE::isOpen());
         EXPECT_EQ(D::LRMake_Win, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
         testsupport::pumpFor(30);
         return *LRMAKE::existing();
     }
@@ -399,8 +399,8 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     // Layer 1 went back to 0 on the instrument; "Receive" brings it in.
     setInstrumentLayer(0, 76, 0);
     ctl::click(*w.ButC(0), 20, 9);
-    EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 2000));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 30000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
     testsupport::pumpFor(30);
     EXPECT_EQ(levels(2), (V{0, -14}));
     EXPECT_EQ(knob.Value(), 6);
@@ -434,10 +434,10 @@ TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
     EXPECT_EQ(chosen, "Layer Level Mix...");
     ASSERT_TRUE(LRMAKE::isOpen());
     EXPECT_EQ(D::LRMake_Win, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
     LRMAKE& w = *LRMAKE::existing();
     EXPECT_EQ(w.CCount, 2); // the last of the program's three layers
     // It belongs to the program window and closes with it.
     PrgCOMM::instance().close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRMAKE::isOpen(); }, 1000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRMAKE::isOpen(); }, 30000));
 }

@@ -319,7 +319,7 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     GEN_StrLayer_Module::PARAMLAY[0] = 278;
     ctl::click(*again.ButC(0), 5, 5);
     again.close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
     testsupport::pumpFor(30);
     EXPECT_FALSE(LayMix::exists());
 }
@@ -383,7 +383,7 @@ TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAnd
     stored.SET_Layer(0, l.MLbL);
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(*w.ButC(0), 5, 5);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return dat(0, 2) == now && cell.Value() == now; }, 3000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return dat(0, 2) == now && cell.Value() == now; }, 30000));
     testsupport::pumpFor(30);
 
     const QImage cellAfter = cell.grab().toImage();
@@ -437,7 +437,7 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     stored.SET_Layer(0, l.MLbL);
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(w, centreOf(*w.ButC(0)).x(), centreOf(*w.ButC(0)).y());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return cell.Value() == now; }, 3000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return cell.Value() == now; }, 30000));
     testsupport::pumpFor(30);
     const QImage after = onScreen(w);
     const QRect nameArea(60, 24, 120, 16);

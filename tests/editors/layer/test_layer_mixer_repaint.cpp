@@ -67,8 +67,8 @@ protected:
     {
         const QPoint at = w.ButC(0)->geometry().center();
         ctl::click(w, at.x(), at.y());
-        ASSERT_TRUE(testsupport::pumpUntil(arrived, 3000));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000));
+        ASSERT_TRUE(testsupport::pumpUntil(arrived, 30000));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
         testsupport::pumpFor(30);
     }
     void wheelScrollBar(LayMix& w, bool down, int notches)

@@ -244,7 +244,18 @@ TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
     clickCell(*panel.DepList, 1, 5);
     EXPECT_EQ(panel.DepList->cellText(1, 4).rfind("      - Long Echo", 0), 0u) << panel.DepList->cellText(1, 4);
     // "Import Current Program": the edit program of the current channel, as the instrument has it.
-    sim.editPrograms[3] = testsupport::programImage("Live Edit", 4201, 0, 0, {{0, 0, 0}}, 5);
+    // A layer the instrument can send and an empty tail (info block and the tables after it), so
+    // the whole program comes: the channel's edit buffer holds a program of its own from the start.
+    platform::ByteBuffer live = testsupport::programImage("Live Edit", 4201, 0, 0, {{0, 0, 0}}, 5);
+    const platform::ByteBuffer layer = D::MtnOBJ->Program[1].GET_Layer(0);
+    ASSERT_EQ(layer.size(), 318u);
+    for (std::size_t i = 0; i < layer.size(); ++i)
+        live.setByte(249 + i, layer.byte(i));
+    for (std::size_t i : {158u, 160u, 276u, 277u})
+        live.setByte(249 + i, 0);
+    for (std::size_t i = 249 + 318 + 1; i < live.size(); ++i)
+        live.setByte(i, 0);
+    sim.editPrograms[3] = live;
     D::CUR_CHANNEL = 3;
     ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
     EXPECT_EQ(panel.mCHAN, 3);

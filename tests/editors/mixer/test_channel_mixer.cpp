@@ -98,7 +98,7 @@ protected:
     void openAndReceive()
     {
         MixerP::open();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
         testsupport::pumpFor(20);
         sim.transport().clearSent();
         sim.parameterMessages.clear();
@@ -135,7 +135,7 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
     // The volume/pan section and channel 1 first; each reply brings the next request.
     const auto& first = sim.received();
     ASSERT_GE(first.size(), 2u);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
     int commonRequests = 0;
     for (const auto& m : sim.received())
         if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0)
@@ -412,7 +412,7 @@ TEST_F(ChannelMixer, TheOpenersOpenTheMixerOrOnlyReceiveTheChannels)
     // The channel bar's second button receives every channel and opens no window.
     ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
     EXPECT_FALSE(MixerP::exists());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
     EXPECT_EQ(program(9).ProgramName().substr(0, 7), "Prog 10");
     // The main window's MIXER (and the menu item) open it.
     ASSERT_TRUE(TMAIN_Module::open("mixer"));

@@ -134,7 +134,8 @@ TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
 {
     ctl::press(*panel.ButUp, mid(1), 5);
     EXPECT_EQ(panel.pattern().value(1), 1);
-    testsupport::pumpFor(750);  // two repeats at 300 ms
+    // Two repeats, at 300 ms each, however late the timer comes.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panel.pattern().value(1) >= 3; }, 30000));
     ctl::release(*panel.ButUp, mid(1), 5);
     EXPECT_EQ(panel.pattern().value(1), 3);
     testsupport::pumpFor(400);

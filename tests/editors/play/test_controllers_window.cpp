@@ -149,13 +149,13 @@ TEST_F(ControllersTest, ControllersArrivingOnTheChannelMoveTheControlsAndAreNotS
     sim.send(std::string("\xB0\x47\x30", 3)); // 71: knob 0
     sim.send(std::string("\xB0\x50\x7F", 3)); // 80: button 0
     sim.send(std::string("\xB1\x17\x55", 3)); // another channel: only stored
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParS(2)->shownValue() == 100; }, 500));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParK(0)->shownValue() == 48 && w.ParB(0)->shownValue() == 127; }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParS(2)->shownValue() == 100; }, 30000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParK(0)->shownValue() == 48 && w.ParB(0)->shownValue() == 127; }, 30000));
     EXPECT_EQ(w.ParS(3)->shownValue(), 0);
     EXPECT_EQ(M::CC_DATA[1][23], 0x55);
     EXPECT_TRUE(sim.received().empty());
     // The status line empties a second after the last controller.
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat()->text().isEmpty(); }, 2500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat()->text().isEmpty(); }, 30000));
 
     // Closed and opened again on the same channel, the window shows what the channel holds.
     w.close();

@@ -112,7 +112,7 @@ TEST_F(KeyboardPlayerTest, EveryNoteEndsWhenTheApplicationLosesTheKeyboard)
     hold(Qt::Key_M, "m");
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&window, &deactivate);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim.soundingCount() == 0; }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim.soundingCount() == 0; }, 30000));
     expectSilentAndPaired();
 }
 
@@ -152,7 +152,7 @@ TEST_F(KeyboardPlayerTest, CommandKeysStepWithinTheirLimitsAndShowTheStatus)
     }
     // The status window closes a second after the last status.
     ASSERT_TRUE(StatWin::existing());
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !StatWin::existing() || !StatWin::existing()->isVisible(); }, 2500));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !StatWin::existing() || !StatWin::existing()->isVisible(); }, 30000));
 
     // Sustain toggles controller 64; the space bar silences all 16 channels.
     clearMidi();

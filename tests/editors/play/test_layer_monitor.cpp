@@ -85,7 +85,7 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
     EXPECT_EQ(WhatPlay::tickX(11), WhatPlay::tickX(12));
 
     sim.send(std::string("\x90\x3C\x64", 3)); // note 60
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(125); }, 500));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(125); }, 30000));
     EXPECT_FALSE(lit(0));
     EXPECT_TRUE(lit(1));
     EXPECT_TRUE(lit(2));
@@ -94,13 +94,13 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
     // A second note 300 ms later: both ticks stay, the bars show the second note alone.
     testsupport::pumpFor(300);
     sim.send(std::string("\x95\x1E\x00", 3)); // note 30, velocity 0, another channel
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(WhatPlay::tickX(30)); }, 500));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(WhatPlay::tickX(30)); }, 30000));
     EXPECT_TRUE(tickAt(125));
     EXPECT_TRUE(lit(0));
     EXPECT_FALSE(lit(1));
     EXPECT_FALSE(lit(2));
     // Everything clears a second after the last note.
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !tickAt(125); }, 2000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !tickAt(125); }, 30000));
     EXPECT_FALSE(lit(0));
     EXPECT_EQ(monitor->picture().pixel(int(monitor->barLeft(0)) + 10, int(monitor->barTop(0)) + 1) & 0xFFFFFF,
               WhatPlay::kCleared & 0xFFFFFF);

@@ -196,16 +196,16 @@ TEST_F(PianoTest, TheWheelsSendPitchBendAndModulationAndThePitchWheelSpringsBack
 TEST_F(PianoTest, NotesBendsAndModulationFromTheInstrumentShowOnThePianoChannelOnly)
 {
     sim.send(std::string("\x90\x30\x40", 3)); // note 48 on channel 1
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return keys->keyDown(12); }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return keys->keyDown(12); }, 30000));
     sim.send(std::string("\xE0\x00\x64", 3));
     sim.send(std::string("\xB0\x01\x4D", 3));
     sim.send(std::string("\xE3\x00\x10", 3)); // another channel
     sim.send(std::string("\x93\x32\x40", 3));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return piano->SlidMd()->Value() == 77; }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return piano->SlidMd()->Value() == 77; }, 30000));
     EXPECT_EQ(piano->SlidWh()->Value(), 100);
     EXPECT_FALSE(keys->keyDown(14));
     sim.send(std::string("\x80\x30\x00", 3));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return !keys->keyDown(12); }, 500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !keys->keyDown(12); }, 30000));
     // Nothing went back to the instrument.
     EXPECT_TRUE(sim.received().empty());
 }

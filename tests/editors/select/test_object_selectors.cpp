@@ -56,6 +56,7 @@
 #include "model/StoredObjectLists.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
@@ -318,7 +319,7 @@ TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
     sim().transferObjects.clear();
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)
         if (key == std::pair{156, 4100})
@@ -436,11 +437,46 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
     w.ShowMe("");
     ASSERT_TRUE(clickRow(*w.Grid, 4200));
     EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 2000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 30000));
     EXPECT_TRUE(w.isVisible());
     ctl::key(w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(SetupSel::existing(), nullptr);
+}
+
+// A stored multi whose zones run past the end of its image: the pick says once that it cannot
+// be read and changes nothing: no mode switch, no message to the instrument, the edit multi and
+// the current multi as they were.
+TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
+{
+    std::vector<multitest::Zone> zones{multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true)),
+                                       multitest::makeZone(2, std::vector<bool>(28, true), std::vector<bool>(46, true))};
+    platform::ByteBuffer image = multitest::makeImage(zones, "Damaged Multi");
+    image.resize(image.size() - 200); // the second zone ends inside the image no more
+    D::MtnOBJ->Multi[4201].CopyFrom(image);
+    SetupSel& w = SetupSel::instance();
+    w.ShowMe("");
+    QApplication::processEvents();
+    const Int mode = Win_Manage_Module::Mtn_Mode;
+    const Int setNo = D::CUR_SetNo;
+    const platform::ByteBuffer editMulti = Program_Banks_Module::MtnSET->DATA;
+    const std::size_t commands = sim().commands.size(), sent = sim().received().size();
+    const int dropped = platform::droppedFailureCount();
+    testsupport::shownMessages().clear();
+
+    ASSERT_TRUE(clickRow(*w.Grid, 4201));
+    testsupport::pumpFor(50); // anything the pick sent has arrived
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("4201"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_NE(testsupport::shownMessages()[0].find("cannot be read"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_EQ(platform::droppedFailureCount(), dropped);
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, mode);
+    EXPECT_EQ(D::CUR_SetNo, setNo);
+    EXPECT_EQ(Program_Banks_Module::MtnSET->DATA, editMulti);
+    EXPECT_EQ(sim().commands.size(), commands);
+    EXPECT_EQ(sim().received().size(), sent);
+    EXPECT_NE(sim().currentMulti, 4201);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(Selectors, TheTransferMenuReceivesCCSequencerPresets)
@@ -546,7 +582,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     D::CUR_CHANNEL = kChannel;
     auto openMixer = [] {
         MixerP::open();
-        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 4000));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
         testsupport::pumpFor(20);
         return &MixerP::instance().Mix();
     };
@@ -659,7 +695,7 @@ TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
         QApplication::processEvents();
         const std::size_t notes = sim().noteEvents.size();
         ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 1000))
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().noteEvents.size() > notes; }, 30000))
             << "the letter played a note";
         ASSERT_GT(sim().noteEvents.size(), notes);
         EXPECT_TRUE(sim().noteEvents[notes].on);

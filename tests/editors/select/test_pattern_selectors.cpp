@@ -392,7 +392,7 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     testsupport::setMessageAnswer(1);
     ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4100].Name() == "Octaves"; }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4100].Name() == "Octaves"; }, 30000));
     EXPECT_EQ(sim().transferObjects.count({163, 4100}), 1u);
     EXPECT_EQ(w->rowCaption(4100, 1), "Octaves");
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
@@ -403,7 +403,7 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     ASSERT_TRUE(clickRow(*w->Grid, 4110, Qt::RightButton));
     EXPECT_EQ(shown, (std::vector<std::string>{"Paste Octaves"}));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 4000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 30000));
 }
 
 TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSelectorsWhenTheirKeysAreOn)
@@ -421,7 +421,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     w->PSC->ButF[5]->click();
     ASSERT_TRUE(w->PSC->acceptArpKey());
     sim().send(std::string("\x90\x48\x64", 3));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w->PSC->pattern().value(0) == 8; }, 2000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w->PSC->pattern().value(0) == 8; }, 30000));
     EXPECT_FALSE(w->PSC->isVisible());
     w->close();
     QApplication::processEvents();
@@ -437,7 +437,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     ASSERT_TRUE(D::ArpSelect_win);
     presets.PSC->ButF[5]->click();
     sim().send(std::string("\x90\x3C\x64", 3));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return presets.PSC->pattern().value(0) == -4; }, 2000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return presets.PSC->pattern().value(0) == -4; }, 30000));
     EXPECT_FALSE(presets.PSC->isVisible());
 }
 

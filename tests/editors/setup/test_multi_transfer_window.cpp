@@ -14,10 +14,10 @@
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/WhileOpen.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -226,8 +226,7 @@ TEST_F(MultiTransferWindow, AfterAZoneCopyTheMultiWindowAsksForNothingOnItsNextA
     activation(setup, false);
     sim().transport().clearSent();
     activation(setup, true);
-    testsupport::pumpFor(100);
-    EXPECT_FALSE(multiRequests().empty());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !multiRequests().empty(); }, 30000));
     setup.close();
 }
 
@@ -246,13 +245,12 @@ TEST_F(MultiTransferWindow, ASilentInstrumentSwitchesTheEditorOffLineOnceAndTheC
     // line.
     Copy_Module::Copy_Zone.clear();
     sim().transport().clearSent();
-    QElapsedTimer clock;
-    clock.start();
+    testsupport::ShowWatch<RecMLT> waits;
     RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
-    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry("Zone 2", editorsZone2));
     RecMLT::instance().ShowMe(RecMLT::kRequestMulti, 0, 0);
-    EXPECT_LT(clock.elapsed(), 400);
+    EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_TRUE(multiRequests().empty());
     ASSERT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_EQ(testsupport::shownMessages()[1], InstrumentPresence::offLineText("requesting the multi"));

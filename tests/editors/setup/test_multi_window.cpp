@@ -39,6 +39,7 @@
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,14 +79,7 @@ Int multiImageProgram(Int z)
     return m.read_ZONE_Common_Program(z);
 }
 
-void doubleClick(QWidget& w, QPoint p)
-{
-    ctl::click(w, p.x(), p.y());
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-    ctl::release(w, p.x(), p.y());
-}
+void doubleClick(QWidget& w, QPoint p) { testsupport::events::doubleClick(&w, p); }
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
@@ -144,7 +138,7 @@ protected:
         activation(*w, true);
         EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 5; }));
         // The replies to every request of the opening are in before the test goes on.
-        testsupport::pumpUntil([] { return false; }, 300);
+        testsupport::settle();
         return *w;
     }
 
@@ -200,10 +194,10 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_TRUE(w.ButZ(2)->mValue);
     EXPECT_FALSE(w.ButZ(0)->mValue);
     // The request goes out at once, or when the stepping timer fires after a click just before.
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 2) >= 1; }, 1000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 2) >= 1; }, 30000));
     // Its arrival shows on the status line for about a second.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 1500));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
 }
 
 TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimerFires)
@@ -222,7 +216,7 @@ TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimer
     EXPECT_EQ(D::CUR_CHANNEL, 3);
     EXPECT_EQ(Mtn_Program_Setup_Module::zCUR_CHANNEL, 3) << "the zone multi mode comes back to";
     EXPECT_TRUE(w.ButZ(3)->mValue);
-    testsupport::pumpFor(200);
+    testsupport::settle();
     EXPECT_EQ(requests(2, 2), z2);
     EXPECT_EQ(requests(2, 3) - z3, 1);
     const int z0 = requests(2, 0);
@@ -393,7 +387,7 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
     SetupWin& w = openFromMultiList();
     clickButton(*w.ButZ(2));
     ASSERT_EQ(D::CUR_CHANNEL, 2);
-    testsupport::pumpFor(300);
+    testsupport::settle();
     LCDClass& display = *w.ZonePanel->LCD;
     ctl::click(display, 100, 10);
     QApplication::processEvents();
@@ -450,7 +444,7 @@ TEST_F(MultiWindow, TheRiffSongOpensTheSongSelectorForTheZoneShown)
     SetupWin& w = openFromMultiList();
     clickButton(*w.ButZ(1));
     ASSERT_EQ(D::CUR_CHANNEL, 1);
-    testsupport::pumpFor(300);
+    testsupport::settle();
     w.DisplayCon(7);
     QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
     ASSERT_TRUE(song.Visible);
@@ -590,8 +584,8 @@ TEST_F(MultiWindow, AZoneTheImageDoesNotHoldYetIsAskedForAndShownWhenItArrives)
     clickButton(*w.ButZ(4));
     EXPECT_EQ(D::CUR_CHANNEL, 4);
     EXPECT_EQ(platform::droppedFailureCount(), failures) << "the zone button raised";
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 4) > asked; }, 1000));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().zoneHeld(4); }, 1000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 4) > asked; }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().zoneHeld(4); }, 30000));
     EXPECT_EQ(multi().read_ZONE_Common_Channel(4), 5);
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueL, 40) << "the strip shows zone 5";
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, 70);

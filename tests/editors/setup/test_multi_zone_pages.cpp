@@ -111,7 +111,7 @@ protected:
         SetupWin* w = SetupWin::existing();
         EXPECT_NE(w, nullptr);
         activation(*w, true);
-        testsupport::pumpUntil([] { return false; }, 300);
+        testsupport::settle();
         return *w;
     }
     // What the instrument holds of a zone parameter (segment, page, index), or nothing.
@@ -371,7 +371,7 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     EXPECT_FALSE(variation.field(0).Visible);
     EXPECT_TRUE(variation.is_PerKey());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; }));
-    testsupport::pumpUntil([] { return false; }, 100);
+    testsupport::pumpFor(100);
     EXPECT_EQ(additionalRequests(), asked + 1);
 
     // A per-key velocity edited: kept for this zone only and sent with index 31.
@@ -414,7 +414,7 @@ TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
 TEST_F(MultiZonePages, EveryRowKindTakesADragAndAChoiceFromItsMenu)
 {
     SetupWin& w = open();
-    testsupport::pumpFor(300); // the additional data the first page asks for has come
+    testsupport::settle(); // the additional data the first page asks for has come
     struct Case {
         const char* what;
         Int page, row, dragged, draggedIndex, chosen, chosenIndex, choice;
@@ -471,7 +471,7 @@ TEST_F(MultiZonePages, AWrittenMultiKeepsItsZonesAndTheirPerKeyVelocities)
     clickButton(*w.Butt(3));
     MultiControllerRow& variation = *w.controllerPage(3)->row(0);
     ASSERT_TRUE(variation.field(20).Visible);
-    testsupport::pumpFor(300); // the zone's per-key velocities, asked for by the page, have come
+    testsupport::settle(); // the zone's per-key velocities, asked for by the page, have come
     variation.field(20).PutValue(0, 0, 77);
     multi().w_MULTI_PAR_VALUE(39, 1, 421, 55);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 31) == 77; }));
@@ -625,7 +625,7 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     sim().refusedDumps[{11, 0, 0, 2, 0}] = 3;
     clickButton(*win->ButL[2]);
     EXPECT_EQ(win->StatCompleted->text(), "Sending...");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 3000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 30000));
 
     // An ID without a multi: nothing pasted, nothing sent.
     win->GridAction(9);

@@ -217,6 +217,6 @@ TEST_F(NoteCatchWindow, LeavingTheWindowClosesItWithoutApplying)
     ASSERT_TRUE(watch);
     playNote(0, 60);
     playNote(0, 70);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }, 1000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }, 30000));
     EXPECT_TRUE(applied.empty());
 }

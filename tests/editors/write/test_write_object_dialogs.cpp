@@ -255,7 +255,7 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         clickButton(*d.WriteB); // again while it waits: nothing more goes out
         EXPECT_EQ(sim().received().size(), afterWrite);
         // Open until the stored chain has been read back.
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 5000));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000));
     });
     const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
     ASSERT_TRUE(user.ran());

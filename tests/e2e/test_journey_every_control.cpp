@@ -1,0 +1,759 @@
+// Every control once: the whole editor, off line and on the simulated instrument, with every
+// button of the main window pressed, every item of the application's menus chosen, and every
+// window either opens walked in turn: its buttons pressed, the controls drawn on its canvases
+// clicked and the items of its own menu bar chosen, each once, with whatever each opens closed
+// again (questions answered Cancel or No, file dialogs cancelled). The editor must live through
+// it with no modal window left open and no failure reaching the unhandled-failure handler.
+#include "app/App.h"
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "midi/InstrumentPresence.h"
+#include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/GuardedApplication.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <cxxabi.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+
+namespace {
+
+std::string className(const QWidget& w)
+{
+    int status = 0;
+    const char* mangled = typeid(w).name();
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+// The warnings of the unhandled-failure handler (App::Event_UnhandledException) and of the
+// event guard: the walk records them all, whoever calls the handler.
+std::vector<std::string>* g_handlerWarnings = nullptr;
+QtMessageHandler g_previousQtHandler = nullptr;
+void recordHandlerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_handlerWarnings && text.startsWith(QStringLiteral("unhandled failure")))
+        g_handlerWarnings->push_back(text.toStdString());
+    if (g_previousQtHandler)
+        g_previousQtHandler(type, context, text);
+}
+
+bool isButton(QWidget& w)
+{
+    if (qobject_cast<QAbstractButton*>(&w))
+        return true;
+    const std::string name = className(w);
+    // The editor's own buttons draw themselves; ButtonFrame is the frame that holds some.
+    return name != "ButtonFrame" && (name.find("Button") != std::string::npos || name.find("But") != std::string::npos);
+}
+
+// The windows shown now (menus and tool tips are not windows a user walks).
+std::vector<QPointer<QWidget>> shownWindows()
+{
+    std::vector<QPointer<QWidget>> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip)
+            out.emplace_back(w);
+    return out;
+}
+
+bool contains(const std::vector<QPointer<QWidget>>& set, QWidget* w)
+{
+    for (const auto& p : set)
+        if (p == w)
+            return true;
+    return false;
+}
+
+class Walk {
+public:
+    static constexpr std::size_t kLongPopup = 40;
+    // Windows opened from the main window or a menu are walked, so are those their controls open;
+    // what opens from there is closed again.
+    static constexpr int kWalkDepth = 3;
+
+    // What the run found: failures that reached the handler, with the step that caused them.
+    std::vector<std::string> failures;
+    // Modal windows still open after a step.
+    std::vector<std::string> modalsLeftOpen;
+    // Presses that wait in a loop of their own with no window to answer.
+    std::vector<std::string> hangs;
+    // Windows a waiting press opened that the guard cancelled (a dialog declined).
+    std::vector<std::string> modalsCancelled;
+    std::set<std::string> windowsWalked;
+    int controlsPressed = 0;
+    int menuItemsChosen = 0;
+    std::string step = "start";
+
+    void install()
+    {
+        handlerWarnings_.clear();
+        g_handlerWarnings = &handlerWarnings_;
+        g_previousQtHandler = qInstallMessageHandler(recordHandlerWarnings);
+        platform::setFailureHook([this](const std::exception& e) {
+            failures.push_back(step + ": " + e.what());
+            return true;
+        });
+        droppedAtStart_ = platform::droppedFailureCount();
+        // Questions are answered Cancel, No or the last button: nothing is wiped or lost.
+        platform::setMessageHandler([this](const std::string& text, const std::vector<std::string>& buttons) {
+            testsupport::shownMessages().push_back(text);
+            for (const char* safe : {"Cancel", "No", "Don't Save", "Keep"})
+                for (std::size_t i = 0; i < buttons.size(); ++i)
+                    if (buttons[i] == safe)
+                        return int(i);
+            return buttons.empty() ? 0 : int(buttons.size() - 1);
+        });
+        platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+        // A pop-up menu is a choice the walk declines: closed. A modal window is walked like any
+        // other (in its own loop, from a timer of its own); one that stays open after its walk, or
+        // one inside it, is cancelled.
+        guard_.setInterval(10);
+        QObject::connect(&guard_, &QTimer::timeout, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                auto* menu = qobject_cast<QMenu*>(popup);
+                if (menu && choicePending_) {
+                    choicePending_ = false;
+                    chooseItem(*menu, choice_);
+                    return;
+                }
+                if (menu && recordPopup_) {
+                    recordPopup_ = false;
+                    std::vector<int> prefix;
+                    leafPaths(*menu, prefix, popupItems_);
+                    // A long pop-up is a list of values (programs, notes, numbers), not of
+                    // commands: its first, middle and last values stand for the rest.
+                    if (popupItems_.size() > kLongPopup)
+                        popupItems_ = {popupItems_.front(), popupItems_[popupItems_.size() / 2], popupItems_.back()};
+                }
+                popup->close();
+                return;
+            }
+            // A press that has not returned waits in a loop of its own, on a window it opened (a
+            // dialog's exec, modal or not): that window is walked like any other, from a timer of
+            // its own; one that waits inside it, or stays after its walk, is cancelled.
+            if (presses_.empty())
+                return;
+            const Press& press = presses_.back();
+            if (QThread::currentThread()->loopLevel() <= press.loopLevel) {
+                waitTicks_ = 0;
+                return;
+            }
+            QWidget* waitOn = nullptr;
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !isWalking(modal))
+                waitOn = modal;
+            for (const auto& w : shownWindows())
+                if (!waitOn && w && !contains(press.before, w) && !isWalking(w))
+                    waitOn = w;
+            if (!waitOn) {
+                if (++waitTicks_ == 1000)
+                    hangs.push_back(step + ": waits with no window to answer");
+                return;
+            }
+            if (!walkingModal_ && !windowsWalked.count(className(*waitOn))) {
+                walkingModal_ = waitOn;
+                QPointer<QWidget> target = waitOn;
+                QTimer::singleShot(0, waitOn, [this, target] { walkModal(target); });
+                return;
+            }
+            if (++waitTicks_ < 20)
+                return; // a window that closes itself gets the time to
+            waitTicks_ = 0;
+            modalsCancelled.push_back(step + ": " + className(*waitOn) + " \"" + waitOn->windowTitle().toStdString() + "\"");
+            cancel(waitOn);
+        });
+        guard_.start();
+    }
+
+    void uninstall()
+    {
+        guard_.stop();
+        platform::setFileDialogHandler({});
+        platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+            testsupport::shownMessages().push_back(text);
+            return 0;
+        });
+        qInstallMessageHandler(g_previousQtHandler);
+        g_handlerWarnings = nullptr;
+    }
+
+    // Everything that reached the handler, the event guard or the modal guard.
+    std::vector<std::string> faults() const
+    {
+        std::vector<std::string> out = failures;
+        for (const std::string& w : handlerWarnings_)
+            out.push_back("handler: " + w);
+        if (const int dropped = platform::droppedFailureCount() - droppedAtStart_; dropped > int(failures.size()))
+            out.push_back(std::to_string(dropped) + " failures dropped by the event guard");
+        for (const std::string& h : hangs)
+            out.push_back("hang: " + h);
+        for (const std::string& m : modalsLeftOpen)
+            out.push_back("modal window left open: " + m);
+        return out;
+    }
+
+    // Lets posted events, queued calls and zero timers run.
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void expectNoModal()
+    {
+        settle();
+        QWidget* modal = QApplication::activeModalWidget();
+        for (const auto& w : walking_)
+            if (w == modal)
+                return; // the window being walked
+        if (modal)
+            modalsLeftOpen.push_back(step + ": " + className(*modal) + " still open");
+    }
+
+    // Closes every window shown now that was not in `keep`; one that will not close is hidden.
+    void closeAllBut(const std::vector<QPointer<QWidget>>& keep)
+    {
+        for (int round = 0; round < 3; ++round) {
+            bool any = false;
+            for (const auto& w : shownWindows()) {
+                if (!w || contains(keep, w))
+                    continue;
+                any = true;
+                // A window may ask on closing (write the edits?): a press like the others.
+                run([w] {
+                    if (w)
+                        w->close();
+                });
+                settle();
+                if (w && w->isVisible())
+                    w->hide();
+            }
+            if (!any)
+                return;
+        }
+    }
+
+    // ---- Windows --------------------------------------------------------------------------------
+
+    // Walks a window opened by `open` (which answers it, or nullptr when it did not open): each
+    // button, canvas control and menu bar item once; what they open is walked too while `depth` is below
+    // kWalkDepth, else closed. The window is opened again when one of its controls closed it.
+    void walkWindow(const std::string& name, const std::function<QWidget*()>& open, int depth)
+    {
+        QPointer<QWidget> w = open();
+        if (!w)
+            return;
+        windowsWalked.insert(className(*w));
+        walking_.push_back(w);
+        struct Pop {
+            std::vector<QPointer<QWidget>>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{walking_};
+        std::set<std::string> done;
+        for (int guard = 0; guard < 5000; ++guard) {
+            // Asked before every press: the window as the walk wants it (opened again when a
+            // control closed it, in its mode again when a control changed that).
+            if (!w || !w->isVisible())
+                step = name + " (opened again)";
+            w = open();
+            walking_.back() = w;
+            if (!w || !w->isVisible())
+                return;
+            const std::vector<QPointer<QWidget>> before = shownWindows();
+            popupItems_.clear();
+            recordPopup_ = true;
+            const bool pressed = pressNext(*w, name, done);
+            recordPopup_ = false;
+            if (!pressed)
+                return;
+            settle();
+            const std::string cause = step;
+            const std::function<void()> press = repress_;
+            const std::vector<std::vector<int>> items = popupItems_;
+            afterPress(w, before, cause, press, depth);
+            // A press that popped a menu up: each of its items chosen in turn, with the same press.
+            for (const std::vector<int>& item : items) {
+                if (!w || !w->isVisible()) {
+                    w = open();
+                    walking_.back() = w;
+                    if (!w || !w->isVisible())
+                        return;
+                }
+                const std::vector<QPointer<QWidget>> beforeItem = shownWindows();
+                auto chooseThis = [this, press, item] {
+                    choice_ = item;
+                    choicePending_ = true;
+                    if (press)
+                        run(press);
+                    choicePending_ = false;
+                };
+                step = cause + " / pop-up item " + itemText(item);
+                chooseThis();
+                ++menuItemsChosen;
+                settle();
+                afterPress(w, beforeItem, step, chooseThis, depth);
+            }
+        }
+    }
+
+    // Walks (below kWalkDepth) or closes what a press opened; `again` repeats the press.
+    void afterPress(QPointer<QWidget> w, const std::vector<QPointer<QWidget>>& before, const std::string& cause,
+                    const std::function<void()>& again, int depth)
+    {
+        for (const auto& opened : shownWindows()) {
+            if (!opened || contains(before, opened) || opened == w)
+                continue;
+            const std::string kind = className(*opened);
+            if (depth < kWalkDepth && !windowsWalked.count(kind)) {
+                walkWindow(kind + " (from " + cause + ")", [this, kind, again]() -> QWidget* {
+                    for (const auto& s : shownWindows())
+                        if (s && className(*s) == kind)
+                            return s;
+                    if (again)
+                        run(again);
+                    settle();
+                    for (const auto& s : shownWindows())
+                        if (s && className(*s) == kind)
+                            return s;
+                    return nullptr;
+                }, depth + 1);
+            }
+        }
+        step = cause + " (closing what it opened)";
+        closeAllBut(before);
+        expectNoModal();
+    }
+
+    // Chooses a menu item as a click on it does: from the event loop, so a failure in its command
+    // meets the application's event guard as it would in use.
+    static void chooseAction(QAction& action)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &action, [&action, &ran] {
+            ran = true;
+            action.trigger();
+        });
+        while (!ran)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+
+    // ---- Pop-up menus -------------------------------------------------------------------------------
+
+    // The places (index in each menu down to the item) of the items a user can choose.
+    static void leafPaths(QMenu& menu, std::vector<int>& prefix, std::vector<std::vector<int>>& out)
+    {
+        const QList<QAction*> actions = menu.actions();
+        for (int i = 0; i < int(actions.size()); ++i) {
+            QAction* a = actions[i];
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+                continue;
+            prefix.push_back(i);
+            if (QMenu* sub = a->menu())
+                leafPaths(*sub, prefix, out);
+            else
+                out.push_back(prefix);
+            prefix.pop_back();
+        }
+    }
+
+    std::string itemText(const std::vector<int>& item) const
+    {
+        std::string out;
+        for (int i : item)
+            out += (out.empty() ? "" : ".") + std::to_string(i);
+        return out;
+    }
+
+    // Chooses an item of a shown pop-up the way the keyboard does: each submenu opened with Right,
+    // the item taken with Return.
+    static void chooseItem(QMenu& menu, const std::vector<int>& item)
+    {
+        QMenu* m = &menu;
+        for (std::size_t k = 0; k < item.size(); ++k) {
+            const QList<QAction*> actions = m->actions();
+            if (item[k] >= int(actions.size())) {
+                menu.close();
+                return;
+            }
+            QAction* a = actions[item[k]];
+            m->setActiveAction(a);
+            if (k + 1 == item.size()) {
+                ctl::key(*m, Qt::Key_Return);
+                return;
+            }
+            ctl::key(*m, Qt::Key_Right);
+            if (!a->menu() || !a->menu()->isVisible()) {
+                menu.close();
+                return;
+            }
+            m = a->menu();
+        }
+    }
+
+    // Presses the window's next control not pressed yet; false when every one was.
+    bool pressNext(QWidget& w, const std::string& name, std::set<std::string>& done)
+    {
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->isEnabled() || c->window() != &w)
+                continue;
+            const QPoint at = c->mapTo(&w, QPoint(0, 0));
+            // The same place in another mode is another control (the main window's arrangements).
+            const std::string where = className(*c) + "@" + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+                                      " mode " + std::to_string(Win_Manage_Module::Mtn_Mode);
+            if (isButton(*c)) {
+                std::string caption;
+                if (auto* b = dynamic_cast<Button_Class*>(c))
+                    caption = b->Caption;
+                else if (auto* q = qobject_cast<QAbstractButton*>(c))
+                    caption = q->text().toStdString();
+                const std::string key = where + " " + caption;
+                if (done.count(key))
+                    continue;
+                done.insert(key);
+                step = name + " / button \"" + caption + "\" (" + where + ")";
+                QPointer<QWidget> target = c;
+                repress_ = [target] {
+                    if (target && target->isVisible())
+                        ctl::click(*target, target->width() / 2, target->height() / 2);
+                };
+                // WALK_TRACE=1 lists every button press, to find where a walk stopped.
+                if (std::getenv("WALK_TRACE"))
+                    std::printf("%s\n", step.c_str());
+                run([c] { ctl::click(*c, c->width() / 2, c->height() / 2); });
+                ++controlsPressed;
+                return true;
+            }
+            if (auto* host = dynamic_cast<ControlHost*>(c)) {
+                const auto& controls = host->controls();
+                for (std::size_t i = 0; i < controls.size(); ++i) {
+                    QvrVirPRGCont* control = controls[i];
+                    if (!control || !control->Visible || control->width <= 0 || control->Height <= 0)
+                        continue;
+                    const std::string key = where + " control " + std::to_string(i) + "/" +
+                                            std::to_string(control->Left) + "," + std::to_string(control->Top);
+                    if (done.count(key))
+                        continue;
+                    done.insert(key);
+                    step = name + " / canvas control " + std::to_string(i) + " of " + where;
+                    QPointer<QWidget> target = host;
+                    const int x = int(control->width / 2), y = int(control->Height / 2);
+                    const QPoint p = testsupport::HostDriver::at(*control, x, y);
+                    repress_ = [target, p] {
+                        if (target && target->isVisible())
+                            ctl::click(*target, p.x(), p.y());
+                    };
+                    run([host, control, x, y] { testsupport::HostDriver(*host).click(*control, x, y); });
+                    ++controlsPressed;
+                    return true;
+                }
+            }
+            if (auto* bar = qobject_cast<QMenuBar*>(c)) {
+                if (bar == App::instance().menuBar())
+                    continue; // the application's bar: walked on its own
+                for (QAction* item : menuItems(*bar)) {
+                    const std::string key = where + " item " + item->objectName().toStdString() + " " +
+                                            item->text().toStdString();
+                    if (done.count(key))
+                        continue;
+                    done.insert(key);
+                    step = name + " / menu item \"" + item->text().toStdString() + "\"";
+                    QPointer<QAction> target = item;
+                    repress_ = [target] {
+                        if (target)
+                            chooseAction(*target);
+                    };
+                    run([item] { chooseAction(*item); });
+                    ++menuItemsChosen;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // ---- Menus ----------------------------------------------------------------------------------
+
+    // The items a user can choose in a bar or menu: shown, enabled, no separators or submenu titles.
+    static std::vector<QAction*> menuItems(QWidget& menuOrBar)
+    {
+        std::vector<QAction*> out;
+        for (QAction* a : menuOrBar.actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            if (QMenu* sub = a->menu()) {
+                emit sub->aboutToShow(); // menus that fill themselves when they open
+                for (QAction* inner : menuItems(*sub))
+                    out.push_back(inner);
+                continue;
+            }
+            if (a->isEnabled())
+                out.push_back(a);
+        }
+        return out;
+    }
+
+    // Chooses the application menu items of the top-level menus named, each once, walking the
+    // windows each opens.
+    void walkMenus(const std::set<std::string>& topMenus)
+    {
+        std::vector<std::string> names;
+        QMenuBar* bar = App::instance().menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu || !topMenus.count(menu->objectName().toStdString()))
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* item : menuItems(*menu))
+                names.push_back(item->objectName().toStdString());
+        }
+        ASSERT_FALSE(names.empty());
+        for (const std::string& itemName : names) {
+            // Quit ends the application the walk runs in; the start-and-quit journeys cover it.
+            if (itemName == "FileExit")
+                continue;
+            QAction* item = MenuBars::item(App::instance().menuBar(), itemName);
+            if (!item || !item->isEnabled())
+                continue;
+            const std::vector<QPointer<QWidget>> before = shownWindows();
+            step = "menu item " + itemName;
+            auto choose = [itemName] {
+                if (QAction* a = MenuBars::item(App::instance().menuBar(), itemName))
+                    chooseAction(*a);
+            };
+            repress_ = choose;
+            run(choose);
+            ++menuItemsChosen;
+            settle();
+            afterPress(nullptr, before, step, choose, 0);
+        }
+    }
+
+private:
+    struct Press {
+        int loopLevel = 0;
+        std::vector<QPointer<QWidget>> before;
+    };
+    // Runs one press (a click, a menu choice), noting where it started for the guard.
+    void run(const std::function<void()>& act)
+    {
+        if (!act)
+            return;
+        presses_.push_back({QThread::currentThread()->loopLevel(), shownWindows()});
+        act();
+        presses_.pop_back();
+    }
+    bool isWalking(QWidget* w) const
+    {
+        if (w == walkingModal_)
+            return true;
+        for (const auto& p : walking_)
+            if (p == w)
+                return true;
+        return false;
+    }
+
+    // Declines a window as a user does: Escape, else its close button.
+    static void cancel(QWidget* window)
+    {
+        QPointer<QWidget> w = window;
+        ctl::key(*w, Qt::Key_Escape);
+        if (w && w->isVisible())
+            w->close();
+        if (w && w->isVisible())
+            w->hide();
+    }
+
+    // Walks a modal window in its own loop, then cancels it if it is still open.
+    void walkModal(QPointer<QWidget> modal)
+    {
+        const std::string outerStep = step;
+        const std::function<void()> outerRepress = repress_;
+        const std::vector<std::vector<int>> outerItems = popupItems_;
+        const bool outerRecord = recordPopup_;
+        recordPopup_ = false;
+        if (modal) {
+            const std::string kind = className(*modal);
+            walkWindow(kind + " (modal, from " + outerStep + ")", [modal]() -> QWidget* {
+                return modal && modal->isVisible() ? modal.data() : nullptr;
+            }, kWalkDepth);
+            if (modal && modal->isVisible())
+                cancel(modal);
+        }
+        walkingModal_ = nullptr;
+        step = outerStep;
+        repress_ = outerRepress;
+        popupItems_ = outerItems;
+        recordPopup_ = outerRecord;
+    }
+
+    QPointer<QWidget> walkingModal_;
+    // Pop-up menus: the items of the one the last press opened, and the item the next one takes.
+    bool recordPopup_ = false;
+    std::vector<std::vector<int>> popupItems_;
+    bool choicePending_ = false;
+    std::vector<int> choice_;
+    std::vector<QPointer<QWidget>> walking_;
+    QTimer guard_;
+    int waitTicks_ = 0;
+    std::vector<Press> presses_;
+    int droppedAtStart_ = 0;
+    std::vector<std::string> handlerWarnings_;
+    std::function<void()> repress_;
+};
+
+enum class Line { Off, OnSimulator };
+enum class Part { MainWindowPrograms, MainWindowMultis, FileEditModeMenus, MidiMenu, OtherMenus };
+
+struct Case {
+    Line line;
+    Part part;
+    const char* name;
+};
+
+const Case kCases[] = {
+    {Line::Off, Part::MainWindowPrograms, "OffLine_MainWindowPrograms"},
+    {Line::Off, Part::MainWindowMultis, "OffLine_MainWindowMultis"},
+    {Line::Off, Part::FileEditModeMenus, "OffLine_FileEditModeMenus"},
+    {Line::Off, Part::MidiMenu, "OffLine_MidiMenu"},
+    {Line::Off, Part::OtherMenus, "OffLine_OptionsViewDebugHelpMenus"},
+    {Line::OnSimulator, Part::MainWindowPrograms, "OnSimulator_MainWindowPrograms"},
+    {Line::OnSimulator, Part::MainWindowMultis, "OnSimulator_MainWindowMultis"},
+    {Line::OnSimulator, Part::FileEditModeMenus, "OnSimulator_FileEditModeMenus"},
+    {Line::OnSimulator, Part::MidiMenu, "OnSimulator_MidiMenu"},
+    {Line::OnSimulator, Part::OtherMenus, "OnSimulator_OptionsViewDebugHelpMenus"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class EveryControl : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().line == Line::Off)
+            editor.sim().setSilent(true);
+        editor.start();
+        if (GetParam().line == Line::OnSimulator)
+            ASSERT_TRUE(editor.identify());
+        D::CUR_CHANNEL = 0;
+        main = &TMAIN::instance();
+        main->showMe(); // asks for the instrument
+        // Off line is when the editor knows no instrument answered.
+        if (GetParam().line == Line::Off)
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                               InstrumentPresence::kAnswerMs + 2000));
+        walk.install();
+        Walk::settle();
+        // The musician's first act: program 1 of the list chosen.
+        BankCont& bank = *main->BankCnt;
+        ctl::click(*bank.FrameView_prg->button("All Programs"), 5, 5);
+        QvrPrgGridControl& grid = *bank.PRGGrid;
+        ctl::click(grid, 60, int(grid.HeadHeight + grid.RowHeight / 2));
+        Walk::settle();
+        ASSERT_EQ(D::CUR_Prg[0], 1);
+    }
+    void TearDown() override
+    {
+        walk.uninstall();
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+
+    void expectTheEditorLived()
+    {
+        ASSERT_TRUE(TMAIN::exists());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        std::string list;
+        for (const std::string& f : walk.faults())
+            list += "\n  " + f;
+        EXPECT_TRUE(walk.faults().empty()) << "the walk found:" << list;
+        std::string walked;
+        for (const std::string& w : walk.windowsWalked)
+            walked += " " + w;
+        std::printf("walked %d controls, %d menu items; windows:%s\n", walk.controlsPressed, walk.menuItemsChosen,
+                    walked.c_str());
+        for (const std::string& m : walk.modalsCancelled)
+            std::printf("cancelled modal: %s\n", m.c_str());
+    }
+
+    testsupport::EditorOnSimulator editor;
+    Walk walk;
+    TMAIN* main = nullptr;
+};
+
+} // namespace
+
+TEST_P(EveryControl, PressesEachOnceAndTheEditorLives)
+{
+    switch (GetParam().part) {
+    case Part::MainWindowPrograms:
+    case Part::MainWindowMultis: {
+        // One arrangement of the main window: a mode button pressed on the way, the other
+        // arrangement's button puts it back before the next press.
+        const bool multis = GetParam().part == Part::MainWindowMultis;
+        const W::Int mode = multis ? 1 : 0;
+        walk.walkWindow(multis ? "main window (multis)" : "main window (programs)", [this, multis, mode]() -> QWidget* {
+            if (!TMAIN::exists())
+                return nullptr;
+            TMAIN& w = TMAIN::instance();
+            if (!w.isVisible())
+                w.showMe();
+            if (W::Mtn_Mode != mode) {
+                Button_Class& b = multis ? *w.BankCnt->ButMLT : *w.BankCnt->ButPRG;
+                ctl::click(b, b.width() / 2, b.height() / 2);
+                Walk::settle();
+            }
+            return W::Mtn_Mode == mode ? &w : nullptr;
+        }, 0);
+        EXPECT_GE(walk.controlsPressed, 20);
+        EXPECT_TRUE(walk.windowsWalked.count(multis ? "SetupWin" : "PrgCOMM"));
+        break;
+    }
+    case Part::FileEditModeMenus:
+        walk.walkMenus({"FileMenu", "EditMenu", "ModeMenu"});
+        break;
+    case Part::MidiMenu:
+        walk.walkMenus({"MIDIMenu"});
+        break;
+    case Part::OtherMenus:
+        walk.walkMenus({"OptionsMenu", "ViewMenu", "DebugMenu", "HelpMenu"});
+        break;
+    }
+    expectTheEditorLived();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EveryControl, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -1,0 +1,446 @@
+// The first hour of a musician trying the editor, mostly with no instrument attached, by mouse
+// and keys on the whole editor: the first EDIT shows the program the main window shows as chosen,
+// whole; zone edits in the multi window show at once there and in the main window; an entry of
+// the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
+// the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
+// setting the editor's copy cannot hold is refused off line, not shown; and a write from the
+// program loader leaves the main window's program list filled.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ProgramBankMenu.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrCont.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneSummaryClass.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXRackCon.h"
+#include "editors/fx/FXWin.h"
+#include "editors/info/VPaddCont.h"
+#include "editors/info/VinfoP.h"
+#include "editors/layer/KeyZoneStrip.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "editors/shell/StoredLists.h"
+#include "editors/write/WritePRG.h"
+#include "midi/InstrumentPresence.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjAlgClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VPTClass.h"
+#include "model/VP_Module.h"
+#include "platform/ByteBuffer.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/MenuClicks.h"
+#include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+using testsupport::chooseFromMenu;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// A click on the row of a list that shows id (in its name column); false when no row shows it.
+bool clickRowOf(QvrGridControl& grid, Int id)
+{
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == id)
+            row = r;
+    if (row < 0)
+        return false;
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    return true;
+}
+
+class FirstHour : public ::testing::Test {
+protected:
+    void start(bool instrument)
+    {
+        if (!instrument)
+            editor.sim().setSilent(true);
+        // A fresh start: channel 1, layer 1 (the globals outlive a test in this process).
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        if (instrument)
+            ASSERT_TRUE(editor.identify());
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        testsupport::shownMessages().clear();
+    }
+    void goOffLine()
+    {
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + 3000));
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+class FirstEdit : public FirstHour, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// ---- The first EDIT ---------------------------------------------------------------------------
+
+TEST_P(FirstEdit, ShowsTheProgramTheMainWindowShowsChosenWhole)
+{
+    start(GetParam());
+    const MtnClass& store = *D::MtnOBJ;
+    ASSERT_EQ(D::CUR_Prg[0], 1);
+    ASSERT_TRUE(store.Program[1].OK());
+    // Every channel's edit buffer holds its current program from the start.
+    for (Int ch = 0; ch < 16; ++ch) {
+        SCOPED_TRACE(ch);
+        const ObjProgramClass& stored = store.Program[std::size_t(D::CUR_Prg[std::size_t(ch)])];
+        EXPECT_EQ(editBuffer(ch).ProgramName(), stored.Name());
+        EXPECT_EQ(editBuffer(ch).ProgramLayerNo, stored.FUN_Layer_Count());
+    }
+
+    // EDIT before anything in the list was clicked: the name and the layer strip.
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return common.L_Count() >= 0; }));
+    EXPECT_NE(common.LCD().Caption[0].find(store.Program[1].Name()), std::string::npos) << common.LCD().Caption[0];
+    EXPECT_EQ(common.L_Count(), store.Program[1].FUN_Layer_Count() - 1);
+    EXPECT_TRUE(common.tile(0).isVisible());
+
+    // Mode > PROGRAM EDIT > Layer: the layer's own key range and enable range.
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    const LayerIntClass& layer = editBuffer().layerAt(0);
+    ASSERT_EQ(layer.MLbL, store.Program[1].GET_Layer(0));
+    EXPECT_NE(layer.valueOf(107), 0); // the key range reaches above C-1
+    EXPECT_EQ(LAYR::instance().KeyZone->low(), layer.valueOf(106));
+    EXPECT_EQ(LAYR::instance().KeyZone->high(), layer.valueOf(107));
+    for (Int n : {15, 16, 19, 20}) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(New_ProgramModule::QVRLAY(n), nullptr);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(n)->mValue, layer.valueOf(n));
+    }
+    EXPECT_NE(layer.valueOf(20), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, FirstEdit, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+
+// ---- PARAMS > Add ---------------------------------------------------------------------------------
+
+namespace {
+
+void typeText(QWidget& w, const std::string& text)
+{
+    for (char c : text)
+        ctl::key(w, c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(QChar(c)));
+}
+
+} // namespace
+
+TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
+{
+    start(false);
+    clickButton(*bank->ButINFO);
+    ASSERT_TRUE(VinfoP::isOpen());
+    VinfoP& w = *VinfoP::existing();
+    EXPECT_TRUE(w.windowTitle().startsWith("Virtual Parameter Table:")) << w.windowTitle().toStdString();
+    const VPTClass& model = VP_Module::INFOVP[0]();
+    const Int entries = model.PVP.Item_Count_IP;
+
+    clickButton(*w.functionButton(4)); // "Add"
+    VPaddCont& add = *w.addPanel();
+    ASSERT_TRUE(add.isVisible());
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Wheel Depth");
+
+    struct Refusal {
+        const char* what;
+        std::function<void()> before, after;
+        std::string says;
+    };
+    const ByteBuffer common = editBuffer().DAT_C;
+    const std::vector<Refusal> refusals{
+        {"the channel holds no program", [&] { editBuffer().DAT_C = ByteBuffer(49); },
+         [&] { editBuffer().DAT_C = common; }, "holds no program"},
+        {"no instrument answered", [&] { goOffLine(); }, [] {}, "needs the instrument"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        testsupport::shownMessages().clear();
+        const std::size_t sent = editor.sim().received().size();
+        clickButton(*add.addButton());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find(r.says), std::string::npos) << testsupport::shownMessages()[0];
+        // Said at once, and nothing changed: the window, the panel, the choice and the text stay.
+        EXPECT_TRUE(VinfoP::isOpen());
+        EXPECT_TRUE(add.isVisible());
+        EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
+        EXPECT_EQ(add.controlGrid()->GetValue(), 1);
+        EXPECT_EQ(model.PVP.Item_Count_IP, entries);
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        r.after();
+    }
+}
+
+// ---- Zone edits in the multi window -------------------------------------------------------------
+
+
+TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWindows)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
+    ASSERT_EQ(bank->LCD_mlt->Caption[3], "Zones: 1");
+
+    // Edit > Duplicate Zone 1: zone 2 is there and shown, in both windows.
+    std::vector<Setup_Menu_Module::Item> shown;
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        shown = items;
+        return std::optional<Int>(1000);
+    });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(bank->LCD_mlt->Caption[3], "Zones: 2");
+    EXPECT_EQ(bank->ZoneArr->shownRows(), 2);
+    EXPECT_TRUE(w.ButZ(1)->isVisible());
+
+    // Zone 2's program from the chooser: the zone strip and the main window's row show it.
+    const Int program = 2;
+    const std::string name = D::MtnOBJ->Program[program].Name();
+    ASSERT_NE(name, D::MtnOBJ->Program[1].Name());
+    ctl::click(*w.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(program, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, program));
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
+    EXPECT_NE(w.ZonePanel->LCD->Caption[0].find(name), std::string::npos) << w.ZonePanel->LCD->Caption[0];
+    ASSERT_NE(bank->ZoneArr->ZoneSum(1), nullptr);
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(1)->mProgName.find(name) != std::string::npos, true)
+        << bank->ZoneArr->ZoneSum(1)->mProgName;
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(0)->mProgName.find(D::MtnOBJ->Program[1].Name()) != std::string::npos, true)
+        << bank->ZoneArr->ZoneSum(0)->mProgName;
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
+}
+
+// ---- The FX chain editor on a factory chain --------------------------------------------------------
+
+
+TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
+{
+    start(false);
+    goOffLine();
+    ObjFXChainClass& stored = D::MtnOBJ->FXXChain[1];
+    ASSERT_EQ(stored.Name(), "Chorus Hall");
+    ASSERT_EQ(stored.FUN_Box_Count(), 2);
+
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    clickButton(*PrgCOMM::instance().ButC(2)); // "FX"
+    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+    ASSERT_TRUE(panel.isVisible());
+    QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
+    ASSERT_NE(insert, nullptr);
+    testsupport::HostDriver(panel).click(*insert, int(insert->width / 2), int(insert->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr);
+
+    // "Chorus Hall" from the list: the selector shows its two boxes.
+    ASSERT_TRUE(clickRowOf(*selector->Grid, 1));
+    ASSERT_EQ(editBuffer().ID_Insert, 1);
+    const std::string first = selector->FXBX[0]->mCaption, second = selector->FXBX[1]->mCaption;
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+
+    // EDIT: the chain's name, its two boxes, each with its preset.
+    std::string name;
+    Int boxes = -1;
+    std::vector<Int> presets;
+    bool secondShown = false;
+    testsupport::WhileOpen<FXWin> edit([&](FXWin& w) {
+        name = w.LCD->Caption[0];
+        boxes = w.ChainMap->NoOfFX;
+        for (int i = 0; i < 2; ++i)
+            presets.push_back(w.FXRack[std::size_t(i)]->FXPresetNo);
+        secondShown = w.FXRack[1]->isVisible();
+        clickButton(*w.ExitC); // "OK"
+    });
+    clickButton(*selector->ButEDIT);
+    ASSERT_TRUE(edit.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
+    EXPECT_EQ(name, "Chorus Hall");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(presets, (std::vector<Int>{stored.Box_IDno(0), stored.Box_IDno(1)}));
+    EXPECT_TRUE(secondShown);
+    if (FXSelect* s = FXSelect::existing())
+        s->close();
+}
+
+// ---- The layer window's algorithm page ---------------------------------------------------------------
+
+TEST_F(FirstHour, TheLayerWindowsAlgorithmPageShowsTheLayersAlgorithm)
+{
+    start(false);
+    goOffLine();
+    const Int id = editBuffer().ID_Alg[0];
+    ASSERT_GE(id, 1);
+    const ObjAlgClass& stored = D::MtnOBJ->Alg[std::size_t(id)];
+    ASSERT_EQ(stored.DATA.size(), ObjAlgClass::kImageSize);
+    // Before: the diagram model names no block.
+    ASSERT_TRUE(Alg_Fun_Module::AlgCnt);
+    EXPECT_TRUE(Alg_Fun_Module::AlgCnt->Caption[0].empty());
+
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButF(0)); // "ALG"
+    ASSERT_EQ(w.ButF(0)->caption(), QStringLiteral("ALG"));
+    const AlgControl& shown = *Alg_Fun_Module::AlgCnt;
+    EXPECT_EQ(shown.AlgTypeNo, stored.AlgTypeNo());
+    // Every box that begins at a block carries the name of the layer's function there.
+    int boxes = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (shown.BOXE[k]) {
+            ++boxes;
+            EXPECT_FALSE(shown.Caption[k].empty()) << "block " << k;
+        }
+    EXPECT_GE(boxes, 1);
+    const LayerIntClass& layer = editBuffer().layerAt(0);
+    EXPECT_EQ(std::vector<Int>(shown.NoIns.begin(), shown.NoIns.end()), std::vector<Int>(layer.NoIns.begin(), layer.NoIns.end()));
+}
+
+// ---- The pads page off line ----------------------------------------------------------------------------
+
+TEST_F(FirstHour, APadsSettingTheEditorsCopyCannotHoldIsRefusedOffLineNotShown)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& w = PrgCOMM::instance();
+    testsupport::shownMessages().clear();
+    ctl::click(*w.ButC(12), 10, 10); // "Pads"
+    ASSERT_TRUE(w.padsOn());
+    // The page says what is missing, once.
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("showing the program's pads settings needs the instrument"),
+              std::string::npos)
+        << testsupport::shownMessages()[0];
+    pads::PadsCon& page = w.PAD();
+    QvrCont& control = page.PadCom().PadPar(pads::Pad_CommonCon::kControl);
+    ASSERT_TRUE(editBuffer().DAT_PAD.empty()) << "the stored program brings no pads block";
+    const Int before = control.mValue;
+    ASSERT_NE(before, 2);
+
+    // "Note/Chords" from the control's menu.
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 2; });
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    testsupport::HostDriver(page.PadCom()).click(control, 150, 10);
+    PopupMenu::setChooser({});
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("changing a pads setting needs the instrument"), std::string::npos)
+        << testsupport::shownMessages()[0];
+    // The control does not pretend: it keeps its value, the pads stay hidden, nothing went out.
+    EXPECT_EQ(control.mValue, before);
+    EXPECT_FALSE(page.Pad(0).isVisible());
+    EXPECT_TRUE(editBuffer().DAT_PAD.empty());
+    EXPECT_EQ(editor.sim().received().size(), sent);
+}
+
+// ---- The program list after a write from the program loader ------------------------------------------
+
+TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
+{
+    start(false);
+    goOffLine();
+    QvrPrgGridControl& list = *bank->PRGGrid;
+    const Int rows = list.getRows();
+    ASSERT_GT(rows, 1);
+    ASSERT_TRUE(TMAIN_Module::storedPrograms(4096, 8191).empty()) << "the factory set holds no user program";
+
+    // FILE > "Program Object Loader ", then its "Write Program" with a user program number.
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>&) { return Int(900); });
+    clickButton(*bank->mButFILE);
+    Menu_Module::setMenuRunner(nullptr);
+    ProgramLoader* loader = ProgramLoader::existing();
+    ASSERT_TRUE(loader && loader->isVisible());
+    testsupport::WhileOpen<WritePRG> write([](WritePRG& d) {
+        d.EFT->setText("4600");
+        clickButton(*d.WriteB);
+    });
+    clickButton(*loader->ButtF(3));
+    ASSERT_TRUE(write.ran());
+    testsupport::pumpFor(50);
+    // Nothing reached a user slot: the list keeps its programs and the one chosen.
+    EXPECT_FALSE(D::MtnOBJ->Program[4600].OK());
+    EXPECT_EQ(list.getRows(), rows);
+    EXPECT_EQ(list.GetValue(), D::CUR_Prg[0]);
+    loader->close();
+}

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -14,7 +15,7 @@
 
 namespace {
 // A whole repaint limited to what changed clips to at most this many rectangles.
-constexpr int kMostParts = 24;
+constexpr int kMostParts = 96;
 int batchDepth = 0;
 std::vector<ControlHost*>& batched()
 {
@@ -105,12 +106,18 @@ bool opaque(const QImage& image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
+    // The controls' pictures are premultiplied ARGB: their alpha bytes are read in place (a line
+    // at a time, no branch per pixel), with no converted copy.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
+        QRgb all = 0xFFFFFFFFu;
+        for (int x = 0; x < w; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
     }
     return true;
 }
@@ -207,7 +214,7 @@ void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
     noteCopied(control, picture);
 }
 
-ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* picture) const
+ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* picture, const Copied* known) const
 {
     Copied c;
     c.control = control;
@@ -216,17 +223,43 @@ ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* 
     c.focused = control->Visible && control == focused_;
     // A picture that failed is never taken for one drawn.
     c.picture = !control->Visible ? 0 : picture ? picture->cacheKey() : -1;
+    if (c.picture > 0 && !picture->isNull()) {
+        const QPoint at(static_cast<int>(control->Left), static_cast<int>(control->Top));
+        // Only within the control's place, where a repaint of the place draws the picture again.
+        const QRect drawn = QRect(at, picture->size()) & c.place;
+        if (known && known->control == control && known->picture == c.picture)
+            c.covers = known->covers.isEmpty() ? QRect() : drawn;
+        else if (opaque(*picture))
+            c.covers = drawn;
+    }
     return c;
+}
+
+void ControlHost::layBackground(QPainter& painter, const QRegion& area)
+{
+    // An opaque picture replaces what lies under it, so the skin is not laid there first: on a
+    // page of knobs that halves what a repaint copies.
+    QRegion bare = area;
+    for (const Copied& c : copied_)
+        if (!c.covers.isEmpty() && bare.intersects(c.covers))
+            bare -= c.covers;
+    // One rectangle at a time: a rectangular clip keeps the skin's copy a plain copy of lines,
+    // where a clip of many parts would blend it span by span.
+    for (const QRect& part : bare) {
+        painter.setClipRect(part);
+        paintBackground(painter);
+    }
+    painter.setClipping(false);
 }
 
 void ControlHost::noteCopied(QvrVirPRGCont* control, const QImage* picture)
 {
     if (!wholeKept_)
         return;
-    const Copied now = copiedOf(control, picture);
     for (std::size_t i = 0; i < copied_.size() && i < controls_.size(); ++i) {
         if (controls_[i] != control)
             continue;
+        const Copied now = copiedOf(control, picture, &copied_[i]);
         // A control that moved still shows at its old place until everything is laid again.
         if (copied_[i].place != now.place)
             wholeKept_ = false;
@@ -257,7 +290,7 @@ bool ControlHost::paintChanged()
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         QvrVirPRGCont* c = controls_[i];
         pictures[i] = fetchPicture(c);
-        const Copied now = copiedOf(c, pictures[i]);
+        const Copied now = copiedOf(c, pictures[i], &copied_[i]);
         if (now == copied_[i] && now.picture != -1)
             continue;
         dirty += copied_[i].place;
@@ -267,17 +300,20 @@ bool ControlHost::paintChanged()
     dirty &= rect();
     if (dirty.isEmpty())
         return true;
-    // Much changed (another layer shown): laying everything anew is quicker than a clip of many parts.
+    // Much changed (another layer shown): laying everything anew is quicker than many parts.
     if (dirty.rectCount() > kMostParts)
         return false;
     {
         QPainter p(&buffer_);
-        p.setClipRegion(dirty);
-        paintBackground(p);
-        for (std::size_t i = 0; i < controls_.size(); ++i)
-            if (dirty.intersects(copied_[i].place))
-                drawPicture(p, controls_[i], pictures[i]);
-        paintOverlay(p);
+        layBackground(p, dirty);
+        // One rectangle at a time, as the background: every copy stays a plain copy of lines.
+        for (const QRect& part : dirty) {
+            p.setClipRect(part);
+            for (std::size_t i = 0; i < controls_.size(); ++i)
+                if (part.intersects(copied_[i].place))
+                    drawPicture(p, controls_[i], pictures[i]);
+            paintOverlay(p);
+        }
     }
     update(dirty);
     return true;
@@ -320,14 +356,20 @@ void ControlHost::paintWhole()
     ensureBuffer();
     if (paintChanged())
         return;
-    QPainter p(&buffer_);
-    paintBackground(p);
-    copied_.clear();
-    for (QvrVirPRGCont* c : controls_) {
-        const QImage* picture = fetchPicture(c);
-        drawPicture(p, c, picture);
-        copied_.push_back(copiedOf(c, picture));
+    // Every picture first, so the background is laid only where none covers the page.
+    std::vector<Copied> known;
+    known.swap(copied_);
+    std::vector<const QImage*> pictures;
+    pictures.reserve(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QvrVirPRGCont* c = controls_[i];
+        pictures.push_back(fetchPicture(c));
+        copied_.push_back(copiedOf(c, pictures.back(), i < known.size() ? &known[i] : nullptr));
     }
+    QPainter p(&buffer_);
+    layBackground(p, QRegion(buffer_.rect()));
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        drawPicture(p, controls_[i], pictures[i]);
     paintOverlay(p);
     wholeKept_ = true;
     groundKey_ = static_cast<Int>(Global_Module::GetColor_EDIT());
@@ -384,12 +426,15 @@ void ControlHost::repaintArea(QRect area)
 
 void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(control); }
 
-void ControlHost::paintEvent(QPaintEvent*)
+void ControlHost::paintEvent(QPaintEvent* event)
 {
     catchUp();
     ensureBuffer();
+    // Only what the paint exposes is copied to the screen.
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), buffer_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : event->region() & buffer_.rect())
+        p.drawImage(part.topLeft(), buffer_, part);
 }
 
 void ControlHost::resizeEvent(QResizeEvent*) { repaintAll(); }

@@ -2,7 +2,9 @@
 // The one host canvas of parameter controls, the base of every page and panel that shows them.
 //
 // It keeps a back buffer of the page: the skin (or the editor colour), then each visible control's
-// picture copied unscaled at (Left, Top), then the page's own overlay. It hit-tests strictly
+// picture copied unscaled at (Left, Top), then the page's own overlay. The skin is not laid where
+// an opaque picture covers it (the picture replaces it there), and a paint copies only the part
+// it exposes to the screen. It hit-tests strictly
 // (Left < x < Left + width, Top < y < Top + Height, visible controls only, the last listed on
 // top), forwards press / drag / release, wheel, hover, keys and focus to the control concerned
 // with the host's channel and layer, and copies a control's picture again after every event it
@@ -117,9 +119,15 @@ private:
         Int picture = 0; // the picture's cache key; 0 not shown, -1 not known (drawn over)
         QRect place;
         bool focused = false;
+        // Where the picture covers the page wholly (every pixel opaque); empty when it does not.
+        QRect covers;
         bool operator==(const Copied&) const = default;
     };
-    Copied copiedOf(QvrVirPRGCont* control, const QImage* picture) const;
+    // known: what was noted of the same control before, whose opacity is taken again when its
+    // picture is the same one.
+    Copied copiedOf(QvrVirPRGCont* control, const QImage* picture, const Copied* known = nullptr) const;
+    // Lays the background over area, except where an opaque picture about to be drawn covers it.
+    void layBackground(QPainter& painter, const QRegion& area);
     // Notes what the buffer now holds of the controls over place after a partial repaint.
     void noteCopied(QvrVirPRGCont* control, const QImage* picture);
     void forgetCopiedOver(QRect place, const QvrVirPRGCont* except);

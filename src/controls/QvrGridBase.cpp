@@ -552,17 +552,75 @@ void QvrGridBase::paintEvent(QPaintEvent*)
 
 // ---- rendering ----
 
+void QvrGridBase::keyNumber(std::string& key, Int n) { key.append(reinterpret_cast<const char*>(&n), sizeof n); }
+
+void QvrGridBase::keyText(std::string& key, const std::string& text)
+{
+    keyNumber(key, Int(text.size()));
+    key += text;
+}
+
+std::string QvrGridBase::frameKey() const
+{
+    std::string key;
+    key.reserve(1024);
+    const auto colour = [&key](const QColor& c) { keyNumber(key, Int(c.rgba())); };
+    for (Int n : {Int(width()), Int(height()), Rows, RowHeight, IndexTop, Row, RowSel, TextSize, Cols, HeadHeight,
+                  DisplayType, ModeX, Int(MultiSelectON), Int(TryOnce), Value, Max,
+                  Int(WidgetPictures::gridThumb().cacheKey())})
+        keyNumber(key, n);
+    for (Int w : ColWidth)
+        keyNumber(key, w);
+    for (const auto& rgb : RGB_C)
+        for (Int c : rgb)
+            keyNumber(key, c);
+    for (const QColor& c : {ColorBack, ColorSel, ColorFore, ColorGrid, ColorFixBack, ColorFixFore, ColorHeadFore,
+                            ColorForeCatM, ColorForeSel, BackCokor})
+        colour(c);
+    keyText(key, Heading);
+    const Int L = lastRowPosition();
+    for (Int j = 0; j <= L; ++j) {
+        const Int r = IndexTop + j;
+        if (r > Rows - 1)
+            break;
+        const Int v = rowValue(r);
+        keyNumber(key, v);
+        keyNumber(key, Int(r == Row) | Int(drawnSelected(r)) << 1);
+        if (!rowContent(v, key))
+            return {};
+    }
+    return key;
+}
+
 void QvrGridBase::DrawMe()
 {
-    if (width() != gWidth || height() != gHeight || BUFF.isNull()) {
+    const bool resized = width() != gWidth || height() != gHeight || BUFF.isNull();
+    if (resized) {
         BUFF = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
         gWidth = width();
         gHeight = height();
         BUFF.fill(BackCokor);
     }
+    SetMax(false);
+    // The rows are read live from the host at every paint; what shows the same as the kept
+    // picture is not drawn again. The host is asked once: the painting takes the answers the
+    // key was made of.
+    struct Asking {
+        const QvrGridBase& grid;
+        explicit Asking(const QvrGridBase& g) : grid(g) { grid.asking_ = true; }
+        ~Asking()
+        {
+            grid.asking_ = false;
+            grid.askedTexts_.clear();
+            grid.askedNumbers_.clear();
+        }
+    } asking(*this);
+    std::string key = frameKey();
+    if (!resized && !key.empty() && key == drawnKey_)
+        return;
+    drawnKey_ = std::move(key);
     QPainter p(&BUFF);
     HeaderPaint(p);
-    SetMax(false);
     p.save();
     const int W = width();
     const int H = height() - 1;
@@ -622,12 +680,33 @@ std::string QvrGridBase::caption(Int value, Int column) const
 {
     if (!GetCaption)
         return {};
+    if (asking_) {
+        const auto it = askedTexts_.find({value, column});
+        if (it != askedTexts_.end())
+            return it->second;
+    }
+    std::string text;
     try {
-        return GetCaption(value, column);
+        text = GetCaption(value, column);
     } catch (const std::exception&) {
         // A failing handler leaves this cell empty; the rest of the list is still drawn.
-        return {};
     }
+    if (asking_)
+        askedTexts_[{value, column}] = text;
+    return text;
+}
+
+QvrGridBase::Int QvrGridBase::askedOnce(Int value, Int slot, const std::function<Int()>& ask) const
+{
+    if (asking_) {
+        const auto it = askedNumbers_.find({value, slot});
+        if (it != askedNumbers_.end())
+            return it->second;
+    }
+    const Int n = ask();
+    if (asking_)
+        askedNumbers_[{value, slot}] = n;
+    return n;
 }
 
 QFont QvrGridBase::rowFont(bool bold, Int size) const

@@ -5,7 +5,9 @@
 // types of their own (QvrGridControl, QvrPrgGridControl); each adds its row painter.
 //
 // The grid holds no cell data: each repaint asks the host for the visible cells only, so a
-// list of 8,191 rows costs no more to paint than one of twenty.
+// list of 8,191 rows costs no more to paint than one of twenty. A paint that finds the same
+// state and the same content in every shown row (the texts and states the host answers) as the
+// picture kept shows that picture without drawing it again.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,15 @@ protected:
 
     // The row step of DrawMe.
     virtual void paintRows(QPainter& p) = 0;
+    // Appends to key what the row painter asks the host for to draw the row of value v (its
+    // texts and states); false when the row is not told by what it shows (its painter draws
+    // pictures the host makes), so every paint draws the grid again.
+    virtual bool rowContent(Int v, std::string& key) const = 0;
+    // A number the host answers for a row (slot tells which), asked once per DrawMe.
+    Int askedOnce(Int value, Int slot, const std::function<Int()>& ask) const;
+    // Appends one text to a content key.
+    static void keyText(std::string& key, const std::string& text);
+    static void keyNumber(std::string& key, Int n);
     // Stores the column widths and count (at most 50 columns).
     void initColumns(const std::vector<Int>& widths, Int columnCount, QColor background);
 
@@ -160,7 +172,16 @@ private:
     void keepThumbWithTop();
     void armDoubleClick(Int x, Int y);
 
+    // What the buffer shows, told by everything a paint reads (state and the shown rows' content);
+    // empty when the grid cannot be told so.
+    std::string frameKey() const;
+
     QImage BUFF;
+    std::string drawnKey_;
+    // The host's answers during one DrawMe: its key and its painting ask each once.
+    mutable bool asking_ = false;
+    mutable std::map<std::pair<Int, Int>, std::string> askedTexts_;
+    mutable std::map<std::pair<Int, Int>, Int> askedNumbers_;
     int gWidth = 0;
     int gHeight = 0;
     bool tracking_ = false;

@@ -24,6 +24,21 @@ void QvrGridControl::paintRows(QPainter& p)
     }
 }
 
+bool QvrGridControl::rowContent(Int v, std::string& key) const
+{
+    // Display mode 1 draws the host's pictures: never told by texts.
+    if (DisplayType == 1)
+        return false;
+    if (v < 0 || (DisplayType != 0 && DisplayType != 2))
+        return true;
+    // The texts RePaint0 and RePaint2 ask for: the number, then columns 1 and 2.
+    keyText(key, caption(v, 0));
+    const Int last = DisplayType == 0 ? (Cols > 2 ? 2 : 1) : std::min<Int>(Cols - 1, 2);
+    for (Int k = 1; k <= last; ++k)
+        keyText(key, caption(v, k));
+    return true;
+}
+
 void QvrGridControl::paintBackground(QPainter& p, int W, int H)
 {
     p.fillRect(0, 0, W, H, ColorBack);

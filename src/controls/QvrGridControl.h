@@ -18,6 +18,7 @@ public:
 
 protected:
     void paintRows(QPainter& p) override;
+    bool rowContent(Int v, std::string& key) const override;
 
 private:
     void RePaint0(QPainter& p);

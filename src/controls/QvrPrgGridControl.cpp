@@ -40,11 +40,13 @@ QvrPrgGridControl::Int QvrPrgGridControl::category(const std::function<Int(Int)>
 {
     if (!handler)
         return 0;
-    try {
-        return handler(value);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return askedOnce(value, &handler == &GetCatM ? 0 : 1, [&] {
+        try {
+            return handler(value);
+        } catch (const std::exception&) {
+            return Int(0);
+        }
+    });
 }
 
 void QvrPrgGridControl::DrawICON_Vor(QPainter& p, Int v, int x, int y)
@@ -87,6 +89,20 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
         if (v >= 0)
             controls::drawTextCached(p, QPoint(x + 2, baseline - 1), q(caption(v, 2)));
     }
+}
+
+bool QvrPrgGridControl::rowContent(Int v, std::string& key) const
+{
+    // What paintRows asks for: the categories (for the icon), the number, the name (column 2)
+    // and the category text (column 3).
+    keyNumber(key, category(GetCatM, v));
+    keyNumber(key, category(GetCatS, v));
+    if (v < 0)
+        return true;
+    keyText(key, caption(v, 0));
+    for (Int k = 2; k <= Cols - 1 && k <= 3; ++k)
+        keyText(key, caption(v, k - 1));
+    return true;
 }
 
 void QvrPrgGridControl::paintRows(QPainter& p)

@@ -32,6 +32,7 @@ public:
 
 protected:
     void paintRows(QPainter& p) override;
+    bool rowContent(Int v, std::string& key) const override;
 
 private:
     void DrawRow2(QPainter& p, Int column, Int v, int x, int baseline, bool selected);

@@ -34,6 +34,34 @@ QImage skin(QColor colour)
     return s;
 }
 
+// A page that draws only its skin and its controls, so a whole repaint lays again only what
+// changed (as the layer and FM pages do).
+class KeptPage : public ControlHost {
+protected:
+    QRegion overlayArea() const override { return {}; }
+};
+
+// A skin whose every pixel tells where it came from.
+QColor skinAt(int x, int y) { return QColor(x % 256, y % 256, 77); }
+QImage placedSkin()
+{
+    QImage s(900, 420, QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            s.setPixelColor(x, y, skinAt(x, y));
+    return s;
+}
+
+// The first pixel of the picture with that alpha, or (-1, -1).
+QPoint pixelWithAlpha(const QImage& picture, int alpha)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == alpha)
+                return {x, y};
+    return {-1, -1};
+}
+
 } // namespace
 
 TEST_F(ControlHostTest, BackBufferHoldsTheSkinAndEachControlAtItsPlace)
@@ -194,4 +222,110 @@ TEST_F(ControlHostTest, ShadowWithoutStepsKeepsItsStartGrey)
     const QImage shadow = c.f_AddShadow(10, 18, 150, 0, 18);
     for (int y : {0, 9, 17})
         EXPECT_EQ(qAlpha(shadow.pixel(3, y)), 105);
+}
+
+// Another layer shown changes one, a few or every control of a page: the next paint shows each
+// changed control's new picture, leaves the others, and shows the skin around them and through
+// the clear parts of a picture that is not opaque (nothing of its old state piles up).
+TEST_F(ControlHostTest, AWholeRepaintShowsEveryChangedControlOverTheSkin)
+{
+    for (int changed : {1, 3, 40}) {
+        SCOPED_TRACE(changed);
+        KeptPage kept;
+        kept.resize(900, 420);
+        kept.setContext(3, 2);
+        kept.setSkin(placedSkin());
+        std::vector<std::unique_ptr<QvrVirPRGCont>> leds;
+        for (int i = 0; i < 40; ++i) {
+            auto row = ledRow(709, 10 + 110 * (i % 8), 10 + 80 * (i / 8));
+            row.index = 100 + i;
+            row.backStyle = i % 2; // filled (opaque) and clear in turn
+            leds.push_back(make(row));
+            page->set(Source::PRG_LAY, 3, 2, 100 + i, 0);
+        }
+        std::vector<QvrVirPRGCont*> list;
+        for (auto& c : leds)
+            list.push_back(c.get());
+        kept.setControls(list);
+        kept.show();
+        kept.backBuffer();
+        // Scribble over every control's place: what a changed control's place shows after the
+        // repaint was laid anew, skin first.
+        {
+            QPainter p(const_cast<QImage*>(&kept.backBuffer()));
+            for (auto& c : leds)
+                p.fillRect(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)), QColor(255, 0, 255));
+        }
+        for (int i = 0; i < changed; ++i)
+            page->set(Source::PRG_LAY, 3, 2, 100 + i, 1);
+        kept.repaintAll();
+        const QImage buffer = kept.backBuffer();
+        const QImage shown = kept.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < 40; ++i) {
+            const QvrVirPRGCont& c = *leds[std::size_t(i)];
+            const int left = int(c.Left), top = int(c.Top);
+            const QPoint lamp(left + int(c.KnLeft) + 9, top + int(c.KnTop) + 6);
+            EXPECT_EQ(shown.pixel(lamp), buffer.pixel(lamp)) << i;
+            if (i >= changed) {
+                // Unchanged: not laid again.
+                EXPECT_EQ(buffer.pixelColor(lamp), QColor(255, 0, 255)) << i;
+                continue;
+            }
+            EXPECT_GT(qGray(buffer.pixel(lamp)), 220) << i;
+            const QPoint solid = pixelWithAlpha(c.ImageQ, 255);
+            ASSERT_GE(solid.x(), 0) << i;
+            EXPECT_EQ(buffer.pixelColor(left + solid.x(), top + solid.y()), c.ImageQ.pixelColor(solid)) << i;
+            if (i % 2 == 0) {
+                const QPoint clear = pixelWithAlpha(c.ImageQ, 0);
+                ASSERT_GE(clear.x(), 0) << i;
+                EXPECT_EQ(buffer.pixelColor(left + clear.x(), top + clear.y()),
+                          skinAt(left + clear.x(), top + clear.y()))
+                    << i;
+            }
+            // Between the controls, the skin.
+            EXPECT_EQ(buffer.pixelColor(left - 5, top + 20), skinAt(left - 5, top + 20)) << i;
+            EXPECT_EQ(buffer.pixelColor(left + 20, top + 50), skinAt(left + 20, top + 50)) << i;
+        }
+    }
+}
+
+// Where a clear control lies over an opaque one, a repaint of the clear one alone shows the
+// opaque picture through it, and the skin where it lies over nothing.
+TEST_F(ControlHostTest, AControlOverAnotherShowsItThroughItsClearParts)
+{
+    KeptPage kept;
+    kept.resize(900, 420);
+    kept.setContext(3, 2);
+    kept.setSkin(placedSkin());
+    auto under = ledRow(709, 100, 100);
+    under.index = 60;
+    under.backStyle = 1;
+    auto over = ledRow(709, 130, 110);
+    over.index = 61;
+    over.backStyle = 0;
+    auto a = make(under), b = make(over);
+    page->set(Source::PRG_LAY, 3, 2, 60, 0);
+    page->set(Source::PRG_LAY, 3, 2, 61, 0);
+    kept.setControls({a.get(), b.get()});
+    {
+        QPainter p(const_cast<QImage*>(&kept.backBuffer()));
+        p.fillRect(QRect(130, 110, int(b->width), int(b->Height)), QColor(255, 0, 255));
+    }
+    page->set(Source::PRG_LAY, 3, 2, 61, 1);
+    kept.repaintAll();
+    const QImage& buffer = kept.backBuffer();
+    EXPECT_GT(qGray(buffer.pixel(130 + int(b->KnLeft) + 9, 110 + int(b->KnTop) + 6)), 220);
+    int throughA = 0, throughSkin = 0;
+    for (int y = 0; y < b->ImageQ.height(); ++y)
+        for (int x = 0; x < b->ImageQ.width(); ++x) {
+            if (qAlpha(b->ImageQ.pixel(x, y)) != 0)
+                continue;
+            const int px = 130 + x, py = 110 + y;
+            const bool overA = QRect(100, 100, a->ImageQ.width(), a->ImageQ.height()).contains(px, py);
+            const QColor want = overA ? a->ImageQ.pixelColor(px - 100, py - 100) : skinAt(px, py);
+            ASSERT_EQ(buffer.pixelColor(px, py), want) << px << "," << py;
+            ++(overA ? throughA : throughSkin);
+        }
+    EXPECT_GT(throughA, 0);
+    EXPECT_GT(throughSkin, 0);
 }

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 using namespace controltest;
@@ -371,6 +372,61 @@ struct ProgramGrid : ::testing::Test {
         grid.GetCatS = [](Int) { return Int(0); };
     }
 };
+
+// The rows are read from the host at every paint: a paint that finds every shown row as it was
+// shows the picture kept; a name changed without a word to the grid shows at the next paint,
+// and only its row looks different.
+TEST_F(ListGrid, AChangedNameShowsAtTheNextPaintInItsRowAlone)
+{
+    std::map<Int, std::string> names;
+    grid.GetCaption = [&](Int v, Int c) -> std::string {
+        ++host.captionCalls;
+        if (c == 0)
+            return std::to_string(v);
+        const auto it = names.find(v);
+        return it != names.end() ? it->second : "Name " + std::to_string(v);
+    };
+    grid.show();
+    grid.DrawMe();
+    const QImage before = grid.buffer().copy();
+    // A mark in the buffer stays through a paint that finds nothing changed, though the host
+    // was asked for every shown row again.
+    const_cast<QImage&>(grid.buffer()).setPixelColor(300, rowY(8), QColor(255, 0, 255));
+    host.captionCalls = 0;
+    grid.DrawMe();
+    EXPECT_EQ(host.captionCalls, 22 * 3);
+    EXPECT_EQ(grid.buffer().pixelColor(300, rowY(8)), QColor(255, 0, 255));
+    // Value 4 is screen row 3.
+    names[4] = "WWWW WWWW WWWW";
+    const QImage shown = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto rowDiffers = [&](int j) {
+        for (int y = 24 + 20 * j + 1; y < 24 + 20 * (j + 1); ++y)
+            for (int x = 0; x < 330; ++x)
+                if (shown.pixel(x, y) != before.pixel(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(rowDiffers(3));
+    for (int j : {0, 1, 2, 4, 5, 8, 20})
+        EXPECT_FALSE(rowDiffers(j)) << j;
+}
+
+// The program grid's rows are also told by their categories: a category changed shows its icon
+// at the next paint.
+TEST_F(ProgramGrid, AChangedCategoryShowsAtTheNextPaint)
+{
+    Int first = 1;
+    grid.GetCatM = [&](Int v) { return v == 1 ? first : Int(0); };
+    grid.ChangeMode(0, {}, 8191, "All");
+    grid.DrawMe();
+    const QColor piano = grid.buffer().pixelColor(3 + 60, 24 + 10);
+    first = 8;
+    grid.DrawMe();
+    EXPECT_NE(grid.buffer().pixelColor(3 + 60, 24 + 10), piano);
+    first = 1;
+    grid.DrawMe();
+    EXPECT_EQ(grid.buffer().pixelColor(3 + 60, 24 + 10), piano);
+}
 
 TEST_F(ProgramGrid, ValuesAreProgramNumbersAndSetValueScrollsIntoView)
 {

@@ -187,14 +187,17 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
             ReceiveBUFR_Setup(buffer, slot, type, part, sub, mode);
         break;
     case 13:
+        // The whole-chain run collects base and boxes aside; everything else is stored at once.
         if (part == 0) {
-            Receive_Edit_FX_Chain(data, sub);
-            if (!reduced && Declaration_Module::FXMODWin_Win == 1)
-                DumpReq_Module::ASK_FX_VP(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
-            if (!reduced)
-                ReceiveHooks::afterEditChainBase();
+            if (!reduced && holdsChainParts())
+                holdChainBase(data, sub);
+            else
+                storeEditChainBase(data, sub, reduced);
         } else if (part >= 16 && part <= 32) {
-            Receive_Edit_FX_ChainBox(data, part - 16);
+            if (!reduced && holdsChainParts())
+                holdChainBox(data, part - 16);
+            else
+                Receive_Edit_FX_ChainBox(data, part - 16);
         } else if (part == 4 && !reduced) {
             Receive_Edit_FX_VP(data, sub);
             ReceiveHooks::afterEditChainInfo();

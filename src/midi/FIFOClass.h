@@ -207,6 +207,20 @@ private:
     void holdSetupPart(Int part, Int sub, const std::string& data);
     void takeHeldSetupParts();
     void storeSetupPart(Int part, Int sub, const std::string& data);
+    // The whole-chain run (502) holds the base and boxes of the FX chain being edited the same
+    // way, checked as the chain would check them, until its last box is in; the run asks for the
+    // boxes one by one after the base.
+    Int heldChain_ = -1;
+    Int heldChainBoxes_ = 0;
+    bool holdsChainParts() const { return heldChain_ >= 0 && RecType == 502; }
+    void holdChainBase(const std::string& data, Int chain);
+    void holdChainBox(const std::string& data, Int box);
+    void takeHeldChainParts();
+    // The base of the chain being edited stored and shown, with the requests that follow it
+    // (fromEditor: the editor's own, which asks for nothing).
+    void storeEditChainBase(const std::string& data, Int chain, bool fromEditor);
+    // The held parts handed over in the order they came; nothing stays held.
+    std::vector<HeldPart> releaseHeldParts();
 
     void startBankObject(Int id);
     void finishBankObject(const std::string& what);

@@ -45,6 +45,74 @@ platform::ByteBuffer unpacked(const std::string& data)
 
 // ---- The FX chain being edited ------------------------------------------------------------
 
+void FIFOClass::storeEditChainBase(const std::string& data, Int chain, bool fromEditor)
+{
+    Receive_Edit_FX_Chain(data, chain);
+    if (fromEditor)
+        return;
+    if (Declaration_Module::FXMODWin_Win == 1)
+        DumpReq_Module::ASK_FX_VP(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+    ReceiveHooks::afterEditChainBase();
+}
+
+// ---- Base and boxes held aside by a whole-chain run -------------------------------------------
+
+void FIFOClass::holdChainBase(const std::string& data, Int chain)
+{
+    // A base of another chain is not the run's: taken as it comes.
+    if (chain != heldChain_) {
+        storeEditChainBase(data, chain, false);
+        return;
+    }
+    if (!heldParts_.empty())
+        return; // the run has its base and waits for boxes
+    // Checked as the chain would check it, before anything of the chain is kept.
+    const platform::ByteBuffer image = FXChainClass::checkedBase(data);
+    heldChainBoxes_ = image.byte(FXChainClass::kBoxCountOffset);
+    heldParts_.push_back({0, chain, data});
+    if (PBAR) {
+        PBAR->setMaximum(int(heldChainBoxes_ + 1));
+        PBAR->setValue(1);
+    }
+    if (heldChainBoxes_ == 0) {
+        takeHeldChainParts();
+        return;
+    }
+    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, 0, heldChain_);
+    requestSent();
+}
+
+void FIFOClass::holdChainBox(const std::string& data, Int box)
+{
+    // Only the box the run asked for drives it; any other is taken as it comes.
+    if (heldParts_.empty() || box != Int(heldParts_.size()) - 1) {
+        Receive_Edit_FX_ChainBox(data, box);
+        return;
+    }
+    FXChainClass::checkedBox(data, box);
+    heldParts_.push_back({1, box, data});
+    if (PBAR)
+        PBAR->setValue(int(box + 2));
+    if (box + 1 < heldChainBoxes_) {
+        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, box + 1, heldChain_);
+        requestSent();
+        return;
+    }
+    takeHeldChainParts();
+}
+
+void FIFOClass::takeHeldChainParts()
+{
+    // The whole chain is in: now, and only now, it goes into the chain being edited.
+    for (const HeldPart& h : releaseHeldParts()) {
+        if (h.part == 0)
+            storeEditChainBase(h.data, h.sub, false);
+        else
+            Receive_Edit_FX_ChainBox(h.data, h.sub);
+    }
+    setClosingTimerGoing();
+}
+
 void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
 {
     chainEdit(ObjectModule::Cur_Chain).SetChain(data, chain);

@@ -244,6 +244,8 @@ void FIFOClass::dropHeldParts()
     heldChannel_ = -1;
     heldProgram_.reset();
     heldSetup_.reset();
+    heldChain_ = -1;
+    heldChainBoxes_ = 0;
     heldParts_.clear();
 }
 
@@ -296,11 +298,17 @@ void FIFOClass::holdPart(Int part, Int sub, const std::string& data)
     heldParts_.push_back({part, sub, data});
 }
 
+std::vector<FIFOClass::HeldPart> FIFOClass::releaseHeldParts()
+{
+    std::vector<HeldPart> parts = std::move(heldParts_);
+    dropHeldParts();
+    return parts;
+}
+
 void FIFOClass::takeHeldParts()
 {
     const Int channel = heldChannel_;
-    std::vector<HeldPart> parts = std::move(heldParts_);
-    dropHeldParts();
+    const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
 }

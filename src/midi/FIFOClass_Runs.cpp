@@ -89,6 +89,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         DumpReq_Module::ASK_FX_CHAIN(id, 0, 0);
         break;
     case 502:
+        heldChain_ = ObjectModule::Cur_Chain;
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
         break;
     case 505:

@@ -142,9 +142,7 @@ void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
 
 void FIFOClass::takeHeldSetupParts()
 {
-    std::vector<HeldPart> parts = std::move(heldParts_);
-    dropHeldParts();
-    for (const HeldPart& h : parts)
+    for (const HeldPart& h : releaseHeldParts())
         storeSetupPart(h.part, h.sub, h.data);
 }
 

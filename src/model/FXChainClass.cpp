@@ -92,7 +92,7 @@ void FXChainClass::writeSigned(platform::ByteBuffer& image, std::size_t offset, 
     image.setByte(offset + 1, static_cast<int>(value < 0 ? value + 256 : value));
 }
 
-void FXChainClass::SetChain(const std::string& text, Int code)
+platform::ByteBuffer FXChainClass::checkedBase(const std::string& text)
 {
     if (text.size() < 20)
         throw platform::FormatException("FX chain dump without its name");
@@ -107,7 +107,23 @@ void FXChainClass::SetChain(const std::string& text, Int code)
     for (Int j = 0; j < boxes; ++j)
         if (image.uint16(kFirstBoxId + 2 * j) > 8191)
             throw platform::FormatException("FX box preset ID outside 0-8191");
+    return image;
+}
 
+platform::ByteBuffer FXChainClass::checkedBox(const std::string& text, Int box)
+{
+    if (box < 0 || box >= kBoxes)
+        throw platform::FormatException("FX box " + std::to_string(box) + " outside 0-15");
+    platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(text));
+    if (image.size() < 4)
+        throw platform::FormatException("FX box image without its algorithm");
+    return image;
+}
+
+void FXChainClass::SetChain(const std::string& text, Int code)
+{
+    platform::ByteBuffer image = checkedBase(text);
+    const Int boxes = image.byte(kBoxCountOffset);
     ObjectModule::Cur_Chain = code;
     Chain = text;
     DAT_C = std::move(image);
@@ -169,11 +185,7 @@ void FXChainClass::readRecords()
 
 void FXChainClass::SetChainBox(const std::string& text, Int box)
 {
-    if (box < 0 || box >= kBoxes)
-        throw platform::FormatException("FX box " + std::to_string(box) + " outside 0-15");
-    platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(text));
-    if (image.size() < 4)
-        throw platform::FormatException("FX box image without its algorithm");
+    platform::ByteBuffer image = checkedBox(text, box);
     ChainBox[box] = text;
     DAT_X[box] = std::move(image);
     const platform::ByteBuffer& x = DAT_X[box];

@@ -29,6 +29,10 @@ public:
 
     FXChainClass();
 
+    // The checks SetChain and SetChainBox make before they store anything: the unpacked image,
+    // or FormatException. They touch no object, so a dump can be checked before it is kept.
+    static platform::ByteBuffer checkedBase(const std::string& text);
+    static platform::ByteBuffer checkedBox(const std::string& text, Int box);
     // Takes a chain base dump (20-byte name, packed image, F7) for the chain context code.
     void SetChain(const std::string& text, Int code);
     // Writes one edit into the chain base image and sends it as a parameter message. A

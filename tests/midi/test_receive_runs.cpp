@@ -7,10 +7,12 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/AlgControl.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -355,6 +357,131 @@ TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
         EXPECT_EQ(s.pName, name);
         EXPECT_EQ(s.DATA.toString(), before.toString());
     }
+}
+
+// ---- The FX chain being edited ------------------------------------------------------------
+
+// The instrument's chain at position 33 (aux 2) of channel 0's edit program, and the editor's
+// own copy of it as it stood before a run.
+class ChainRuns : public ReceiveRuns {
+protected:
+    static constexpr int kChain = 33;
+    void SetUp() override
+    {
+        ReceiveRuns::SetUp();
+        Declaration_Module::MtnChain[kChain].create();
+        ObjectModule::Cur_Chain = kChain;
+        FXChainClass& c = chain();
+        c.SetChain(std::string("Old Room            ") + MIDI_codec_Module::Data_Pack(baseImage(2, 7)).toString(),
+                   kChain);
+        for (int b = 0; b < 2; ++b)
+            c.SetChainBox(MIDI_codec_Module::Data_Pack(boxImage(20 + b)).toString(), b);
+        holdInstrumentChain();
+    }
+    void TearDown() override
+    {
+        Declaration_Module::MtnChain[kChain].clear();
+        ReceiveRuns::TearDown();
+    }
+    FXChainClass& chain() { return Declaration_Module::MtnChain[kChain](); }
+    static ByteBuffer baseImage(int boxes, int seed)
+    {
+        ByteBuffer base(500);
+        for (std::size_t i = 0; i < 350; ++i)
+            base.setByte(i, int((i * seed) & 0x7F));
+        base.setByte(351, boxes);
+        for (int b = 0; b < boxes; ++b)
+            base.setUInt16(std::size_t(352 + 2 * b), 40 + seed + b);
+        return base;
+    }
+    static ByteBuffer boxImage(int algorithm)
+    {
+        ByteBuffer box(500);
+        box.setUInt16(2, algorithm);
+        box.setByte(9, algorithm & 0x7F);
+        return box;
+    }
+    // Three boxes on the instrument.
+    void holdInstrumentChain()
+    {
+        testsupport::SimulatedInstrument::FXChain& c = sim->fxChains[{0, kChain}];
+        c.name = "Wide Hall";
+        c.base = baseImage(3, 3);
+        c.boxes.clear();
+        for (int b = 0; b < 3; ++b)
+            c.boxes[b] = boxImage(3 + b);
+        sim->dumpErrors.clear();
+    }
+    std::vector<std::string> state()
+    {
+        FXChainClass& c = chain();
+        std::vector<std::string> s{c.Chain, c.DAT_C.toString()};
+        for (int b = 0; b < 4; ++b)
+            s.push_back(c.DAT_X[std::size_t(b)].toString() + "/" + std::to_string(c.FXID[std::size_t(b)]));
+        return s;
+    }
+};
+
+TEST_F(ChainRuns, WholeChainLandsInTheChainBeingEditedByteForByte)
+{
+    fifo->StartRec(502, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    pumpFor(20);
+    EXPECT_EQ(closedCount, 1);
+    FXChainClass& c = chain();
+    EXPECT_EQ(c.ChainName(), "Wide Hall           ");
+    EXPECT_EQ(c.DAT_C, baseImage(3, 3));
+    EXPECT_EQ(c.NoOfBoxes(), 3);
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(c.DAT_X[std::size_t(b)], boxImage(3 + b)) << "box " << b;
+        EXPECT_EQ(c.FXAlg[std::size_t(b)], 3 + b) << "box " << b;
+        EXPECT_EQ(c.FXID[std::size_t(b)], 43 + b) << "box " << b;
+    }
+    EXPECT_FALSE(fifo->waitingForReply());
+    // The base, then each box once, in order.
+    EXPECT_EQ(sent(), (std::vector<std::string>{request(13, 0, 0, 0, kChain), request(13, 0, 0, 16, kChain),
+                                                request(13, 0, 0, 17, kChain), request(13, 0, 0, 18, kChain)}));
+}
+
+// A whole-chain run that stops part-way (no answer, an error reply, an unreadable box, a base that
+// announces more boxes than a chain holds) leaves the chain being edited as it was: the base and
+// the boxes that came were held aside, then dropped.
+TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
+{
+    FIFOClass::setReplyTimeoutForTests(100);
+    const auto before = state();
+    const std::array<int, 5> lastBox{13, 0, 0, 18, kChain};
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string status;
+    };
+    const std::vector<Case> cases{
+        {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNoAnswerText},
+        {"an error reply for box 3", [&] { sim->dumpErrors[lastBox] = 5; }, "Error  ID#0 D: 13 M: 0 S: 18 I: 33 F: 5"},
+        {"box 3 without its algorithm", [&] { sim->fxChains[{0, kChain}].boxes[2] = ByteBuffer(2); },
+         FIFOClass::kUnreadableText},
+        {"a base with 17 boxes", [&] { sim->fxChains[{0, kChain}].base.setByte(351, 17); },
+         FIFOClass::kUnreadableText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holdInstrumentChain();
+        c.damage();
+        fifo->StartRec(502, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
+        pumpFor(20);
+        EXPECT_EQ(label.text().toStdString(), c.status);
+        EXPECT_EQ(closedCount, 0);
+        EXPECT_EQ(state(), before);
+    }
+    // The next whole run stores the whole chain, and nothing of the stopped runs.
+    holdInstrumentChain();
+    fifo->StartRec(502, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(chain().DAT_X[std::size_t(b)], boxImage(3 + b)) << "box " << b;
 }
 
 TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)

@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
 
         MonitorTap::received(m);
+        // What arrives is put into the log once a frame; the fuzzer takes each frame at once.
+        if (monitor.arrivedRows() > Debug_SR::kMaxRows)
+            __builtin_trap();
+        monitor.ShowArrived();
         const int rows = monitor.ListSysex->rowCount();
         if (rows > Debug_SR::kMaxRows)
             __builtin_trap();

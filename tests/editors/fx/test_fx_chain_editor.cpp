@@ -326,6 +326,27 @@ TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
     w.close();
 }
 
+// The chain menu's copy receives the whole chain being edited in one run while the editor stays
+// open: base and boxes come, the receive window closes by itself, and the rack shows the chain.
+TEST_F(ChainEditor, CopyingTheChainReceivesItWholeWhileTheEditorIsOpen)
+{
+    instrumentChain(2, "First");
+    FXWin& w = openEditor(2);
+    // The instrument's chain has changed meanwhile: another name and a third box.
+    onInstrument().name = "Second";
+    onInstrument().base.setByte(351, 3);
+    onInstrument().boxes[2] = boxImage(alg, {7, 7});
+    chooseNext(FXChainMenuTrees::kCopyChain);
+    ctl::click(*w.ButC[1], 10, 8);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3; }, 30000));
+    settle();
+    EXPECT_EQ(inEditor().ChainName().rfind("Second", 0), 0u);
+    expectSameChain();
+    // The run ended whole: nothing was given up as unanswered.
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    w.close();
+}
+
 TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
 {
     instrumentChain(2, "First");

@@ -41,7 +41,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
     // The whole-multi run collects base, FX section and zones aside; everything else is stored at once.
     const bool hold = RecType == 10 && heldSetup_;
-    MultiClass& setup = hold ? *heldSetup_ : editedSetup();
+    // The multi the run's zone count is read from; asked only by the parts that read it.
+    auto setup = [&]() -> MultiClass& { return hold ? *heldSetup_ : editedSetup(); };
     auto take = [&] {
         if (hold)
             holdSetupPart(part, sub, data);
@@ -55,7 +56,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         take();
         if (RecType == 10) {
             if (PBAR) {
-                PBAR->setMaximum(int(setup.read_ZONE_COUNT() + 2));
+                PBAR->setMaximum(int(setup().read_ZONE_COUNT() + 2));
                 PBAR->setValue(1);
             }
             DumpReq_Module::ASK_SETUP_FX(0);
@@ -80,7 +81,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(int(sub + 2));
-            const Int n = setup.read_ZONE_COUNT();
+            const Int n = setup().read_ZONE_COUNT();
             if (sub + 1 < n) {
                 DumpReq_Module::ASK_SETUP_ZONE(0, sub + 1);
                 requestSent();

@@ -74,6 +74,26 @@ int quarter(double v) { return static_cast<int>(std::floor((v - std::floor(v)) *
 
 } // namespace
 
+bool everyPixelOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    // The controls' pictures are premultiplied ARGB: their alpha bytes are read in place (a line
+    // at a time, no branch per pixel), with no converted copy.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        QRgb all = 0xFFFFFFFFu;
+        for (int x = 0; x < w; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
 double textWidth(const QFont& font, const std::string& text)
 {
     QString key = fontKey(font);

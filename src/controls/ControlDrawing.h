@@ -52,6 +52,10 @@ void drawTextAt(QPainter& p, double x, double baseline, const std::string& text)
 // mode or a pen that is not a plain colour it is the painter's own drawText.
 void drawTextCached(QPainter& p, QPointF baseline, const QString& text);
 
+// Whether every pixel of the picture is opaque (a picture without alpha always is); read in
+// place, a line at a time.
+bool everyPixelOpaque(const QImage& image);
+
 inline QColor rgb(uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value) | 0xFF000000u); }
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
+#include "controls/ControlDrawing.h"
 #include "controls/QvrVirPRGCont.h"
 #include "platform/Exceptions.h"
 
@@ -101,33 +102,12 @@ void ControlHost::setContext(Int channel, Int layer)
     repaintAll();
 }
 
-namespace {
-bool opaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    // The controls' pictures are premultiplied ARGB: their alpha bytes are read in place (a line
-    // at a time, no branch per pixel), with no converted copy.
-    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
-    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
-    const int w = argb.width(), h = argb.height();
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < w; ++x)
-            all &= line[x];
-        if (qAlpha(all) != 255)
-            return false;
-    }
-    return true;
-}
-} // namespace
 
 void ControlHost::setSkin(QImage skin)
 {
     // An opaque skin is kept without alpha, so laying it is a copy rather than a blend, and the
     // ground under it need not be filled first.
-    skinOpaque_ = !skin.isNull() && opaque(skin);
+    skinOpaque_ = !skin.isNull() && controls::everyPixelOpaque(skin);
     skin_ = skinOpaque_ ? skin.convertToFormat(QImage::Format_RGB32) : std::move(skin);
     wholeKept_ = false;
     repaintAll();
@@ -195,12 +175,23 @@ const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
     return picture;
 }
 
-void ControlHost::drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture)
+void ControlHost::drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture, bool opaquePicture)
 {
     if (!control->Visible)
         return;
-    if (picture && !picture->isNull())
-        painter.drawImage(QPoint(static_cast<int>(control->Left), static_cast<int>(control->Top)), *picture);
+    if (picture && !picture->isNull()) {
+        const QPoint at(static_cast<int>(control->Left), static_cast<int>(control->Top));
+        const QImage::Format f = picture->format();
+        if (opaquePicture && (f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32)) {
+            // An opaque picture's pixels are the buffer's own (alpha 255 throughout): seen as
+            // RGB32, in place, it is copied line by line instead of blended pixel by pixel.
+            const QImage same(picture->constBits(), picture->width(), picture->height(), picture->bytesPerLine(),
+                              QImage::Format_RGB32);
+            painter.drawImage(at, same);
+        } else {
+            painter.drawImage(at, *picture);
+        }
+    }
     // The focus frame belongs to this host's view of the control, not to its picture: a control
     // shown in several places, or repainted in parts, never keeps a frame it no longer has.
     if (control == focused_)
@@ -210,7 +201,7 @@ void ControlHost::drawPicture(QPainter& painter, QvrVirPRGCont* control, const Q
 void ControlHost::copyControl(QPainter& painter, QvrVirPRGCont* control)
 {
     const QImage* picture = fetchPicture(control);
-    drawPicture(painter, control, picture);
+    drawPicture(painter, control, picture, picture && control->pictureKnownOpaque(*picture));
     noteCopied(control, picture);
 }
 
@@ -229,8 +220,10 @@ ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* 
         const QRect drawn = QRect(at, picture->size()) & c.place;
         if (known && known->control == control && known->picture == c.picture)
             c.covers = known->covers.isEmpty() ? QRect() : drawn;
-        else if (opaque(*picture))
+        else if (control->pictureKnownOpaque(*picture) || controls::everyPixelOpaque(*picture)) {
             c.covers = drawn;
+            control->notePictureOpaque(*picture);
+        }
     }
     return c;
 }
@@ -311,7 +304,7 @@ bool ControlHost::paintChanged()
             p.setClipRect(part);
             for (std::size_t i = 0; i < controls_.size(); ++i)
                 if (part.intersects(copied_[i].place))
-                    drawPicture(p, controls_[i], pictures[i]);
+                    drawPicture(p, controls_[i], pictures[i], !copied_[i].covers.isEmpty());
             paintOverlay(p);
         }
     }
@@ -369,7 +362,7 @@ void ControlHost::paintWhole()
     QPainter p(&buffer_);
     layBackground(p, QRegion(buffer_.rect()));
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        drawPicture(p, controls_[i], pictures[i]);
+        drawPicture(p, controls_[i], pictures[i], !copied_[i].covers.isEmpty());
     paintOverlay(p);
     wholeKept_ = true;
     groundKey_ = static_cast<Int>(Global_Module::GetColor_EDIT());

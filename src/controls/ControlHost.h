@@ -134,7 +134,8 @@ private:
     // A whole repaint limited to what changed; false when it cannot be (nothing kept yet).
     bool paintChanged();
     const QImage* fetchPicture(QvrVirPRGCont* control);
-    void drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture);
+    // opaquePicture: the picture is known to be opaque throughout (its Copied covers its place).
+    void drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture, bool opaquePicture);
     void copyControl(QPainter& painter, QvrVirPRGCont* control);
     void ensureBuffer();
     void setFocusedControl(QvrVirPRGCont* control);

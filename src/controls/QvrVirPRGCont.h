@@ -217,6 +217,21 @@ public:
     // True once set_NRPN or SetCont gave the control a parameter-message address.
     bool hasAddress() const { return addressSet_; }
 
+    // Whether every pixel of the picture is known to be opaque without looking at it: the host
+    // found ImageQ opaque (notePictureOpaque) and since then only the control's own redraw in
+    // f_ImageX drew into it, which draws over (never through) what lies there. Anything else that
+    // draws into ImageQ or replaces it moves its cache key and ends the claim.
+    bool pictureKnownOpaque(const QImage& picture) const
+    {
+        return opaqueKey_ != 0 && &picture == &ImageQ && ImageQ.cacheKey() == opaqueKey_;
+    }
+    // The host found the picture opaque (a picture other than ImageQ is not noted).
+    void notePictureOpaque(const QImage& picture)
+    {
+        if (&picture == &ImageQ)
+            opaqueKey_ = ImageQ.cacheKey();
+    }
+
 protected:
     // helpers shared by the member files and the control families built on this one
     bool refreshGate();
@@ -247,10 +262,13 @@ private:
         bool operator==(const DrawnFace&) const = default;
     };
     DrawnFace drawnFace() const;
+    // Whether Repaint of the shared looks leaves an opaque picture opaque.
+    bool redrawKeepsOpacity() const;
 
     bool searching_ = false;
     bool addressSet_ = false;
     bool faceKept_ = false;
     DrawnFace keptFace_;
     qint64 keptPicture_ = 0;
+    qint64 opaqueKey_ = 0; // ImageQ's cache key when it was last known opaque; 0 not known
 };

@@ -252,6 +252,20 @@ void QvrVirPRGCont::SetLayPedValue(Int channel, Int layer)
         SetValueLAY(channel, layer);
 }
 
+bool QvrVirPRGCont::redrawKeepsOpacity() const
+{
+    // Judged once per metal picture (a test may take it away or give it back).
+    static qint64 judged = -1;
+    static bool opaque = false;
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (metal.cacheKey() != judged) {
+        judged = metal.cacheKey();
+        // Without the metal the looks fill its place opaquely instead.
+        opaque = metal.isNull() || everyPixelOpaque(metal);
+    }
+    return opaque;
+}
+
 const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
 {
     // The looks whose repaint draws both the face and the value text: a value that changed is
@@ -270,7 +284,11 @@ const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
     const DrawnFace face = drawnFace();
     if (faceKept_ && face == keptFace_ && ImageQ.cacheKey() == keptPicture_)
         return ImageQ;
+    // The shared looks draw over what the picture holds, copying in place (Source) only the
+    // brushed metal: a picture that was opaque stays opaque when the metal is.
+    const bool stillOpaque = pictureKnownOpaque(ImageQ) && redrawKeepsOpacity();
     Repaint();
+    opaqueKey_ = stillOpaque ? ImageQ.cacheKey() : 0;
     // Kept as the drawing left it (a knob's face sets its own frame and place).
     keptFace_ = drawnFace();
     keptPicture_ = ImageQ.cacheKey();

@@ -17,11 +17,19 @@ QString toQt(const std::string& bytes)
 
 QFont controlFont(int64_t size, bool bold)
 {
+    // Made once per size and weight: a page asks for the same few fonts for every text it draws,
+    // and a copy of a made font shares its data (which also lets fontKey know it at once).
+    const int px = static_cast<int>(std::clamp<int64_t>(size, 1, 200));
+    static QHash<int, QFont> made;
+    const int key = px * 2 + (bold ? 1 : 0);
+    if (auto it = made.constFind(key); it != made.constEnd())
+        return *it;
     QFont f(QStringLiteral("Liberation Sans"));
     f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    f.setPixelSize(static_cast<int>(std::clamp<int64_t>(size, 1, 200)));
+    f.setPixelSize(px);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
+    made.insert(key, f);
     return f;
 }
 

@@ -249,6 +249,9 @@ protected:
     void mountBackground(QPainter& p, double x, double y, const char* what);
     void drawKnobTextStrip(QPainter& p);
     bool haveImage(const char* where) const;
+    // The painter a whole redraw (f_ImageX) holds open on ImageQ, or nullptr: every drawing step
+    // into ImageQ goes through a PicturePainter on it (controls/PicturePainter.h).
+    QPainter* redrawPainter_ = nullptr;
 
 private:
     // What a whole picture (f_ImageX) is drawn from: the value and its text, the look, the place

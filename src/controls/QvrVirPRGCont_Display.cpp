@@ -2,6 +2,8 @@
 // the value-text painters, and the value-text query ValueText.
 #include "controls/QvrVirPRGCont.h"
 
+#include "controls/PicturePainter.h"
+
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
@@ -214,7 +216,8 @@ void QvrVirPRGCont::SetValueFXR()
             logLine("FX modulation badge missing");
             return;
         }
-        QPainter p(&ImageQ);
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
         p.drawImage(QPointF(15, 27), badge);
         return;
     }
@@ -251,7 +254,8 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
 {
     if (!haveImage("value text"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     const double lw = LabP.isNull() ? 0.0 : LabP.width();
     const int64_t n = byteLength(ValueLabel);
     switch (CntType) {
@@ -352,7 +356,8 @@ void QvrVirPRGCont::ValueLabFXR()
 {
     if (!haveImage("FX value text"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     const QFont f = controlFont(LayParCntFontSize);
     if (CntType == 3) {
         const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");

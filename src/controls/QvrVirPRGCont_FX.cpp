@@ -2,6 +2,8 @@
 // and the re-description of FX modulation cells.
 #include "controls/QvrVirPRGCont.h"
 
+#include "controls/PicturePainter.h"
+
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
@@ -44,7 +46,8 @@ void QvrVirPRGCont::SetParamFXC(Int algorithm, Int index)
     const FxParameter rec = record(algorithm, index).value_or(FxParameter{});
     caption = rec.name;
     if (haveImage("FX caption")) {
-        QPainter p(&ImageQ);
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
         p.setFont(controlFont(11));
         p.setPen(QColor(0xE1, 0xAC, 0x48));
         if (CntType == 0 || CntType == 1 || CntType == 5 || CntType == 100) {
@@ -77,7 +80,8 @@ void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
     BackStyle = 2;
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
     if (!metal.isNull()) {
-        QPainter p(&ImageQ);
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
         p.drawImage(QPointF(0, 0), metal, QRectF(coord(Left), 0, coord(width), coord(Height)));
     }
     SetParamFXC(algorithm, index);

@@ -2,6 +2,8 @@
 // fader, and a filmstrip knob whose pointer follows the value over 290 degrees.
 #include "controls/QvrVirPRGCont.h"
 
+#include "controls/PicturePainter.h"
+
 #include "controls/AddedFun_Module.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
@@ -57,7 +59,8 @@ void QvrVirPRGCont::PaintSlidV_Hesta()
                     ControlPictures::picture("Zud_HestaTmb_V"));
     }
     {
-        QPainter p(&ImageQ);
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
         p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), work);
     }
     if (SliderType == 0)
@@ -70,7 +73,8 @@ void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
 {
     if (!haveImage("tick scale"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     const QColor tick(0xBF, 0xBF, 0xBF);
     const double x = static_cast<double>(KnLeft + 39);
     const float step = static_cast<float>(SliderZone - 22) / 8.0f;
@@ -111,7 +115,8 @@ void QvrVirPRGCont::PaintSlidH_Hesta()
                             3 + static_cast<double>(DownB)),
                     ControlPictures::picture("Zud_HestaTmb_V"));
     }
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), work);
 }
 
@@ -124,7 +129,8 @@ void QvrVirPRGCont::PaintKnob_Hesta()
     const float angle = AddedFun_Module::knobAngle(mValue, Min, Max);
     KnobIndex = truncToInt(static_cast<double>(angle) / 5.3);
     KnLeft = (width - 46) / 2;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     // The patch comes from the control's own place on the page, so the knob sits on the same
     // continuous metal as the rest of the control (and its neighbours).
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");

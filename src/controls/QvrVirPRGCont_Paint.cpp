@@ -2,6 +2,8 @@
 // the meter and dot scale beside a vertical slider; the button faces.
 #include "controls/QvrVirPRGCont.h"
 
+#include "controls/PicturePainter.h"
+
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
@@ -94,7 +96,8 @@ void QvrVirPRGCont::PaintLed()
         logLine("LED picture missing for control " + std::to_string(xIndex));
         return;
     }
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), lamp);
 }
 
@@ -127,7 +130,8 @@ void QvrVirPRGCont::SetCaption(const std::string& text)
         return;
     if (!haveImage("caption"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     const QFont f = controlFont(11);
     p.setFont(f);
     p.setPen(rgb(LayParCaptionColor));
@@ -187,7 +191,8 @@ void QvrVirPRGCont::PaintDrawBar()
 {
     if (!haveImage("drawbar"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.fillRect(QRect(0, 0, icoord(width), icoord(Height)), QColor(0x16, 0x16, 0x16));
     float y = 0;
     if (Max == 8) {
@@ -221,7 +226,8 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
     if (background.isNull()) {
         logLine("glass without a background picture for control " + std::to_string(xIndex));
     } else {
-        QPainter p(&ImageQ);
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPointF(0, 0), background, QRectF(coord(Left), coord(Top), coord(width), coord(Height)));
     }
@@ -238,7 +244,8 @@ void QvrVirPRGCont::Indic_SliderBlmV()
         logLine("meter pictures missing for control " + std::to_string(xIndex));
         return;
     }
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.drawImage(QPointF(coord(KnLeft + 41), coord(KnTop)), column);
     const int64_t n = truncToInt(static_cast<double>(mValue) / 12.0);
     for (int64_t i = 0; i <= n && i < 64; ++i)
@@ -249,7 +256,8 @@ void QvrVirPRGCont::Indic_SliderDrvV()
 {
     if (!haveImage("dot scale"))
         return;
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.setRenderHint(QPainter::Antialiasing);
     const double x = static_cast<double>(KnLeft + 39);
     const float s = static_cast<float>(SliderZone - 35) / 9.0f;
@@ -287,7 +295,8 @@ void QvrVirPRGCont::PicUp()
         logLine(std::string("button face missing: Com") + word + "up.bmp");
         return;
     }
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);
     ValueLabel = word;
     ButtonHeld = false;
@@ -305,7 +314,8 @@ void QvrVirPRGCont::PicDn()
         logLine(std::string("button face missing: Com") + word + "dn.bmp");
         return;
     }
-    QPainter p(&ImageQ);
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);
     ButtonHeld = true;
 }

@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 using namespace controls;
 
 namespace {
@@ -287,7 +289,19 @@ const QImage& QvrVirPRGCont::f_ImageX(Int channel, Int layer)
     // The shared looks draw over what the picture holds, copying in place (Source) only the
     // brushed metal: a picture that was opaque stays opaque when the metal is.
     const bool stillOpaque = pictureKnownOpaque(ImageQ) && redrawKeepsOpacity();
-    Repaint();
+    {
+        // One painter for the whole redraw (face, value text), however many steps draw.
+        std::optional<QPainter> whole;
+        if (!ImageQ.isNull()) {
+            whole.emplace(&ImageQ);
+            redrawPainter_ = &*whole;
+        }
+        struct Done {
+            QPainter*& p;
+            ~Done() { p = nullptr; }
+        } done{redrawPainter_};
+        Repaint();
+    }
     opaqueKey_ = stillOpaque ? ImageQ.cacheKey() : 0;
     // Kept as the drawing left it (a knob's face sets its own frame and place).
     keptFace_ = drawnFace();

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace AddedFun_Module {
 
@@ -36,6 +37,35 @@ void Paint_Knob(QPainter& graphics, int64_t knobType, int64_t x, int64_t y, floa
                               ControlPictures::kKnobFrame));
 }
 
+namespace {
+
+// The knob box's patch of the ground (source, within the ground) with the shadow laid over it
+// where paintKnob lays it (4 right and 8 down of the box's corner); kept per patch.
+const QImage& shadedGround(const QImage& ground, QRect source, const QImage& shadow)
+{
+    struct Made {
+        qint64 ground, shadow;
+        QRect source;
+        QImage image;
+    };
+    static std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.ground == ground.cacheKey() && m.shadow == shadow.cacheKey() && m.source == source)
+            return m.image;
+    // Bounded: a ground's patches are as many as the knob places across it.
+    if (made.size() >= 512)
+        made.clear();
+    QImage image = ground.copy(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!shadow.isNull()) {
+        QPainter q(&image);
+        q.drawImage(QPointF(4, 8), shadow);
+    }
+    made.push_back({ground.cacheKey(), shadow.cacheKey(), source, std::move(image)});
+    return made.back().image;
+}
+
+} // namespace
+
 float knobAngle(int64_t value, int64_t min, int64_t max)
 {
     const float range = static_cast<float>(max - min);
@@ -57,6 +87,18 @@ void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, con
                          (ground.isNull() || QRectF(ground.rect()).contains(groundSource));
     if (!stamp.isNull() && !covered)
         p.drawImage(QPointF(left, 14), stamp);
+    const QImage& shadow = ControlPictures::picture("Knob_Shadow");
+    const bool whole = QRectF(groundSource.toRect()) == groundSource && QRectF(box.toRect()) == box;
+    if (!ground.isNull() && whole && QRectF(ground.rect()).contains(groundSource) && groundSource.size() == box.size()) {
+        // The ground's patch with the shadow laid on it is the same for every knob over the same
+        // part of the ground: made once, then copied in one step.
+        const QPainter::CompositionMode mode = p.compositionMode();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(box.topLeft(), shadedGround(ground, groundSource.toRect(), shadow));
+        p.setCompositionMode(mode);
+        Paint_Knob(p, knobType, knobLeft, 14, angle);
+        return;
+    }
     if (!ground.isNull()) {
         const QPainter::CompositionMode mode = p.compositionMode();
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -65,7 +107,6 @@ void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, con
     } else {
         p.fillRect(box, QColor(20, 22, 24));
     }
-    const QImage& shadow = ControlPictures::picture("Knob_Shadow");
     if (!shadow.isNull())
         p.drawImage(QPointF(left + 4, 22), shadow);
     Paint_Knob(p, knobType, knobLeft, 14, angle);

@@ -4,10 +4,15 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace controls {
 
 QString toQt(const std::string& bytes)
 {
+    // Plain ASCII (nearly every value text) reads the same as Latin-1: no decoder needed.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!utf8.hasError())

@@ -15,6 +15,26 @@
 #include <algorithm>
 
 namespace {
+// The union of the rectangles, joined in pairs and the pairs' unions in pairs again, so many
+// places cost a few large unions rather than one growing union per place.
+QRegion unionOf(const std::vector<QRect>& rects)
+{
+    std::vector<QRegion> parts;
+    parts.reserve(rects.size());
+    for (const QRect& r : rects)
+        if (!r.isEmpty())
+            parts.emplace_back(r);
+    if (parts.empty())
+        return {};
+    while (parts.size() > 1) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            parts[kept++] = i + 1 < parts.size() ? parts[i].united(parts[i + 1]) : parts[i];
+        parts.resize(kept);
+    }
+    return parts.front();
+}
+
 // A whole repaint limited to what changed clips to at most this many rectangles.
 constexpr int kMostParts = 96;
 int batchDepth = 0;
@@ -278,7 +298,7 @@ bool ControlHost::paintChanged()
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (copied_[i].control != controls_[i])
             return false;
-    QRegion dirty = overlay;
+    std::vector<QRect> changed;
     std::vector<const QImage*> pictures(controls_.size(), nullptr);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         QvrVirPRGCont* c = controls_[i];
@@ -286,10 +306,11 @@ bool ControlHost::paintChanged()
         const Copied now = copiedOf(c, pictures[i], &copied_[i]);
         if (now == copied_[i] && now.picture != -1)
             continue;
-        dirty += copied_[i].place;
-        dirty += now.place;
+        changed.push_back(copied_[i].place);
+        changed.push_back(now.place);
         copied_[i] = now;
     }
+    QRegion dirty = overlay + unionOf(changed);
     dirty &= rect();
     if (dirty.isEmpty())
         return true;

@@ -121,6 +121,10 @@ void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
     p.setPen(QColor(0, 0, 0));
     p.drawLine(0, h - 1, w, h - 1);
     p.drawLine(w - 1, 0, w - 1, h);
+    p.end();
+    // Opaque throughout (laid on a fill): kept without alpha, so mounting it under a value text
+    // is a copy of lines rather than a blend (the pixels stay the same).
+    LabP.convertTo(QImage::Format_RGB32);
 }
 
 void QvrVirPRGCont::SetCaption(const std::string& text)

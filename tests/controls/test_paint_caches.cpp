@@ -1,6 +1,9 @@
 // What the pictures kept between paints must still show: cached texts look as drawn texts do, a
 // button's kept face follows its caption, and a page left undrawn while out of sight shows the
-// current values as soon as it comes into sight or takes input.
+// current values as soon as it comes into sight or takes input. A control's picture known to be
+// opaque is opaque and shows each new value on its page; the claim ends when anything else draws
+// through the picture; a whole redraw on one painter draws what its steps draw on their own; a
+// knob's kept patch of shaded metal is the metal of its own place.
 #include "ControlTestBench.h"
 
 #include "controls/Button_Class.h"
@@ -33,6 +36,44 @@ int inkPixels(const QImage& img, QRect r, QColor ground)
 }
 
 class PaintCaches : public ControlTestBench {};
+
+// A page that draws only its skin and its controls, so a whole repaint lays again only what
+// changed (as the layer and FM pages do).
+class KeptPage : public ControlHost {
+protected:
+    QRegion overlayArea() const override { return {}; }
+};
+
+// A skin whose every pixel tells where it came from.
+QColor skinAt(int x, int y) { return QColor(x % 256, y % 256, 77); }
+QImage placedSkin()
+{
+    QImage s(900, 420, QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            s.setPixelColor(x, y, skinAt(x, y));
+    return s;
+}
+
+// The pixels of the control's place in the buffer that differ from its picture.
+int differingFromPicture(const QImage& buffer, const QvrVirPRGCont& c)
+{
+    int n = 0;
+    for (int y = 0; y < c.ImageQ.height(); ++y)
+        for (int x = 0; x < c.ImageQ.width(); ++x)
+            n += buffer.pixel(int(c.Left) + x, int(c.Top) + y) != c.ImageQ.pixel(x, y);
+    return n;
+}
+
+// The pixels of rect that differ between two pictures.
+int differing(const QImage& a, const QImage& b, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
 
 } // namespace
 
@@ -101,4 +142,126 @@ TEST_F(PaintCaches, APageOutOfSightIsDrawnWhenItComesIntoSightAndBeforeItTakesIn
     ASSERT_FALSE(page->calls.empty());
     EXPECT_EQ(page->calls.back().args.value, 1); // from 0 (the value now), not from 1
     host.setParent(nullptr);
+}
+
+// The FM page's case: glassed knobs on an opaque skin, every value new at each whole repaint. The
+// host takes the knob's word that its redrawn picture is opaque; the word holds, and the page shows
+// each new face and text at once.
+TEST_F(PaintCaches, AKnobKnownOpaqueStaysOpaqueAndItsPageShowsEachNewValue)
+{
+    KeptPage kept;
+    kept.resize(900, 420);
+    kept.setContext(3, 2);
+    kept.setSkin(placedSkin());
+    auto knob = make(knobRow(709, 137, 60));
+    page->set(controls::Source::PRG_LAY, 3, 2, 40, 0);
+    kept.setControls({knob.get()});
+    kept.applyGlass();
+    kept.show();
+    kept.backBuffer();
+    ASSERT_TRUE(controls::everyPixelOpaque(knob->ImageQ));
+    ASSERT_TRUE(knob->pictureKnownOpaque(knob->ImageQ));
+    QImage before = knob->ImageQ.copy();
+    for (int value : {127, 1, 64, 0, 100}) {
+        SCOPED_TRACE(value);
+        page->set(controls::Source::PRG_LAY, 3, 2, 40, value);
+        kept.repaintAll();
+        const QImage& buffer = kept.backBuffer();
+        ASSERT_EQ(knob->mValue, value);
+        // Still claimed, and true.
+        EXPECT_TRUE(knob->pictureKnownOpaque(knob->ImageQ));
+        EXPECT_TRUE(controls::everyPixelOpaque(knob->ImageQ));
+        // The page holds the new picture whole: the face (pointer) and the text strip moved on.
+        EXPECT_EQ(differingFromPicture(buffer, *knob), 0);
+        EXPECT_GT(differing(before, knob->ImageQ, QRect(int(knob->KnLeft), 14, 46, 46)), 20);
+        EXPECT_GT(differing(before, knob->ImageQ, QRect(0, 63, int(knob->width), 15)), 10);
+        before = knob->ImageQ.copy();
+    }
+}
+
+// Anything other than the control's own redraw that draws into its picture ends the claim: the
+// host looks at the picture again and lays the skin under its clear part, so no stale pixel of the
+// page shows through.
+TEST_F(PaintCaches, AnOpaqueClaimEndsWhenSomethingElseDrawsThroughThePicture)
+{
+    KeptPage kept;
+    kept.resize(900, 420);
+    kept.setContext(3, 2);
+    kept.setSkin(placedSkin());
+    auto knob = make(knobRow(709, 137, 60));
+    page->set(controls::Source::PRG_LAY, 3, 2, 40, 0);
+    kept.setControls({knob.get()});
+    kept.applyGlass();
+    kept.show();
+    kept.backBuffer();
+    ASSERT_TRUE(knob->pictureKnownOpaque(knob->ImageQ));
+    {
+        QPainter p(&knob->ImageQ);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRect(1, 1, 4, 4), Qt::transparent);
+    }
+    EXPECT_FALSE(knob->pictureKnownOpaque(knob->ImageQ));
+    {
+        QPainter p(const_cast<QImage*>(&kept.backBuffer()));
+        p.fillRect(QRect(137, 60, int(knob->width), int(knob->Height)), QColor(255, 0, 255));
+    }
+    page->set(controls::Source::PRG_LAY, 3, 2, 40, 90);
+    kept.repaintAll();
+    const QImage& buffer = kept.backBuffer();
+    ASSERT_EQ(knob->mValue, 90);
+    EXPECT_FALSE(knob->pictureKnownOpaque(knob->ImageQ));
+    EXPECT_EQ(qAlpha(knob->ImageQ.pixel(2, 2)), 0);
+    EXPECT_EQ(buffer.pixelColor(137 + 2, 60 + 2), skinAt(137 + 2, 60 + 2));
+    EXPECT_EQ(buffer.pixel(137 + 40, 60 + 70), knob->ImageQ.pixel(40, 70));
+}
+
+// A whole redraw (f_ImageX) draws every step on one painter; each look ends as the same steps
+// leave it when each takes a painter of its own.
+TEST_F(PaintCaches, AWholeRedrawDrawsAsItsStepsDoAlone)
+{
+    // (An LED and a button draw their face in the value's refresh, before the redraw.)
+    const ControlRow rows[] = {knobRow(709), vSliderRow(709), hSliderRow(709), valueBoxRow(709), panelRow(709),
+                               drawbarRow()};
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.cntType);
+        auto whole = make(row), steps = make(row);
+        const QImage ground = placedSkin();
+        for (auto* c : {whole.get(), steps.get()})
+            c->SetParamGlass(ground);
+        const bool organ = row.domainType == 707;
+        const auto source = organ ? controls::Source::PRG_Zuv : controls::Source::PRG_LAY;
+        const int64_t layer = organ ? 0 : 2; // the organ's values are the channel's
+        page->set(source, 3, layer, row.index, row.min);
+        whole->f_ImageX(3, 2);
+        steps->f_ImageX(3, 2);
+        const int64_t value = row.max;
+        page->set(source, 3, layer, row.index, value);
+        whole->f_ImageX(3, 2);
+        ASSERT_EQ(whole->mValue, value);
+        steps->mValue = value;
+        steps->ValueLabel = whole->ValueLabel;
+        steps->Repaint();
+        EXPECT_EQ(differing(whole->ImageQ, steps->ImageQ, whole->ImageQ.rect()), 0);
+    }
+}
+
+// Knobs keep their patch of shaded metal per place on the metal: each shows the metal of its own
+// place at the corner of its box, and the shadow under its face.
+TEST_F(PaintCaches, AKnobsShadedMetalIsTheMetalOfItsOwnPlace)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    std::vector<std::unique_ptr<QvrVirPRGCont>> knobs;
+    for (int64_t left : {0, 137, 301, 137}) {
+        knobs.push_back(make(knobRow(709, left, 60)));
+        QvrVirPRGCont& k = *knobs.back();
+        page->set(controls::Source::PRG_LAY, 3, 2, 40, 64);
+        k.f_ImageX(3, 2);
+        const int x0 = int(k.KnLeft);
+        for (QPoint at : {QPoint(x0 + 49, 14), QPoint(x0 + 2, 60), QPoint(x0 + 49, 60)})
+            EXPECT_EQ(k.ImageQ.pixel(at), metal.pixel(int(left) + at.x(), at.y())) << left << " " << at.x();
+        // The shadow darkens the metal just inside its rim, below the face.
+        const QPoint shade(x0 + 27, 61);
+        EXPECT_LT(qGray(k.ImageQ.pixel(shade)), qGray(metal.pixel(int(left) + shade.x(), shade.y()))) << left;
+    }
 }

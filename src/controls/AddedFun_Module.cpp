@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace AddedFun_Module {
@@ -64,6 +65,43 @@ const QImage& shadedGround(const QImage& ground, QRect source, const QImage& sha
     return made.back().image;
 }
 
+// The shaded patch with the filmstrip's frame laid on it at its corner: the knob's whole box as
+// paintKnob leaves it, kept per patch and frame (a page shows many knobs at the same places on the
+// ground, and a knob shows the same few frames again and again).
+const QImage& knobFace(const QImage& ground, QRect source, const QImage& shadow, const QImage& strip, int frame)
+{
+    struct Key {
+        qint64 ground, shadow, strip;
+        int x, y, w, h, frame;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const
+        {
+            std::size_t h = std::hash<qint64>()(k.ground) ^ (std::hash<qint64>()(k.shadow) << 1) ^
+                            (std::hash<qint64>()(k.strip) << 2);
+            for (int v : {k.x, k.y, k.w, k.h, k.frame})
+                h = h * 1000003u ^ std::hash<int>()(v);
+            return h;
+        }
+    };
+    static std::unordered_map<Key, QImage, Hash> made;
+    const Key key{ground.cacheKey(), shadow.cacheKey(), strip.cacheKey(), source.x(), source.y(),
+                  source.width(), source.height(), frame};
+    if (auto it = made.find(key); it != made.end())
+        return it->second;
+    // Bounded (about 5 MB): a long session of many places and frames cannot grow it without end.
+    if (made.size() >= 512)
+        made.clear();
+    QImage face = shadedGround(ground, source, shadow).copy();
+    {
+        QPainter q(&face);
+        q.drawImage(QPointF(0, 0), strip,
+                    QRectF(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
+    }
+    return made.emplace(key, std::move(face)).first->second;
+}
+
 } // namespace
 
 float knobAngle(int64_t value, int64_t min, int64_t max)
@@ -90,10 +128,17 @@ void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, con
     const QImage& shadow = ControlPictures::picture("Knob_Shadow");
     const bool whole = QRectF(groundSource.toRect()) == groundSource && QRectF(box.toRect()) == box;
     if (!ground.isNull() && whole && QRectF(ground.rect()).contains(groundSource) && groundSource.size() == box.size()) {
-        // The ground's patch with the shadow laid on it is the same for every knob over the same
-        // part of the ground: made once, then copied in one step.
+        // The ground's patch with the shadow (and the frame) laid on it is the same for every
+        // knob over the same part of the ground: made once, then copied in one step.
+        const QImage& strip = knobType <= 2 ? ControlPictures::picture(knobType == 2 ? "KnobPan_Filmstrip" : "Knob_Filmstrip")
+                                            : QImage();
         const QPainter::CompositionMode mode = p.compositionMode();
         p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!strip.isNull()) {
+            p.drawImage(box.topLeft(), knobFace(ground, groundSource.toRect(), shadow, strip, knobFrame(angle)));
+            p.setCompositionMode(mode);
+            return;
+        }
         p.drawImage(box.topLeft(), shadedGround(ground, groundSource.toRect(), shadow));
         p.setCompositionMode(mode);
         Paint_Knob(p, knobType, knobLeft, 14, angle);

@@ -5,6 +5,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
 
 namespace controls {
 
@@ -42,6 +45,8 @@ namespace {
 
 // Bounded: a long session of changing values cannot grow it without end.
 constexpr qsizetype kMaxCached = 8192;
+// A field with its text is some thousand pixels: about 5 MB at most.
+constexpr qsizetype kMaxCachedFields = 1024;
 
 QHash<QString, double>& widths()
 {
@@ -52,7 +57,25 @@ QHash<QString, double>& widths()
 struct TextPicture {
     QImage image;
     QPointF offset; // from the drawing position to the picture's top-left corner
+    QRect ink;      // the part of the picture that holds ink (alpha above 0)
 };
+
+// The part of a picture whose alpha is above 0 (empty when none is).
+QRect inkOf(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 QHash<QString, TextPicture>& pictures()
 {
@@ -63,12 +86,20 @@ QHash<QString, TextPicture>& pictures()
 // What of a font decides how a text looks, without QFont::key's cost.
 QString fontKey(const QFont& f)
 {
-    // A page draws most of its texts in one font: its key is made once.
-    static QFont last;
-    static QString lastKey;
-    static bool known = false;
-    if (known && (f.isCopyOf(last) || f == last))
-        return lastKey;
+    // A page draws most of its texts in a few fonts (the one measured and the painter's copy
+    // of it): their keys are kept, found first by shared data, then by equality.
+    struct Known {
+        QFont font;
+        QString key;
+    };
+    static std::array<std::optional<Known>, 4> known;
+    static std::size_t next = 0;
+    for (const auto& k : known)
+        if (k && f.isCopyOf(k->font))
+            return k->key;
+    for (const auto& k : known)
+        if (k && f == k->font)
+            return k->key;
     QString key = f.family();
     key += QChar(2);
     key += QString::number(f.pixelSize());
@@ -76,9 +107,8 @@ QString fontKey(const QFont& f)
     key += QChar(int(f.italic()) + int(f.styleStrategy()) * 2 + 48);
     key += QString::number(f.pointSizeF());
     key += QChar(int(f.letterSpacing() * 8.0) + 1000);
-    last = f;
-    lastKey = key;
-    known = true;
+    known[next] = Known{f, key};
+    next = (next + 1) % known.size();
     return key;
 }
 
@@ -127,16 +157,17 @@ void drawTextAt(QPainter& p, double x, double baseline, const std::string& text)
     drawTextCached(p, QPointF(coord(x), coord(baseline)), toQt(text));
 }
 
-void drawTextCached(QPainter& p, QPointF at, const QString& text)
+namespace {
+
+// The kept picture of the text at that position in the painter's font and pen colour (made when
+// it is not kept yet); nullptr where the painter's state asks for its own drawText. The pointer
+// holds until the next text picture is made.
+const TextPicture* textPicture(const QPainter& p, QPointF at, const QString& text)
 {
-    if (text.isEmpty())
-        return;
     const QPen& pen = p.pen();
     if (p.transform().type() > QTransform::TxTranslate || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || p.opacity() < 1.0) {
-        p.drawText(at, text);
-        return;
-    }
+        pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || p.opacity() < 1.0)
+        return nullptr;
     const QFont& font = p.font();
     const int fx = quarter(at.x()), fy = quarter(at.y());
     QString key = fontKey(font);
@@ -167,11 +198,104 @@ void drawTextCached(QPainter& p, QPointF at, const QString& text)
             q.drawText(QPointF(-left + fx / 4.0, -top + fy / 4.0), text);
         }
         picture.offset = QPointF(left, top);
+        picture.ink = inkOf(picture.image);
         if (cache.size() >= kMaxCached)
             cache.clear();
         it = cache.insert(key, std::move(picture));
     }
-    p.drawImage(QPointF(std::floor(at.x()) + it->offset.x(), std::floor(at.y()) + it->offset.y()), it->image);
+    return &*it;
+}
+
+QPointF cornerOf(const TextPicture& t, QPointF at)
+{
+    return QPointF(std::floor(at.x()) + t.offset.x(), std::floor(at.y()) + t.offset.y());
+}
+
+// The kept pictures of value fields with their texts (drawFieldText), bounded like the texts.
+QHash<QString, QImage>& fields()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+} // namespace
+
+void drawTextCached(QPainter& p, QPointF at, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const TextPicture* t = textPicture(p, at, text);
+    if (!t) {
+        p.drawText(at, text);
+        return;
+    }
+    p.drawImage(cornerOf(*t, at), t->image);
+}
+
+void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corner, double x, double baseline,
+                   const std::string& text)
+{
+    const QPointF at(coord(x), coord(baseline));
+    const QString shown = toQt(text);
+    const QRect field(corner, source.size());
+    const auto layGround = [&](QPainter& q, QPoint to) {
+        const QPainter::CompositionMode mode = q.compositionMode();
+        q.setCompositionMode(QPainter::CompositionMode_Source);
+        q.drawImage(to, ground, source);
+        q.setCompositionMode(mode);
+    };
+    const TextPicture* t = shown.isEmpty() ? nullptr : textPicture(p, at, shown);
+    // Kept only where the pair is exactly what the two steps leave: the field copied whole from
+    // the ground, and every pixel of the text's ink inside the field.
+    const bool keep = !ground.isNull() && ground.rect().contains(source) && !source.isEmpty() &&
+                      (shown.isEmpty() || (t && field.contains(t->ink.translated(cornerOf(*t, at).toPoint()))));
+    if (!keep) {
+        if (!ground.isNull())
+            layGround(p, corner);
+        drawTextCached(p, at, shown);
+        return;
+    }
+    const QPointF within = at - QPointF(corner);
+    // The key's numbers go in as their bits, four characters each: no number is formatted.
+    QString key = fontKey(p.font());
+    key.reserve(key.size() + 48 + shown.size());
+    const auto bits = [&key](quint64 v) {
+        for (int i = 0; i < 4; ++i)
+            key += QChar(char16_t((v >> (16 * i)) & 0xFFFFu));
+    };
+    const auto real = [&bits](double v) {
+        quint64 b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        bits(b);
+    };
+    key += QChar(1);
+    bits(p.pen().color().rgba());
+    bits(quint64(ground.cacheKey()));
+    for (int v : {source.x(), source.y(), source.width(), source.height(), int(p.renderHints())})
+        bits(quint64(quint32(v)));
+    real(within.x());
+    real(within.y());
+    key += shown;
+    auto& cache = fields();
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        QImage made(source.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter q(&made);
+            q.setRenderHints(p.renderHints());
+            q.setFont(p.font());
+            q.setPen(p.pen());
+            layGround(q, QPoint(0, 0));
+            drawTextCached(q, within, shown);
+        }
+        if (cache.size() >= kMaxCachedFields)
+            cache.clear();
+        it = cache.insert(key, std::move(made));
+    }
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(corner, *it);
+    p.setCompositionMode(mode);
 }
 
 } // namespace controls

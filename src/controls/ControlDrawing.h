@@ -51,6 +51,13 @@ void drawTextAt(QPainter& p, double x, double baseline, const std::string& text)
 // a repaint of unchanged texts only copies them; under a scaling transform, another composition
 // mode or a pen that is not a plain colour it is the painter's own drawText.
 void drawTextCached(QPainter& p, QPointF baseline, const QString& text);
+// A value field and its text: the rectangle `source` of `ground` copied to `corner` as it is (the
+// field's pixels replace what lies there), then the text at (x, baseline) as drawTextAt draws it.
+// The field with its text is kept (by the ground, the part of it, the font, colour, text and the
+// text's place in the field), so a field shown again is one copy; where the text's ink would
+// leave the field, or the painter's state asks for its own drawText, it is the two steps.
+void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corner, double x, double baseline,
+                   const std::string& text);
 
 // Whether every pixel of the picture is opaque (a picture without alpha always is); read in
 // place, a line at a time.

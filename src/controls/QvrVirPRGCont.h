@@ -248,6 +248,11 @@ protected:
     void paintValueText(bool layerPanels, bool setupKnob);
     void mountBackground(QPainter& p, double x, double y, const char* what);
     void drawKnobTextStrip(QPainter& p);
+    // The value field (LabP at (fieldX, fieldY)) or the knob's text strip of metal, with the value
+    // text at (x, baseline) over it, laid as one kept picture (controls::drawFieldText); false
+    // when this field cannot be (the caller lays it and draws the text itself).
+    bool layFieldAndText(QPainter& p, double fieldX, double fieldY, double x, double baseline);
+    bool layStripAndText(QPainter& p, double x, double baseline);
     bool haveImage(const char* where) const;
     // The painter a whole redraw (f_ImageX) holds open on ImageQ, or nullptr: every drawing step
     // into ImageQ goes through a PicturePainter on it (controls/PicturePainter.h).

@@ -237,6 +237,27 @@ void QvrVirPRGCont::mountBackground(QPainter& p, double x, double y, const char*
     p.drawImage(QPointF(coord(x), coord(y)), LabP);
 }
 
+bool QvrVirPRGCont::layFieldAndText(QPainter& p, double fieldX, double fieldY, double x, double baseline)
+{
+    // The value field replaces what lies under it only when it has no alpha (DrawBevel's) and
+    // sits on whole pixels; otherwise the caller mounts it and draws the text as two steps.
+    if (LabP.isNull() || LabP.hasAlphaChannel() || fieldX != std::floor(fieldX) || fieldY != std::floor(fieldY) ||
+        std::abs(fieldX) > 100000 || std::abs(fieldY) > 100000)
+        return false;
+    drawFieldText(p, LabP, LabP.rect(), QPoint(int(fieldX), int(fieldY)), x, baseline, ValueLabel);
+    return true;
+}
+
+bool QvrVirPRGCont::layStripAndText(QPainter& p, double x, double baseline)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    const QRect strip(icoord(Left), 63, icoord(width), 15);
+    if (BackStyle != 2 || metal.isNull() || !metal.rect().contains(strip) || strip.isEmpty())
+        return false;
+    drawFieldText(p, metal, strip, QPoint(0, 63), x, baseline, ValueLabel);
+    return true;
+}
+
 void QvrVirPRGCont::drawKnobTextStrip(QPainter& p)
 {
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
@@ -299,13 +320,17 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
             drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0)), 74, ValueLabel);
             return;
         }
+        const double x = (static_cast<double>(width) - textWidth(f, ValueLabel)) / 2.0;
+        p.setFont(f);
+        p.setPen(rgb(LayParCntColor));
+        if (HasBevel ? layFieldAndText(p, (static_cast<double>(width) - lw) / 2.0, 63, x, 74)
+                     : layStripAndText(p, x, 74))
+            return;
         if (HasBevel)
             mountBackground(p, (static_cast<double>(width) - lw) / 2.0, 63, "knob");
         else
             drawKnobTextStrip(p);
-        p.setFont(f);
-        p.setPen(rgb(LayParCntColor));
-        drawTextAt(p, (static_cast<double>(width) - textWidth(f, ValueLabel)) / 2.0, 74, ValueLabel);
+        drawTextAt(p, x, 74, ValueLabel);
         return;
     }
     case 2: {
@@ -336,9 +361,12 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
         const QFont f = controlFont(LayParCntFontSize);
         p.setFont(f);
         p.setPen(rgb(LayParCntColor));
+        const double x = static_cast<double>(KnLeft + truncToInt((ValueLabWidth - textWidth(f, ValueLabel)) / 2.0));
+        if (layFieldAndText(p, static_cast<double>(KnLeft), static_cast<double>(KnTop + 2), x,
+                            static_cast<double>(KnTop + 13)))
+            return;
         mountBackground(p, static_cast<double>(KnLeft), static_cast<double>(KnTop + 2), "value box");
-        drawTextAt(p, static_cast<double>(KnLeft + truncToInt((ValueLabWidth - textWidth(f, ValueLabel)) / 2.0)),
-                   static_cast<double>(KnTop + 13), ValueLabel);
+        drawTextAt(p, x, static_cast<double>(KnTop + 13), ValueLabel);
         return;
     }
     default: return;

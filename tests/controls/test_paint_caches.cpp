@@ -265,3 +265,54 @@ TEST_F(PaintCaches, AKnobsShadedMetalIsTheMetalOfItsOwnPlace)
         EXPECT_LT(qGray(k.ImageQ.pixel(shade)), qGray(metal.pixel(int(left) + shade.x(), shade.y()))) << left;
     }
 }
+
+// A value field with its text laid as one kept picture is the field copied and the text drawn as
+// two steps: at whole and fractional places, on the metal and on a field of its own, drawn again
+// from the kept picture, with another text at the same place, and with a text too large for its
+// field (laid as the two steps).
+TEST_F(PaintCaches, AFieldWithItsTextIsTheFieldAndTheTextAsTwoSteps)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    QImage field(70, 15, QImage::Format_RGB32);
+    for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x)
+            field.setPixelColor(x, y, QColor(20 + x, 30 + 5 * y, 60));
+    struct Case {
+        const QImage* ground;
+        QRect source;
+        QPoint corner;
+        double x, baseline;
+        const char* text;
+        int size;
+    };
+    const Case cases[] = {
+        {&metal, QRect(137, 63, 80, 15), QPoint(0, 63), 21, 74, "L40:64", 10},
+        {&metal, QRect(137, 63, 80, 15), QPoint(0, 63), 21, 74, "L40:64", 10}, // kept
+        {&metal, QRect(137, 63, 80, 15), QPoint(0, 63), 21, 74, "L40:127", 10}, // another text
+        {&metal, QRect(301, 63, 80, 15), QPoint(0, 63), 18.5, 74, "L40:64", 10},
+        {&field, field.rect(), QPoint(6, 40), 13.25, 51, "-12", 11},
+        {&field, field.rect(), QPoint(6, 40), 13.25, 51, "+48", 11},
+        {&field, field.rect(), QPoint(6, 40), 10, 51, "Wide", 30}, // ink leaves the field
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QImage kept(120, 100, QImage::Format_ARGB32_Premultiplied), steps = kept;
+        for (QImage* img : {&kept, &steps}) {
+            img->fill(QColor(200, 100, 50));
+            QPainter p(img);
+            p.setFont(controls::controlFont(c.size));
+            p.setPen(QColor(230, 220, 90));
+            if (img == &kept) {
+                controls::drawFieldText(p, *c.ground, c.source, c.corner, c.x, c.baseline, c.text);
+            } else {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(c.corner, *c.ground, c.source);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                controls::drawTextAt(p, c.x, c.baseline, c.text);
+            }
+        }
+        EXPECT_GT(inkPixels(kept, QRect(c.corner, c.source.size()), QColor(200, 100, 50)), 100);
+        EXPECT_EQ(differing(kept, steps, kept.rect()), 0);
+    }
+}

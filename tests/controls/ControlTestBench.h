@@ -21,6 +21,24 @@
 
 namespace testsupport {
 
+// A page that draws only its skin and its controls, so a whole repaint lays again only what
+// changed (as the layer and FM pages do).
+class KeptPage : public ControlHost {
+protected:
+    QRegion overlayArea() const override { return {}; }
+};
+
+// A skin whose every pixel tells where it came from.
+inline QColor skinAt(int x, int y) { return QColor(x % 256, y % 256, 77); }
+inline QImage placedSkin()
+{
+    QImage s(900, 420, QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            s.setPixelColor(x, y, skinAt(x, y));
+    return s;
+}
+
 class ControlTestBench : public ::testing::Test {
 protected:
     void SetUp() override

@@ -34,24 +34,6 @@ QImage skin(QColor colour)
     return s;
 }
 
-// A page that draws only its skin and its controls, so a whole repaint lays again only what
-// changed (as the layer and FM pages do).
-class KeptPage : public ControlHost {
-protected:
-    QRegion overlayArea() const override { return {}; }
-};
-
-// A skin whose every pixel tells where it came from.
-QColor skinAt(int x, int y) { return QColor(x % 256, y % 256, 77); }
-QImage placedSkin()
-{
-    QImage s(900, 420, QImage::Format_RGB32);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            s.setPixelColor(x, y, skinAt(x, y));
-    return s;
-}
-
 // The first pixel of the picture with that alpha, or (-1, -1).
 QPoint pixelWithAlpha(const QImage& picture, int alpha)
 {

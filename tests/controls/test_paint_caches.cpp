@@ -35,25 +35,23 @@ int inkPixels(const QImage& img, QRect r, QColor ground)
     return n;
 }
 
-class PaintCaches : public ControlTestBench {};
-
-// A page that draws only its skin and its controls, so a whole repaint lays again only what
-// changed (as the layer and FM pages do).
-class KeptPage : public ControlHost {
+class PaintCaches : public ControlTestBench {
 protected:
-    QRegion overlayArea() const override { return {}; }
+    // A glassed knob (at 0) alone on a page with an opaque skin, drawn once.
+    std::unique_ptr<QvrVirPRGCont> glassedKnob(KeptPage& kept)
+    {
+        kept.resize(900, 420);
+        kept.setContext(3, 2);
+        kept.setSkin(placedSkin());
+        auto knob = make(knobRow(709, 137, 60));
+        page->set(controls::Source::PRG_LAY, 3, 2, 40, 0);
+        kept.setControls({knob.get()});
+        kept.applyGlass();
+        kept.show();
+        kept.backBuffer();
+        return knob;
+    }
 };
-
-// A skin whose every pixel tells where it came from.
-QColor skinAt(int x, int y) { return QColor(x % 256, y % 256, 77); }
-QImage placedSkin()
-{
-    QImage s(900, 420, QImage::Format_RGB32);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            s.setPixelColor(x, y, skinAt(x, y));
-    return s;
-}
 
 // The pixels of the control's place in the buffer that differ from its picture.
 int differingFromPicture(const QImage& buffer, const QvrVirPRGCont& c)
@@ -150,15 +148,7 @@ TEST_F(PaintCaches, APageOutOfSightIsDrawnWhenItComesIntoSightAndBeforeItTakesIn
 TEST_F(PaintCaches, AKnobKnownOpaqueStaysOpaqueAndItsPageShowsEachNewValue)
 {
     KeptPage kept;
-    kept.resize(900, 420);
-    kept.setContext(3, 2);
-    kept.setSkin(placedSkin());
-    auto knob = make(knobRow(709, 137, 60));
-    page->set(controls::Source::PRG_LAY, 3, 2, 40, 0);
-    kept.setControls({knob.get()});
-    kept.applyGlass();
-    kept.show();
-    kept.backBuffer();
+    auto knob = glassedKnob(kept);
     ASSERT_TRUE(controls::everyPixelOpaque(knob->ImageQ));
     ASSERT_TRUE(knob->pictureKnownOpaque(knob->ImageQ));
     QImage before = knob->ImageQ.copy();
@@ -185,15 +175,7 @@ TEST_F(PaintCaches, AKnobKnownOpaqueStaysOpaqueAndItsPageShowsEachNewValue)
 TEST_F(PaintCaches, AnOpaqueClaimEndsWhenSomethingElseDrawsThroughThePicture)
 {
     KeptPage kept;
-    kept.resize(900, 420);
-    kept.setContext(3, 2);
-    kept.setSkin(placedSkin());
-    auto knob = make(knobRow(709, 137, 60));
-    page->set(controls::Source::PRG_LAY, 3, 2, 40, 0);
-    kept.setControls({knob.get()});
-    kept.applyGlass();
-    kept.show();
-    kept.backBuffer();
+    auto knob = glassedKnob(kept);
     ASSERT_TRUE(knob->pictureKnownOpaque(knob->ImageQ));
     {
         QPainter p(&knob->ImageQ);

@@ -285,22 +285,29 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
         p.setFont(f);
         p.setPen(rgb(LayParLabColor));
         if (Align == 0) {
-            mountBackground(p, 0, 14, "panel");
             double x = (lw - textWidth(f, ValueLabel)) / 2.0;
             if (layerPanels)
                 x += static_cast<double>(truncToInt((static_cast<double>(width) - lw) / 2.0));
+            if (layFieldAndText(p, 0, 14, x, 27))
+                return;
+            mountBackground(p, 0, 14, "panel");
             drawTextAt(p, x, 27, ValueLabel);
         } else if (Align == 1) {
-            mountBackground(p, static_cast<double>(width) - lw, 0, "panel");
             if (layerPanels && xIndex < 2)
                 f.setBold(true);
             p.setFont(f);
-            drawTextAt(p, (static_cast<double>(width) - lw) + (lw - textWidth(f, ValueLabel)) / 2.0, 13, ValueLabel);
+            const double x = (static_cast<double>(width) - lw) + (lw - textWidth(f, ValueLabel)) / 2.0;
+            if (layFieldAndText(p, static_cast<double>(width) - lw, 0, x, 13))
+                return;
+            mountBackground(p, static_cast<double>(width) - lw, 0, "panel");
+            drawTextAt(p, x, 13, ValueLabel);
         } else if (Align == 2 && layerPanels) {
             f.setBold(true);
             p.setFont(f);
             p.setPen(QColor(0xFF, 0xFF, 0x00));
             const int64_t x0 = (width - static_cast<int64_t>(lw)) / 2;
+            if (layFieldAndText(p, static_cast<double>(x0), 0, static_cast<double>(x0 + 5), 13))
+                return;
             mountBackground(p, static_cast<double>(x0), 0, "panel");
             drawTextAt(p, static_cast<double>(x0 + 5), 13, ValueLabel);
         }
@@ -336,15 +343,22 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
     case 2: {
         p.setFont(controlFont(LayParCntFontSize));
         p.setPen(rgb(LayParCntColor));
+        const double x = static_cast<double>(truncToInt(CapLeft + (ValueLabWidth - 6.0 * n) / 2.0));
+        if (layFieldAndText(p, static_cast<double>(CapLeft), static_cast<double>(KnTop + 2), x,
+                            static_cast<double>(KnTop + 13)))
+            return;
         mountBackground(p, static_cast<double>(CapLeft), static_cast<double>(KnTop + 2), "horizontal slider");
-        drawTextAt(p, static_cast<double>(truncToInt(CapLeft + (ValueLabWidth - 6.0 * n) / 2.0)),
-                   static_cast<double>(KnTop + 13), ValueLabel);
+        drawTextAt(p, x, static_cast<double>(KnTop + 13), ValueLabel);
         return;
     }
     case 4:
     case 77: {
         p.setFont(controlFont(LayParCntFontSize));
         p.setPen(rgb(LayParCntColor));
+        const double x = static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0));
+        if (HasBevel && layFieldAndText(p, (static_cast<double>(width) - lw) / 2.0, static_cast<double>(Height - 14), x,
+                                        static_cast<double>(Height - 3)))
+            return;
         if (HasBevel) {
             mountBackground(p, (static_cast<double>(width) - lw) / 2.0, static_cast<double>(Height - 14), "slider");
         } else if (const QImage* s = Visual_Par_Module::surface(BackValue)) {
@@ -353,8 +367,7 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
             logLine("value surface " + std::to_string(BackValue) + " does not exist (control " +
                     std::to_string(xIndex) + "); text drawn without it");
         }
-        drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * n) / 2.0)),
-                   static_cast<double>(Height - 3), ValueLabel);
+        drawTextAt(p, x, static_cast<double>(Height - 3), ValueLabel);
         return;
     }
     case 5: {

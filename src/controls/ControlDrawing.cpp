@@ -162,12 +162,20 @@ namespace {
 // The kept picture of the text at that position in the painter's font and pen colour (made when
 // it is not kept yet); nullptr where the painter's state asks for its own drawText. The pointer
 // holds until the next text picture is made.
-const TextPicture* textPicture(const QPainter& p, QPointF at, const QString& text)
+// Whether the painter draws text as its kept picture shows it: no scaling, plain blending, a
+// solid pen, full opacity.
+bool plainTextPainter(const QPainter& p)
 {
     const QPen& pen = p.pen();
-    if (p.transform().type() > QTransform::TxTranslate || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || p.opacity() < 1.0)
+    return p.transform().type() <= QTransform::TxTranslate && p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern && p.opacity() >= 1.0;
+}
+
+const TextPicture* textPicture(const QPainter& p, QPointF at, const QString& text)
+{
+    if (!plainTextPainter(p))
         return nullptr;
+    const QPen& pen = p.pen();
     const QFont& font = p.font();
     const int fx = quarter(at.x()), fy = quarter(at.y());
     QString key = fontKey(font);
@@ -237,22 +245,22 @@ void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corne
 {
     const QPointF at(coord(x), coord(baseline));
     const QString shown = toQt(text);
-    const QRect field(corner, source.size());
     const auto layGround = [&](QPainter& q, QPoint to) {
         const QPainter::CompositionMode mode = q.compositionMode();
         q.setCompositionMode(QPainter::CompositionMode_Source);
         q.drawImage(to, ground, source);
         q.setCompositionMode(mode);
     };
-    const TextPicture* t = shown.isEmpty() ? nullptr : textPicture(p, at, shown);
-    // Kept only where the pair is exactly what the two steps leave: the field copied whole from
-    // the ground, and every pixel of the text's ink inside the field.
-    const bool keep = !ground.isNull() && ground.rect().contains(source) && !source.isEmpty() &&
-                      (shown.isEmpty() || (t && field.contains(t->ink.translated(cornerOf(*t, at).toPoint()))));
-    if (!keep) {
+    const auto twoSteps = [&] {
         if (!ground.isNull())
             layGround(p, corner);
         drawTextCached(p, at, shown);
+    };
+    // Kept only where the pair is exactly what the two steps leave: the field copied whole from
+    // the ground, the text drawn from its kept picture, and every pixel of its ink inside the field.
+    if (ground.isNull() || source.isEmpty() || !ground.rect().contains(source) ||
+        (!shown.isEmpty() && !plainTextPainter(p))) {
+        twoSteps();
         return;
     }
     const QPointF within = at - QPointF(corner);
@@ -279,8 +287,12 @@ void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corne
     auto& cache = fields();
     auto it = cache.constFind(key);
     if (it == cache.constEnd()) {
-        QImage made(source.size(), QImage::Format_ARGB32_Premultiplied);
-        {
+        // A text whose ink would leave the field is noted with no picture: it is drawn in two steps.
+        QImage made;
+        const TextPicture* t = shown.isEmpty() ? nullptr : textPicture(p, within, shown);
+        if (shown.isEmpty() ||
+            (t && QRect(QPoint(0, 0), source.size()).contains(t->ink.translated(cornerOf(*t, within).toPoint())))) {
+            made = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
             QPainter q(&made);
             q.setRenderHints(p.renderHints());
             q.setFont(p.font());
@@ -291,6 +303,10 @@ void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corne
         if (cache.size() >= kMaxCachedFields)
             cache.clear();
         it = cache.insert(key, std::move(made));
+    }
+    if (it->isNull()) {
+        twoSteps();
+        return;
     }
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);

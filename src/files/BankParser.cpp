@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VORLAN_CHUNK_RUNS_AVX2 1
+#endif
 
 namespace Mtn_File_Module {
 
@@ -104,6 +108,108 @@ const std::uint32_t* fourDigitNumbers()
     return numbers.data();
 }
 
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+// A run of chunks that differ only in their numbers, looked through 32 bytes at a time where the
+// processor can (most machines): chunk k of the run must be the run's first chunk, byte for byte,
+// with the number of firstId + k in both its number places (after the opening marker and in its
+// last four bytes). The first chunk stands at first, each next one stride bytes on (28 to 96);
+// at most `most` chunks after the first are looked at, and the caller makes sure that the bytes
+// up to 32 past the last of them are there. The count of chunks after the first that match.
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+template <int Vectors>
+__attribute__((target("avx2"))) int sameChunksAfter(const char* first, std::size_t stride, int firstId, int most,
+                                                    const std::uint32_t* numbers)
+{
+    // The first chunk's bytes with zeros in the number places, and for each byte of a number
+    // place which digit of the number stands there (the others: none).
+    alignas(32) unsigned char fixed[Vectors * 32] = {}, digit[Vectors * 32];
+    std::uint32_t loose[Vectors] = {}; // bytes of the last vector past the chunk: any value
+    for (std::size_t i = 0; i < std::size_t(Vectors) * 32; ++i) {
+        digit[i] = 0x80;
+        if (i >= stride)
+            loose[i / 32] |= 1u << (i % 32);
+        else if (i >= 10 && i < 14)
+            digit[i] = static_cast<unsigned char>(i - 10);
+        else if (i >= stride - 4)
+            digit[i] = static_cast<unsigned char>(i - (stride - 4));
+        else
+            fixed[i] = static_cast<unsigned char>(first[i]);
+    }
+    __m256i fixedV[Vectors], digitV[Vectors];
+    for (int v = 0; v < Vectors; ++v) {
+        fixedV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(fixed + 32 * v));
+        digitV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit + 32 * v));
+    }
+    // Whether chunk k of the run is as it should be.
+    auto sound = [&](int k) __attribute__((target("avx2"), always_inline)) {
+        const char* q = first + std::size_t(k) * stride;
+        const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (int v = 0; v < Vectors; ++v) {
+            const __m256i expected = _mm256_or_si256(fixedV[v], _mm256_shuffle_epi8(number, digitV[v]));
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
+            all &= std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, expected))) | loose[v];
+        }
+        return all == 0xFFFFFFFFu;
+    };
+    for (int k = 1; k <= most; ++k)
+        if (!sound(k))
+            return k - 1;
+    return most;
+}
+
+// pairWithin 32 bytes at a time while 32 places are left: the place found (hit set), or the place
+// where fewer are left.
+__attribute__((target("avx2"))) std::size_t pairWithinWide(const char* base, std::size_t at, std::size_t last, char a,
+                                                           char b, bool& hit)
+{
+    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+#define VORLAN_PAIR_HITS(p)                                                                                             \
+    std::uint32_t(_mm256_movemask_epi8(_mm256_and_si256(                                                                \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p))), wantA),                     \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p) + 1)), wantB))))
+    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    for (; at + 63 <= last; at += 64) {
+        __builtin_prefetch(base + at + 1024);
+        const std::uint32_t h0 = VORLAN_PAIR_HITS(at), h1 = VORLAN_PAIR_HITS(at + 32);
+        if ((h0 | h1) != 0) {
+            hit = true;
+            return at + std::size_t(__builtin_ctzll(std::uint64_t(h0) | std::uint64_t(h1) << 32));
+        }
+    }
+    for (; at + 31 <= last; at += 32)
+        if (const std::uint32_t h = VORLAN_PAIR_HITS(at); h != 0) {
+            hit = true;
+            return at + std::size_t(__builtin_ctz(h));
+        }
+#undef VORLAN_PAIR_HITS
+    return at;
+}
+
+// The same for any stride of 28 to 96 bytes, with room for `room` bytes from first on; -1 where
+// the processor cannot (the caller then looks at each chunk in turn).
+int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int firstId, int most,
+                    const std::uint32_t* numbers)
+{
+    if (stride < 28 || stride > 96 || !haveAvx2())
+        return -1;
+    const std::size_t reach = (stride + 31) / 32 * 32; // the bytes read of each chunk
+    if (room < stride + reach)
+        return 0;
+    most = int(std::min<std::size_t>(std::size_t(most), (room - reach) / stride));
+    switch (reach / 32) {
+    case 1: return sameChunksAfter<1>(first, stride, firstId, most, numbers);
+    case 2: return sameChunksAfter<2>(first, stride, firstId, most, numbers);
+    default: return sameChunksAfter<3>(first, stride, firstId, most, numbers);
+    }
+}
+#endif
+
 // The first place in from..last where byte a stands with byte b right behind it; one past last
 // when there is none. base[last + 1] must be readable. The two first bytes of a closing marker
 // seldom meet in an image, where its first byte alone stands every hundred bytes or so: a long
@@ -111,6 +217,14 @@ const std::uint32_t* fourDigitNumbers()
 std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, char a, char b)
 {
     std::size_t at = from;
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+    if (haveAvx2()) {
+        bool hit = false;
+        at = pairWithinWide(base, at, last, a, b, hit);
+        if (hit)
+            return at;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
     auto hitsAt = [&](std::size_t from16) {
@@ -318,8 +432,17 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // no closing marker, so the one behind it is the first). The last ID of the run.
     auto runFrom = [&](int id, std::size_t at, const char* body, std::size_t size) {
         const std::size_t stride = emptyChunk + size;
-        std::size_t next = at + stride;
         int last = id;
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+        // The chunks of the run as far as they can be looked through 32 bytes at a time; the last
+        // few, near the end of the text, one at a time below.
+        if (tenByteMarkers) {
+            const int same = sameChunksAfter(text.data() + at, stride, text.size() - at, id, kMaxId - id, numbers);
+            if (same > 0)
+                last += same;
+        }
+#endif
+        std::size_t next = at + std::size_t(last - id + 1) * stride;
         while (last < kMaxId && text.size() - next >= stride) {
             const char* q = text.data() + next;
             if (!at10(q, open) || !isNumber(q + 10, last + 1) || !equalBytes(q + 14, body, size) ||

@@ -32,7 +32,7 @@ namespace {
 // not of the kind's form (nothing is taken after it).
 class BankCheck final : public ChunkSink {
 public:
-    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images, std::deque<std::string>& unpacked)
+    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images, std::list<std::string>& unpacked)
         : typeCode_(typeCode), form_(typeCode), images_(images), unpacked_(unpacked),
           sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain)
     {
@@ -76,7 +76,7 @@ private:
     int typeCode_;
     BodyForm form_;
     std::vector<CheckedBank::Image>& images_;
-    std::deque<std::string>& unpacked_;
+    std::list<std::string>& unpacked_;
     bool sectioned_;
 };
 

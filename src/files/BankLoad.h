@@ -6,8 +6,8 @@
 // of order, out of range, too short: the user is told which) keep their object.
 #include "files/BankParser.h"
 
-#include <deque>
 #include <functional>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +34,7 @@ struct CheckedBank {
     };
     int typeCode = 0;
     std::vector<Image> images;
-    std::deque<std::string> unpacked; // algorithms read from their 7-bit form (they never move)
+    std::list<std::string> unpacked; // algorithms read from their 7-bit form (they never move)
     // Chunks passed over: out of order or range (BankParser.h), or a program, multi or FX chain
     // body shorter than any such object (kShortestSectionedBody).
     std::vector<SkippedChunk> skipped;

@@ -163,8 +163,8 @@ __attribute__((target("avx2"))) int sameChunksAfter(const char* first, std::size
     return most;
 }
 
-// pairWithin 32 bytes at a time while 32 places are left: the place found (hit set), or the place
-// where fewer are left.
+// pairWithin 32 bytes at a time: the place found, or one past last when there is none (hit set);
+// the place to go on from where the text before last holds fewer than 32 bytes (hit not set).
 __attribute__((target("avx2"))) std::size_t pairWithinWide(const char* base, std::size_t at, std::size_t last, char a,
                                                            char b, bool& hit)
 {
@@ -187,6 +187,13 @@ __attribute__((target("avx2"))) std::size_t pairWithinWide(const char* base, std
             hit = true;
             return at + std::size_t(__builtin_ctz(h));
         }
+    // The last few places: the 32 that end at last, those before at left out.
+    if (at <= last && last >= 31) {
+        const std::size_t window = last - 31;
+        const std::uint32_t h = VORLAN_PAIR_HITS(window) & (0xFFFFFFFFu << (at - window));
+        hit = true;
+        return h != 0 ? window + std::size_t(__builtin_ctz(h)) : last + 1;
+    }
 #undef VORLAN_PAIR_HITS
     return at;
 }

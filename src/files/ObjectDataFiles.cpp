@@ -137,6 +137,7 @@ bool loadAllData(MtnClass& store, const std::string& text)
         return false;
     }
     std::vector<CheckedBank> banks;
+    banks.reserve(std::size(kAllDataOrder));
     std::size_t pos = 0;
     std::vector<int> seen;
     while (pos < text.size()) {

@@ -163,41 +163,6 @@ __attribute__((target("avx2"))) int sameChunksAfter(const char* first, std::size
     return most;
 }
 
-// pairWithin 32 bytes at a time: the place found, or one past last when there is none (hit set);
-// the place to go on from where the text before last holds fewer than 32 bytes (hit not set).
-__attribute__((target("avx2"))) std::size_t pairWithinWide(const char* base, std::size_t at, std::size_t last, char a,
-                                                           char b, bool& hit)
-{
-    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
-#define VORLAN_PAIR_HITS(p)                                                                                             \
-    std::uint32_t(_mm256_movemask_epi8(_mm256_and_si256(                                                                \
-        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p))), wantA),                     \
-        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p) + 1)), wantB))))
-    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
-    for (; at + 63 <= last; at += 64) {
-        __builtin_prefetch(base + at + 1024);
-        const std::uint32_t h0 = VORLAN_PAIR_HITS(at), h1 = VORLAN_PAIR_HITS(at + 32);
-        if ((h0 | h1) != 0) {
-            hit = true;
-            return at + std::size_t(__builtin_ctzll(std::uint64_t(h0) | std::uint64_t(h1) << 32));
-        }
-    }
-    for (; at + 31 <= last; at += 32)
-        if (const std::uint32_t h = VORLAN_PAIR_HITS(at); h != 0) {
-            hit = true;
-            return at + std::size_t(__builtin_ctz(h));
-        }
-    // The last few places: the 32 that end at last, those before at left out.
-    if (at <= last && last >= 31) {
-        const std::size_t window = last - 31;
-        const std::uint32_t h = VORLAN_PAIR_HITS(window) & (0xFFFFFFFFu << (at - window));
-        hit = true;
-        return h != 0 ? window + std::size_t(__builtin_ctz(h)) : last + 1;
-    }
-#undef VORLAN_PAIR_HITS
-    return at;
-}
-
 // The same for any stride of 28 to 96 bytes, with room for `room` bytes from first on; -1 where
 // the processor cannot (the caller then looks at each chunk in turn).
 int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int firstId, int most,
@@ -224,14 +189,6 @@ int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int
 std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, char a, char b)
 {
     std::size_t at = from;
-#if defined(VORLAN_CHUNK_RUNS_AVX2)
-    if (haveAvx2()) {
-        bool hit = false;
-        at = pairWithinWide(base, at, last, a, b, hit);
-        if (hit)
-            return at;
-    }
-#endif
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
     auto hitsAt = [&](std::size_t from16) {
@@ -267,10 +224,66 @@ std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, cha
 
 // The first place in from..last (last at most the text's size - 14) where a ten-byte closing
 // marker stands followed by the four digits at number; one past last when there is none.
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+// closeWithin 64 bytes at a time, every place of a block where the marker's first two bytes stand
+// tested in turn: the place found, or one past last when there is none (done set); the place to go
+// on from where the text before last holds fewer than 32 bytes (done not set).
+__attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, std::size_t at, std::size_t last,
+                                                            const Word10& close, char a, char b, const char* number,
+                                                            bool& done)
+{
+    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+#define VORLAN_PAIR_HITS(p)                                                                                             \
+    std::uint32_t(_mm256_movemask_epi8(_mm256_and_si256(                                                                \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p))), wantA),                     \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p) + 1)), wantB))))
+    // The first place of hits (bit k: the place start + k) where the marker and number stand.
+    auto first = [&](std::size_t start, std::uint64_t hits) {
+        for (; hits != 0; hits &= hits - 1) {
+            const std::size_t p = start + std::size_t(__builtin_ctzll(hits));
+            if (at10(base + p, close) && sameNumber(number, base + p + 10))
+                return p;
+        }
+        return std::string_view::npos;
+    };
+    done = true;
+    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    for (; at + 63 <= last; at += 64) {
+        __builtin_prefetch(base + at + 1024);
+        const std::uint64_t hits = std::uint64_t(VORLAN_PAIR_HITS(at)) | std::uint64_t(VORLAN_PAIR_HITS(at + 32)) << 32;
+        if (hits != 0)
+            if (const std::size_t p = first(at, hits); p != std::string_view::npos)
+                return p;
+    }
+    for (; at + 31 <= last; at += 32)
+        if (const std::uint32_t hits = VORLAN_PAIR_HITS(at); hits != 0)
+            if (const std::size_t p = first(at, hits); p != std::string_view::npos)
+                return p;
+    // The last few places: the 32 that end at last, those before at left out.
+    if (at <= last && last >= 31) {
+        const std::size_t window = last - 31;
+        const std::size_t p = first(window, VORLAN_PAIR_HITS(window) & (0xFFFFFFFFu << (at - window)));
+        return p != std::string_view::npos ? p : last + 1;
+    }
+#undef VORLAN_PAIR_HITS
+    done = false;
+    return at;
+}
+#endif
+
 std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
                         std::string_view marker, const char* number)
 {
     const char* const base = text.data();
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+    if (haveAvx2() && from <= last) {
+        bool done = false;
+        const std::size_t at = closeWithinWide(base, from, last, close, marker[0], marker[1], number, done);
+        if (done)
+            return at;
+        from = at;
+    }
+#endif
     for (std::size_t at = from; at <= last; ++at) {
         at = pairWithin(base, at, last, marker[0], marker[1]);
         if (at > last)
@@ -507,19 +520,22 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                         pos += std::size_t(last - id + 1) * stride;
                         continue;
                     }
-                    const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
-                    if (at <= last) {
+                    // Its first closing marker and number anywhere on: a short body is the one
+                    // the next chunks may repeat (a long one leaves that as it was).
+                    const std::size_t whole = text.size() - 14;
+                    const std::size_t at = closeWithin(text, from, whole, close10, layout.chunkClose, p + 10);
+                    if (at <= whole) {
                         const std::string_view body(text.data() + from, at - from);
                         held.add(id, body);
                         lastId = id;
                         pos = at + 14;
-                        repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
-                                       ? body
-                                       : std::string_view();
+                        if (at <= last)
+                            repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
+                                           ? body
+                                           : std::string_view();
                         continue;
                     }
-                    // A long body: its first bytes were looked through; the search below goes on
-                    // after them.
+                    // No closing marker at all: the search below says so.
                     nearDone = true;
                 }
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&

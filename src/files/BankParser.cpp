@@ -109,18 +109,20 @@ const std::uint32_t* fourDigitNumbers()
 }
 
 #if defined(VORLAN_CHUNK_RUNS_AVX2)
-// A run of chunks that differ only in their numbers, looked through 32 bytes at a time where the
-// processor can (most machines): chunk k of the run must be the run's first chunk, byte for byte,
-// with the number of firstId + k in both its number places (after the opening marker and in its
-// last four bytes). The first chunk stands at first, each next one stride bytes on (28 to 96);
-// at most `most` chunks after the first are looked at, and the caller makes sure that the bytes
-// up to 32 past the last of them are there. The count of chunks after the first that match.
+// Whether the processor reads 32 bytes at a time (most machines): the long searches below then do,
+// with the same results as the plain ones.
 bool haveAvx2()
 {
     static const bool have = __builtin_cpu_supports("avx2");
     return have;
 }
 
+// A run of chunks that differ only in their numbers, looked through 32 bytes at a time: chunk k of
+// the run must be the run's first chunk, byte for byte, with the number of firstId + k in both its
+// number places (after the opening marker and in its last four bytes). The first chunk stands at
+// first, each next one stride bytes on (28 to 96); at most `most` chunks after the first are looked
+// at, and the caller makes sure that the bytes up to 32 past the last of them are there. The count
+// of chunks after the first that match.
 template <int Vectors>
 __attribute__((target("avx2"))) int sameChunksAfter(const char* first, std::size_t stride, int firstId, int most,
                                                     const std::uint32_t* numbers)
@@ -222,10 +224,8 @@ std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, cha
     return last + 1;
 }
 
-// The first place in from..last (last at most the text's size - 14) where a ten-byte closing
-// marker stands followed by the four digits at number; one past last when there is none.
 #if defined(VORLAN_CHUNK_RUNS_AVX2)
-// closeWithin 64 bytes at a time, every place of a block where the marker's first two bytes stand
+// closeWithin (below) 64 bytes at a time, every place of a block where the marker's first two bytes stand
 // tested in turn: the place found, or one past last when there is none (done set); the place to go
 // on from where the text before last holds fewer than 32 bytes (done not set).
 __attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, std::size_t at, std::size_t last,
@@ -271,6 +271,8 @@ __attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, st
 }
 #endif
 
+// The first place in from..last (last at most the text's size - 14) where a ten-byte closing
+// marker stands followed by the four digits at number; one past last when there is none.
 std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
                         std::string_view marker, const char* number)
 {

@@ -3,6 +3,8 @@
 // the multi list with the zone strip, the name displays with in-place rename, the category and
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
+#include "controls/SparsePicture.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -73,7 +75,7 @@ private:
     // then only copied (a repaint of the window draws none of its lines again).
     void drawBackdrop(QPainter& p);
     Int mode_ = 0;
-    QImage backdrop_;
+    SparsePicture backdrop_;
     Int backdropMode_ = -1;
     QRect backdropFront_;
 };

@@ -5,6 +5,10 @@
 #include <algorithm>
 
 namespace {
+// Parts are at most this many rows high: Qt's raster engine hands a draw of more rows to its
+// thread pool, whose hand-over costs more than the copy of a strip.
+constexpr int kStripRows = 64;
+
 // A run of rows whose shown pixels span the same columns, and whether all of them are opaque.
 struct RowSpan {
     int left = 0;
@@ -44,7 +48,7 @@ void SparsePicture::set(const QImage& picture)
     while (y < h) {
         const RowSpan s = spanOf(picture_, y);
         int end = y + 1;
-        while (end < h) {
+        while (end < h && end - y < kStripRows) {
             const RowSpan n = spanOf(picture_, end);
             if (n.left != s.left || n.right != s.right || n.opaque != s.opaque)
                 break;

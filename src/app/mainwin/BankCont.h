@@ -72,7 +72,7 @@ private:
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
     // The band, bezel, model name and front panel: drawn once per size, mode and panel place,
-    // then only copied (a repaint of the window draws none of its lines again).
+    // then only its shown parts copied (a repaint of the window draws none of its lines again).
     void drawBackdrop(QPainter& p);
     Int mode_ = 0;
     SparsePicture backdrop_;

@@ -23,6 +23,7 @@
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "controls/KeptMenuBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -210,6 +211,7 @@ Prg_LIB::Prg_LIB()
     setWindowTitle("Vorlan Programs Manager");
     attachWindow(this, {.openFlag = nullptr, .openCount = &L::Win_Lib, .closesOnModeChange = false,
                         .frontEditorCode = 0, .editCommands = {}});
+    setMenuBar(new KeptMenuBar(this));
     buildMenus();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);

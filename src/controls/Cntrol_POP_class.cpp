@@ -84,12 +84,10 @@ void Cntrol_POP_class::mousePressEvent(QMouseEvent* event)
 
 void Cntrol_POP_class::keyPressEvent(QKeyEvent* event)
 {
-    std::string key;
-    switch (event->key()) {
-    case Qt::Key_Return: key = std::string(1, char(13)); break;
-    case Qt::Key_Enter: key = std::string(1, char(3)); break;
-    case Qt::Key_Escape: key = std::string(1, char(27)); break;
-    default: QWidget::keyPressEvent(event); return;
+    const std::string key = PopupComboKeys::keyOf(event);
+    if (key.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
     }
     Event_KeyDown(key);
     event->accept();

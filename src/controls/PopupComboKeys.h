@@ -1,9 +1,23 @@
 #pragma once
 // The keys every value pop-up line answers the same way: Return (or Enter, 3) applies what was
 // typed and closes; Escape restores the value from before the pop-up, closes, and is consumed.
+#include <QKeyEvent>
+
 #include <string>
 
 namespace PopupComboKeys {
+
+// The keys a pop-up window passes on to its line: Return 13, Enter 3 and Escape 27, each as its
+// one byte; empty for every other key, which the window handles itself.
+inline std::string keyOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return: return std::string(1, char(13));
+    case Qt::Key_Enter: return std::string(1, char(3));
+    case Qt::Key_Escape: return std::string(1, char(27));
+    default: return {};
+    }
+}
 
 // confirm applies the typed value; close hides the pop-up. Returns true when the key was used up.
 template <class Combo, class Confirm, class Close>

@@ -81,17 +81,13 @@ bool ValuePopupWindow::Event_KeyDown(const std::string& key)
 
 void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    std::string key;
-    switch (event->key()) {
-    case Qt::Key_Return: key = std::string(1, char(13)); break;
-    case Qt::Key_Enter: key = std::string(1, char(3)); break;
-    case Qt::Key_Escape: key = std::string(1, char(27)); break;
-    default: QWidget::keyPressEvent(event); return;
+    const std::string key = PopupComboKeys::keyOf(event);
+    if (key.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
     }
-    bool handled = false;
-    handled = Event_KeyDown(key);
-    event->setAccepted(true);
-    (void)handled;
+    Event_KeyDown(key);
+    event->accept();
 }
 
 } // namespace controls

@@ -129,6 +129,11 @@ public:
     void ApplyDestination(const MtnClass& store, std::string_view kind, Int zone, Int layer, Int answer);
     void ClearAllnewdest();
     void EditSelectAll(bool on);
+    // The Options menu of both loaders, by tag: clear every new destination ID, give each row a
+    // free ID of the store's (nothing without a store), select or deselect every row. False when
+    // the tag is none of these and nothing was done.
+    enum DestinationOption : int { kOptionClearNewIds = 1, kOptionAssignUnused = 3, kOptionSelectAll = 4, kOptionDeselectAll = 5 };
+    bool ApplyOption(Int tag, const MtnClass* store);
     void ObjEnable(std::string_view kind, Int zone, Int layer, bool on);
     // Object type code of a row kind by its first four characters (0 for none).
     static Int Det_Type(std::string_view kind);

@@ -341,6 +341,28 @@ void SetupArrangeClass::EditSelectAll(bool on)
     }
 }
 
+bool SetupArrangeClass::ApplyOption(Int tag, const MtnClass* store)
+{
+    switch (tag) {
+    case kOptionClearNewIds:
+        ClearAllnewdest();
+        return true;
+    case kOptionAssignUnused:
+        if (!store)
+            return false;
+        // Free locations of the instrument, as the editor's store mirrors it.
+        for (std::string_view space : {kProgram, kInsert, kLayerAlg})
+            AssignUnused(*store, space);
+        return true;
+    case kOptionSelectAll:
+    case kOptionDeselectAll:
+        EditSelectAll(tag == kOptionSelectAll);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SetupArrangeClass::ObjEnable(std::string_view kind, Int zone, Int layer, bool on)
 {
     Slot slot;

@@ -2,13 +2,12 @@
 
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
+#include "editors/loader/DestinationOptionsMenu.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
-
-#include <QMenu>
 
 #include <set>
 
@@ -93,45 +92,14 @@ void ArrangementPanel::SelectDestinationID()
 
 void ArrangementPanel::OptionsCommand(Int tag)
 {
-    if (!sa_)
-        return;
-    switch (tag) {
-    case 1:
-        sa_->ClearAllnewdest();
-        break;
-    case 3:
-        if (!D::MtnOBJ)
-            return;
-        // Free locations of the instrument, as the editor's store mirrors it.
-        for (std::string_view space : {SetupArrangeClass::kProgram, SetupArrangeClass::kInsert, SetupArrangeClass::kLayerAlg})
-            sa_->AssignUnused(D::MtnOBJ(), space);
-        break;
-    case 4:
-    case 5:
-        sa_->EditSelectAll(tag == 4);
-        break;
-    default:
-        return;
-    }
-    showRows();
+    if (sa_ && sa_->ApplyOption(tag, D::MtnOBJ.get()))
+        showRows();
 }
 
 void ArrangementPanel::OptionMenu(Int x, Int y)
 {
-    QMenu menu(this);
-    const std::pair<const char*, int> items[] = {{"Clear All New Destination IDs", 1},
-                                                 {"Assign IDs to Empty Locations", 3},
-                                                 {"-", 0},
-                                                 {"Select All", 4},
-                                                 {"Deselect All", 5}};
-    for (auto [caption, tag] : items) {
-        if (tag == 0)
-            menu.addSeparator();
-        else
-            menu.addAction(caption)->setData(tag);
-    }
-    if (QAction* chosen = menu.exec(QPoint(int(x), int(y))))
-        OptionsCommand(chosen->data().toInt());
+    if (const int tag = loader::runDestinationOptionsMenu(this, QPoint(int(x), int(y))))
+        OptionsCommand(tag);
 }
 
 ArrangementPanel::Choices ArrangementPanel::choices() const

@@ -4,6 +4,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
+#include "editors/loader/DestinationOptionsMenu.h"
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QTableWidget>
 
@@ -382,44 +382,14 @@ void MtnLoadCont::DependList_NewIdClick(int row)
 
 void MtnLoadCont::OptionsCommand(Int tag)
 {
-    if (!sax_)
-        return;
-    switch (tag) {
-    case 1:
-        sax_->ClearAllnewdest();
-        break;
-    case 3:
-        // Free locations of the instrument, as the editor's store mirrors it.
-        for (std::string_view space : {SetupArrangeClass::kProgram, SetupArrangeClass::kInsert, SetupArrangeClass::kLayerAlg})
-            sax_->AssignUnused(D::MtnOBJ(), space);
-        break;
-    case 4:
-    case 5:
-        sax_->EditSelectAll(tag == 4);
-        break;
-    default:
-        return;
-    }
-    showRows();
+    if (sax_ && sax_->ApplyOption(tag, D::MtnOBJ.get()))
+        showRows();
 }
 
 void MtnLoadCont::ButtonO_Click()
 {
-    QMenu menu(this);
-    const std::pair<const char*, int> items[] = {{"Clear All New Destination IDs", 1},
-                                                 {"Assign IDs to Empty Locations", 3},
-                                                 {"-", 0},
-                                                 {"Select All", 4},
-                                                 {"Deselect All", 5}};
-    for (auto [caption, tag] : items) {
-        if (tag == 0)
-            menu.addSeparator();
-        else
-            menu.addAction(caption)->setData(tag);
-    }
-    QAction* chosen = menu.exec(ButtonO->mapToGlobal(QPoint(0, ButtonO->height())));
-    if (chosen)
-        OptionsCommand(chosen->data().toInt());
+    if (const int tag = loader::runDestinationOptionsMenu(this, ButtonO->mapToGlobal(QPoint(0, ButtonO->height()))))
+        OptionsCommand(tag);
 }
 
 std::vector<Int> MtnLoadCont::selectedIds() const

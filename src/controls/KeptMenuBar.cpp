@@ -104,8 +104,11 @@ void KeptMenuBar::paintEvent(QPaintEvent* e)
     // the bar drawn there shows. A ground that is not one colour is left to Qt's own paint.
     const QWidget* w = window();
     const QBrush ground = w->palette().brush(w->backgroundRole());
+    // A bar too narrow for its items hides some behind its extension button: Qt's own paint
+    // knows which.
+    const auto* extension = findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
     if (ground.style() != Qt::SolidPattern || !ground.isOpaque() || (w != this && w->autoFillBackground()) ||
-        autoFillBackground() || isRightToLeft()) {
+        autoFillBackground() || isRightToLeft() || (extension && extension->isVisible())) {
         QMenuBar::paintEvent(e);
         return;
     }

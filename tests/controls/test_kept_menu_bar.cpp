@@ -91,6 +91,11 @@ TEST_P(KeptMenuBarLooks, ShowsWhatQtsMenuBarShowsAndFollowsItsItems)
     QApplication::processEvents();
     EXPECT_EQ(pixelsApart(shot(plain), shot(kept)), 0);
     EXPECT_EQ(pixelsApart(before, shot(kept)), 0);
+    // Too narrow for its items: the items that do not fit are hidden behind the extension button.
+    plain.resize(90, plain.height());
+    kept.resize(90, kept.height());
+    QApplication::processEvents();
+    EXPECT_EQ(pixelsApart(shot(plain), shot(kept)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, KeptMenuBarLooks, ::testing::Bool());

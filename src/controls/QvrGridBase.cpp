@@ -738,9 +738,9 @@ std::string QvrGridBase::caption(Int value, Int column) const
     if (!GetCaption)
         return {};
     if (asking_) {
-        const auto it = askedTexts_.find({value, column});
-        if (it != askedTexts_.end())
-            return it->second;
+        for (const auto& [asked, text] : askedTexts_)
+            if (asked == std::make_pair(value, column))
+                return text;
     }
     std::string text;
     try {
@@ -749,20 +749,20 @@ std::string QvrGridBase::caption(Int value, Int column) const
         // A failing handler leaves this cell empty; the rest of the list is still drawn.
     }
     if (asking_)
-        askedTexts_[{value, column}] = text;
+        askedTexts_.emplace_back(std::make_pair(value, column), text);
     return text;
 }
 
 QvrGridBase::Int QvrGridBase::askedOnce(Int value, Int slot, const std::function<Int()>& ask) const
 {
     if (asking_) {
-        const auto it = askedNumbers_.find({value, slot});
-        if (it != askedNumbers_.end())
-            return it->second;
+        for (const auto& [asked, n] : askedNumbers_)
+            if (asked == std::make_pair(value, slot))
+                return n;
     }
     const Int n = ask();
     if (asking_)
-        askedNumbers_[{value, slot}] = n;
+        askedNumbers_.emplace_back(std::make_pair(value, slot), n);
     return n;
 }
 

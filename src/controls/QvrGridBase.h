@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -193,8 +192,9 @@ private:
     Int paintLast_ = std::numeric_limits<Int>::max();
     // The host's answers during one DrawMe: its key and its painting ask each once.
     mutable bool asking_ = false;
-    mutable std::map<std::pair<Int, Int>, std::string> askedTexts_;
-    mutable std::map<std::pair<Int, Int>, Int> askedNumbers_;
+    // (Short lists, each (value, column) entered once per DrawMe; kept allocated between paints.)
+    mutable std::vector<std::pair<std::pair<Int, Int>, std::string>> askedTexts_;
+    mutable std::vector<std::pair<std::pair<Int, Int>, Int>> askedNumbers_;
     int gWidth = 0;
     int gHeight = 0;
     bool tracking_ = false;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "platform/MenuConventions.h"
+#include "controls/KeptMenuBar.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -229,7 +230,7 @@ void routeShortcutsOnce()
 QMenuBar* build(bool startup)
 {
     routeShortcutsOnce();
-    auto* bar = new QMenuBar();
+    auto* bar = new KeptMenuBar();
     bar->setObjectName(startup ? "MenuBarAppBlm" : "MenuBarAppVor");
     std::vector<QMenu*> open;
     for (const Entry& e : kEntries) {

@@ -143,6 +143,18 @@ const QImage& Button_Class::keptFace()
     if (faceCache_.isNull() || !(key == faceCacheKey_)) {
         faceCache_ = face();
         faceCacheKey_ = key;
+        // A face without a see-through pixel is kept without its alpha, so a paint copies it.
+        if (faceCache_.hasAlphaChannel() && !faceCache_.isNull()) {
+            bool opaque = true;
+            for (int y = 0; y < faceCache_.height() && opaque; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(faceCache_.constScanLine(y));
+                for (int x = 0; x < faceCache_.width() && opaque; ++x)
+                    opaque = qAlpha(row[x]) == 255;
+            }
+            if (opaque && (faceCache_.format() == QImage::Format_ARGB32_Premultiplied ||
+                           faceCache_.format() == QImage::Format_ARGB32))
+                faceCache_ = faceCache_.convertToFormat(QImage::Format_RGB32);
+        }
     }
     return faceCache_;
 }

@@ -107,13 +107,8 @@ void CntCnt::Timer1_Action()
 
 void CntCnt::keyPressEvent(QKeyEvent* event)
 {
-    const std::string key = PopupComboKeys::keyOf(event);
-    if (key.empty()) {
+    if (!PopupComboKeys::passOn(event, [this](const std::string& key) { Event_KeyDown(key); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    Event_KeyDown(key);
-    event->accept();
 }
 
 void CntCnt::closeEvent(QCloseEvent* event)

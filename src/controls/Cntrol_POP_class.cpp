@@ -84,13 +84,8 @@ void Cntrol_POP_class::mousePressEvent(QMouseEvent* event)
 
 void Cntrol_POP_class::keyPressEvent(QKeyEvent* event)
 {
-    const std::string key = PopupComboKeys::keyOf(event);
-    if (key.empty()) {
+    if (!PopupComboKeys::passOn(event, [this](const std::string& key) { Event_KeyDown(key); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    Event_KeyDown(key);
-    event->accept();
 }
 
 bool Cntrol_POP_class::eventFilter(QObject* watched, QEvent* event)

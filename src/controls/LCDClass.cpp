@@ -89,8 +89,48 @@ void LCDClass::DrawLCD_Vor()
     }
 }
 
+std::string LCDClass::drawnKey() const
+{
+    std::string key;
+    const auto number = [&key](int64_t n) { key.append(reinterpret_cast<const char*>(&n), sizeof n); };
+    const auto text = [&](const std::string& t) {
+        number(int64_t(t.size()));
+        key += t;
+    };
+    for (int64_t n : {int64_t(width()), int64_t(height()), style, Cat_Type, Cat_M, Cat_S, Count,
+                      int64_t(ModuleGraph::LCD_IMG.cacheKey())})
+        number(n);
+    // The pictures the ground is made of, as they are now.
+    if (style != 1) {
+        number(WidgetPictures::picture("LCD_pic.jpg").cacheKey());
+    } else if (Cat_Type == 0) {
+        const Choice c = categoryPicture(Cat_M, Cat_S);
+        if (!c.picture.empty())
+            number(WidgetPictures::picture(c.picture).cacheKey());
+    } else if (Cat_Type == 1 || Cat_Type == 2) {
+        number(WidgetPictures::picture("LCD_Belmar_Stp").cacheKey());
+    }
+    for (size_t k = 0; k < size_t(kSlots); ++k) {
+        number(Bold[k]);
+        number(FontSize[k]);
+        number(TextColors[k].rgba());
+        number(CapLeft[k]);
+        number(capTop[k]);
+        text(Caption[k]);
+    }
+    return key;
+}
+
 void LCDClass::PaintMe(QPainter& g)
 {
+    // Drawn again only when something it shows changed (its fields may be set from outside
+    // without a reDraw, so the key is taken at every paint).
+    std::string key = drawnKey();
+    if (!BackPic.isNull() && key == drawnKey_) {
+        g.drawImage(0, 0, BackPic);
+        return;
+    }
+    drawnKey_ = std::move(key);
     const int W = std::max(1, width()), H = std::max(1, height());
     BackPic = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
     BackPic.fill(Qt::black);

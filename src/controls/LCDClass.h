@@ -69,5 +69,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // Everything PaintMe reads, as it stands now.
+    std::string drawnKey() const;
     QImage BackPic;
+    std::string drawnKey_;
 };

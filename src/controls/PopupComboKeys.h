@@ -19,6 +19,19 @@ inline std::string keyOf(const QKeyEvent* e)
     }
 }
 
+// Hands a key press the pop-up answers to keyDown (as its byte) and takes the event; false for
+// any other key, which the window handles itself.
+template <class KeyDown>
+bool passOn(QKeyEvent* e, KeyDown&& keyDown)
+{
+    const std::string key = keyOf(e);
+    if (key.empty())
+        return false;
+    keyDown(key);
+    e->accept();
+    return true;
+}
+
 // confirm applies the typed value; close hides the pop-up. Returns true when the key was used up.
 template <class Combo, class Confirm, class Close>
 bool keyDown(const std::string& key, Combo* combo, Confirm&& confirm, Close&& close)

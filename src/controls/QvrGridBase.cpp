@@ -14,10 +14,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -560,12 +562,15 @@ void QvrGridBase::keyText(std::string& key, const std::string& text)
     key += text;
 }
 
-std::string QvrGridBase::frameKey() const
+std::string QvrGridBase::frameKey(std::vector<std::string>& rowKeys) const
 {
+    rowKeys.clear();
     std::string key;
     key.reserve(1024);
     const auto colour = [&key](const QColor& c) { keyNumber(key, Int(c.rgba())); };
-    for (Int n : {Int(width()), Int(height()), Rows, RowHeight, IndexTop, Row, RowSel, TextSize, Cols, HeadHeight,
+    // The selection is told row by row (below), so a new selection redraws only the rows it
+    // changes.
+    for (Int n : {Int(width()), Int(height()), Rows, RowHeight, IndexTop, TextSize, Cols, HeadHeight,
                   DisplayType, ModeX, Int(MultiSelectON), Int(TryOnce), Value, Max,
                   Int(WidgetPictures::gridThumb().cacheKey())})
         keyNumber(key, n);
@@ -584,12 +589,59 @@ std::string QvrGridBase::frameKey() const
         if (r > Rows - 1)
             break;
         const Int v = rowValue(r);
-        keyNumber(key, v);
-        keyNumber(key, Int(r == Row) | Int(drawnSelected(r)) << 1);
-        if (!rowContent(v, key))
+        std::string row;
+        keyNumber(row, v);
+        keyNumber(row, Int(r == Row) | Int(drawnSelected(r)) << 1);
+        if (!rowContent(v, row))
             return {};
+        rowKeys.push_back(std::move(row));
     }
     return key;
+}
+
+bool QvrGridBase::rowPainted(Int position) const { return position >= paintFirst_ && position <= paintLast_; }
+
+bool QvrGridBase::drawChangedRows(const std::vector<std::string>& rowKeys)
+{
+    if (rowKeys.size() != drawnRows_.size() || RowHeight <= 0)
+        return false;
+    const int W = width();
+    const int H = height() - 1;
+    QRegion bands;
+    Int first = -1, last = -1;
+    // A row's painting reaches a little into its neighbours' bands (cell grounds and icons a few
+    // pixels below it, large texts above it), so a changed row is drawn again with the bands
+    // above and below it: every row that can reach those three bands is drawn again in its
+    // order, clipped to them, over the grounds and lines laid again there. Inside the bands that
+    // lays exactly what a whole redraw lays, also where the old content of the changed row had
+    // reached.
+    for (size_t j = 0; j < rowKeys.size(); ++j) {
+        if (rowKeys[j] == drawnRows_[j])
+            continue;
+        bands += QRect(0, int((Int(j) - 1) * RowHeight), std::max(0, W - 24), int(3 * RowHeight));
+        if (first < 0)
+            first = Int(j);
+        last = Int(j);
+    }
+    if (first < 0)
+        return true;
+    const Int reach = (24 + RowHeight - 1) / RowHeight; // rows a row's painting can reach below it
+    QPainter p(&BUFF);
+    p.translate(3, int(HeadHeight));
+    p.setClipRect(0, 0, std::max(0, W - 24), H);
+    p.setClipRegion(bands, Qt::IntersectClip);
+    paintFirst_ = std::max<Int>(0, first - 1 - reach);
+    paintLast_ = last + 2;
+    struct Whole {
+        QvrGridBase& grid;
+        ~Whole()
+        {
+            grid.paintFirst_ = 0;
+            grid.paintLast_ = std::numeric_limits<Int>::max();
+        }
+    } whole{*this};
+    paintRows(p);
+    return true;
 }
 
 void QvrGridBase::DrawMe()
@@ -615,10 +667,15 @@ void QvrGridBase::DrawMe()
             grid.askedNumbers_.clear();
         }
     } asking(*this);
-    std::string key = frameKey();
-    if (!resized && !key.empty() && key == drawnKey_)
+    std::vector<std::string> rowKeys;
+    std::string key = frameKey(rowKeys);
+    // The same frame: only the rows whose content or selection changed are drawn again.
+    if (!resized && !key.empty() && key == drawnKey_ && drawChangedRows(rowKeys)) {
+        drawnRows_ = std::move(rowKeys);
         return;
+    }
     drawnKey_ = std::move(key);
+    drawnRows_ = std::move(rowKeys);
     QPainter p(&BUFF);
     HeaderPaint(p);
     p.save();
@@ -681,9 +738,9 @@ std::string QvrGridBase::caption(Int value, Int column) const
     if (!GetCaption)
         return {};
     if (asking_) {
-        const auto it = askedTexts_.find({value, column});
-        if (it != askedTexts_.end())
-            return it->second;
+        for (const auto& [asked, text] : askedTexts_)
+            if (asked == std::make_pair(value, column))
+                return text;
     }
     std::string text;
     try {
@@ -692,20 +749,20 @@ std::string QvrGridBase::caption(Int value, Int column) const
         // A failing handler leaves this cell empty; the rest of the list is still drawn.
     }
     if (asking_)
-        askedTexts_[{value, column}] = text;
+        askedTexts_.emplace_back(std::make_pair(value, column), text);
     return text;
 }
 
 QvrGridBase::Int QvrGridBase::askedOnce(Int value, Int slot, const std::function<Int()>& ask) const
 {
     if (asking_) {
-        const auto it = askedNumbers_.find({value, slot});
-        if (it != askedNumbers_.end())
-            return it->second;
+        for (const auto& [asked, n] : askedNumbers_)
+            if (asked == std::make_pair(value, slot))
+                return n;
     }
     const Int n = ask();
     if (asking_)
-        askedNumbers_[{value, slot}] = n;
+        askedNumbers_.emplace_back(std::make_pair(value, slot), n);
     return n;
 }
 

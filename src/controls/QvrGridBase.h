@@ -7,7 +7,8 @@
 // The grid holds no cell data: each repaint asks the host for the visible cells only, so a
 // list of 8,191 rows costs no more to paint than one of twenty. A paint that finds the same
 // state and the same content in every shown row (the texts and states the host answers) as the
-// picture kept shows that picture without drawing it again.
+// picture kept shows that picture without drawing it again; one that finds only some rows changed
+// draws those rows' bands again, with exactly the pixels a whole redraw gives them.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -15,7 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,9 @@ protected:
     bool drawnSelected(Int r) const;
     // Grid lines around column 0 for every row position up to L.
     void column0Lines(QPainter& p, int H, Int L) const;
+    // Does this paintRows call draw the row at screen position j? (Grounds and lines are laid
+    // whole; the painter is clipped to what is drawn again.)
+    bool rowPainted(Int position) const;
 
 private:
     void TopIndex(Int row, bool repaint);
@@ -172,16 +176,25 @@ private:
     void keepThumbWithTop();
     void armDoubleClick(Int x, Int y);
 
-    // What the buffer shows, told by everything a paint reads (state and the shown rows' content);
-    // empty when the grid cannot be told so.
-    std::string frameKey() const;
+    // What the buffer shows, told by everything a paint reads: the frame (state, header, strip)
+    // and each shown row's value, selection and content in rowKeys; empty when the grid cannot be
+    // told so.
+    std::string frameKey(std::vector<std::string>& rowKeys) const;
+    // Draws again, in the kept frame, only the rows whose keys changed; false when the rows
+    // cannot be matched to the kept ones (the frame is then drawn whole).
+    bool drawChangedRows(const std::vector<std::string>& rowKeys);
 
     QImage BUFF;
     std::string drawnKey_;
+    std::vector<std::string> drawnRows_;
+    // The row positions a paintRows call draws (all, except while changed rows are redrawn).
+    Int paintFirst_ = 0;
+    Int paintLast_ = std::numeric_limits<Int>::max();
     // The host's answers during one DrawMe: its key and its painting ask each once.
     mutable bool asking_ = false;
-    mutable std::map<std::pair<Int, Int>, std::string> askedTexts_;
-    mutable std::map<std::pair<Int, Int>, Int> askedNumbers_;
+    // (Short lists, each (value, column) entered once per DrawMe; kept allocated between paints.)
+    mutable std::vector<std::pair<std::pair<Int, Int>, std::string>> askedTexts_;
+    mutable std::vector<std::pair<std::pair<Int, Int>, Int>> askedNumbers_;
     int gWidth = 0;
     int gHeight = 0;
     bool tracking_ = false;

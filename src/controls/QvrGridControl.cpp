@@ -103,6 +103,8 @@ void QvrGridControl::RePaint0(QPainter& p)
         const Int r = IndexTop + j;
         if (r > Rows - 1)
             break;
+        if (!rowPainted(j))
+            continue;
         const int baseline = int(j * RowHeight) + 14;
         const Int v = rowValue(r);
         const bool sel = r == Row;
@@ -136,6 +138,8 @@ void QvrGridControl::RePaint1(QPainter& p)
         const Int r = IndexTop + j;
         if (r > Rows - 1)
             break;
+        if (!rowPainted(j))
+            continue;
         const int top = int(j * RowHeight);
         const Int v = rowValue(r);
         const bool sel = r == Row;
@@ -161,6 +165,8 @@ void QvrGridControl::RePaint2(QPainter& p)
         const Int r = IndexTop + j;
         if (r > Rows - 1)
             break;
+        if (!rowPainted(j))
+            continue;
         const int baseline = int(j * RowHeight) + 14;
         const Int v = rowValue(r);
         const bool sel = drawnSelected(r);

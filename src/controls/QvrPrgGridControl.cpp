@@ -118,6 +118,8 @@ void QvrPrgGridControl::paintRows(QPainter& p)
         const Int r = j + IndexTop;
         if (r > Rows - 1)
             break;
+        if (!rowPainted(j))
+            continue;
         const Int v = rowValue(r);
         const bool sel = drawnSelected(r);
         drawNumberCell(p, v, X[0], baseline, sel, width());

@@ -81,13 +81,8 @@ bool ValuePopupWindow::Event_KeyDown(const std::string& key)
 
 void ValuePopupWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::string key = PopupComboKeys::keyOf(event);
-    if (key.empty()) {
+    if (!PopupComboKeys::passOn(event, [this](const std::string& key) { Event_KeyDown(key); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    Event_KeyDown(key);
-    event->accept();
 }
 
 } // namespace controls

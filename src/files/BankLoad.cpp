@@ -32,8 +32,8 @@ namespace {
 // not of the kind's form (nothing is taken after it).
 class BankCheck final : public ChunkSink {
 public:
-    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images)
-        : typeCode_(typeCode), form_(typeCode), images_(images),
+    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images, std::list<std::string>& unpacked)
+        : typeCode_(typeCode), form_(typeCode), images_(images), unpacked_(unpacked),
           sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain)
     {
     }
@@ -55,10 +55,12 @@ public:
                 damaged = id;
                 return;
             }
-            if (!converted->empty())
-                images_.push_back({id, {}, std::move(*converted)});
+            if (!converted->empty()) {
+                unpacked_.push_back(std::move(*converted));
+                images_.push_back({id, unpacked_.back()});
+            }
         } else if (!image->empty()) {
-            images_.push_back({id, *image, {}});
+            images_.push_back({id, *image});
         }
     }
     bool ignores(std::string_view body) const override
@@ -74,6 +76,7 @@ private:
     int typeCode_;
     BodyForm form_;
     std::vector<CheckedBank::Image>& images_;
+    std::list<std::string>& unpacked_;
     bool sectioned_;
 };
 
@@ -89,13 +92,16 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
     }
     out.typeCode = typeCode;
     out.images.clear();
+    out.unpacked.clear();
+    out.images.reserve(256);
     // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
     // of chunks its parse reads ID by ID.
-    BankCheck handed(typeCode, out.images), listed(typeCode, out.images);
+    BankCheck handed(typeCode, out.images, out.unpacked), listed(typeCode, out.images, out.unpacked);
     BankCheck* check = &handed;
     ParsedBank bank = parseBankInto(text, *layout, handed);
     if (bank.outOfOrder) {
         out.images.clear();
+        out.unpacked.clear();
         check = &listed;
         bank = parseBank(text, *layout);
         if (bank.ok())
@@ -159,10 +165,11 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
         qWarning("%s", text.c_str());
         platform::notice(text);
     }
-    for (const CheckedBank::Image& image : bank.images) {
-        std::string_view bytes = image.unpacked.empty() ? image.bytes : std::string_view(image.unpacked);
-        storedObject(store, bank.typeCode, image.id)->DATA.assign(bytes); // into the block the slot holds
-    }
+    // The kind's array is found once for the bank; each image goes into the block its slot holds.
+    MtnClass::WithArray(store, bank.typeCode, [&bank](auto& objects) {
+        for (const CheckedBank::Image& image : bank.images)
+            objects[image.id].DATA.assign(image.bytes);
+    });
 }
 
 bool loadBank(MtnClass& store, int typeCode, std::string_view text)

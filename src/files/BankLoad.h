@@ -7,6 +7,7 @@
 #include "files/BankParser.h"
 
 #include <functional>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,11 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text);
 struct CheckedBank {
     struct Image {
         int id;
-        std::string_view bytes; // into the checked text, or into `unpacked`
-        std::string unpacked;   // an algorithm read from its 7-bit form
+        std::string_view bytes; // into the checked text, or into one of `unpacked`
     };
     int typeCode = 0;
     std::vector<Image> images;
+    std::list<std::string> unpacked; // algorithms read from their 7-bit form (they never move)
     // Chunks passed over: out of order or range (BankParser.h), or a program, multi or FX chain
     // body shorter than any such object (kShortestSectionedBody).
     std::vector<SkippedChunk> skipped;

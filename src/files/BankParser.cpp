@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VORLAN_CHUNK_RUNS_AVX2 1
+#endif
 
 namespace Mtn_File_Module {
 
@@ -104,6 +108,82 @@ const std::uint32_t* fourDigitNumbers()
     return numbers.data();
 }
 
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+// Whether the processor reads 32 bytes at a time (most machines): the long searches below then do,
+// with the same results as the plain ones.
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+// A run of chunks that differ only in their numbers, looked through 32 bytes at a time: chunk k of
+// the run must be the run's first chunk, byte for byte, with the number of firstId + k in both its
+// number places (after the opening marker and in its last four bytes). The first chunk stands at
+// first, each next one stride bytes on (28 to 96); at most `most` chunks after the first are looked
+// at, and the caller makes sure that the bytes up to 32 past the last of them are there. The count
+// of chunks after the first that match.
+template <int Vectors>
+__attribute__((target("avx2"))) int sameChunksAfter(const char* first, std::size_t stride, int firstId, int most,
+                                                    const std::uint32_t* numbers)
+{
+    // The first chunk's bytes with zeros in the number places, and for each byte of a number
+    // place which digit of the number stands there (the others: none).
+    alignas(32) unsigned char fixed[Vectors * 32] = {}, digit[Vectors * 32];
+    std::uint32_t loose[Vectors] = {}; // bytes of the last vector past the chunk: any value
+    for (std::size_t i = 0; i < std::size_t(Vectors) * 32; ++i) {
+        digit[i] = 0x80;
+        if (i >= stride)
+            loose[i / 32] |= 1u << (i % 32);
+        else if (i >= 10 && i < 14)
+            digit[i] = static_cast<unsigned char>(i - 10);
+        else if (i >= stride - 4)
+            digit[i] = static_cast<unsigned char>(i - (stride - 4));
+        else
+            fixed[i] = static_cast<unsigned char>(first[i]);
+    }
+    __m256i fixedV[Vectors], digitV[Vectors];
+    for (int v = 0; v < Vectors; ++v) {
+        fixedV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(fixed + 32 * v));
+        digitV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit + 32 * v));
+    }
+    // Whether chunk k of the run is as it should be.
+    auto sound = [&](int k) __attribute__((target("avx2"), always_inline)) {
+        const char* q = first + std::size_t(k) * stride;
+        const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (int v = 0; v < Vectors; ++v) {
+            const __m256i expected = _mm256_or_si256(fixedV[v], _mm256_shuffle_epi8(number, digitV[v]));
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
+            all &= std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, expected))) | loose[v];
+        }
+        return all == 0xFFFFFFFFu;
+    };
+    for (int k = 1; k <= most; ++k)
+        if (!sound(k))
+            return k - 1;
+    return most;
+}
+
+// The same for any stride of 28 to 96 bytes, with room for `room` bytes from first on; -1 where
+// the processor cannot (the caller then looks at each chunk in turn).
+int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int firstId, int most,
+                    const std::uint32_t* numbers)
+{
+    if (stride < 28 || stride > 96 || !haveAvx2())
+        return -1;
+    const std::size_t reach = (stride + 31) / 32 * 32; // the bytes read of each chunk
+    if (room < stride + reach)
+        return 0;
+    most = int(std::min<std::size_t>(std::size_t(most), (room - reach) / stride));
+    switch (reach / 32) {
+    case 1: return sameChunksAfter<1>(first, stride, firstId, most, numbers);
+    case 2: return sameChunksAfter<2>(first, stride, firstId, most, numbers);
+    default: return sameChunksAfter<3>(first, stride, firstId, most, numbers);
+    }
+}
+#endif
+
 // The first place in from..last where byte a stands with byte b right behind it; one past last
 // when there is none. base[last + 1] must be readable. The two first bytes of a closing marker
 // seldom meet in an image, where its first byte alone stands every hundred bytes or so: a long
@@ -144,12 +224,68 @@ std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, cha
     return last + 1;
 }
 
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+// closeWithin (below) 64 bytes at a time, every place of a block where the marker's first two bytes stand
+// tested in turn: the place found, or one past last when there is none (done set); the place to go
+// on from where the text before last holds fewer than 32 bytes (done not set).
+__attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, std::size_t at, std::size_t last,
+                                                            const Word10& close, char a, char b, const char* number,
+                                                            bool& done)
+{
+    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+#define VORLAN_PAIR_HITS(p)                                                                                             \
+    std::uint32_t(_mm256_movemask_epi8(_mm256_and_si256(                                                                \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p))), wantA),                     \
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p) + 1)), wantB))))
+    // The first place of hits (bit k: the place start + k) where the marker and number stand.
+    auto first = [&](std::size_t start, std::uint64_t hits) {
+        for (; hits != 0; hits &= hits - 1) {
+            const std::size_t p = start + std::size_t(__builtin_ctzll(hits));
+            if (at10(base + p, close) && sameNumber(number, base + p + 10))
+                return p;
+        }
+        return std::string_view::npos;
+    };
+    done = true;
+    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    for (; at + 63 <= last; at += 64) {
+        __builtin_prefetch(base + at + 1024);
+        const std::uint64_t hits = std::uint64_t(VORLAN_PAIR_HITS(at)) | std::uint64_t(VORLAN_PAIR_HITS(at + 32)) << 32;
+        if (hits != 0)
+            if (const std::size_t p = first(at, hits); p != std::string_view::npos)
+                return p;
+    }
+    for (; at + 31 <= last; at += 32)
+        if (const std::uint32_t hits = VORLAN_PAIR_HITS(at); hits != 0)
+            if (const std::size_t p = first(at, hits); p != std::string_view::npos)
+                return p;
+    // The last few places: the 32 that end at last, those before at left out.
+    if (at <= last && last >= 31) {
+        const std::size_t window = last - 31;
+        const std::size_t p = first(window, VORLAN_PAIR_HITS(window) & (0xFFFFFFFFu << (at - window)));
+        return p != std::string_view::npos ? p : last + 1;
+    }
+#undef VORLAN_PAIR_HITS
+    done = false;
+    return at;
+}
+#endif
+
 // The first place in from..last (last at most the text's size - 14) where a ten-byte closing
 // marker stands followed by the four digits at number; one past last when there is none.
 std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
                         std::string_view marker, const char* number)
 {
     const char* const base = text.data();
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+    if (haveAvx2() && from <= last) {
+        bool done = false;
+        const std::size_t at = closeWithinWide(base, from, last, close, marker[0], marker[1], number, done);
+        if (done)
+            return at;
+        from = at;
+    }
+#endif
     for (std::size_t at = from; at <= last; ++at) {
         at = pairWithin(base, at, last, marker[0], marker[1]);
         if (at > last)
@@ -318,8 +454,17 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // no closing marker, so the one behind it is the first). The last ID of the run.
     auto runFrom = [&](int id, std::size_t at, const char* body, std::size_t size) {
         const std::size_t stride = emptyChunk + size;
-        std::size_t next = at + stride;
         int last = id;
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+        // The chunks of the run as far as they can be looked through 32 bytes at a time; the last
+        // few, near the end of the text, one at a time below.
+        if (tenByteMarkers) {
+            const int same = sameChunksAfter(text.data() + at, stride, text.size() - at, id, kMaxId - id, numbers);
+            if (same > 0)
+                last += same;
+        }
+#endif
+        std::size_t next = at + std::size_t(last - id + 1) * stride;
         while (last < kMaxId && text.size() - next >= stride) {
             const char* q = text.data() + next;
             if (!at10(q, open) || !isNumber(q + 10, last + 1) || !equalBytes(q + 14, body, size) ||
@@ -377,19 +522,22 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                         pos += std::size_t(last - id + 1) * stride;
                         continue;
                     }
-                    const std::size_t at = closeWithin(text, from, last, close10, layout.chunkClose, p + 10);
-                    if (at <= last) {
+                    // Its first closing marker and number anywhere on: a short body is the one
+                    // the next chunks may repeat (a long one leaves that as it was).
+                    const std::size_t whole = text.size() - 14;
+                    const std::size_t at = closeWithin(text, from, whole, close10, layout.chunkClose, p + 10);
+                    if (at <= whole) {
                         const std::string_view body(text.data() + from, at - from);
                         held.add(id, body);
                         lastId = id;
                         pos = at + 14;
-                        repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
-                                       ? body
-                                       : std::string_view();
+                        if (at <= last)
+                            repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
+                                           ? body
+                                           : std::string_view();
                         continue;
                     }
-                    // A long body: its first bytes were looked through; the search below goes on
-                    // after them.
+                    // No closing marker at all: the search below says so.
                     nearDone = true;
                 }
             } else if (equalBytes(p, layout.chunkOpen.data(), openSize) && isNumber(p + openSize, id) &&

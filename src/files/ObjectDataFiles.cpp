@@ -126,25 +126,25 @@ bool loadAllData(MtnClass& store, const std::string& text)
 {
     // The file is its banks one after another with nothing between; every bank is checked
     // before anything is stored.
-    auto startsWithBank = [&](std::string_view rest) {
+    // The kind whose bank's opening marker rest begins with, 0 when none.
+    auto bankAt = [](std::string_view rest) {
+        int typeCode = 0;
         for (int candidate : kAllDataOrder)
-            if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
-                return true;
-        return false;
+            if (rest.substr(0, 10) == std::string_view(bankKind(candidate)->bankOpen))
+                typeCode = candidate;
+        return typeCode;
     };
-    if (!startsWithBank(text)) {
+    if (bankAt(text) == 0) {
         Mtn_File_Module::LastLoadError = text.empty() ? "the file is empty" : "the file is not an all-data file";
         return false;
     }
     std::vector<CheckedBank> banks;
+    banks.reserve(std::size(kAllDataOrder));
     std::size_t pos = 0;
     std::vector<int> seen;
     while (pos < text.size()) {
         std::string_view rest = std::string_view(text).substr(pos);
-        int typeCode = 0;
-        for (int candidate : kAllDataOrder)
-            if (rest.substr(0, 10) == bankLayout(candidate)->bankOpen)
-                typeCode = candidate;
+        const int typeCode = bankAt(rest);
         if (typeCode == 0 || std::find(seen.begin(), seen.end(), typeCode) != seen.end()) {
             Mtn_File_Module::LastLoadError = damagedAt(pos);
             return false;

@@ -171,9 +171,10 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
 template <class F>
 void eachUserObject(const MtnClass& store, Int typeCode, F&& f)
 {
+    // Each kind's own class, whose checks the compiler calls directly.
     auto walk = [&f](const auto& objects) {
         for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            const StoredObject& o = objects[id];
+            const auto& o = objects[id];
             if (o.OK() && !o.ROM)
                 f(id, o);
         }

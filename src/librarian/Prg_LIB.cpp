@@ -23,13 +23,16 @@
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "controls/KeptMenuBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,12 +89,19 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int sty
     return b;
 }
 
+// The text colour, size and weight are set as the label's own palette and font (no style sheet:
+// a style-sheet label is styled again at every paint, which made the window's repaint slow).
 void setLabelLook(QLabel* l, int points, bool bold, QRgb colour, bool centred)
 {
-    l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; font-size: %2px; font-weight: %3; }")
-                         .arg(colour, 6, 16, QChar('0'))
-                         .arg(points)
-                         .arg(bold ? "bold" : "normal"));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(colour | 0xFF000000u));
+    pal.setColor(QPalette::Text, QColor::fromRgb(colour | 0xFF000000u));
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setPixelSize(points);
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    l->setFont(f);
+    l->setAutoFillBackground(false);
     l->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -201,6 +211,7 @@ Prg_LIB::Prg_LIB()
     setWindowTitle("Vorlan Programs Manager");
     attachWindow(this, {.openFlag = nullptr, .openCount = &L::Win_Lib, .closesOnModeChange = false,
                         .frontEditorCode = 0, .editCommands = {}});
+    setMenuBar(new KeptMenuBar(this));
     buildMenus();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);

@@ -125,6 +125,29 @@ public:
     static bool HasType(int64_t typeCode);
     // The thirteen type codes in the order of the arrays.
     static const std::vector<int64_t>& TypeCodes();
+    // visit(array) on the store's array of a type code, found once for many slots of it (a bank
+    // read from a file); an unknown type code raises OutOfBoundsException.
+    template <class Store, class Visit>
+    static auto WithArray(Store& store, int64_t typeCode, Visit&& visit) -> decltype(visit(store.Alg))
+    {
+        switch (typeCode) {
+        case ObjAlgClass::kKind.typeCode: return visit(store.Alg);
+        case ObjPatIntClass::kKind.typeCode: return visit(store.Patt_Int);
+        case ObjPatShiftClass::kKind.typeCode: return visit(store.Patt_Shift);
+        case ObjPatVelClass::kKind.typeCode: return visit(store.Patt_Vel);
+        case ObjProgramClass::kKind.typeCode: return visit(store.Program);
+        case ObjSongClass::kKind.typeCode: return visit(store.Song);
+        case ObjFXChainClass::kKind.typeCode: return visit(store.FXXChain);
+        case ObjSampleClass::kKind.typeCode: return visit(store.Sample);
+        case ObjKeyMapClass::kKind.typeCode: return visit(store.KeyMap);
+        case ObjFXPresetClass::kKind.typeCode: return visit(store.FX_Box);
+        case ObjMultiClass::kKind.typeCode: return visit(store.Multi);
+        case ObjArpClass::kKind.typeCode: return visit(store.Arp_Obj);
+        case ObjCCSClass::kKind.typeCode: return visit(store.CCS_Obj);
+        default: break;
+        }
+        throw platform::OutOfBoundsException("no object store array for type " + std::to_string(typeCode));
+    }
 
     StoreArray<ObjAlgClass> Alg;
     StoreArray<ObjPatIntClass> Patt_Int;

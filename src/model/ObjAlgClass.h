@@ -3,7 +3,7 @@
 // name is always "Alg".
 #include "model/StoredObject.h"
 
-class ObjAlgClass : public StoredObject {
+class ObjAlgClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{149, "Alg**Data>", "<Alg**Data", "Alg "};
     static constexpr std::size_t kImageSize = 24;

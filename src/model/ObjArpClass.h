@@ -3,7 +3,7 @@
 // program's arpeggiator block.
 #include "model/StoredObject.h"
 
-class ObjArpClass : public StoredObject {
+class ObjArpClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{168, "Arp *Dat*>", "<Arp *Dat*", "Arp Preset: "};
     const StoredObjectKind& Kind() const override { return kKind; }

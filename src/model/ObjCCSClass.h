@@ -2,7 +2,7 @@
 // A CC-sequencer preset as the instrument stores it: the name, then the sequencer data.
 #include "model/StoredObject.h"
 
-class ObjCCSClass : public StoredObject {
+class ObjCCSClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{174, "CCS *Dat*>", "<CCS *Dat*", "CCS Preset: "};
     const StoredObjectKind& Kind() const override { return kKind; }

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-class ObjFXChainClass : public StoredObject {
+class ObjFXChainClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{156, "FX***Data>", "<FX***Data", "FX Chain: "};
     const StoredObjectKind& Kind() const override { return kKind; }

@@ -3,7 +3,7 @@
 // algorithm number.
 #include "model/StoredObject.h"
 
-class ObjFXPresetClass : public StoredObject {
+class ObjFXPresetClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{151, "FXps*Dat*>", "<FXps*Dat*", "FX Preset: "};
     const StoredObjectKind& Kind() const override { return kKind; }

@@ -3,7 +3,7 @@
 // tables, sample settings and key maps. They differ only in their kind's constants.
 #include "model/StoredObject.h"
 
-class ObjPatVelClass : public StoredObject {
+class ObjPatVelClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{164, "PatV*Dat*>", "<PatV*Dat*", "Velocity Pattern: "};
     const StoredObjectKind& Kind() const override { return kKind; }
@@ -11,19 +11,19 @@ public:
     platform::ByteBuffer Get_Data() const;
 };
 
-class ObjPatIntClass : public StoredObject {
+class ObjPatIntClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{103, "IntT*Dat*>", "<IntT*Dat*", "Intonation Table: "};
     const StoredObjectKind& Kind() const override { return kKind; }
 };
 
-class ObjSampleClass : public StoredObject {
+class ObjSampleClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{158, "Samp*Dat*>", "<Samp*Dat*", "Sample Setting: "};
     const StoredObjectKind& Kind() const override { return kKind; }
 };
 
-class ObjKeyMapClass : public StoredObject {
+class ObjKeyMapClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{133, "KeyM*Dat*>", "<KeyM*Dat*", "Keymap: "};
     const StoredObjectKind& Kind() const override { return kKind; }

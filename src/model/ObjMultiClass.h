@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class ObjMultiClass : public StoredObject {
+class ObjMultiClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{155, "Set**Dat*>", "<Set**Dat*", "Multi: "};
     static constexpr std::string_view kInnerStart = "Set*-Dat*>";

@@ -3,7 +3,7 @@
 // the step count L and L signed steps.
 #include "model/StoredObject.h"
 
-class ObjPatShiftClass : public StoredObject {
+class ObjPatShiftClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{163, "PatS*Dat*>", "<PatS*Dat*", "Shift Pattern: "};
     const StoredObjectKind& Kind() const override { return kKind; }

@@ -27,7 +27,7 @@ class MtnProgClass;
 // The edit buffer's copy from a stored program uses the section getters declared here.
 #define EDITBUF_PROGRAM_ACCESSORS 1
 
-class ObjProgramClass : public StoredObject {
+class ObjProgramClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{138, "Prog*Dat*>", "<Prog*Dat*", "Program: "};
     const StoredObjectKind& Kind() const override { return kKind; }

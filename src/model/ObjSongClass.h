@@ -3,7 +3,7 @@
 // unchanged. Only a song of more than 100 bytes is written into the instrument.
 #include "model/StoredObject.h"
 
-class ObjSongClass : public StoredObject {
+class ObjSongClass final : public StoredObject {
 public:
     static constexpr StoredObjectKind kKind{112, "Song*Dat*>", "<Song*Dat*", "Song: "};
     const StoredObjectKind& Kind() const override { return kKind; }

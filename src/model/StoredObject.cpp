@@ -51,8 +51,6 @@ std::string chunkBody(std::string_view startTag, std::string_view endTag, std::s
 
 void StoredObject::Constructor() { DATA = platform::ByteBuffer(); }
 
-bool StoredObject::OK() const { return DATA.size() >= 1; }
-
 std::string StoredObject::Name() const
 {
     if (DATA.size() < kNameSize)

@@ -34,7 +34,7 @@ public:
     // Gives the object a new, empty image.
     virtual void Constructor();
     // True when the image holds at least one byte.
-    virtual bool OK() const;
+    virtual bool OK() const { return DATA.size() >= 1; }
     // Bytes 0-19 up to the first zero byte; all 20 bytes when byte 0 is zero; empty for an image
     // shorter than 20 bytes.
     virtual std::string Name() const;

@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
@@ -68,4 +69,65 @@ TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)
     EXPECT_GT(lightPixels(shown, 30), 10); // the name is there
     for (int y : {0, 1, h - 2, h - 1})
         EXPECT_EQ(lightPixels(shown, y), 0) << "row " << y;
+}
+
+namespace {
+int pixelsApart(const QImage& a, const QImage& b, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+} // namespace
+
+// The backdrop, the displays and the frames keep their pictures between paints; what they show
+// changes at the next paint when the arrangement, a display's text or category, or a frame's size
+// changes, and comes back as it was.
+TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
+{
+    // The front panel lies below the frames in program mode only; the band names the mode.
+    const QRect front = bank->frontPanelRect();
+    ASSERT_GE(front.height(), 50);
+    const QPoint onPanel(front.center().x(), front.top() + 4);
+    const int logoLeft = std::max(620, bank->width() - 300);
+    const QRect modeName(logoLeft + 2, 72, 200, 18);
+    const QImage program = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(program.pixelColor(onPanel), QColor(52, 54, 58));
+    EXPECT_EQ(program.pixelColor(2, 20).lightness() > 20, true) << "the band is laid";
+    bank->Arrange_Me(1);
+    const QImage multi = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(multi.pixelColor(onPanel), QColor(52, 54, 58));
+    EXPECT_GT(pixelsApart(program, multi, modeName), 20);
+    bank->Arrange_Me(0);
+    const QImage again = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(again.pixelColor(onPanel), QColor(52, 54, 58));
+    EXPECT_EQ(pixelsApart(program, again, modeName), 0);
+
+    // A display's text set without a word to it shows at the next paint.
+    LCDClass& lcd = *bank->LCD_prg;
+    lcd.SetCaptions({"4101  Warm Strings", "STRINGS", "Bright", "Layers: 3", ""}, 5, 1);
+    const QImage strings = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect nameRow(0, 24, lcd.width(), 12);
+    lcd.Caption[0] = "4102  Brass Section";
+    const QImage brass = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelsApart(strings, brass, nameRow), 20);
+    lcd.Cat_M = 8;
+    const QImage otherCategory = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The category picture shows where the display's frame lets it through (its top left corner).
+    EXPECT_GT(pixelsApart(brass, otherCategory, QRect(0, 0, 6, 6)), 3);
+    lcd.Caption[0] = "4101  Warm Strings";
+    lcd.Cat_M = 5;
+    const QImage back = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsApart(strings, back, lcd.rect()), 0);
+
+    // A frame made wider lays its band to its new right end.
+    ButtonFrame frame("VIEW");
+    frame.resize(100, 60);
+    EXPECT_EQ(frame.grab().toImage().pixelColor(95, 4), QColor(130, 0, 0));
+    frame.resize(200, 60);
+    const QImage wide = frame.grab().toImage();
+    EXPECT_EQ(wide.pixelColor(195, 4), QColor(130, 0, 0));
+    EXPECT_EQ(wide.pixelColor(150, 40), QColor(28, 30, 32));
 }

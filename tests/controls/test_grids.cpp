@@ -402,13 +402,15 @@ TEST_F(ListGrid, AChangedNameShowsAtTheNextPaintInItsRowAlone)
     auto rowDiffers = [&](int j) {
         for (int y = 24 + 20 * j + 1; y < 24 + 20 * (j + 1); ++y)
             for (int x = 0; x < 330; ++x)
-                if (shown.pixel(x, y) != before.pixel(x, y))
+                if (QPoint(x, y) != QPoint(300, rowY(8)) && shown.pixel(x, y) != before.pixel(x, y))
                     return true;
         return false;
     };
     EXPECT_TRUE(rowDiffers(3));
-    for (int j : {0, 1, 2, 4, 5, 8, 20})
+    for (int j : {0, 1, 2, 4, 5, 8, 19})
         EXPECT_FALSE(rowDiffers(j)) << j;
+    // Only the changed row was drawn again: the mark in row 8 is still there.
+    EXPECT_EQ(shown.pixelColor(300, rowY(8)), QColor(255, 0, 255));
 }
 
 // The program grid's rows are also told by their categories: a category changed shows its icon
@@ -586,3 +588,132 @@ TEST(DrawnScrollBar, DrivesAListWidget)
 }
 
 } // namespace
+
+// ---- rows drawn again alone ----
+
+namespace {
+
+// What the host answers, read at every paint.
+struct Shown {
+    std::map<Int, std::string> names;
+    std::map<Int, Int> categories;
+    Int selected = -1;
+    Int rows = 8191;
+};
+
+void setUpList(QvrGridControl& g, const Shown& s, Int displayType)
+{
+    g.resize(362, 424);
+    g.Initialize(40, 160, 100, 3, QColor(0x14, 0x16, 0x18));
+    g.SetCustomColors(1, false);
+    g.DisplayType = displayType == 1 ? 2 : displayType;
+    if (displayType == 1)
+        g.TextSize = 22; // texts taller than their row reach into the row above
+    g.GetCaption = [&s](Int v, Int c) -> std::string {
+        if (c == 0)
+            return std::to_string(v);
+        const auto it = s.names.find(v);
+        return it != s.names.end() && c == 1 ? it->second : "Name " + std::to_string(v);
+    };
+    g.ChangeMode(0, {}, 8191, "All Presets:");
+    g.SetValue(s.selected, false);
+}
+
+void setUpPrograms(QvrPrgGridControl& g, const Shown& s)
+{
+    g.resize(362, 424);
+    g.Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
+    g.SetCustomColors(1, false);
+    g.GetCaption = [&s](Int v, Int c) -> std::string {
+        if (c == 0)
+            return std::to_string(v);
+        const auto it = s.names.find(v);
+        return it != s.names.end() && c == 1 ? it->second : "Prog " + std::to_string(v);
+    };
+    g.GetCatM = [&s](Int v) {
+        const auto it = s.categories.find(v);
+        return it != s.categories.end() ? it->second : v % 14;
+    };
+    g.GetCatS = [](Int) { return Int(0); };
+    g.ChangeMode(0, {}, s.rows, "All");
+    g.SetValue(s.selected, false);
+}
+
+struct RowChange {
+    const char* what;
+    int grid; // 0, 2: the list grid in that display mode, 1: in mode 2 with large type; 3: the program grid, 4: with five rows
+    std::function<void(Shown&)> change;
+    std::vector<int> changedRows; // screen rows that must look different
+};
+
+} // namespace
+
+// A paint that finds some shown rows changed (a name, a category, the selection moved) draws
+// those rows' bands again and nothing else: the result is pixel for pixel what a whole redraw of
+// the new state gives, the changed rows show it, and a row far from them is not drawn again.
+TEST(GridRowRedraw, AChangedRowIsDrawnAloneWithTheWholeRedrawsPixels)
+{
+    const std::vector<RowChange> cases = {
+        {"name in the list", 2, [](Shown& s) { s.names[4] = "WWWW WWWW WWWW"; }, {3}},
+        {"name in large type", 1, [](Shown& s) { s.names[6] = "Tall Name"; }, {4, 5}},
+        {"name in the plain list", 0, [](Shown& s) { s.names[6] = "Changed"; }, {5}},
+        {"selection moved in the list", 2, [](Shown& s) { s.selected = 10; }, {2, 9}},
+        {"selection moved in the plain list", 0, [](Shown& s) { s.selected = 10; }, {2, 9}},
+        {"category under a neighbour", 3, [](Shown& s) { s.categories[6] = 8; }, {5}},
+        {"names in adjacent program rows", 3, [](Shown& s) { s.names[6] = "Lead Square"; s.names[7] = "Pad Wide"; },
+         {5, 6}},
+        {"selection moved in the programs", 3, [](Shown& s) { s.selected = 8; }, {2, 7}},
+        // The last row's icon reaches two pixels into the empty ground below a short list.
+        {"category of the last row of a short list", 4, [](Shown& s) { s.categories[5] = 12; }, {4}},
+    };
+    for (const RowChange& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shown shown;
+        shown.selected = 3;
+        if (c.grid == 4)
+            shown.rows = 5;
+        QvrGridControl listA, listB;
+        QvrPrgGridControl progA, progB;
+        QvrGridBase& a = c.grid >= 3 ? static_cast<QvrGridBase&>(progA) : listA;
+        QvrGridBase& b = c.grid >= 3 ? static_cast<QvrGridBase&>(progB) : listB;
+        if (c.grid >= 3)
+            setUpPrograms(progA, shown);
+        else
+            setUpList(listA, shown, c.grid);
+        a.DrawMe();
+        const QImage before = a.buffer().copy();
+        // A mark far from every change: a whole redraw would clear it.
+        const QPoint mark(200, 24 + 20 * 17 + 10);
+        const_cast<QImage&>(a.buffer()).setPixelColor(mark, QColor(255, 0, 255));
+        Shown next = shown;
+        c.change(next);
+        shown = next;
+        a.SetValue(shown.selected, false);
+        a.DrawMe();
+        if (c.grid >= 3)
+            setUpPrograms(progB, shown);
+        else
+            setUpList(listB, shown, c.grid);
+        b.DrawMe();
+        const QImage& got = a.buffer();
+        const QImage& whole = b.buffer();
+        ASSERT_EQ(got.size(), whole.size());
+        int apart = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x)
+                if (QPoint(x, y) != mark && got.pixel(x, y) != whole.pixel(x, y))
+                    ++apart;
+        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(got.pixelColor(mark), QColor(255, 0, 255));
+        auto rowDiffers = [&](int j) {
+            for (int y = 24 + 20 * j; y < 24 + 20 * (j + 1); ++y)
+                for (int x = 0; x < got.width(); ++x)
+                    if (QPoint(x, y) != mark && got.pixel(x, y) != before.pixel(x, y))
+                        return true;
+            return false;
+        };
+        for (int j : c.changedRows)
+            EXPECT_TRUE(rowDiffers(j)) << j;
+        EXPECT_FALSE(rowDiffers(15));
+    }
+}

@@ -8,8 +8,11 @@
 
 #include "controls/Button_Class.h"
 #include "controls/ControlDrawing.h"
+#include "controls/SparsePicture.h"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
 
 using namespace testsupport;
 
@@ -296,5 +299,52 @@ TEST_F(PaintCaches, AFieldWithItsTextIsTheFieldAndTheTextAsTwoSteps)
         }
         EXPECT_GT(inkPixels(kept, QRect(c.corner, c.source.size()), QColor(200, 100, 50)), 100);
         EXPECT_EQ(differing(kept, steps, kept.rect()), 0);
+
+// A picture that is transparent in most places is laid part by part: over any ground it lays
+// exactly what drawing it whole lays, within the area asked for and nowhere else.
+TEST_F(PaintCaches, ASparsePictureLaysWhatTheWholePictureLays)
+{
+    QImage picture(300, 260, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient band(0, 0, 0, 150);
+        band.setColorAt(0, QColor(78, 80, 84));
+        band.setColorAt(1, QColor(44, 46, 50));
+        p.fillRect(0, 0, 300, 150, band); // opaque, taller than one strip
+        p.setPen(QColor(14, 14, 16));
+        p.setBrush(QColor(52, 54, 58, 200)); // partly see-through, with soft corners
+        p.drawRoundedRect(QRectF(40.5, 180.5, 200, 60), 6, 6);
+    }
+    SparsePicture sparse;
+    sparse.set(picture);
+    int opaqueRows = 0;
+    for (const auto& part : sparse.parts()) {
+        EXPECT_LE(part.place.height(), 64);
+        EXPECT_FALSE(part.place.intersects(QRect(0, 150, 300, 30))) << "the clear rows are skipped";
+        opaqueRows += part.opaque ? part.place.height() : 0;
+    }
+    EXPECT_EQ(opaqueRows, 150);
+    QImage ground(300, 260, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < ground.height(); ++y)
+        for (int x = 0; x < ground.width(); ++x)
+            ground.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255));
+    for (const QRect& area : {QRect(0, 0, 300, 260), QRect(30, 100, 120, 130)}) {
+        QImage whole = ground.copy(), parts = ground.copy();
+        {
+            QPainter p(&whole);
+            p.setClipRect(area);
+            p.drawImage(0, 0, picture);
+        }
+        {
+            QPainter p(&parts);
+            sparse.draw(p, area);
+        }
+        int apart = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                apart += whole.pixel(x, y) != parts.pixel(x, y);
+        EXPECT_EQ(apart, 0) << area.width();
     }
 }

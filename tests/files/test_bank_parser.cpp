@@ -248,3 +248,50 @@ TEST(BankParser, RunsOfLikeChunksReadAsEachOne)
     Recorder recorder;
     EXPECT_TRUE(parseBankInto(head + songs(1, 50, "s-s") + song(50, "s-s") + tail, kSong, recorder).outOfOrder);
 }
+
+TEST(BankParser, ARunOfLikeChunksStopsAtAnyByteThatDiffers)
+{
+    // A run of chunks with the same body (none, or up to 64 bytes) is looked through many bytes at
+    // a time: one byte changed anywhere in a chunk deep inside the run, in a marker, a number or
+    // the body, must be found wherever it stands.
+    struct Passing final : ChunkSink {
+        explicit Passing(std::string b) : passed(std::move(b)) {}
+        std::string passed;
+        std::vector<BankChunk> chunks;
+        void take(int id, std::string_view body) override { chunks.push_back({id, body}); }
+        bool ignores(std::string_view body) const override { return body == passed; }
+    };
+    const std::string head = "Song*Bank>", tail = "<Song*Bank";
+    for (std::size_t size : {0, 3, 20, 40, 64}) {
+        std::string body;
+        for (std::size_t i = 0; i < size; ++i)
+            body += char('a' + i % 26);
+        const std::string whole = head + songs(1, 8191, body) + tail;
+        const std::size_t stride = 28 + size, chunk100 = head.size() + 99 * stride;
+        for (std::size_t at = 0; at < stride; ++at) {
+            std::string text = whole;
+            text[chunk100 + at] = '#';
+            const std::string what = std::to_string(size) + "-byte bodies, byte " + std::to_string(at) + " changed";
+            const ParsedBank list = parseBank(text, kSong);
+            const bool inBody = at >= 14 && at < 14 + size;
+            if (!inBody) {
+                // A marker or number damaged: the chunk no longer closes where the run would have it.
+                EXPECT_FALSE(list.ok()) << what;
+                Recorder recorder;
+                EXPECT_EQ(parseBankInto(text, kSong, recorder).error, list.error) << what;
+                continue;
+            }
+            ASSERT_TRUE(list.ok()) << what << ": " << list.error;
+            ASSERT_EQ(list.chunks.size(), 8191u) << what;
+            EXPECT_EQ(list.chunks[99].body, body.substr(0, at - 14) + "#" + body.substr(at - 13)) << what;
+            // A sink that passes over the run's body is still handed the changed one, and only it.
+            Passing sink(body);
+            ASSERT_TRUE(parseBankInto(text, kSong, sink).ok()) << what;
+            std::vector<int> handed;
+            for (const BankChunk& c : sink.chunks)
+                if (c.body != body)
+                    handed.push_back(c.id);
+            EXPECT_EQ(handed, std::vector<int>{100}) << what;
+        }
+    }
+}

@@ -153,6 +153,35 @@ TEST_F(ProgramLibrarian, OpensOnTheRomBankBesideTheCurrentCategory)
     EXPECT_EQ(L::Win_Lib, 0);
 }
 
+// The category names and counts are drawn in their own colours and sizes (the current category's
+// name larger and bold), over the window's ground.
+TEST_F(ProgramLibrarian, CategoryNamesAndCountsShowInTheirLook)
+{
+    struct Look {
+        QLabel* label;
+        int pixels;
+        bool bold;
+        QColor colour;
+    };
+    for (const Look& l : {Look{w->CatN[0], 13, true, QColor(0xE2, 0xE2, 0xE2)},
+                          Look{w->CatN[1], 12, false, QColor(0xE2, 0xE2, 0xE2)},
+                          Look{w->CatNu[1], 11, false, QColor(0xC0, 0xC0, 0xC0)}}) {
+        EXPECT_EQ(l.label->font().pixelSize(), l.pixels);
+        EXPECT_EQ(l.label->font().bold(), l.bold);
+        l.label->setText(l.bold ? "WWWW" : "(8888)");
+        const QImage shot = w->grab(l.label->geometry().translated(w->centralWidget()->pos())).toImage();
+        int inText = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+            {
+                const QColor c = shot.pixelColor(x, y);
+                inText += std::abs(c.red() - l.colour.red()) <= 12 && std::abs(c.green() - l.colour.green()) <= 12 &&
+                          std::abs(c.blue() - l.colour.blue()) <= 12;
+            }
+        EXPECT_GT(inText, 3) << l.label->text().toStdString();
+    }
+}
+
 TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryOnceAndBackIntoTheBankOnYes)
 {
     showUserBank();

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace D = Declaration_Module;
@@ -408,19 +409,23 @@ void BankCont::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void BankCont::paintEvent(QPaintEvent*)
+void BankCont::paintEvent(QPaintEvent* e)
 {
     const QRect front = frontPanelRect();
-    if (backdrop_.size() != size() || backdropMode_ != mode_ || backdropFront_ != front) {
-        backdrop_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        backdrop_.fill(Qt::transparent);
-        QPainter b(&backdrop_);
+    if (backdrop_.picture().size() != size() || backdropMode_ != mode_ || backdropFront_ != front) {
+        QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter b(&picture);
         drawBackdrop(b);
+        b.end();
+        backdrop_.set(picture);
         backdropMode_ = mode_;
         backdropFront_ = front;
     }
+    // The backdrop is the band, the display frame and the front panel over the window's ground:
+    // only those parts are laid.
     QPainter p(this);
-    p.drawImage(0, 0, backdrop_);
+    backdrop_.draw(p, e->rect());
 }
 
 void BankCont::drawBackdrop(QPainter& p)

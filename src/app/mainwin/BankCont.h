@@ -3,6 +3,8 @@
 // the multi list with the zone strip, the name displays with in-place rename, the category and
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
+#include "controls/SparsePicture.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -70,10 +72,10 @@ private:
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
     // The band, bezel, model name and front panel: drawn once per size, mode and panel place,
-    // then only copied (a repaint of the window draws none of its lines again).
+    // then only its shown parts copied (a repaint of the window draws none of its lines again).
     void drawBackdrop(QPainter& p);
     Int mode_ = 0;
-    QImage backdrop_;
+    SparsePicture backdrop_;
     Int backdropMode_ = -1;
     QRect backdropFront_;
 };

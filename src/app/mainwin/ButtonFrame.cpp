@@ -83,9 +83,17 @@ void ButtonFrame::paintBand(QPainter& g, int width, const std::string& caption)
 
 void ButtonFrame::paintEvent(QPaintEvent*)
 {
+    // The frame shows only its size and caption: drawn again when one of them changed.
+    if (face_.size() != size() || faceCaption_ != caption_) {
+        face_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        face_.fill(Qt::transparent);
+        QPainter f(&face_);
+        f.fillRect(rect(), QColor(28, 30, 32));
+        f.setPen(QColor(60, 62, 66));
+        f.drawRect(rect().adjusted(0, 0, -1, -1));
+        paintBand(f, width(), caption_);
+        faceCaption_ = caption_;
+    }
     QPainter p(this);
-    p.fillRect(rect(), QColor(28, 30, 32));
-    p.setPen(QColor(60, 62, 66));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    paintBand(p, width(), caption_);
+    p.drawImage(0, 0, face_);
 }

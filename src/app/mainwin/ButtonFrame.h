@@ -2,6 +2,7 @@
 // A titled frame of the bank browser: a coloured band with its caption ("CATEGORY", "VIEW") and
 // key-face buttons below it, and optionally the search box (controls/VIMSearchCombo) that reports
 // the chosen entry's object ID.
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -43,6 +44,8 @@ protected:
 
 private:
     std::string caption_;
+    QImage face_; // the frame as last drawn, for faceCaption_
+    std::string faceCaption_;
     std::vector<Button_Class*> buttons_;
     VIMSearchCombo* search_ = nullptr;
 };

@@ -299,6 +299,8 @@ TEST_F(PaintCaches, AFieldWithItsTextIsTheFieldAndTheTextAsTwoSteps)
         }
         EXPECT_GT(inkPixels(kept, QRect(c.corner, c.source.size()), QColor(200, 100, 50)), 100);
         EXPECT_EQ(differing(kept, steps, kept.rect()), 0);
+    }
+}
 
 // A picture that is transparent in most places is laid part by part: over any ground it lays
 // exactly what drawing it whole lays, within the area asked for and nowhere else.

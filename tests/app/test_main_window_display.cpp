@@ -10,6 +10,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "support/EditorOnSimulator.h"
+#include "support/PixelCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +72,6 @@ TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)
         EXPECT_EQ(lightPixels(shown, y), 0) << "row " << y;
 }
 
-namespace {
-int pixelsApart(const QImage& a, const QImage& b, const QRect& r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-} // namespace
-
 // The backdrop, the displays and the frames keep their pictures between paints; what they show
 // changes at the next paint when the arrangement, a display's text or category, or a frame's size
 // changes, and comes back as it was.
@@ -99,11 +89,11 @@ TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
     bank->Arrange_Me(1);
     const QImage multi = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(multi.pixelColor(onPanel), QColor(52, 54, 58));
-    EXPECT_GT(pixelsApart(program, multi, modeName), 20);
+    EXPECT_GT(testsupport::pixelsApart(program, multi, modeName), 20);
     bank->Arrange_Me(0);
     const QImage again = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(again.pixelColor(onPanel), QColor(52, 54, 58));
-    EXPECT_EQ(pixelsApart(program, again, modeName), 0);
+    EXPECT_EQ(testsupport::pixelsApart(program, again, modeName), 0);
 
     // A display's text set without a word to it shows at the next paint.
     LCDClass& lcd = *bank->LCD_prg;
@@ -112,15 +102,15 @@ TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
     const QRect nameRow(0, 24, lcd.width(), 12);
     lcd.Caption[0] = "4102  Brass Section";
     const QImage brass = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(pixelsApart(strings, brass, nameRow), 20);
+    EXPECT_GT(testsupport::pixelsApart(strings, brass, nameRow), 20);
     lcd.Cat_M = 8;
     const QImage otherCategory = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The category picture shows where the display's frame lets it through (its top left corner).
-    EXPECT_GT(pixelsApart(brass, otherCategory, QRect(0, 0, 6, 6)), 3);
+    EXPECT_GT(testsupport::pixelsApart(brass, otherCategory, QRect(0, 0, 6, 6)), 3);
     lcd.Caption[0] = "4101  Warm Strings";
     lcd.Cat_M = 5;
     const QImage back = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(pixelsApart(strings, back, lcd.rect()), 0);
+    EXPECT_EQ(testsupport::pixelsApart(strings, back, lcd.rect()), 0);
 
     // A frame made wider lays its band to its new right end.
     ButtonFrame frame("VIEW");

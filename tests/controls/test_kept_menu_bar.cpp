@@ -3,6 +3,7 @@
 #include "ControlEvents.h"
 
 #include "controls/KeptMenuBar.h"
+#include "support/PixelCompare.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -22,17 +23,6 @@ void fill(Bar& bar)
         m->addAction("Open");
     }
     bar.resize(500, bar.sizeHint().height());
-}
-
-int pixelsApart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
 }
 
 QImage shot(QWidget& w)
@@ -65,7 +55,7 @@ TEST_P(KeptMenuBarLooks, ShowsWhatQtsMenuBarShowsAndFollowsItsItems)
     fill(kept);
     plain.show();
     kept.show();
-    EXPECT_EQ(pixelsApart(shot(plain), shot(kept)), 0);
+    EXPECT_EQ(testsupport::pixelsApart(shot(plain), shot(kept)), 0);
     const int drawn = kept.drawings();
     shot(kept);
     EXPECT_EQ(kept.drawings(), drawn) << "an unchanged bar is copied";
@@ -76,7 +66,7 @@ TEST_P(KeptMenuBarLooks, ShowsWhatQtsMenuBarShowsAndFollowsItsItems)
         change(plain);
         change(kept);
         const QImage a = shot(plain), b = shot(kept);
-        EXPECT_EQ(pixelsApart(a, b), 0);
+        EXPECT_EQ(testsupport::pixelsApart(a, b), 0);
     }
     EXPECT_GT(kept.drawings(), drawn);
     // The item whose menu is open is shown pressed at the next paint, and plain again after.
@@ -84,18 +74,18 @@ TEST_P(KeptMenuBarLooks, ShowsWhatQtsMenuBarShowsAndFollowsItsItems)
     plain.setActiveAction(plain.actions()[3]);
     kept.setActiveAction(kept.actions()[3]);
     const QImage opened = shot(kept);
-    EXPECT_GT(pixelsApart(before, opened), 10);
-    EXPECT_EQ(pixelsApart(shot(plain), opened), 0);
+    EXPECT_GT(testsupport::pixelsApart(before, opened), 10);
+    EXPECT_EQ(testsupport::pixelsApart(shot(plain), opened), 0);
     plain.actions()[3]->menu()->hide();
     kept.actions()[3]->menu()->hide();
     QApplication::processEvents();
-    EXPECT_EQ(pixelsApart(shot(plain), shot(kept)), 0);
-    EXPECT_EQ(pixelsApart(before, shot(kept)), 0);
+    EXPECT_EQ(testsupport::pixelsApart(shot(plain), shot(kept)), 0);
+    EXPECT_EQ(testsupport::pixelsApart(before, shot(kept)), 0);
     // Too narrow for its items: the items that do not fit are hidden behind the extension button.
     plain.resize(90, plain.height());
     kept.resize(90, kept.height());
     QApplication::processEvents();
-    EXPECT_EQ(pixelsApart(shot(plain), shot(kept)), 0);
+    EXPECT_EQ(testsupport::pixelsApart(shot(plain), shot(kept)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, KeptMenuBarLooks, ::testing::Bool());

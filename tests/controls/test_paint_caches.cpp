@@ -9,6 +9,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlDrawing.h"
 #include "controls/SparsePicture.h"
+#include "support/PixelCompare.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -63,16 +64,6 @@ int differingFromPicture(const QImage& buffer, const QvrVirPRGCont& c)
     for (int y = 0; y < c.ImageQ.height(); ++y)
         for (int x = 0; x < c.ImageQ.width(); ++x)
             n += buffer.pixel(int(c.Left) + x, int(c.Top) + y) != c.ImageQ.pixel(x, y);
-    return n;
-}
-
-// The pixels of rect that differ between two pictures.
-int differing(const QImage& a, const QImage& b, QRect r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
 
@@ -166,8 +157,8 @@ TEST_F(PaintCaches, AKnobKnownOpaqueStaysOpaqueAndItsPageShowsEachNewValue)
         EXPECT_TRUE(controls::everyPixelOpaque(knob->ImageQ));
         // The page holds the new picture whole: the face (pointer) and the text strip moved on.
         EXPECT_EQ(differingFromPicture(buffer, *knob), 0);
-        EXPECT_GT(differing(before, knob->ImageQ, QRect(int(knob->KnLeft), 14, 46, 46)), 20);
-        EXPECT_GT(differing(before, knob->ImageQ, QRect(0, 63, int(knob->width), 15)), 10);
+        EXPECT_GT(testsupport::pixelsApart(before, knob->ImageQ, QRect(int(knob->KnLeft), 14, 46, 46)), 20);
+        EXPECT_GT(testsupport::pixelsApart(before, knob->ImageQ, QRect(0, 63, int(knob->width), 15)), 10);
         before = knob->ImageQ.copy();
     }
 }
@@ -226,7 +217,7 @@ TEST_F(PaintCaches, AWholeRedrawDrawsAsItsStepsDoAlone)
         steps->mValue = value;
         steps->ValueLabel = whole->ValueLabel;
         steps->Repaint();
-        EXPECT_EQ(differing(whole->ImageQ, steps->ImageQ, whole->ImageQ.rect()), 0);
+        EXPECT_EQ(testsupport::pixelsApart(whole->ImageQ, steps->ImageQ, whole->ImageQ.rect()), 0);
     }
 }
 
@@ -298,7 +289,7 @@ TEST_F(PaintCaches, AFieldWithItsTextIsTheFieldAndTheTextAsTwoSteps)
             }
         }
         EXPECT_GT(inkPixels(kept, QRect(c.corner, c.source.size()), QColor(200, 100, 50)), 100);
-        EXPECT_EQ(differing(kept, steps, kept.rect()), 0);
+        EXPECT_EQ(testsupport::pixelsApart(kept, steps, kept.rect()), 0);
     }
 }
 

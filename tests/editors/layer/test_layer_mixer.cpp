@@ -4,6 +4,7 @@
 // message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
 // control and the mixer's cells agree.
 #include "editors/layer/MixerOnInstrument.h"
+#include "support/PixelCompare.h"
 
 #include <QScreen>
 
@@ -345,19 +346,6 @@ TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
     EXPECT_EQ(w.minimumHeight(), 64);
 }
 
-namespace {
-
-int differingPixels(const QImage& a, const QImage& b, QRect area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
-} // namespace
-
 TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAndRows)
 {
     hold(2);
@@ -387,14 +375,14 @@ TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAnd
     testsupport::pumpFor(30);
 
     const QImage cellAfter = cell.grab().toImage();
-    EXPECT_GT(differingPixels(cellBefore, cellAfter, cellAfter.rect()), 10);
+    EXPECT_GT(testsupport::pixelsApart(cellBefore, cellAfter, cellAfter.rect()), 10);
     EXPECT_EQ(cell.ValueLabel.find(std::to_string(now)) != std::string::npos, true) << cell.ValueLabel;
     EXPECT_EQ(other.grab().toImage(), otherBefore);
     const QImage windowAfter = w.grab().toImage();
-    EXPECT_GT(differingPixels(windowBefore, windowAfter, nameArea), 10);
+    EXPECT_GT(testsupport::pixelsApart(windowBefore, windowAfter, nameArea), 10);
     // Painted again with nothing changed, both stay as they are.
     EXPECT_EQ(cell.grab().toImage(), cellAfter);
-    EXPECT_EQ(differingPixels(w.grab().toImage(), windowAfter, nameArea), 0);
+    EXPECT_EQ(testsupport::pixelsApart(w.grab().toImage(), windowAfter, nameArea), 0);
 }
 
 namespace {
@@ -441,9 +429,9 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     testsupport::pumpFor(30);
     const QImage after = onScreen(w);
     const QRect nameArea(60, 24, 120, 16);
-    EXPECT_GT(differingPixels(before, after, cell.geometry()), 10);
-    EXPECT_GT(differingPixels(before, after, nameArea), 10);
-    EXPECT_EQ(differingPixels(before, after, other.geometry()), 0);
+    EXPECT_GT(testsupport::pixelsApart(before, after, cell.geometry()), 10);
+    EXPECT_GT(testsupport::pixelsApart(before, after, nameArea), 10);
+    EXPECT_EQ(testsupport::pixelsApart(before, after, other.geometry()), 0);
     // The telling pixels are the cell's own: where its face is opaque, the screen shows it.
     const QImage face = cell.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     int opaque = 0, same = 0;

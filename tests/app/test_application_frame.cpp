@@ -154,7 +154,7 @@ void closeOthers(QWidget* main)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != main && w->isVisible() && !qobject_cast<QMenu*>(w))
             w->close();
-    testsupport::pumpFor(10);
+    EXPECT_TRUE(testsupport::settle()) << "what the closes brought never finished";
 }
 
 class Frame : public ::testing::Test {
@@ -170,7 +170,8 @@ protected:
         main = &TMAIN::instance();
         main->showMe();
         main->activateWindow();
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::pumpUntil([this] { return main->isActiveWindow(); })) << "the main window never came in front";
+        ASSERT_TRUE(testsupport::settle()); // and what its activation asked has come
     }
     void TearDown() override
     {
@@ -386,8 +387,8 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 worked = [&] {
                     const bool full = main->isFullScreen();
                     typeKey(*main, Qt::Key_Escape); // Esc leaves full screen
-                    testsupport::pumpFor(10);
-                    return full && !main->isFullScreen();
+                    const bool left = testsupport::pumpUntil([&] { return !main->isFullScreen(); });
+                    return full && left;
                 };
             } else if (name == "DebugTemplateKit") {
                 worked = [] {
@@ -440,7 +441,8 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 continue;
             }
             ASSERT_TRUE(choose(bar(), a)) << name;
-            testsupport::pumpFor(20);
+            // The check may close what it finds, so it runs once, after the item's deferred work.
+            EXPECT_TRUE(testsupport::settle()) << name;
             EXPECT_TRUE(worked()) << name;
             ++chosen;
             testsupport::setMessageAnswer(0);
@@ -463,7 +465,7 @@ TEST_F(Frame, TheApplicationKeysWorkFromEveryEditorWindow)
     MIDI_IO& setup = MIDI_IO::instance();
     setup.show();
     setup.activateWindow();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return setup.isActiveWindow(); })) << "the MIDI setup never came in front";
     // Ctrl+, in the MIDI setup window opens the preferences, F6 switches to multi mode.
     typeKey(setup, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_TRUE(PrefWin::isOpen());
@@ -501,8 +503,7 @@ TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)
     testsupport::setMessageAnswer(1); // Quit
     ASSERT_TRUE(choose(bar(), item("FileExit")));
     EXPECT_EQ(testsupport::shownMessages().size(), 1u);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(TMAIN::exists());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
     W::SetupHasChanged = false;
 
     // The closing routine keeps the data files for the next run.
@@ -518,9 +519,8 @@ TEST_F(Frame, WithoutPromptOnExitAndNothingUnsavedQuitAsksNothing)
     W::Pref_StartUp[2] = 1; // "Prompt on exit" unchecked
     testsupport::shownMessages().clear();
     ASSERT_TRUE(choose(bar(), item("FileExit")));
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
     EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_FALSE(TMAIN::exists());
 }
 
 // The preferences window with real events: each choice is stored at once, the settings file
@@ -548,8 +548,9 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     ctl::key(*w.ECcom[1], Qt::Key_Down); // "3"
     EXPECT_EQ(W::Pref_Control[1], 2);
     w.TabPanel1->setCurrentIndex(1);
-    testsupport::pumpFor(10);
     QCheckBox* exitPrompt = w.SUBox[2];
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return exitPrompt->isVisible(); })) << "the start-up page never showed";
+    ASSERT_TRUE(testsupport::settle()); // its layout has run: the box stands where it is clicked
     ctl::click(*exitPrompt, 8, exitPrompt->height() / 2);
     EXPECT_FALSE(exitPrompt->isChecked());
     EXPECT_EQ(W::Pref_StartUp[2], 1);
@@ -558,12 +559,11 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(W::Pref_Control[3], 1);
     QPushButton* ok = w.PushButton1;
     ctl::click(*ok, ok->width() / 2, ok->height() / 2);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(PrefWin::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); })) << "OK never closed the preferences";
 
     // Quit (nothing asked: the prompt is now off) and start again in the same folders.
     ASSERT_TRUE(choose(bar(), item("FileExit")));
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
     editor.quit();
     const auto lines = platform::readTextLines(Default_Module::Get_PREFER_path(MacModule::INI_FILE));
     ASSERT_TRUE(lines && lines->size() > 25);
@@ -588,15 +588,14 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(again.VMcom->currentIndex(), 1);
     // Escape closes; the values stay in force.
     ctl::key(again, Qt::Key_Escape);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(PrefWin::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); })) << "Escape never closed the preferences";
     EXPECT_EQ(W::Pref_Control[0], 1);
 }
 
 TEST_F(Frame, ADamagedSettingsFileReadsWhatItCanAndSaysWhichLinesItCouldNot)
 {
     ASSERT_TRUE(choose(bar(), item("FileExit")));
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
     editor.quit();
     const std::string path = Default_Module::Get_PREFER_path(MacModule::INI_FILE);
     auto lines = platform::readTextLines(path);
@@ -628,7 +627,7 @@ TEST_F(Frame, AFailedSettingsSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(platform::temporaryNameOf(path))));
     W::Pref_StartUp[2] = 1;
     ASSERT_TRUE(choose(bar(), item("FileExit")));
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
     testsupport::shownMessages().clear();
     editor.quit();
     bool said = false;
@@ -682,7 +681,7 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     about.Timer2->fire();
     EXPECT_EQ(about.g3, 1);
     ASSERT_FALSE(about.P.isNull());
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::settle()); // the repaint the tick asked for has run
     // The first credit line (baseline 41 of the area) is drawn over the picture.
     const QImage after = ctl::shot(about);
     int changed = 0;
@@ -698,8 +697,7 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     ctl::key(about, Qt::Key_F1);
     EXPECT_TRUE(AboutWin::isOpen());
     ctl::click(about, 100, 100);
-    testsupport::pumpFor(10);
-    EXPECT_FALSE(AboutWin::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); })) << "the click never closed it";
 
     // Escape closes it as it closes every editor window.
     AboutWin::ShowMe();

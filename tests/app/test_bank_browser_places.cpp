@@ -95,7 +95,7 @@ std::array<Int, 5> zone(Int) { return {0, 1, 0, 127, 1}; }
 TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)
 {
     main->resize(main->minimumSize());
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::settle()) << "the resize's layout never finished";
     EXPECT_EQ(main->minimumWidth(), 560);
     EXPECT_EQ(bank->height(), 570);
     EXPECT_EQ(bank->PRGGrid->height(), 24 + 20 * 19);
@@ -103,7 +103,7 @@ TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)
     EXPECT_EQ(bank->ZoneArr->height(), 259);
     // The window as created gives its contents the designed 620 pixels.
     main->resize(TMAIN::kWidth, TMAIN::kHeight + main->menuBarInside());
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::settle()) << "the resize's layout never finished";
     EXPECT_EQ(bank->height(), 620);
     EXPECT_EQ(bank->PRGGrid->height(), 444);
     EXPECT_EQ(bank->ZoneArr->height(), 299);
@@ -113,7 +113,7 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
 {
     main->resize(main->minimumSize());
     multiMode();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::settle()) << "the resize's layout never finished";
     ZoneArrayCont& strip = *bank->ZoneArr;
     EXPECT_EQ(strip.geometry(), QRect(256, 310, 731, 259));
     strip.ArrZones(16, zone);
@@ -234,6 +234,8 @@ TEST_F(BankBrowser, TheActivationAfterTheProgramListsPopupLeavesTheFrontEditor)
     ASSERT_TRUE(main->isActiveWindow());
     EXPECT_FALSE(main->NoDump);
     EXPECT_EQ(W::FRMcur, 100);
+    // Whatever the activation deferred has run; then a moment in which no mode message may come.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(30);
     EXPECT_EQ(sim.parameterMessages.size(), before); // no mode message
     // The next activation makes the main window the front editor again.

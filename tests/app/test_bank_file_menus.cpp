@@ -157,7 +157,7 @@ TEST_F(BankFileMenus, TheMultiBankCommandsEmptyTheMultisAndShowTheLoaderOnTheCur
     EXPECT_TRUE(loader->isVisible());
     EXPECT_EQ(loader->SetPrgC->mSetID, 5);
     loader->close();
-    testsupport::pumpFor(200);
+    ASSERT_TRUE(testsupport::settle()) << "what the loader's close brought never finished";
     // Emptying the multi bank empties every stored multi and sends nothing.
     editor.sim().transport().clearSent();
     M::HandlerPopUpSetupBank(7);
@@ -202,6 +202,8 @@ TEST_F(BankFileMenus, AProgramSavedAsAnArrangementIsWrittenFromItUnderAnotherIdT
     sim.transferObjects.clear();
     platform::setFileDialogHandler([](const platform::FileDialogRequest&) -> std::optional<std::string> { return {}; });
     ASSERT_TRUE(TMAIN_Module::open("program-file-load", 4301, 0));
+    // What the command deferred has run; then a moment in which no transfer may start.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(50);
     EXPECT_TRUE(sim.transferObjects.empty());
     EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
@@ -220,6 +222,6 @@ TEST_F(BankFileMenus, TheProgramBanksLoaderItemShowsTheProgramLoaderOnTheCurrent
     EXPECT_EQ(loader->ArrPrgC->mCHAN, 2);
     EXPECT_EQ(loader->ArrPrgC->mPrgID, 4100);
     loader->close();
-    testsupport::pumpFor(100);
+    ASSERT_TRUE(testsupport::settle()) << "what the loader's close brought never finished";
     D::CUR_CHANNEL = 0;
 }

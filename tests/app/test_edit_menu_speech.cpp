@@ -156,6 +156,8 @@ TEST_F(Speech, OffSpeaksNothingButTalkKeepsText)
     Speech_Module::SpeechON = false;
     Speech_Module::SpeakNow("Cutoff");
     Speech_Module::Talk("Resonance");
+    // Longer than the speech timer's 10 ms: nothing may be spoken meanwhile.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(40);
     EXPECT_TRUE(spoken.empty());
     EXPECT_EQ(Speech_Module::SpeakText, "Resonance");
@@ -166,6 +168,8 @@ TEST_F(Speech, TalkSpeaksOnlyTheLastText)
     Speech_Module::Talk("First");
     Speech_Module::Talk("Second");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !spoken.empty(); }, 30000));
+    // Past another tick of the speech timer: the first text may not follow.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(30);
     EXPECT_EQ(spoken, std::vector<std::string>{"Second"});
 }

@@ -126,12 +126,16 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
     const std::size_t before = sent();
     CommandModule::Edit_Layer(0, 0, true);
     ASSERT_TRUE(D::LAYR_Win);
-    testsupport::pumpFor(20);
     // The window asks once for the layer it shows.
     std::string layerRequest = editor.sim().header();
     for (int b : {2, 0, 0, 0, 1, 0, 0})
         layerRequest.push_back(char(b));
     layerRequest.push_back(char(0xF7));
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return std::count(editor.sim().received().begin() + std::ptrdiff_t(before), editor.sim().received().end(),
+                          layerRequest) > 0;
+    })) << "the layer window never asked for its layer";
+    ASSERT_TRUE(testsupport::settle()); // and what its activation deferred has run too
     EXPECT_EQ(std::count(editor.sim().received().begin() + std::ptrdiff_t(before), editor.sim().received().end(),
                          layerRequest),
               1);
@@ -155,14 +159,14 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
         r.push_back(char(0xF7));
         return std::count(editor.sim().received().begin() + std::ptrdiff_t(from), editor.sim().received().end(), r);
     };
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle()); // the pick's requests and their answers are done
     const std::size_t stepping = sent();
     CommandModule::Edit_Layer(0, 0, false);
     CommandModule::Edit_Layer(0, 1, false);
     EXPECT_EQ(requestsFor(0, stepping) + requestsFor(1, stepping), 0);
     EXPECT_EQ(D::CUR_LAYER, 1);
     EXPECT_EQ(w.windowTitle(), "Layer 2");
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle()) << "the layer timer never fired"; // it fires once
     EXPECT_EQ(requestsFor(0, stepping), 0);
     EXPECT_EQ(requestsFor(1, stepping), 1);
     const std::size_t next = sent();

@@ -300,7 +300,12 @@ TEST_F(MainWindow, AMultiThatCannotBeReadIsRefusedFromTheListOnceAndNotMadeCurre
     const int dropped = platform::droppedFailureCount();
     testsupport::shownMessages().clear();
     ctl::click(list, 60, int(list.HeadHeight + list.RowHeight + list.RowHeight / 2));
-    testsupport::pumpFor(50); // anything the click sent has arrived
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !testsupport::shownMessages().empty(); }))
+        << "the refusal never showed";
+    // What the click deferred has run; then a moment in which no second refusal and no change
+    // of multi may come.
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::pumpFor(50);
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("cannot be read"), std::string::npos);
     EXPECT_EQ(platform::droppedFailureCount(), dropped);
@@ -428,7 +433,7 @@ TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)
 TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
 {
     main->resize(1009, 640);
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::settle()) << "the resize's layout never finished";
     const int H = bank->height();
     EXPECT_EQ(bank->PRGGrid->height(), 24 + 20 * ((H - 155 - 5 - 24 - 5) / 20));
     EXPECT_EQ(main->BottomBar->y(), bank->height());
@@ -469,7 +474,7 @@ TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
     EXPECT_TRUE(W::Win_Key_Down(w, 0, 0, W::keyCode(Qt::Key_Escape, "\x1b"), "\x1b", false));
     EXPECT_TRUE(watch); // still there while its key event runs
     delete w;           // gone before the deferred close
-    testsupport::pumpFor(10);
+    testsupport::pumpFor(10); // the deferred close's turn passes: nothing may touch the gone window
     std::string played;
     W::PlayNoteON = [&](const std::string& k) { played = k; };
     EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));

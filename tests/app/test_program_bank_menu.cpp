@@ -233,6 +233,9 @@ TEST_F(ProgramBankMenu, EscapeClosesTheMenuWithoutACommand)
     rightClickFirstRowName();
     ASSERT_TRUE(keys.ran);
     const std::size_t after = sim.received().size();
+    // Nothing deferred may send a command either: let it run out, then a moment in which no
+    // message may come.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(50);
     EXPECT_EQ(sim.received().size(), after);
     EXPECT_FALSE(bank->RenWin->isVisible());

@@ -47,13 +47,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/MenuConventions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
@@ -106,16 +109,25 @@ protected:
     }
     void TearDown() override
     {
+        // Each window that closes goes (it deletes itself on close) before the transport does.
+        std::vector<QPointer<QWidget>> closing;
+        auto closeWindow = [&closing](QWidget& w) {
+            QPointer<QWidget> watch(&w);
+            if (w.close())
+                closing.push_back(watch);
+        };
         if (TMAIN::exists()) {
             App::instance().cancelquit = true;
-            TMAIN::instance().close();
+            closeWindow(TMAIN::instance());
             App::instance().cancelquit = false;
         }
         if (Intr::exists())
-            Intr::instance().close();
+            closeWindow(Intr::instance());
         if (MIDI_IO::exists())
-            MIDI_IO::instance().close();
-        testsupport::pumpFor(20);
+            closeWindow(MIDI_IO::instance());
+        EXPECT_TRUE(testsupport::pumpUntil([&closing] {
+            return std::all_of(closing.begin(), closing.end(), [](const QPointer<QWidget>& w) { return w.isNull(); });
+        })) << "a closed window never went";
         MIDI_OSX_Module::KillMIDI_OSX();
         platform::setResourcesFolderOverride("");
         platform::setMidiTransport(std::move(previous_));
@@ -326,8 +338,7 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     Intr& first = Intr::instance();
     for (int i = 0; i < 7; ++i)
         first.Timer3->fire();
-    testsupport::pumpFor(20);
-    ASSERT_FALSE(Intr::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Intr::exists(); })) << "the splash window never went";
     ASSERT_TRUE(TMAIN::exists());
     W::Mtn_Mode = 1;
     const void* oldMaster = D::MtnMASTER.get();
@@ -345,9 +356,8 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
     EXPECT_EQ(ObjectModule::I_O_I().Expected_Size, 0);
     EXPECT_NE(ObjectModule::I_O_I().Action_Type, IOClass::kOneObject);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the old main window never went";
     EXPECT_TRUE(testsupport::shownMessages().empty()); // the close inside a restart asks nothing
-    EXPECT_FALSE(TMAIN::exists());
     EXPECT_EQ(W::Mtn_Mode, 0);
     EXPECT_NE(D::MtnMASTER.get(), oldMaster);
     EXPECT_NE(D::MtnOBJ.get(), oldStore);
@@ -388,8 +398,7 @@ TEST_F(Startup, SplashTakesPictureSizeAndOpensMainWindowOnSeventhTick)
     EXPECT_TRUE(TMAIN::exists() && TMAIN::instance().isVisible());
     EXPECT_EQ(TMAIN::instance().windowTitle(), "Vorlan Editor");
     EXPECT_EQ(splash.Timer3->mode(), platform::Timer::Mode::Off);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(Intr::exists());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !Intr::exists(); })) << "the splash window never went";
 }
 
 TEST_F(Startup, SplashWithoutPictureStillFinishes)
@@ -413,8 +422,7 @@ TEST_F(Startup, MainWindowCloseAsksBeforeQuitting)
     EXPECT_EQ(testsupport::shownMessages()[0], "Are you sure you want to exit?");
     testsupport::setMessageAnswer(0); // Yes
     EXPECT_TRUE(main.close());
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(TMAIN::exists());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists(); })) << "the main window never went";
 }
 
 TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
@@ -636,7 +644,8 @@ TEST(StartupWithInstrument, MainWindowPollIdentifiesTheInstrument)
     TMAIN::instance().close();
     App::instance().cancelquit = false;
     App::instance().Close_Editor();
-    testsupport::pumpFor(20);
+    // The closed windows go before the instrument and its transport do.
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !TMAIN::exists() && !Intr::exists(); })) << "a window never went";
 }
 
 } // namespace

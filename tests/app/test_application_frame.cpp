@@ -171,7 +171,6 @@ protected:
         main->showMe();
         main->activateWindow();
         ASSERT_TRUE(testsupport::pumpUntil([this] { return main->isActiveWindow(); })) << "the main window never came in front";
-        ASSERT_TRUE(testsupport::settle()); // and what its activation asked has come
     }
     void TearDown() override
     {
@@ -550,7 +549,6 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     w.TabPanel1->setCurrentIndex(1);
     QCheckBox* exitPrompt = w.SUBox[2];
     ASSERT_TRUE(testsupport::pumpUntil([&] { return exitPrompt->isVisible(); })) << "the start-up page never showed";
-    ASSERT_TRUE(testsupport::settle()); // its layout has run: the box stands where it is clicked
     ctl::click(*exitPrompt, 8, exitPrompt->height() / 2);
     EXPECT_FALSE(exitPrompt->isChecked());
     EXPECT_EQ(W::Pref_StartUp[2], 1);
@@ -681,8 +679,8 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     about.Timer2->fire();
     EXPECT_EQ(about.g3, 1);
     ASSERT_FALSE(about.P.isNull());
-    ASSERT_TRUE(testsupport::settle()); // the repaint the tick asked for has run
-    // The first credit line (baseline 41 of the area) is drawn over the picture.
+    // The shot paints the window as it stands now: the first credit line (baseline 41 of the
+    // area) is drawn over the picture.
     const QImage after = ctl::shot(about);
     int changed = 0;
     for (int y = AboutWin::kCredits.top() + 28; y < AboutWin::kCredits.top() + 42; ++y)

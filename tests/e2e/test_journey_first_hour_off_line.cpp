@@ -437,6 +437,8 @@ TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
     });
     clickButton(*loader->ButtF(3));
     ASSERT_TRUE(write.ran());
+    // What the write deferred has run; then a moment in which nothing may reach the slot.
+    ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(50);
     // Nothing reached a user slot: the list keeps its programs and the one chosen.
     EXPECT_FALSE(D::MtnOBJ->Program[4600].OK());

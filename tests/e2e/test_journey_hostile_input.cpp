@@ -76,9 +76,9 @@ TEST(HostileInput, MalformedRepliesChangeNothingAndAFloodOfErrorsMakesOneNotice)
     ASSERT_TRUE(PrgCOMM::isOpen());
     CommandModule::Edit_Layer(0, 0, true);
     ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    testsupport::settle(); // the windows' own requests and their answers
-    sim.setSilent(true);       // from here on only what the test sends arrives
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()); // the windows' own requests and their answers
+    sim.setSilent(true);                // from here on only what the test sends arrives
+    ASSERT_TRUE(testsupport::settle()); // what was still under way has run out
     // Every channel holds an info page and a parameter table that a cut part must not empty.
     for (int c = 0; c < 16; ++c) {
         Program_Banks_Module::MtnEDIT[std::size_t(c)]().CopyFrom_Info(platform::ByteBuffer::fromBytes({0, 1, 0, 0}));
@@ -115,7 +115,8 @@ TEST(HostileInput, MalformedRepliesChangeNothingAndAFloodOfErrorsMakesOneNotice)
     for (int i = 0; i < kFlood; ++i)
         sim.send(dump(2, 1 + i % 8191, 0, 0, 0, 2 + i % 126, "")); // 1 would be a data reply
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }, 30000));
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()); // what the replies set off has run
+    testsupport::pumpFor(50);           // and a moment more, in which nothing may change
 
     const Snapshot after = Snapshot::take();
     EXPECT_TRUE(after.store == before.store) << "the object store changed";

@@ -207,7 +207,7 @@ protected:
         choose("SETUPEDITMixer");
         EXPECT_TRUE(MixerP::exists());
         EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
-        testsupport::pumpFor(20);
+        EXPECT_TRUE(testsupport::settle()) << "the mixer's requests never finished";
         return MixerP::instance().Mix();
     }
     // Mode -> MULTI, Mode -> MULTI EDIT -> Zones, then the window's MIDI menu's "Receive Current

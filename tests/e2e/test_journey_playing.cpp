@@ -325,7 +325,7 @@ TEST_F(PlayingJourney, QuittingWithNotesHeldLeavesNothingSounding)
     ev::keyPress(&piano, Qt::Key_V, QStringLiteral("v"));
     EXPECT_EQ(sim().soundingCount(), 2);
     editor.quit();
-    testsupport::pumpFor(20);
-    EXPECT_EQ(sim().soundingCount(), 0) << "the editor quit with notes sounding";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().soundingCount() == 0; }))
+        << "the editor quit with notes sounding";
     expectPairedAndInRange();
 }

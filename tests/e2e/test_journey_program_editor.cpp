@@ -240,11 +240,14 @@ protected:
         ASSERT_EQ(D::CUR_Prg[kChannel], id);
     }
 
-    // A second click on the selected row opens the program-common window; a click on a tile of
-    // its layer strip the layer window.
+    // A double click on the selected row opens the program-common window; a click on a tile of
+    // its layer strip the layer window. The click that chose the row is the double click's first
+    // while its window is still open; once it has closed, one more click comes first.
     void openEditors(Int layer)
     {
         const QPoint p = rowPoint(rowOf(D::CUR_Prg[kChannel]));
+        if (!D::Double_Click_ON)
+            ctl::click(*bank->PRGGrid, p.x(), p.y());
         ctl::click(*bank->PRGGrid, p.x(), p.y());
         ASSERT_TRUE(PrgCOMM::isOpen());
         testsupport::settle(); // the window's own request after its activation
@@ -371,7 +374,9 @@ protected:
             typeText(edit, QString::number(value));
             ctl::key(edit, Qt::Key_Return, "\r");
         }
-        testsupport::pumpFor(10);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().parameterMessages.size() > sent; }))
+            << "the typed value was never sent";
+        EXPECT_TRUE(testsupport::settle()); // and what the pop-up deferred has run
         const Edit e{layer, c.xIndex, c.mValue};
         EXPECT_EQ(e.value, value);
         expectAgreement(c, e, sent, 1);
@@ -507,7 +512,7 @@ TEST_F(ProgramEditorJourney, ChoosingOnChannelTwoPutsTheProgramOnTheInstrumentAn
     EXPECT_NE(common.LCD().Caption[0].find("Journey Pad"), std::string::npos) << common.LCD().Caption[0];
     common.close();
     ASSERT_FALSE(PrgCOMM::isOpen());
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::settle()) << "what the close brought never finished";
     openEditors(2);
     LAYR& layer = LAYR::instance();
     EXPECT_EQ(layer.windowTitle(), "Layer 3");

@@ -253,15 +253,15 @@ protected:
     {
         CommandModule::Select_ProgramChannel(kChannel);
         CommandModule::Select_Program(kChannel, id);
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::settle()) << "the program's selection never finished";
         clickWidget(*TMAIN::instance().BankCnt->ButEDIT);
         if (id == kOrgan) {
             ASSERT_TRUE(testsupport::pumpUntil([] { return ZuvWin::isOpen(); }));
             ZuvWin& w = ZuvWin::instance();
             w.activateWindow();
             ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 30000));
-            testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
-            testsupport::pumpFor(50);
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); })) << "the organ window never came in front";
+            ASSERT_TRUE(testsupport::settle()); // what its activation deferred has run
             ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 30000));
         } else {
             ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
@@ -325,7 +325,8 @@ protected:
             ran);
         clickValueText(*layer.pages->LRC_ALGP, *c);
         ASSERT_TRUE(ran) << "the algorithm bank did not open";
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return onInstrument()->LAY_X[0].lprm(300) == id; }))
+            << "the algorithm never reached the instrument";
         EXPECT_EQ(NP::PRG_LAY[kChannel][0][300], id);
         EXPECT_EQ(editBuffer().LAY_X[0].lprm(300), id);
         EXPECT_EQ(onInstrument()->LAY_X[0].lprm(300), id);
@@ -341,7 +342,7 @@ protected:
         clickWidget(*b);
         EXPECT_TRUE(LayMix::isOpen());
         EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(testsupport::settle()) << "the mixer's receive never finished";
         LayMix& w = LayMix::instance();
         // Column 1 takes "Level" from its header's menu.
         PopupMenu::setChooser({});
@@ -375,8 +376,9 @@ protected:
         ctl::press(cell, x, 40);
         ctl::drag(cell, x, 30);
         ctl::release(cell, x, 30);
-        testsupport::pumpFor(30);
         const Int level = before + 5;
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return onInstrument()->LAY_X[1].lprm(76) == level; }))
+            << "the dragged level never reached the instrument";
         EXPECT_EQ(cell.Value(), level);
         EXPECT_EQ(editBuffer().LAY_X[1].lprm(76), level);
         EXPECT_EQ(onInstrument()->LAY_X[1].lprm(76), level);
@@ -444,7 +446,8 @@ protected:
         const QPoint p(80, 20 + 18 * row + 9);
         mouse(sel->SampleG, QEvent::MouseButtonPress, p);
         mouse(sel->SampleG, QEvent::MouseButtonRelease, p);
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return onInstrument()->LAY_X[0].lprm(0) == 12; }))
+            << "the key map never reached the instrument";
         EXPECT_EQ(NP::PRG_LAY[kChannel][0][0], 12);
         EXPECT_EQ(editBuffer().LAY_X[0].lprm(0), 12);
         EXPECT_EQ((sim().layerParameters[{kChannel, 0, 10, 0, 10}]), 12);
@@ -579,14 +582,16 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
     bool ran = false;
     whenShown<FXWin>(
         [&](FXWin& w) {
-            testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 4000);
-            testsupport::pumpFor(20);
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }))
+                << "the chain editor never received its chain";
+            EXPECT_TRUE(testsupport::settle());
             // Box 0 down: the instrument's boxes 0 and 1 change places.
             PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
                 return FXChainMenuTrees::kMoveDown;
             });
             ctl::click(*w.FXRack[0]->ButC[1], 10, 8);
-            testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }, 4000);
+            EXPECT_TRUE(testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }))
+                << "the move's receive never finished";
             PopupMenu::setChooser({});
             moved = instrumentChain().boxes[0].uint16(first) == box1 && instrumentChain().boxes[1].uint16(first) == box0;
             // "Modulation": the FX Mods window; row 0's depth knob dragged up.
@@ -594,19 +599,20 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
             bool modsRan = false;
             whenShown<FXMODWin>(
                 [&](FXMODWin& mods) {
-                    testsupport::pumpFor(100);
+                    EXPECT_TRUE(testsupport::settle()) << "the FX Mods window's requests never finished";
                     const QPoint knob(348 + 35, 10 + 30);
                     ctl::press(*mods.FXMOD, knob.x(), knob.y());
                     ctl::drag(*mods.FXMOD, knob.x(), knob.y() - 30);
                     ctl::release(*mods.FXMOD, knob.x(), knob.y() - 30);
-                    testsupport::pumpFor(50);
+                    EXPECT_TRUE(testsupport::settle()) << "what the drag sent never finished";
                     modEdited = true;
                     mods.close();
                 },
                 modsRan);
             ctl::click(*w.ButC[6], 10, 8);
-            testsupport::pumpUntil([&] { return modsRan && !FXMODWin::existing(); }, 3000);
-            testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }, 4000);
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return modsRan && !FXMODWin::existing(); })) << "the FX Mods window never closed";
+            EXPECT_TRUE(testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }))
+                << "the chain's receive never finished";
             FX_Module::FXCHANGED = false;
             ctl::key(w, Qt::Key_Escape);
         },
@@ -732,7 +738,7 @@ TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTemp
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return multi.read_ZONE_COUNT() == 5; }));
-    testsupport::pumpFor(300);
+    ASSERT_TRUE(testsupport::settle()) << "the multi window's requests never finished";
 
     // The common page's BPM slider one step by the wheel.
     clickWidget(*w.Butt(0));

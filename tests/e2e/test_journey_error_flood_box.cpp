@@ -30,9 +30,9 @@ TEST(ErrorFlood, TwoThousandErrorRepliesShowAtMostOneBox)
     ASSERT_TRUE(editor.identify());
     TMAIN::instance().showMe();
     auto& sim = editor.sim();
-    testsupport::pumpFor(200);
+    ASSERT_TRUE(testsupport::settle()); // the main window's own requests and their answers
     sim.setSilent(true);
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()); // what was still under way has run out
 
     platform::setMessageHandler({});
     MsgWin::install();
@@ -57,7 +57,8 @@ TEST(ErrorFlood, TwoThousandErrorRepliesShowAtMostOneBox)
         sim.send(sim.header() + platform::bytesToString({2, id / 128, id % 128, 0, 0, 0, 2 + i % 126}) + char(0xF7));
     }
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }, 30000));
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()); // what the replies set off has run
+    testsupport::pumpFor(50);           // and a moment more, in which no second box may open
     most = std::max(most, boxesOnScreen());
     watch.stop();
     count.stop();

@@ -150,7 +150,7 @@ protected:
     {
         clickButton(*bank->ButEDIT);
         ASSERT_TRUE(PrgCOMM::isOpen());
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::settle()) << "the program window's requests never finished";
         clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
         QvrVirPRGCont* c = New_ProgramModule::QVRCOM(53);
         ASSERT_NE(c, nullptr);
@@ -268,8 +268,9 @@ TEST_F(FirstMinutes, EveryWindowOpensTitledInFrontAndOnScreenFromAMenuOrButton)
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "EffectsEffectSettings"));
     ASSERT_TRUE(Master_AFX::isOpen());
     expectReachable(*Master_AFX::existing(), "master FX");
-    testsupport::pumpFor(20);
-    EXPECT_TRUE(Master_AFX::existing()->isActiveWindow() || QApplication::activeWindow() == nullptr);
+    EXPECT_TRUE(testsupport::pumpUntil(
+        [] { return Master_AFX::existing()->isActiveWindow() || QApplication::activeWindow() == nullptr; }))
+        << "the master FX window never came in front";
     Master_AFX::existing()->close();
 
     // The info page from PARAMS.
@@ -282,7 +283,7 @@ TEST_F(FirstMinutes, EveryWindowOpensTitledInFrontAndOnScreenFromAMenuOrButton)
     // Keymaps button.
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()) << "the program window's requests never finished";
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(11); });
     clickButton(*PrgCOMM::instance().ButC(1));
     PopupMenu::setPopper({});

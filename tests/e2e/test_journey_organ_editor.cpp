@@ -110,7 +110,7 @@ protected:
     {
         CommandModule::Select_ProgramChannel(kChannel);
         CommandModule::Select_Program(kChannel, kOrganId);
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(testsupport::settle()) << "the program's selection never finished";
         Button_Class& edit = *TMAIN::instance().BankCnt->ButEDIT;
         ctl::click(edit, edit.width() / 2, edit.height() / 2);
         EXPECT_TRUE(testsupport::pumpUntil([] { return ZuvWin::isOpen(); }));
@@ -119,8 +119,8 @@ protected:
         w.activateWindow();
         EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning() && D::ZuvWin_win; }, 30000));
         // Once the window is settled in front, no late activation asks again during the test.
-        testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); })) << "the organ window never came in front";
+        EXPECT_TRUE(testsupport::settle()); // what its activation deferred has run
         EXPECT_TRUE(testsupport::pumpUntil([&] { return !w.requestChainRunning(); }, 30000));
         sim().parameterMessages.clear();
         sim().transport().clearSent();
@@ -217,7 +217,8 @@ TEST_F(OrganEditorJourney, AnEqKnobTurnedIsSentOnceWhenTheHandLetsGo)
     EXPECT_EQ(w.pendingSends(), 1u);
     const std::size_t from = sim().received().size();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 30000));
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::pumpFor(150); // no second message may follow
     EXPECT_EQ(organMessages(), 1);
     EXPECT_EQ(joined(from), organMessage(kChannel, 0, 28, 3));
     EXPECT_EQ(organAt(30), 3);
@@ -239,7 +240,8 @@ TEST_F(OrganEditorJourney, TwoKnobsTurnedWithinOnePeriodBothReachTheInstrument)
     eq.wheel(high, 30, 30, -1);
     EXPECT_EQ(w.pendingSends(), 2u);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 30000));
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::pumpFor(150); // no third message may follow
     EXPECT_EQ(organMessages(), 2);
     EXPECT_EQ(organAt(28), 11);
     EXPECT_EQ(organAt(36), NP::PRG_Zuv[kChannel][36]);
@@ -260,7 +262,8 @@ TEST_F(OrganEditorJourney, APercussionSwitchClickedOnItsPanel)
     EXPECT_EQ(NP::PRG_Zuv[kChannel][43], 1);
     EXPECT_EQ(editBuffer().DAT_K.byte(43), 1);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() > 0; }, 30000));
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::pumpFor(150); // no second message may follow
     EXPECT_EQ(organMessages(), 1); // the press and the release hand it over once
     EXPECT_EQ(organAt(43), 1);
     EXPECT_EQ(perc.ValueLabel, "ON");
@@ -310,7 +313,7 @@ TEST_F(OrganEditorJourney, ValueMenuAndArrowKeyEditsAreSentToo)
     misc.key(Qt::Key_Up);
     EXPECT_EQ(NP::PRG_Zuv[kChannel][12], leakBefore + 1);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 30000));
-    testsupport::pumpFor(150);
+    ASSERT_TRUE(testsupport::settle()) << "the organ's deferred sends never finished";
     EXPECT_EQ(organAt(13), 2);
     EXPECT_EQ(organAt(12), leakBefore + 1);
 }

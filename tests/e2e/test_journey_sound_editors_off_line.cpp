@@ -60,7 +60,7 @@ protected:
         ctl::click(grid, 100, int(grid.HeadHeight + grid.RowHeight / 2)); // program 1
         clickButton(*bank->ButEDIT);
         ASSERT_TRUE(PrgCOMM::isOpen());
-        testsupport::pumpFor(30);
+        ASSERT_TRUE(testsupport::settle()) << "the window's opening never finished";
         testsupport::shownMessages().clear();
         testsupport::setMessageAnswer(0);
     }
@@ -83,7 +83,8 @@ protected:
     {
         const int modalBefore = testsupport::modalBoxesShown();
         const std::size_t said = testsupport::shownMessages().size();
-        testsupport::pumpFor(6000);
+        EXPECT_TRUE(testsupport::settle());
+        testsupport::pumpFor(6000); // longer than any wait for an answer: none may run out
         EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore) << testsupport::shownMessages().back();
         EXPECT_EQ(testsupport::shownMessages().size(), said) << testsupport::shownMessages().back();
     }
@@ -97,7 +98,8 @@ protected:
         testsupport::ShowWatch<ProgressDialog> progress;
         action();
         EXPECT_EQ(receiving.shown() + progress.shown(), 0) << "it waited for an answer";
-        testsupport::pumpFor(100);
+        EXPECT_TRUE(testsupport::settle()) << "what the action deferred never finished";
+        testsupport::pumpFor(100); // a moment in which no modal box may open
         EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore) << "a modal box opened";
         return testsupport::shownMessages();
     }

@@ -66,7 +66,7 @@ protected:
     // The (section, operator, code, value) of each parameter message sent, in order.
     std::vector<std::array<int, 4>> messages()
     {
-        testsupport::pumpFor(20);
+        EXPECT_TRUE(testsupport::settle()) << "the deferred sends never finished";
         std::vector<std::array<int, 4>> out;
         for (const auto& p : sim.parameterMessages)
             out.push_back({p.address2, p.address3, p.parameter, p.value});

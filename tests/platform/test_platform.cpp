@@ -45,7 +45,7 @@ TEST(Timer, SingleShotTurnsItselfOff)
     t.setAction([&] { ++ticks; });
     t.setMode(Timer::Mode::Single);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return ticks == 1; }));
-    testsupport::pumpFor(30);
+    testsupport::pumpFor(30); // six periods more, in which it may not tick again
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(t.mode(), Timer::Mode::Off);
 }

@@ -157,15 +157,15 @@ FXWin& FXEditorRig::openEditor(Int n)
     FXWin& w = FXWin::instance();
     w.openFor(503, 0);
     pumpUntil([&] { return w.ChainMap->NoOfFX == n && !New_FXModule::RecFX_ON; }, 4000);
-    pumpFor(20);
+    testsupport::settle(); // what the window deferred after its chain came has run
     return w;
 }
 
 bool FXEditorRig::settle(int ms)
 {
     const bool done = pumpUntil([] { return !New_FXModule::RecFX_ON && !RecFX::existing(); }, ms);
-    pumpFor(20);
-    return done;
+    // And what the transfer's end deferred has run.
+    return testsupport::settle() && done;
 }
 
 } // namespace testsupport

@@ -47,7 +47,11 @@ void setMessageAnswer(int button);
 // Runs the event loop until cond holds or timeoutMs passes; returns cond().
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);
 // Runs the event loop for ms milliseconds, then on until no event waits. Only for a wait in which
-// nothing should happen; what should happen is waited for with pumpUntil.
+// nothing may happen (best after settle() or pumpUntil of what must have happened first, so that
+// the absence it shows is real) or in which real time itself must pass (a timer that may not fire
+// before its time, two clicks that may not make a double click). What should happen is waited
+// for with pumpUntil, or settle() where it is the editor's deferred work: a fixed wait followed by
+// a check that something happened fails on a loaded machine.
 void pumpFor(int ms);
 // Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
 // shared timers or of a window is armed) and what they brought has run: the state after a

@@ -164,7 +164,7 @@ protected:
     LayMix& openMixer()
     {
         CommandModule::Edit_Program(kChannel, true);
-        testsupport::settle();
+        EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
         EXPECT_TRUE(PrgCOMM::isOpen());
         Button_Class* b = PrgCOMM::instance().ButC(8);
         EXPECT_NE(b, nullptr);
@@ -173,8 +173,9 @@ protected:
         ctl::click(*b, b->width() / 2, b->height() / 2);
         EXPECT_TRUE(LayMix::isOpen());
         EXPECT_EQ(D::LayMix_Win, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000))
+            << "the mixer's receive run ends";
+        EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
         return LayMix::instance();
     }
 

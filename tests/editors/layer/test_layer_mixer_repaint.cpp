@@ -69,13 +69,13 @@ protected:
         ctl::click(w, at.x(), at.y());
         ASSERT_TRUE(testsupport::pumpUntil(arrived, 30000));
         ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
     }
     void wheelScrollBar(LayMix& w, bool down, int notches)
     {
         for (int i = 0; i < notches; ++i)
             ctl::wheel(*w.ScrollB, 8, 200, down);
-        testsupport::pumpFor(10);
+        EXPECT_TRUE(testsupport::settle()) << "what the wheel set going has run";
     }
 };
 
@@ -165,7 +165,7 @@ TEST_F(LayerMixerRepaint, ATallerWiderWindowIsLaidToItsEdgesAndARepaintOfNothing
     hold(8);
     LayMix& w = openMixer();
     w.resize(1300, 760);
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(testsupport::settle()) << "what the resize set going has run";
     const QImage shown = onScreen(w);
     ASSERT_EQ(shown.width(), 1300);
     // The last row, below the window's first height, with its cells; right of the rows up to the

@@ -620,7 +620,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     ASSERT_TRUE(testsupport::settle()) << "the common part asked for and its answer";
     const std::size_t sentBeforeNone = sim().received().size();
     w->SelectObject(0);
-    EXPECT_TRUE(testsupport::settle()) << "no deferred send may wait";
+    EXPECT_TRUE(testsupport::settle()) << "what the choice set going has run";
     testsupport::pumpFor(20); // nor may anything go out a while later
     EXPECT_EQ(sim().received().size(), sentBeforeNone);
     ctl::click(*w->ExitC, 10, 8);

@@ -384,7 +384,7 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     const std::size_t asked = testsupport::shownMessages().size();
     ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
-    EXPECT_TRUE(testsupport::settle()) << "no deferred transfer may wait";
+    EXPECT_TRUE(testsupport::settle()) << "the deferred work the answer set going has run";
     testsupport::pumpFor(100); // nor may one start a while later
     EXPECT_EQ(D::MtnOBJ->Patt_Shift[4100].Name(), "Rise And Fall");
     EXPECT_TRUE(sim().transferObjects.empty());

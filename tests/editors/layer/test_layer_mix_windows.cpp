@@ -51,9 +51,7 @@ protected:
         TMAIN_Module::open("layer-mix", 0, 0);
         EXPECT_TRUE(LRMAKE::isOpen());
         EXPECT_EQ(D::LRMake_Win, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000))
-            << "the window's receive run ends";
-        EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+        EXPECT_TRUE(receiveRunEnded()) << "the window's receive run ends";
         return *LRMAKE::existing();
     }
     // Drags the group knob by `pixels` upwards (2 pixels a step).
@@ -399,8 +397,7 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     setInstrumentLayer(0, 76, 0);
     ctl::click(*w.ButC(0), 20, 9);
     EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 30000));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-    EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+    EXPECT_TRUE(receiveRunEnded()) << "the receive run ends";
     EXPECT_EQ(levels(2), (V{0, -14}));
     EXPECT_EQ(knob.Value(), 6);
     // Two steps more: each layer 2 dB up from what it has now.
@@ -433,7 +430,7 @@ TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
     EXPECT_EQ(chosen, "Layer Level Mix...");
     ASSERT_TRUE(LRMAKE::isOpen());
     EXPECT_EQ(D::LRMake_Win, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
+    EXPECT_TRUE(receiveRunEnded()) << "the window's receive run ends";
     LRMAKE& w = *LRMAKE::existing();
     EXPECT_EQ(w.CCount, 2); // the last of the program's three layers
     // It belongs to the program window and closes with it.

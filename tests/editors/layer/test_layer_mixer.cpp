@@ -319,8 +319,7 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     GEN_StrLayer_Module::PARAMLAY[0] = 278;
     ctl::click(*again.ButC(0), 5, 5);
     again.close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-    EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+    EXPECT_TRUE(receiveRunEnded()) << "the receive run ends";
     testsupport::pumpFor(30); // nothing the run left may make a mixer again
     EXPECT_FALSE(LayMix::exists());
 }
@@ -372,9 +371,7 @@ TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAnd
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(*w.ButC(0), 5, 5);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return dat(0, 2) == now && cell.Value() == now; }, 30000));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }))
-        << "the receive run ends";
-    EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+    ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
 
     const QImage cellAfter = cell.grab().toImage();
     EXPECT_GT(testsupport::pixelsApart(cellBefore, cellAfter, cellAfter.rect()), 10);
@@ -428,9 +425,7 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(w, centreOf(*w.ButC(0)).x(), centreOf(*w.ButC(0)).y());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return cell.Value() == now; }, 30000));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }))
-        << "the receive run ends";
-    EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+    ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
     const QImage after = onScreen(w);
     const QRect nameArea(60, 24, 120, 16);
     EXPECT_GT(testsupport::pixelsApart(before, after, cell.geometry()), 10);

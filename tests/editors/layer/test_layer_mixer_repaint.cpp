@@ -68,8 +68,7 @@ protected:
         const QPoint at = w.ButC(0)->geometry().center();
         ctl::click(w, at.x(), at.y());
         ASSERT_TRUE(testsupport::pumpUntil(arrived, 30000));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        EXPECT_TRUE(testsupport::settle()) << "what the run's end set going has run";
+        ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
     }
     void wheelScrollBar(LayMix& w, bool down, int notches)
     {

@@ -70,8 +70,10 @@ protected:
         NRPN_Module::Reset_NRPNs();
         ArpEdit::open(Arp_Module::kProgram);
         ArpEdit::instance().Event_Activate();
-        // Let a late activation ask for the block before the test counts requests.
-        testsupport::pumpFor(100);
+        // The activation's own request goes out before the test counts requests.
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::instance().isActiveWindow(); }))
+            << "the window never became the active window";
+        ASSERT_TRUE(testsupport::settle()) << "the window's requests still wait";
         reply();
         sim.transport().clearSent();
         sim.parameterMessages.clear();
@@ -236,6 +238,7 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).steps->count, 9);
     EXPECT_EQ(requests(), 0);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000));
+    EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(300); // and no second one follows
     EXPECT_EQ(requests(), 1);
 
@@ -245,6 +248,7 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     driver.click(*panel().control(9), 70, 12);
     EXPECT_EQ(requests(), 0);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000));
+    EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(300); // and no second one follows
     EXPECT_EQ(requests(), 1);
     // The wheel over "Mode" is taken and changes nothing.

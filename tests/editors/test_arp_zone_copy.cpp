@@ -185,7 +185,8 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
               QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
     drive.release(mode, 70, 12);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings"));
-    testsupport::pumpFor(300);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(300); // in which nothing may go out
     EXPECT_EQ(sim().parameterMessages.size(), before);
     EXPECT_EQ(Arp_Module::values(Arp_Module::kZone, 1)[9], 1);
 
@@ -231,7 +232,9 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     sim().refusedDumps[{2, 0, 0, 6, 1}] = 3;
     const ByteBuffer held = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
     controltest::click(lib->Grid, rowAt);
-    testsupport::pumpFor(300);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !lib->copyWaiting(); }))
+        << "the refusal is never taken";
+    EXPECT_TRUE(testsupport::settle());
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, held);
     EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
     EXPECT_FALSE(lib->copyWaiting());
@@ -330,7 +333,8 @@ TEST_F(ArpOnInstrument, ABlockForAnotherChannelArrivingWhileEditingChangesNothin
     const std::size_t sent = sim().parameterMessages.size();
     DumpReq_Module::ASK_PROGRAM_ARP(0, 5);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[5]->DAT_ARP == other; }));
-    testsupport::pumpFor(50);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(50); // in which channel 0's settings must stay
 
     // The window, channel 0's edit buffer and the instrument keep channel 0's arpeggiator.
     EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 17);

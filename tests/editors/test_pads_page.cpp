@@ -245,7 +245,11 @@ TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheO
     EXPECT_EQ(key.ValueLabel, "C 5");
     expectBothHold(57, 72);
     EXPECT_EQ(centre(pad, key), key.ImageQ.pixel(38, 12));
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::pumpUntil([] {
+        const controls::Cnt_STPOP_nor* p = controls::Cnt_STPOP_nor::existing();
+        return !p || !p->isVisible();
+    })) << "the pop-up stays open";
+    EXPECT_TRUE(testsupport::settle());
 
     // Typed and escaped: nothing sent, the value stands.
     sim.transport().clearSent();
@@ -300,7 +304,9 @@ TEST_F(PadsPage, OpeningThePageAgainShowsThePadsTheInstrumentHolds)
     ctl::click(*window().ButC(12), 10, 10); // closes the page
     ASSERT_FALSE(window().padsOn());
     ctl::click(*window().ButC(12), 10, 10); // opens it and asks again
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return program(kChannel).DAT_PAD == sim.padBlocks[kChannel]; }))
+        << "the instrument's pads never arrive";
+    EXPECT_TRUE(testsupport::settle());
     EXPECT_EQ(page().Pad(0).PadPar(0).ValueLabel, "C 3");
     EXPECT_EQ(setting(3).ValueLabel, "Auto");
     EXPECT_FALSE(page().Pad(0).velocitiesShown());

@@ -168,7 +168,8 @@ TEST_F(CommonWindow, AnOrganProgramHidesTheWindowWithoutARequest)
     window().hide();
     D::Zuv_MODE[3] = true;
     window().show();
-    testsupport::pumpFor(80);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(80); // in which a late activation must not ask or show the window
     EXPECT_FALSE(D::PrgCOMM_Win);
     EXPECT_TRUE(sent().empty());
 }
@@ -264,7 +265,8 @@ TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)
     EXPECT_TRUE(sent().empty());
     D::CUR_CHANNEL = 3;
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
-    testsupport::pumpFor(350);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(350); // in which no second dump may follow
     ASSERT_EQ(sent().size(), 1u);
     const std::string h = sim.header();
     ASSERT_GT(sent()[0].size(), h.size() + 6);

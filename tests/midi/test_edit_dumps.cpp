@@ -92,7 +92,8 @@ TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)
     for (int i = 0; i < 3; ++i)
         clock.StartPrgCOMM_snd(3);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent().empty(); }));
-    testsupport::pumpFor(350);
+    // No deferred send is left armed: nothing more can go out.
+    ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
 }

@@ -191,8 +191,12 @@ TEST_F(InstrumentFMAddresses, AnFMLayerOfTheEditProgramHasItsPartFromTheStart)
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 2));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return program().FM(2)->DATA.byte(11) == 1; }));
     EXPECT_EQ(sim->fmBlocks.count({kChannel, 2}), 1u);
+    const std::size_t asked = sim->received().size();
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, 0));
-    testsupport::pumpFor(50);
+    // The request went out and whatever the instrument said to it has been handled.
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return sim->received().size() > asked && sim->transport().pending() == 0; }));
+    ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(sim->fmBlocks.count({kChannel, 0}), 0u);
     EXPECT_EQ(program().FM(0)->DATA.byte(11), FM_Class().DATA.byte(11)); // as it was made
 }
@@ -220,7 +224,8 @@ TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
     };
     for (const Case& c : hostile) {
         sim->send(fmPart(c.sub, c.size));
-        testsupport::pumpFor(30);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->transport().pending() == 0; }))
+            << "sub " << c.sub << " size " << c.size << " was not delivered";
         for (int l = 0; l < 8; ++l)
             ASSERT_EQ(program().FM(l)->DATA, before) << "sub " << c.sub << " size " << c.size;
     }

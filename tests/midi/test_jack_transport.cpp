@@ -336,7 +336,7 @@ TEST_F(JackTransport, PortsThatComeAndGoAreListedAgainWithoutACrash)
     EXPECT_EQ(rowOf(MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT, JackInstrument::kOutputPort), -1);
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, JackInstrument::kOutputPort);
     MIDI_Module::Send_sysex(MIDI_Module::identityRequest());
-    testsupport::pumpFor(30);
+    testsupport::pumpFor(30); // no answer may come from the unplugged instrument
     EXPECT_FALSE(Global_Module::offline);
 
     // Plugged in again: listed again.

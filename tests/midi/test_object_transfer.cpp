@@ -261,7 +261,9 @@ TEST_F(ObjectTransfer, ClosingTheWindowCancelsAndLaterRepliesTouchNothing)
     info += std::string(20, 'N');
     info.push_back(char(0xF7));
     sim->send(info);
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->transport().pending() == 0; }))
+        << "the late reply was not delivered";
+    ASSERT_TRUE(testsupport::settle()) << "work the late reply brought still waits";
     EXPECT_FALSE(store().Program[4100].OK());
     EXPECT_EQ(io().Expected_Size, 0);
     EXPECT_TRUE(shownMessages().empty());

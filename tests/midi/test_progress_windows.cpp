@@ -220,7 +220,9 @@ TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorS
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
     EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
     // Nothing more is said once the window has closed, and the give-up never runs out.
-    testsupport::pumpFor(100);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->transport().pending() == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::pumpFor(100); // no message may follow
     EXPECT_EQ(shownMessages().size(), 1u);
     EXPECT_LT(took.elapsed(), M_REC_SM::kGiveUpMs) << "the window waited out its give-up time";
 }

@@ -101,7 +101,10 @@ TEST_F(ReceiveAudit, StoredMultiAnnouncingSeventeenZonesEndsTheBank)
     EXPECT_FALSE(store().Multi[4097].OK());
     EXPECT_FALSE(store().Multi[4098].OK());
     EXPECT_FALSE(fifo->waitingForReply());
-    pumpFor(30);
+    ASSERT_TRUE(pumpUntil([&] {
+        return sim->transport().pending() == 0 && closing.mode() == platform::Timer::Mode::Off;
+    })) << "an answer still waits, or the closing timer is armed";
+    pumpFor(30); // the closing timer (5 ms) must not fire
     EXPECT_EQ(closedCount, 0);
 }
 

@@ -117,7 +117,10 @@ TEST_F(ReceiveBanks, ErrorReplyEndsTheBankKeepingWhatArrived)
     EXPECT_EQ(store().Program[4096].DATA, a);
     EXPECT_FALSE(store().Program[4097].OK()); // a program stored only whole
     EXPECT_FALSE(store().Program[4098].OK());
-    pumpFor(30);
+    ASSERT_TRUE(pumpUntil([&] {
+        return sim->transport().pending() == 0 && closing.mode() == platform::Timer::Mode::Off;
+    })) << "an answer still waits, or the closing timer is armed";
+    pumpFor(30); // the closing timer (5 ms) must not fire
     EXPECT_EQ(closedCount, 0);
     EXPECT_TRUE(shownMessages().empty());
 }

@@ -234,7 +234,8 @@ TEST_F(RunBench, ErrorReplyEndsTheRunWithItsText)
     EXPECT_EQ(label.text().toStdString(), "Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 33");
     EXPECT_FALSE(fifo->waitingForReply());
     EXPECT_FALSE(fifo->TIMR_ON);
-    pumpFor(30);
+    ASSERT_TRUE(pumpUntil([&] { return sim->transport().pending() == 0; }));
+    pumpFor(30); // the closing timer (10 ms) must not fire
     EXPECT_FALSE(closed); // the window stays, showing why
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -386,7 +387,8 @@ TEST_F(Identity, EarlierFamilyWarnsButNeverQuits)
         else
             EXPECT_EQ(shownMessages(), std::vector<std::string>{c.warning});
     }
-    pumpFor(20);
+    ASSERT_TRUE(testsupport::settle());
+    pumpFor(20); // no quit, no going off line and no message may follow the replies
     EXPECT_FALSE(quitRequested);
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);

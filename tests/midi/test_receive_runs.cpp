@@ -55,6 +55,21 @@ protected:
 
     MtnProgClass& edit(int channel) { return Program_Banks_Module::MtnEDIT[channel](); }
 
+    // Nothing more is on its way: every answer of the instrument has been handled, no reply is
+    // awaited and the calling window's closing timer is not armed.
+    bool quiet() const
+    {
+        return sim->transport().pending() == 0 && !fifo->waitingForReply() &&
+               closing.mode() == platform::Timer::Mode::Off;
+    }
+    // Waits until nothing more is on its way, then lets more than the closing timer's period pass,
+    // in which it must not fire (again).
+    void showNoMoreClosing()
+    {
+        ASSERT_TRUE(pumpUntil([&] { return quiet(); })) << "the run still waits, or its closing timer is armed";
+        pumpFor(20); // the closing timer (5 ms) must not fire
+    }
+
     // The instrument's program on a channel: common part, info block and layers.
     void holdProgram(int channel, int layers)
     {
@@ -82,9 +97,11 @@ TEST_F(ReceiveRuns, AnInfoOrParameterTablePartCutShortChangesNothing)
     for (const ByteBuffer& cut : {whole.mid(0, 2), whole.mid(0, whole.size() - 3)}) {
         sim->dumps[{2, 0, 3, 4, 0}] = body(cut);
         sim->dumps[{2, 0, 3, 5, 0}] = body(cut);
+        const std::size_t asked = sent().size();
         DumpReq_Module::ASK_PROGRAM_INFO(0, 3);
         DumpReq_Module::ASK_PROGRAM_VPT(0, 3);
-        pumpFor(30);
+        // Both requests went out and both answers have been handled.
+        ASSERT_TRUE(pumpUntil([&] { return sent().size() >= asked + 2 && quiet(); })) << cut.size();
         EXPECT_EQ(p.DAT_I, info) << cut.size();
         EXPECT_EQ(p.DAT_VPS, table) << cut.size();
     }
@@ -100,7 +117,7 @@ TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
     holdProgram(3, 4);
     fifo->StartRec(205, 0, 3, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
-    pumpFor(20);
+    showNoMoreClosing();
     EXPECT_EQ(closedCount, 1); // each layer came once; the last one closed the window once
 
     MtnProgClass& p = edit(3);
@@ -241,7 +258,7 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
         c.damage();
         fifo->StartRec(205, 0, 3, &label, &bar, &closing);
         ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-        pumpFor(20);
+        showNoMoreClosing();
         EXPECT_EQ(label.text().toStdString(), c.status);
         EXPECT_EQ(closedCount, 0);
         EXPECT_EQ(state(), before);
@@ -352,7 +369,7 @@ TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
             sim->dumpErrors[{11, 0, 0, 2, 1}] = errorCode;
         fifo->StartRec(10, 0, 0, &label, &bar, &closing);
         ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-        pumpFor(20);
+        showNoMoreClosing();
         EXPECT_EQ(closedCount, 0);
         EXPECT_EQ(s.pName, name);
         EXPECT_EQ(s.DATA.toString(), before.toString());
@@ -426,7 +443,7 @@ TEST_F(ChainRuns, WholeChainLandsInTheChainBeingEditedByteForByte)
 {
     fifo->StartRec(502, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
-    pumpFor(20);
+    showNoMoreClosing();
     EXPECT_EQ(closedCount, 1);
     FXChainClass& c = chain();
     EXPECT_EQ(c.ChainName(), "Wide Hall           ");
@@ -470,7 +487,7 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
         c.damage();
         fifo->StartRec(502, 0, 0, &label, &bar, &closing);
         ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-        pumpFor(20);
+        showNoMoreClosing();
         EXPECT_EQ(label.text().toStdString(), c.status);
         EXPECT_EQ(closedCount, 0);
         EXPECT_EQ(state(), before);

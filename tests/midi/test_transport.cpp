@@ -668,8 +668,11 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
 
     // Back: the next tick of the off-line port watch finds it and connects the saved ports.
     t.comesBack = true;
+    const std::size_t sentBefore = t.sent.size();
     window.TimerConn_Action();
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return t.sent.size() > sentBefore && t.sent.back() == MIDI_Module::identityRequest();
+    })) << "the instrument was not polled after the MIDI system came back";
     EXPECT_TRUE(MIDI_OSX_Module::clientOpen);
     EXPECT_EQ(t.openOutputIndex, 0);
     EXPECT_EQ(t.openInputIndex[0], 0);

@@ -80,7 +80,9 @@ TEST_F(IdentityTest, AnotherPollMakesTheEditorWaitAgainAndASecondReplyChangesNoS
     MIDI_Module::POLL();
     EXPECT_EQ(sentCount(MIDI_Module::identityRequest()), 2);
     ASSERT_TRUE(testsupport::pumpUntil([] { return Global_Module::offline; }));
-    testsupport::pumpFor(30);
+    // The second reply, and the answers to what the first one asked for, have come and been handled.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
     EXPECT_EQ(sentCount(DumpReq_Module::requestMessage(0, 4, 0, 0, 0)), 1);
 
@@ -88,7 +90,7 @@ TEST_F(IdentityTest, AnotherPollMakesTheEditorWaitAgainAndASecondReplyChangesNoS
     MIDI_Module::POLL();
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
-    testsupport::pumpFor(30);
+    testsupport::pumpFor(30); // real time passes: the unanswered poll must not time out
     EXPECT_FALSE(Global_Module::offline); // no answer: still waiting, no time-out
     EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
 }

@@ -52,6 +52,10 @@ struct SheetCell {
 };
 QImage contactSheet(const QString& title, const std::vector<SheetCell>& cells, int columns);
 
+// Waits until the widget's window is on the screen, with what the window system brings with it
+// (the focus of a window that takes it), then runs what waits; false when it never came.
+bool waitShown(QWidget& widget);
+
 // What the opening routine sets up for the program pages, so a sheet shows them as the editor
 // does: page rectangles, control sets, domains, value texts and the pages' routing.
 void buildProgramPages();

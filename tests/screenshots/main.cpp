@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFont>
 #include <QPainter>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 
@@ -37,8 +38,20 @@ void Output::save(const QString& fileName, const QImage& img) const
 void Output::saveWidget(const QString& fileName, QWidget& widget) const
 {
     widget.show();
-    testsupport::pumpFor(50);
+    // What the sheet needs shown it waited for itself; here only the window system, however late it
+    // comes on a busy machine.
+    if (!waitShown(widget))
+        std::fprintf(stderr, "%s: the window was never shown\n", qPrintable(fileName));
     save(fileName, widget.grab().toImage());
+}
+
+bool waitShown(QWidget& widget)
+{
+    QWidget& window = *widget.window();
+    const bool shown =
+        testsupport::pumpUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+    testsupport::pumpFor(0); // no time: only the layout and painting already asked for run
+    return shown;
 }
 
 QImage contactSheet(const QString& title, const std::vector<SheetCell>& cells, int columns)

@@ -71,7 +71,7 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
                           Shot{"arp-step-sequencer.png", 1, 5, 0, 0}, Shot{"arp-off.png", -1, 5, 0, 0}}) {
         editor.sim().arpBlocks[kChannel] = block(s.mode, s.velocity, s.durationMode, s.shiftMode);
         TMAIN_Module::open("program-arp");
-        testsupport::pumpFor(100);
+        testsupport::settle();
         ArpEdit* w = ArpEdit::existing();
         if (!w)
             return;
@@ -80,14 +80,14 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
         if (s.mode == 0 && s.velocity == 5) {
             // The copy window beside it, opened by "Copy From".
             ArpLib::open();
-            testsupport::pumpFor(50);
+            testsupport::settle();
             if (ArpLib* lib = ArpLib::existing()) {
                 out.saveWidget("arp-copy-window.png", *lib);
                 lib->close();
             }
         }
         w->close();
-        testsupport::pumpFor(20);
+        testsupport::settle();
     }
     // A multi zone whose arpeggiator runs 12 steps, opened from the multi window's "ARP".
     multitest::Zone z = multitest::makeZone(2, std::vector<bool>(28, true), std::vector<bool>(46, true));
@@ -102,11 +102,11 @@ static screenshots::Sheet sheet("arp-window", [](const screenshots::Output& out)
         Win_Manage_Module::Mtn_Mode = 1;
         D::CUR_CHANNEL = 1;
         TMAIN_Module::open("multi-arp", 713);
-        testsupport::pumpFor(150);
+        testsupport::settle();
         if (ArpEdit* w = ArpEdit::existing()) {
             out.saveWidget("arp-zone.png", *w);
             w->close();
-            testsupport::pumpFor(20);
+            testsupport::settle();
         }
         Win_Manage_Module::Mtn_Mode = 0;
         D::CUR_CHANNEL = 0;

@@ -63,24 +63,24 @@ static screenshots::Sheet sheet("cc-sequencer", [](const screenshots::Output& ou
     Win_Manage_Module::Mtn_Mode = 0;
     editor.sim().ccsPrograms[kChannel] = block(16, 1);
     TMAIN_Module::open("program-cc-seq");
-    testsupport::pumpFor(150);
+    testsupport::settle();
     ccsWin* w = ccsWin::existing();
     if (!w)
         return;
     w->resize(ccsWin::kWidth, ccsWin::kHeight);
     w->Event_Activate();
-    testsupport::pumpFor(150);
+    testsupport::settle();
     w->Fire_Indicator(74, 100);
     out.saveWidget("cc-seq-16-steps.png", *w);
 
     editor.sim().ccsPrograms[kChannel] = block(64, 2);
     w->ButRQ_Click();
-    testsupport::pumpFor(150);
+    testsupport::settle();
     w->stepScroller()->ScrollSetLeft(20);
     out.saveWidget("cc-seq-64-steps-scrolled.png", *w);
 
     w->resize(ccsWin::kMinWidth, 700);
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("cc-seq-narrow.png", *w);
     w->resize(ccsWin::kWidth, ccsWin::kHeight);
 
@@ -88,17 +88,17 @@ static screenshots::Sheet sheet("cc-sequencer", [](const screenshots::Output& ou
     CCSSelect& s = CCSSelect::instance();
     s.ShowCCSSelect(55, nullptr);
     s.selectRowOf(11);
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("cc-seq-preset-select.png", s);
     s.close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
     CCSLib& lib = CCSLib::instance();
     lib.showLib();
     lib.GridShow_Type(ObjectSelector::kSorted);
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("cc-seq-library.png", lib);
     lib.close();
     w->close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
     testsupport::resetEditorState();
 });

@@ -57,13 +57,13 @@ screenshots::Sheet sheet("channel-mixer", [](const screenshots::Output& out) {
     for (int ch = 0; ch < 16; ++ch)
         mix.UpChannel(ch);
     mix.showStatus("", 0, false);
-    testsupport::pumpFor(60);
+    testsupport::settle();
     out.saveWidget("channel-mixer.png", MixerP::instance());
 
     mix.showStatus("Receiving channel 7 of 16...", 6, true);
     testsupport::HostDriver drive(*mix.ChnV(4));
     drive.press(mix.ChnV(4)->control(6), 5, 5);
-    testsupport::pumpFor(30);
+    testsupport::settle();
     out.saveWidget("channel-mixer-receiving.png", MixerP::instance());
     drive.release(mix.ChnV(4)->control(6), 5, 5);
     delete MixerP::existing();

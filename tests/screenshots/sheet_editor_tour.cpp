@@ -159,7 +159,7 @@ PrgCOMM& commonWindow()
     PrgCOMM& w = PrgCOMM::instance();
     w.NoDump = true;
     w.show();
-    testsupport::pumpFor(30);
+    testsupport::settle();
     // What the instrument's reply to the window's request shows.
     Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]->Bring_Program(D::CUR_CHANNEL);
     w.DisplayProg(D::CUR_CHANNEL);
@@ -176,7 +176,7 @@ LAYR& layerWindow(int layer)
     w.UpdateLR();
     w.Event_Activate();
     Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]->Display_Layer(D::CUR_CHANNEL, layer);
-    testsupport::pumpFor(30);
+    testsupport::settle();
     return w;
 }
 
@@ -218,7 +218,11 @@ void shootCommonPages(const screenshots::Output& out, PrgCOMM& w, const QString&
 // The window with the pop-up windows laid over it where they stand on the screen.
 QImage withPopups(QWidget& window, std::initializer_list<QWidget*> popups)
 {
-    testsupport::pumpFor(30);
+    testsupport::settle();
+    screenshots::waitShown(window);
+    for (QWidget* w : popups)
+        if (w && w->isVisible())
+            screenshots::waitShown(*w);
     QImage img = window.grab().toImage();
     QPainter p(&img);
     for (QWidget* w : popups)
@@ -282,7 +286,7 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     TMAIN& main = TMAIN::instance();
     main.resize(1009, 640);
     main.showMe();
-    testsupport::pumpFor(50);
+    testsupport::settle();
     selectChannel(0);
     out.saveWidget("tour-program-main-standard.png", main);
     selectChannel(1);
@@ -297,10 +301,10 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     CommandModule::Loaded_PN = true; // the channel holds the program brought to it
     CommandModule::Edit_Program(2, true);
     if (ZuvWin* organ = ZuvWin::existing()) {
-        testsupport::pumpFor(50);
+        testsupport::settle();
         out.saveWidget("tour-program-organ.png", *organ);
         organ->close();
-        testsupport::pumpFor(10);
+        testsupport::settle();
     }
 
     selectChannel(0);
@@ -355,7 +359,7 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
     clearAlgorithmBlocks();
     if (PrgCOMM* c = PrgCOMM::existing())
         c->close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
 
     // ---- Multi mode ----
     selectChannel(0);
@@ -379,18 +383,18 @@ screenshots::Sheet sheet("tour", [](const screenshots::Output& out) {
         c->close();
     // The multi's aux-FX window, as the multi window's "MULTI FX" page opens it.
     TMAIN_Module::open("multi-fx");
-    testsupport::pumpFor(20);
+    testsupport::settle();
     if (MultiFX* fx = MultiFX::existing()) {
         out.saveWidget("tour-multi-fx.png", *fx);
         fx->close();
     }
     D::CUR_CHANNEL = 0;
     TMAIN_Module::Belmar_SelectMode(1);
-    testsupport::pumpFor(20);
+    testsupport::settle();
 
     // ---- The master's aux-FX window (the main window's effect mode) ----
     TMAIN_Module::open("aux-fx");
-    testsupport::pumpFor(20);
+    testsupport::settle();
     if (Master_AFX* fx = Master_AFX::existing()) {
         out.saveWidget("tour-master-fx.png", *fx);
         fx->close();

@@ -69,7 +69,7 @@ void chooseInList(WinCopyLayer& w, Int id)
         return;
     const int y = int(g.HeadHeight + (row - g.IndexTop) * g.RowHeight + g.RowHeight / 2);
     click(g, QPoint(60, y));
-    testsupport::pumpFor(30);
+    testsupport::settle();
 }
 
 } // namespace
@@ -89,15 +89,15 @@ static screenshots::Sheet sheet("layer-import", [](const screenshots::Output& ou
     if (!WinCopyLayer::isOpen())
         return;
     WinCopyLayer* w = &WinCopyLayer::instance();
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("layer-paste-opened.png", *w);
     chooseInList(*w, many);
     if (w->ButL[2]->isVisible())
         click(*w->ButL[2], QPoint(40, 10));
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("layer-paste-taken.png", *w);
     w->close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
 
     // Import mode on a layer appended at the end, the names sorted A...Z.
     MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
@@ -106,11 +106,11 @@ static screenshots::Sheet sheet("layer-import", [](const screenshots::Output& ou
         return;
     w = &WinCopyLayer::instance();
     w->GridShow_Type(2);
-    testsupport::pumpFor(30);
+    testsupport::settle();
     chooseInList(*w, many);
     if (w->ButL[0]->isVisible())
         click(*w->ButL[0], QPoint(40, 10));
-    testsupport::pumpFor(50);
+    testsupport::settle();
     out.saveWidget("layer-import.png", *w);
     w->close();
     testsupport::resetEditorState();

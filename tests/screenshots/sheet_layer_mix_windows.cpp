@@ -74,7 +74,7 @@ static screenshots::Sheet sheet("layer-mix-windows", [](const screenshots::Outpu
 
     TMAIN_Module::open("layer-mix", 0, 0);
     testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000);
-    testsupport::pumpFor(50);
+    testsupport::settle();
     LRMAKE* mix = LRMAKE::existing();
     if (!mix)
         return;

@@ -77,13 +77,13 @@ LayMix* openOn(testsupport::EditorOnSimulator& editor, int layers)
     Program_Banks_Module::MtnEDIT[kChannel]().CopyFrom_Obj(p);
     CommandModule::Loaded_PN = true;
     CommandModule::Edit_Program(kChannel, true);
-    testsupport::pumpFor(100);
+    testsupport::settle();
     if (!PrgCOMM::isOpen())
         return nullptr;
     Button_Class* b = PrgCOMM::instance().ButC(8);
     click(*b, QPoint(b->width() / 2, b->height() / 2));
     testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000);
-    testsupport::pumpFor(50);
+    testsupport::settle();
     return LayMix::existing();
 }
 
@@ -107,7 +107,7 @@ static screenshots::Sheet sheet("layer-mixer", [](const screenshots::Output& out
     out.saveWidget("layer-mixer-8-fx.png", *w);
     w->close();
     PrgCOMM::instance().close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
 
     w = openOn(editor, 32);
     if (!w)

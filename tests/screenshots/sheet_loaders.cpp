@@ -54,7 +54,7 @@ static screenshots::Sheet sheet("loaders", [](const screenshots::Output& out) {
     if (SetupLoader* w = SetupLoader::existing()) {
         w->SetPrgC->OptionsCommand(3);
         w->SetPrgC->DepList->selectRow(2);
-        testsupport::pumpFor(30);
+        testsupport::settle();
         out.saveWidget("loaders-multi.png", *w);
         QTimer::singleShot(30, &guard, [&] {
             if (ObjSelect* d = ObjSelect::existing()) {
@@ -67,7 +67,7 @@ static screenshots::Sheet sheet("loaders", [](const screenshots::Output& out) {
     }
     ProgramLoader& p = ProgramLoader::instance();
     p.ShowMeX(0, 4100);
-    testsupport::pumpFor(30);
+    testsupport::settle();
     out.saveWidget("loaders-program.png", p);
     p.close();
     testsupport::resetEditorState();

@@ -23,7 +23,7 @@ static screenshots::Sheet sheet("main", [](const screenshots::Output& out) {
     TMAIN& main = TMAIN::instance();
     main.resize(TMAIN::kWidth, TMAIN::kHeight + main.menuBarInside());
     main.showMe();
-    testsupport::pumpFor(80);
+    testsupport::settle();
     TMAIN_Module::Select_Program(0, 17);
     out.saveWidget("main-window-program.png", main);
 
@@ -38,7 +38,7 @@ static screenshots::Sheet sheet("main", [](const screenshots::Output& out) {
 
     // The smallest window with a full multi: nine zone rows in view and the scroller.
     main.resize(main.minimumSize());
-    testsupport::pumpFor(20);
+    testsupport::settle();
     main.BankCnt->ZoneArr->ArrZones(16, [](int64_t z) {
         return std::array<int64_t, 5>{0, 10 + 7 * z, 24 + 3 * z, 60 + 4 * z, 1 + z};
     });

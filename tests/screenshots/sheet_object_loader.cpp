@@ -55,14 +55,14 @@ static screenshots::Sheet sheet("object-loader", [](const screenshots::Output& o
     if (Mtn_Loader* w = Mtn_Loader::existing()) {
         MtnLoadCont& panel = *w->MtnPrgC;
         panel.ListObj->selectRow(0);
-        testsupport::pumpFor(30);
+        testsupport::settle();
         out.saveWidget("object-loader-multi.png", *w);
         panel.SelectObj->setCurrentIndex(1);
         panel.ListObj->selectRow(0);
-        testsupport::pumpFor(30);
+        testsupport::settle();
         out.saveWidget("object-loader-program.png", *w);
         w->runMenuCommand("DisplaySetupDependencies");
-        testsupport::pumpFor(30);
+        testsupport::settle();
         out.saveWidget("object-loader-report.png", *w);
         w->close();
     }

@@ -60,7 +60,7 @@ screenshots::Sheet sheet("pads-page", [](const screenshots::Output& out) {
     PrgCOMM& w = PrgCOMM::instance();
     w.resize(984, 740);
     w.show();
-    testsupport::pumpFor(80);
+    testsupport::settle();
     MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
     p.Unpack_Common(commonPart("Drum Kit", commonImage(1)));
     p.Set_Layer(0, layerImage(0));
@@ -80,7 +80,9 @@ screenshots::Sheet sheet("pads-page", [](const screenshots::Output& out) {
     // The value pop-up over pad 2's first key, drawn where it opens.
     pads::Pad_Cntrol& pad = w.PAD().Pad(1);
     w.PAD().Pad_Pop_Control(pad.PadPar(0));
-    testsupport::pumpFor(20);
+    testsupport::settle();
+    if (controls::Cnt_STPOP_nor::exists())
+        screenshots::waitShown(controls::Cnt_STPOP_nor::instance());
     QImage shot = w.grab().toImage();
     if (controls::Cnt_STPOP_nor::exists()) {
         controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
@@ -92,7 +94,7 @@ screenshots::Sheet sheet("pads-page", [](const screenshots::Output& out) {
     out.save("pads-page-value-popup.png", shot);
     w.ShowPads();
     w.close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
     ClockWin::instance().stopAll();
 });
 

@@ -15,6 +15,7 @@
 #include "editors/play/WhatPlay.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/Key_Piano_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "model/ChordClass.h"
 #include "model/Declaration_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -32,6 +33,11 @@ static screenshots::Sheet sheet("playing", [](const screenshots::Output& out) {
     editor.identify();
     D::CUR_CHANNEL = 0;
 
+    // What the instrument sent has come, and the notes in it have been marked.
+    const auto notesShown = [&] {
+        return editor.sim().transport().pending() == 0 && Mtn_MIDI_Module::PRMC.Count == 0;
+    };
+
     PlayWindows::showPiano();
     VPiano& piano = VPiano::instance();
     if (D::Chord)
@@ -40,13 +46,14 @@ static screenshots::Sheet sheet("playing", [](const screenshots::Output& out) {
     ev::press(piano.GrandP(), QPoint(126 * 2 + 5, 85)); // C4 with its major chord
     for (int note : {64, 67})
         editor.sim().send(std::string{char(0x90), char(note), char(90)});
-    testsupport::pumpFor(50);
+    // The chord's notes from the instrument have come and are shown.
+    testsupport::pumpUntil(notesShown);
     piano.SlidMd()->SetValue(90);
     piano.SlidWh()->SetValue(100);
     out.saveWidget("piano.png", piano);
     ev::release(piano.GrandP(), QPoint(126 * 2 + 5, 85));
     piano.resize(VPiano::kMaxWidth, VPiano::kHeight);
-    testsupport::pumpFor(20);
+    testsupport::settle();
     out.saveWidget("piano-wide.png", piano);
     if (D::Chord)
         D::Chord->select(0);
@@ -54,9 +61,9 @@ static screenshots::Sheet sheet("playing", [](const screenshots::Output& out) {
 
     for (int cc : {12, 13, 22, 71, 73, 80})
         editor.sim().send(std::string{char(0xB0), char(cc), char(cc == 80 ? 127 : cc * 3 % 128)});
-    testsupport::pumpFor(30);
+    testsupport::pumpUntil([&] { return editor.sim().transport().pending() == 0; });
     PlayWindows::showControllers();
-    testsupport::pumpFor(30);
+    testsupport::settle();
     out.saveWidget("controllers.png", CC_Controls::instance());
     CC_Controls::instance().close();
 
@@ -73,7 +80,11 @@ static screenshots::Sheet sheet("playing", [](const screenshots::Output& out) {
     PlayWindows::showLayerMonitor();
     for (int note : {36, 48, 60, 64, 67})
         editor.sim().send(std::string{char(0x90), char(note), char(100)});
-    testsupport::pumpFor(40);
+    // The notes have come; the monitor's own timer, which clears them a second later, is held so
+    // that they are still shown however busy the machine is.
+    testsupport::pumpUntil(notesShown);
+    if (WhatPlay* m = WhatPlay::existing())
+        m->TimerNT().stop();
     if (WhatPlay* m = WhatPlay::existing())
         out.saveWidget("layer-monitor.png", *m);
 

@@ -40,7 +40,7 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
 
     PrgCOMM& w = PrgCOMM::instance();
     w.show();
-    testsupport::pumpFor(80);
+    testsupport::settle();
     MtnProgClass& p = Program_Banks_Module::MtnEDIT[0]();
     p.Unpack_Common(commonPart("Warm Strings", commonImage(2)));
     p.Set_Layer(0, layerImage(0));
@@ -74,7 +74,7 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
     for (int l = 0; l < 32; ++l)
         w.tile(l).Set_NameCap("Layer " + std::to_string(l + 1));
     w.resize(w.minimumSize());
-    testsupport::pumpFor(20);
+    testsupport::settle();
     w.LSUM().ScrollMe()->SetPosition(w.LSUM().ScrollMe()->Max, true);
     out.saveWidget("program-common-32-layers-smallest.png", w);
     w.close();
@@ -82,7 +82,7 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
     SlidWin& s = SlidWin::instance();
     out.saveWidget("program-common-sliders.png", s);
     s.close();
-    testsupport::pumpFor(20);
+    testsupport::settle();
     ClockWin::instance().stopAll();
     ProgramPageHooks::clear();
     ProgramViews::install(nullptr);

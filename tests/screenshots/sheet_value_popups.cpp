@@ -65,7 +65,7 @@ void typeInto(QLineEdit* e, const QString& text)
 
 QImage grabWindow(QWidget& w)
 {
-    testsupport::pumpFor(30);
+    screenshots::waitShown(w);
     return w.grab().toImage();
 }
 
@@ -73,8 +73,8 @@ QImage grabWindow(QWidget& w)
 QImage withList(QWidget& window, QComboBox& combo)
 {
     combo.showPopup();
-    testsupport::pumpFor(50);
     QWidget* list = combo.view()->window();
+    screenshots::waitShown(*list);
     const QImage top = window.grab().toImage();
     const QImage below = list->grab().toImage();
     QImage img(std::max(top.width(), below.width()), top.height() + below.height(), QImage::Format_ARGB32);

@@ -72,7 +72,7 @@ static screenshots::Sheet sheet("write", [](const screenshots::Output& out) {
     Program_Banks_Module::MtnEDIT[0]().CopyFrom_Obj(D::MtnOBJ->Program[17]);
     TMAIN& main = TMAIN::instance();
     main.showMe();
-    testsupport::pumpFor(50);
+    testsupport::settle();
 
     D::CUR_Prg[0] = 4097;
     auto programShots = whileShown<WritePRG>([&](WritePRG& d) {

@@ -66,7 +66,6 @@ inline void keyClicks(QWidget* w, const QString& text)
 }
 } // namespace qt
 
-using testsupport::pumpFor;
 using testsupport::pumpUntil;
 
 namespace {
@@ -536,7 +535,7 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     EXPECT_EQ(w.OKLab->text(), "Found 49");
     // Closing stops the feed.
     w.close();
-    pumpFor(10);
+    ASSERT_TRUE(pumpUntil([] { return !DebugIO::exists(); })) << "the closed window is not destroyed";
     EXPECT_FALSE(MonitorTap::objectReceived);
 }
 

@@ -91,6 +91,11 @@ protected:
         }
         return out;
     }
+    // Every answer the instrument sent has been taken, and what it brought has run.
+    bool lastReplyTaken()
+    {
+        return pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle();
+    }
     std::string saved(const std::string& name) const
     {
         return platform::readWholeFile(folders.prefs() + "/Vorlan Editor/" + name).value_or("<none>");
@@ -113,7 +118,8 @@ TEST_F(CaptureWindow, InformationRunAsksEveryIdInTurnAndItsFilesAreTheInstrument
     const std::size_t from = sim.received().size();
     click(w.BevelButton1);
     ASSERT_TRUE(pumpUntil([&] { return w.statA->text() == "1499 Empty "; }, 30000)) << w.statA->text().toStdString();
-    pumpFor(50);
+    ASSERT_TRUE(lastReplyTaken());
+    pumpFor(50); // and no request follows the last ID's
     const auto asked = requestsSince(from);
     ASSERT_EQ(asked.size(), 1500u);
     for (std::size_t i = 0; i < asked.size(); ++i)
@@ -156,7 +162,8 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     EXPECT_EQ(w.Seg, 1);
     ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= expected; }, 30000))
         << requestsSince(from).size() << " requests; " << w.statA->text().toStdString();
-    pumpFor(50);
+    ASSERT_TRUE(lastReplyTaken());
+    pumpFor(50); // and no request follows the last ID's
     auto asked = requestsSince(from);
     ASSERT_EQ(asked.size(), expected);
     EXPECT_EQ(asked[0], (std::array<int, 3>{36, 1, 0}));
@@ -182,7 +189,7 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     clickRow(*w.List3, 30);
     EXPECT_EQ(w.Seg, 2);
     ASSERT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 1500 - 29; }, 30000));
-    pumpFor(50);
+    ASSERT_TRUE(lastReplyTaken());
     EXPECT_EQ(w.List3->item(31)->text().left(13), "Spring Reverb");
     EXPECT_EQ(w.List3->item(29)->text(), "29");
     ASSERT_TRUE(w.BevelButton9->isEnabled());
@@ -217,14 +224,15 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndClosingEndsTheRun)
     sim.setSilent(true);
     click(w.BevelButton1);
     w.close();
-    pumpFor(20);
+    ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
     EXPECT_FALSE(GetFXAlg::isOpen());
     EXPECT_FALSE(ReceiveHooks::fxPresetReplyListener);
     const std::size_t from = sim.received().size();
     sim.setSilent(false);
     sim.send(platform::bytesToString({0xF0, InstrumentIds::kManufacturerId, InstrumentIds::kDefaultFamilyId,
                                       InstrumentIds::kDefaultModelId, 0, 12, 0, 1, 0, 0, 0, 2, 0xF7}));
-    pumpFor(50);
+    ASSERT_TRUE(lastReplyTaken());
+    pumpFor(50); // in which the reply must open nothing and ask nothing
     EXPECT_FALSE(GetFXAlg::isOpen());
     EXPECT_TRUE(requestsSince(from).empty());
 }

@@ -102,10 +102,10 @@ TEST_F(Throughput, AsksFirstCountsThirtyTwoPerStepAndRestoresOnStop)
     // A run stopped by closing the window restores too.
     qt::click(w.StartButton);
     ASSERT_TRUE(w.running());
-    testsupport::pumpUntil([&] { return w.Count >= 64; }, 2000);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Count >= 64; })) << "the run's timer made no steps";
     EXPECT_GE(w.Count, 64);
     w.close();
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !TestTPN::exists(); })) << "the closed window is not destroyed";
     EXPECT_EQ(PRG_COM[7][55], -17);
     EXPECT_EQ(PRG_COM[7][58], 7);
 }

@@ -72,7 +72,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     EXPECT_EQ(w.windowTitle(), "Virtual Parameter Monitor");
     EXPECT_EQ(w.LIST->columnCount(), 1);
     EXPECT_EQ(w.LIST->rowCount(), 0);
-    pumpFor(1100);
+    pumpFor(1100); // longer than the walk's step of a second, which must not run yet
     EXPECT_EQ(DebNewVP::counter(), 209) << "nothing moves before Start";
 
     click(w.BevelButton1);
@@ -107,7 +107,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
 
     // Resized, the list fills the window beside the buttons.
     w.resize(900, 600);
-    pumpFor(10);
+    ASSERT_TRUE(pumpUntil([&] { return w.LIST->height() == 600; })) << "the list keeps height " << w.LIST->height();
     EXPECT_EQ(w.LIST->height(), 600);
     EXPECT_LT(w.LIST->geometry().right(), w.BevelButton1->x());
 }
@@ -121,7 +121,7 @@ TEST_F(VPMonitor, AnEmptyProgramClosesTheInfoWindowAndTheWalkGoesOn)
     ASSERT_TRUE(VinfoP::isOpen());
     EXPECT_EQ(w.LIST->rowCount(), 3);
     w.Timer1_Action(); // 211 is empty
-    pumpFor(10);
+    ASSERT_TRUE(pumpUntil([] { return !VinfoP::isOpen(); })) << "the Info window stays open";
     EXPECT_FALSE(VinfoP::isOpen());
     EXPECT_EQ(w.LIST->rowCount(), 3) << "the list keeps the last program";
     EXPECT_EQ(DebNewVP::counter(), 211);

@@ -128,14 +128,15 @@ protected:
     {
         editor.start();
         ASSERT_TRUE(editor.identify());
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::settle()) << "the editor's start-up work still waits";
     }
     // What the editor sent while fn ran.
     std::vector<std::string> sentDuring(const std::function<void()>& fn)
     {
         const std::size_t before = editor.sim().received().size();
         fn();
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(testsupport::settle()) << "deferred work still waits";
+        testsupport::pumpFor(30); // in which nothing more may go out
         const auto& all = editor.sim().received();
         return {all.begin() + std::ptrdiff_t(before), all.end()};
     }

@@ -12,6 +12,7 @@
 #include "editors/write/WriteFX.h"
 #include "editors/fx/FXMODCon.h"
 #include "editors/fx/FXMODWin.h"
+#include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXMore.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
@@ -35,6 +36,7 @@
 #include "midi/InstrumentPresence.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,6 +64,15 @@ protected:
     void chooseNext(Int tag)
     {
         PopupMenu::setChooser([tag](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return tag; });
+    }
+    // The editor's requests have gone out and their answers have been taken: nothing waits on
+    // the loopback, no chain request or receive is pending and no deferred work is armed.
+    bool answersTaken()
+    {
+        const auto quiet = [&] {
+            return sim.transport().pending() == 0 && !New_FXModule::chainRequestPending() && !New_FXModule::RecFX_ON;
+        };
+        return testsupport::pumpUntil(quiet) && testsupport::settle() && quiet();
     }
     void clickEdit(FXWin& w, int box)
     {
@@ -220,12 +231,13 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
     instrumentChain(2);
     {
         FXWin& w = openEditor(2);
+        QPointer<FXWin> closed(&w);
         w.close();
         EXPECT_EQ(testsupport::modalBoxesShown(), 0);
         EXPECT_EQ(D::FXWin_Win, 0);
         EXPECT_EQ(countCommands(0x13), 1);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return closed.isNull(); })) << "the closed editor is not destroyed";
     }
-    testsupport::pumpFor(10);
     {
         FXWin& w = openEditor(2);
         FX_Module::FXCHANGED = true;
@@ -316,7 +328,7 @@ TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
     // Replace: box 2 of the chain being edited takes stored box 2 and its preset.
     testsupport::setMessageAnswer(1);
     ctl::click(*paste.ButL[1], 20, 10);
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(answersTaken());
     EXPECT_TRUE(paste.pasted);
     EXPECT_TRUE(paste.ButL[1]->mValue);
     EXPECT_EQ(onInstrument().boxes[2].uint16(std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg))), 3);
@@ -540,13 +552,13 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
         FXMODWin* mods = FXMODWin::existing();
         if (!mods)
             return;
-        testsupport::pumpFor(100);
+        EXPECT_TRUE(answersTaken()) << "the window's own reading of the chain comes first";
         const QPoint knob(348 + 35, 10 + 30);
         ctl::press(*mods->FXMOD, knob.x(), knob.y());
         ctl::drag(*mods->FXMOD, knob.x(), knob.y() - 30);
         ctl::release(*mods->FXMOD, knob.x(), knob.y() - 30);
         edited = true;
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(answersTaken()) << "the edit and the chain's reading back it asks for";
         mods->close();
     });
     ctl::click(*w.ButC[6], 10, 8);
@@ -617,7 +629,7 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
     EXPECT_TRUE(closed);
     EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";
     EXPECT_FALSE(RecFX::existing() && RecFX::existing()->isVisible());
-    testsupport::pumpFor(RecFX::giveUpTime() + 200);
+    testsupport::pumpFor(RecFX::giveUpTime() + 200); // past the receive window's give-up time: no box follows
     EXPECT_EQ(testsupport::modalBoxesShown(), modal);
     FX_Module::FXCHANGED = false;
     w.close();
@@ -674,7 +686,8 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     ASSERT_EQ(s->Grid->Heading, "All Preset FX:");
     const std::size_t commands = sim.fxCommands.size();
     ASSERT_TRUE(clickId(*s->Grid, 4600));
-    testsupport::pumpFor(50);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(50); // in which nothing may go out
     EXPECT_EQ(sim.fxCommands.size(), commands);
     EXPECT_EQ(onInstrument().base.uint16(352 + 2), 4501);
     EXPECT_EQ(s->ST->text(), "---");

@@ -25,7 +25,15 @@ using namespace fxmodstest;
 
 namespace {
 
-class FXModsWindow : public FXModsBench {};
+class FXModsWindow : public FXModsBench {
+protected:
+    // The instrument's answers have been taken and no request of the editor waits.
+    bool answersTaken()
+    {
+        const auto quiet = [&] { return sim->transport().pending() == 0 && !New_FXModule::chainRequestPending(); };
+        return testsupport::pumpUntil(quiet) && testsupport::settle() && quiet();
+    }
+};
 
 QvrVirFXMCont& cell(Int index) { return *New_FXModule::modControl(index); }
 
@@ -135,7 +143,8 @@ TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndAsksForTheChainOnceADismissedMenuN
     EXPECT_TRUE(New_FXModule::chainRequestPending());
     EXPECT_EQ(chainRequests(), 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() > 0; }));
-    testsupport::pumpFor(300);
+    ASSERT_TRUE(answersTaken());
+    testsupport::pumpFor(300); // longer than the wait before a chain request: no second one follows
     EXPECT_EQ(chainRequests(), 1);
 }
 
@@ -299,7 +308,8 @@ TEST_F(FXModsWindow, WriteProposesTheChainAndClosedWindowsHearNothing)
     sim->transport().clearSent();
     instrumentChain().info = infoBlock("Other");
     DumpReq_Module::ASK_FX_CHAIN(0, 0, 35);
-    testsupport::pumpFor(100);
+    ASSERT_TRUE(answersTaken());
+    testsupport::pumpFor(100); // in which no info block may be asked for
     for (const std::string& m : sim->received())
         EXPECT_FALSE(m.size() == 13 && uint8_t(m[9]) == 4) << "no info block is asked for";
 }

@@ -108,7 +108,8 @@ protected:
         ASSERT_TRUE(editor.identify());
         // The start-up's own requests (MIDI, EDIT) are answered before the window opens.
         ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(4) == 5; }));
-        testsupport::pumpFor(100);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }) && testsupport::settle())
+            << "the start-up's requests still wait";
         W::Pref_Control[0] = 1;
         NRPN_Module::Reset_NRPNs();
     }

@@ -46,10 +46,12 @@ protected:
     testsupport::SimulatedInstrument sim;
 };
 
-// Dismisses the next pop-up menu; records that one opened.
-void dismissNextMenu(bool& opened)
+// Dismisses the next pop-up menu; records that one opened, and in looked that it has looked.
+void dismissNextMenu(bool& opened, bool* looked = nullptr)
 {
-    QTimer::singleShot(0, [&opened] {
+    QTimer::singleShot(0, [&opened, looked] {
+        if (looked)
+            *looked = true;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             opened = true;
             menu->close();
@@ -155,11 +157,13 @@ TEST_F(MasterTable, PressesToggleOrOpenTheValueMenu)
     m.write_Master(140, 0);
     M::control(140).mValue = 0;
     bool opened = false;
-    dismissNextMenu(opened);
+    bool looked = false;
+    dismissNextMenu(opened, &looked);
     M::MST_ShowMenu(M::control(140), 140, 0, 0);
     EXPECT_EQ(m.read_Master(140), 1);
+    // No menu ran its loop: the closer runs once the test's loop turns, and finds no menu.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return looked; })) << "the menu closer never ran";
     EXPECT_FALSE(opened);
-    testsupport::pumpFor(20);
     // "Key Velocity Map" (Main 2) and "Change Multi" (MIDI): a menu, dismissed, changes nothing.
     for (Int p : {241, 301, 340}) {
         SCOPED_TRACE(p);

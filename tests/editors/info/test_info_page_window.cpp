@@ -277,7 +277,9 @@ TEST_F(InfoPageWindow, ClosingWithARenameNotSentAsks)
     testsupport::setMessageAnswer(1); // close without sending
     const std::size_t before = sim().received().size();
     w.close();
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); })) << "the closed window is not destroyed";
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(50); // in which no description may go out
     EXPECT_EQ(VinfoP::existing(), nullptr);
     EXPECT_EQ(D::VinfoP_Win, 0);
     EXPECT_TRUE(programDumps(sim(), before, 4).empty());
@@ -372,7 +374,8 @@ TEST_F(InfoPageWindow, SendingTheBufferGoesThroughTheSpool)
     sim().setSilent(true);
     const std::size_t before = sim().received().size();
     EXPECT_TRUE(w.Function_SendBuffer());
-    testsupport::pumpUntil([] { return !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }, 2000);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }))
+        << "the unanswered send never gave up";
     Write_Module::SpoolTimeoutMs = savedTimeout;
     sim().setSilent(false);
     EXPECT_EQ(programDumps(sim(), before, 4).size(), 1u);
@@ -388,7 +391,9 @@ TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
     testsupport::shownMessages().clear();
     const std::size_t before = sim().received().size();
     EXPECT_FALSE(w.Function_Write());
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); })) << "the window does not close";
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(30); // in which nothing may go out
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
     EXPECT_EQ(VinfoP::existing(), nullptr);

@@ -160,11 +160,18 @@ protected:
         CommandModule::Select_ProgramChannel(kChannel);
     }
 
+    // Waits until the receive run's window has gone and what the run's end set going has run.
+    static bool receiveRunEnded()
+    {
+        const bool gone = testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); });
+        return testsupport::settle() && gone;
+    }
+
     // The program window, its "Layer Mixer" button, and the mixer's receive run to its end.
     LayMix& openMixer()
     {
         CommandModule::Edit_Program(kChannel, true);
-        testsupport::settle();
+        EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
         EXPECT_TRUE(PrgCOMM::isOpen());
         Button_Class* b = PrgCOMM::instance().ButC(8);
         EXPECT_NE(b, nullptr);
@@ -173,8 +180,7 @@ protected:
         ctl::click(*b, b->width() / 2, b->height() / 2);
         EXPECT_TRUE(LayMix::isOpen());
         EXPECT_EQ(D::LayMix_Win, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(50);
+        EXPECT_TRUE(receiveRunEnded()) << "the mixer's receive run ends";
         return LayMix::instance();
     }
 

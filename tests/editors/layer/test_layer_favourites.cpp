@@ -139,14 +139,13 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_EQ(rows(o), (std::vector<std::string>{kWideText, kDefaultText}));
     // OK makes the order the mixer's.
     ctl::click(*o.PushB(3), 20, 10);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(LFAVORG::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "OK closes the organiser";
     EXPECT_EQ(D::LFAVORG_Win, 0);
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kWide, kDefault}));
 
     // Closing the mixer writes the file; every number came through whole.
     w.close();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
     EXPECT_EQ(*platform::readWholeFile(F::path()), "F 277 300 10 13 320\nF 2 3 4 5 7\n");
 
     // The next mixer reads it again at its first "Favorites".
@@ -171,8 +170,7 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_TRUE(rows(o2).empty());
     EXPECT_EQ(o2.ListF->currentRow(), -1);
     ctl::click(*o2.PushB(4), 20, 10); // "Cancel"
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(LFAVORG::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "Cancel closes the organiser";
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kWide, kDefault}));
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
@@ -202,7 +200,7 @@ TEST_F(LayerFavourites, AnOlderByteFormFileReadsAndAFailedSaveIsTold)
     platform::removeFile(F::path());
     ASSERT_TRUE(platform::createFolder(F::path()));
     w.close();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("could not be saved"), std::string::npos);
     EXPECT_TRUE(platform::folderExists(F::path()));
@@ -210,7 +208,8 @@ TEST_F(LayerFavourites, AnOlderByteFormFileReadsAndAFailedSaveIsTold)
     ASSERT_TRUE(QDir(QString::fromStdString(F::path())).removeRecursively());
     LayMix& again = openMixer();
     again.close();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
+    testsupport::pumpFor(20); // nothing may write the file after the close either
     EXPECT_FALSE(platform::fileExists(F::path()));
 }
 
@@ -226,8 +225,7 @@ TEST_F(LayerFavourites, ClosingTheMixerTakesTheOrganiserAwayAndDropsWhatItDidNot
     ctl::click(*o.PushB(2), 20, 10); // "Remove", not confirmed
     EXPECT_EQ(o.ListF->count(), 0);
     w.close();
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(LFAVORG::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "the organiser goes with the mixer";
     EXPECT_EQ(D::LFAVORG_Win, 0);
     EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
     EXPECT_EQ(*platform::readWholeFile(F::path()), "F 2 3 4 5 7\n");

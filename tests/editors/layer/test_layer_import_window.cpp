@@ -158,7 +158,9 @@ TEST_F(LayerImportWindow, PasteFromTheEditMenuTakesTheClickedLayerIntoEditorAndI
     for (const auto& m : sent())
         asked |= m.size() > 10 && m.size() < 30 && uint8_t(m[8]) == 3 && uint8_t(m[9]) == 1 && uint8_t(m[10]) == 1;
     EXPECT_TRUE(asked);
-    testsupport::pumpFor(50);
+    // Its answer (the instrument's copy, the same as the editor's) comes in and changes nothing.
+    ASSERT_TRUE(pumpUntil([&] { return sim->transport().pending() == 0; })) << "the instrument's answer";
+    ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(editorLayer(3, 1), before);
 
     // The found list, with no layer buttons before a program is chosen.
@@ -202,7 +204,7 @@ TEST_F(LayerImportWindow, PasteFromTheEditMenuTakesTheClickedLayerIntoEditorAndI
     EXPECT_FALSE(WinCopyLayer::isOpen());
     EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
     EXPECT_EQ(editorLayer(3, 1), storedLayer(120, 4));
-    pumpUntil([&] { return simLayer(3, 1) == storedLayer(120, 4); }, 30000);
+    EXPECT_TRUE(pumpUntil([&] { return simLayer(3, 1) == storedLayer(120, 4); })) << "the last layer reaches the instrument";
     expectAgree(3);
 }
 
@@ -215,7 +217,7 @@ TEST_F(LayerImportWindow, CancelAndEscapePutTheFormerLayerBack)
         clickProgram(121);
         clickLayer(1);
         ASSERT_EQ(editorLayer(2, 0), storedLayer(121, 1));
-        pumpUntil([&] { return simLayer(2, 0) == storedLayer(121, 1); }, 30000);
+        ASSERT_TRUE(pumpUntil([&] { return simLayer(2, 0) == storedLayer(121, 1); })) << "the taken layer reaches the instrument";
         if (escape)
             ctl::key(*window().PRGGrid, Qt::Key_Escape);
         else
@@ -223,15 +225,14 @@ TEST_F(LayerImportWindow, CancelAndEscapePutTheFormerLayerBack)
         QApplication::processEvents();
         EXPECT_FALSE(WinCopyLayer::isOpen()) << escape;
         EXPECT_EQ(editorLayer(2, 0), former) << escape;
-        pumpUntil([&] { return simLayer(2, 0) == former; }, 30000);
-        EXPECT_EQ(simLayer(2, 0), former) << escape;
+        EXPECT_TRUE(pumpUntil([&] { return simLayer(2, 0) == former; })) << "the former layer goes back, " << escape;
         delete LAYR::existing();
     }
     expectAgree(2);
 
     // Nothing taken: Cancel sends nothing.
     openFromEditMenu(2, 1);
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(testsupport::settle()) << "the window's request and its answer";
     sim->transport().clearSent();
     ctl::click(*window().ExitC1, 20, 8);
     QApplication::processEvents();
@@ -256,7 +257,7 @@ TEST_F(LayerImportWindow, AnAppendOpensTheImportWindowOnTheNewLayer)
     clickProgram(5000);
     clickLayer(2);
     EXPECT_EQ(editorLayer(0, 2), storedLayer(5000, 2));
-    pumpUntil([&] { return simLayer(0, 2) == storedLayer(5000, 2); }, 30000);
+    EXPECT_TRUE(pumpUntil([&] { return simLayer(0, 2) == storedLayer(5000, 2); })) << "the imported layer reaches the instrument";
     // Return does nothing; OK closes and the imported layer stays.
     ctl::key(*w.PRGGrid, Qt::Key_Return);
     EXPECT_TRUE(WinCopyLayer::isOpen());
@@ -287,7 +288,7 @@ TEST_F(LayerImportWindow, FMAndMalformedLayersAreRefusedWithNothingSent)
 
     openFromEditMenu(1, 0);
     window().GridShow_Type(3); // all IDs
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(testsupport::settle()) << "the window's request and its answer";
     sim->transport().clearSent();
     const ByteBuffer before = editorLayer(1, 0);
 
@@ -474,7 +475,7 @@ TEST_F(LayerImportWindow, TheTileShowsTheTakenLayerWithoutTouchingTheShownLayer)
         QApplication::processEvents();
         ASSERT_FALSE(WinCopyLayer::isOpen());
     }
-    pumpUntil([&] { return simLayer(4, 1) == editorLayer(4, 1); }, 30000);
+    EXPECT_TRUE(pumpUntil([&] { return simLayer(4, 1) == editorLayer(4, 1); })) << "the taken layer reaches the instrument";
     expectAgree(4);
 }
 
@@ -486,7 +487,7 @@ TEST_F(LayerImportWindow, OKWithNothingTakenLeavesTheAppendedLayerAsItWas)
     ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(2, added.toString()));
     ASSERT_TRUE(WinCopyLayer::isOpen());
     EXPECT_EQ(window().ToL, 1);
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(testsupport::settle()) << "what the append set going";
     sim->transport().clearSent();
     ctl::key(*window().PRGGrid, Qt::Key_Escape); // as Cancel: nothing was taken, nothing goes back
     QApplication::processEvents();

@@ -51,8 +51,7 @@ protected:
         TMAIN_Module::open("layer-mix", 0, 0);
         EXPECT_TRUE(LRMAKE::isOpen());
         EXPECT_EQ(D::LRMake_Win, 1);
-        EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(receiveRunEnded()) << "the window's receive run ends";
         return *LRMAKE::existing();
     }
     // Drags the group knob by `pixels` upwards (2 pixels a step).
@@ -62,7 +61,7 @@ protected:
         ctl::press(knob, x, 40);
         ctl::drag(knob, x, 40 - pixels);
         ctl::release(knob, x, 40 - pixels);
-        testsupport::pumpFor(30);
+        EXPECT_TRUE(testsupport::settle()) << "what the drag set going has run";
     }
     std::vector<Int> levels(int layers)
     {
@@ -80,7 +79,7 @@ protected:
     }
     std::vector<Int> simLevelsSoon(const std::vector<Int>& want)
     {
-        testsupport::pumpUntil([&] { return simLevels(int(want.size())) == want; }, 3000);
+        testsupport::pumpUntil([&] { return simLevels(int(want.size())) == want; });
         return simLevels(int(want.size()));
     }
     std::vector<std::string> controllerMessages()
@@ -99,12 +98,12 @@ protected:
         const auto& m = sim().parameterMessages;
         return testsupport::pumpUntil([&] {
             return !m.empty() && m.back().msgClass == 2 && m.back().channel == kChannel && m.back().address1 == layer;
-        }, 3000);
+        });
     }
     // The instrument's copy of a setting, once the messages have arrived.
     Int simDatSoon(int layer, int p, Int want)
     {
-        testsupport::pumpUntil([&] { return simDat(layer, p) == want; }, 3000);
+        testsupport::pumpUntil([&] { return simDat(layer, p) == want; });
         return simDat(layer, p);
     }
 };
@@ -177,11 +176,10 @@ TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
 
     // The window closes with the program window.
     CommandModule::Edit_Program(kChannel, true);
-    testsupport::pumpFor(50);
+    EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     ASSERT_TRUE(PrgCOMM::isOpen());
     PrgCOMM::instance().close();
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(LRMAKE::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRMAKE::isOpen(); })) << "the mix window goes with the program window";
     EXPECT_EQ(D::LRMake_Win, 0);
 }
 
@@ -224,7 +222,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_EQ(w.ActCnt, 1001);
     sim().transport().clearSent();
     ctl::key(w, Qt::Key_Up);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the key set going has run";
     EXPECT_EQ(dat(1, 76), 3);
     EXPECT_EQ(simDatSoon(1, 76, 3), 3);
     EXPECT_EQ((sim().layerParameters[{kChannel, 1, 11, 0, 1}]), 3);
@@ -242,7 +240,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_EQ(row0.Max, 1);
     const Int opaque = dat(0, 21);
     ctl::click(row0, int(row0.KnLeft) + 8, int(row0.KnTop) + 5);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(dat(0, 21), 1 - opaque);
     EXPECT_TRUE(sentToLayer(0)); // a packed setting on the instrument
     EXPECT_EQ(row0.Value(), 1 - opaque);
@@ -264,7 +262,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_EQ(row2.CntType, 0);
     const Int trigger = dat(2, 13);
     ctl::click(row2, row2.width() - 10, 9);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(dat(2, 13), 1 - trigger);
     EXPECT_TRUE(sentToLayer(2));
     EXPECT_EQ(row2.Value(), 1 - trigger);
@@ -279,7 +277,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     });
     ctl::click(row0, row0.width() - 10, 9);
     PopupMenu::setChooser({});
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the choice set going has run";
     EXPECT_EQ(captions.size(), 4u);
     EXPECT_EQ(dat(0, 8), 2);
     EXPECT_TRUE(sentToLayer(0));
@@ -299,8 +297,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
 
     // Escape closes the arrangement window alone.
     ctl::key(w, Qt::Key_Escape);
-    testsupport::pumpFor(20);
-    EXPECT_FALSE(LRARR::isOpen());
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRARR::isOpen(); })) << "Escape closes the arrangement window";
     EXPECT_EQ(D::LRARR_Win, 0);
     EXPECT_TRUE(LRMAKE::isOpen());
     EXPECT_TRUE(testsupport::shownMessages().empty());
@@ -334,7 +331,7 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     ASSERT_EQ(dat(31, 6), 0);
     EXPECT_FALSE(w.ParK2(31)->isVisibleTo(&w));
     ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(dat(31, 6), 1);
     EXPECT_TRUE(sentToLayer(31));
     EXPECT_TRUE(w.ParK2(31)->isVisibleTo(&w));
@@ -344,7 +341,7 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     EXPECT_EQ(w.ActCnt, 130);
     const Int km = dat(30, 0);
     ctl::key(w, Qt::Key_Up);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the key set going has run";
     EXPECT_EQ(dat(30, 0), km + 1);
     EXPECT_EQ(simDatSoon(30, 0, km + 1), km + 1);
 
@@ -354,7 +351,7 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     ASSERT_TRUE(KeyMSel::isOpen());
     EXPECT_EQ(KeyMSel::existing()->windowTitle(), "Layer: 32 Keymap: 2");
     KeyMSel::existing()->close();
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !KeyMSel::isOpen(); })) << "the key map selector closes";
 
     // A dark mute LED mutes its layer (mode 2), a lit one unmutes that layer alone (mode 1).
     const std::string h = sim().header();
@@ -363,7 +360,7 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     ctl::click(*w.MuteL(5), 5, 5);
     EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, 28, 2, 0xF7}),
                                                                    h + platform::bytesToString({0x21, kChannel, 5, 1, 0xF7})}));
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the clicks set going has run";
     EXPECT_EQ(w.MuteL(28)->Value, 1);
     EXPECT_EQ(w.MuteL(5)->Value, 0);
     EXPECT_EQ((sim().layerMuted[{kChannel, 28}]), 1);
@@ -372,7 +369,7 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     // One solo at a time.
     ctl::click(*w.SoloL(3), 5, 5);
     ctl::click(*w.SoloL(29), 5, 5);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the clicks set going has run";
     EXPECT_EQ(w.SoloL(3)->Value, 0);
     EXPECT_EQ(w.SoloL(29)->Value, 1);
     EXPECT_EQ((sim().layerSoloed[{kChannel, 29}]), 1);
@@ -400,8 +397,7 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     setInstrumentLayer(0, 76, 0);
     ctl::click(*w.ButC(0), 20, 9);
     EXPECT_TRUE(testsupport::pumpUntil([] { return M_REC_SM::exists() && M_REC_SM::instance().isVisible(); }, 30000));
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(receiveRunEnded()) << "the receive run ends";
     EXPECT_EQ(levels(2), (V{0, -14}));
     EXPECT_EQ(knob.Value(), 6);
     // Two steps more: each layer 2 dB up from what it has now.
@@ -415,7 +411,7 @@ TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
 {
     hold(3);
     CommandModule::Edit_Program(kChannel, true);
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_FALSE(LRMAKE::isOpen());
     // The Edit button's menu, its "Layer Level Mix..." entry.
@@ -434,7 +430,7 @@ TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
     EXPECT_EQ(chosen, "Layer Level Mix...");
     ASSERT_TRUE(LRMAKE::isOpen());
     EXPECT_EQ(D::LRMake_Win, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
+    EXPECT_TRUE(receiveRunEnded()) << "the window's receive run ends";
     LRMAKE& w = *LRMAKE::existing();
     EXPECT_EQ(w.CCount, 2); // the last of the program's three layers
     // It belongs to the program window and closes with it.

@@ -57,7 +57,7 @@ TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
     ctl::drag(cell, x, 30);
     ctl::release(cell, x, 30);
     const Int v = before + 5;
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(testsupport::settle()) << "what the drag set going has run";
     // The edit went out once, as one layer parameter message: class 2, layer 20, the level's address.
     const int b0 = 0xB0 | kChannel;
     const int wire = int(v + 8192);
@@ -87,13 +87,13 @@ TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
     EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 2, 0xF7})}));
     EXPECT_EQ(mute.Value, 1);
     EXPECT_EQ(Layer_Module::MuteL_ON[kChannel][row], 1);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 1);
     ctl::click(*w.MuteL(3), 5, 5);
     sim().transport().clearSent();
     ctl::click(mute, 5, 5);
     EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x21, kChannel, row, 1, 0xF7})}));
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ((sim().layerMuted[{kChannel, row}]), 0);
     EXPECT_EQ((sim().layerMuted[{kChannel, 3}]), 1); // only that layer was unmuted
     EXPECT_EQ(w.MuteL(3)->Value, 1);
@@ -103,7 +103,7 @@ TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
     sim().transport().clearSent();
     ctl::click(*w.SoloL(21), 5, 5);
     EXPECT_EQ(sim().transport().sent(), (std::vector<std::string>{h + platform::bytesToString({0x22, kChannel, 21, 1, 0xF7})}));
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(w.SoloL(19)->Value, 0);
     EXPECT_EQ(w.SoloL(21)->Value, 1);
     EXPECT_EQ((sim().layerSoloed[{kChannel, 19}]), 0);
@@ -115,9 +115,9 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
 {
     hold(1);
     CommandModule::Edit_Program(kChannel, true);
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     CommandModule::Edit_Layer(kChannel, 0, true);
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle()) << "the layer window's own requests";
     ASSERT_TRUE(D::LAYR_Win);
     LayMix& w = openMixer();
     // Row 0 only: the other rows, their LEDs and cells are hidden and take no keys.
@@ -137,7 +137,7 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
     EXPECT_EQ(w.ActCnt, 1000);
     sim().transport().clearSent();
     ctl::key(w, Qt::Key_Right);
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(testsupport::settle()) << "what the key set going has run";
     EXPECT_EQ(dat(0, 2), before + 1);
     EXPECT_EQ(simDat(0, 2), before + 1);
     EXPECT_EQ(cell.Value(), before + 1);
@@ -223,7 +223,7 @@ TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
     ParameterLAY& mode = *w.ParL(0, 0);
     ctl::click(mode, int(mode.width()) / 2, 20);
     PopupMenu::setChooser({});
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the choice set going has run";
     EXPECT_EQ(dat(0, 280), 1);
     EXPECT_EQ(simDat(0, 280), 1);
     EXPECT_TRUE(shown(2, 0) && shown(3, 0) && !shown(1, 0));
@@ -232,7 +232,7 @@ TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
     // The stereo switch of layer 1 turned on shows its key map 2 box.
     ParameterLAY& stereo = *w.ParS(1);
     ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(dat(1, 6), 1);
     ASSERT_FALSE(sim().parameterMessages.empty());
     // Layer 2's stereo switch reached the instrument (a bit of a packed setting there).
@@ -311,8 +311,7 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     QTimer::singleShot(0, &w, [&w] { w.close(); });
     w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 79, 2, 3, 4});
     platform::setYieldEnabled(false);
-    testsupport::pumpFor(30);
-    EXPECT_TRUE(mixer.isNull());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return mixer.isNull(); })) << "the mixer closed meanwhile goes";
     EXPECT_EQ(D::LayMix_Win, 0);
 
     // A receive whose window closes before the program has arrived sets nothing up.
@@ -320,8 +319,8 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     GEN_StrLayer_Module::PARAMLAY[0] = 278;
     ctl::click(*again.ButC(0), 5, 5);
     again.close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(receiveRunEnded()) << "the receive run ends";
+    testsupport::pumpFor(30); // nothing the run left may make a mixer again
     EXPECT_FALSE(LayMix::exists());
 }
 
@@ -372,7 +371,7 @@ TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAnd
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(*w.ButC(0), 5, 5);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return dat(0, 2) == now && cell.Value() == now; }, 30000));
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
 
     const QImage cellAfter = cell.grab().toImage();
     EXPECT_GT(testsupport::pixelsApart(cellBefore, cellAfter, cellAfter.rect()), 10);
@@ -426,7 +425,7 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     sim().editPrograms[kChannel] = stored.DATA;
     ctl::click(w, centreOf(*w.ButC(0)).x(), centreOf(*w.ButC(0)).y());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return cell.Value() == now; }, 30000));
-    testsupport::pumpFor(30);
+    ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
     const QImage after = onScreen(w);
     const QRect nameArea(60, 24, 120, 16);
     EXPECT_GT(testsupport::pixelsApart(before, after, cell.geometry()), 10);
@@ -455,7 +454,7 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     EXPECT_EQ(w.ActCnt, 1001); // entered on the way
     ctl::drag(w, knob.x(), knob.y() - 10);
     ctl::release(w, knob.x(), knob.y() - 10);
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(testsupport::settle()) << "what the drag set going has run";
     EXPECT_EQ(dat(1, 76), was + 5);
     EXPECT_EQ(simDat(1, 76), was + 5);
     EXPECT_EQ(level.Value(), was + 5);
@@ -485,7 +484,7 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     const QPoint header = w.LabP(4)->pos() + QPoint(60, 8);
     ctl::wheel(w, header.x(), header.y(), Win_Manage_Module::Pref_Control[0] > 0);
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[4], 8);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the wheel set going has run";
     // Each of those shows on the screen as on the control itself.
     const QImage shown = onScreen(w);
     for (QWidget* c : std::initializer_list<QWidget*>{&level, w.MuteL(1), w.LabP(4)}) {

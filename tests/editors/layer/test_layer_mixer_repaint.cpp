@@ -68,14 +68,13 @@ protected:
         const QPoint at = w.ButC(0)->geometry().center();
         ctl::click(w, at.x(), at.y());
         ASSERT_TRUE(testsupport::pumpUntil(arrived, 30000));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 30000));
-        testsupport::pumpFor(30);
+        ASSERT_TRUE(receiveRunEnded()) << "the receive run ends";
     }
     void wheelScrollBar(LayMix& w, bool down, int notches)
     {
         for (int i = 0; i < notches; ++i)
             ctl::wheel(*w.ScrollB, 8, 200, down);
-        testsupport::pumpFor(10);
+        EXPECT_TRUE(testsupport::settle()) << "what the wheel set going has run";
     }
 };
 
@@ -165,7 +164,7 @@ TEST_F(LayerMixerRepaint, ATallerWiderWindowIsLaidToItsEdgesAndARepaintOfNothing
     hold(8);
     LayMix& w = openMixer();
     w.resize(1300, 760);
-    testsupport::pumpFor(30);
+    EXPECT_TRUE(testsupport::settle()) << "what the resize set going has run";
     const QImage shown = onScreen(w);
     ASSERT_EQ(shown.width(), 1300);
     // The last row, below the window's first height, with its cells; right of the rows up to the

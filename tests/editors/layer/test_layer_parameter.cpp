@@ -162,7 +162,8 @@ TEST_F(LayerParameter, WhileGonotViewsAreRefreshedButNothingIsSent)
     EXPECT_EQ(LAY_Parameter(2, 0, 76, 50), Sent::NotSent);
     EXPECT_EQ(dat(2, 0, 76), 50);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"tile 0 gain 50 dB"}));
-    testsupport::pumpFor(150);
+    EXPECT_TRUE(testsupport::settle()) << "the deferred work the edit set going has run";
+    testsupport::pumpFor(150); // nor may anything go out a while later
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 

@@ -178,7 +178,7 @@ TEST_F(LayerWindowEvents, EscapeOnAWindowClosedMeanwhileTouchesNothing)
     QPointer<LAYR> watch(&w);
     key(&w, Qt::Key_Escape, "\x1b");
     delete &w; // gone before the deferred close runs
-    testsupport::pumpFor(20);
+    testsupport::pumpFor(20); // the deferred close's turn passes and must touch nothing
     EXPECT_TRUE(watch.isNull());
     EXPECT_FALSE(D::LAYR_Win);
 }

@@ -212,7 +212,7 @@ TEST_F(MultiLoader, SendToOriginalLocationsWritesTheFileWhereItCameFromAndLeavin
     ASSERT_TRUE(SetupLoader::isOpen());
     EXPECT_EQ(kinds(*SetupLoader::instance().SetPrgC->DepList), kRows);
     SetupLoader::instance().close();
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SetupLoader::exists(); })) << "the closed window is not destroyed";
 
     WhileOpen<WriteSTP> write([&](WriteSTP& d) {
         d.EFT->setText("4501");
@@ -363,7 +363,8 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     EXPECT_EQ(w.ButtF(0)->Caption, "Import");
     EXPECT_EQ(w.ButtF(3)->x(), w.ButtF(2)->x() + 65 + 13);
     w.resize(1000, 500 + w.loaderMenuBar()->height());
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.content()->height() == 500; }))
+        << "the content keeps height " << w.content()->height();
     EXPECT_EQ(w.SetPrgC->height(), w.content()->height() - 48);
     EXPECT_EQ(w.SetPrgC->width(), 890);
     EXPECT_EQ(w.SetPrgC->DepList->height(), w.SetPrgC->height() - 1 - 5);

@@ -420,7 +420,8 @@ TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
 
     // The window's resize rule.
     w.resize(1000, 500 + bar->height());
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.content()->height() == 500 && w.content()->width() == 1000; }))
+        << "the content keeps its size " << w.content()->width() << " x " << w.content()->height();
     const int h = w.content()->height();
     EXPECT_EQ(w.MtnPrgC->width(), w.content()->width());
     EXPECT_EQ(w.MtnPrgC->height(), h - 40);
@@ -523,7 +524,7 @@ TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)
     EXPECT_TRUE(Mtn_Loader::isOpen());
     // Cancel on a first opening closes the window with its file.
     Mtn_Loader::instance().close();
-    testsupport::pumpFor(10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Mtn_Loader::exists(); })) << "the closed window is not destroyed";
     openWith(path, SelectLoadALL::kCancel);
     EXPECT_FALSE(Mtn_Loader::exists() && Mtn_Loader::isOpen());
 }

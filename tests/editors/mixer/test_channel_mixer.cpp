@@ -99,7 +99,8 @@ protected:
     {
         MixerP::open();
         ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
-        testsupport::pumpFor(20);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle())
+            << "the window's requests still wait";
         sim.transport().clearSent();
         sim.parameterMessages.clear();
     }
@@ -425,7 +426,7 @@ TEST_F(ChannelMixer, EscapeClosesTheWindowAndLaterEditsNoLongerReachIt)
 {
     openAndReceive();
     ctl::key(MixerP::instance(), Qt::Key_Escape);
-    testsupport::pumpFor(20);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !MixerP::isOpen(); })) << "Escape leaves the window open";
     EXPECT_EQ(D::MixerP_Win, 0);
     EXPECT_FALSE(MixerP::isOpen());
     // An edit of the common page still goes to the instrument.

@@ -138,7 +138,7 @@ TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return panel.pattern().value(1) >= 3; }, 30000));
     ctl::release(*panel.ButUp, mid(1), 5);
     EXPECT_EQ(panel.pattern().value(1), 3);
-    testsupport::pumpFor(400);
+    testsupport::pumpFor(400); // longer than a repeat: none may come after the release
     EXPECT_EQ(panel.pattern().value(1), 3);
     EXPECT_FALSE(panel.Timer1->isActive());
 

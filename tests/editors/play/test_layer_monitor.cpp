@@ -92,7 +92,7 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
     EXPECT_FALSE(lit(3));
 
     // A second note 300 ms later: both ticks stay, the bars show the second note alone.
-    testsupport::pumpFor(300);
+    testsupport::pumpFor(300); // real time between the two notes, short of the second that clears
     sim.send(std::string("\x95\x1E\x00", 3)); // note 30, velocity 0, another channel
     ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(WhatPlay::tickX(30)); }, 30000));
     EXPECT_TRUE(tickAt(125));
@@ -116,6 +116,8 @@ TEST_F(LayerMonitorTest, TheMonitorClosesWithTheProgramWindow)
     EXPECT_EQ(D::WhatPlay_Win, 0);
     // Notes arriving now reach no monitor.
     sim.send(std::string("\x90\x3C\x64", 3));
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; })) << "the note never arrives";
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(50); // in which nothing may take the note
     EXPECT_EQ(Mtn_MIDI_Module::PRMC.Count, 0);
 }

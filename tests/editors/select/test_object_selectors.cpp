@@ -142,7 +142,7 @@ protected:
         D::MtnOBJ->FXXChain[4102].CopyFrom(chainImage(std::vector<Int>(16, reverb), "Sixteen Halls"));
         CommandModule::Select_ProgramChannel(kChannel);
         CommandModule::Select_Program(kChannel, 1);
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::settle()) << "the program change's requests and their answers";
     }
     void TearDown() override
     {
@@ -465,7 +465,8 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     testsupport::shownMessages().clear();
 
     ASSERT_TRUE(clickRow(*w.Grid, 4201));
-    testsupport::pumpFor(50); // anything the pick sent has arrived
+    EXPECT_TRUE(testsupport::settle()) << "anything the pick set going has run";
+    testsupport::pumpFor(50); // nothing may go out a while later either
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("4201"), std::string::npos) << testsupport::shownMessages()[0];
     EXPECT_NE(testsupport::shownMessages()[0].find("cannot be read"), std::string::npos) << testsupport::shownMessages()[0];
@@ -583,7 +584,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     auto openMixer = [] {
         MixerP::open();
         EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
-        testsupport::pumpFor(20);
+        EXPECT_TRUE(testsupport::settle()) << "what the mixer's receive set going has run";
         return &MixerP::instance().Mix();
     };
     auto clickPlate = [](MixerMtnClass& mix, int strip) {
@@ -616,10 +617,11 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  Mixer Choice");
     EXPECT_EQ(D::CUR_CHANNEL, kChannel) << "the editor's own channel stays";
     // "None" is no program a channel can play: in program mode it sends nothing at all.
-    testsupport::pumpFor(100);
+    ASSERT_TRUE(testsupport::settle()) << "the common part asked for and its answer";
     const std::size_t sentBeforeNone = sim().received().size();
     w->SelectObject(0);
-    testsupport::pumpFor(20);
+    EXPECT_TRUE(testsupport::settle()) << "what the choice set going has run";
+    testsupport::pumpFor(20); // nor may anything go out a while later
     EXPECT_EQ(sim().received().size(), sentBeforeNone);
     ctl::click(*w->ExitC, 10, 8);
     QApplication::processEvents();
@@ -652,7 +654,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
     TMAIN_Module::Belmar_SelectMode(0);
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    testsupport::pumpFor(200);
+    ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
     Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
     ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
     ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);

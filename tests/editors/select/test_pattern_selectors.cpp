@@ -127,7 +127,7 @@ protected:
         D::MtnOBJ->Patt_Int[5].CopyFrom(table("Pythagorean"));
         D::MtnOBJ->Patt_Int[200].CopyFrom(table("Beyond The Tables"));
         CommandModule::Select_ProgramChannel(kChannel);
-        testsupport::pumpFor(50);
+        ASSERT_TRUE(testsupport::settle()) << "the channel's requests and their answers";
     }
     void TearDown() override
     {
@@ -313,7 +313,7 @@ TEST_F(PatternSelectorsTest, TheIntonationControlOpensItsSelectorForTheProgramOn
 {
     PrgCOMM& common = PrgCOMM::instance();
     common.show();
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::settle()) << "the program window's own requests";
     QvrVirPRGCont* control = New_ProgramModule::QVRCOM(400);
     ASSERT_NE(control, nullptr);
     testsupport::HostDriver(common.CMN_Com()).click(*control, int(control->width / 2), int(control->Height / 2));
@@ -384,7 +384,8 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     const std::size_t asked = testsupport::shownMessages().size();
     ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle()) << "the deferred work the answer set going has run";
+    testsupport::pumpFor(100); // nor may one start a while later
     EXPECT_EQ(D::MtnOBJ->Patt_Shift[4100].Name(), "Rise And Fall");
     EXPECT_TRUE(sim().transferObjects.empty());
 
@@ -415,7 +416,8 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     const Int before = w->PSC->pattern().value(0);
     // Key entry off: a note changes nothing.
     sim().send(std::string("\x90\x48\x64", 3));
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; })) << "the note arrives";
+    testsupport::pumpFor(50); // and nothing may come of it a while later
     EXPECT_EQ(w->PSC->pattern().value(0), before);
     // Key entry on: note 72 enters +8 into the current step.
     w->PSC->ButF[5]->click();
@@ -427,7 +429,8 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     QApplication::processEvents();
     // A closed selector is not built again by a note.
     sim().send(std::string("\x90\x40\x64", 3));
-    testsupport::pumpFor(50);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; })) << "the note arrives";
+    testsupport::pumpFor(50); // and nothing may come of it a while later
     EXPECT_EQ(PatShiftEdit::existing(), nullptr);
 
     // The arpeggiator preset selector's hidden editor takes notes the same way.

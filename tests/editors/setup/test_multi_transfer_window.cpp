@@ -215,12 +215,13 @@ TEST_F(MultiTransferWindow, AfterAZoneCopyTheMultiWindowAsksForNothingOnItsNextA
     SetupWin::ShowMe();
     SetupWin& setup = *SetupWin::existing();
     activation(setup, true);
-    testsupport::pumpFor(200);
+    ASSERT_TRUE(testsupport::settle()) << "the window's requests still wait";
     activation(setup, false);
     RecMLT::instance().ShowMe(RecMLT::kCopyZone, 0, 0);
     sim().transport().clearSent();
     activation(setup, true);
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(100); // in which no request may go out
     EXPECT_TRUE(multiRequests().empty());
     // The one after asks again.
     activation(setup, false);

@@ -261,7 +261,7 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 15) == 48 && instrument(0, 0, 0, 16) == 72; }));
 
     // Velocities: 40 then 100, and a release (velocity 0) is no velocity.
-    testsupport::pumpUntil([] { return !NoteCatch::existing(); }, 200);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !NoteCatch::existing(); })) << "the key catcher is not destroyed";
     ctl::click(*strip.VelZone, 20, 8); // the caption
     VeloCatch* vel = VeloCatch::existing();
     ASSERT_NE(vel, nullptr);
@@ -371,7 +371,8 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     EXPECT_FALSE(variation.field(0).Visible);
     EXPECT_TRUE(variation.is_PerKey());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; }));
-    testsupport::pumpFor(100);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(100); // in which no second request may follow
     EXPECT_EQ(additionalRequests(), asked + 1);
 
     // A per-key velocity edited: kept for this zone only and sent with index 31.

@@ -28,6 +28,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/info/VinfoP.h"
 #include "editors/select/FXSelect.h"
+#include "editors/fx/New_FXModuleMods.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/ProgSelect.h"
@@ -290,9 +291,12 @@ void pumpFor(int ms)
 
 namespace {
 
-// The run-once timers armed now: the editor's shared ones and the windows' own.
+// The run-once timers armed now: the editor's shared ones, the windows' own, and the FX chain
+// request that edits of the FX modulations put off (its timer lives for the run, in no window).
 bool deferredWorkWaits()
 {
+    if (New_FXModule::chainRequestPending())
+        return true;
     QList<platform::Timer*> timers;
     if (ClockWin::exists())
         timers += ClockWin::instance().findChildren<platform::Timer*>();

@@ -32,6 +32,10 @@
 #include "model/MultiClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
+#include "controls/QvrVirFMCont.h"
+#include "model/FM_Class.h"
+#include "model/LayerIntClass.h"
+#include "model/LayerMap.h"
 #include "platform/Notice.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
@@ -323,6 +327,17 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     // Every control shows a value of its range, though no FM part came from an instrument.
     for (const std::string& line : controls::loggedLines())
         EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
+    // Until the FM part comes the operators hold no detune: 0, the middle of -7..7, not its end.
+    ASSERT_TRUE(testsupport::settle());
+    for (Int op = 0; op < 6; ++op) {
+        SCOPED_TRACE(op);
+        const Int detune = FM_Class::fm_oper_02_Detune(op);
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().L_FM[0]->FM_Value_get(0, detune), 0);
+        QvrVirFMCont* shown = FMPageControls::QVR_FM(detune);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->mValue, 0);
+        EXPECT_EQ(shown->ValueLabel, "0");
+    }
     LAYR::instance().close();
     PrgCOMM::instance().close();
 
@@ -331,6 +346,18 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     ASSERT_EQ(D::CUR_Prg[0], 3);
     clickButton(*bank->ButEDIT);
     EXPECT_TRUE(ZuvWin::isOpen());
+    // "Upper XPose" starts at no transposition: the first layer holds the organ's zero (40),
+    // and the organ editor shows 0 ST, not the -40 ST of a zero byte.
+    ASSERT_TRUE(testsupport::settle());
+    Program_Banks_Module::configLayerMap();
+    LayerIntClass organLayer;
+    organLayer.SETLayer(0, store.Program[3].GET_Layer(0), false);
+    EXPECT_EQ(organLayer.lprm(2), LayerIntClass::kOrganXposeOffset);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][2], 0);
+    const QvrVirPRGCont& xpose = New_ProgramModule::layerControl(2);
+    EXPECT_EQ(xpose.caption, "Upper XPose");
+    EXPECT_EQ(xpose.mValue, 0);
+    EXPECT_EQ(xpose.ValueLabel, "0 ST");
     if (ZuvWin* w = ZuvWin::existing())
         w->close();
 

@@ -27,6 +27,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/New_SetupModule.h"
 #include "model/MultiClass.h"
@@ -460,6 +461,27 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
         EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
         EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     }
+    // The RIBBON page likewise: its sections' own settings show, the controller assignment the
+    // first zone came without does not (no "Bank", "0 %", empty curve), and the page says so in
+    // the same line.
+    clickButton(*w.Butt(23));
+    ASSERT_TRUE(w.SetupRibbonOn);
+    SetupRibbonCon& ribbon = *w.SetupRibbon;
+    ASSERT_TRUE(ribbon.isVisible());
+    RibbonSectionCon& section = *ribbon.Rib(1);
+    EXPECT_FALSE(section.held());
+    for (int64_t p : {1003, 1004, 1005})
+        EXPECT_TRUE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    for (int64_t p : {110, 112, 113, 114, 115, 116})
+        EXPECT_FALSE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    const QImage ribbonShot = ctl::shot(section);
+    bool fieldDrawn = false;
+    for (int x = 290; x < 830 && !fieldDrawn; ++x)
+        for (int y = 26; y < ribbonShot.height() - 2 && !fieldDrawn; ++y)
+            fieldDrawn = qGray(ribbonShot.pixel(x, y)) > 120;
+    EXPECT_FALSE(fieldDrawn);
+    EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
+    EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     w.close();
 }
 

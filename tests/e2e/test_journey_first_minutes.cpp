@@ -56,6 +56,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
+#include "support/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -482,6 +483,7 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
     EXPECT_FALSE(fieldDrawn);
     EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
     EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
+    EXPECT_EQ(testsupport::textCut(*ribbon.missingLine()), "");
     w.close();
 }
 

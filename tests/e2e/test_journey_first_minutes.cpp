@@ -97,6 +97,17 @@ void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
     });
 }
 
+// Whether anything light (text, a field's face) is drawn in columns x0..x1 - 1 of a shot, from
+// row top down to two rows above its bottom, on the dark ground of the multi window's pages.
+bool lightPixelIn(const QImage& shot, int x0, int x1, int top)
+{
+    for (int x = x0; x < x1; ++x)
+        for (int y = top; y < shot.height() - 2; ++y)
+            if (qGray(shot.pixel(x, y)) > 120)
+                return true;
+    return false;
+}
+
 // A window a musician can reach: titled, and its frame on the screen (whole, where it fits).
 void expectReachable(QWidget& w, const char* what)
 {
@@ -453,12 +464,7 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
             EXPECT_FALSE(c.Visible) << c.caption;
         }
         // Nothing drawn where the fields would stand; the page says once what is missing.
-        const QImage shot = ctl::shot(row);
-        bool drawn = false;
-        for (int x = 200; x < 840 && !drawn; ++x)
-            for (int y = 2; y < shot.height() - 2 && !drawn; ++y)
-                drawn = qGray(shot.pixel(x, y)) > 120;
-        EXPECT_FALSE(drawn);
+        EXPECT_FALSE(lightPixelIn(ctl::shot(row), 200, 840, 2));
         EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
         EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     }
@@ -475,12 +481,7 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
         EXPECT_TRUE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
     for (int64_t p : {110, 112, 113, 114, 115, 116})
         EXPECT_FALSE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
-    const QImage ribbonShot = ctl::shot(section);
-    bool fieldDrawn = false;
-    for (int x = 290; x < 830 && !fieldDrawn; ++x)
-        for (int y = 26; y < ribbonShot.height() - 2 && !fieldDrawn; ++y)
-            fieldDrawn = qGray(ribbonShot.pixel(x, y)) > 120;
-    EXPECT_FALSE(fieldDrawn);
+    EXPECT_FALSE(lightPixelIn(ctl::shot(section), 290, 830, 26));
     EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
     EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     EXPECT_EQ(testsupport::textCut(*ribbon.missingLine()), "");

@@ -434,6 +434,25 @@ TEST_F(DataFiles, BankSavesAndARefusedAllDataLoad)
     EXPECT_NE(testsupport::shownMessages()[0].find("Nothing was changed"), std::string::npos);
 }
 
+TEST_F(DataFiles, EveryBankSaveOfAnEmptyStoreEitherLoadsBackOrSaysThereIsNothingToSave)
+{
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    for (const int64_t kind : {1, 3, 15, 17, 18, 19, 20, 21, 195, 197}) {
+        const std::string path = folders.app() + "/Empty" + std::to_string(kind);
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(Save_Bank_Obj(kind, false, path)) << kind;
+        MtnClass back;
+        EXPECT_TRUE(LoadTo_Bank_Obj(kind, back, false, path)) << kind;
+        EXPECT_TRUE(testsupport::shownMessages().empty()) << kind << ": " << testsupport::shownMessages().front();
+    }
+    // A user program bank of empty programs would load nothing back: it is not written.
+    testsupport::shownMessages().clear();
+    const std::string user = folders.app() + "/Empty.vorlan_pb";
+    EXPECT_FALSE(Save_Bank_Program_USER(false, user));
+    EXPECT_FALSE(platform::fileExists(user));
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{kNoUserPrograms});
+}
+
 TEST_F(DataFiles, AFileLargerThanItsFormatCanHoldOrAFolderIsRefusedUnreadAndSaid)
 {
     // Sparse files: nothing of them is written, and nothing of them may be read.

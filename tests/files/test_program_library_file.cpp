@@ -206,7 +206,7 @@ TEST_F(ProgramLibraryFile, TheFetchAddLoadsTheSavedLibraryFirst)
 
 namespace {
 
-TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidOnceAndKept)
+TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidAtEachLoadAndKept)
 {
     const std::string path = Default_Module::PREFER_FOLDER() + L::kLibraryFileName;
     struct Case {

@@ -1,7 +1,8 @@
 // A template file as a user may open it: the reader either refuses it with a reason or gives a
 // panel within the kit's bounds, which is written and read back to the same panel. Loaded from a
-// file, the same bytes give the same verdict (a file under 10 bytes is no panel); a folder in its
-// place is said to be one.
+// file, the same bytes give the same verdict; a folder in its place is said to be one. The text
+// of that panel cut anywhere but between two records is refused as damaged; cut between them it
+// gives the records before the cut.
 #include "FuzzSupport.h"
 
 #include "files/TemplateFile.h"
@@ -22,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         platform::writeWholeFile(path, text);
         std::string loadError;
         const auto loaded = TemplateFile::load(path, loadError);
-        if (text.size() < std::size_t(TemplateFile::kSmallestFile) ? !(loaded && loaded->empty())
-                                                                    : loaded.has_value() != panel.has_value())
+        if (loaded.has_value() != panel.has_value() || (loaded && loaded->size() != panel->size()))
             __builtin_trap();
         const std::string folder = platform::joinPath(platform::applicationFolder(), "folder.mtt");
         platform::createFolder(folder);
@@ -55,5 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             a.content.bindingCount() != b.content.bindingCount())
             __builtin_trap();
     }
+    // Cut short at a place the input's first bytes choose.
+    const std::string whole = TemplateFile::write(*panel);
+    if (whole.empty())
+        return 0;
+    size_t cut = 0;
+    for (size_t i = 0; i < std::min<size_t>(size, 4); ++i)
+        cut = cut * 256 + data[i];
+    cut %= whole.size();
+    size_t records = 0, boundary = 0;
+    while (records < panel->size() && boundary < cut) {
+        boundary += TemplateFile::writeRecord(records, (*panel)[records]).size();
+        ++records;
+    }
+    std::string cutError;
+    const auto part = TemplateFile::read(whole.substr(0, cut), cutError);
+    if (boundary == cut ? !part || part->size() != records
+                        : part.has_value() || cutError.find("damaged") == std::string::npos)
+        __builtin_trap();
     return 0;
 }

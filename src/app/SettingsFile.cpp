@@ -93,7 +93,8 @@ bool readSettings()
     if (INI_FILE.empty())
         return true;
     const std::string path = settingsPath();
-    if (!platform::fileExists(path))
+    // No file is a first start; anything else under the name (a folder) is said.
+    if (!platform::fileExists(path) && !platform::folderExists(path))
         return true;
     std::string why;
     auto lines = platform::readTextLinesWithin(path, kLargestFile, "settings file", &why);

@@ -6,6 +6,7 @@
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
+#include "platform/Dialogs.h"
 
 namespace Mtn_File_Module {
 
@@ -102,8 +103,21 @@ bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path)
     return saveText(text, kind, ask, path);
 }
 
+bool holdsUserPrograms(const MtnClass& store)
+{
+    for (int id = 4096; id <= kLastId; ++id)
+        if (!store.Program[id].DATA.empty())
+            return true;
+    return false;
+}
+
 bool Save_Bank_Program_USER(bool ask, const std::string& path)
 {
+    // A bank of empty programs loads nothing back: it is not written.
+    if (!holdsUserPrograms(mainStore())) {
+        platform::messageBox(kNoUserPrograms);
+        return false;
+    }
     return saveText(S_Format_Mtn_Program_Bank_USER_Prg(), 10, ask, path);
 }
 

@@ -37,6 +37,11 @@ int bankTypeOfFileType(int64_t kind);
 // number when ask is set or the path is empty, else straight to the path. False when cancelled
 // or not written (a failed write is reported and keeps the old file).
 bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path);
+// The user program bank the same way; with no user program holding data the user is told so
+// (kNoUserPrograms) and nothing is written, since such a bank would load nothing back.
 bool Save_Bank_Program_USER(bool ask, const std::string& path);
+inline constexpr const char* kNoUserPrograms = "The USER bank holds no programs: there is nothing to save.";
+// Whether any user program (IDs 4096..8191) of the store holds data.
+bool holdsUserPrograms(const MtnClass& store);
 
 } // namespace Mtn_File_Module

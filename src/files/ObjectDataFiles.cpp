@@ -20,6 +20,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSet.h"
 #include "platform/Files.h"
@@ -74,8 +75,9 @@ void keepDamagedFile(const std::string& name, const std::string& content)
         qWarning("could not keep a copy of the damaged data file %s", name.c_str());
 }
 
-// Loads one kind's data file; false when the file is missing, empty, unreadable or damaged.
-bool loadDataFile(MtnClass& store, int typeCode)
+// Loads one kind's data file; false when the file is missing, empty, unreadable or damaged (the
+// last two named in *problems).
+bool loadDataFile(MtnClass& store, int typeCode, std::vector<std::string>& problems)
 {
     std::string name = get_obj_data_file_name(typeCode);
     std::string content;
@@ -87,6 +89,7 @@ bool loadDataFile(MtnClass& store, int typeCode)
         // quit save must not overwrite the user's file with it.
         qWarning("data file %s: %s; it is kept as it is", name.c_str(), e.what());
         g_unreadable.insert(typeCode);
+        problems.push_back(std::string(e.what()) + " It is kept as it is, and not saved over");
         return false;
     }
     if (content.empty())
@@ -96,6 +99,8 @@ bool loadDataFile(MtnClass& store, int typeCode)
     qWarning("data file %s refused: %s; factory presets loaded instead", name.c_str(),
              Mtn_File_Module::LastLoadError.c_str());
     keepDamagedFile(name, content);
+    problems.push_back(name + " could not be read (" + Mtn_File_Module::LastLoadError + "); a copy is kept as " +
+                       name + ".damaged");
     return false;
 }
 
@@ -237,12 +242,21 @@ void loadDataFiles(MtnClass& store)
     // Each load judges the files as they are now: a file mended since an earlier load of this
     // run is saved over again.
     g_unreadable.clear();
+    std::vector<std::string> problems;
     for (int typeCode : kStartUpOrder)
-        if (!loadDataFile(store, typeCode))
+        if (!loadDataFile(store, typeCode, problems))
             Preset_Module::loadFactory(store, typeCode);
     // The user's FX presets when their file holds a sound bank, else the factory ones.
-    if (!loadDataFile(store, kTypeFXPreset))
+    if (!loadDataFile(store, kTypeFXPreset, problems))
         Preset_Module::loadFactoryFXPresets(store);
+    // Said at the start, where it happened, not first at the quit that cannot save over them.
+    if (!problems.empty()) {
+        std::string text = "Some data files of " + Default_Module::PREFER_FOLDER() +
+                           " could not be read; the factory objects stand in for them in this run: ";
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            text += (i ? "; " : "") + problems[i];
+        platform::notice(text + ".");
+    }
 }
 
 void bringCurrentPrograms(MtnClass& store)

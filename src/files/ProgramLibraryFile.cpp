@@ -283,10 +283,10 @@ std::string F_Collect_Library_Program()
 
 namespace {
 // The saved library file is there but is no file the library can read, and the user was told.
-bool g_unreadableSaid = false;
+bool g_unreadable = false;
 } // namespace
 
-bool savedLibraryWritable() { return !g_unreadableSaid; }
+bool savedLibraryWritable() { return !g_unreadable; }
 
 bool LoadSavedLibrary()
 {
@@ -294,14 +294,14 @@ bool LoadSavedLibrary()
     try {
         text = Default_Module::Load_PREFER(kLibraryFileName, kLargestLibraryFile, "program library file");
     } catch (const platform::RuntimeException& e) {
-        // Said once in a run; what stands under the name (a folder, a file) is kept as it is.
-        if (!g_unreadableSaid)
-            platform::messageBox(std::string("The program library could not be read: ") + e.what() +
-                                 " The library starts empty, and it is not saved over what is there.");
-        g_unreadableSaid = true;
+        // Said at every attempt (each opening of the librarian tries again); what stands under
+        // the name (a folder, a file) is kept as it is.
+        platform::messageBox(std::string("The program library could not be read: ") + e.what() +
+                             " The library starts empty, and it is not saved over what is there.");
+        g_unreadable = true;
         return false;
     }
-    g_unreadableSaid = false;
+    g_unreadable = false;
     if (text.empty())
         return false;
     const LoadReport report = LoadLibraryText(text);

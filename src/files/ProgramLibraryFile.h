@@ -58,7 +58,7 @@ std::string F_Collect_Library_Program();
 // Loads "tmt.mprl" from the preferences folder into the library. A file that cannot be read
 // whole is copied to kDamagedLibraryFileName first and the user is told what was lost.
 // Answers whether records were read. Where "tmt.mprl" is no file that can be read (a folder, a
-// file larger than any library), the user is told once in the run and the library is not saved
+// file larger than any library), the user is told at each load and the library is not saved
 // over it (savedLibraryWritable).
 bool LoadSavedLibrary();
 // False when the library file found at the last load could not be read (LoadSavedLibrary):

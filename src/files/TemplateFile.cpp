@@ -69,32 +69,53 @@ void put(std::string& out, const char* name, const std::string& value)
 }
 
 // The numbered blocks "<NAMEnnn" ... "NAME>nnn" of a text, found in one pass: for each number,
-// where its open tags end and where its close tags begin, in text order. A tag's number is all
-// the digits after it, so "<Control100" is never taken for part of "<Control1000".
+// where its open tags end and where its close tags begin and end, in text order. A tag's number
+// is all the digits after it, so "<Control100" is never taken for part of "<Control1000".
 class NumberedBlocks {
 public:
+    struct Tag {
+        size_t begin, end;
+        bool operator<(size_t p) const { return begin < p; }
+    };
+    struct Block {
+        std::string body;
+        size_t end; // where the close tag ends
+    };
+
     NumberedBlocks(const std::string& data, const std::string& name) : data_(data)
     {
-        scan("<" + name, opens_, true);
-        scan(name + ">", closes_, false);
+        scan("<" + name, opens_);
+        scan(name + ">", closes_);
     }
 
-    // The inside of block n: from the first open tag of n to the first close tag of n after it.
-    std::optional<std::string> block(size_t n) const
+    // Block n: from the first open tag of n to the first close tag of n after it.
+    std::optional<Block> block(size_t n) const
     {
         const auto o = opens_.find(n);
         const auto c = closes_.find(n);
         if (o == opens_.end() || c == closes_.end())
             return std::nullopt;
-        const size_t start = o->second.front();
+        const size_t start = o->second.front().end;
         const auto q = std::lower_bound(c->second.begin(), c->second.end(), start);
         if (q == c->second.end())
             return std::nullopt;
-        return data_.substr(start, *q - start);
+        return Block{data_.substr(start, q->begin - start), q->end};
+    }
+
+    // The lowest number with an open tag that no close tag of its number follows.
+    std::optional<size_t> firstUnclosed() const
+    {
+        std::optional<size_t> found;
+        for (const auto& [n, opens] : opens_) {
+            const auto c = closes_.find(n);
+            if ((c == closes_.end() || c->second.back().begin < opens.back().end) && (!found || n < *found))
+                found = n;
+        }
+        return found;
     }
 
 private:
-    void scan(const std::string& tag, std::unordered_map<size_t, std::vector<size_t>>& into, bool atEnd)
+    void scan(const std::string& tag, std::unordered_map<size_t, std::vector<Tag>>& into)
     {
         for (size_t p = data_.find(tag); p != std::string::npos; p = data_.find(tag, p + 1)) {
             size_t e = p + tag.size();
@@ -108,13 +129,19 @@ private:
             }
             if (digits < 3 || digits > 9)
                 continue;
-            into[n].push_back(atEnd ? e : p);
+            into[n].push_back({p, e});
         }
     }
 
     const std::string& data_;
-    std::unordered_map<size_t, std::vector<size_t>> opens_, closes_;
+    std::unordered_map<size_t, std::vector<Tag>> opens_, closes_;
 };
+
+bool blank(const std::string& text, size_t from)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
+                       [](unsigned char ch) { return std::isspace(ch); });
+}
 
 KitValue valueOf(const std::string& raw)
 {
@@ -191,10 +218,25 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
     error.clear();
     std::vector<Record> panel;
     const NumberedBlocks records(text, "Control");
+    // A file cut short or run on is damaged: nothing of it is taken.
+    if (const std::optional<size_t> open = records.firstUnclosed()) {
+        error = "The file is damaged: control " + std::to_string(*open + 1) + " is begun but not closed.";
+        return std::nullopt;
+    }
+    size_t end = 0; // where the last whole control read ends
     for (size_t n = 0;; ++n) {
-        std::optional<std::string> body = records.block(n);
-        if (!body || body->empty())
+        std::optional<NumberedBlocks::Block> record = records.block(n);
+        if (!record || record->body.empty()) {
+            if (!blank(text, end)) {
+                error = n == 0 ? std::string("The file is damaged: it holds no whole control.")
+                               : "The file is damaged: text follows its last whole control (control " +
+                                     std::to_string(n) + ").";
+                return std::nullopt;
+            }
             break;
+        }
+        end = std::max(end, record->end);
+        const std::string* body = &record->body;
         if (n >= kMaxControls) {
             error = "The template holds more than " + std::to_string(kMaxControls) + " controls.";
             return std::nullopt;
@@ -226,9 +268,10 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
         const NumberedBlocks blocks(b, "Parameter");
         for (Int i = 0; i < count; ++i) {
             kit::Binding& bind = c.bindings[static_cast<size_t>(i)];
-            const std::optional<std::string> block = blocks.block(static_cast<size_t>(i));
-            if (!block)
+            const std::optional<NumberedBlocks::Block> found = blocks.block(static_cast<size_t>(i));
+            if (!found)
                 continue; // a missing block leaves the binding empty, and so inactive
+            const std::string* block = &found->body;
             bind.parameter = valueOf(field("<ParIndex", "ParIndex>", *block));
             bind.layer = valueOf(field("<ParLayer", "ParLayer>", *block));
             bind.low = valueOf(field("<ParMin", "ParMin>", *block));
@@ -254,8 +297,6 @@ std::optional<std::vector<Record>> load(const std::string& path, std::string& er
     std::optional<std::string> text = platform::readFileWithin(path, std::size_t(kMaxFileBytes), "template", &error);
     if (!text)
         return std::nullopt;
-    if (text->size() < std::size_t(kSmallestFile))
-        return std::vector<Record>{};
     return read(*text, error);
 }
 

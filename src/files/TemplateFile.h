@@ -6,9 +6,10 @@
 //
 // Texts are written with '&', '<' and '>' as "&amp;", "&lt;" and "&gt;", so no caption can end
 // a field or open another; files written before that read the same unless they hold such
-// sequences. A file is read whole before anything of it is used: more controls than the kit
-// holds or a binding count above 401 refuse the whole file; a place, size, range, layer or
-// parameter out of bounds takes the nearest bound.
+// sequences. A file is read whole before anything of it is used: a record begun and not closed,
+// text after the last whole record, more controls than the kit holds or a binding count above
+// 401 refuse the whole file (a file cut short is damaged, never a smaller panel); a place, size,
+// range, layer or parameter out of bounds takes the nearest bound.
 #include "files/DocumentTypes.h"
 #include "model/KitControlContent.h"
 
@@ -27,7 +28,6 @@ struct Record {
 // Bounds of what a file may hold.
 inline constexpr size_t kMaxControls = 4096;
 inline constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-inline constexpr long long kSmallestFile = 10;  // shorter files hold no panel
 inline constexpr kit::Int kMaxPlace = 100000;   // |left|, |top| at most this
 inline constexpr kit::Int kMaxSize = 4000;      // width and height 0..this
 inline constexpr kit::Int kMaxValue = 1000000;  // |min|, |max| and binding ends at most this
@@ -46,12 +46,13 @@ std::string writeRecord(size_t index, const Record& record);
 // missing.
 std::string field(const std::string& openTag, const std::string& closeTag, const std::string& data);
 
-// Reads a panel: records 000, 001, ... up to the first missing one. Nothing, with the reason in
-// error, when anything of the text is out of bounds.
+// Reads a panel: records 000, 001, ... up to the first missing one, which must leave nothing but
+// blanks after the records read. Nothing, with the reason in error, when the text is damaged or
+// anything of it is out of bounds. A blank text is a panel of no controls.
 std::optional<std::vector<Record>> read(const std::string& text, std::string& error);
 
-// Reads and writes files. load refuses a file that is missing, too long or unreadable (with the
-// reason); a file under 10 bytes loads as no panel. save writes through a temporary file.
+// Reads and writes files. load refuses a file that is missing, too long, unreadable or damaged
+// (with the reason); an empty file loads as no panel. save writes through a temporary file.
 std::optional<std::vector<Record>> load(const std::string& path, std::string& error);
 bool save(const std::string& path, const std::vector<Record>& panel, std::string& error);
 

@@ -161,12 +161,15 @@ bool ShowMeOpen(int64_t mode, const DocumentType& type, const std::string& sugge
         return false;
     FILEMANFileName = *chosen;
     if (mode == 2 && !DefExt.empty()) {
-        // Append the default extension unless the path already ends in it or in an extension
-        // of the earlier family's documents of the same length.
+        // A name without an extension has the type's already (chooseFile); any other gets the
+        // default extension unless the path already ends in it or in an extension of the
+        // earlier family's documents of the same length.
         std::size_t n = DefExt.size();
         std::string tail = FILEMANFileName.size() >= n ? FILEMANFileName.substr(FILEMANFileName.size() - n) : "";
         if (!equalsIgnoringCase(tail, DefExt) && !CheckExtensions(tail))
             FILEMANFileName += DefExt;
+        if (!platform::mayReplace(*chosen, FILEMANFileName))
+            return false;
     }
     return true;
 }
@@ -210,6 +213,11 @@ bool writeFileReporting(const std::string& path, const std::string& bytes)
 std::string cannotReadMessage(const std::string& path)
 {
     return "The file \"" + fileNameOf(path) + "\" could not be read.";
+}
+
+std::string emptyFileMessage(const std::string& path)
+{
+    return "The file \"" + fileNameOf(path) + "\" is empty. Nothing was changed.";
 }
 
 } // namespace Xel_FileM_Module

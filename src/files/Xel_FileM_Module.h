@@ -46,5 +46,7 @@ std::optional<std::string> readFile(const std::string& path, int64_t fileType, s
 bool writeFileReporting(const std::string& path, const std::string& bytes);
 // The text shown when a file cannot be read.
 std::string cannotReadMessage(const std::string& path);
+// The text shown when a file opened to be loaded is empty (the open itself takes it as read).
+std::string emptyFileMessage(const std::string& path);
 
 } // namespace Xel_FileM_Module

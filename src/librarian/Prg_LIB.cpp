@@ -920,8 +920,12 @@ void Prg_LIB::F_Load_Library_As()
 {
     Xel_FileM_Module::FILEMANData.clear();
     OK_L = Xel_FileM_Module::SetFileDial(12, 1, {});
-    if (Xel_FileM_Module::FILEMANData.empty())
+    if (Xel_FileM_Module::FILEMANData.empty()) {
+        if (OK_L) // a file was chosen, and it holds nothing
+            platform::messageBox(Xel_FileM_Module::emptyFileMessage(Xel_FileM_Module::FILEMANFileName));
+        OK_L = false;
         return;
+    }
     const bool wasEmpty = L::TotalPrograms() == 0;
     const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
     OK_L = report.read;
@@ -961,8 +965,12 @@ void Prg_LIB::Load_LibFromBank(Int bank)
 bool Prg_LIB::ImportFromProgramBankFile()
 {
     Xel_FileM_Module::FILEMANData.clear();
-    if (!Xel_FileM_Module::SetFileDial(10, 1, {}) || Xel_FileM_Module::FILEMANData.empty())
+    if (!Xel_FileM_Module::SetFileDial(10, 1, {}))
         return false;
+    if (Xel_FileM_Module::FILEMANData.empty()) {
+        platform::messageBox(Xel_FileM_Module::emptyFileMessage(Xel_FileM_Module::FILEMANFileName));
+        return false;
+    }
     Mtn_File_Module::ProgramLibraryAccess access{
         [] { return L::Cur_LPrgCat; },
         [](Int c, const platform::ByteBuffer& image) { return L::AppendImage(L::FileCategory(c), image); },

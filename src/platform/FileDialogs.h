@@ -15,8 +15,17 @@ struct FileDialogRequest {
     std::string suggestedName;
 };
 
-// The chosen file's full path, or nothing when the user cancelled.
+// The chosen file's full path, or nothing when the user cancelled. A save dialog's name without
+// an extension gets the request's (so the open dialog of the type lists the file); a name that
+// has one keeps it. Where the name with the extension added is a file already, the user is asked
+// whether to replace it (mayReplace): the dialog asked only about the name it showed.
 std::optional<std::string> chooseFile(const FileDialogRequest& request);
+
+// The name a save is written under: path with extension added when its file name has none.
+std::string withDefaultExtension(const std::string& path, const std::string& extension);
+// Whether a save may write `written`, chosen as `shown` in the dialog: yes when it is the name
+// the dialog showed or no file is there; otherwise the user is asked to replace it.
+bool mayReplace(const std::string& shown, const std::string& written);
 
 using FileDialogHandler = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 // Replaces the dialog (tests); an empty handler restores it.

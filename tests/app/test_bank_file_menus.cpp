@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -127,6 +129,57 @@ TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
     const std::string text = readAll(path);
     EXPECT_NE(text.find("ProgUBank>"), std::string::npos);
     EXPECT_NE(text.find(D::MtnOBJ->Program[4100].Name().substr(0, 6)), std::string::npos);
+}
+
+TEST_F(BankFileMenus, WhatSaveUserDataWritesLoadUserDataReadsBack)
+{
+    for (Int id = 4096; id <= 8191; ++id)
+        D::MtnOBJ->Program.clear(id);
+    for (Int id = 1; id <= 8191; ++id)
+        D::MtnOBJ->Multi.clear(id);
+    std::vector<platform::FileDialogRequest> asked;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        asked.push_back(r);
+        return editor.folders().path(r.save ? "saved" : "saved" + r.extension);
+    });
+    struct Case {
+        const char* menu;
+        Int save, load;
+        bool fill; // run again with a user program in the store
+    };
+    const Case cases[] = {{"file-program", 600, 500, true}, {"file-multi", 6, 5, false}};
+    for (const Case& c : cases) {
+        for (const bool filled : {false, true}) {
+            if (filled && !c.fill)
+                continue;
+            SCOPED_TRACE(std::string(c.menu) + (filled ? " filled" : " empty"));
+            if (filled)
+                D::MtnOBJ->Program[4100].CopyFrom(programImage("Saved Strings"));
+            asked.clear();
+            testsupport::shownMessages().clear();
+            std::filesystem::remove(editor.folders().path("saved.vorlan_pb"));
+            std::filesystem::remove(editor.folders().path("saved.vorlan_mb"));
+            choose(c.save);
+            ASSERT_TRUE(TMAIN_Module::open(c.menu, 10, 10));
+            if (asked.empty()) {
+                // Nothing to save: said, and no file written.
+                ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+                EXPECT_NE(testsupport::shownMessages()[0].find("nothing to save"), std::string::npos)
+                    << testsupport::shownMessages()[0];
+                EXPECT_FALSE(filled);
+                continue;
+            }
+            const std::string file = editor.folders().path("saved" + asked[0].extension);
+            ASSERT_TRUE(platform::fileExists(file));
+            // What was written is read back: no refusal (the question about sending is no refusal).
+            testsupport::shownMessages().clear();
+            testsupport::setMessageAnswer(0);
+            choose(c.load);
+            ASSERT_TRUE(TMAIN_Module::open(c.menu, 10, 10));
+            for (const std::string& m : testsupport::shownMessages())
+                EXPECT_EQ(m.rfind("Transmit", 0), 0u) << m;
+        }
+    }
 }
 
 TEST_F(BankFileMenus, EmptyingABankStaysWithinTheStore)

@@ -18,6 +18,9 @@
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LoaderRig.h"
+#include "support/MenuClicks.h"
+#include "files/TemplateFile.h"
+#include "platform/Files.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -214,5 +217,69 @@ TEST(Journey, AKitControlPlacedAndBoundThroughThePanelSendsEachBindingByteForByt
     ctl::wheel(*canvas.ParK(0), 20, 20, true);
     for (const std::string& m : sim.received())
         EXPECT_FALSE(m.size() == 3 && uint8_t(m[1]) == 114 && uint8_t(m[2]) == 2) << "the deleted binding";
+    TKit::discard();
+}
+
+// A template cut short (a copy broken off, a disk that filled) is refused as damaged through the
+// kit's own File menu, and the panel on the canvas stays whole: saved again, nothing is lost.
+TEST(Journey, ACutTemplateIsRefusedAsDamagedAndThePanelStaysWhole)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    TKit& kitWindow = freshKit();
+    TKitCon& canvas = *kitWindow.KitC();
+    std::string answer;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(answer); });
+    auto choose = [&](const char* item, const std::string& path) {
+        answer = path;
+        testsupport::shownMessages().clear();
+        return testsupport::chooseFromMenu(*kitWindow.menuBar(), "FileMenu", item);
+    };
+
+    // A panel of 300 controls, loaded and saved by the kit.
+    std::vector<TemplateFile::Record> panel(300);
+    for (size_t i = 0; i < panel.size(); ++i) {
+        panel[i].content.caption = "Knob " + std::to_string(i + 1);
+        panel[i].left = int64_t(i % 10) * 100;
+        panel[i].top = int64_t(i / 10) * 100;
+    }
+    ASSERT_TRUE(platform::writeWholeFile(editor.folders().path("made.mtt"), TemplateFile::write(panel)));
+    ASSERT_TRUE(choose("FileLoadproject", editor.folders().path("made.mtt")));
+    ASSERT_EQ(canvas.CntCount, 300);
+    const std::string full = editor.folders().path("full.mtt");
+    ASSERT_TRUE(choose("FileSaveProject", full));
+    const std::string saved = platform::readWholeFile(full).value_or("");
+    ASSERT_NE(saved.find("Knob 300"), std::string::npos);
+
+    for (const double kept : {0.5, 0.9, 0.999}) {
+        const std::string cut = editor.folders().path("cut.mtt");
+        ASSERT_TRUE(platform::writeWholeFile(cut, saved.substr(0, size_t(double(saved.size()) * kept))));
+        ASSERT_TRUE(choose("FileLoadproject", cut)) << kept;
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << kept;
+        EXPECT_NE(testsupport::shownMessages()[0].find("damaged"), std::string::npos) << testsupport::shownMessages()[0];
+        EXPECT_EQ(canvas.CntCount, 300) << kept;
+        EXPECT_EQ(canvas.ParK(299)->content.caption, "Knob 300") << kept;
+    }
+    const std::string again = editor.folders().path("again.mtt");
+    ASSERT_TRUE(choose("FileSaveProject", again));
+    EXPECT_TRUE(platform::readWholeFile(again).value_or("") == saved) << "the saved panel lost controls";
+
+    // A one-control template cut short is damaged too, not a template of no controls.
+    ASSERT_TRUE(testsupport::chooseFromMenu(*kitWindow.menuBar(), "FileMenu", "FileNewProject"));
+    canvas.ParK(0)->content.caption = "Alone";
+    const std::string one = editor.folders().path("one.mtt");
+    ASSERT_TRUE(choose("FileSaveProject", one));
+    const std::string oneText = platform::readWholeFile(one).value_or("");
+    ASSERT_GT(oneText.size(), 20u);
+    for (const size_t length : {oneText.size() / 2, size_t(9), size_t(5)}) {
+        ASSERT_TRUE(platform::writeWholeFile(one, oneText.substr(0, length)));
+        ASSERT_TRUE(choose("FileLoadproject", one)) << length;
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << length;
+        EXPECT_NE(testsupport::shownMessages()[0].find("damaged"), std::string::npos) << testsupport::shownMessages()[0];
+        EXPECT_EQ(testsupport::shownMessages()[0].find("holds no controls"), std::string::npos);
+        EXPECT_EQ(canvas.CntCount, 1);
+        EXPECT_EQ(canvas.ParK(0)->content.caption, "Alone");
+    }
+    platform::setFileDialogHandler({});
     TKit::discard();
 }

@@ -14,6 +14,7 @@
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
 
@@ -271,10 +272,16 @@ TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
     std::string damaged = bankText(*filledStore(), kTypeSong).substr(0, 500);
     ASSERT_TRUE(Default_Module::Save_PREFER("Vorlan_Song_Data.dat", damaged));
     MtnClass loaded;
+    testsupport::shownMessages().clear();
     loadDataFiles(loaded);
     EXPECT_EQ(loaded.Song[3].DATA, factory.Song[3].DATA);
     EXPECT_FALSE(loaded.Song[1].OK());
     EXPECT_EQ(Default_Module::Load_PREFER("Vorlan_Song_Data.dat.damaged", 1u << 30, "file"), damaged);
+    // Said at the start-up load itself.
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("Vorlan_Song_Data.dat could not be read"), std::string::npos)
+        << testsupport::shownMessages()[0];
+    platform::closeNotice();
 }
 
 TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
@@ -427,6 +434,25 @@ TEST_F(DataFiles, BankSavesAndARefusedAllDataLoad)
     EXPECT_NE(testsupport::shownMessages()[0].find("Nothing was changed"), std::string::npos);
 }
 
+TEST_F(DataFiles, EveryBankSaveOfAnEmptyStoreEitherLoadsBackOrSaysThereIsNothingToSave)
+{
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    for (const int64_t kind : {1, 3, 15, 17, 18, 19, 20, 21, 195, 197}) {
+        const std::string path = folders.app() + "/Empty" + std::to_string(kind);
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(Save_Bank_Obj(kind, false, path)) << kind;
+        MtnClass back;
+        EXPECT_TRUE(LoadTo_Bank_Obj(kind, back, false, path)) << kind;
+        EXPECT_TRUE(testsupport::shownMessages().empty()) << kind << ": " << testsupport::shownMessages().front();
+    }
+    // A user program bank of empty programs would load nothing back: it is not written.
+    testsupport::shownMessages().clear();
+    const std::string user = folders.app() + "/Empty.vorlan_pb";
+    EXPECT_FALSE(Save_Bank_Program_USER(false, user));
+    EXPECT_FALSE(platform::fileExists(user));
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{kNoUserPrograms});
+}
+
 TEST_F(DataFiles, AFileLargerThanItsFormatCanHoldOrAFolderIsRefusedUnreadAndSaid)
 {
     // Sparse files: nothing of them is written, and nothing of them may be read.
@@ -459,7 +485,13 @@ TEST_F(DataFiles, AFileLargerThanItsFormatCanHoldOrAFolderIsRefusedUnreadAndSaid
     const std::string path = Default_Module::PREFER_FOLDER() + name;
     large(path, FileLimits::kLargestBankText + 1);
     MtnClass store;
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
     loadDataFiles(store);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("more than any"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_NE(testsupport::shownMessages()[0].find("kept as it is"), std::string::npos);
+    platform::closeNotice();
     EXPECT_EQ(platform::fileLength(path), static_cast<long long>(FileLimits::kLargestBankText + 1));
     EXPECT_THROW(Default_Module::Load_PREFER(name, FileLimits::kLargestBankText, "object data file"),
                  platform::IOException);

@@ -137,6 +137,50 @@ TEST_F(FileDialogs, SaveAppendsTheDefaultExtensionOnce)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
+TEST_F(FileDialogs, EverySaveDialogAddsItsTypesExtensionToANameWithoutOne)
+{
+    const std::string d = folders.app() + "/";
+    ASSERT_TRUE(platform::createFolder(d + "v1.2"));
+    struct Case {
+        bool save;
+        std::string typed;
+        std::string chosen; // what the request answers
+    };
+    const Case cases[] = {
+        {true, d + "mix1", d + "mix1.vorlan_mix"},
+        {true, d + "mix1.vorlan_mix", d + "mix1.vorlan_mix"},
+        {true, d + "mix1.txt", d + "mix1.txt"}, // an extension of its own is kept
+        {true, d + "v1.2/mix1", d + "v1.2/mix1.vorlan_mix"}, // a dot in a folder's name is none
+        {false, d + "mix1", d + "mix1"},                   // an open takes the file as chosen
+    };
+    for (const Case& c : cases) {
+        platform::FileDialogRequest request;
+        request.save = c.save;
+        request.extension = ".vorlan_mix";
+        answer = c.typed;
+        EXPECT_EQ(platform::chooseFile(request).value_or("-"), c.chosen) << c.typed;
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // The name with the extension added is a file the dialog did not show: asked, and Cancel
+    // cancels the save; the name the dialog showed is the user's own choice.
+    ASSERT_TRUE(platform::writeWholeFile(d + "mix1.vorlan_mix", "old"));
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.extension = ".vorlan_mix";
+    answer = d + "mix1";
+    testsupport::setMessageAnswer(1);
+    EXPECT_FALSE(platform::chooseFile(request).has_value());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("mix1.vorlan_mix\" already exists"), std::string::npos);
+    testsupport::setMessageAnswer(0);
+    EXPECT_EQ(platform::chooseFile(request).value_or("-"), d + "mix1.vorlan_mix");
+    testsupport::shownMessages().clear();
+    answer = d + "mix1.vorlan_mix";
+    EXPECT_EQ(platform::chooseFile(request).value_or("-"), d + "mix1.vorlan_mix");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
 TEST_F(FileDialogs, FailedSaveKeepsTheOldFileAndIsReported)
 {
     std::string target = folders.app() + "/Bank.vorlan_mb";

@@ -206,7 +206,7 @@ TEST_F(ProgramLibraryFile, TheFetchAddLoadsTheSavedLibraryFirst)
 
 namespace {
 
-TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidOnceAndKept)
+TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidAtEachLoadAndKept)
 {
     const std::string path = Default_Module::PREFER_FOLDER() + L::kLibraryFileName;
     struct Case {
@@ -237,12 +237,16 @@ TEST_F(ProgramLibraryFile, ALibraryFileThatIsAFolderOrTooLargeIsSaidOnceAndKept)
         EXPECT_NE(testsupport::shownMessages()[0].find(c.said), std::string::npos) << testsupport::shownMessages()[0];
         EXPECT_NE(testsupport::shownMessages()[0].find("not saved over"), std::string::npos);
         EXPECT_FALSE(L::savedLibraryWritable());
-        // Told once: the librarian opening again and a fetched program added say nothing more.
+        // Told at every load: the librarian opening again says it again; a fetched program added
+        // then starts the library in use, which is not loaded again.
         EXPECT_FALSE(L::LoadSavedLibrary());
+        ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+        EXPECT_EQ(testsupport::shownMessages()[1], testsupport::shownMessages()[0]);
         ObjProgramClass fetched;
         fetched.DATA = image(9, 5);
         EXPECT_TRUE(L::Add_Program_To_Lib(fetched, 9));
-        EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_TRUE(L::Add_Program_To_Lib(fetched, 9));
+        EXPECT_EQ(testsupport::shownMessages().size(), 3u);
         EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_FALSE(L::savedLibraryWritable());
     }

@@ -95,9 +95,9 @@ TEST(TemplateText, TheReaderTakesRecordsInNumberOrderAndFieldsInAnyOrder)
     const std::string r0 = TemplateFile::writeRecord(0, cutoff());
     const std::string r1 = TemplateFile::writeRecord(1, cutoff());
     const std::string r3 = TemplateFile::writeRecord(3, cutoff());
-    EXPECT_EQ(readOk(r0 + r1 + r3).size(), 2u); // record 002 is missing: 003 is not read
     EXPECT_EQ(readOk(r1 + "noise" + r0).size(), 2u);
     EXPECT_TRUE(readOk("").empty());
+    EXPECT_EQ(readOk(r0 + r1 + " \n").size(), 2u); // blanks after the last record are no damage
 
     const std::string shuffled = "<Control000<ParCount0ParCount><ControlType5ControlType><ControlCapBoxControlCap>"
                                  "<ControlHigh40ControlHigh><ControlLeft12.7ControlLeft><ControlTop-3.9ControlTop>Control>000";
@@ -122,6 +122,36 @@ TEST(TemplateText, TheReaderTakesRecordsInNumberOrderAndFieldsInAnyOrder)
     const std::vector<Record> old = readOk("<Control000<ControlCapA&BControlCap>Control>000");
     ASSERT_EQ(old.size(), 1u);
     EXPECT_EQ(old[0].content.caption, "A&B");
+}
+
+TEST(TemplateText, ACutOrRunOnTextIsDamagedAndNothingOfItIsRead)
+{
+    const std::string r0 = TemplateFile::writeRecord(0, cutoff());
+    const std::string r1 = TemplateFile::writeRecord(1, cutoff());
+    const std::string r3 = TemplateFile::writeRecord(3, cutoff());
+    struct Case {
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {r0 + r1.substr(0, r1.size() / 2), "control 2 is begun but not closed"},
+        {r0 + r1.substr(0, r1.size() - 1), "control 2 is begun but not closed"}, // "Control>00"
+        {r0 + r1.substr(0, 9), "text follows its last whole control (control 1)"},  // "<Control0"
+        {r0.substr(0, r0.size() / 2), "control 1 is begun but not closed"},
+        {r0.substr(0, 9), "it holds no whole control"},
+        {"<Cont", "it holds no whole control"},
+        {r0 + r1 + r3, "text follows its last whole control (control 2)"}, // record 002 is missing
+        {r0 + "trailing", "text follows its last whole control (control 1)"},
+        {r0 + "<Control001<ControlCapxControlCap>" + r0, "control 2 is begun but not closed"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TemplateFile::read(c.text, error).has_value()) << c.said;
+        EXPECT_NE(error.find("The file is damaged: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    }
+    // Cut between two records, the text is a smaller panel the format cannot tell from a whole one.
+    EXPECT_EQ(readOk(r0 + r1).size(), 2u);
 }
 
 TEST(TemplateText, CountsBeyondTheKitAreRefusedAndValuesOutOfBoundsAreHeldToThem)
@@ -167,6 +197,9 @@ TEST(TemplateFiles, SavesReplaceTheWholeFileAndLoadsRefuseWhatIsNoTemplate)
 
     const std::string tiny = folders.path("tiny.mtt");
     ASSERT_TRUE(platform::writeWholeFile(tiny, "<Control0"));
+    EXPECT_FALSE(TemplateFile::load(tiny, error).has_value()); // a template cut short
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    ASSERT_TRUE(platform::writeWholeFile(tiny, ""));
     EXPECT_TRUE(TemplateFile::load(tiny, error).value_or(std::vector<Record>{cutoff()}).empty());
     // What is wrong is said as it is: missing, a folder, larger than any template (by its size:
     // the sparse file is not read).

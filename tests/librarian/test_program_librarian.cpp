@@ -434,6 +434,15 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(L::TotalPrograms(), 4);
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0], "4 programs were already in the library and not added again.");
+    // An empty library file: said, and the library stays as it is.
+    const std::string empty = editor.folders().path("Empty.vorlan_prl");
+    ASSERT_TRUE(platform::writeWholeFile(empty, ""));
+    dialogAnswer = empty;
+    testsupport::shownMessages().clear();
+    click(w->Libbut[1], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(testsupport::shownMessages(),
+              (std::vector<std::string>{"The file \"Empty.vorlan_prl\" is empty. Nothing was changed."}));
 
     // The empty library saves nothing.
     testsupport::setMessageAnswer(1);

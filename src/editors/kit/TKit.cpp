@@ -93,6 +93,7 @@ void TKit::buildMenus()
         return a;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadproject", "Load project", {}, [this] { canvas_->Kit_Load_As(); });
     add(file, "FileSaveProject", "Save Project", {}, [this] { canvas_->Kit_Save_As(); });
     file->addSeparator();
@@ -101,9 +102,11 @@ void TKit::buildMenus()
     // The application's own Quit has Ctrl+Q; the kit's Exit only hides this window.
     add(file, "FileQuit", "Exit", QKeySequence(QStringLiteral("Ctrl+W")), [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
     add(edit, "EditAddControl", "Add Control", QKeySequence(QStringLiteral("Ctrl+A")), [this] { canvas_->AddControl(); });
     add(edit, "EditPaste", "Paste", QKeySequence(QStringLiteral("Ctrl+V")), [this] { canvas_->PasteControl(); });
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
     add(view, "ViewHidePanel", "Hide Property Panel", {}, [this] { togglePanel(); });
 }
 

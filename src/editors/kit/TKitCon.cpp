@@ -345,10 +345,8 @@ TKitCon::FileResult TKitCon::Kit_Save_As()
         return FileResult::Cancelled;
     const std::string path = TemplateFile::withExtension(*chosen);
     // The dialog asked about the name it showed; a name with ".mtt" added may be another file.
-    if (path != *chosen && platform::fileExists(path)) {
-        if (platform::askBox("\"" + path + "\" already exists. Replace it?", {"Replace", "Cancel"}, 1) != 0)
-            return FileResult::Cancelled;
-    }
+    if (!platform::mayReplace(*chosen, path))
+        return FileResult::Cancelled;
     std::string error;
     if (!TemplateFile::save(path, panelRecords(), error)) {
         platform::messageBox("The template was not saved. " + error);

@@ -202,17 +202,21 @@ bool ArrangementPanel::saved(bool ok, const std::string& why)
 std::string ArrangementPanel::arrangementText(int dialogType, bool ask, const std::string& path)
 {
     namespace X = Xel_FileM_Module;
+    std::string shown = path;
     if (ask || path.empty()) {
         if (!X::SetFileDial(dialogType, 1, path))
             return {}; // cancelled (or unreadable, which the dialog says)
-        return X::FILEMANData;
+        shown = X::FILEMANFileName;
+    } else {
+        std::string why;
+        std::optional<std::string> content = X::readFile(path, dialogType, &why);
+        if (!content) {
+            platform::messageBox(why);
+            return {};
+        }
+        X::FILEMANData = std::move(*content);
     }
-    std::string why;
-    std::optional<std::string> content = X::readFile(path, dialogType, &why);
-    if (!content) {
-        platform::messageBox(why);
-        return {};
-    }
-    X::FILEMANData = *content;
-    return std::move(*content);
+    if (X::FILEMANData.empty())
+        platform::messageBox(X::emptyFileMessage(shown));
+    return X::FILEMANData;
 }

@@ -279,9 +279,12 @@ TEST_F(MultiLoader, CancelledDialogsAndRefusedFilesLeaveTheWindowAsItWas)
         testsupport::shownMessages().clear();
         unchanged();
     }
+    testsupport::shownMessages().clear();
     files.answers = {empty};
     clickWidget(*w.ButtF(1));
     unchanged();
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "The file \"Empty.vorlan_mlt\" is empty. Nothing was changed.");
     // "Save Multi Arrangement" of the file's arrangement writes it under the multi the window
     // was opened for.
     const std::string again = editor.folders().path("Again.vorlan_mlt");

@@ -210,10 +210,14 @@ TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
     const std::string text = *platform::readWholeFile(path);
     const std::string damaged = editor.folders().path("Damaged.vorlan_prg");
     ASSERT_TRUE(platform::writeWholeFile(damaged, text.substr(0, text.size() / 2)));
-    for (const std::string& file : {multi, damaged}) {
+    const std::string empty = editor.folders().path("Empty.vorlan_prg");
+    ASSERT_TRUE(platform::writeWholeFile(empty, ""));
+    for (const std::string& file : {multi, damaged, empty}) {
         files.answers = {file};
         Program_Menu_Module::otherCommand()("Load", 2);
         ASSERT_EQ(testsupport::shownMessages().size(), 1u) << file;
+        if (file == empty)
+            EXPECT_EQ(testsupport::shownMessages()[0], "The file \"Empty.vorlan_prg\" is empty. Nothing was changed.");
         testsupport::shownMessages().clear();
         EXPECT_TRUE(ProgramLoader::isOpen());
         EXPECT_EQ(panel.SA(), shown);

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,6 +158,24 @@ TEST_F(ChannelsApart, AProgramForAnotherChannelLeavesTheCurrentChannelsWindowsAs
     arrives(kOther, "Plain Again", false);
     EXPECT_TRUE(ZuvWin::isOpen());
     EXPECT_FALSE(PrgCOMM::isOpen());
+}
+
+TEST_F(ChannelsApart, AProgramArrivingForAnyChannelNamesItselfOnThatChannelsButton)
+{
+    // The instrument's edit programs of channel 4 and of channel 1 arrive under names the store
+    // does not hold: each channel's button in the main window's channel bar names what its
+    // channel now holds, the other buttons as they were.
+    const std::string untouched = bank->SETCHANNEL->ChanBut(5)->Caption();
+    for (int channel : {kOther, 0}) {
+        const std::string name = channel == 0 ? "Own Arrival" : "Other Arrival";
+        arrives(channel, name, false);
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", channel + 1);
+        const std::string expected =
+            std::string(number) + ":  " + std::to_string(D::CUR_Prg[std::size_t(channel)]) + "   " + name;
+        EXPECT_EQ(bank->SETCHANNEL->ChanBut(channel)->Caption().substr(0, expected.size()), expected);
+    }
+    EXPECT_EQ(bank->SETCHANNEL->ChanBut(5)->Caption(), untouched);
 }
 
 TEST_F(ChannelsApart, TheChannelMixersReceiveLeavesTheCurrentChannelsWindowsWhenAnotherHoldsAnOrgan)

@@ -68,6 +68,7 @@ std::string sysExName(const std::string& typed)
 
 BankCont::BankCont(QWidget* parent) : QWidget(parent)
 {
+    captions_.bank = this;
     resize(1202, 528);
 
     LCD_prg = new LCDClass(this);
@@ -346,6 +347,14 @@ void BankCont::showChannel(Int channel)
     }
     PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
     PRGGrid->reDraw(false);
+}
+
+void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::string& caption)
+{
+    if (ButtonChanClass* b = bank->SETCHANNEL ? bank->SETCHANNEL->ChanBut(channel) : nullptr) {
+        b->setCaption(caption);
+        b->reDraw(false);
+    }
 }
 
 void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)

@@ -4,6 +4,8 @@
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
 #include "controls/SparsePicture.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
 
 #include <QImage>
 #include <QWidget>
@@ -79,4 +81,12 @@ private:
     SparsePicture backdrop_;
     Int backdropMode_ = -1;
     QRect backdropFront_;
+    // The channel buttons take the caption a channel's edit program gives when it is shown,
+    // for every channel, current or not.
+    struct ChannelCaptions : ProgramViews {
+        BankCont* bank = nullptr;
+        void channelButtonCaption(Int channel, const std::string& caption) override;
+    };
+    ChannelCaptions captions_;
+    ViewRegistration<ProgramViews> captionsRegistration_{&captions_};
 };

@@ -29,6 +29,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -445,4 +446,56 @@ TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
     EXPECT_EQ(list.getRows(), rows);
     EXPECT_EQ(list.GetValue(), D::CUR_Prg[0]);
     loader->close();
+}
+
+// ---- Program Common > Add off line -------------------------------------------------------------------
+
+TEST_F(FirstHour, AddingALayerOffLineIsRefusedAtOnceInOneLineAndEveryWindowKeepsTheLayerCount)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return common.L_Count() >= 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    const Int layers = editBuffer().ProgramLayerNo;
+    ASSERT_GE(layers, 1);
+    const std::string countText = "Layers:" + std::to_string(layers);
+    ASSERT_EQ(common.LCD().Caption[3], countText);
+    ASSERT_EQ(bank->LCD_prg->Caption[3], "Layers: " + std::to_string(layers));
+
+    struct Entry {
+        const char* name;
+        Int value; // the Add menu's entry
+    };
+    for (const Entry& e : {Entry{"Standard Layer", 1}, Entry{"FM Layer", 2}}) {
+        SCOPED_TRACE(e.name);
+        testsupport::shownMessages().clear();
+        const int modalBefore = testsupport::modalBoxesShown();
+        const std::size_t sent = editor.sim().received().size();
+        Layer_Menu_Module::setChooser([&](const Layer_Menu_Module::Menu& menu, Int, Int) -> std::optional<Int> {
+            EXPECT_EQ(menu[std::size_t(e.value - 1)].text, e.name);
+            return e.value;
+        });
+        clickButton(*common.ButC(6)); // "Add"
+        Layer_Menu_Module::setChooser({});
+        // At once, before any deferred work ran: one line, no box, still off line.
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find("adding a layer needs the instrument"), std::string::npos)
+            << testsupport::shownMessages()[0];
+        EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+        EXPECT_TRUE(InstrumentPresence::offLine());
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::shownMessages().back();
+        EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+        EXPECT_TRUE(InstrumentPresence::offLine());
+        // Every window keeps the count the program has, and nothing went out.
+        EXPECT_EQ(editBuffer().ProgramLayerNo, layers);
+        EXPECT_EQ(common.L_Count(), layers - 1);
+        EXPECT_EQ(common.LCD().Caption[3], countText);
+        EXPECT_EQ(bank->LCD_prg->Caption[3], "Layers: " + std::to_string(layers));
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+    }
 }

@@ -7,6 +7,11 @@
 #include "model/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/QvrGridControl.h"
+#include "editors/global/MasterVorlan.h"
+#include "editors/loader/SetupLoader.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
 #include "editors/loader/Mtn_Loader.h"
@@ -17,7 +22,9 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
+#include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 
 #include <QAction>
@@ -44,6 +51,11 @@ protected:
     }
     void TearDown() override
     {
+        if (MasterVorlan* w = MasterVorlan::existing())
+            w->close();
+        if (SetupLoader* w = SetupLoader::existing())
+            w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (LAYR::exists())
             delete &LAYR::instance();
         if (TMAIN* w = TMAIN::existing())
@@ -52,6 +64,14 @@ protected:
             w->hide();
     }
     QMenuBar& bar() { return *App::instance().menuBar(); }
+    void goOffLine()
+    {
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + 3000));
+        ASSERT_TRUE(testsupport::settle());
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+    }
 
     testsupport::EditorOnSimulator editor;
     TMAIN* main = nullptr;
@@ -110,4 +130,54 @@ TEST_F(NoInstrument, TheFileMenuEndsWithQuitOnCtrlQ)
     QMenu* file = bar().findChild<QMenu*>("FileMenu");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->actions().back(), quit);
+}
+
+// Once no instrument answered, Global Settings says so at once, as the other windows do: no
+// section is asked for and waited out, the pages show the editor's values and stay usable.
+TEST_F(NoInstrument, GlobalSettingsSaysAtOnceThatNoInstrumentAnswered)
+{
+    goOffLine();
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModeMenu", "ModeMASTER"));
+    MasterVorlan* w = MasterVorlan::existing();
+    ASSERT_TRUE(w && w->isVisible());
+    // Before the event loop ran again: nothing waits, and the status line says why.
+    EXPECT_FALSE(w->loading());
+    const std::string status = w->Status->text().toStdString();
+    EXPECT_NE(status.find(InstrumentPresence::kNoAnswerText), std::string::npos) << status;
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(w->loading());
+    EXPECT_EQ(w->Status->text().toStdString(), status);
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+// Save Multi Arrangement As... off line saves the editor's copy; no word about the instrument is
+// left standing behind the save dialog, and none comes after it.
+TEST_F(NoInstrument, SaveMultiArrangementOffLineLeavesNoBoxBehindTheSaveDialog)
+{
+    goOffLine();
+    BankCont& bank = *main->BankCnt;
+    testsupport::clickWidget(*bank.ButMLT);
+    ASSERT_TRUE(bank.SpGrid->isVisible());
+    const std::string path = editor.folders().path("Off Line.vorlan_mlt");
+    bool asked = false;
+    bool noticeAtDialog = false;
+    std::size_t messagesAtDialog = 0;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> {
+        asked = true;
+        noticeAtDialog = platform::noticeOpen();
+        messagesAtDialog = testsupport::shownMessages().size();
+        return path;
+    });
+    {
+        testsupport::ChoosePopupItem choose("Save Multi Arrangement As...");
+        testsupport::clickWidget(*bank.mButFILE);
+        ASSERT_TRUE(choose.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler({});
+    ASSERT_TRUE(asked) << "no save dialog";
+    EXPECT_FALSE(noticeAtDialog) << "a box stood behind the save dialog: " << platform::noticeText();
+    EXPECT_EQ(testsupport::shownMessages().size(), messagesAtDialog) << testsupport::shownMessages().back();
+    EXPECT_TRUE(platform::fileExists(path));
 }

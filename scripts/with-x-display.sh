@@ -2,8 +2,9 @@
 # Runs a command on an X display of its own with a window manager, as a desktop has it: Xvfb
 # (1600 x 1000) chooses a free display number itself (-displayfd), so runs side by side never
 # collide, and openbox manages the windows. The command runs on the xcb platform; the server and
-# the window manager end with it. The window manager's own files go to a scratch folder, never
-# into HOME. Usage: scripts/with-x-display.sh COMMAND [ARGS...]
+# the window manager end with it. What the desktop keeps of a session (the window manager's files,
+# the settings Qt's own dialogs remember) goes to a scratch folder, never into HOME.
+# Usage: scripts/with-x-display.sh COMMAND [ARGS...]
 set -euo pipefail
 scratch=$(mktemp -d)
 xvfb=""
@@ -24,10 +25,11 @@ if ! read -r number <"$scratch/display" || [ -z "$number" ]; then
   exit 1
 fi
 export DISPLAY=":$number"
-mkdir -p "$scratch/config" "$scratch/cache" "$scratch/data"
+mkdir -p "$scratch/config" "$scratch/cache" "$scratch/data" "$scratch/state"
+export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_DATA_HOME="$scratch/data" \
+  XDG_STATE_HOME="$scratch/state"
 # The test waits for the window manager itself (its check window on the root window).
-env HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
-  XDG_DATA_HOME="$scratch/data" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm=$!
 export QT_QPA_PLATFORM=xcb
 status=0

@@ -8,9 +8,12 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "controls/Button_Class.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "editors/global/MasterVorlan.h"
+#include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetupLoader.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
@@ -33,10 +36,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
 using testsupport::chooseFromMenu;
+using Int = int64_t;
 
 namespace {
 
@@ -54,6 +61,8 @@ protected:
         if (MasterVorlan* w = MasterVorlan::existing())
             w->close();
         if (SetupLoader* w = SetupLoader::existing())
+            w->close();
+        if (ProgramLoader* w = ProgramLoader::existing())
             w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (LAYR::exists())
@@ -151,33 +160,65 @@ TEST_F(NoInstrument, GlobalSettingsSaysAtOnceThatNoInstrumentAnswered)
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
 }
 
-// Save Multi Arrangement As... off line saves the editor's copy; no word about the instrument is
-// left standing behind the save dialog, and none comes after it.
-TEST_F(NoInstrument, SaveMultiArrangementOffLineLeavesNoBoxBehindTheSaveDialog)
+// Saving a multi's or a program's arrangement off line saves the editor's copy; no word about the
+// instrument is left standing behind the save dialog, and none comes after it.
+TEST_F(NoInstrument, SavingAnArrangementOffLineLeavesNoBoxBehindTheSaveDialog)
 {
     goOffLine();
     BankCont& bank = *main->BankCnt;
-    testsupport::clickWidget(*bank.ButMLT);
-    ASSERT_TRUE(bank.SpGrid->isVisible());
-    const std::string path = editor.folders().path("Off Line.vorlan_mlt");
-    bool asked = false;
-    bool noticeAtDialog = false;
-    std::size_t messagesAtDialog = 0;
-    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> {
-        asked = true;
-        noticeAtDialog = platform::noticeOpen();
-        messagesAtDialog = testsupport::shownMessages().size();
-        return path;
-    });
-    {
-        testsupport::ChoosePopupItem choose("Save Multi Arrangement As...");
-        testsupport::clickWidget(*bank.mButFILE);
-        ASSERT_TRUE(choose.ran());
+    struct Save {
+        const char* name;
+        std::function<void()> choose; // the save, chosen by mouse
+    };
+    const std::vector<Save> saves{
+        {"Save Multi Arrangement As...",
+         [&] {
+             testsupport::clickWidget(*bank.ButMLT);
+             ASSERT_TRUE(bank.SpGrid->isVisible());
+             testsupport::ChoosePopupItem choose("Save Multi Arrangement As...");
+             testsupport::clickWidget(*bank.mButFILE);
+             ASSERT_TRUE(choose.ran());
+         }},
+        {"the program list's save of the program's arrangement",
+         [&] {
+             testsupport::clickWidget(*bank.ButPRG);
+             QvrPrgGridControl& list = *bank.PRGGrid;
+             ASSERT_TRUE(list.isVisible());
+             ASSERT_GT(list.getRows(), 0);
+             // The first row's name, with the right button; the pop-up's "save arrangement".
+             Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>&) { return Int(3); });
+             ctl::click(list, int(list.ColWidth[0]) + 20, int(list.HeadHeight + list.RowHeight / 2), Qt::RightButton);
+             Menu_Module::setMenuRunner(nullptr);
+         }},
+    };
+    int n = 0;
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.name);
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        std::string path;
+        bool asked = false;
+        bool noticeAtDialog = false;
+        std::size_t messagesAtDialog = 0;
+        platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+            path = editor.folders().path("Off Line " + std::to_string(++n) + r.extension);
+            asked = true;
+            noticeAtDialog = platform::noticeOpen();
+            messagesAtDialog = testsupport::shownMessages().size();
+            return path;
+        });
+        save.choose();
+        ASSERT_TRUE(testsupport::settle());
+        platform::setFileDialogHandler({});
+        ASSERT_TRUE(asked) << "no save dialog";
+        EXPECT_FALSE(noticeAtDialog) << "a box stood behind the save dialog: " << platform::noticeText();
+        // After the dialog at most the word that the file was saved.
+        for (std::size_t i = messagesAtDialog; i < testsupport::shownMessages().size(); ++i)
+            EXPECT_EQ(testsupport::shownMessages()[i].find("instrument"), std::string::npos) << testsupport::shownMessages()[i];
+        EXPECT_TRUE(platform::fileExists(path));
+        if (SetupLoader* w = SetupLoader::existing())
+            w->close();
+        if (ProgramLoader* w = ProgramLoader::existing())
+            w->close();
     }
-    ASSERT_TRUE(testsupport::settle());
-    platform::setFileDialogHandler({});
-    ASSERT_TRUE(asked) << "no save dialog";
-    EXPECT_FALSE(noticeAtDialog) << "a box stood behind the save dialog: " << platform::noticeText();
-    EXPECT_EQ(testsupport::shownMessages().size(), messagesAtDialog) << testsupport::shownMessages().back();
-    EXPECT_TRUE(platform::fileExists(path));
 }

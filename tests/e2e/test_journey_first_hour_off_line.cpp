@@ -3,8 +3,9 @@
 // whole; zone edits in the multi window show at once there and in the main window; an entry of
 // the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
 // the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
-// setting the editor's copy cannot hold is refused off line, not shown; and a write from the
-// program loader leaves the main window's program list filled.
+// setting the editor's copy cannot hold is refused off line, not shown; a write from the
+// program loader leaves the main window's program list filled; and Program Common > Add refuses
+// a layer off line at once, in one line, every window keeping the program's layer count.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"

@@ -1,8 +1,9 @@
 // A newcomer with no instrument attached: the editor says plainly that no instrument answered,
 // in the main window and the MIDI setup window, and stays usable: the Mode menu opens the program
 // and layer windows as the EDIT button does, File > Load says in the window what it cannot do
-// yet, and Ctrl+Q quits from the File menu. Menu items are chosen with mouse clicks on the shown
-// menus.
+// yet, and Ctrl+Q quits from the File menu; Global Settings says at once that no instrument
+// answered, and an arrangement is saved from the editor's copy with no box behind the save
+// dialog. Menu items are chosen with mouse clicks on the shown menus.
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "app/MenuBars.h"

@@ -137,8 +137,9 @@ TEST_F(BoxesInFront, BoxesRaisedOverTheSaveDialogStayAboveItAndAreModalToIt)
         QWidget* dialog = nullptr;
         ASSERT_TRUE(testsupport::pumpUntil([&] {
             dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isVisible() && managed(dialog);
+            return dialog && dialog->isVisible();
         }, kWaitMs));
+        ASSERT_TRUE(managed(dialog));
         const QPoint inDialog(dialog->width() / 2, 12);
         // A refusal of what needs the instrument, raised while the save dialog is up.
         InstrumentPresence::refuseOffLine("Receiving Multi");

@@ -9,11 +9,16 @@ seed=${2:-$(( (RANDOM % 9999) + 1 ))}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 echo "shuffled run, seed $seed"
 logs=$(mktemp -d)
+# The programs of tests/x11 run on an X display of their own.
+x_display="$(cd "$(dirname "$0")" && pwd)/with-x-display.sh"
+export x_display
 run_one() {
   local program=$1 seed=$2 logs=$3
   local name
   name=$(basename "$program")
-  if timeout 600 "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
+  local on=()
+  [[ $name == x11_* ]] && on=("$x_display")
+  if timeout 600 ${on[@]+"${on[@]}"} "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
     echo ok >"$logs/$name.rc"
   else
     echo failed >"$logs/$name.rc"

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

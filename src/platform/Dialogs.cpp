@@ -3,8 +3,11 @@
 #include "platform/Notice.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -45,10 +48,89 @@ QWidget* boxOwner(const QWidget* except)
     return nullptr;
 }
 
-void keepInFrontOf(QWidget* box, QWidget* owner)
+namespace {
+
+QWidget* widgetOf(QWindow* window)
 {
-    if (!box || !owner)
-        return;
+    if (window)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+    return nullptr;
+}
+
+void standFor(QWidget* box, QWidget* owner, BoxLoop loop);
+
+// Watches a box's owner: when it is hidden or destroyed while the box is up, the box moves on.
+class OwnerWatch : public QObject {
+public:
+    OwnerWatch(QWidget* box, QWidget* owner, BoxLoop loop) : QObject(box), box_(box), owner_(owner), loop_(loop)
+    {
+        owner->installEventFilter(this);
+        connect(owner, &QObject::destroyed, this, [this] { ownerGone(); });
+        // The window the owner stands over, while it can still be told.
+        if (QWindow* w = owner->windowHandle())
+            over_ = widgetOf(w->transientParent());
+        if (!over_ && owner->parentWidget())
+            over_ = owner->parentWidget()->window();
+    }
+    QWidget* owner() const { return owner_; }
+    // Another watch takes over: this one does nothing more and goes.
+    void retire()
+    {
+        gone_ = true;
+        setParent(nullptr);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == owner_ && event->type() == QEvent::Hide && !gone_)
+            ownerGone();
+        return false;
+    }
+
+private:
+    void ownerGone()
+    {
+        if (gone_)
+            return;
+        gone_ = true;
+        // Once the hide has been handled the window system has given the keyboard on.
+        QTimer::singleShot(0, this, [this] { moveOn(); });
+    }
+    void moveOn()
+    {
+        QWidget* box = box_;
+        if (!box || !box->isVisible() || parent() != box)
+            return;
+        QWidget* next = over_ && over_->isVisible() && over_ != box ? over_.data() : boxOwner(box);
+        if (!next || next == owner_)
+            next = mainWindow(box);
+        if (next)
+            standFor(box, next, loop_); // replaces this watch
+    }
+    // The application's window that stands over no other: its main window.
+    static QWidget* mainWindow(const QWidget* except)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != except && top->isVisible() && top->windowType() == Qt::Window &&
+                !top->testAttribute(Qt::WA_DontShowOnScreen) &&
+                !(top->windowHandle() && top->windowHandle()->transientParent()))
+                return top;
+        return nullptr;
+    }
+
+    QPointer<QWidget> box_;
+    QPointer<QWidget> owner_;
+    QPointer<QWidget> over_;
+    BoxLoop loop_;
+    bool gone_ = false;
+};
+
+void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
+{
     owner = owner->window();
     if (owner == box)
         return;
@@ -57,8 +139,40 @@ void keepInFrontOf(QWidget* box, QWidget* owner)
     // nothing the user sees.
     box->winId();
     owner->winId();
-    if (QWindow* w = box->windowHandle())
-        w->setTransientParent(owner->windowHandle());
+    QWindow* window = box->windowHandle();
+    if (!window)
+        return;
+    const Qt::WindowModality modality = loop == BoxLoop::Own ? Qt::ApplicationModal : Qt::WindowModal;
+    const bool changes = window->transientParent() != owner->windowHandle() || box->windowModality() != modality;
+    // The window system reads both when the window is mapped (X11): a box shown alongside is
+    // mapped again; one in its own loop keeps its mapping (hiding it would end the loop), and
+    // the application's modality follows the new owner.
+    const bool remap = changes && loop == BoxLoop::Alongside && box->isVisible();
+    if (remap)
+        box->hide();
+    if (!box->isVisible())
+        box->setWindowModality(modality);
+    window->setTransientParent(owner->windowHandle());
+    if (remap)
+        box->show();
+    bool watched = false;
+    for (QObject* child : box->children())
+        if (auto* old = dynamic_cast<OwnerWatch*>(child)) {
+            if (old->owner() == owner)
+                watched = true;
+            else
+                old->retire();
+        }
+    if (!watched)
+        new OwnerWatch(box, owner, loop);
+}
+
+} // namespace
+
+void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop)
+{
+    if (box && owner)
+        standFor(box, owner, loop);
 }
 
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)

@@ -26,10 +26,19 @@ void setBoxPresenter(BoxPresenter presenter);
 // window, else the window that has the keyboard; nullptr when no window of ours is in front.
 // `except` (the box itself) is never the answer.
 QWidget* boxOwner(const QWidget* except = nullptr);
-// Keeps a top-level box in front of its owner (the owner's window becomes the box's transient
-// parent) without making it the owner's child: an owner that goes away never takes the box with
-// it. Without an owner the box keeps what it had.
-void keepInFrontOf(QWidget* box, QWidget* owner);
+// How a box is shown: in an event loop of its own (exec: the caller waits for the answer), or
+// alongside, the caller going on (the notice).
+enum class BoxLoop { Own, Alongside };
+// The one place that says where a top-level box stands: in front of the window it belongs to,
+// whose window becomes the box's transient parent (so the window system keeps the box above it),
+// without the box being its child (an owner that goes away never takes the box with it); and
+// modal to it, since every box asks or refuses: a box with a loop of its own to the whole
+// application (nothing else runs while the caller waits), a box shown alongside to its window
+// (that window takes no input until the box is answered). When the owner is hidden or goes away
+// while the box is up, the box moves to the window the owner stood over, else to the window the
+// user works in then, so it never stands for a window that is gone. Without an owner the box
+// keeps what it had.
+void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop = BoxLoop::Own);
 
 // Replaces the modal box (tests): the handler gets the text and answers the button index.
 using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;

@@ -62,14 +62,13 @@ void notice(const std::string& text)
             auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Vorlan Editor"), QString(),
                                         QMessageBox::Ok);
             box->setObjectName(QStringLiteral("VorlanNotice"));
-            box->setWindowModality(Qt::NonModal);
             box->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(box, &QMessageBox::finished, box, [box] { box->close(); });
             s.box = box;
         }
         s.box->setText(QString::fromStdString(noticeCaption()));
-        // In front of the window the user works in now (a reused notice follows them).
-        keepInFrontOf(s.box, boxOwner(s.box));
+        // In front of the window the user works in now, modal to it (a reused notice follows them).
+        keepInFrontOf(s.box, boxOwner(s.box), BoxLoop::Alongside);
         if (!s.box->isVisible())
             s.box->show();
         else

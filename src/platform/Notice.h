@@ -1,6 +1,9 @@
 #pragma once
-// The notice: one non-modal window for what the user should see but that must not stop the
-// editor (what the instrument reports while MIDI input is handled). It is reused: a notice shown
+// The notice: one window for what the user should see but that must not stop the editor (what
+// the instrument reports while MIDI input is handled, a refusal of what needs the instrument).
+// It is shown alongside, with no event loop of its own, in front of the window the user works in
+// and modal to that window (platform::keepInFrontOf), so that window takes no input and nothing
+// opens over it until the notice is answered; the rest of the editor goes on. It is reused: a notice shown
 // while one is open updates that window and counts, so a flood of replies makes one window that
 // says how many came, never a pile of boxes.
 //

@@ -21,6 +21,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/GuardedApplication.h"
+#include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 
@@ -237,6 +238,8 @@ public:
     void expectNoModal()
     {
         settle();
+        // A notice is modal to its window and answered with its OK, as questions are answered.
+        platform::closeNotice();
         QWidget* modal = QApplication::activeModalWidget();
         for (const auto& w : walking_)
             if (w == modal)

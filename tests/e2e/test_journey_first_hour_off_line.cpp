@@ -4,8 +4,9 @@
 // the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
 // the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
 // setting the editor's copy cannot hold is refused off line, not shown; a write from the
-// program loader leaves the main window's program list filled; and a zone shows the same MIDI
-// channel in the Multi Loader as in the main and multi windows.
+// program loader leaves the main window's program list filled; a zone shows the same MIDI
+// channel in the Multi Loader as in the main and multi windows; and Program Common > Add refuses
+// a layer off line at once, in one line, every window keeping the program's layer count.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -30,6 +31,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetProgCont.h"
 #include "editors/loader/SetupLoader.h"
@@ -495,4 +497,56 @@ TEST_F(FirstHour, AZoneShowsTheSameChannelInTheMultiLoaderAndTheMainAndMultiWind
     ASSERT_NE(zones.item(0, 3), nullptr);
     EXPECT_EQ(zones.item(0, 3)->text().toStdString(), number);
     loader->close();
+}
+
+// ---- Program Common > Add off line -------------------------------------------------------------------
+
+TEST_F(FirstHour, AddingALayerOffLineIsRefusedAtOnceInOneLineAndEveryWindowKeepsTheLayerCount)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return common.L_Count() >= 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    const Int layers = editBuffer().ProgramLayerNo;
+    ASSERT_GE(layers, 1);
+    const std::string countText = "Layers:" + std::to_string(layers);
+    ASSERT_EQ(common.LCD().Caption[3], countText);
+    ASSERT_EQ(bank->LCD_prg->Caption[3], "Layers: " + std::to_string(layers));
+
+    struct Entry {
+        const char* name;
+        Int value; // the Add menu's entry
+    };
+    for (const Entry& e : {Entry{"Standard Layer", 1}, Entry{"FM Layer", 2}}) {
+        SCOPED_TRACE(e.name);
+        testsupport::shownMessages().clear();
+        const int modalBefore = testsupport::modalBoxesShown();
+        const std::size_t sent = editor.sim().received().size();
+        Layer_Menu_Module::setChooser([&](const Layer_Menu_Module::Menu& menu, Int, Int) -> std::optional<Int> {
+            EXPECT_EQ(menu[std::size_t(e.value - 1)].text, e.name);
+            return e.value;
+        });
+        clickButton(*common.ButC(6)); // "Add"
+        Layer_Menu_Module::setChooser({});
+        // At once, before any deferred work ran: one line, no box, still off line.
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find("adding a layer needs the instrument"), std::string::npos)
+            << testsupport::shownMessages()[0];
+        EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+        EXPECT_TRUE(InstrumentPresence::offLine());
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::shownMessages().back();
+        EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+        EXPECT_TRUE(InstrumentPresence::offLine());
+        // Every window keeps the count the program has, and nothing went out.
+        EXPECT_EQ(editBuffer().ProgramLayerNo, layers);
+        EXPECT_EQ(common.L_Count(), layers - 1);
+        EXPECT_EQ(common.LCD().Caption[3], countText);
+        EXPECT_EQ(bank->LCD_prg->Caption[3], "Layers: " + std::to_string(layers));
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+    }
 }

@@ -11,6 +11,7 @@
 #include "editors/shell/Openers.h"
 #include "editors/shell/WindowKeyEvent.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -173,6 +174,15 @@ void MasterVorlan::startLoading()
 
 void MasterVorlan::request(int part)
 {
+    // Off line no section would come: said at once, and the pages show what the editor holds.
+    if (InstrumentPresence::offLine()) {
+        waitingFor_ = -1;
+        timeout_->stop();
+        setStatus(std::string(InstrumentPresence::kNoAnswerText) +
+                  ": the pages show the global settings the editor holds.");
+        DisplayMaster();
+        return;
+    }
     waitingFor_ = part;
     setStatus(std::string("Loading the global settings from the instrument: ") + sectionName(part) + " section...");
     bool sent = false;

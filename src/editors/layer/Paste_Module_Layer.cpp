@@ -6,6 +6,7 @@
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "files/SingleObjectFiles.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Sent_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
@@ -97,6 +98,10 @@ bool Insert_Layer(Int channel, const std::string& image)
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;
     }
+    // The instrument makes the layer and its program comes back: off line that is said in one
+    // line before anything changes, not waited for.
+    if (InstrumentPresence::refuseOffLine("adding a layer"))
+        return false;
     p.ProgramLayerNo = n + 1;
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     Paste_Layer_Fun_One(channel, n, 1, image);

@@ -135,13 +135,13 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
     return saved(ok, why);
 }
 
-void ProgCont::ReloadAll(bool evenFromFile)
+void ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
 {
     if (ImpType && !evenFromFile)
         return;
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the program asked for
-    if (!Internal_Load_Prg_Arr(true))
+    if (!Internal_Load_Prg_Arr(fromInstrument) || !fromInstrument)
         return;
     reloadUserObjects();
     Internal_Load_Prg_Arr(false);

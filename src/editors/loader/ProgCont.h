@@ -28,9 +28,10 @@ public:
     void External_Load_Prg_Arr(std::unique_ptr<SetupArrangeClass> a);
     bool Load_Program_Arrangement(bool ask, const std::string& path);
     bool Save_Program_Arrangement(bool ask, const std::string& path);
-    // Gathers the program again and fetches each user object it depends on once. An arrangement
-    // read from a file stays unless `evenFromFile`.
-    void ReloadAll(bool evenFromFile = false);
+    // Gathers the program again and fetches each user object it depends on once; without
+    // `fromInstrument` it gathers the editor's copy and asks nothing. An arrangement read from a
+    // file stays unless `evenFromFile`.
+    void ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
     // 0 Import, 1 Load, 2 Save, 3 Send, 4 Audition.
     void ButtFunctions(Int index);
     // "Write Program" chooses the ID and the name, then the arrangement goes out and the written

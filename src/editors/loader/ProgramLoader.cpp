@@ -2,6 +2,7 @@
 
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/SelectLoad.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
@@ -86,8 +87,9 @@ void ProgramLoader::SaveProgram(Int programID, Int channel)
     raise();
     ArrPrgC->mCHAN = channel;
     ArrPrgC->mPrgID = programID;
-    // What is saved is the program asked for, never a file's arrangement the window showed.
-    ArrPrgC->ReloadAll(true);
+    // What is saved is the program asked for, never a file's arrangement the window showed. Off
+    // line it is the editor's copy, saved without a word about the instrument.
+    ArrPrgC->ReloadAll(true, !InstrumentPresence::offLine());
     ObjProgramClass* p = ArrPrgC->program();
     if (!p || !ArrPrgC->SA()->DepList.Visible)
         return;

@@ -145,15 +145,17 @@ bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
     return saved(ok, why);
 }
 
-void SetProgCont::ReloadAll(bool evenFromFile)
+void SetProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
 {
     if (ImpType && !evenFromFile)
         return;
     const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the multi asked for
-    Internal_Load_Set_Arr(true);
-    reloadUserObjects();
+    if (fromInstrument) {
+        Internal_Load_Set_Arr(true);
+        reloadUserObjects();
+    }
     Internal_Load_Set_Arr(false);
     restore(kept);
     showRows();

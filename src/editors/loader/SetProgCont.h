@@ -31,9 +31,10 @@ public:
     // Writes the arrangement with its multi under mSetID (the multi's own ID when it is 0): through
     // the save dialog with ask or an empty path (path the suggested name), else to path.
     bool Save_Setup_Arrangement(bool ask, const std::string& path);
-    // Gathers the multi from the instrument again and fetches each user object it depends on once.
-    // An arrangement read from a file stays unless `evenFromFile`.
-    void ReloadAll(bool evenFromFile = false);
+    // Gathers the multi from the instrument again and fetches each user object it depends on once;
+    // without `fromInstrument` it gathers the editor's copy and asks nothing. An arrangement read
+    // from a file stays unless `evenFromFile`.
+    void ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
     // The window's buttons: 0 Import, 1 Load, 2 Save, 3 Send.
     void ButtFunction(Int n);
     // "Write Multi" chooses the ID and the name, then the arrangement goes out; true when the

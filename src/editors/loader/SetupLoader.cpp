@@ -2,6 +2,7 @@
 
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
 
@@ -77,8 +78,9 @@ void SetupLoader::SaveSetup(Int setID)
     show();
     raise();
     SetPrgC->mSetID = setID;
-    // What is saved is the multi asked for, never a file's arrangement the window showed.
-    SetPrgC->ReloadAll(true);
+    // What is saved is the multi asked for, never a file's arrangement the window showed. Off line
+    // it is the editor's copy, saved without a word about the instrument.
+    SetPrgC->ReloadAll(true, !InstrumentPresence::offLine());
     SetupArrangeClass* a = SetPrgC->SA();
     if (!a || !a->ObjSet().OK() || !a->DepList.Visible)
         return;

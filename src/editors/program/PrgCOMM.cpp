@@ -396,8 +396,10 @@ void PrgCOMM::ButC_Click(Int index)
     case 4: openOther("controls"); return;
     case 5: Win_Manage_Module::Write_Program(); return;
     case 6:
-        // The strip follows what the instrument made of the add, also after a dismissed menu.
-        requestCommon(ch);
+        // The strip follows what the instrument made of the add, also after a dismissed menu. Off
+        // line nothing would answer: the add is refused in one line and the strip stays as it is.
+        if (!InstrumentPresence::offLine())
+            requestCommon(ch);
         Layer_Menu_Module::PopUpAdd(ch, at.x(), at.y());
         return;
     case 7: KeyZones::instance().ShowMe("L"); return;

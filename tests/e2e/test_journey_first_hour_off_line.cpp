@@ -29,6 +29,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -445,4 +446,82 @@ TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
     EXPECT_EQ(list.getRows(), rows);
     EXPECT_EQ(list.GetValue(), D::CUR_Prg[0]);
     loader->close();
+}
+
+// ---- The layer window after an organ program in multi mode ------------------------------------------
+
+// Zone 2 takes the factory organ program, then program mode's layer window opens on channel 1's
+// standard program: its KEYMAP page shows the standard program's own controls, and a drag of
+// "XPose" edits the layer within the standard range.
+TEST_F(FirstHour, TheLayerWindowShowsTheStandardProgramsControlsAfterAnOrganZone)
+{
+    start(false);
+    goOffLine();
+    const Int organ = 3;
+    ASSERT_TRUE(D::MtnOBJ->Program[organ].Zuvon()) << D::MtnOBJ->Program[organ].Name();
+    ASSERT_FALSE(D::MtnOBJ->Program[1].Zuvon());
+
+    // MULTI, EDIT, Edit > Duplicate Zone 1.
+    clickButton(*bank->ButMLT);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
+        return std::optional<Int>(1000);
+    });
+    clickButton(*setup.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+
+    // Init Organ for zone 2, from the zone's program chooser.
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(organ, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, organ));
+    ASSERT_TRUE(D::Zuv_MODE[1]);
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
+
+    // PROGRAM, answering "Discard", then Mode > PROGRAM EDIT > Layer.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(0);
+    clickButton(*bank->ButPRG);
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_NE(testsupport::shownMessages().back().find("unsaved changes"), std::string::npos)
+        << testsupport::shownMessages().back();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_FALSE(D::Zuv_MODE[0]);
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButCT(0)); // "KEYMAPS"
+
+    // The KEYMAP section's own controls: "Key Map" and "XPose" with the standard range.
+    QvrVirPRGCont& keyMap = *New_ProgramModule::QVRLAY(0);
+    QvrVirPRGCont& xpose = *New_ProgramModule::QVRLAY(2);
+    EXPECT_EQ(keyMap.caption.find("Tonewheel"), std::string::npos) << keyMap.caption;
+    EXPECT_EQ(xpose.caption, "XPose");
+    EXPECT_EQ(xpose.Min, -128);
+    EXPECT_EQ(xpose.Max, 127);
+    EXPECT_FALSE(New_ProgramModule::Initialize_QVRLAY_Zuv_OK);
+
+    // A drag along "XPose" from its middle, 10 pixels to the right: the layer takes the value
+    // the control shows, above 0 and short of the end of the range.
+    const Int before = editBuffer().layerAt(0).valueOf(2);
+    ASSERT_EQ(before, 0);
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    const int middle = int(xpose.KnLeft) + 18 + 70, y = int(xpose.Height / 2);
+    testsupport::HostDriver(*w.pages->LRC_Key).dragFromTo(xpose, middle, y, middle + 10, y);
+    const Int after = editBuffer().layerAt(0).valueOf(2);
+    EXPECT_GT(after, 0);
+    EXPECT_LT(after, 127);
+    EXPECT_EQ(xpose.mValue, after);
+    EXPECT_EQ(xpose.ValueText(0, 0), std::to_string(after) + " ST");
 }

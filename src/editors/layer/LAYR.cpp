@@ -346,8 +346,6 @@ void LAYR::setLook(bool fm)
 
 void LAYR::UpdateLR()
 {
-    // The pages show the controls of the program shown, whatever was shown before.
-    New_ProgramModule::LayOutForShownProgram();
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->setText(bytesText(lcdCaption()));

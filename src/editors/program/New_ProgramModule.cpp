@@ -361,14 +361,16 @@ void Initialize_QVRLAY_Zuv()
 namespace {
 
 // The program-level modulators or the layer's own ones, as the program's "Globals" switch says.
-void showGlobals(Int value)
+void showGlobals(bool on)
 {
-    const bool on = value == 1;
     for (Int i : kProgramModulators)
         commonControl(i).Visible = on;
     for (Int i : kReplacedLayerControls)
         layerControl(i).Visible = !on;
 }
+
+// The builders have made both shared sets.
+bool sharedSetsMade() { return QVRLAY(0) && QVRCOM(0); }
 
 bool isCurrentChannel(Int channel) { return channel == Declaration_Module::CUR_CHANNEL; }
 
@@ -377,14 +379,16 @@ bool isCurrentChannel(Int channel) { return channel == Declaration_Module::CUR_C
 void LayOutForShownProgram()
 {
     const Int channel = Declaration_Module::CUR_CHANNEL;
-    if (channel < 0 || channel >= kChannels)
+    if (channel < 0 || channel >= kChannels || !sharedSetsMade())
         return;
     const auto ch = static_cast<size_t>(channel);
     if (Declaration_Module::Zuv_MODE[ch])
         Initialize_QVRLAY_Zuv();
     else
         Initialize_QVRLAY_STD();
-    showGlobals(PRG_COM[ch][100]);
+    // The switch as the pages read it: the edit buffer's (the cache's value where there is none).
+    const auto& program = Program_Banks_Module::MtnEDIT[ch];
+    showGlobals(program ? program.get()->GlobalsON : PRG_COM[ch][100] == 1);
 }
 
 void PRG_COM_SET(Int channel, Int parameter, Int value)
@@ -398,7 +402,7 @@ void PRG_COM_SET(Int channel, Int parameter, Int value)
         // The shared controls show the current channel's program; another channel's switch is
         // only kept, for when that channel is shown.
         if (isCurrentChannel(channel))
-            showGlobals(value);
+            showGlobals(value == 1);
         break;
     case 176:
     case 177: {

@@ -74,6 +74,7 @@ void Initialize_QVRLAY_Zuv();
 // the organ layout for an organ program, else the standard one. The appliers below run it for a
 // program of the current channel only, so another channel's program never changes the controls
 // a window shows; a window that shows the current channel's program runs it before it draws.
+// Does nothing before the builders have made the layer and program-common sets.
 void LayOutForShownProgram();
 
 // ---- Setters of the caches: store and apply dependent limits and visibility only ----

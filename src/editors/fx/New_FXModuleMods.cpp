@@ -203,11 +203,8 @@ void renewKnob(Int row, Int offset, Int field, bool depth)
         knob->MFX_SetParam_D(MOD_BoxFXID[i], MOD_ParPerBox[i]);
     else
         knob->MFX_SetParam_X(MOD_BoxFXID[i], MOD_ParPerBox[i]);
-    // A new target starts unmodulated: at 0 where its range holds 0 (no depth, no adjustment),
-    // else at the range's lowest value.
-    const Int start = knob->Min <= 0 && knob->Max >= 0 ? 0 : knob->Min;
-    QVR_FXM[i + std::size_t(offset)] = start;
-    chain->UpdChain(field + 10 * row, start, 0);
+    QVR_FXM[i + std::size_t(offset)] = knob->Min;
+    chain->UpdChain(field + 10 * row, knob->Min, 0);
 }
 } // namespace
 

@@ -28,6 +28,28 @@ namespace Mtn_Program_Setup_Module {
 Int pCUR_CHANNEL = 0;
 Int zCUR_CHANNEL = 0;
 
+namespace {
+
+// The main window's view of the current channel: its button lit, the program list's heading,
+// and the program the channel plays in the name display and the list.
+void showCurrentChannel()
+{
+    namespace D = Declaration_Module;
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return;
+    const Int id = D::CUR_Prg[std::size_t(channel)];
+    TMAIN::ifOpen([&](TMAIN& w) {
+        w.BankCnt->showChannel(channel);
+        if (id < 0 || id >= MtnClass::kSlots || !D::MtnOBJ)
+            return;
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        w.BankCnt->showProgram(channel, id, programCaptions(id), p.CatM(), p.CatS());
+    });
+}
+
+} // namespace
+
 void InitializeMtnClass()
 {
     namespace D = Declaration_Module;
@@ -70,6 +92,9 @@ bool Change_Mode(Int mode)
         Mtn_MIDI_Module::Accept_Note = 3;
     } else if (mode == 0) {
         D::CUR_CHANNEL = pCUR_CHANNEL;
+        // Multi mode moved the current channel with its zones (and the main window's heading and
+        // program display with it): program mode's channel is shown again.
+        showCurrentChannel();
     }
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
@@ -125,7 +150,7 @@ void Select_Prg_Channel(Int channel)
         Master_Module::COM_ChangeChannel(channel);
     if (previous == channel)
         return;
-    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(previous, channel); });
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
 }
 

@@ -131,7 +131,7 @@ void TMAIN::Event_Open()
     TMAIN_Module::BOrgClick_prg(*BankCnt, 2);
     TMAIN_Module::BOrgClick_mlt(*BankCnt, 2);
     const auto channel = Declaration_Module::CUR_CHANNEL;
-    BankCnt->showChannel(-1, channel);
+    BankCnt->showChannel(channel);
     for (int ch = 0; ch < 16; ++ch)
         if (auto* b = BankCnt->SETCHANNEL->ChanBut(ch))
             b->setCaption(Mtn_Program_Setup_Module::channelCaption(ch, Declaration_Module::CUR_Prg[std::size_t(ch)]));

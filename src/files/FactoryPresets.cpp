@@ -14,6 +14,8 @@
 #include "tables/FMDescriptors.h"
 #include "tables/OrganDescriptors.h"
 
+#include <span>
+
 namespace FactoryPresets {
 
 namespace {
@@ -24,6 +26,22 @@ constexpr std::size_t kInfoSize = 4;       // entry count 0
 constexpr std::size_t kVirtualTableSize = 4; // item count 0
 constexpr std::size_t kArpSize = 74;       // mode 0
 constexpr std::size_t kPadSize = 22;
+
+struct Setting {
+    int64_t parameter, value;
+};
+
+// Writes layer parameters into the first layer of a program image, each in its stored form.
+void setFirstLayer(platform::ByteBuffer& image, std::span<const Setting> settings)
+{
+    Program_Banks_Module::configLayerMap();
+    LayerIntClass layer;
+    layer.SETLayer(0, image.mid(kFirstLayerAt, kLayerSize));
+    for (const Setting& s : settings)
+        layer.SetParameter(s.parameter, s.value);
+    for (std::size_t i = 0; i < kLayerSize && i < layer.MLbL.size(); ++i)
+        image.setByte(kFirstLayerAt + i, layer.MLbL.byte(i));
+}
 } // namespace
 
 platform::ByteBuffer initialProgramImage(const std::string& name)
@@ -38,12 +56,6 @@ platform::ByteBuffer initialProgramImage(const std::string& name)
     // every velocity, an amplitude envelope that opens at once, holds while the key is held and
     // dies away in a short release, through factory algorithm 1 (one group of four blocks, so
     // its algorithm page shows blocks from the start; 0 is no algorithm at all).
-    Program_Banks_Module::configLayerMap();
-    LayerIntClass layer;
-    layer.SETLayer(0, platform::ByteBuffer(kLayerSize));
-    struct Setting {
-        int64_t parameter, value;
-    };
     constexpr Setting kPlaying[] = {
         {299, 0}, {300, 1},                      // factory algorithm 1
         {106, 0}, {107, 127},                    // key zone: every key
@@ -54,10 +66,7 @@ platform::ByteBuffer initialProgramImage(const std::string& name)
         {32, 40}, {33, 0}, {34, 0},              // a short release
         {39, 0}, {40, 0},                        // to silence
     };
-    for (const Setting& s : kPlaying)
-        layer.SetParameter(s.parameter, s.value);
-    for (std::size_t i = 0; i < kLayerSize && i < layer.MLbL.size(); ++i)
-        image.setByte(kFirstLayerAt + i, layer.MLbL.byte(i));
+    setFirstLayer(image, kPlaying);
     return image;
 }
 
@@ -157,6 +166,9 @@ platform::ByteBuffer initialOrganProgramImage(const std::string& name)
             if (r.domainType == descriptors::kDomainOrgan && r.min > 0 && r.min < 128 && r.xIndex > 0 &&
                 std::size_t(r.xIndex) < kOrganSize)
                 image.setByte(ObjProgramClass::kOrganOffset + std::size_t(r.xIndex), r.min);
+    // "Upper XPose" starts at no transposition, not at the end of its range.
+    constexpr Setting kUntransposed[] = {{2, LayerIntClass::kOrganXposeOffset}};
+    setFirstLayer(image, kUntransposed);
     return image;
 }
 

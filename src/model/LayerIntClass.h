@@ -20,6 +20,9 @@ public:
     static constexpr std::size_t kImageSize = 318;      // a layer image
     static constexpr std::size_t kAlgImageSize = 24;    // a layer's algorithm image
     static constexpr int kTableSize = 501;              // layer parameter numbers 0..500
+    // An organ program's first layer holds its "Upper XPose" plus this in "XPose" (parameter 2):
+    // 40 there is no transposition.
+    static constexpr Int kOrganXposeOffset = 40;
 
     LayerIntClass() { Constructor(); }
     // A new empty image; the tables keep their values.

@@ -90,18 +90,21 @@ void MtnProgClass::Display_Common(Int channel)
     Zuv_MODE[static_cast<std::size_t>(channel)] = Zuvon;
     if (views)
         views->applyProgramCommon(channel, CMN_E);
+    // The program windows show the current channel's program: only a program arriving there
+    // changes which of them may stay open. Another channel's program leaves them as they are.
+    const bool current = channel == CUR_CHANNEL;
     if (Zuv_MODE[static_cast<std::size_t>(channel)]) {
-        if (views && PrgCOMM_Win)
+        if (views && PrgCOMM_Win && current)
             views->closeProgramCommon();
-        if (views && LAYR_Win)
+        if (views && LAYR_Win && current)
             views->closeLayerWindow();
-        if (views && ZuvWin_win && channel == CUR_CHANNEL)
+        if (views && ZuvWin_win && current)
             views->showOrganCommon(channel, captions, ProgramCatM, ProgramCatS);
         DumpReq_Module::ASK_PROGRAM_Zuv(0, channel);
     } else {
-        if (views && ZuvWin_win)
+        if (views && ZuvWin_win && current)
             views->closeOrganWindow();
-        if (views && PrgCOMM_Win && channel == CUR_CHANNEL) {
+        if (views && PrgCOMM_Win && current) {
             captions[3] = "Layers:" + std::to_string(ProgramLayerNo);
             views->showProgramCommon(channel, captions, ProgramCatM, ProgramCatS, ProgramLayerNo - 1);
         }

@@ -3,8 +3,9 @@
 // whole; zone edits in the multi window show at once there and in the main window; an entry of
 // the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
 // the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
-// setting the editor's copy cannot hold is refused off line, not shown; and a write from the
-// program loader leaves the main window's program list filled.
+// setting the editor's copy cannot hold is refused off line, not shown; a write from the
+// program loader leaves the main window's program list filled; and a zone shows the same MIDI
+// channel in the Multi Loader as in the main and multi windows.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -31,6 +32,8 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SetProgCont.h"
+#include "editors/loader/SetupLoader.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -38,6 +41,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -57,6 +61,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/ByteBuffer.h"
+#include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
@@ -67,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 #include <optional>
@@ -445,6 +451,50 @@ TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
     EXPECT_FALSE(D::MtnOBJ->Program[4600].OK());
     EXPECT_EQ(list.getRows(), rows);
     EXPECT_EQ(list.GetValue(), D::CUR_Prg[0]);
+    loader->close();
+}
+
+// ---- A zone's channel in every window -------------------------------------------------------------
+
+TEST_F(FirstHour, AZoneShowsTheSameChannelInTheMultiLoaderAndTheMainAndMultiWindows)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int channel = multi.r_MULTI_PAR_VALUE(43, 0, 3);
+    ASSERT_GE(channel, 1);
+    ASSERT_LE(channel, 16);
+    const std::string number = std::to_string(channel);
+
+    // The main window's zone row, and the multi window its click opens on that zone.
+    ZoneSummaryClass* row = bank->ZoneArr->ZoneSum(0);
+    ASSERT_TRUE(row && row->isVisible());
+    EXPECT_EQ(row->mChan, "Chn: " + number);
+    clickButton(*row);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    QvrVirPRGCont* zoneChannel = New_SetupModule::MLT_ZONE.at(3);
+    ASSERT_NE(zoneChannel, nullptr);
+    EXPECT_EQ(zoneChannel->mValue, channel);
+
+    // FILE > "Save Multi Arrangement As...", the file dialog cancelled: the Multi Loader stays
+    // with the multi's zones.
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const Menu_Module::MenuItem& item : items)
+            if (item.caption == "Save Multi Arrangement As...")
+                return item.tag;
+        return Int(0);
+    });
+    clickButton(*bank->mButFILE);
+    Menu_Module::setMenuRunner(nullptr);
+    platform::setFileDialogHandler({});
+    SetupLoader* loader = SetupLoader::existing();
+    ASSERT_TRUE(loader && loader->isVisible());
+    QTableWidget& zones = *loader->SetPrgC->ZoneList;
+    ASSERT_GE(zones.rowCount(), 1);
+    ASSERT_NE(zones.item(0, 3), nullptr);
+    EXPECT_EQ(zones.item(0, 3)->text().toStdString(), number);
     loader->close();
 }
 

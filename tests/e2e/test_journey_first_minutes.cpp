@@ -27,11 +27,16 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/New_SetupModule.h"
 #include "model/MultiClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
+#include "controls/QvrVirFMCont.h"
+#include "model/FM_Class.h"
+#include "model/LayerIntClass.h"
+#include "model/LayerMap.h"
 #include "platform/Notice.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
@@ -51,6 +56,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
+#include "support/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -89,6 +95,17 @@ void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
         ran = true;
         body(*w);
     });
+}
+
+// Whether anything light (text, a field's face) is drawn in columns x0..x1 - 1 of a shot, from
+// row top down to two rows above its bottom, on the dark ground of the multi window's pages.
+bool lightPixelIn(const QImage& shot, int x0, int x1, int top)
+{
+    for (int x = x0; x < x1; ++x)
+        for (int y = top; y < shot.height() - 2; ++y)
+            if (qGray(shot.pixel(x, y)) > 120)
+                return true;
+    return false;
 }
 
 // A window a musician can reach: titled, and its frame on the screen (whole, where it fits).
@@ -323,6 +340,17 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     // Every control shows a value of its range, though no FM part came from an instrument.
     for (const std::string& line : controls::loggedLines())
         EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
+    // Until the FM part comes the operators hold no detune: 0, the middle of -7..7, not its end.
+    ASSERT_TRUE(testsupport::settle());
+    for (Int op = 0; op < 6; ++op) {
+        SCOPED_TRACE(op);
+        const Int detune = FM_Class::fm_oper_02_Detune(op);
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().L_FM[0]->FM_Value_get(0, detune), 0);
+        QvrVirFMCont* shown = FMPageControls::QVR_FM(detune);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->mValue, 0);
+        EXPECT_EQ(shown->ValueLabel, "0");
+    }
     LAYR::instance().close();
     PrgCOMM::instance().close();
 
@@ -331,6 +359,18 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     ASSERT_EQ(D::CUR_Prg[0], 3);
     clickButton(*bank->ButEDIT);
     EXPECT_TRUE(ZuvWin::isOpen());
+    // "Upper XPose" starts at no transposition: the first layer holds the organ's zero (40),
+    // and the organ editor shows 0 ST, not the -40 ST of a zero byte.
+    ASSERT_TRUE(testsupport::settle());
+    Program_Banks_Module::configLayerMap();
+    LayerIntClass organLayer;
+    organLayer.SETLayer(0, store.Program[3].GET_Layer(0), false);
+    EXPECT_EQ(organLayer.lprm(2), LayerIntClass::kOrganXposeOffset);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[0][0][2], 0);
+    const QvrVirPRGCont& xpose = New_ProgramModule::layerControl(2);
+    EXPECT_EQ(xpose.caption, "Upper XPose");
+    EXPECT_EQ(xpose.mValue, 0);
+    EXPECT_EQ(xpose.ValueLabel, "0 ST");
     if (ZuvWin* w = ZuvWin::existing())
         w->close();
 
@@ -424,15 +464,27 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
             EXPECT_FALSE(c.Visible) << c.caption;
         }
         // Nothing drawn where the fields would stand; the page says once what is missing.
-        const QImage shot = ctl::shot(row);
-        bool drawn = false;
-        for (int x = 200; x < 840 && !drawn; ++x)
-            for (int y = 2; y < shot.height() - 2 && !drawn; ++y)
-                drawn = qGray(shot.pixel(x, y)) > 120;
-        EXPECT_FALSE(drawn);
+        EXPECT_FALSE(lightPixelIn(ctl::shot(row), 200, 840, 2));
         EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
         EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     }
+    // The RIBBON page likewise: its sections' own settings show, the controller assignment the
+    // first zone came without does not (no "Bank", "0 %", empty curve), and the page says so in
+    // the same line.
+    clickButton(*w.Butt(23));
+    ASSERT_TRUE(w.SetupRibbonOn);
+    SetupRibbonCon& ribbon = *w.SetupRibbon;
+    ASSERT_TRUE(ribbon.isVisible());
+    RibbonSectionCon& section = *ribbon.Rib(1);
+    EXPECT_FALSE(section.held());
+    for (int64_t p : {1003, 1004, 1005})
+        EXPECT_TRUE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    for (int64_t p : {110, 112, 113, 114, 115, 116})
+        EXPECT_FALSE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    EXPECT_FALSE(lightPixelIn(ctl::shot(section), 290, 830, 26));
+    EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
+    EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
+    EXPECT_EQ(testsupport::textCut(*ribbon.missingLine()), "");
     w.close();
 }
 

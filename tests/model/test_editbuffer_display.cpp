@@ -161,12 +161,16 @@ TEST_F(Display, CommonOfAnotherChannelOnlyUpdatesItsOwnPlaces)
 {
     fill(5, commonImage(0), 0);
     Declaration_Module::PrgCOMM_Win = true;
+    Declaration_Module::ZuvWin_win = true;
     Declaration_Module::MixerP_Win = 1;
     channel(5).Display_Common(5);
     EXPECT_TRUE(views.has("button 06:  "));
     EXPECT_TRUE(views.has("common cache 5"));
     EXPECT_TRUE(views.has("mixer channel 5"));
     EXPECT_FALSE(views.has("show common"));
+    // The open organ window shows the current channel's program, not this one.
+    EXPECT_FALSE(views.has("close organ"));
+    Declaration_Module::ZuvWin_win = false;
 
     // The current channel's program with no layers: "Layers:0" and -1 tiles.
     fill(0, commonImage(0), 0);
@@ -174,20 +178,24 @@ TEST_F(Display, CommonOfAnotherChannelOnlyUpdatesItsOwnPlaces)
     EXPECT_TRUE(views.contains("|Layers:0| tiles -1"));
 }
 
-TEST_F(Display, OrganProgramClosesTheOtherWindowsAndAsksForItsSegment)
+TEST_F(Display, OrganProgramClosesTheOtherWindowsOfItsChannelAndAsksForItsSegment)
 {
     channel(7).Unpack_Common(commonPart("Organ", organCommonImage()));
     Declaration_Module::PrgCOMM_Win = true;
     Declaration_Module::LAYR_Win = true;
     Declaration_Module::ZuvWin_win = true;
+    // Not the current channel: the windows show channel 1's program and stay.
+    channel(7).Display_Common(7);
+    EXPECT_FALSE(views.has("close common"));
+    EXPECT_FALSE(views.has("close layer"));
+    EXPECT_FALSE(views.has("show organ"));
+    EXPECT_TRUE(Declaration_Module::Zuv_MODE[7]);
+    EXPECT_EQ(requests(), (std::vector<std::string>{"7/2"}));
+    // The current channel's organ program takes the organ window's place.
+    Declaration_Module::CUR_CHANNEL = 7;
     channel(7).Display_Common(7);
     EXPECT_TRUE(views.has("close common"));
     EXPECT_TRUE(views.has("close layer"));
-    EXPECT_FALSE(views.has("show organ")); // not the current channel
-    EXPECT_TRUE(Declaration_Module::Zuv_MODE[7]);
-    EXPECT_EQ(requests(), (std::vector<std::string>{"7/2"}));
-    Declaration_Module::CUR_CHANNEL = 7;
-    channel(7).Display_Common(7);
     EXPECT_TRUE(views.has("show organ Organ text3 ''"));
 }
 

@@ -115,8 +115,12 @@ TEST_F(FMData, OffsetsAndBuilders)
 TEST_F(FMData, StorageForms)
 {
     FM_Class f;
-    EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(0)), -7);
-    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 1); // until a part comes: algorithm 1, its lowest
+    // Until a part comes: no detune (the middle of -7..7, held as 7), algorithm 1, its lowest.
+    for (Int op = 0; op < 6; ++op) {
+        EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(op)), 0) << op;
+        EXPECT_EQ(f.DATA.byte(std::size_t(FM_Class::fm_oper_02_Detune(op))), 7) << op;
+    }
+    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 1);
     struct Case {
         Int number, value;
         std::vector<std::pair<int, int>> bytes; // offset, byte

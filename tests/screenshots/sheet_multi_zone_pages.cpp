@@ -1,6 +1,7 @@
 // The "Multi" window's zone strip and every controller page over a multi of four zones (zone 1
 // active, zone 2 off), with rows in each mode: pitch down off, variation playing a chord with a
-// velocity per key, trigger key 2 a chord with one velocity; the velocity catch window with a
+// velocity per key, trigger key 2 a chord with one velocity; the ribbon page also over a zone
+// without controller records; the velocity catch window with a
 // range caught and the zone paste window with a stored multi's zones.
 #include "ScreenshotRegistry.h"
 
@@ -93,6 +94,19 @@ screenshots::Sheet sheet("multi-zone-pages", [](const screenshots::Output& out) 
     Program_Banks_Module::MtnSET->write_BASE_Rib_Config(1);
     w.DisplayCon(23);
     out.saveWidget("multi-page-ribbon.png", w);
+    // A multi whose first zone came without its controllers: the sections' settings only, and
+    // the line that says the assignments come with the zone.
+    {
+        MultiClass& m = Program_Banks_Module::MtnSET();
+        const platform::ByteBuffer held = m.DATA;
+        m.DATA = multitest::makeImage({multitest::makeZone(1, {}, std::vector<bool>(46, true))}, "Init Multi");
+        m.Calculate_Offsets();
+        w.DisplayCon(23);
+        out.saveWidget("multi-page-ribbon-not-come.png", w);
+        m.DATA = held;
+        m.Calculate_Offsets();
+        w.DisplayCon(23);
+    }
     w.DisplayCon(20);
     w.controllerPage(20)->showGroup(1);
     out.saveWidget("multi-page-trigger-keys-5-8.png", w);

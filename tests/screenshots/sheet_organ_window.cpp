@@ -36,6 +36,7 @@ void loadOrganProgram()
     NP::APL_PrgCom(0, p.CMN_E);
     platform::ByteBuffer layer(LayerIntClass::kImageSize);
     p.Set_Layer(0, layer);
+    p.LAY_X[0].SetParameter(2, LayerIntClass::kOrganXposeOffset); // Upper XPose 0 ST
     p.LAY_X[0].SetParameter(76, -4);
     p.LAY_X[0].SetParameter(218, 12);
     NP::APL_StdLayer(0, 0, p.LAY_X[0].DAT_L);

@@ -99,6 +99,11 @@ static screenshots::Sheet sheet("write", [](const screenshots::Output& out) {
         d.PBar->setValue(60);
         d.PBar->show();
         out.saveWidget("write-fx-chain-writing.png", d);
+        // The longest status text: a write the instrument did not answer.
+        d.PBar->hide();
+        d.Stat->setText("No instrument answered: FX chain 4098 was not written. The editor keeps its copy as it "
+                        "was. Check the MIDI connection in MIDI Setup and write again.");
+        out.saveWidget("write-fx-chain-unanswered.png", d);
     });
     WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Big Hall");
     auto algShot = whileShown<WriteAlg>([&](WriteAlg& d) { out.saveWidget("write-algorithm.png", d); });

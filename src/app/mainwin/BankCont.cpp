@@ -331,19 +331,18 @@ QRect BankCont::displayFrameRect() const
 
 void BankCont::CleanLogo() { update(frontPanelRect()); }
 
-void BankCont::showChannel(Int previous, Int channel)
+void BankCont::showChannel(Int channel)
 {
-    if (ButtonChanClass* old = SETCHANNEL->ChanBut(previous)) {
-        old->RC = 21, old->GC = 21, old->BC = 30;
-        old->Selected = false;
-        old->Bold = false;
-        old->reDraw(false);
-    }
-    if (ButtonChanClass* now = SETCHANNEL->ChanBut(channel)) {
-        now->RC = 31, now->GC = 31, now->BC = 40;
-        now->Selected = true;
-        now->Bold = true;
-        now->reDraw(false);
+    // Every button takes its look from the channel shown, whichever was lit before.
+    for (Int ch = 0; ch < 16; ++ch) {
+        ButtonChanClass* b = SETCHANNEL->ChanBut(ch);
+        if (!b)
+            continue;
+        const bool now = ch == channel;
+        b->RC = now ? 31 : 21, b->GC = now ? 31 : 21, b->BC = now ? 40 : 30;
+        b->Selected = now;
+        b->Bold = now;
+        b->reDraw(false);
     }
     PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
     PRGGrid->reDraw(false);

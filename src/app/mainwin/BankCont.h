@@ -48,7 +48,8 @@ public:
     void CleanLogo();
 
     // Views of the channel and program selection.
-    void showChannel(Int previous, Int channel);
+    // The channel buttons (the channel lit, the others not) and the program list's heading.
+    void showChannel(Int channel);
     void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);

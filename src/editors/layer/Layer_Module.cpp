@@ -144,7 +144,7 @@ Sent LAY_Parameter(Int channel, Int layer, Int parameter, Int value)
         if (layer == 0 && parameter == 7)
             program.Store_LayerParameter(0, 218, cached(channel, 0, 218));
         if (layer == 0 && parameter == 2)
-            program.Store_LayerParameter(0, 2, value + 40);
+            program.Store_LayerParameter(0, 2, value + LayerIntClass::kOrganXposeOffset);
         if (D::GONOT)
             return Sent::NotSent;
         return NRPN_Module::Send_NRPN_LayerSTZuv(channel, layer, parameter, value) ? Sent::Parameter

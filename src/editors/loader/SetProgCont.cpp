@@ -62,9 +62,10 @@ void SetProgCont::showZones()
     for (Int z = 0; z < zones; ++z) {
         const Int program = multi.FUN_Zone_Program(z);
         const std::string name = sa_->HasPrg(z) ? ObjectNames::shownName(sa_->ObjPrg(z).Name()) : std::string();
+        // The zone keeps its MIDI channel counted from 1, and every zone row shows it so.
         const Int channel = multi.ZoneSumValues(z)[4];
         const QString cells[] = {QString::number(z + 1), bytesText(StoredObjects::fourDigits(program)), bytesText(name),
-                                 QString::number(channel + 1)};
+                                 QString::number(channel)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

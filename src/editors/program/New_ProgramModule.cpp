@@ -498,7 +498,7 @@ void APL_StdLayer(Int channel, Int layer, const std::array<Int, 501>& v)
     set(7);
     setRange(0, 76);
     if (Declaration_Module::Zuv_MODE[static_cast<size_t>(channel)])
-        PRG_LAY_SET(channel, layer, 2, v[2] - 40);
+        PRG_LAY_SET(channel, layer, 2, v[2] - LayerIntClass::kOrganXposeOffset);
     for (Int p : {79, 80})
         set(p);
     setRange(83, 90);

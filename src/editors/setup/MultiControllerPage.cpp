@@ -173,11 +173,17 @@ MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* pare
         row->BottomLine = r.bottomLine;
         rows_.push_back(row);
     }
-    missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
-    missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
-    missing_->setGeometry(20, height() - 26, 820, 18);
-    missing_->hide();
+    missing_ = makeMissingLine(this);
     showGroup(0);
+}
+
+QLabel* MultiControllerPage::makeMissingLine(QWidget* page)
+{
+    auto* line = new QLabel(QString::fromLatin1(kMissingText), page);
+    line->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
+    line->setGeometry(20, page->height() - 26, 820, 18);
+    line->hide();
+    return line;
 }
 
 void MultiControllerPage::showWhatIsMissing()

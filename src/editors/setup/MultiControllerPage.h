@@ -69,6 +69,8 @@ public:
     QLabel* missingLine() const { return missing_; }
     static constexpr const char* kMissingText =
         "This zone holds no assignment of these controllers yet: they come with the zone from the instrument.";
+    // That line, made hidden along the bottom of a page (this one's, or the ribbon page's).
+    static QLabel* makeMissingLine(QWidget* page);
 
     MultiControllerRow* row(int index) const;
     int rowCount() const { return int(rows_.size()); }

@@ -178,18 +178,21 @@ void MultiControllerRow::describeKey()
         CntP.push_back(SW_Index + k);
 }
 
-bool MultiControllerRow::held() const
+bool MultiControllerRow::zoneHolds(Kind kind, Int zone, Int index)
 {
     MultiClass* m = Program_Banks_Module::MtnSET.get();
-    const Int zone = zoneNow();
     if (!m || zone < 0 || zone >= m->read_ZONE_COUNT())
         return false;
     try {
-        return kind_ == Kind::Continuous ? m->has_ZONE_Control(zone, SW_Index / 10)
-                                         : m->has_ZONE_Switch(zone, SW_Index / 100);
+        return kind == Kind::Continuous ? m->has_ZONE_Control(zone, index) : m->has_ZONE_Switch(zone, index);
     } catch (const platform::RuntimeException&) {
         return false;
     }
+}
+
+bool MultiControllerRow::held() const
+{
+    return zoneHolds(kind_, zoneNow(), kind_ == Kind::Continuous ? SW_Index / 10 : SW_Index / 100);
 }
 
 void MultiControllerRow::applyMode()

@@ -45,6 +45,9 @@ public:
     // Whether the edit multi's zone holds this controller's record. Without one the row shows
     // only its caption, never zeros as values (its page says once what is missing).
     bool held() const;
+    // Whether zone of the edit multi holds the record of continuous controller `index` (kind
+    // Continuous) or of switch `index` (the other kinds); false without a multi or such a zone.
+    static bool zoneHolds(Kind kind, Int zone, Int index);
     // The per-key velocities again (after the zone's additional data came).
     void Update_ADDP();
     // The window of parameter numbers that the page hands to this row: base .. base + span - 1.

@@ -3,11 +3,14 @@
 #include "controls/ControlSlots.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/MultiControllerRow.h"
 #include "editors/setup/New_SetupModule.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "tables/AuxFXDescriptors.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace S = New_SetupModule;
@@ -29,6 +32,8 @@ std::array<Int, 9> sectionControls(int n)
 
 constexpr const char* kLabels[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
                                     "Add",           "Curve",  "Entry",  "Exit"};
+// The first of sectionControls' entries that belong to the controller record.
+constexpr std::size_t kFirstControllerField = 3;
 
 } // namespace
 
@@ -60,11 +65,24 @@ void RibbonSectionCon::UpdateFROMbase()
         Par_SetValueS(p);
 }
 
+bool RibbonSectionCon::held() const
+{
+    return MultiControllerRow::zoneHolds(MultiControllerRow::Kind::Continuous, 0, 10 + section_);
+}
+
 void RibbonSectionCon::UpdateFROMZone()
 {
-    const Int c = 100 + 10 * section_;
-    for (Int p : {c, c + 2, c + 3, c + 4, c + 5, c + 6})
-        Par_SetValueS(p);
+    const bool shown = held();
+    const auto ps = sectionControls(section_);
+    for (std::size_t i = kFirstControllerField; i < ps.size(); ++i)
+        common(ps[i]).Visible = shown;
+    if (shown != fieldsShown_) {
+        fieldsShown_ = shown;
+        repaintAll(); // the fields and their captions come or go together
+        return;
+    }
+    for (std::size_t i = kFirstControllerField; i < ps.size(); ++i)
+        Par_SetValueS(ps[i]);
 }
 
 void RibbonSectionCon::paintBackground(QPainter& g) { g.fillRect(rect(), kBackground); }
@@ -88,7 +106,8 @@ void RibbonSectionCon::paintOverlay(QPainter& g)
     const auto ps = sectionControls(section_);
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const QvrVirPRGCont& c = common(ps[i]);
-        g.drawImage(int(c.Left), kCaptionTop, Graphics_Module::f_DrawMltLabelSmCnt(kLabels[i], c.width));
+        if (c.Visible)
+            g.drawImage(int(c.Left), kCaptionTop, Graphics_Module::f_DrawMltLabelSmCnt(kLabels[i], c.width));
     }
     g.restore();
 }
@@ -112,6 +131,15 @@ SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
         rib_[std::size_t(i)] = new RibbonSectionCon(i + 1, this);
         rib_[std::size_t(i)]->setGeometry(3, tops[i], 863, heights[i]);
     }
+    missing_ = MultiControllerPage::makeMissingLine(this);
+}
+
+void SetupRibbonCon::showWhatIsMissing()
+{
+    bool any = false;
+    for (RibbonSectionCon* r : rib_)
+        any = any || (r->isVisibleTo(this) && r->held());
+    missing_->setVisible(!any);
 }
 
 SetupRibbonCon::~SetupRibbonCon() { releaseControls(); }
@@ -137,6 +165,7 @@ void SetupRibbonCon::sectionsVisible(bool three)
 {
     rib_[1]->setVisible(three);
     rib_[2]->setVisible(three);
+    showWhatIsMissing();
 }
 
 void SetupRibbonCon::Par_SetValueS(Int param)
@@ -159,6 +188,7 @@ void SetupRibbonCon::UpdateRBN_FROMzone()
 {
     for (RibbonSectionCon* r : rib_)
         r->UpdateFROMZone();
+    showWhatIsMissing();
 }
 
 void SetupRibbonCon::paintBackground(QPainter& g)

@@ -6,9 +6,15 @@
 // whatever zone is chosen). Sections 2 and 3 show only for "Three Sections". Every control is
 // one of the multi's common controls (New_SetupModule::MLT_COMM, group 372); an edit goes
 // through it to the setup dispatch, which stores, sends and calls the page back.
+//
+// A section whose controller record the first zone does not hold (a multi whose zone came
+// without its controllers) shows no controller fields, never zeros as values; while no shown
+// section holds one the page says so in the controller pages' line.
 #include "controls/ControlHost.h"
 
 #include <array>
+
+class QLabel;
 
 class RibbonSectionCon : public ControlHost {
 public:
@@ -18,6 +24,8 @@ public:
     int section() const { return section_; }
     // One of the section's controls again.
     void Par_SetValueS(Int param);
+    // Whether the first zone holds this section's controller record.
+    bool held() const;
     // The section's own settings, and its controller fields.
     void UpdateFROMbase();
     void UpdateFROMZone();
@@ -29,6 +37,7 @@ protected:
 
 private:
     int section_;
+    bool fieldsShown_ = true;
 };
 
 class SetupRibbonCon : public ControlHost {
@@ -46,6 +55,8 @@ public:
     void sectionsVisible(bool three);
 
     RibbonSectionCon* Rib(int section) const;
+    // The line saying that the shown sections' controller assignments have not come yet.
+    QLabel* missingLine() const { return missing_; }
 
 protected:
     Int layer() const override { return 0; }
@@ -53,4 +64,6 @@ protected:
 
 private:
     std::array<RibbonSectionCon*, 3> rib_{};
+    QLabel* missing_ = nullptr;
+    void showWhatIsMissing();
 };

@@ -42,15 +42,17 @@ WriteFX::WriteFX() : WriteDialogFrame("Save FX Chain", WriteDestination::kUserRa
     WriteB->move(WriteB->x(), 172);
     BankList->resize(BankList->width(), 150);
 
-    // The status line and bar stand above the name; they are seen once a write is under way.
+    // The status line and bar stand below the name; they are seen once a write is under way. The
+    // line takes the column down to the bar, room for the five lines of the longest reason a write
+    // can fail for; the bar stands just above the buttons.
     Stat = new QLabel("-", this);
-    Stat->setGeometry(373, 80, 222, 48);
+    Stat->setGeometry(373, 74, 222, 80);
     Stat->setFont(platform::sansFont(11));
     Stat->setWordWrap(true);
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Stat->hide();
     PBar = new QProgressBar(this);
-    PBar->setGeometry(373, 132, 222, 10);
+    PBar->setGeometry(373, 158, 222, 10);
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);

@@ -547,6 +547,8 @@ TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
     ASSERT_NE(w.SetupRibbon, nullptr);
     SetupRibbonCon& page = *w.SetupRibbon;
     page.sectionsVisible(true);
+    // The first zone holds the sections' controller records: nothing is said missing.
+    EXPECT_FALSE(page.missingLine()->isVisibleTo(&page));
     const QColor ground(0x14, 0x16, 0x18), line(0x80, 0x80, 0x80);
     constexpr const char* captions[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
                                          "Add",           "Curve",  "Entry",  "Exit"};
@@ -587,6 +589,42 @@ TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
             EXPECT_EQ(differing, 0) << n << " " << captions[i];
         }
     }
+}
+
+TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
+{
+    // The editor's copy: a zone without controller records, as the factory multi's. The
+    // instrument's multi holds them.
+    std::vector<multitest::Zone> bare{multitest::makeZone(1, {}, std::vector<bool>(46, true))};
+    Program_Banks_Module::MtnSET->DATA = multitest::makeImage(bare, "Bare");
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    SetupWin::ShowMe();
+    SetupWin& w = *SetupWin::existing();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    RibbonSectionCon& section = *page.Rib(1);
+    const Int fields[] = {110, 112, 113, 114, 115, 116};
+    // The zone has not come yet: no fields, and the line says why.
+    ASSERT_FALSE(section.held());
+    for (Int p : fields)
+        EXPECT_FALSE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+    // The page asks for the multi; once the first zone came with its records the fields show,
+    // their captions with them, and the line goes.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return section.held(); }));
+    ASSERT_TRUE(testsupport::settle());
+    for (Int p : fields)
+        EXPECT_TRUE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
+    EXPECT_FALSE(page.missingLine()->isVisibleTo(&page));
+    const QvrVirPRGCont& destination = S::MLT_COMM.ref(110, "MLT_COMM");
+    const QImage label = Graphics_Module::f_DrawMltLabelSmCnt("Destination", destination.width);
+    const QImage shot = section.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            differing += shot.pixelColor(int(destination.Left) + x, 30 + y) != label.pixelColor(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentConfirms)

@@ -23,6 +23,7 @@
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/TestEnvironment.h"
+#include "support/TextFit.h"
 #include "support/WhileOpen.h"
 #include "tables/FX_Module.h"
 
@@ -279,6 +280,7 @@ TEST_F(FXWrite, ARefusedOrUnansweredWriteIsSaidAndTheStoreAndChangedMarkStay)
     WhileOpen<WriteFX> refused([&](WriteFX& d) {
         clickButton(*d.WriteB);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return d.Stat->text().contains("did not store"); }));
+        EXPECT_EQ(testsupport::textCut(*d.Stat), "");
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(D::MtnOBJ->FXXChain[4096].OK());
         EXPECT_TRUE(FX_Module::FXCHANGED);
@@ -290,6 +292,11 @@ TEST_F(FXWrite, ARefusedOrUnansweredWriteIsSaidAndTheStoreAndChangedMarkStay)
         PendingWrite::timedOut();
         EXPECT_TRUE(d.Stat->text().contains("No instrument answered"));
         EXPECT_TRUE(d.isVisible());
+        // The status line shows the whole reason, to its last line, and covers nothing beside it
+        // (the progress bar's place included, though it hides once the write failed).
+        EXPECT_EQ(testsupport::textCut(*d.Stat), "");
+        EXPECT_EQ(testsupport::overlappedSiblings(*d.Stat), "");
+        EXPECT_FALSE(d.Stat->geometry().intersects(d.PBar->geometry()));
         clickButton(*d.CancelB);
     });
     const WriteChoice choice = WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Chain");

@@ -145,8 +145,12 @@ TEST_F(LayerWindowJourney, AProgramArrivingForAnotherChannelLeavesTheShownProgra
             EXPECT_TRUE(New_ProgramModule::QVRLAY(n)->Visible) << n;
         for (Int n : {61, 63, 71})
             EXPECT_FALSE(New_ProgramModule::QVRCOM(n)->Visible) << n;
-        if (LAYR::exists() && D::LAYR_Win)
-            EXPECT_FALSE(w.pages->LRC_ASRP->showsProgramSet());
+        // The window of channel 1 stays, showing its own program's pages.
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        EXPECT_FALSE(w.pages->LRC_ASRP->showsProgramSet());
+        clickButton(*w.ButCT(4)); // "ASR - LFO"
+        const QvrVirPRGCont& asr2 = *New_ProgramModule::QVRLAY(93);
+        EXPECT_EQ(w.pages->LRC_ASRP->FindControl(asr2.Left + asr2.width / 2, asr2.Top + asr2.Height / 2), 93);
     }
 }
 

@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include <functional>
 
@@ -40,17 +39,6 @@ using Int = int64_t;
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Runs `act` on the pop-up menu once it is open.
-void whenMenuOpens(std::function<void(QMenu&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no menu opened";
-        QTimer::singleShot(2000, menu, &QMenu::close); // a menu left open must not hang the run
-        act(*menu);
-    });
-}
 
 class LayerWindowJourney : public ::testing::Test {
 protected:
@@ -173,7 +161,7 @@ TEST_P(DiagramJourney, TheDiagramNamesTheFunctionChosenForABlock)
 
     // Block 1's box, then LOPASS from its function menu with the keys.
     QString chosen;
-    whenMenuOpens([&](QMenu& m) {
+    testsupport::whenMenuOpens([&](QMenu& m) {
         for (QAction* a : m.actions())
             if (a->text() == QStringLiteral("LOPASS")) {
                 m.setActiveAction(a);

@@ -155,28 +155,31 @@ TEST_F(ProgramControlSets, AnotherChannelsProgramLeavesTheShownProgramsControls)
     APL_StdLayer(4, 0, std::array<Int, 501>{});
     EXPECT_EQ(PRG_COM[4][100], 1);
     EXPECT_EQ(PRG_COM[4][8], 33);
-    EXPECT_TRUE(Initialize_QVRLAY_STD_OK);
-    EXPECT_FALSE(Initialize_QVRLAY_Zuv_OK);
-    EXPECT_EQ(layerControl(2).caption, "XPose");
-    EXPECT_EQ(commonControl(84).Group, 122);
-    EXPECT_TRUE(layerControl(93).Visible);
-    EXPECT_FALSE(commonControl(61).Visible);
 
-    // Once channel 5 is the one shown, its controls are laid out.
-    Declaration_Module::CUR_CHANNEL = 4;
-    LayOutForShownProgram();
-    EXPECT_TRUE(Initialize_QVRLAY_Zuv_OK);
-    EXPECT_EQ(layerControl(2).caption, "Upper XPose");
-    EXPECT_EQ(commonControl(84).Group, 121);
-    EXPECT_FALSE(layerControl(93).Visible);
-    EXPECT_TRUE(commonControl(61).Visible);
-    // And back: channel 1's standard program.
-    Declaration_Module::CUR_CHANNEL = 0;
-    LayOutForShownProgram();
-    EXPECT_TRUE(Initialize_QVRLAY_STD_OK);
-    EXPECT_EQ(layerControl(2).caption, "XPose");
-    EXPECT_TRUE(layerControl(93).Visible);
-    EXPECT_FALSE(commonControl(61).Visible);
+    // What the shared controls show: channel 1's standard program while it is the one shown;
+    // channel 5's organ program once it is; channel 1's again after that.
+    struct Shown {
+        const char* what;
+        Int channel;
+        bool apply, organ;
+    };
+    const Shown steps[] = {
+        {"channel 5's program arrived", 0, false, false},
+        {"channel 5 shown", 4, true, true},
+        {"channel 1 shown again", 0, true, false},
+    };
+    for (const Shown& k : steps) {
+        SCOPED_TRACE(k.what);
+        Declaration_Module::CUR_CHANNEL = k.channel;
+        if (k.apply)
+            LayOutForShownProgram();
+        EXPECT_EQ(Initialize_QVRLAY_Zuv_OK, k.organ);
+        EXPECT_EQ(Initialize_QVRLAY_STD_OK, !k.organ);
+        EXPECT_EQ(layerControl(2).caption, k.organ ? "Upper XPose" : "XPose");
+        EXPECT_EQ(commonControl(84).Group, k.organ ? 121 : 122);
+        EXPECT_EQ(layerControl(93).Visible, !k.organ);
+        EXPECT_EQ(commonControl(61).Visible, k.organ);
+    }
 }
 
 TEST_F(ProgramControlSets, RestartResetsControlsInPlaceAndClearsTheOrganLayout)

@@ -126,6 +126,33 @@ protected:
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
     QMenuBar& bar() { return *App::instance().menuBar(); }
+    // Edit > Duplicate Zone 1 in the multi window; the items its Edit menu showed.
+    static std::vector<Setup_Menu_Module::Item> duplicateZoneOne(SetupWin& w)
+    {
+        std::vector<Setup_Menu_Module::Item> shown;
+        Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            shown = items;
+            return std::optional<Int>(1000);
+        });
+        clickButton(*w.ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        return shown;
+    }
+    // The current zone's program from its chooser: a click on the zone strip's program display,
+    // then on the program's row; false when the chooser or the row is missing.
+    static bool chooseZoneProgram(SetupWin& w, Int program)
+    {
+        ctl::click(*w.ZonePanel->LCD, 100, 10);
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        if (!chooser)
+            return false;
+        QvrGridControl& grid = *chooser->Grid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(program, true);
+        grid.setRow(-1);
+        return clickRowOf(grid, program);
+    }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 
     testsupport::EditorOnSimulator editor;
@@ -257,14 +284,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     ASSERT_EQ(bank->LCD_mlt->Caption[3], "Zones: 1");
 
     // Edit > Duplicate Zone 1: zone 2 is there and shown, in both windows.
-    std::vector<Setup_Menu_Module::Item> shown;
-    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-        shown = items;
-        return std::optional<Int>(1000);
-    });
-    clickButton(*w.ButtM(1));
-    Setup_Menu_Module::setRunner({});
-    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(duplicateZoneOne(w).empty());
     ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
     EXPECT_EQ(D::CUR_CHANNEL, 1);
     EXPECT_EQ(bank->LCD_mlt->Caption[3], "Zones: 2");
@@ -275,15 +295,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     const Int program = 2;
     const std::string name = D::MtnOBJ->Program[program].Name();
     ASSERT_NE(name, D::MtnOBJ->Program[1].Name());
-    ctl::click(*w.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    QvrGridControl& grid = *chooser->Grid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(program, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, program));
+    ASSERT_TRUE(chooseZoneProgram(w, program));
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
     EXPECT_NE(w.ZonePanel->LCD->Caption[0].find(name), std::string::npos) << w.ZonePanel->LCD->Caption[0];
     ASSERT_NE(bank->ZoneArr->ZoneSum(1), nullptr);
@@ -516,24 +528,12 @@ TEST_F(FirstHour, TheLayerWindowShowsTheStandardProgramsControlsAfterAnOrganZone
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     SetupWin& setup = *SetupWin::existing();
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
-        return std::optional<Int>(1000);
-    });
-    clickButton(*setup.ButtM(1));
-    Setup_Menu_Module::setRunner({});
+    ASSERT_FALSE(duplicateZoneOne(setup).empty());
     ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
     ASSERT_EQ(D::CUR_CHANNEL, 1);
 
     // Init Organ for zone 2, from the zone's program chooser.
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    QvrGridControl& grid = *chooser->Grid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(organ, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, organ));
+    ASSERT_TRUE(chooseZoneProgram(setup, organ));
     ASSERT_TRUE(D::Zuv_MODE[1]);
     if (ProgSelect* c = ProgSelect::existing())
         c->close();

@@ -5,8 +5,9 @@
 // the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
 // setting the editor's copy cannot hold is refused off line, not shown; a write from the
 // program loader leaves the main window's program list filled; a zone shows the same MIDI
-// channel in the Multi Loader as in the main and multi windows; and Program Common > Add refuses
-// a layer off line at once, in one line, every window keeping the program's layer count.
+// channel in the Multi Loader as in the main and multi windows; Program Common > Add refuses a
+// layer off line at once, in one line, every window keeping the program's layer count; and the
+// layer window shows a standard program's own controls after a zone held an organ program.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -32,6 +33,7 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/host/LayerContainer.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetProgCont.h"
 #include "editors/loader/SetupLoader.h"
@@ -127,6 +129,33 @@ protected:
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
     QMenuBar& bar() { return *App::instance().menuBar(); }
+    // Edit > Duplicate Zone 1 in the multi window; the items its Edit menu showed.
+    static std::vector<Setup_Menu_Module::Item> duplicateZoneOne(SetupWin& w)
+    {
+        std::vector<Setup_Menu_Module::Item> shown;
+        Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            shown = items;
+            return std::optional<Int>(1000);
+        });
+        clickButton(*w.ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        return shown;
+    }
+    // The current zone's program from its chooser: a click on the zone strip's program display,
+    // then on the program's row; false when the chooser or the row is missing.
+    static bool chooseZoneProgram(SetupWin& w, Int program)
+    {
+        ctl::click(*w.ZonePanel->LCD, 100, 10);
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        if (!chooser)
+            return false;
+        QvrGridControl& grid = *chooser->Grid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(program, true);
+        grid.setRow(-1);
+        return clickRowOf(grid, program);
+    }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 
     testsupport::EditorOnSimulator editor;
@@ -258,14 +287,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     ASSERT_EQ(bank->LCD_mlt->Caption[3], "Zones: 1");
 
     // Edit > Duplicate Zone 1: zone 2 is there and shown, in both windows.
-    std::vector<Setup_Menu_Module::Item> shown;
-    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-        shown = items;
-        return std::optional<Int>(1000);
-    });
-    clickButton(*w.ButtM(1));
-    Setup_Menu_Module::setRunner({});
-    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(duplicateZoneOne(w).empty());
     ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
     EXPECT_EQ(D::CUR_CHANNEL, 1);
     EXPECT_EQ(bank->LCD_mlt->Caption[3], "Zones: 2");
@@ -276,15 +298,7 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
     const Int program = 2;
     const std::string name = D::MtnOBJ->Program[program].Name();
     ASSERT_NE(name, D::MtnOBJ->Program[1].Name());
-    ctl::click(*w.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    QvrGridControl& grid = *chooser->Grid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(program, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, program));
+    ASSERT_TRUE(chooseZoneProgram(w, program));
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
     EXPECT_NE(w.ZonePanel->LCD->Caption[0].find(name), std::string::npos) << w.ZonePanel->LCD->Caption[0];
     ASSERT_NE(bank->ZoneArr->ZoneSum(1), nullptr);
@@ -549,4 +563,70 @@ TEST_F(FirstHour, AddingALayerOffLineIsRefusedAtOnceInOneLineAndEveryWindowKeeps
         EXPECT_EQ(editor.sim().received().size(), sent);
         ASSERT_TRUE(PrgCOMM::isOpen());
     }
+}
+
+// ---- The layer window after an organ program in multi mode ------------------------------------------
+
+// Zone 2 takes the factory organ program, then program mode's layer window opens on channel 1's
+// standard program: its KEYMAP page shows the standard program's own controls, and a drag of
+// "XPose" edits the layer within the standard range.
+TEST_F(FirstHour, TheLayerWindowShowsTheStandardProgramsControlsAfterAnOrganZone)
+{
+    start(false);
+    goOffLine();
+    const Int organ = 3;
+    ASSERT_TRUE(D::MtnOBJ->Program[organ].Zuvon()) << D::MtnOBJ->Program[organ].Name();
+    ASSERT_FALSE(D::MtnOBJ->Program[1].Zuvon());
+
+    // MULTI, EDIT, Edit > Duplicate Zone 1.
+    clickButton(*bank->ButMLT);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    ASSERT_FALSE(duplicateZoneOne(setup).empty());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+
+    // Init Organ for zone 2, from the zone's program chooser.
+    ASSERT_TRUE(chooseZoneProgram(setup, organ));
+    ASSERT_TRUE(D::Zuv_MODE[1]);
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
+
+    // PROGRAM, answering "Discard", then Mode > PROGRAM EDIT > Layer.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(0);
+    clickButton(*bank->ButPRG);
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_NE(testsupport::shownMessages().back().find("unsaved changes"), std::string::npos)
+        << testsupport::shownMessages().back();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_FALSE(D::Zuv_MODE[0]);
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButCT(0)); // "KEYMAPS"
+
+    // The KEYMAP section's own controls: "Key Map" and "XPose" with the standard range.
+    QvrVirPRGCont& keyMap = *New_ProgramModule::QVRLAY(0);
+    QvrVirPRGCont& xpose = *New_ProgramModule::QVRLAY(2);
+    EXPECT_EQ(keyMap.caption.find("Tonewheel"), std::string::npos) << keyMap.caption;
+    EXPECT_EQ(xpose.caption, "XPose");
+    EXPECT_EQ(xpose.Min, -128);
+    EXPECT_EQ(xpose.Max, 127);
+    EXPECT_FALSE(New_ProgramModule::Initialize_QVRLAY_Zuv_OK);
+
+    // A drag along "XPose" from its middle, 10 pixels to the right: the layer takes the value
+    // the control shows, above 0 and short of the end of the range.
+    const Int before = editBuffer().layerAt(0).valueOf(2);
+    ASSERT_EQ(before, 0);
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    const int middle = int(xpose.KnLeft) + 18 + 70, y = int(xpose.Height / 2);
+    testsupport::HostDriver(*w.pages->LRC_Key).dragFromTo(xpose, middle, y, middle + 10, y);
+    const Int after = editBuffer().layerAt(0).valueOf(2);
+    EXPECT_GT(after, 0);
+    EXPECT_LT(after, 127);
+    EXPECT_EQ(xpose.mValue, after);
+    EXPECT_EQ(xpose.ValueText(0, 0), std::to_string(after) + " ST");
 }

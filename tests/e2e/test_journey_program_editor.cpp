@@ -39,6 +39,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
 #include "support/FourBoxDiagram.h"
 #include "support/HostDriver.h"
 
@@ -56,6 +57,7 @@
 #include <memory>
 
 namespace D = Declaration_Module;
+using testsupport::whenMenuOpens;
 using Int = int64_t;
 using New_ProgramModule::PRG_COM;
 using New_ProgramModule::PRG_LAY;
@@ -119,16 +121,6 @@ std::unique_ptr<MtnProgClass> readProgram(const platform::ByteBuffer& image)
     return p;
 }
 
-// Runs `act` on the menu once it is open.
-void whenMenuOpens(std::function<void(QMenu&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no menu opened";
-        QTimer::singleShot(2000, menu, &QMenu::close); // a menu left open must not hang the run
-        act(*menu);
-    });
-}
 
 void typeText(QWidget& w, const QString& text)
 {

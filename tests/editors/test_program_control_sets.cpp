@@ -16,6 +16,7 @@ protected:
     {
         resetAll();
         Declaration_Module::Zuv_MODE.fill(false);
+        Declaration_Module::CUR_CHANNEL = 0;
         Initialize_QVRCOM();
         Initialize_QVRLAY();
         Initialize_QVRZuv();
@@ -25,6 +26,7 @@ protected:
     {
         controls::clearDomains();
         Declaration_Module::Zuv_MODE.fill(false);
+        Declaration_Module::CUR_CHANNEL = 0;
         resetAll();
     }
 };
@@ -99,7 +101,9 @@ TEST_F(ProgramControlSets, LimitsSeededFromTheirControls)
 TEST_F(ProgramControlSets, LayoutsSwitchOnlyOnAChangeOfProgramKind)
 {
     // The organ builder gives the pedal rows their short captions; the standard layout is still
-    // the one in place, so a standard program changes nothing.
+    // the one in place, so a standard program changes nothing. Channel 2's program is the one
+    // shown.
+    Declaration_Module::CUR_CHANNEL = 2;
     EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
     APL_PrgCom(2, commonValues());
     EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
@@ -130,6 +134,52 @@ TEST_F(ProgramControlSets, LayoutsSwitchOnlyOnAChangeOfProgramKind)
     EXPECT_EQ(layerControl(23).caption, "Sostenuto Pedal");
     EXPECT_EQ(commonControl(100).Left, 30);
     EXPECT_EQ(commonControl(100).Group, 100);
+}
+
+TEST_F(ProgramControlSets, AnotherChannelsProgramLeavesTheShownProgramsControls)
+{
+    // Channel 1 shows a standard program with its layers' own modulators.
+    std::array<Int, 403> shown{};
+    APL_PrgCom(0, shown);
+    ASSERT_TRUE(Initialize_QVRLAY_STD_OK);
+    ASSERT_TRUE(layerControl(93).Visible);
+    ASSERT_FALSE(commonControl(61).Visible);
+
+    // An organ program with program-level modulators arrives for channel 5: its values are kept,
+    // the controls stay as channel 1's program needs them.
+    std::array<Int, 403> other{};
+    other[100] = 1;
+    other[8] = 33;
+    Declaration_Module::Zuv_MODE[4] = true;
+    APL_PrgCom(4, other);
+    APL_StdLayer(4, 0, std::array<Int, 501>{});
+    EXPECT_EQ(PRG_COM[4][100], 1);
+    EXPECT_EQ(PRG_COM[4][8], 33);
+
+    // What the shared controls show: channel 1's standard program while it is the one shown;
+    // channel 5's organ program once it is; channel 1's again after that.
+    struct Shown {
+        const char* what;
+        Int channel;
+        bool apply, organ;
+    };
+    const Shown steps[] = {
+        {"channel 5's program arrived", 0, false, false},
+        {"channel 5 shown", 4, true, true},
+        {"channel 1 shown again", 0, true, false},
+    };
+    for (const Shown& k : steps) {
+        SCOPED_TRACE(k.what);
+        Declaration_Module::CUR_CHANNEL = k.channel;
+        if (k.apply)
+            LayOutForShownProgram();
+        EXPECT_EQ(Initialize_QVRLAY_Zuv_OK, k.organ);
+        EXPECT_EQ(Initialize_QVRLAY_STD_OK, !k.organ);
+        EXPECT_EQ(layerControl(2).caption, k.organ ? "Upper XPose" : "XPose");
+        EXPECT_EQ(commonControl(84).Group, k.organ ? 121 : 122);
+        EXPECT_EQ(layerControl(93).Visible, !k.organ);
+        EXPECT_EQ(commonControl(61).Visible, k.organ);
+    }
 }
 
 TEST_F(ProgramControlSets, RestartResetsControlsInPlaceAndClearsTheOrganLayout)
@@ -219,6 +269,7 @@ TEST_F(ProgramControlSets, ReceivedProgramFillsTheCaches)
     c[47] = 127;
     c[100] = 1;
     c[8] = 77;
+    Declaration_Module::CUR_CHANNEL = 6;
     APL_PrgCom(6, c);
     EXPECT_EQ(PRG_COM[6][53], -2);
     EXPECT_EQ(PRG_COM[6][45], -1);

@@ -184,6 +184,7 @@ TEST_F(ReceivedPrograms, StandardProgramFillsCachesAndShowsItsModulators)
 TEST_F(ReceivedPrograms, OrganProgramLaysOutTheOrganControlsAndDecodesItsSegment)
 {
     using namespace editbuftest;
+    D::CUR_CHANNEL = 2; // the program shown
     program(2).Unpack_Common(commonPart("Tonewheel", organCommonImage()));
     ASSERT_TRUE(program(2).Zuvon);
     program(2).Display_Common(2);

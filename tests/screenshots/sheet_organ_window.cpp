@@ -30,6 +30,7 @@ void loadOrganProgram()
     p.ProgramLayerNo = 1;
     p.Zuvon = true;
     D::Zuv_MODE[0] = true;
+    D::CUR_CHANNEL = 0; // channel 1's program is the one the windows show
     p.CMN_E[37] = 2;
     p.CMN_E[53] = 2;
     p.CMN_E[55] = -3;

@@ -3,12 +3,19 @@
 // title (for a submenu, on its row in the menu above), then a click on the item. The bar need
 // not be shown inside a window: a menu that does not open on the click is popped up under its
 // title. False when the menu or the item is missing, hidden or disabled, or the menu stayed open.
+// And acting on a pop-up menu once it is open (whenMenuOpens).
 #include "app/MenuBars.h"
 #include "controls/ControlEvents.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -34,6 +41,18 @@ inline bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* item
     const QRect r = menu->actionGeometry(item);
     ctl::click(*menu, r.center().x(), r.center().y());
     return !menu->isVisible();
+}
+
+// Runs `act` on the pop-up menu once it is open (the next turn of the event loop after the call
+// that pops it up); a menu left open closes after 2 s, so it cannot hang the run.
+inline void whenMenuOpens(std::function<void(QMenu&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QTimer::singleShot(2000, menu, &QMenu::close);
+        act(*menu);
+    });
 }
 
 } // namespace testsupport

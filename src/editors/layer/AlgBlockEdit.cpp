@@ -10,6 +10,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
+#include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 
 #include <array>
@@ -58,6 +59,9 @@ void reconfigure(Int layer)
     const std::array<Int, 4> codes{ModToVP_module::Mod_A_Box[l][14], ModToVP_module::Mod_B_Box[l][14],
                                    ModToVP_module::Mod_C_Box[l][14], ModToVP_module::Mod_D_Box[l][14]};
     Alg_Fun_Module::configure(codes);
+    // The diagram names what the blocks hold now, before the views draw it.
+    if (Alg_Fun_Module::AlgCnt)
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(codes[0], codes[1], codes[2], codes[3]);
     if (ProgramViews* views = ProgramViews::current())
         views->algorithmTypeConfig(codes[0], codes[1], codes[2], codes[3]);
 }

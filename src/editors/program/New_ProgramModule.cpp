@@ -358,6 +358,39 @@ void Initialize_QVRLAY_Zuv()
     Initialize_QVRLAY_STD_OK = false;
 }
 
+namespace {
+
+// The program-level modulators or the layer's own ones, as the program's "Globals" switch says.
+void showGlobals(bool on)
+{
+    for (Int i : kProgramModulators)
+        commonControl(i).Visible = on;
+    for (Int i : kReplacedLayerControls)
+        layerControl(i).Visible = !on;
+}
+
+// The builders have made both shared sets.
+bool sharedSetsMade() { return QVRLAY(0) && QVRCOM(0); }
+
+bool isCurrentChannel(Int channel) { return channel == Declaration_Module::CUR_CHANNEL; }
+
+} // namespace
+
+void LayOutForShownProgram()
+{
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel >= kChannels || !sharedSetsMade())
+        return;
+    const auto ch = static_cast<size_t>(channel);
+    if (Declaration_Module::Zuv_MODE[ch])
+        Initialize_QVRLAY_Zuv();
+    else
+        Initialize_QVRLAY_STD();
+    // The switch as the pages read it: the edit buffer's (the cache's value where there is none).
+    const auto& program = Program_Banks_Module::MtnEDIT[ch];
+    showGlobals(program ? program.get()->GlobalsON : PRG_COM[ch][100] == 1);
+}
+
 void PRG_COM_SET(Int channel, Int parameter, Int value)
 {
     checkChannel(channel);
@@ -365,14 +398,12 @@ void PRG_COM_SET(Int channel, Int parameter, Int value)
     const auto ch = static_cast<size_t>(channel);
     PRG_COM[ch][static_cast<size_t>(parameter)] = value;
     switch (parameter) {
-    case 100: {
-        const bool on = value == 1;
-        for (Int i : kProgramModulators)
-            commonControl(i).Visible = on;
-        for (Int i : kReplacedLayerControls)
-            layerControl(i).Visible = !on;
+    case 100:
+        // The shared controls show the current channel's program; another channel's switch is
+        // only kept, for when that channel is shown.
+        if (isCurrentChannel(channel))
+            showGlobals(value == 1);
         break;
-    }
     case 176:
     case 177: {
         Int& max = parameter == 176 ? PRG_COM_MAX_86[ch] : PRG_COM_MAX_87[ch];
@@ -434,10 +465,10 @@ void PRG_LAY_SET(Int channel, Int layer, Int parameter, Int value)
 void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
 {
     checkChannel(channel);
-    if (Declaration_Module::Zuv_MODE[static_cast<size_t>(channel)])
-        Initialize_QVRLAY_Zuv();
-    else
-        Initialize_QVRLAY_STD();
+    // Only the program the windows show lays the shared controls out: another channel's
+    // program leaves them as the shown one needs them.
+    if (isCurrentChannel(channel))
+        LayOutForShownProgram();
     auto set = [&](std::initializer_list<Int> params) {
         for (Int p : params)
             PRG_COM_SET(channel, p, v[static_cast<size_t>(p)]);
@@ -455,6 +486,9 @@ void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
 void APL_StdLayer(Int channel, Int layer, const std::array<Int, 501>& v)
 {
     checkChannel(channel);
+    // A layer of the shown program may be shown on its own (the layer window opening on it).
+    if (isCurrentChannel(channel))
+        LayOutForShownProgram();
     auto set = [&](Int p) { PRG_LAY_SET(channel, layer, p, v[static_cast<size_t>(p)]); };
     auto setRange = [&](Int first, Int last) {
         for (Int p = first; p <= last; ++p)

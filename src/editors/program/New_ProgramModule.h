@@ -70,6 +70,13 @@ void Initialize_QVRLAY_STD();
 // The organ layout; does nothing while it is in place. Same failure rule.
 void Initialize_QVRLAY_Zuv();
 
+// The layout and the "Globals" switch of the program the windows show, the current channel's:
+// the organ layout for an organ program, else the standard one. The appliers below run it for a
+// program of the current channel only, so another channel's program never changes the controls
+// a window shows; a window that shows the current channel's program runs it before it draws.
+// Does nothing before the builders have made the layer and program-common sets.
+void LayOutForShownProgram();
+
 // ---- Setters of the caches: store and apply dependent limits and visibility only ----
 void PRG_COM_SET(Int channel, Int parameter, Int value);
 void PRG_LAY_SET(Int channel, Int layer, Int parameter, Int value);

@@ -418,6 +418,8 @@ void LayerContainer::DisplayLayer()
 {
     // Every page is drawn once for the layer shown, however many of its controls change.
     ControlHost::RepaintBatch batch;
+    // The pages show the controls of the program shown, whatever was shown before.
+    NP::LayOutForShownProgram();
     NP::PRGGLB_SET_L();
     // The pages follow the switch even when no program-global part was installed.
     LRC_ASRP->selectProgramSet(globalsOn());

@@ -1,0 +1,201 @@
+// The layer window shows the program it shows, by mouse and keys on the whole editor: a program
+// that arrives for another channel leaves the controls of channel 1's program as they are, and
+// a block function chosen on the ALG page's diagram is named in the diagram at once and after the
+// page was left, off line and on the simulated instrument.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/AlgClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/program/New_ProgramModule.h"
+#include "midi/InstrumentPresence.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ModToVP_module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+class LayerWindowJourney : public ::testing::Test {
+protected:
+    void start(bool instrument)
+    {
+        if (!instrument)
+            editor.sim().setSilent(true);
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        if (instrument)
+            ASSERT_TRUE(editor.identify());
+        TMAIN::instance().showMe();
+        if (!instrument)
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                               InstrumentPresence::kAnswerMs + 3000));
+        testsupport::shownMessages().clear();
+    }
+    // EDIT, then Mode > PROGRAM EDIT > Layer on channel 1's first layer.
+    LAYR& openLayerWindow()
+    {
+        clickButton(*TMAIN::instance().BankCnt->ButEDIT);
+        D::CUR_LAYER = 0;
+        EXPECT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        EXPECT_TRUE(LAYR::exists() && D::LAYR_Win);
+        testsupport::settle();
+        return LAYR::instance();
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+class DiagramJourney : public LayerWindowJourney, public ::testing::WithParamInterface<bool> {};
+
+// A point of the layer window's algorithm picture on the box of block `block`, or (-1, -1).
+QPoint onBlock(const AlgClass& picture, Int block)
+{
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            if (AlgClass::diagram && AlgClass::diagram->blockAt(x, y) == block)
+                return {x, y};
+    return {-1, -1};
+}
+
+} // namespace
+
+// ---- A program for another channel ----------------------------------------------------------------
+
+TEST_F(LayerWindowJourney, AProgramArrivingForAnotherChannelLeavesTheShownProgramsControls)
+{
+    start(true);
+    LAYR& w = openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(D::Zuv_MODE[0]);
+    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[0]().GlobalsON);
+
+    // Channel 4's common part, as the instrument sends it: a program with program-level
+    // modulators, and the factory organ program.
+    struct Arrival {
+        const char* what;
+        Int program;
+        bool globals;
+    };
+    const Arrival arrivals[] = {{"program-level modulators", 1, true}, {"an organ program", 3, false}};
+    for (const Arrival& a : arrivals) {
+        SCOPED_TRACE(a.what);
+        ObjProgramClass p;
+        p.CopyFrom(D::MtnOBJ->Program[std::size_t(a.program)].DATA);
+        if (a.globals)
+            p.Set_GlobalsON(true);
+        const int slot = 3;
+        std::string reply = editor.sim().header() + platform::bytesToString({2, 0, 0, slot, 0, 0, 1});
+        reply += p.EXPORT_Common().toString();
+        if (uint8_t(reply.back()) != 0xF7)
+            reply.push_back(char(0xF7));
+        editor.sim().send(reply);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            const MtnProgClass& other = Program_Banks_Module::MtnEDIT[slot]();
+            return other.Zuvon == p.Zuvon() && other.GlobalsON == a.globals;
+        })) << "the reply was not taken";
+        testsupport::settle();
+
+        // The shared controls stay as channel 1's standard program needs them: the standard
+        // layout, the layer's own second ASR and LFO on the pages.
+        EXPECT_EQ(D::CUR_CHANNEL, 0);
+        EXPECT_TRUE(New_ProgramModule::Initialize_QVRLAY_STD_OK);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(0)->caption.find("Tonewheel"), std::string::npos);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(2)->caption, "XPose");
+        EXPECT_EQ(New_ProgramModule::QVRLAY(2)->Min, -128);
+        for (Int n : {91, 93, 101})
+            EXPECT_TRUE(New_ProgramModule::QVRLAY(n)->Visible) << n;
+        for (Int n : {61, 63, 71})
+            EXPECT_FALSE(New_ProgramModule::QVRCOM(n)->Visible) << n;
+        // The window of channel 1 stays, showing its own program's pages.
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        EXPECT_FALSE(w.pages->LRC_ASRP->showsProgramSet());
+        clickButton(*w.ButCT(4)); // "ASR - LFO"
+        const QvrVirPRGCont& asr2 = *New_ProgramModule::QVRLAY(93);
+        EXPECT_EQ(w.pages->LRC_ASRP->FindControl(asr2.Left + asr2.width / 2, asr2.Top + asr2.Height / 2), 93);
+    }
+}
+
+// ---- The ALG page's diagram ----------------------------------------------------------------------------
+
+TEST_P(DiagramJourney, TheDiagramNamesTheFunctionChosenForABlock)
+{
+    start(GetParam());
+    LAYR& w = openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*w.ButF(0)); // "ALG"
+    ASSERT_EQ(w.ButF(0)->caption(), QStringLiteral("ALG"));
+    ASSERT_TRUE(Alg_Fun_Module::AlgCnt);
+    AlgClass& picture = *w.pages->AlgC;
+    ASSERT_TRUE(picture.isVisible());
+    ASSERT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "NONE");
+    const QPoint block1 = onBlock(picture, 0);
+    ASSERT_GE(block1.x(), 0) << "no box of block 1 in the picture";
+    const QImage before = picture.grab().toImage();
+
+    // Block 1's box, then LOPASS from its function menu with the keys.
+    QString chosen;
+    testsupport::whenMenuOpens([&](QMenu& m) {
+        for (QAction* a : m.actions())
+            if (a->text() == QStringLiteral("LOPASS")) {
+                m.setActiveAction(a);
+                chosen = a->text();
+            }
+        ctl::key(m, Qt::Key_Return);
+    });
+    ctl::press(picture, block1.x(), block1.y());
+    ASSERT_EQ(chosen, QStringLiteral("LOPASS"));
+    ASSERT_EQ(ModToVP_module::Mod_A_Box[0][14], 15);
+    // The block's controls are there.
+    EXPECT_TRUE(New_ProgramModule::QVRLAY(400)->Visible);
+
+    // The diagram names LOPASS at once, after the instrument's replies, and after the page was left.
+    auto namesLopass = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(Alg_Fun_Module::AlgCnt);
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "LOPASS");
+        // The box's caption is drawn anew: the picture's box is no longer as it was with "NONE".
+        const QImage shown = picture.grab().toImage();
+        int changed = 0;
+        for (int x = std::max(0, block1.x() - 40); x < std::min(shown.width(), block1.x() + 40); ++x)
+            for (int y = std::max(0, block1.y() - 10); y < std::min(shown.height(), block1.y() + 10); ++y)
+                changed += shown.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(changed, 10);
+    };
+    namesLopass("at once");
+    testsupport::settle();
+    namesLopass("after the replies");
+    clickButton(*w.ButCT(0)); // "KEYMAPS"
+    clickButton(*w.ButF(0));  // "ALG"
+    namesLopass("after changing pages");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, DiagramJourney, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });

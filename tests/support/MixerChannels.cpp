@@ -10,6 +10,7 @@ namespace testsupport {
 void holdSixteenPrograms()
 {
     using namespace editbuftest;
+    Program_Banks_Module::loadCategories();
     static const char* names[16] = {"Grand Piano",   "Warm Pad",      "FingerBass", "Strings Ensemble",
                                     "Brass",         "Lead Saw",      "Drum Kit",   "Choir Aahs",
                                     "Organ B3",      "ElectricPiano", "Vibes",      "Nylon Guitar",
@@ -19,7 +20,9 @@ void holdSixteenPrograms()
         if (!buffer)
             buffer.create();
         MtnProgClass& p = buffer();
-        p.Unpack_Common(commonPart(names[ch], commonImage(1, ch + 3)));
+        platform::ByteBuffer image = commonImage(1, ch + 3);
+        image.setByte(5, ch % 13 + 1); // a main category with a name
+        p.Unpack_Common(commonPart(names[ch], image));
         p.CMN_E[100] = ch % 3 == 0;
         p.CMN_E[84] = 0;
         p.CMN_E[96] = 0;

@@ -8,6 +8,7 @@
 // instrument is told and every view follows; the strip shows it when it comes back through
 // xMIX_Parameter. Mixer blocks and channel images (model/MixerImage.h) are checked whole before
 // anything of them is applied.
+#include "controls/SparsePicture.h"
 #include "model/MixerImage.h"
 
 #include <QWidget>
@@ -90,6 +91,15 @@ public:
     // Sets aux sends, gain and pan of the channel to 0.
     void initChannel(Int channel);
 
+    // ---- painting ----
+    // The panel's own ground (background, logo, column lines, toolbar frames, status line): the
+    // plain drawing that the kept ground is made of.
+    void paintGround(QPainter& p) const;
+    // The ground a paint lays, drawn again first when what it shows changed (the size, the logo,
+    // the status line).
+    const QImage& keptGround();
+    int groundDrawings() const { return groundDrawings_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -109,4 +119,15 @@ private:
     Button_Class* cn_ = nullptr;
     PBarClass* pbar_ = nullptr;
     std::string status_;
+    struct GroundKey {
+        QSize size;
+        qreal ratio = 1;
+        qint64 logo = 0;
+        std::string status;
+        bool operator==(const GroundKey&) const = default;
+    };
+    GroundKey groundKey() const;
+    SparsePicture ground_;
+    GroundKey groundKey_;
+    int groundDrawings_ = 0;
 };

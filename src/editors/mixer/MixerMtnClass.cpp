@@ -612,11 +612,11 @@ const QImage& MixerMtnClass::keptGround()
 {
     GroundKey key = groundKey();
     if (ground_.isNull() || !(key == groundKey_)) {
-        ground_.set(controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintGround(p); }));
+        ground_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintGround(p); });
         groundKey_ = std::move(key);
         ++groundDrawings_;
     }
-    return ground_.picture();
+    return ground_;
 }
 
 void MixerMtnClass::paintEvent(QPaintEvent* e)

@@ -8,9 +8,9 @@
 // instrument is told and every view follows; the strip shows it when it comes back through
 // xMIX_Parameter. Mixer blocks and channel images (model/MixerImage.h) are checked whole before
 // anything of them is applied.
-#include "controls/SparsePicture.h"
 #include "model/MixerImage.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -127,7 +127,7 @@ private:
         bool operator==(const GroundKey&) const = default;
     };
     GroundKey groundKey() const;
-    SparsePicture ground_;
+    QImage ground_;
     GroundKey groundKey_;
     int groundDrawings_ = 0;
 };

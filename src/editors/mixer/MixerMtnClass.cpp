@@ -262,7 +262,7 @@ void MixerMtnClass::showStatus(const std::string& text, Int received, bool runni
     // Eight pixels a channel, as one unbroken bar.
     for (Int k = 1; k <= received * 4; ++k)
         pbar_->SetValue(k);
-    update(QRect(440, 26, 180, 18));
+    update(QRect(440, 26, 180, 18) | kStatusLine);
 }
 
 // ---- strip actions ---------------------------------------------------------------------------
@@ -605,15 +605,15 @@ void MixerMtnClass::showProblem(const std::string& title, const std::string& tex
 
 MixerMtnClass::GroundKey MixerMtnClass::groundKey() const
 {
-    return {size(), devicePixelRatioF(), Migration_Module::talmlogo_M.cacheKey(), status_};
+    return {size(), devicePixelRatioF(), Migration_Module::talmlogo_M.cacheKey()};
 }
 
 const QImage& MixerMtnClass::keptGround()
 {
     GroundKey key = groundKey();
     if (ground_.isNull() || !(key == groundKey_)) {
-        ground_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintGround(p); });
-        groundKey_ = std::move(key);
+        ground_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintBackdrop(p); });
+        groundKey_ = key;
         ++groundDrawings_;
     }
     return ground_;
@@ -633,9 +633,22 @@ void MixerMtnClass::paintEvent(QPaintEvent* e)
         p.setClipRect(r);
         p.drawImage(QRectF(r), ground, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
+    // The status line over it, as the plain drawing lays it last (it changes with every channel
+    // a receive brings, the ground does not).
+    if (!status_.empty() && e->region().intersects(kStatusLine)) {
+        p.setClipping(false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintStatus(p);
+    }
 }
 
 void MixerMtnClass::paintGround(QPainter& p) const
+{
+    paintBackdrop(p);
+    paintStatus(p);
+}
+
+void MixerMtnClass::paintBackdrop(QPainter& p) const
 {
     p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
     const QImage& logo = Migration_Module::talmlogo_M;
@@ -651,11 +664,15 @@ void MixerMtnClass::paintGround(QPainter& p) const
     p.drawRoundedRect(QRectF(8.5, 7.5, 270, 30), 4, 4);
     p.drawRoundedRect(QRectF(288.5, 7.5, 150, 30), 4, 4);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (!status_.empty()) {
-        QFont f("Arial");
-        f.setPixelSize(11);
-        p.setFont(f);
-        p.setPen(QColor(0xFF, 0xC2, 0x00));
-        p.drawText(QRect(450, 28, 240, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
-    }
+}
+
+void MixerMtnClass::paintStatus(QPainter& p) const
+{
+    if (status_.empty())
+        return;
+    QFont f("Arial");
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0xFF, 0xC2, 0x00));
+    p.drawText(kStatusLine, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
 }

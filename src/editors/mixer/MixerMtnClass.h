@@ -11,6 +11,7 @@
 #include "model/MixerImage.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -92,11 +93,11 @@ public:
     void initChannel(Int channel);
 
     // ---- painting ----
-    // The panel's own ground (background, logo, column lines, toolbar frames, status line): the
-    // plain drawing that the kept ground is made of.
+    // The panel's own ground as drawn plainly: the backdrop (background, logo, column lines,
+    // toolbar frames) and the status line over it.
     void paintGround(QPainter& p) const;
-    // The ground a paint lays, drawn again first when what it shows changed (the size, the logo,
-    // the status line).
+    // The backdrop a paint lays, kept and drawn again first when what it shows changed (the size,
+    // the logo); a paint draws the status line over it.
     const QImage& keptGround();
     int groundDrawings() const { return groundDrawings_; }
 
@@ -119,11 +120,13 @@ private:
     Button_Class* cn_ = nullptr;
     PBarClass* pbar_ = nullptr;
     std::string status_;
+    static constexpr QRect kStatusLine{450, 28, 240, 16};
+    void paintBackdrop(QPainter& p) const;
+    void paintStatus(QPainter& p) const;
     struct GroundKey {
         QSize size;
         qreal ratio = 1;
         qint64 logo = 0;
-        std::string status;
         bool operator==(const GroundKey&) const = default;
     };
     GroundKey groundKey() const;

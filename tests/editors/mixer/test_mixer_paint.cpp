@@ -17,6 +17,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace programbench;
@@ -85,6 +86,16 @@ protected:
         }
         return apart;
     }
+    // What the panel's paints were asked to lay.
+    struct PaintedRegion : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
     int yellowPixels(const QImage& img, QRect area)
     {
         int n = 0;
@@ -208,7 +219,17 @@ TEST_F(MixerPaint, AChangeShowsAtTheNextPaintAndAnUnchangedPaintDrawsNothingAgai
     mix().showStatus("Receiving channel 7 of 16...", 6, true);
     now = shown();
     EXPECT_GT(yellowPixels(now, statusArea), 40);
-    EXPECT_EQ(mix().groundDrawings(), groundDrawn + 1);
+    int compared = 0;
+    EXPECT_EQ(groundPixelsApart(now, &compared), 0);
+    EXPECT_EQ(mix().groundDrawings(), groundDrawn); // the backdrop stays as kept
+    // A change of the line repaints all of it on the screen, its longest text included.
+    PaintedRegion painted;
+    mix().installEventFilter(&painted);
+    mix().showStatus("The instrument did not answer for channel 16.", 15, false);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !painted.region.isEmpty(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(QRegion(statusArea).subtracted(painted.region).isEmpty());
+    mix().removeEventFilter(&painted);
     mix().showStatus("", 16, false);
     now = shown();
     EXPECT_EQ(yellowPixels(now, statusArea), 0);

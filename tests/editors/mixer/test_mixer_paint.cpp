@@ -122,8 +122,9 @@ TEST_F(MixerPaint, EveryKeptPictureLaysWhatThePlainDrawingLays)
     }
     // Headers of a one-line and a two-line name, raised, with the plate pressed and with the edit
     // button pressed (a press held, then released outside, which raises nothing).
-    for (int ch : {0, 3}) {
+    for (int ch : {4, 3}) {
         ChanButClass& h = *mix().ChanBut(ch);
+        ASSERT_EQ(h.xCaptionB.empty(), ch == 4); // "Brass"; "Strings" over "Ensemble"
         for (const QPoint at : {QPoint(-1, -1), QPoint(20, 30), QPoint(50, 5)}) {
             SCOPED_TRACE(testing::Message() << "channel " << ch << " press " << at.x());
             if (at.x() >= 0)

@@ -110,9 +110,20 @@ double plainFillSeconds(QSize size)
     return secondsSince(start) / kFills;
 }
 
+namespace {
+// A picture to draw into, its memory touched once: the first draw into a fresh picture would
+// otherwise also pay for the system handing its pages over, which no repaint on a screen pays.
+QImage touchedPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+} // namespace
+
 void repaintAgainstPlainFill(benchmark::State& state, QWidget& widget)
 {
-    const std::function<void()> repaint = [&widget, buffer = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied)]() mutable {
+    const std::function<void()> repaint = [&widget, buffer = touchedPicture(widget.size())]() mutable {
         widget.render(&buffer);
         benchmark::DoNotOptimize(buffer.constBits());
     };
@@ -152,7 +163,7 @@ InTurn takeInTurn(benchmark::State& state, const std::function<void()>& baseline
 
 void workAgainstPlainFill(benchmark::State& state, QSize area, const std::function<void()>& work)
 {
-    QImage buffer(area, QImage::Format_ARGB32_Premultiplied);
+    QImage buffer = touchedPicture(area);
     // Ten fills a turn, so the baseline is not one short and jittery step.
     constexpr int kFills = 10;
     const InTurn r = takeInTurn(

@@ -1,8 +1,9 @@
 // The channel mixer as a musician meets it, each figure beside one plain fill in the same run:
 //  - one drag step of a strip's pan knob, from the mouse event to the parameter message on the
 //    wire and the strip's repaint (target: well under a frame, 16 ms; counter of_frame);
-//  - the whole mixer window repainted (sixteen strips, headers and the toolbar) against one plain
-//    fill of the window (counter x_plain_fill).
+//  - the whole mixer window repainted (sixteen strips, headers and the toolbar), with all sixteen
+//    channels holding programs, against one plain fill of the window (counter x_plain_fill; the
+//    target: a quarter frame, 4.2 ms, counter worst_ms).
 #include "BenchSupport.h"
 
 #include "app/ProgramPageWiring.h"
@@ -19,6 +20,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/HostDriver.h"
+#include "support/MixerChannels.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -57,6 +59,8 @@ MixerP& mixer()
         for (auto& b : Program_Banks_Module::MtnEDIT)
             if (!b)
                 b.create();
+        // Every channel holds a program of its own: sixteen names, categories and strips to show.
+        testsupport::holdSixteenPrograms();
         Global_Module::offline = false; // not connected: no receive chain, the strips show the edit buffers
         MixerP::open();
         for (int ch = 0; ch < 16; ++ch)

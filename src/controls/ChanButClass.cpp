@@ -1,5 +1,6 @@
 #include "controls/ChanButClass.h"
 
+#include "controls/ControlDrawing.h"
 #include "controls/MixerPictures.h"
 
 #include <QFontMetrics>
@@ -107,10 +108,38 @@ void ChanButClass::PaintMe(QPainter& p)
                    m.elidedText(QString::fromLatin1(xCaptionB.data(), int(xCaptionB.size())), Qt::ElideRight, 52));
 }
 
+ChanButClass::FaceKey ChanButClass::faceKey() const
+{
+    return {size(),
+            devicePixelRatioF(),
+            xNum,
+            xCaptionT,
+            xCaptionB,
+            TextFont,
+            FontSize,
+            Bold,
+            DownAOn,
+            DownBOn,
+            ForeColor.rgba(),
+            MixerPictures::picture("MixLab").cacheKey(),
+            MixerPictures::picture("Edsmbut").cacheKey()};
+}
+
+const QImage& ChanButClass::keptFace()
+{
+    FaceKey key = faceKey();
+    if (face_.isNull() || !(key == faceKey_)) {
+        face_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { PaintMe(p); });
+        faceKey_ = std::move(key);
+        ++drawings_;
+    }
+    return face_;
+}
+
 void ChanButClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PaintMe(p);
+    p.drawImage(0, 0, keptFace());
 }
 
 void ChanButClass::mousePressEvent(QMouseEvent* e)

@@ -3,7 +3,8 @@
 // and its name split over two lines, on a plate with a small edit button at its top right. A
 // click on the plate raises showPRBanks (choose the channel's program), a click on the edit
 // button showEdit (open the channel's program editor); a release outside the header raises
-// nothing.
+// nothing. Its picture is kept between paints and drawn again only when what it shows changed
+// (its size, texts, font, colour, pressed parts or plate).
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -36,8 +37,13 @@ public:
     void SetCaptions(Int number, const std::string& name);
     // Splits a name into xCaptionT and xCaptionB by the header's rules (widths in its font).
     void FilterText(const std::string& name);
+    // Draws the header (the plain paint the kept picture is made of).
     void PaintMe(QPainter& p);
     void reDraw() { update(); }
+    // The picture a paint shows, drawn again first when what it shows changed.
+    const QImage& keptFace();
+    // How many times the picture was drawn.
+    int drawings() const { return drawings_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,4 +53,19 @@ protected:
 private:
     int textWidth(const std::string& text) const;
     QFont font_() const;
+    // Everything PaintMe reads, as it stands now.
+    struct FaceKey {
+        QSize size;
+        qreal ratio = 1;
+        std::string number, top, bottom, font;
+        Int fontSize = 0;
+        bool bold = false, downA = false, downB = false;
+        QRgb colour = 0;
+        qint64 plate = 0, button = 0;
+        bool operator==(const FaceKey&) const = default;
+    };
+    FaceKey faceKey() const;
+    QImage face_;
+    FaceKey faceKey_;
+    int drawings_ = 0;
 };

@@ -137,6 +137,36 @@ bool everyPixelOpaque(const QImage& image)
     return true;
 }
 
+bool everyPixelOpaqueOrClear(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (const int a = qAlpha(line[x]); a != 0 && a != 255)
+                return false;
+    }
+    return true;
+}
+
+QImage drawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
+{
+    QImage picture(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        draw(p);
+    }
+    if (everyPixelOpaque(picture))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
+
 double textWidth(const QFont& font, const std::string& text)
 {
     QString key = fontKey(font);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -62,6 +63,12 @@ void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corne
 // Whether every pixel of the picture is opaque (a picture without alpha always is); read in
 // place, a line at a time.
 bool everyPixelOpaque(const QImage& image);
+// Whether every pixel of the picture is either opaque or wholly clear: such a picture laid over
+// anything shows exactly what drawing it there shows.
+bool everyPixelOpaqueOrClear(const QImage& image);
+// A widget's picture to keep between paints: drawn by draw at the widget's size and pixel ratio on
+// a clear ground, and kept without its alpha when every pixel is opaque, so laying it is a copy.
+QImage drawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&)>& draw);
 
 inline QColor rgb(uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value) | 0xFF000000u); }
 

@@ -34,17 +34,25 @@ int MixCatClass::captionX() const
     return int((double(width()) - m.horizontalAdvance(QString::fromStdString(CatCap))) / 2.0);
 }
 
-void MixCatClass::DrawMe(QPainter& g)
+const QImage& MixCatClass::keptLabel()
 {
     const QImage& plate = WidgetPictures::picture("MixCat");
-    QImage buf = plate.copy();
-    QPainter p(&buf);
-    p.setFont(captionFont());
-    p.setPen(QColor(0xEA, 0xEA, 0xEA));
-    p.drawText(QPoint(captionX(), 11), QString::fromStdString(CatCap));
-    p.end();
-    g.drawImage(0, 0, buf);
+    if (kept_.isNull() || keptCaption_ != CatCap || keptWidth_ != width() || keptPlate_ != plate.cacheKey()) {
+        kept_ = plate.copy();
+        QPainter p(&kept_);
+        p.setFont(captionFont());
+        p.setPen(QColor(0xEA, 0xEA, 0xEA));
+        p.drawText(QPoint(captionX(), 11), QString::fromStdString(CatCap));
+        p.end();
+        keptCaption_ = CatCap;
+        keptWidth_ = width();
+        keptPlate_ = plate.cacheKey();
+        ++drawings_;
+    }
+    return kept_;
 }
+
+void MixCatClass::DrawMe(QPainter& g) { g.drawImage(0, 0, keptLabel()); }
 
 void MixCatClass::paintEvent(QPaintEvent*)
 {

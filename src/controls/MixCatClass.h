@@ -1,5 +1,8 @@
 #pragma once
-// The channel mixer's category label: a category name centred over a small dark plate.
+// The channel mixer's category label: a category name centred over a small dark plate. The plate
+// with its name is kept between paints and drawn again only when the name, the width or the plate
+// changed.
+#include <QImage>
 #include <QWidget>
 
 #include <string>
@@ -14,7 +17,18 @@ public:
     void DrawMe(QPainter& p);
     // Where the caption starts for the current text (centred by its drawn width).
     int captionX() const;
+    // The plate with the name, as a paint lays it.
+    const QImage& keptLabel();
+    // How many times it was drawn.
+    int drawings() const { return drawings_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage kept_;
+    std::string keptCaption_;
+    int keptWidth_ = -1;
+    qint64 keptPlate_ = 0;
+    int drawings_ = 0;
 };

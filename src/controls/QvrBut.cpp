@@ -1,6 +1,7 @@
 #include "controls/QvrBut.h"
 
 #include "controls/CanvasSupport.h"
+#include "controls/ControlDrawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,10 +98,42 @@ void QvrBut::PaintMe(QPainter& g)
     }
 }
 
+QvrBut::FaceKey QvrBut::faceKey() const
+{
+    return {size(),
+            devicePixelRatioF(),
+            Caption,
+            Value,
+            Down,
+            Style,
+            leftOffset,
+            topOffset,
+            {BackColorOn.rgba(), ForeColorOn.rgba(), BackColorDn.rgba(), DnFrame.rgba(), ForeColor.rgba(),
+             UpFrame.rgba(), BackColor.rgba()},
+            BackGround.cacheKey()};
+}
+
+const QImage& QvrBut::keptFace()
+{
+    FaceKey key = faceKey();
+    if (face_.isNull() || !(key == faceKey_)) {
+        face_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { PaintMe(p); });
+        faceKept_ = controls::everyPixelOpaqueOrClear(face_);
+        faceKey_ = std::move(key);
+        ++drawings_;
+    }
+    static const QImage none;
+    return faceKept_ ? face_ : none;
+}
+
 void QvrBut::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PaintMe(p);
+    const QImage& face = keptFace();
+    if (face.isNull())
+        PaintMe(p);
+    else
+        p.drawImage(0, 0, face);
 }
 
 void QvrBut::mousePressEvent(QMouseEvent* e)

@@ -14,16 +14,14 @@
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
 #include "model/Program_Banks_Module.h"
-#include "../model/EditBufferTestImages.h"
 #include "support/HostDriver.h"
+#include "support/MixerChannels.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 screenshots::Sheet sheet("channel-mixer", [](const screenshots::Output& out) {
-    namespace D = Declaration_Module;
-    using namespace editbuftest;
     testsupport::SimulatedInstrument sim;
     sim.transport().openOutput(0);
     screenshots::buildProgramPages();
@@ -31,26 +29,7 @@ screenshots::Sheet sheet("channel-mixer", [](const screenshots::Output& out) {
     New_ProgramModule::installProgramViews();
     ProgComm_Module::install();
     Program_Banks_Module::configLayerMap();
-    static const char* names[16] = {"Grand Piano",   "Warm Pad",      "FingerBass", "Strings Ensemble",
-                                    "Brass",         "Lead Saw",      "Drum Kit",   "Choir Aahs",
-                                    "Organ B3",      "ElectricPiano", "Vibes",      "Nylon Guitar",
-                                    "Synth Pluck 2", "Atmosphere",    "Slap Bass",  "FX Rain"};
-    for (int ch = 0; ch < 16; ++ch) {
-        Program_Banks_Module::MtnEDIT[ch].create();
-        MtnProgClass& p = Program_Banks_Module::MtnEDIT[ch]();
-        p.Unpack_Common(commonPart(names[ch], commonImage(1, ch + 3)));
-        p.CMN_E[100] = ch % 3 == 0;
-        p.CMN_E[84] = 0;
-        p.CMN_E[96] = 0;
-        p.CMN_E[108] = 0;
-        p.CMN_E[86] = (ch * 23) % 101;
-        p.CMN_E[87] = (ch * 41) % 101;
-        p.CMN_E[186] = ch % 2;
-        p.CMN_E[187] = ch % 4 == 1;
-        p.CMN_E[58] = (ch * 17) % 129 - 64;
-        p.CMN_E[55] = -((ch * 7) % 40);
-        D::CUR_Prg[std::size_t(ch)] = 200 + 13 * ch;
-    }
+    testsupport::holdSixteenPrograms();
     Global_Module::offline = true;
     MixerP::open();
     MixerMtnClass& mix = MixerP::instance().Mix();

@@ -2,6 +2,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
+#include "controls/ControlDrawing.h"
 #include "controls/MixCatClass.h"
 #include "controls/MixComp.h"
 #include "controls/Migration_Module.h"
@@ -38,7 +39,8 @@ namespace {
 
 using Int = int64_t;
 
-// The plain canvas of a channel number button: its events go to the panel.
+// The plain canvas of a channel number button: its events go to the panel. It keeps its picture
+// for the look it shows (raised or pressed) and its size.
 class NumberCanvas : public QWidget {
 public:
     NumberCanvas(MixerMtnClass* panel, Int index) : QWidget(panel), panel_(panel), index_(index)
@@ -49,8 +51,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const bool down = panel_->bDown;
+        const qreal ratio = devicePixelRatioF();
+        if (kept_.isNull() || keptDown_ != down || keptSize_ != size() || kept_.devicePixelRatio() != ratio) {
+            kept_ = controls::drawnPicture(size(), ratio, [this](QPainter& p) { panel_->Paint_ButCH(index_, p); });
+            keptDown_ = down;
+            keptSize_ = size();
+        }
         QPainter p(this);
-        panel_->Paint_ButCH(index_, p);
+        p.drawImage(0, 0, kept_);
     }
     void mousePressEvent(QMouseEvent*) override { panel_->ButCH_MouseDown(index_); }
     void mouseReleaseEvent(QMouseEvent*) override { panel_->ButCH_MouseUp(index_); }
@@ -58,6 +67,9 @@ protected:
 private:
     MixerMtnClass* panel_;
     Int index_;
+    QImage kept_;
+    bool keptDown_ = false;
+    QSize keptSize_;
 };
 
 QvrVirPRGCont* commonControl(Int parameter) { return New_ProgramModule::QVRCOM(parameter); }
@@ -250,7 +262,7 @@ void MixerMtnClass::showStatus(const std::string& text, Int received, bool runni
     // Eight pixels a channel, as one unbroken bar.
     for (Int k = 1; k <= received * 4; ++k)
         pbar_->SetValue(k);
-    update(QRect(440, 26, 180, 18));
+    update(QRect(440, 26, 180, 18) | kStatusLine);
 }
 
 // ---- strip actions ---------------------------------------------------------------------------
@@ -591,9 +603,53 @@ void MixerMtnClass::showProblem(const std::string& title, const std::string& tex
 
 // ---- painting --------------------------------------------------------------------------------
 
-void MixerMtnClass::paintEvent(QPaintEvent*)
+MixerMtnClass::GroundKey MixerMtnClass::groundKey() const
 {
+    return {size(), devicePixelRatioF(), Migration_Module::talmlogo_M.cacheKey()};
+}
+
+const QImage& MixerMtnClass::keptGround()
+{
+    GroundKey key = groundKey();
+    if (ground_.isNull() || !(key == groundKey_)) {
+        ground_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintBackdrop(p); });
+        groundKey_ = key;
+        ++groundDrawings_;
+    }
+    return ground_;
+}
+
+void MixerMtnClass::paintEvent(QPaintEvent* e)
+{
+    const QImage& ground = keptGround();
+    const qreal ratio = ground.devicePixelRatio();
     QPainter p(this);
+    // The ground is opaque: its pixels replace what lies there, as they would be laid over it.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // What is painted is the panel less its opaque children: many narrow columns between them. One
+    // draw over all of it is clipped row by row against every column; a draw per rectangle of the
+    // region, clipped to that rectangle alone, is a plain copy of its lines.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(QRectF(r), ground, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
+    // The status line over it, as the plain drawing lays it last (it changes with every channel
+    // a receive brings, the ground does not).
+    if (!status_.empty() && e->region().intersects(kStatusLine)) {
+        p.setClipping(false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintStatus(p);
+    }
+}
+
+void MixerMtnClass::paintGround(QPainter& p) const
+{
+    paintBackdrop(p);
+    paintStatus(p);
+}
+
+void MixerMtnClass::paintBackdrop(QPainter& p) const
+{
     p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
     const QImage& logo = Migration_Module::talmlogo_M;
     if (!logo.isNull())
@@ -608,11 +664,15 @@ void MixerMtnClass::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(8.5, 7.5, 270, 30), 4, 4);
     p.drawRoundedRect(QRectF(288.5, 7.5, 150, 30), 4, 4);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (!status_.empty()) {
-        QFont f("Arial");
-        f.setPixelSize(11);
-        p.setFont(f);
-        p.setPen(QColor(0xFF, 0xC2, 0x00));
-        p.drawText(QRect(450, 28, 240, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
-    }
+}
+
+void MixerMtnClass::paintStatus(QPainter& p) const
+{
+    if (status_.empty())
+        return;
+    QFont f("Arial");
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0xFF, 0xC2, 0x00));
+    p.drawText(kStatusLine, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
 }

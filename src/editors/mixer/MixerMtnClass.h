@@ -10,6 +10,8 @@
 // anything of them is applied.
 #include "model/MixerImage.h"
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -90,6 +92,15 @@ public:
     // Sets aux sends, gain and pan of the channel to 0.
     void initChannel(Int channel);
 
+    // ---- painting ----
+    // The panel's own ground as drawn plainly: the backdrop (background, logo, column lines,
+    // toolbar frames) and the status line over it.
+    void paintGround(QPainter& p) const;
+    // The backdrop a paint lays, kept and drawn again first when what it shows changed (the size,
+    // the logo); a paint draws the status line over it.
+    const QImage& keptGround();
+    int groundDrawings() const { return groundDrawings_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -109,4 +120,17 @@ private:
     Button_Class* cn_ = nullptr;
     PBarClass* pbar_ = nullptr;
     std::string status_;
+    static constexpr QRect kStatusLine{450, 28, 240, 16};
+    void paintBackdrop(QPainter& p) const;
+    void paintStatus(QPainter& p) const;
+    struct GroundKey {
+        QSize size;
+        qreal ratio = 1;
+        qint64 logo = 0;
+        bool operator==(const GroundKey&) const = default;
+    };
+    GroundKey groundKey() const;
+    QImage ground_;
+    GroundKey groundKey_;
+    int groundDrawings_ = 0;
 };

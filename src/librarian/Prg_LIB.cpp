@@ -8,6 +8,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "editors/shell/ProgramReplace.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "files/LibraryImport.h"
@@ -293,15 +294,16 @@ Prg_LIB::Prg_LIB()
     PRGGrid->GetDragType = [] { return std::string(kBankDrag); };
     LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
     PRGGrid->ValueChanged = [this](Int id, Int) {
-        if (id >= 1 && hooks().selectProgram)
-            hooks().selectProgram(D::CUR_CHANNEL, id);
+        // A channel that keeps its edited program: the list shows what still plays.
+        if (id >= 1 && hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
+            PRGGrid->SetValue(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], false);
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {
         if (n < 1 || LIBGrid->Rows == 0)
             return;
         Cur_InLib = n - 1;
         if (column >= 2)
-            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK())
+            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK() && ProgramReplace::mayReplace(D::CUR_CHANNEL))
                 p->Send_EDIT(D::CUR_CHANNEL);
     };
     PRGGrid->Pop = [this](Int, Int column, Int x, Int y) { PRGGrid_Pop(column, x, y); };
@@ -978,7 +980,7 @@ void Prg_LIB::Edit_BankProg()
 {
     const Int id = PRGGrid->GetValue();
     const ObjProgramClass* p = bankProgram(id);
-    if (id < 1 || !p || !p->OK())
+    if (id < 1 || !p || !p->OK() || !ProgramReplace::mayReplace(D::CUR_CHANNEL))
         return;
     p->Send_EDIT(D::CUR_CHANNEL);
     if (hooks().editProgram)
@@ -990,8 +992,12 @@ void Prg_LIB::Edit_LibProg()
     const Int row = LIBGrid->GetValue() - 1;
     if (row < 0 || LIBGrid->Rows == 0)
         return;
-    if (ObjProgramClass* p = libProgram(row); p && p->OK())
+    ObjProgramClass* p = libProgram(row);
+    if (p && p->OK()) {
+        if (!ProgramReplace::mayReplace(D::CUR_CHANNEL))
+            return;
         p->Send_EDIT(D::CUR_CHANNEL);
+    }
     hide();
 }
 

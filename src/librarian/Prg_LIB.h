@@ -40,9 +40,10 @@ public:
 
     // What the window asks of the application: selecting and editing a program on a channel,
     // and the piano and help it opens (the application installs them). Unset, a command says in
-    // the status line that it is not installed.
+    // the status line that it is not installed. selectProgram answers false when the channel
+    // keeps its program (its unsaved edits kept).
     struct Hooks {
-        std::function<void(Int channel, Int id)> selectProgram;
+        std::function<bool(Int channel, Int id)> selectProgram;
         std::function<void(Int channel)> editProgram;
         std::function<void()> piano, help;
     };

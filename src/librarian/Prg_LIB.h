@@ -148,6 +148,10 @@ private:
     Int writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items);
     std::vector<Int> selectedLibRows() const;
     const ObjProgramClass* bankProgram(Int id) const;
+    // Sends the program into the current channel's edit buffer and puts it into the editor's copy
+    // (id: its bank ID, 0 for a library program), once unsaved edits there may go; false when
+    // the channel keeps them.
+    bool putOnChannel(ObjProgramClass& program, Int id);
     ObjProgramClass* libProgram(Int position);
     Int runMenu(const MenuEntries& entries, QPoint at);
     void say(const std::string& text);

@@ -3,7 +3,8 @@
 // library's SEND column, the channel mixer's program chooser, its Load and its Paste) asks the
 // main list's question first, and Cancel keeps the program, its edit and the windows; a channel
 // mixer Load puts the programs its file names into the edit buffers, every window shows them,
-// and the load itself leaves nothing marked edited.
+// and the load itself leaves nothing marked edited; and "Edit Program From Bank/Lib" with Discard
+// puts the program into the editor's copy as into the instrument's edit buffer.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -91,6 +92,8 @@ protected:
         // The instrument plays the editor's first program on every channel.
         for (int ch = 0; ch < 16; ++ch)
             editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
+        // It takes program dumps into its edit buffers.
+        editor.sim().addHandler(testsupport::makeProgramDumpHandler());
         ASSERT_TRUE(editor.identify());
         Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
         main = &TMAIN::instance();
@@ -328,4 +331,66 @@ TEST_F(ReplacingEditedProgram, AMixerLoadPutsTheNamedProgramOnEveryChannelEveryw
     EXPECT_FALSE(editBuffer().UnsavedEdits);
     if (D::LAYR_Win)
         EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, editBuffer().LAY_X[0].lprm(79));
+}
+
+TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgramIntoTheEditorAsOnTheInstrument)
+{
+    ObjProgramClass libraryProgram;
+    libraryProgram.CopyFrom(stored(kInitOrgan).DATA);
+    libraryProgram.ReName(platform::ByteBuffer::fromString("Library Organ"));
+    ASSERT_TRUE(L::AddPresetToLibLg(libraryProgram, L::Cur_LPrgCat));
+    struct Path {
+        const char* what;
+        std::function<void(Prg_LIB&)> act;
+        std::string name;
+        Int id; // the channel's program afterwards
+    };
+    const std::vector<Path> paths{
+        {"Edit Program From Bank (the Edit button)",
+         [](Prg_LIB& lib) {
+             lib.PRGGrid->setRow(-1);
+             ASSERT_TRUE(clickRowOf(*lib.PRGGrid, kInitProgram, 20, Qt::ShiftModifier));
+             clickButton(*lib.PushEditBut);
+         },
+         stored(kInitProgram).Name(), kInitProgram},
+        {"Edit Program From Lib",
+         [](Prg_LIB& lib) {
+             lib.Libra_DisplayCat(L::Cur_LPrgCat);
+             lib.LIBGrid->setRow(-1);
+             ASSERT_TRUE(clickRowOf(*lib.LIBGrid, 1, 20, Qt::ShiftModifier));
+             lib.menuItem("mnuLibEdit")->trigger();
+         },
+         libraryProgram.Name(), kInitFM},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        editInitFM();
+        ASSERT_FALSE(HasFatalFailure());
+        clickButton(*bank->mButLIB);
+        Prg_LIB& lib = *Prg_LIB::existing();
+        testsupport::setMessageAnswer(1); // Discard
+        testsupport::shownMessages().clear();
+        path.act(lib);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        // The instrument's edit buffer and the editor's copy hold the same program.
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass playing;
+            playing.CopyFrom(editor.sim().editPrograms[0]);
+            return playing.Name() == path.name;
+        }));
+        EXPECT_EQ(editBuffer().ProgramName(), path.name);
+        EXPECT_FALSE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], path.id);
+        if (PrgCOMM::isOpen())
+            EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(ObjectNames::shownName(path.name)), std::string::npos)
+                << PrgCOMM::instance().LCD().Caption[0];
+        if (Prg_LIB* open = Prg_LIB::existing())
+            open->close();
+        for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing(), ZuvWin::existing()})
+            if (w)
+                w->close();
+        QApplication::processEvents();
+    }
 }

@@ -170,8 +170,7 @@ bool Select_Program(Int channel, Int id)
     if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
         return false;
     // The program being edited is chosen again: it already plays, and its edits stay.
-    const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-    if (id == D::CUR_Prg[std::size_t(channel)] && edit && edit->UnsavedEdits)
+    if (ProgramReplace::editing(channel, id))
         return true;
     if (!ProgramReplace::mayReplace(channel))
         return false;

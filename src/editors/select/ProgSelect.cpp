@@ -186,11 +186,12 @@ void ProgSelect::SelectObject(Int id)
                 Master_Module::COM_ChangeProgram(MyChan, id, true);
                 DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
             }
-        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93)) {
+        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93); c && ProgramReplace::mayReplace(MyChan)) {
             c->PutValue(0, MyChan, id);
         }
     } else if (TypeX == "Szone") {
-        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93))
+        // The zone's channel takes the zone's new program into its edit buffer.
+        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93); c && ProgramReplace::mayReplace(MyChan))
             c->PutValue(0, MyChan, id);
     } else if (TypeX == "Pad" && padControl_) {
         padControl_->set_Value(id);

@@ -44,6 +44,11 @@ Answer ask(Int channel, const MtnProgClass& edit)
 
 bool mayReplace(Int channel) { return mayReplaceAll({channel}); }
 
+bool editing(Int channel, Int id)
+{
+    return editedBuffer(channel) && Declaration_Module::CUR_Prg[std::size_t(channel)] == id;
+}
+
 bool mayReplaceAll(const std::vector<Int>& channels)
 {
     // The edits are given up only once every channel may change: a later Cancel keeps them all.

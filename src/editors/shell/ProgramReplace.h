@@ -18,5 +18,8 @@ bool mayReplace(Int channel);
 // The same question for each of the channels in turn, before any of them changes: true only
 // when every one may take its new program; the first that keeps its edits ends the asking.
 bool mayReplaceAll(const std::vector<Int>& channels);
+// Whether the channel's edit buffer holds unsaved edits of program id, the channel's current one:
+// choosing that program again keeps them (it already plays), so nothing is asked or brought.
+bool editing(Int channel, Int id);
 
 } // namespace ProgramReplace

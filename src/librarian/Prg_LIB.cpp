@@ -295,8 +295,11 @@ Prg_LIB::Prg_LIB()
     PRGGrid->GetDragType = [] { return std::string(kBankDrag); };
     LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
     PRGGrid->ValueChanged = [this](Int id, Int) {
-        // A channel that keeps its edited program: the list shows what still plays.
-        if (id >= 1 && hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
+        // The program being edited, clicked again, keeps its edits; a channel that keeps its
+        // edited program on another click: the list shows what still plays.
+        if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
+            return;
+        if (hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
             PRGGrid->SetValue(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], false);
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {

@@ -193,6 +193,16 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
     const std::string name = editBuffer().ProgramName();
     const std::string question = "\"" + ObjectNames::shownName(name) + "\" on channel 1 has unsaved edits";
 
+    // The edited program's own row in the main list, clicked again (as the first press of a
+    // double click is): it already plays, nothing is asked, and the edit stays.
+    testsupport::shownMessages().clear();
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM, 150));
+    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
     struct Path {
         const char* what;
         std::function<void()> act;

@@ -169,9 +169,6 @@ bool Select_Program(Int channel, Int id)
 {
     if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
         return false;
-    // The program being edited is chosen again: it already plays, and its edits stay.
-    if (ProgramReplace::editing(channel, id))
-        return true;
     if (!ProgramReplace::mayReplace(channel))
         return false;
     // The instrument now plays the stored program on that channel: the channel's edit buffer

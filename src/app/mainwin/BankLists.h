@@ -29,8 +29,7 @@ void Org_User_Mlt(BankCont& bank);
 
 // Program id (1-8191) on MIDI channel 0-15 of the instrument; anything else is refused. While
 // the channel's edit buffer holds unsaved edits it first asks whether they may go
-// (ProgramReplace::mayReplace); kept edits keep the program and answer false. The program being
-// edited, chosen again, keeps its edits and answers true.
+// (ProgramReplace::mayReplace); kept edits keep the program and answer false.
 bool Select_Program(Int channel, Int id);
 // The channels whose edit buffers hold unsaved edits, lowest first.
 std::vector<Int> ChannelsWithUnsavedEdits();

@@ -58,7 +58,9 @@ void install()
         if (Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots)
             Declaration_Module::MtnOBJ->Program[id].DisplayProgramProperty(id);
     });
-    Prg_LIB::hooks().selectProgram = [](int64_t channel, int64_t id) { CommandModule::Select_Program(channel, id); };
+    Prg_LIB::hooks().selectProgram = [](int64_t channel, int64_t id) {
+        return CommandModule::Select_Program(channel, id);
+    };
     Prg_LIB::hooks().editProgram = [](int64_t channel) { CommandModule::Edit_Program(channel, true); };
     TMAIN_Module::setOpener("librarian", [](int64_t, int64_t) { Prg_LIB::instance().Show_Me(); });
     M_REC_SM::KeywordActions()["AddLib"] = [](M_REC_SM& w) { addReceivedProgram(w.ChanX); };

@@ -12,10 +12,8 @@ namespace ProgramCommonWiring {
 void install()
 {
     Program_Menu_Module::otherCommand() = [](const std::string& command, int64_t channel) {
-        if (command == "Initial") {
-            if (TMAIN_Module::MayReplaceProgram(channel))
-                CommandModule::Select_Program(channel, kInitialProgram);
-        }
+        if (command == "Initial")
+            CommandModule::Select_Program(channel, kInitialProgram);
         else if (command == "Save")
             TMAIN_Module::open("program-arrangement-save", channel, 0);
         else if (command == "Load")

@@ -8,6 +8,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "editors/shell/ProgramReplace.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "files/LibraryImport.h"
@@ -20,6 +21,7 @@
 #include "model/Lib_Prg_Module.h"
 #include "model/MacModule.h"
 #include "model/MtnClass.h"
+#include "model/ProgramSelection.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -293,8 +295,12 @@ Prg_LIB::Prg_LIB()
     PRGGrid->GetDragType = [] { return std::string(kBankDrag); };
     LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
     PRGGrid->ValueChanged = [this](Int id, Int) {
-        if (id >= 1 && hooks().selectProgram)
-            hooks().selectProgram(D::CUR_CHANNEL, id);
+        // The program being edited, clicked again, keeps its edits; a channel that keeps its
+        // edited program on another click: the list shows what still plays.
+        if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
+            return;
+        if (hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
+            PRGGrid->SetValue(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], false);
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {
         if (n < 1 || LIBGrid->Rows == 0)
@@ -302,7 +308,7 @@ Prg_LIB::Prg_LIB()
         Cur_InLib = n - 1;
         if (column >= 2)
             if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK())
-                p->Send_EDIT(D::CUR_CHANNEL);
+                putOnChannel(*p, 0);
     };
     PRGGrid->Pop = [this](Int, Int column, Int x, Int y) { PRGGrid_Pop(column, x, y); };
     LIBGrid->Pop = [this](Int, Int column, Int x, Int y) { LIBGrid_Pop(column, x, y); };
@@ -986,9 +992,8 @@ void Prg_LIB::Edit_BankProg()
 {
     const Int id = PRGGrid->GetValue();
     const ObjProgramClass* p = bankProgram(id);
-    if (id < 1 || !p || !p->OK())
+    if (id < 1 || !p || !p->OK() || !putOnChannel(D::MtnOBJ->Program[std::size_t(id)], id))
         return;
-    p->Send_EDIT(D::CUR_CHANNEL);
     if (hooks().editProgram)
         hooks().editProgram(D::CUR_CHANNEL);
 }
@@ -998,9 +1003,25 @@ void Prg_LIB::Edit_LibProg()
     const Int row = LIBGrid->GetValue() - 1;
     if (row < 0 || LIBGrid->Rows == 0)
         return;
-    if (ObjProgramClass* p = libProgram(row); p && p->OK())
-        p->Send_EDIT(D::CUR_CHANNEL);
+    if (ObjProgramClass* p = libProgram(row); p && p->OK() && !putOnChannel(*p, 0))
+        return;
     hide();
+}
+
+bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
+{
+    const Int channel = D::CUR_CHANNEL;
+    if (!ProgramReplace::mayReplace(channel))
+        return false;
+    p.Send_EDIT(channel);
+    // The editor's copy of the edit buffer takes the same program, so its windows show what the
+    // instrument now holds (a bank program is then the channel's current one).
+    if (id >= 1) {
+        D::CUR_Prg[std::size_t(channel)] = id;
+        ProgramSelection::Select_Prg_Program(channel, id);
+    }
+    p.Bring_Program_Obj(channel, 0);
+    return true;
 }
 
 void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); }

@@ -40,9 +40,10 @@ public:
 
     // What the window asks of the application: selecting and editing a program on a channel,
     // and the piano and help it opens (the application installs them). Unset, a command says in
-    // the status line that it is not installed.
+    // the status line that it is not installed. selectProgram answers false when the channel
+    // keeps its program (its unsaved edits kept).
     struct Hooks {
-        std::function<void(Int channel, Int id)> selectProgram;
+        std::function<bool(Int channel, Int id)> selectProgram;
         std::function<void(Int channel)> editProgram;
         std::function<void()> piano, help;
     };
@@ -147,6 +148,10 @@ private:
     Int writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items);
     std::vector<Int> selectedLibRows() const;
     const ObjProgramClass* bankProgram(Int id) const;
+    // Sends the program into the current channel's edit buffer and puts it into the editor's copy
+    // (id: its bank ID, 0 for a library program), once unsaved edits there may go; false when
+    // the channel keeps them.
+    bool putOnChannel(ObjProgramClass& program, Int id);
     ObjProgramClass* libProgram(Int position);
     Int runMenu(const MenuEntries& entries, QPoint at);
     void say(const std::string& text);

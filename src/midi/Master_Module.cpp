@@ -41,13 +41,16 @@ void startDeleteWatch() { ClockWin::instance().TimerDel->setMode(platform::Timer
 
 } // namespace
 
-void COM_ChangeProgram(Int ch, Int id)
+void COM_ChangeProgram(Int ch, Int id, bool bringStored)
 {
     if (ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()))
         Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
     command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
     if (ch == channel())
         ProgramSelection::Select_Prg_Program(ch, id);
+    if (bringStored && ch >= 0 && ch < 16 && Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots &&
+        Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK())
+        Declaration_Module::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
 }
 
 void COM_ChangeSetup(Int id, bool bringStored)

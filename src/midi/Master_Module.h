@@ -11,7 +11,10 @@ namespace Master_Module {
 
 using Int = int64_t;
 
-void COM_ChangeProgram(Int channel, Int id);
+// Makes program `id` current on the channel (0-15) of the instrument and, with bringStored, brings
+// the store's copy of it into the channel's edit buffer, so the editor holds what now plays (a
+// program the store does not hold leaves the edit buffer as it was).
+void COM_ChangeProgram(Int channel, Int id, bool bringStored = false);
 // Makes multi `id` current on the instrument and, with bringStored, brings the store's copy of it
 // into the edit multi (after a save-as the edit multi already is that multi: nothing is brought).
 void COM_ChangeSetup(Int id, bool bringStored = true);

@@ -6,11 +6,14 @@
 // setting the editor's copy cannot hold is refused off line, not shown; a write from the
 // program loader leaves the main window's program list filled; a zone shows the same MIDI
 // channel in the Multi Loader as in the main and multi windows; Program Common > Add refuses a
-// layer off line at once, in one line, every window keeping the program's layer count; and the
-// layer window shows a standard program's own controls after a zone held an organ program.
+// layer off line at once, in one line, every window keeping the program's layer count; the
+// layer window shows a standard program's own controls after a zone held an organ program; and a
+// click in the librarian's bank list asks before it replaces an edited program, in program and in
+// multi mode.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Button_Class.h"
@@ -34,6 +37,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetProgCont.h"
 #include "editors/loader/SetupLoader.h"
@@ -50,6 +54,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/StoredLists.h"
 #include "editors/write/WritePRG.h"
+#include "librarian/Prg_LIB.h"
 #include "midi/InstrumentPresence.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
@@ -58,11 +63,13 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
@@ -84,6 +91,7 @@
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
 using Int = int64_t;
 using platform::ByteBuffer;
 using testsupport::chooseFromMenu;
@@ -92,8 +100,9 @@ namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-// A click on the row of a list that shows id (in its name column); false when no row shows it.
-bool clickRowOf(QvrGridControl& grid, Int id)
+// A click on the row of a list that shows id (in its name column, dx pixels into it); false when
+// no row shows it.
+bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20)
 {
     Int row = -1;
     for (Int r = 0; r < grid.getRows() && row < 0; ++r)
@@ -101,7 +110,7 @@ bool clickRowOf(QvrGridControl& grid, Int id)
             row = r;
     if (row < 0)
         return false;
-    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
     return true;
 }
 
@@ -629,4 +638,93 @@ TEST_F(FirstHour, TheLayerWindowShowsTheStandardProgramsControlsAfterAnOrganZone
     EXPECT_LT(after, 127);
     EXPECT_EQ(xpose.mValue, after);
     EXPECT_EQ(xpose.ValueText(0, 0), std::to_string(after) + " ST");
+}
+
+// ---- A click in the librarian's bank list on an edited program ---------------------------------------
+
+TEST_F(FirstHour, TheLibrariansBankListAsksBeforeAnEditedProgramGoesAndCancelKeepsIt)
+{
+    start(false);
+    goOffLine();
+    W::Pref_Control[0] = 1; // linear knobs: one step a pixel
+    struct Case {
+        const char* mode;
+        bool multi;
+    };
+    for (const Case& c : {Case{"program mode", false}, Case{"multi mode", true}}) {
+        SCOPED_TRACE(c.mode);
+        // Program mode: Init FM from the main list; multi mode: the first zone's program.
+        if (c.multi) {
+            clickButton(*bank->ButMLT);
+            ASSERT_EQ(W::Mtn_Mode, 1);
+        } else {
+            clickButton(*bank->FrameView_prg->button("All Programs"));
+            ASSERT_TRUE(clickRowOf(*bank->PRGGrid, 2));
+        }
+        const Int edited = D::CUR_Prg[0];
+        const std::string name = editBuffer().ProgramName();
+        ASSERT_EQ(name, D::MtnOBJ->Program[std::size_t(edited)].Name());
+        const Int other = edited == 1 ? 2 : 1;
+
+        // EDIT (in multi mode Mode > PROGRAM EDIT > Common), the layer window's OUTPUT page, Pan 1
+        // turned up.
+        if (c.multi)
+            ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        else
+            clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
+        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
+        ASSERT_TRUE(pan.Visible);
+        const int x = int(pan.KnLeft) + 20;
+        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
+        const Int panned = pan.mValue;
+        ASSERT_NE(panned, 0);
+        ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        ASSERT_TRUE(editBuffer().UnsavedEdits);
+
+        // The librarian, and a click on another program of its bank list.
+        clickButton(*bank->mButLIB);
+        Prg_LIB* lib = Prg_LIB::existing();
+        ASSERT_TRUE(lib && lib->isVisible());
+        ASSERT_EQ(lib->LibCur_objBank, 0);
+
+        // Cancel: asked, and the program, its edit and every window stay.
+        testsupport::setMessageAnswer(2);
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(clickRowOf(*lib->PRGGrid, other));
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_NE(testsupport::shownMessages()[0].find("\"" + ObjectNames::shownName(name) + "\" on channel 1 has unsaved edits"),
+                  std::string::npos)
+            << testsupport::shownMessages()[0];
+        EXPECT_EQ(D::CUR_Prg[0], edited);
+        EXPECT_EQ(editBuffer().ProgramName(), name);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        ASSERT_TRUE(D::LAYR_Win);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, panned);
+
+        // Discard: the other program comes in, whole, and the layer window shows it (a click
+        // elsewhere on the row: no double click).
+        testsupport::setMessageAnswer(1);
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(clickRowOf(*lib->PRGGrid, other, 90));
+        EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(D::CUR_Prg[0], other);
+        EXPECT_EQ(editBuffer().ProgramName(), D::MtnOBJ->Program[std::size_t(other)].Name());
+        EXPECT_FALSE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(editBuffer().layerAt(0).MLbL, D::MtnOBJ->Program[std::size_t(other)].GET_Layer(0));
+        ASSERT_TRUE(testsupport::settle());
+        if (D::LAYR_Win)
+            EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, editBuffer().LAY_X[0].lprm(79));
+        lib->close();
+        for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
+            if (w)
+                w->close();
+        QApplication::processEvents();
+    }
 }

@@ -1,4 +1,5 @@
 #include "app/mainwin/BankCont.h"
+#include "editors/shell/ProgramReplace.h"
 
 #include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -138,11 +139,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
     PRGGrid->ValueChanged = [this](Int id, Int) {
         const Int ch = D::CUR_CHANNEL;
-        if (id != D::CUR_Prg[std::size_t(ch)] && !T::MayReplaceProgram(ch)) {
-            PRGGrid->SetValue(D::CUR_Prg[std::size_t(ch)], false); // the list shows what still plays
+        // The program being edited, clicked again (a double click's first press): it already
+        // plays, and its edits stay.
+        if (ProgramReplace::editing(ch, id))
             return;
-        }
-        T::Select_Program(ch, id);
+        if (!T::Select_Program(ch, id))
+            PRGGrid->SetValue(D::CUR_Prg[std::size_t(ch)], false); // the list shows what still plays
     };
     PRGGrid->PopHeader = [this](Int) { SETCHANNEL->ShowMe(); };
     // The first press of a double click selected the program; the second opens its editor.
@@ -186,9 +188,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     FrameView_prg->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_prg(*this, 2); });
     FrameView_prg->searchBox(212, 60, 191);
     FrameView_prg->SearchResult = [this](Int id) {
-        if (id != D::CUR_Prg[std::size_t(D::CUR_CHANNEL)] && !T::MayReplaceProgram(D::CUR_CHANNEL))
+        if (!ProgramReplace::editing(D::CUR_CHANNEL, id) && !T::Select_Program(D::CUR_CHANNEL, id))
             return;
-        T::Select_Program(D::CUR_CHANNEL, id);
         // Every program has its row while the search box is open: it is selected where it stands.
         PRGGrid->SetValue(id, false);
     };

@@ -16,7 +16,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
-#include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/ProgramReplace.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
@@ -165,40 +165,17 @@ std::vector<Int> ChannelsWithUnsavedEdits()
     return channels;
 }
 
-bool MayReplaceProgram(Int channel)
-{
-    if (channel < 0 || channel > 15)
-        return true;
-    const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-    if (!edit || !edit->UnsavedEdits)
-        return true;
-    const std::string name = ObjectNames::shownName(edit->ProgramName());
-    const int answer = platform::askBox("The program \"" + name + "\" on channel " + std::to_string(channel + 1) +
-                                            " has unsaved edits. Write them before choosing another program?",
-                                        {"Write", "Discard", "Cancel"}, 2);
-    if (answer == 0) {
-        if (channel != D::CUR_CHANNEL)
-            Select_ProgramChannel(channel);
-        Win_Manage_Module::Write_Program();
-        return false;
-    }
-    if (answer != 1)
-        return false;
-    edit->UnsavedEdits = false;
-    return true;
-}
-
 bool Select_Program(Int channel, Int id)
 {
     if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
         return false;
-    Master_Module::COM_ChangeProgram(channel, id);
-    if (channel != D::CUR_CHANNEL)
-        Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
+    if (!ProgramReplace::mayReplace(channel))
+        return false;
     // The instrument now plays the stored program on that channel: the channel's edit buffer
     // takes the same program, so an edit starts from what sounds, and its summary is asked for.
-    if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK())
-        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(channel, 0);
+    Master_Module::COM_ChangeProgram(channel, id, true);
+    if (channel != D::CUR_CHANNEL)
+        Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
     DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     CommandModule::Loaded_PN = true;
     return true;
@@ -298,8 +275,9 @@ void BBankClick_prg(BankCont& bank, Int number)
         first = 3200;
     if (first == 0)
         return;
+    // Kept edits keep their program, and the list shows what still plays.
     Select_Program(D::CUR_CHANNEL, first);
-    bank.PRGGrid->SetValue(first, false);
+    bank.PRGGrid->SetValue(D::CUR_Prg[channel], false);
 }
 
 void ResizeGrids_mlt(BankCont& bank)

@@ -27,12 +27,10 @@ void FillList_Category(BankCont& bank, Int category);
 void BOrgClick_mlt(BankCont& bank, Int code);
 void Org_User_Mlt(BankCont& bank);
 
-// Program id (1-8191) on MIDI channel 0-15 of the instrument; anything else is refused.
+// Program id (1-8191) on MIDI channel 0-15 of the instrument; anything else is refused. While
+// the channel's edit buffer holds unsaved edits it first asks whether they may go
+// (ProgramReplace::mayReplace); kept edits keep the program and answer false.
 bool Select_Program(Int channel, Int id);
-// Before the channel's edit buffer takes another program: while it holds unsaved edits, asks
-// Write / Discard / Cancel. Write opens the program write dialog and keeps the program; Discard
-// lets the new program come in; Cancel keeps everything. True when the new program may come in.
-bool MayReplaceProgram(Int channel);
 // The channels whose edit buffers hold unsaved edits, lowest first.
 std::vector<Int> ChannelsWithUnsavedEdits();
 // Multi id (1-8191) becomes current on the instrument; 0 and IDs outside the store are refused.

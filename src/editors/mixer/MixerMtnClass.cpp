@@ -16,6 +16,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
+#include "editors/shell/ProgramReplace.h"
 #include "midi/Master_Module.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
@@ -400,17 +401,31 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
     if (!s || c.program < 1 || !channelPlays(channel))
         return;
     s->Par_mValue.fill(999);
+    // The channel's edit buffer takes the program the image names (the zone's program does in
+    // multi mode), so every window shows that program; the organ flag is the program's own.
+    const bool stored = D::MtnOBJ && c.program < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(c.program)].OK();
     if (Win_Manage_Module::Mtn_Mode == 0)
-        Master_Module::COM_ChangeProgram(channel, c.program);
+        Master_Module::COM_ChangeProgram(channel, c.program, true);
     else if (QvrVirPRGCont* zone = New_SetupModule::MLT_ZONE.at(93))
         zone->PutValue(0, channel, c.program);
     D::CUR_Prg[std::size_t(channel)] = c.program;
-    D::Zuv_MODE[std::size_t(channel)] = c.organ;
+    if (!stored)
+        D::Zuv_MODE[std::size_t(channel)] = c.organ;
     xMIX_Parameter(channel, MI::kSendType1, c.sendType1, true);
     xMIX_Parameter(channel, MI::kSendType2, c.sendType2, true);
     for (int k = 0; k < MI::kControls; ++k)
         xMIX_Parameter(channel, s->Par_kIndex[std::size_t(k)], c.values[std::size_t(k)], true);
+    // The mix's levels are part of what was loaded, not edits of the program.
+    if (MtnProgClass* e = editBuffer(channel))
+        e->UnsavedEdits = false;
     ChanBut(channel)->SetCaptions(c.program, storedName(c.program));
+    if (MtnProgClass* e = editBuffer(channel); e && stored)
+        MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+}
+
+bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c) const
+{
+    return ChnV(channel) && c.program >= 1 && channelPlays(channel);
 }
 
 bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error)
@@ -425,6 +440,9 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
             *error = "the multi has no zone " + std::to_string(channel + 1);
         return false;
     }
+    // Unsaved edits of the channel's program go only when the user lets them.
+    if (takesProgram(channel, *c) && !ProgramReplace::mayReplace(channel))
+        return true;
     applyChannel(channel, *c);
     return true;
 }
@@ -434,6 +452,14 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     auto m = MI::readMixer(text, blockNumber, error);
     if (!m)
         return false;
+    // Asked for every channel with unsaved edits before any channel changes: one kept edit
+    // loads nothing.
+    std::vector<Int> replaced;
+    for (Int ch = 0; ch < 16; ++ch)
+        if (takesProgram(ch, (*m)[std::size_t(ch)]))
+            replaced.push_back(ch);
+    if (!ProgramReplace::mayReplaceAll(replaced))
+        return true;
     for (Int ch = 0; ch < 16; ++ch)
         applyChannel(ch, (*m)[std::size_t(ch)]);
     return true;

@@ -5,6 +5,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/VIMSearchCombo.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/Master_Module.h"
@@ -180,14 +181,17 @@ void ProgSelect::SelectObject(Int id)
         if (Win_Manage_Module::Mtn_Mode == 0) {
             // A channel always plays a program: "none" changes nothing in program mode.
             if (id >= 1) {
-                Master_Module::COM_ChangeProgram(MyChan, id);
+                if (!ProgramReplace::mayReplace(MyChan))
+                    return;
+                Master_Module::COM_ChangeProgram(MyChan, id, true);
                 DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
             }
-        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93)) {
+        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93); c && ProgramReplace::mayReplace(MyChan)) {
             c->PutValue(0, MyChan, id);
         }
     } else if (TypeX == "Szone") {
-        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93))
+        // The zone's channel takes the zone's new program into its edit buffer.
+        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93); c && ProgramReplace::mayReplace(MyChan))
             c->PutValue(0, MyChan, id);
     } else if (TypeX == "Pad" && padControl_) {
         padControl_->set_Value(id);

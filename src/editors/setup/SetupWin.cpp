@@ -6,6 +6,7 @@
 #include "editors/shell/WindowKeyEvent.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
+#include "editors/shell/ProgramReplace.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/JustCont.h"
@@ -345,8 +346,12 @@ void SetupWin::buildForm()
     ZonePanel->RestoreMe();
     ZonePanel->EditProgram = [](Int channel, Int program) {
         // The zone's own channel gets the zone's program, and that program is the channel's
-        // current one (a write offers its ID), then the program editor opens on it.
-        if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
+        // current one (a write offers its ID), then the program editor opens on it. Unsaved edits
+        // of that program stay; those of another are asked about first.
+        const bool kept = ProgramReplace::editing(channel, program);
+        if (!kept && !ProgramReplace::mayReplace(channel))
+            return;
+        if (!kept && Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
             Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
             D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
         }

@@ -1,0 +1,25 @@
+#pragma once
+// The one question before a channel's edit buffer takes another program. Every path that puts a
+// program on a channel (the main window's lists, the librarian's bank list and library, the
+// program chooser, the loaders, the channel mixer's Load) asks it here, so unsaved edits are
+// never dropped unasked and the answer means the same everywhere.
+#include <cstdint>
+#include <vector>
+
+namespace ProgramReplace {
+
+using Int = int64_t;
+
+// While the channel's (0-15) edit buffer holds unsaved edits, asks Write / Discard / Cancel.
+// Write opens the program write dialog for that channel and keeps the program; Discard lets the
+// new program come in; Cancel keeps everything. True when the new program may come in (at once
+// when nothing is edited).
+bool mayReplace(Int channel);
+// The same question for each of the channels in turn, before any of them changes: true only
+// when every one may take its new program; the first that keeps its edits ends the asking.
+bool mayReplaceAll(const std::vector<Int>& channels);
+// Whether the channel's edit buffer holds unsaved edits of program id, the channel's current one:
+// choosing that program again keeps them (it already plays), so nothing is asked or brought.
+bool editing(Int channel, Int id);
+
+} // namespace ProgramReplace

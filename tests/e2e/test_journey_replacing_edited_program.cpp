@@ -1,0 +1,406 @@
+// Replacing a program that holds unsaved edits, by mouse on the whole editor and the simulated
+// instrument: every way another program reaches the channel (the librarian's Edit button and its
+// library's SEND column, the channel mixer's program chooser, its Load and its Paste) asks the
+// main list's question first, and Cancel keeps the program, its edit and the windows; a channel
+// mixer Load puts the programs its file names into the edit buffers, every window shows them,
+// and the load itself leaves nothing marked edited; and "Edit Program From Bank/Lib" with Discard
+// puts the program into the editor's copy as into the instrument's edit buffer.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ChanButClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/MixComp.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrBut.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/select/ProgSelect.h"
+#include "librarian/Prg_LIB.h"
+#include "midi/Mix_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MixerImage.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/MenuClicks.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace L = Lib_Prg_Module;
+namespace MI = MixerImage;
+using Int = int64_t;
+
+namespace {
+
+constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// A press on the row of a list that shows id, dx pixels into its name column, with the given
+// keys held; false when no row shows it.
+bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    for (Int r = 0; r < grid.getRows(); ++r) {
+        if (grid.rowValue(r) != id)
+            continue;
+        const QPoint p(int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+        ctl::click(grid, p.x(), p.y(), Qt::LeftButton, keys);
+        return true;
+    }
+    return false;
+}
+
+class ReplacingEditedProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        // The instrument plays the editor's first program on every channel.
+        for (int ch = 0; ch < 16; ++ch)
+            editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
+        // It takes program dumps into its edit buffers.
+        editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+        ASSERT_TRUE(editor.identify());
+        Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        clickButton(*bank->FrameView_prg->button("All Programs"));
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        PopupMenu::setChooser({});
+        platform::setFileDialogHandler(nullptr);
+        if (Prg_LIB* lib = Prg_LIB::existing())
+            lib->close();
+        if (MixerP::exists())
+            MixerP::instance().close();
+        L::ClearLibrary();
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    const ObjProgramClass& stored(Int id) { return D::MtnOBJ->Program[std::size_t(id)]; }
+
+    // The program chosen in the main list.
+    void choose(Int id)
+    {
+        clicks_ = (clicks_ + 1) % 4;
+        ASSERT_TRUE(clickRowOf(*bank->PRGGrid, id, 20 + 40 * clicks_));
+        ASSERT_EQ(D::CUR_Prg[0], id);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    int clicks_ = 0;
+
+    // Init FM from the main list, EDIT, the layer window's OUTPUT page, Pan 1 turned up.
+    void editInitFM()
+    {
+        choose(kInitFM);
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        ASSERT_TRUE(testsupport::settle());
+        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
+        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
+        ASSERT_TRUE(pan.Visible);
+        const int x = int(pan.KnLeft) + 20;
+        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
+        panned = pan.mValue;
+        ASSERT_NE(panned, 0);
+        ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        ASSERT_TRUE(editBuffer().UnsavedEdits);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    Int panned = 0;
+
+    // Mode > PROGRAM EDIT > Channel Mixer, once its sixteen channels are in.
+    MixerMtnClass& openMixer()
+    {
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+        EXPECT_TRUE(MixerP::exists());
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
+        EXPECT_TRUE(testsupport::settle()) << "the mixer's requests never finished";
+        return MixerP::instance().Mix();
+    }
+    // A mixer file with `program` on every channel; its Load dialog will choose it.
+    void offerMixerFile(Int program)
+    {
+        MI::Mixer m;
+        for (MI::Channel& c : m) {
+            c.program = program;
+            c.values[11] = 10; // pan
+        }
+        const std::string path = platform::preferencesFolder() + "/every channel.vorlan_mix";
+        ASSERT_TRUE(platform::writeWholeFile(path, MI::packMixer(0, m)));
+        platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    }
+    static void tool(MixerMtnClass& mix, int index)
+    {
+        QvrBut& b = *mix.ToolB(index);
+        ctl::click(b, 10, 7);
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeepsTheEditAndTheWindows)
+{
+    // A library holding Init Program, shown in the librarian.
+    ASSERT_TRUE(L::AddPresetToLibLg(stored(kInitProgram), L::Cur_LPrgCat));
+    editInitFM();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string name = editBuffer().ProgramName();
+    const std::string question = "\"" + ObjectNames::shownName(name) + "\" on channel 1 has unsaved edits";
+
+    // The edited program's own row in the main list, clicked again (as the first press of a
+    // double click is): it already plays, nothing is asked, and the edit stays.
+    testsupport::shownMessages().clear();
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM, 150));
+    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    struct Path {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Path> paths{
+        {"the librarian's Edit button on a bank program",
+         [&] {
+             clickButton(*bank->mButLIB);
+             Prg_LIB& lib = *Prg_LIB::existing();
+             // Shift and a press: the row is chosen without choosing its program.
+             lib.PRGGrid->setRow(-1);
+             ASSERT_TRUE(clickRowOf(*lib.PRGGrid, kInitProgram, 20, Qt::ShiftModifier));
+             ASSERT_EQ(lib.PRGGrid->GetValue(), kInitProgram);
+             ASSERT_TRUE(testsupport::shownMessages().empty());
+             clickButton(*lib.PushEditBut);
+         }},
+        {"the library's SEND column",
+         [&] {
+             clickButton(*bank->mButLIB);
+             Prg_LIB& lib = *Prg_LIB::existing();
+             lib.Libra_DisplayCat(L::Cur_LPrgCat);
+             ASSERT_GE(lib.LIBGrid->getRows(), 1);
+             const int send = int(lib.LIBGrid->ColWidth[0] + lib.LIBGrid->ColWidth[1]) + 20;
+             ctl::click(*lib.LIBGrid, send, int(lib.LIBGrid->HeadHeight) + 10);
+         }},
+        {"the mixer strip's program chooser",
+         [&] {
+             MixerMtnClass& mix = openMixer();
+             ChanButClass& plate = *mix.ChanBut(0);
+             ctl::click(plate, 10, plate.height() / 2);
+             QApplication::processEvents();
+             ProgSelect* chooser = ProgSelect::existing();
+             ASSERT_NE(chooser, nullptr);
+             QvrGridControl& grid = *chooser->Grid;
+             grid.ChangeMode(0, {}, 8191, "All Programs:");
+             grid.SetValue(kInitProgram, true);
+             grid.setRow(-1);
+             ASSERT_TRUE(clickRowOf(grid, kInitProgram));
+             chooser->close();
+         }},
+        {"the mixer's Load",
+         [&] {
+             offerMixerFile(kInitProgram);
+             tool(openMixer(), 2);
+         }},
+        {"the mixer's Paste to Channel 1",
+         [&] {
+             MixerMtnClass& mix = openMixer();
+             PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 2; });
+             tool(mix, 4); // Copy > Copy Channel 2
+             PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+             tool(mix, 5); // Paste > Paste to Channel 1
+             PopupMenu::setChooser({});
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        const std::size_t changes = editor.sim().programChanges.size();
+        testsupport::setMessageAnswer(2); // Cancel
+        testsupport::shownMessages().clear();
+        path.act();
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
+        EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
+        // The program, its edit, the instrument's program and the editor's windows all stay.
+        EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+        EXPECT_EQ(editBuffer().ProgramName(), name);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(editor.sim().programChanges.size(), changes);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        ASSERT_TRUE(D::LAYR_Win);
+        EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, panned);
+        if (Prg_LIB* lib = Prg_LIB::existing())
+            lib->close();
+        if (MixerP::exists())
+            MixerP::instance().close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ReplacingEditedProgram, AMixerLoadPutsTheNamedProgramOnEveryChannelEverywhereAndMarksNothingEdited)
+{
+    // Init Organ on channel 1 from the main list.
+    choose(kInitOrgan);
+    ASSERT_TRUE(D::Zuv_MODE[0]);
+    MixerMtnClass& mix = openMixer();
+    offerMixerFile(kInitProgram);
+    testsupport::shownMessages().clear();
+    tool(mix, 2); // Load
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+
+    const std::string name = stored(kInitProgram).Name();
+    for (Int ch = 0; ch < 16; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(D::CUR_Prg[std::size_t(ch)], kInitProgram);
+        // The edit buffer holds the program, with the file's pan.
+        EXPECT_EQ(editBuffer(ch).ProgramName(), name);
+        EXPECT_FALSE(editBuffer(ch).Zuvon);
+        EXPECT_FALSE(D::Zuv_MODE[std::size_t(ch)]);
+        EXPECT_EQ(editBuffer(ch).layerAt(0).MLbL, stored(kInitProgram).GET_Layer(0));
+        EXPECT_EQ(editBuffer(ch).CMN_E[58], 10);
+        EXPECT_FALSE(editBuffer(ch).UnsavedEdits);
+        // The strip says the same.
+        EXPECT_EQ(mix.ChanBut(ch)->xNum, "1");
+        EXPECT_EQ(mix.ChanBut(ch)->nCaption, ObjectNames::shownName(name));
+    }
+    EXPECT_TRUE(TMAIN_Module::ChannelsWithUnsavedEdits().empty());
+    // The main window, and EDIT: the standard editor on Init Program, no organ window.
+    EXPECT_EQ(bank->LCD_prg->Caption[0].substr(0, 2), "1 ") << bank->LCD_prg->Caption[0];
+    EXPECT_NE(bank->LCD_prg->Caption[0].find(ObjectNames::shownName(name)), std::string::npos) << bank->LCD_prg->Caption[0];
+    MixerP::instance().close();
+    QApplication::processEvents();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_FALSE(ZuvWin::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    EXPECT_NE(common.LCD().Caption[0].find(ObjectNames::shownName(name)), std::string::npos) << common.LCD().Caption[0];
+
+    // An edited channel 1, a load again and Discard: asked once, and the file's program comes in.
+    ASSERT_TRUE(testsupport::settle());
+    common.close();
+    QApplication::processEvents();
+    editInitFM();
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::setMessageAnswer(1);
+    testsupport::shownMessages().clear();
+    tool(openMixer(), 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("has unsaved edits"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_EQ(D::CUR_Prg[0], kInitProgram);
+    EXPECT_EQ(editBuffer().ProgramName(), name);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    if (D::LAYR_Win)
+        EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, editBuffer().LAY_X[0].lprm(79));
+}
+
+TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgramIntoTheEditorAsOnTheInstrument)
+{
+    ObjProgramClass libraryProgram;
+    libraryProgram.CopyFrom(stored(kInitOrgan).DATA);
+    libraryProgram.ReName(platform::ByteBuffer::fromString("Library Organ"));
+    ASSERT_TRUE(L::AddPresetToLibLg(libraryProgram, L::Cur_LPrgCat));
+    struct Path {
+        const char* what;
+        std::function<void(Prg_LIB&)> act;
+        std::string name;
+        Int id; // the channel's program afterwards
+    };
+    const std::vector<Path> paths{
+        {"Edit Program From Bank (the Edit button)",
+         [](Prg_LIB& lib) {
+             lib.PRGGrid->setRow(-1);
+             ASSERT_TRUE(clickRowOf(*lib.PRGGrid, kInitProgram, 20, Qt::ShiftModifier));
+             clickButton(*lib.PushEditBut);
+         },
+         stored(kInitProgram).Name(), kInitProgram},
+        {"Edit Program From Lib",
+         [](Prg_LIB& lib) {
+             lib.Libra_DisplayCat(L::Cur_LPrgCat);
+             lib.LIBGrid->setRow(-1);
+             ASSERT_TRUE(clickRowOf(*lib.LIBGrid, 1, 20, Qt::ShiftModifier));
+             lib.menuItem("mnuLibEdit")->trigger();
+         },
+         libraryProgram.Name(), kInitFM},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        editInitFM();
+        ASSERT_FALSE(HasFatalFailure());
+        clickButton(*bank->mButLIB);
+        Prg_LIB& lib = *Prg_LIB::existing();
+        testsupport::setMessageAnswer(1); // Discard
+        testsupport::shownMessages().clear();
+        path.act(lib);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        // The instrument's edit buffer and the editor's copy hold the same program.
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass playing;
+            playing.CopyFrom(editor.sim().editPrograms[0]);
+            return playing.Name() == path.name;
+        }));
+        EXPECT_EQ(editBuffer().ProgramName(), path.name);
+        EXPECT_FALSE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], path.id);
+        if (PrgCOMM::isOpen())
+            EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(ObjectNames::shownName(path.name)), std::string::npos)
+                << PrgCOMM::instance().LCD().Caption[0];
+        if (Prg_LIB* open = Prg_LIB::existing())
+            open->close();
+        for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing(), ZuvWin::existing()})
+            if (w)
+                w->close();
+        QApplication::processEvents();
+    }
+}

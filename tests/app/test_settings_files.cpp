@@ -287,6 +287,9 @@ TEST_F(SettingsFile, UnknownModeAndNoFileNameDoNothing)
 
 class RecentFiles : public ::testing::Test {
 protected:
+    // A read of no list starts each test afresh: a list refused by an earlier test is no longer
+    // kept from being written.
+    void SetUp() override { MacModule::FileHistory("R"); }
     std::string logPath() const { return folders.path("mtnfiles.log"); }
     testsupport::TempFolders folders;
 };

@@ -30,11 +30,15 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
+#include "model/MultiClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -67,6 +71,15 @@ namespace {
 constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// The pointer comes onto a widget, as the window system says it (a widget without mouse
+// tracking hears no move of a pointer over it).
+void pointTo(QWidget& w)
+{
+    const QPointF p(w.width() / 2, w.height() / 2);
+    QEnterEvent e(p, p, w.mapToGlobal(p));
+    QApplication::sendEvent(&w, &e);
+}
 
 // A press on the row of a list that shows id, dx pixels into its name column, with the given
 // keys held; false when no row shows it.
@@ -403,4 +416,96 @@ TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgra
                 w->close();
         QApplication::processEvents();
     }
+}
+
+TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBack)
+{
+    // Channel 1's program edited, then multi mode and the multi window on zone 1, whose program
+    // goes into channel 1's edit buffer.
+    editInitFM();
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(editBuffer().UnsavedEdits) << "the switch to multi mode keeps the edit";
+    D::CUR_CHANNEL = 0;
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(SetupWin::isOpen());
+    SetupWin& setup = *SetupWin::existing();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int program = multi.read_ZONE_Common_Program(0);
+    const std::string name = editBuffer().ProgramName();
+    LCDClass& display = *setup.ZonePanel->LCD;
+    const std::string shown = display.Caption[0];
+    const bool layerOpen = D::LAYR_Win, commonOpen = PrgCOMM::isOpen();
+
+    struct Path {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Path> paths{
+        {"the zone display's arrow key",
+         [&] {
+             pointTo(display);
+             ctl::key(setup, Qt::Key_Up);
+         }},
+        {"the zone display's program chooser",
+         [&] {
+             ctl::click(display, 100, 10);
+             QApplication::processEvents();
+             ProgSelect* chooser = ProgSelect::existing();
+             ASSERT_NE(chooser, nullptr);
+             ASSERT_EQ(chooser->TypeX, "Szone");
+             QvrGridControl& grid = *chooser->Grid;
+             grid.ChangeMode(0, {}, 8191, "All Programs:");
+             const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
+             grid.SetValue(other, true);
+             grid.setRow(-1);
+             ASSERT_TRUE(clickRowOf(grid, other));
+             chooser->close();
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        const auto parameters = editor.sim().parameterMemory;
+        const std::size_t changes = editor.sim().programChanges.size();
+        const auto playing = editor.sim().editPrograms[0];
+        testsupport::setMessageAnswer(2); // Cancel
+        testsupport::shownMessages().clear();
+        path.act();
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
+        EXPECT_NE(testsupport::shownMessages()[0].find("on channel 1 has unsaved edits"), std::string::npos)
+            << testsupport::shownMessages()[0];
+        // The zone, its program control, the edit, the instrument and the windows all stay.
+        EXPECT_EQ(multi.read_ZONE_Common_Program(0), program);
+        EXPECT_EQ(New_SetupModule::MLT_ZONE.ref(93, "MLT_ZONE").mValue, program);
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 0, 11), program / 128);
+        EXPECT_EQ(display.Caption[0], shown);
+        EXPECT_EQ(editBuffer().ProgramName(), name);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        // Nothing sent: the instrument's parameters, programs and edit buffer as they were.
+        EXPECT_EQ(editor.sim().parameterMemory, parameters);
+        EXPECT_EQ(editor.sim().programChanges.size(), changes);
+        EXPECT_EQ(editor.sim().editPrograms[0], playing);
+        EXPECT_EQ(bool(D::LAYR_Win), layerOpen);
+        EXPECT_EQ(PrgCOMM::isOpen(), commonOpen);
+        EXPECT_TRUE(SetupWin::isOpen());
+        EXPECT_EQ(D::CUR_CHANNEL, 0);
+    }
+
+    // Discard: the zone's next program comes into the edit buffer, the edit is given up.
+    testsupport::setMessageAnswer(1);
+    testsupport::shownMessages().clear();
+    pointTo(display);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(0), program + 1);
+    EXPECT_EQ(editBuffer().ProgramName(), stored(program + 1).Name());
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
 }

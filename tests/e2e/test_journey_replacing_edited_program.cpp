@@ -1,7 +1,9 @@
 // Replacing a program that holds unsaved edits, by mouse on the whole editor and the simulated
 // instrument: every way another program reaches the channel (the librarian's Edit button and its
 // library's SEND column, the channel mixer's program chooser, its Load and its Paste) asks the
-// main list's question first, and Cancel keeps the program, its edit and the windows; a channel
+// main list's question first, and Cancel keeps the program, its edit and the windows; so does
+// a multi zone's own program control (the arrow keys over the zone display, its program chooser,
+// the mixer strip's chooser in multi mode), whose Cancel also puts the zone's program back; a channel
 // mixer Load puts the programs its file names into the edit buffers, every window shows them,
 // and the load itself leaves nothing marked edited; and "Edit Program From Bank/Lib" with Discard
 // puts the program into the editor's copy as into the instrument's edit buffer.
@@ -465,6 +467,24 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
              grid.setRow(-1);
              ASSERT_TRUE(clickRowOf(grid, other));
              chooser->close();
+         }},
+        {"the mixer strip's program chooser on the zone's channel",
+         [&] {
+             MixerMtnClass& mix = openMixer();
+             ChanButClass& plate = *mix.ChanBut(0);
+             ctl::click(plate, 10, plate.height() / 2);
+             QApplication::processEvents();
+             ProgSelect* chooser = ProgSelect::existing();
+             ASSERT_NE(chooser, nullptr);
+             ASSERT_EQ(chooser->TypeX, "CMix");
+             QvrGridControl& grid = *chooser->Grid;
+             grid.ChangeMode(0, {}, 8191, "All Programs:");
+             const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
+             grid.SetValue(other, true);
+             grid.setRow(-1);
+             ASSERT_TRUE(clickRowOf(grid, other));
+             chooser->close();
+             MixerP::instance().close();
          }},
     };
     for (const Path& path : paths) {

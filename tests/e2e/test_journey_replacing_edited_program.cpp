@@ -97,6 +97,12 @@ bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers ke
     return false;
 }
 
+// One way another program may reach an edited channel, done by mouse and keys.
+struct Way {
+    const char* what;
+    std::function<void()> act;
+};
+
 class ReplacingEditedProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -186,6 +192,38 @@ protected:
         ASSERT_TRUE(platform::writeWholeFile(path, MI::packMixer(0, m)));
         platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
     }
+    // In the program chooser just opened (for the given caller), a click on the row of id.
+    static void chooseInSelector(const std::string& type, Int id)
+    {
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_EQ(chooser->TypeX, type);
+        QvrGridControl& grid = *chooser->Grid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        ASSERT_TRUE(clickRowOf(grid, id));
+        chooser->close();
+    }
+    // The way done with the question answered Cancel: asked once, with the question given.
+    void cancel(const Way& way, const std::string& question)
+    {
+        testsupport::setMessageAnswer(2);
+        testsupport::shownMessages().clear();
+        way.act();
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
+        EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
+    }
+    // The channel mixer's program chooser of channel 1, and id chosen in it.
+    void chooseOnStrip(Int id)
+    {
+        ChanButClass& plate = *openMixer().ChanBut(0);
+        ctl::click(plate, 10, plate.height() / 2);
+        chooseInSelector("CMix", id);
+    }
     static void tool(MixerMtnClass& mix, int index)
     {
         QvrBut& b = *mix.ToolB(index);
@@ -218,11 +256,7 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
     EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
 
-    struct Path {
-        const char* what;
-        std::function<void()> act;
-    };
-    const std::vector<Path> paths{
+    const std::vector<Way> paths{
         {"the librarian's Edit button on a bank program",
          [&] {
              clickButton(*bank->mButLIB);
@@ -244,20 +278,7 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
              ctl::click(*lib.LIBGrid, send, int(lib.LIBGrid->HeadHeight) + 10);
          }},
         {"the mixer strip's program chooser",
-         [&] {
-             MixerMtnClass& mix = openMixer();
-             ChanButClass& plate = *mix.ChanBut(0);
-             ctl::click(plate, 10, plate.height() / 2);
-             QApplication::processEvents();
-             ProgSelect* chooser = ProgSelect::existing();
-             ASSERT_NE(chooser, nullptr);
-             QvrGridControl& grid = *chooser->Grid;
-             grid.ChangeMode(0, {}, 8191, "All Programs:");
-             grid.SetValue(kInitProgram, true);
-             grid.setRow(-1);
-             ASSERT_TRUE(clickRowOf(grid, kInitProgram));
-             chooser->close();
-         }},
+         [&] { chooseOnStrip(kInitProgram); }},
         {"the mixer's Load",
          [&] {
              offerMixerFile(kInitProgram);
@@ -273,16 +294,11 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
              PopupMenu::setChooser({});
          }},
     };
-    for (const Path& path : paths) {
+    for (const Way& path : paths) {
         SCOPED_TRACE(path.what);
         const std::size_t changes = editor.sim().programChanges.size();
-        testsupport::setMessageAnswer(2); // Cancel
-        testsupport::shownMessages().clear();
-        path.act();
+        cancel(path, question);
         ASSERT_FALSE(HasFatalFailure());
-        QApplication::processEvents();
-        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
-        EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
         // The program, its edit, the instrument's program and the editor's windows all stay.
         EXPECT_EQ(D::CUR_Prg[0], kInitFM);
         EXPECT_EQ(editBuffer().ProgramName(), name);
@@ -442,12 +458,9 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
     LCDClass& display = *setup.ZonePanel->LCD;
     const std::string shown = display.Caption[0];
     const bool layerOpen = D::LAYR_Win, commonOpen = PrgCOMM::isOpen();
+    const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
 
-    struct Path {
-        const char* what;
-        std::function<void()> act;
-    };
-    const std::vector<Path> paths{
+    const std::vector<Way> paths{
         {"the zone display's arrow key",
          [&] {
              pointTo(display);
@@ -456,50 +469,21 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
         {"the zone display's program chooser",
          [&] {
              ctl::click(display, 100, 10);
-             QApplication::processEvents();
-             ProgSelect* chooser = ProgSelect::existing();
-             ASSERT_NE(chooser, nullptr);
-             ASSERT_EQ(chooser->TypeX, "Szone");
-             QvrGridControl& grid = *chooser->Grid;
-             grid.ChangeMode(0, {}, 8191, "All Programs:");
-             const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
-             grid.SetValue(other, true);
-             grid.setRow(-1);
-             ASSERT_TRUE(clickRowOf(grid, other));
-             chooser->close();
+             chooseInSelector("Szone", other);
          }},
         {"the mixer strip's program chooser on the zone's channel",
          [&] {
-             MixerMtnClass& mix = openMixer();
-             ChanButClass& plate = *mix.ChanBut(0);
-             ctl::click(plate, 10, plate.height() / 2);
-             QApplication::processEvents();
-             ProgSelect* chooser = ProgSelect::existing();
-             ASSERT_NE(chooser, nullptr);
-             ASSERT_EQ(chooser->TypeX, "CMix");
-             QvrGridControl& grid = *chooser->Grid;
-             grid.ChangeMode(0, {}, 8191, "All Programs:");
-             const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
-             grid.SetValue(other, true);
-             grid.setRow(-1);
-             ASSERT_TRUE(clickRowOf(grid, other));
-             chooser->close();
+             chooseOnStrip(other);
              MixerP::instance().close();
          }},
     };
-    for (const Path& path : paths) {
+    for (const Way& path : paths) {
         SCOPED_TRACE(path.what);
         const auto parameters = editor.sim().parameterMemory;
         const std::size_t changes = editor.sim().programChanges.size();
         const auto playing = editor.sim().editPrograms[0];
-        testsupport::setMessageAnswer(2); // Cancel
-        testsupport::shownMessages().clear();
-        path.act();
+        cancel(path, "on channel 1 has unsaved edits");
         ASSERT_FALSE(HasFatalFailure());
-        QApplication::processEvents();
-        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
-        EXPECT_NE(testsupport::shownMessages()[0].find("on channel 1 has unsaved edits"), std::string::npos)
-            << testsupport::shownMessages()[0];
         // The zone, its program control, the edit, the instrument and the windows all stay.
         EXPECT_EQ(multi.read_ZONE_Common_Program(0), program);
         EXPECT_EQ(New_SetupModule::MLT_ZONE.ref(93, "MLT_ZONE").mValue, program);

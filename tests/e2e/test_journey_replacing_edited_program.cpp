@@ -1,7 +1,9 @@
 // Replacing a program that holds unsaved edits, by mouse on the whole editor and the simulated
 // instrument: every way another program reaches the channel (the librarian's Edit button and its
 // library's SEND column, the channel mixer's program chooser, its Load and its Paste) asks the
-// main list's question first, and Cancel keeps the program, its edit and the windows; a channel
+// main list's question first, and Cancel keeps the program, its edit and the windows; so does
+// a multi zone's own program control (the arrow keys over the zone display, its program chooser,
+// the mixer strip's chooser in multi mode), whose Cancel also puts the zone's program back; a channel
 // mixer Load puts the programs its file names into the edit buffers, every window shows them,
 // and the load itself leaves nothing marked edited; and "Edit Program From Bank/Lib" with Discard
 // puts the program into the editor's copy as into the instrument's edit buffer.
@@ -30,11 +32,15 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
+#include "model/MultiClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -68,6 +74,15 @@ constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
+// The pointer comes onto a widget, as the window system says it (a widget without mouse
+// tracking hears no move of a pointer over it).
+void pointTo(QWidget& w)
+{
+    const QPointF p(w.width() / 2, w.height() / 2);
+    QEnterEvent e(p, p, w.mapToGlobal(p));
+    QApplication::sendEvent(&w, &e);
+}
+
 // A press on the row of a list that shows id, dx pixels into its name column, with the given
 // keys held; false when no row shows it.
 bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers keys = Qt::NoModifier)
@@ -81,6 +96,12 @@ bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers ke
     }
     return false;
 }
+
+// One way another program may reach an edited channel, done by mouse and keys.
+struct Way {
+    const char* what;
+    std::function<void()> act;
+};
 
 class ReplacingEditedProgram : public ::testing::Test {
 protected:
@@ -171,6 +192,38 @@ protected:
         ASSERT_TRUE(platform::writeWholeFile(path, MI::packMixer(0, m)));
         platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
     }
+    // In the program chooser just opened (for the given caller), a click on the row of id.
+    static void chooseInSelector(const std::string& type, Int id)
+    {
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_EQ(chooser->TypeX, type);
+        QvrGridControl& grid = *chooser->Grid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        ASSERT_TRUE(clickRowOf(grid, id));
+        chooser->close();
+    }
+    // The way done with the question answered Cancel: asked once, with the question given.
+    void cancel(const Way& way, const std::string& question)
+    {
+        testsupport::setMessageAnswer(2);
+        testsupport::shownMessages().clear();
+        way.act();
+        ASSERT_FALSE(HasFatalFailure());
+        QApplication::processEvents();
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
+        EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
+    }
+    // The channel mixer's program chooser of channel 1, and id chosen in it.
+    void chooseOnStrip(Int id)
+    {
+        ChanButClass& plate = *openMixer().ChanBut(0);
+        ctl::click(plate, 10, plate.height() / 2);
+        chooseInSelector("CMix", id);
+    }
     static void tool(MixerMtnClass& mix, int index)
     {
         QvrBut& b = *mix.ToolB(index);
@@ -203,11 +256,7 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
     EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
 
-    struct Path {
-        const char* what;
-        std::function<void()> act;
-    };
-    const std::vector<Path> paths{
+    const std::vector<Way> paths{
         {"the librarian's Edit button on a bank program",
          [&] {
              clickButton(*bank->mButLIB);
@@ -229,20 +278,7 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
              ctl::click(*lib.LIBGrid, send, int(lib.LIBGrid->HeadHeight) + 10);
          }},
         {"the mixer strip's program chooser",
-         [&] {
-             MixerMtnClass& mix = openMixer();
-             ChanButClass& plate = *mix.ChanBut(0);
-             ctl::click(plate, 10, plate.height() / 2);
-             QApplication::processEvents();
-             ProgSelect* chooser = ProgSelect::existing();
-             ASSERT_NE(chooser, nullptr);
-             QvrGridControl& grid = *chooser->Grid;
-             grid.ChangeMode(0, {}, 8191, "All Programs:");
-             grid.SetValue(kInitProgram, true);
-             grid.setRow(-1);
-             ASSERT_TRUE(clickRowOf(grid, kInitProgram));
-             chooser->close();
-         }},
+         [&] { chooseOnStrip(kInitProgram); }},
         {"the mixer's Load",
          [&] {
              offerMixerFile(kInitProgram);
@@ -258,16 +294,11 @@ TEST_F(ReplacingEditedProgram, EveryWayAnotherProgramComesAsksFirstAndCancelKeep
              PopupMenu::setChooser({});
          }},
     };
-    for (const Path& path : paths) {
+    for (const Way& path : paths) {
         SCOPED_TRACE(path.what);
         const std::size_t changes = editor.sim().programChanges.size();
-        testsupport::setMessageAnswer(2); // Cancel
-        testsupport::shownMessages().clear();
-        path.act();
+        cancel(path, question);
         ASSERT_FALSE(HasFatalFailure());
-        QApplication::processEvents();
-        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked once";
-        EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
         // The program, its edit, the instrument's program and the editor's windows all stay.
         EXPECT_EQ(D::CUR_Prg[0], kInitFM);
         EXPECT_EQ(editBuffer().ProgramName(), name);
@@ -403,4 +434,82 @@ TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgra
                 w->close();
         QApplication::processEvents();
     }
+}
+
+TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBack)
+{
+    // Channel 1's program edited, then multi mode and the multi window on zone 1, whose program
+    // goes into channel 1's edit buffer.
+    editInitFM();
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(editBuffer().UnsavedEdits) << "the switch to multi mode keeps the edit";
+    D::CUR_CHANNEL = 0;
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(SetupWin::isOpen());
+    SetupWin& setup = *SetupWin::existing();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int program = multi.read_ZONE_Common_Program(0);
+    const std::string name = editBuffer().ProgramName();
+    LCDClass& display = *setup.ZonePanel->LCD;
+    const std::string shown = display.Caption[0];
+    const bool layerOpen = D::LAYR_Win, commonOpen = PrgCOMM::isOpen();
+    const Int other = program == kInitProgram ? kInitOrgan : kInitProgram;
+
+    const std::vector<Way> paths{
+        {"the zone display's arrow key",
+         [&] {
+             pointTo(display);
+             ctl::key(setup, Qt::Key_Up);
+         }},
+        {"the zone display's program chooser",
+         [&] {
+             ctl::click(display, 100, 10);
+             chooseInSelector("Szone", other);
+         }},
+        {"the mixer strip's program chooser on the zone's channel",
+         [&] {
+             chooseOnStrip(other);
+             MixerP::instance().close();
+         }},
+    };
+    for (const Way& path : paths) {
+        SCOPED_TRACE(path.what);
+        const auto parameters = editor.sim().parameterMemory;
+        const std::size_t changes = editor.sim().programChanges.size();
+        const auto playing = editor.sim().editPrograms[0];
+        cancel(path, "on channel 1 has unsaved edits");
+        ASSERT_FALSE(HasFatalFailure());
+        // The zone, its program control, the edit, the instrument and the windows all stay.
+        EXPECT_EQ(multi.read_ZONE_Common_Program(0), program);
+        EXPECT_EQ(New_SetupModule::MLT_ZONE.ref(93, "MLT_ZONE").mValue, program);
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(43, 0, 11), program / 128);
+        EXPECT_EQ(display.Caption[0], shown);
+        EXPECT_EQ(editBuffer().ProgramName(), name);
+        EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        // Nothing sent: the instrument's parameters, programs and edit buffer as they were.
+        EXPECT_EQ(editor.sim().parameterMemory, parameters);
+        EXPECT_EQ(editor.sim().programChanges.size(), changes);
+        EXPECT_EQ(editor.sim().editPrograms[0], playing);
+        EXPECT_EQ(bool(D::LAYR_Win), layerOpen);
+        EXPECT_EQ(PrgCOMM::isOpen(), commonOpen);
+        EXPECT_TRUE(SetupWin::isOpen());
+        EXPECT_EQ(D::CUR_CHANNEL, 0);
+    }
+
+    // Discard: the zone's next program comes into the edit buffer, the edit is given up.
+    testsupport::setMessageAnswer(1);
+    testsupport::shownMessages().clear();
+    pointTo(display);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(0), program + 1);
+    EXPECT_EQ(editBuffer().ProgramName(), stored(program + 1).Name());
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
 }

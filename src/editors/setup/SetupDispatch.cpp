@@ -6,6 +6,7 @@
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
@@ -225,9 +226,24 @@ std::string chooseProgram(Int zone, Int id)
     return std::to_string(id);
 }
 
+// Whether the zone's edit buffer may take another program: a control that steps, types or
+// chooses it has already taken the new value, so on a kept edit the control gets the zone's
+// program back and nothing is stored or sent.
+bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
+{
+    const Int before = multi().read_ZONE_Common_Program(zone);
+    if (value == before || ProgramReplace::mayReplace(zone))
+        return true;
+    control.mValue = before;
+    STP_UpdateZones(control, zone, 93);
+    return false;
+}
+
 void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked)
 {
     MultiClass& m = multi();
+    if (param == 93 && !mayChangeProgram(control, zone, value))
+        return;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);
     switch (param) {
     case 2:

@@ -158,7 +158,10 @@ void SetupZoneCon::UpdateZN(Int z)
         return;
     MultiClass& m = Program_Banks_Module::MtnSET();
     RepaintBatch batch;
-    LCD->SetCaptions(programCaptions(m.read_ZONE_Common_Program(z)), 0, 0);
+    const Int program = m.read_ZONE_Common_Program(z);
+    LCD->SetCaptions(programCaptions(program), 0, 0);
+    // The arrow keys over the display step the zone's program from the one it shows.
+    zone(93).mValue = program;
     ZoneKey->Set_Zone(m.read_ZONE_Common_Key_Zone_Low(z), m.read_ZONE_Common_Key_Zone_High(z));
     VelZone->Set_Zone(m.read_ZONE_Common_Velocity_Low(z), m.read_ZONE_Common_Velocity_High(z));
     for (Int p : kControls)

@@ -1,8 +1,8 @@
 #pragma once
 // The one question before a channel's edit buffer takes another program. Every path that puts a
 // program on a channel (the main window's lists, the librarian's bank list and library, the
-// program chooser, the loaders, the channel mixer's Load) asks it here, so unsaved edits are
-// never dropped unasked and the answer means the same everywhere.
+// program chooser, the loaders, the channel mixer's Load, a multi zone's program control) asks
+// it here, so unsaved edits are never dropped unasked and the answer means the same everywhere.
 #include <cstdint>
 #include <vector>
 

@@ -113,10 +113,22 @@ protected:
 
 } // namespace
 
-// MULTI, EDIT, Edit > Duplicate Zone 1, Init Organ for zone 2, then F5 answered with Discard:
-// channel 1 holds and shows Init Program again, as before MULTI.
-TEST_F(ModeSwitches, LeavingMultiModeWithDiscardGivesEveryChannelItsProgramBack)
+// What a musician does in the multi window before leaving multi mode.
+struct MultiWork {
+    const char* name;
+    bool duplicateZoneOne; // Edit > Duplicate Zone 1 first, so zone 2 gets the program
+    Int program;           // chosen from the zone's program chooser
+    bool editProgram;      // then "Edit Program" on the zone strip
+};
+void PrintTo(const MultiWork& w, std::ostream* os) { *os << w.name; }
+
+class LeavingMultiMode : public ModeSwitches, public ::testing::WithParamInterface<MultiWork> {};
+
+// F6, EDIT, the multi work, then F5 answered with Discard: every channel holds and shows the
+// program it had before multi mode, in the main window, its edit buffer and Program Common.
+TEST_P(LeavingMultiMode, WithDiscardGivesEveryChannelItsProgramBack)
 {
+    const MultiWork& work = GetParam();
     std::array<Int, 16> before{};
     for (Int ch = 0; ch < 16; ++ch)
         before[std::size_t(ch)] = D::CUR_Prg[std::size_t(ch)];
@@ -128,28 +140,34 @@ TEST_F(ModeSwitches, LeavingMultiModeWithDiscardGivesEveryChannelItsProgramBack)
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     SetupWin& setup = *SetupWin::existing();
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
-        return std::optional<Int>(1000); // "Duplicate Zone 1"
-    });
-    clickButton(*setup.ButtM(1));
-    Setup_Menu_Module::setRunner({});
-    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    const Int zone = work.duplicateZoneOne ? 1 : 0;
+    if (work.duplicateZoneOne) {
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
+            return std::optional<Int>(1000); // "Duplicate Zone 1"
+        });
+        clickButton(*setup.ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, zone);
 
-    const Int organ = 3;
-    ASSERT_TRUE(D::MtnOBJ->Program[organ].Zuvon());
     ctl::click(*setup.ZonePanel->LCD, 100, 10);
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_NE(chooser, nullptr);
     QvrGridControl& grid = *chooser->Grid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(organ, true);
+    grid.SetValue(work.program, true);
     grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, organ));
-    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(1), organ);
+    ASSERT_TRUE(clickRowOf(grid, work.program));
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(zone), work.program);
     if (ProgSelect* c = ProgSelect::existing())
         c->close();
+    if (work.editProgram) {
+        clickButton(*setup.ZonePanel->ButP);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        ASSERT_EQ(editBuffer(0).ProgramName(), storedName(work.program));
+    }
 
     testsupport::setMessageAnswer(0); // "Discard"
     typeKey(*main, Qt::Key_F5);
@@ -160,6 +178,7 @@ TEST_F(ModeSwitches, LeavingMultiModeWithDiscardGivesEveryChannelItsProgramBack)
     for (Int ch = 0; ch < 16; ++ch)
         expectChannelShows(ch, before[std::size_t(ch)]);
     EXPECT_FALSE(D::Zuv_MODE[0]);
+    EXPECT_FALSE(D::Zuv_MODE[1]);
 
     // The program editor opens on it too.
     clickButton(*bank->ButEDIT);
@@ -167,6 +186,11 @@ TEST_F(ModeSwitches, LeavingMultiModeWithDiscardGivesEveryChannelItsProgramBack)
     EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(1)), std::string::npos)
         << PrgCOMM::instance().LCD().Caption[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingMultiMode,
+                         ::testing::Values(MultiWork{"InitOrganOnADuplicatedZone", true, 3, false},
+                                           MultiWork{"InitFMEditedOnZoneOne", false, 2, true}),
+                         [](const ::testing::TestParamInfo<MultiWork>& p) { return p.param.name; });
 
 // Init FM edited (Pan 1 turned up) with Program Common open, then MULTI: Program Common no
 // longer stands open on channel 1's program; back in program mode the edit is still there.

@@ -31,6 +31,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/WidgetEvents.h"
@@ -48,6 +49,7 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
+using testsupport::clickRowOf;
 
 namespace {
 
@@ -59,18 +61,6 @@ void typeKey(QWidget& window, int key)
     QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
     if (!qt_sendShortcutOverrideEvent(target, 0, key, {}, QString(), false, 1))
         ctl::key(*target, key, QString());
-}
-
-bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20)
-{
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == id)
-            row = r;
-    if (row < 0)
-        return false;
-    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
-    return true;
 }
 
 class ModeSwitches : public ::testing::Test {

@@ -50,6 +50,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 
@@ -67,6 +68,7 @@ namespace D = Declaration_Module;
 namespace L = Lib_Prg_Module;
 namespace MI = MixerImage;
 using Int = int64_t;
+using testsupport::clickRowOf;
 
 namespace {
 
@@ -81,20 +83,6 @@ void pointTo(QWidget& w)
     const QPointF p(w.width() / 2, w.height() / 2);
     QEnterEvent e(p, p, w.mapToGlobal(p));
     QApplication::sendEvent(&w, &e);
-}
-
-// A press on the row of a list that shows id, dx pixels into its name column, with the given
-// keys held; false when no row shows it.
-bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers keys = Qt::NoModifier)
-{
-    for (Int r = 0; r < grid.getRows(); ++r) {
-        if (grid.rowValue(r) != id)
-            continue;
-        const QPoint p(int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
-        ctl::click(grid, p.x(), p.y(), Qt::LeftButton, keys);
-        return true;
-    }
-    return false;
 }
 
 // One way another program may reach an edited channel, done by mouse and keys.

@@ -33,6 +33,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/WidgetEvents.h"
 
@@ -194,12 +195,7 @@ TEST_F(ModeSwitches, ProgramCommonDoesNotKeepShowingTheProgramModesProgramInMult
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
     ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
-    QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
-    ASSERT_TRUE(pan.Visible);
-    const int x = int(pan.KnLeft) + 20;
-    testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
-    const Int panned = pan.mValue;
+    const Int panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(editBuffer(0).UnsavedEdits);
     ASSERT_TRUE(PrgCOMM::isOpen());

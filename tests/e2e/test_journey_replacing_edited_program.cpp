@@ -52,6 +52,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
 #include <QApplication>
@@ -146,12 +147,7 @@ protected:
         ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
         ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
         ASSERT_TRUE(testsupport::settle());
-        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
-        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
-        ASSERT_TRUE(pan.Visible);
-        const int x = int(pan.KnLeft) + 20;
-        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
-        panned = pan.mValue;
+        panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
         ASSERT_NE(panned, 0);
         ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
         ASSERT_TRUE(editBuffer().UnsavedEdits);

@@ -73,7 +73,9 @@
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -93,26 +95,13 @@
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
+using testsupport::clickRowOf;
 using platform::ByteBuffer;
 using testsupport::chooseFromMenu;
 
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// A click on the row of a list that shows id (in its name column, dx pixels into it); false when
-// no row shows it.
-bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20)
-{
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == id)
-            row = r;
-    if (row < 0)
-        return false;
-    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
-    return true;
-}
 
 class FirstHour : public ::testing::Test {
 protected:
@@ -676,12 +665,7 @@ TEST_F(FirstHour, TheLibrariansBankListAsksBeforeAnEditedProgramGoesAndCancelKee
         D::CUR_LAYER = 0;
         ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
         ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
-        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
-        ASSERT_TRUE(pan.Visible);
-        const int x = int(pan.KnLeft) + 20;
-        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
-        const Int panned = pan.mValue;
+        const Int panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
         ASSERT_NE(panned, 0);
         ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
         ASSERT_TRUE(editBuffer().UnsavedEdits);

@@ -9,13 +9,14 @@
 #include "app/mainwin/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "librarian/Prg_LIB.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
-#include "support/LayerPanEdit.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
 #include <QApplication>
@@ -101,9 +102,10 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
     ASSERT_TRUE(Prg_LIB::existing() && Prg_LIB::existing()->isVisible());
     ASSERT_TRUE(testsupport::settle());
     // Pan 1 on the layer window's OUTPUT page turned up.
-    int64_t panned = 0;
-    testsupport::turnUpLayerPan(bar, panned);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar, "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && Declaration_Module::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    const int64_t panned = testsupport::turnPanOneUp();
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
     ASSERT_TRUE(testsupport::settle());

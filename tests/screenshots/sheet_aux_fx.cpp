@@ -1,4 +1,4 @@
-// The two aux-FX windows: "Master FX" over the global settings and "Multi FX" over a multi of
+// The two aux-FX windows: "Master FX" over the global settings (on line and off line) and "Multi FX" over a multi of
 // eight zones, each with sends, routings, allocations and an override set.
 #include "ScreenshotRegistry.h"
 
@@ -7,6 +7,7 @@
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
@@ -76,6 +77,15 @@ screenshots::Sheet sheet("aux-fx", [](const screenshots::Output& out) {
     master.UpdateAFX();
     out.saveWidget("aux-fx-master.png", master);
     master.close();
+
+    // Off line: the status line says that the values are the editor's own.
+    InstrumentPresence::answerTimedOut();
+    Master_AFX::ShowMe();
+    Master_AFX& offLine = Master_AFX::instance();
+    offLine.UpdateAFX();
+    out.saveWidget("aux-fx-master-off-line.png", offLine);
+    offLine.close();
+    InstrumentPresence::reset();
 
     MultiFX::ShowMe();
     MultiFX& multi = MultiFX::instance();

@@ -72,19 +72,17 @@ screenshots::Sheet sheet("aux-fx", [](const screenshots::Output& out) {
     masterSection();
     multiImage();
 
-    Master_AFX::ShowMe();
-    Master_AFX& master = Master_AFX::instance();
-    master.UpdateAFX();
-    out.saveWidget("aux-fx-master.png", master);
-    master.close();
-
+    const auto shootMaster = [&out](const char* file) {
+        Master_AFX::ShowMe();
+        Master_AFX& master = Master_AFX::instance();
+        master.UpdateAFX();
+        out.saveWidget(file, master);
+        master.close();
+    };
+    shootMaster("aux-fx-master.png");
     // Off line: the status line says that the values are the editor's own.
     InstrumentPresence::answerTimedOut();
-    Master_AFX::ShowMe();
-    Master_AFX& offLine = Master_AFX::instance();
-    offLine.UpdateAFX();
-    out.saveWidget("aux-fx-master-off-line.png", offLine);
-    offLine.close();
+    shootMaster("aux-fx-master-off-line.png");
     InstrumentPresence::reset();
 
     MultiFX::ShowMe();

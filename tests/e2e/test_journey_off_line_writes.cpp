@@ -225,12 +225,14 @@ TEST_F(OffLineWrites, SendingALoadedArrangementToItsOriginalLocationsIsRefusedBe
         const char* name;
         std::function<void()> save, load;
         std::function<Int()> listed;
+        const char* refused; // what the one line names
     };
     const std::vector<Case> cases{
         {"multi", [&] { multiFileMenu("Save Multi Arrangement As..."); },
-         [&] { multiFileMenu("Load/Write Multi Arrangement from File"); }, [&] { return bank->SpGrid->getRows(); }},
+         [&] { multiFileMenu("Load/Write Multi Arrangement from File"); }, [&] { return bank->SpGrid->getRows(); },
+         "sending the multi arrangement"},
         {"program", [&] { programListMenu(3); }, [&] { programListMenu(4); },
-         [&] { return bank->PRGGrid->getRows(); }},
+         [&] { return bank->PRGGrid->getRows(); }, "sending the program arrangement"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +268,7 @@ TEST_F(OffLineWrites, SendingALoadedArrangementToItsOriginalLocationsIsRefusedBe
         ASSERT_TRUE(mode.ran());
         // Right after the choice: one line, no write dialog, nothing sent, the list as it was.
         line = theOneLine();
-        EXPECT_EQ(line, InstrumentPresence::offLineText("sending the arrangement to its original locations"));
+        EXPECT_EQ(line, InstrumentPresence::offLineText(c.refused));
         EXPECT_FALSE(multiDialog || programDialog) << "a write dialog opened";
         EXPECT_EQ(sent(), sentBefore);
         EXPECT_EQ(c.listed(), rows);

@@ -3,7 +3,6 @@
 #include "controls/Button_Class.h"
 #include "editors/loader/ArrangementPanel.h"
 #include "editors/loader/SelectLoad.h"
-#include "midi/InstrumentPresence.h"
 #include "model/SetupArrangeClass.h"
 
 #include <QAction>
@@ -155,15 +154,6 @@ void ArrangementLoaderWindow::takeLoaded(Int mode, bool wasOpen, Int fileId, con
         break;
     case SelectLoad::kSendToOriginal:
         install();
-        // Off line nothing would take it: said at once, before any write dialog, and the
-        // arrangement stays in the window for another try.
-        if (InstrumentPresence::offLine()) {
-            show();
-            raise();
-            activateWindow();
-            InstrumentPresence::refuseOffLine("sending the arrangement to its original locations");
-            break;
-        }
         if (SetupArrangeClass* a = panel_ ? panel_->SA() : nullptr)
             a->SetNo = fileId;
         if (send()) {

@@ -74,6 +74,7 @@
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/InsertChainChooser.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -331,14 +332,7 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
     ASSERT_EQ(stored.FUN_Box_Count(), 2);
 
     clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    clickButton(*PrgCOMM::instance().ButC(2)); // "FX"
-    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
-    ASSERT_TRUE(panel.isVisible());
-    QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
-    ASSERT_NE(insert, nullptr);
-    testsupport::HostDriver(panel).click(*insert, int(insert->width / 2), int(insert->Height / 2));
-    FXSelect* selector = FXSelect::existing();
+    FXSelect* selector = testsupport::openInsertChainChooser();
     ASSERT_NE(selector, nullptr);
 
     // "Chorus Hall" from the list: the selector shows its two boxes.

@@ -11,13 +11,10 @@
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/QvrVirPRGCont.h"
 #include "editors/fx/FXWin.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetupLoader.h"
-#include "editors/program/CMN_FXCon.h"
-#include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/FXSelect.h"
 #include "editors/write/WriteFX.h"
@@ -32,7 +29,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
-#include "support/HostDriver.h"
+#include "support/InsertChainChooser.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
@@ -132,14 +129,7 @@ TEST_F(OffLineWrites, ProgramCommonsWriteIsRefusedAtOnceAndTheDialogKeepsTheType
 TEST_F(OffLineWrites, TheChainEditorsWriteAndReceiveSayAtOnceThatTheyNeedTheInstrument)
 {
     clickWidget(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    clickWidget(*PrgCOMM::instance().ButC(2)); // "Prog FX"
-    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
-    ASSERT_TRUE(panel.isVisible());
-    QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
-    ASSERT_NE(insert, nullptr);
-    testsupport::HostDriver(panel).click(*insert, int(insert->width / 2), int(insert->Height / 2));
-    FXSelect* selector = FXSelect::existing();
+    FXSelect* selector = testsupport::openInsertChainChooser();
     ASSERT_NE(selector, nullptr);
     // "Chorus Hall", chain 1, from the list.
     QvrGridControl& grid = *selector->Grid;

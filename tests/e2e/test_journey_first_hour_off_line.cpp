@@ -4,7 +4,7 @@
 // the parameter table is kept or refused plainly; the FX chain editor shows a factory chain from
 // the editor's copy; the layer window's algorithm page shows the layer's algorithm; a pads
 // setting the editor's copy cannot hold is refused off line, not shown; a write from the
-// program loader leaves the main window's program list filled; a zone shows the same MIDI
+// program loader off line is refused before its dialog and leaves the main window's program list filled; a zone shows the same MIDI
 // channel in the Multi Loader as in the main and multi windows; Program Common > Add refuses a
 // layer off line at once, in one line, every window keeping the program's layer count; the
 // layer window shows a standard program's own controls after a zone held an organ program; and a
@@ -76,6 +76,7 @@
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/LayerEdits.h"
+#include "support/InsertChainChooser.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -320,14 +321,7 @@ TEST_F(FirstHour, TheChainEditorShowsTheChosenFactoryChainFromTheEditorsCopy)
     ASSERT_EQ(stored.FUN_Box_Count(), 2);
 
     clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    clickButton(*PrgCOMM::instance().ButC(2)); // "FX"
-    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
-    ASSERT_TRUE(panel.isVisible());
-    QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
-    ASSERT_NE(insert, nullptr);
-    testsupport::HostDriver(panel).click(*insert, int(insert->width / 2), int(insert->Height / 2));
-    FXSelect* selector = FXSelect::existing();
+    FXSelect* selector = testsupport::openInsertChainChooser();
     ASSERT_NE(selector, nullptr);
 
     // "Chorus Hall" from the list: the selector shows its two boxes.
@@ -451,13 +445,19 @@ TEST_F(FirstHour, AWriteFromTheProgramLoaderLeavesTheProgramListFilled)
     Menu_Module::setMenuRunner(nullptr);
     ProgramLoader* loader = ProgramLoader::existing();
     ASSERT_TRUE(loader && loader->isVisible());
-    testsupport::WhileOpen<WritePRG> write([](WritePRG& d) {
+    bool asked = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        asked = true;
         d.EFT->setText("4600");
         clickButton(*d.WriteB);
     });
+    testsupport::shownMessages().clear();
     clickButton(*loader->ButtF(3));
-    ASSERT_TRUE(write.ran());
-    // What the write deferred has run; then a moment in which nothing may reach the slot.
+    // Off line the send is refused at once in one line, before the write dialog.
+    EXPECT_FALSE(asked) << "the write dialog opened";
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], InstrumentPresence::offLineText("sending the program arrangement"));
+    // What the click deferred has run; then a moment in which nothing may reach the slot.
     ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(50);
     // Nothing reached a user slot: the list keeps its programs and the one chosen.

@@ -19,6 +19,7 @@
 #include "editors/write/WriteFX.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
@@ -322,7 +323,12 @@ void FXWin::Button_Click(Int code)
         return;
     }
     case 7: writeChain(); return;
-    case 8: FX_menu_Module::ReceiveFX(0, 0, 0); return;
+    case 8:
+        // Asked for by the user: off line that is said at once (the transfer would leave it out
+        // without a word).
+        if (!InstrumentPresence::refuseOffLine("receiving the FX chain"))
+            FX_menu_Module::ReceiveFX(0, 0, 0);
+        return;
     default: return;
     }
 }

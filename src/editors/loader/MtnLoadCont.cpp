@@ -11,6 +11,7 @@
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectLoaderData.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -451,6 +452,9 @@ void MtnLoadCont::sendMulti()
 {
     if (!sax_ || !sax_->ObjSet().OK())
         return;
+    // Off line nothing would take it: said at once, before the write dialog.
+    if (InstrumentPresence::refuseOffLine("sending the multi"))
+        return;
     sax_->WriteON = false;
     const WriteChoice choice = WriteSTP::instance().ShowMe(sax_->SetNo, 988, sax_->ObjSet().Name(), 0);
     if (!choice.written || choice.id < 1 || choice.id >= MtnClass::kSlots)
@@ -469,6 +473,8 @@ void MtnLoadCont::sendMulti()
 void MtnLoadCont::sendProgram()
 {
     if (!sax_ || !sax_->HasPrg(sax_->mCHAN))
+        return;
+    if (InstrumentPresence::refuseOffLine("sending the program"))
         return;
     ObjProgramClass& program = sax_->ObjPrg(sax_->mCHAN);
     sax_->WriteON = false;
@@ -497,6 +503,8 @@ void MtnLoadCont::sendSingle(Int typeCode, Int sourceId)
         return;
     const StoredObject& object = store_->ObjectOf(typeCode, sourceId);
     if (!object.OK())
+        return;
+    if (InstrumentPresence::refuseOffLine(typeCode == 156 ? "sending the FX chain" : "sending the algorithm"))
         return;
     // The write dialog of the kind in its loader mode only chooses the destination.
     Int& answer = typeCode == 156 ? FXcID_DST : algcID_DST;

@@ -7,6 +7,7 @@
 #include "files/ArrangementFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -157,6 +158,9 @@ bool ProgCont::Send()
 {
     ObjProgramClass* p = program();
     if (!p)
+        return false;
+    // Off line nothing would take it: said at once, before the write dialog.
+    if (InstrumentPresence::refuseOffLine("sending the program arrangement"))
         return false;
     sa_->WriteON = false;
     if (sa_->SetNo == 0)

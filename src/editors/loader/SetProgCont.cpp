@@ -6,6 +6,7 @@
 #include "files/ArrangementFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
@@ -170,6 +171,9 @@ void SetProgCont::reloadRow(int row)
 bool SetProgCont::Send()
 {
     if (!sa_ || !sa_->ObjSet().OK())
+        return false;
+    // Off line nothing would take it: said at once, before the write dialog.
+    if (InstrumentPresence::refuseOffLine("sending the multi arrangement"))
         return false;
     sa_->WriteON = false;
     const WriteChoice choice = WriteSTP::instance().ShowMe(sa_->SetNo, 987, sa_->ObjSet().Name(), 0);

@@ -119,3 +119,10 @@ bool WriteAlg::eventFilter(QObject* watched, QEvent* event)
         return true;
     return WriteDialogFrame::eventFilter(watched, event);
 }
+
+WriteAlg::InstrumentWrite WriteAlg::instrumentWrite(Int id) const
+{
+    if (TypeX != kWriteEdited)
+        return {};
+    return {"algorithm " + std::to_string(id), "The layer keeps its algorithm."};
+}

@@ -30,6 +30,7 @@ public:
 
 protected:
     void writeAction(Int id, const std::string& name) override;
+    InstrumentWrite instrumentWrite(Int id) const override;
     bool mayWrite() const override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,8 @@
 #include "platform/Fonts.h"
 
 #include "editors/layer/RenWin.h"
+#include "midi/InstrumentPresence.h"
+#include "platform/Notice.h"
 #include "platform/EventLoop.h"
 
 #include <QHeaderView>
@@ -183,6 +185,13 @@ void WriteDialogFrame::WriteB_Action()
 {
     if (!mayWrite())
         return;
+    // Off line nothing would answer the write: said at once, before anything is sent or closed.
+    if (const InstrumentWrite w = instrumentWrite(held_); !w.what.empty() && InstrumentPresence::offLine()) {
+        const std::string line = InstrumentPresence::offLineText("writing " + w.what) + " Nothing was written. " + w.keeps;
+        platform::notice(line);
+        refusedOffLine(line);
+        return;
+    }
     writeAction(held_, typedName());
 }
 

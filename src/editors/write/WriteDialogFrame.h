@@ -89,6 +89,17 @@ protected:
     virtual Int settle(Int clamped) { return clamped; }
     // The Write guard: the typed field reads a number within the range and the held ID lies in it.
     virtual bool mayWrite() const;
+    // A write the instrument carries out (and confirms): what it writes in words ("program 4096")
+    // and what stays when it is not written. Off line such a Write is refused at once in one line
+    // and the dialog stays open with its choice. Empty what: nothing of Write needs the instrument
+    // (a loader sends the object itself, after the dialog).
+    struct InstrumentWrite {
+        std::string what;
+        std::string keeps;
+    };
+    virtual InstrumentWrite instrumentWrite(Int) const { return {}; }
+    // The refusal's line, for a dialog that also shows it in its own window.
+    virtual void refusedOffLine(const std::string&) {}
     // Undoes what the dialog changed while it was open (Cancel, the close box).
     virtual void undoChanges() {}
     // Holds id without selecting a row (a proposal the list does not show as chosen yet).

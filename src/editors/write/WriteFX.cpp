@@ -152,3 +152,12 @@ void WriteFX::TimerClose_Action()
     D::Cur_FXChain = PNX;
     finish(PNX, written_);
 }
+
+WriteFX::InstrumentWrite WriteFX::instrumentWrite(Int id) const
+{
+    if (TypeX != kWriteEdited)
+        return {};
+    return {"FX chain " + std::to_string(id), "The editor keeps the chain as it was edited."};
+}
+
+void WriteFX::refusedOffLine(const std::string& line) { showStatus(line); }

@@ -44,6 +44,8 @@ public:
 
 protected:
     void writeAction(Int id, const std::string& name) override;
+    InstrumentWrite instrumentWrite(Int id) const override;
+    void refusedOffLine(const std::string& line) override;
     Int settle(Int clamped) override;
 
 private:

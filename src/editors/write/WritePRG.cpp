@@ -280,3 +280,11 @@ void WritePRG::writeDialogSet(const std::string& name, Int mainCategory, Int sub
     if (isOpen())
         Prog_Set(name, mainCategory, subCategory);
 }
+
+WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const
+{
+    if (TypeX != 2)
+        return {};
+    return {"program " + std::to_string(id),
+            "Channel " + std::to_string(std::clamp<Int>(D::CUR_CHANNEL, 0, 15) + 1) + " keeps its program and your edit."};
+}

@@ -57,6 +57,7 @@ public:
 
 protected:
     void writeAction(Int id, const std::string& name) override;
+    InstrumentWrite instrumentWrite(Int id) const override;
     void rowChosen(Int id) override;
     void undoChanges() override;
 

@@ -65,3 +65,8 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
 WriteARP::WriteARP() : WritePresetDialog(kArp) { attachWindow(this, {}); }
 
 WriteCCS::WriteCCS() : WritePresetDialog(kCCS) { attachWindow(this, {}); }
+
+WritePresetDialog::InstrumentWrite WritePresetDialog::instrumentWrite(Int id) const
+{
+    return {std::string(kind_.what) + " " + std::to_string(id), "The editor keeps its presets as they were."};
+}

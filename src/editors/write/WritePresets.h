@@ -27,6 +27,7 @@ protected:
     // for another type. Returns the choice once the dialog has closed.
     WriteChoice showWrite(Int type, const std::string& name);
     void writeAction(Int id, const std::string& name) override;
+    InstrumentWrite instrumentWrite(Int id) const override;
 
 public:
     Int objNo = 0;

@@ -55,3 +55,10 @@ void WriteSTP::writeAction(Int id, const std::string& name)
     }
     finish(id, name);
 }
+
+WriteSTP::InstrumentWrite WriteSTP::instrumentWrite(Int id) const
+{
+    if (TypeX != 11)
+        return {};
+    return {"multi " + std::to_string(id), "The current multi and your edit are kept."};
+}

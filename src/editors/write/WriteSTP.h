@@ -21,6 +21,7 @@ public:
 
 protected:
     void writeAction(Int id, const std::string& name) override;
+    InstrumentWrite instrumentWrite(Int id) const override;
 
 private:
     WriteSTP();

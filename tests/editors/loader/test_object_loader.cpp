@@ -15,11 +15,13 @@
 #include "editors/write/WriteSTP.h"
 #include "files/ObjectDataFiles.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/ObjectLoaderMenu.h"
@@ -552,4 +554,45 @@ TEST_F(ObjectLoader, ANewIdCellChoosesThatObjectsDestinationInTheDestinationDial
     ctl::click(*panel.DependList->viewport(), r.center().x(), r.center().y());
     ASSERT_TRUE(cancel.ran());
     EXPECT_EQ(text(*panel.DependList, 1, 3), "4300");
+}
+
+// Off line a send of the panel's object needs the instrument: each kind is refused at once in one
+// line, before its write dialog, and nothing goes out.
+TEST_F(ObjectLoader, OffLineEachKindsSendIsRefusedBeforeItsWriteDialog)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    ASSERT_TRUE(Mtn_Loader::isOpen());
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    editor.sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    bool dialog = false;
+    auto cancel = [&dialog](auto& d) {
+        dialog = true;
+        d.reject();
+    };
+    const std::vector<std::pair<int, std::string>> kinds{{0, "sending the multi"},
+                                                         {1, "sending the program"},
+                                                         {2, "sending the FX chain"},
+                                                         {3, "sending the algorithm"}};
+    for (const auto& [kind, what] : kinds) {
+        SCOPED_TRACE(what);
+        panel.SelectObj->setCurrentIndex(kind);
+        ASSERT_GT(panel.ListObj->rowCount(), 0);
+        clickRow(*panel.ListObj, 0);
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        const std::size_t sent = editor.sim().received().size();
+        dialog = false;
+        WhileOpen<WriteSTP> multi(cancel);
+        WhileOpen<WritePRG> program(cancel);
+        WhileOpen<WriteFX> chain(cancel);
+        WhileOpen<WriteAlg> alg(cancel);
+        clickWidget(*panel.ButtonC);
+        EXPECT_FALSE(dialog) << "a write dialog opened";
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(testsupport::shownMessages()[0], InstrumentPresence::offLineText(what));
+        EXPECT_EQ(editor.sim().received().size(), sent);
+    }
+    platform::closeNotice();
 }

@@ -1,7 +1,8 @@
 // The program and multi write dialogs on the whole editor and the simulated instrument, driven by
 // real mouse and key events: opened from the main window's WRITE button and from the Edit menu's
 // Write, an ID picked by click, keys and typing, a name typed, Write pressed; the instrument then
-// holds the program (or multi) under that ID with that name, and the editor has read it back.
+// holds the program (or multi) under that ID with that name, and the editor has read it back. Off
+// line each Write that needs the instrument is refused at once and the dialog stays.
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -18,7 +19,10 @@
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"
+#include "editors/write/WriteAlg.h"
+#include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
@@ -610,4 +614,70 @@ TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesA
         ASSERT_TRUE(platform::noticeOpen());
         EXPECT_NE(platform::noticeText().find(c.told), std::string::npos) << platform::noticeText();
     }
+}
+
+// Off line each Write the instrument carries out is refused at once in one line that says nothing
+// was written; the dialog stays open with its choice, nothing is sent and nothing waits.
+namespace {
+
+struct OffLineRefusal {
+    std::string line;
+    bool stayed = false, waits = true;
+    std::size_t sentBefore = 0, sentAfter = 0;
+};
+
+template <class Dialog>
+OffLineRefusal refusedWrite(testsupport::SimulatedInstrument& sim, const std::function<void()>& open)
+{
+    OffLineRefusal r;
+    bool ran = false;
+    WhileOpen<Dialog> dialog([&](Dialog& d) {
+        ran = true;
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        r.sentBefore = sim.received().size();
+        EXPECT_TRUE(InstrumentPresence::offLine());
+        clickButton(*d.WriteB);
+        r.sentAfter = sim.received().size();
+        r.line = testsupport::shownMessages().size() == 1 ? testsupport::shownMessages().front() : std::string();
+        r.waits = PendingWrite::waiting();
+        r.stayed = d.isVisible();
+        if (d.isVisible())
+            clickButton(*d.CancelB);
+    });
+    open();
+    EXPECT_TRUE(ran) << "the dialog did not open";
+    return r;
+}
+
+} // namespace
+
+TEST_F(WriteDialogs, OffLineEachWriteTheInstrumentCarriesOutIsRefusedAtOnceAndTheDialogStays)
+{
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::settle());
+    sim.setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    W::Mtn_Mode = 1;
+    struct Case {
+        const char* what; // the start of the refusal's object
+        std::function<OffLineRefusal()> run;
+    };
+    const Case cases[] = {
+        {"multi ", [&] { return refusedWrite<WriteSTP>(sim, [] { TMAIN_Module::open("write-multi"); }); }},
+        {"algorithm ", [&] { return refusedWrite<WriteAlg>(sim, [] { WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited); }); }},
+        {"arp preset ", [&] { return refusedWrite<WriteARP>(sim, [] { WriteARP::instance().ShowWrite(33, "My Arp"); }); }},
+        {"CC sequencer preset ", [&] { return refusedWrite<WriteCCS>(sim, [] { WriteCCS::instance().ShowWrite(55, "My Steps"); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OffLineRefusal r = c.run();
+        EXPECT_EQ(r.line.rfind(std::string("No instrument answered: writing ") + c.what, 0), 0u) << r.line;
+        EXPECT_NE(r.line.find("needs the instrument. Nothing was written."), std::string::npos) << r.line;
+        EXPECT_TRUE(r.stayed) << "the dialog closed";
+        EXPECT_FALSE(r.waits);
+        EXPECT_EQ(r.sentAfter, r.sentBefore);
+    }
+    platform::closeNotice();
 }

@@ -165,8 +165,11 @@ void App::quit()
             break;
         }
     }
-    // Ends the application's event loop and every loop nested in it (a box's, a wait's) at once.
-    QCoreApplication::exit(0);
+    // With every window closed or hidden nothing can refuse the quit any more: the application's
+    // event loop ends, and every loop nested in it (a box's, a wait's) with it. Outside the
+    // application's loop (a test driving the editor) this does nothing, so a loop run later still
+    // runs.
+    QCoreApplication::quit();
 }
 
 void App::step(const char* name, const std::function<void()>& code)

@@ -170,6 +170,7 @@ void Select_Prg_Program(Int channel, Int id)
     const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
     MixerViews::programSelected(channel, id);
+    ProgramSelection::shown(channel, id);
     Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 

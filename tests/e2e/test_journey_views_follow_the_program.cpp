@@ -1,0 +1,116 @@
+// Windows that show a channel's program follow it whichever window changed it: the program
+// librarian's bank list highlights the current channel's program after the main window's list
+// chose another, when it opens, and after a click in its own list; a click there on a row that is
+// not the channel's program puts that program on.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "librarian/Prg_LIB.h"
+#include "midi/InstrumentPresence.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/WidgetEvents.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// A click on the row of a list that shows id (dx pixels into its name column); false when no
+// row shows it. Successive clicks move across the column, so two are never a double click.
+bool clickRowOf(QvrGridBase& grid, Int id)
+{
+    static int turn = 0;
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == id)
+            row = r;
+    if (row < 0)
+        return false;
+    const int dx = 20 + 35 * (turn++ % 3);
+    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    QApplication::processEvents();
+    return true;
+}
+
+// The rows a list highlights.
+std::vector<Int> highlighted(const QvrGridBase& grid)
+{
+    std::vector<Int> ids;
+    for (Int r = 0; r < grid.getRows(); ++r)
+        if (grid.isSelected(r))
+            ids.push_back(grid.rowValue(r));
+    return ids;
+}
+
+class ViewsFollowTheProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.sim().setSilent(true);
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + 3000));
+        clickButton(*bank->FrameView_prg->button("All Programs"));
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+    static std::string editName() { return Program_Banks_Module::MtnEDIT[0]().ProgramName(); }
+    static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(ViewsFollowTheProgram, TheLibrariansBankListHighlightsTheChannelsProgramWhicheverWindowChoseIt)
+{
+    constexpr Int kInitProgram = 1, kInitFM = 2;
+    ASSERT_NE(storedName(kInitProgram), storedName(kInitFM));
+
+    // Init FM from the main list, then the librarian: it opens on the channel's program.
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
+    ASSERT_EQ(D::CUR_Prg[0], kInitFM);
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_EQ(lib->LibCur_objBank, 0);
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
+
+    struct Step {
+        const char* path;
+        bool inLibrarian;
+        Int program;
+    };
+    // Back and forth through both lists; a click on Init FM in the librarian after the main list
+    // took Init Program back is the tester's lost click.
+    for (const Step& s : {Step{"main list", false, kInitProgram}, Step{"librarian", true, kInitFM},
+                          Step{"librarian", true, kInitProgram}, Step{"main list", false, kInitFM},
+                          Step{"main list", false, kInitProgram}, Step{"librarian", true, kInitFM}}) {
+        SCOPED_TRACE(std::string(s.path) + " chooses " + storedName(s.program));
+        ASSERT_TRUE(clickRowOf(s.inLibrarian ? static_cast<QvrGridBase&>(*lib->PRGGrid) : *bank->PRGGrid, s.program));
+        EXPECT_EQ(D::CUR_Prg[0], s.program);
+        EXPECT_EQ(editName(), storedName(s.program));
+        EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{s.program});
+        EXPECT_EQ(bank->PRGGrid->GetValue(), s.program);
+    }
+}

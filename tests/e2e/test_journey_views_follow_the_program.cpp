@@ -1,12 +1,16 @@
 // Windows that show a channel's program follow it whichever window changed it: the program
 // librarian's bank list highlights the current channel's program after the main window's list
 // chose another, when it opens, and after a click in its own list; a click there on a row that is
-// not the channel's program puts that program on.
+// not the channel's program puts that program on. The channel mixer opened off line shows every
+// channel's program the editor holds, and says once that nothing can come from the instrument.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
 #include "controls/Button_Class.h"
+#include "controls/ChanButClass.h"
 #include "controls/ControlEvents.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "librarian/Prg_LIB.h"
@@ -19,6 +23,7 @@
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -113,4 +118,41 @@ TEST_F(ViewsFollowTheProgram, TheLibrariansBankListHighlightsTheChannelsProgramW
         EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{s.program});
         EXPECT_EQ(bank->PRGGrid->GetValue(), s.program);
     }
+}
+
+TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHoldsAndSaysOnceThatNothingCame)
+{
+    constexpr Int kInitFM = 2;
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
+    ASSERT_EQ(D::CUR_Prg[0], kInitFM);
+    testsupport::shownMessages().clear();
+
+    clickButton(*bank->ButMix);
+    ASSERT_TRUE(MixerP::exists());
+    MixerP& window = MixerP::instance();
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = window.Mix();
+    for (Int ch = 0; ch < 16; ++ch) {
+        SCOPED_TRACE(ch + 1);
+        const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)]();
+        ASSERT_TRUE(edit.holdsProgram());
+        const ChanButClass& header = *mix.ChanBut(ch);
+        EXPECT_EQ(header.xNum, std::to_string(D::CUR_Prg[std::size_t(ch)]));
+        EXPECT_FALSE(header.nCaption.empty());
+        EXPECT_NE(edit.ProgramName().find(header.nCaption), std::string::npos) << header.nCaption;
+    }
+    EXPECT_NE(mix.ChanBut(0)->nCaption, mix.ChanBut(1)->nCaption);
+    // Channel 1 back to Init Program from the main list: its header says so, in its painted
+    // picture too.
+    ChanButClass& first = *mix.ChanBut(0);
+    const QImage before = first.grab().toImage();
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(first.xNum, "1");
+    EXPECT_EQ(first.nCaption, mix.ChanBut(1)->nCaption);
+    EXPECT_NE(first.grab().toImage(), before);
+    // Said once, in the window's status line; no box.
+    EXPECT_EQ(mix.statusText(), "Off line: the channels cannot be received.");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    window.close();
 }

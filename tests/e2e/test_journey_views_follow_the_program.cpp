@@ -1,11 +1,13 @@
 // Windows that show a channel's program follow it whichever window changed it: the program
 // librarian's bank list highlights the current channel's program after the main window's list
-// chose another, when it opens, and after a click in its own list; a click there on a row that is
+// chose another, when it opens, after a click in its own list and after a change of channel; a click there on a row that is
 // not the channel's program puts that program on. The channel mixer opened off line shows every
 // channel's program the editor holds, and says once that nothing can come from the instrument.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
 #include "controls/ControlEvents.h"
@@ -118,6 +120,21 @@ TEST_F(ViewsFollowTheProgram, TheLibrariansBankListHighlightsTheChannelsProgramW
         EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{s.program});
         EXPECT_EQ(bank->PRGGrid->GetValue(), s.program);
     }
+
+    // Another channel from the channel bar: the list shows that channel's program, and back.
+    for (const Int channel : {Int(1), Int(0)}) {
+        SCOPED_TRACE(channel + 1);
+        clickButton(*bank->ButCHN);
+        ChannelCon& bar = *bank->SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible());
+        clickButton(*bar.ChanBut(int(channel)));
+        ASSERT_EQ(D::CUR_CHANNEL, channel);
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge closes it
+        ASSERT_FALSE(bar.isVisible());
+        EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{D::CUR_Prg[std::size_t(channel)]});
+    }
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
 }
 
 TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHoldsAndSaysOnceThatNothingCame)

@@ -73,6 +73,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
@@ -100,19 +101,7 @@ namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-// A click on the row of a list that shows id (in its name column, dx pixels into it); false when
-// no row shows it.
-bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20)
-{
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == id)
-            row = r;
-    if (row < 0)
-        return false;
-    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
-    return true;
-}
+using testsupport::clickRowOf;
 
 class FirstHour : public ::testing::Test {
 protected:

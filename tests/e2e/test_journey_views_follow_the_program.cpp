@@ -22,6 +22,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
@@ -36,21 +37,14 @@ namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-// A click on the row of a list that shows id (dx pixels into its name column); false when no
-// row shows it. Successive clicks move across the column, so two are never a double click.
+// A click on the row that shows id; successive clicks move across the name column, so two are
+// never a double click.
 bool clickRowOf(QvrGridBase& grid, Int id)
 {
     static int turn = 0;
-    Int row = -1;
-    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
-        if (grid.rowValue(r) == id)
-            row = r;
-    if (row < 0)
-        return false;
-    const int dx = 20 + 35 * (turn++ % 3);
-    ctl::click(grid, int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    const bool shown = testsupport::clickRowOf(grid, id, 20 + 35 * (turn++ % 3));
     QApplication::processEvents();
-    return true;
+    return shown;
 }
 
 // The rows a list highlights.

@@ -2,7 +2,8 @@
 // librarian's bank list highlights the current channel's program after the main window's list
 // chose another, when it opens, after a click in its own list and after a change of channel; a click there on a row that is
 // not the channel's program puts that program on. The channel mixer opened off line shows every
-// channel's program the editor holds, and says once that nothing can come from the instrument.
+// channel's program the editor holds, and says once that nothing can come from the instrument; a
+// program chosen from its channel header shows there and in the librarian.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
@@ -13,6 +14,7 @@
 #include "controls/ControlEvents.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
+#include "editors/select/ProgSelect.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "librarian/Prg_LIB.h"
@@ -165,5 +167,24 @@ TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHol
     // Said once, in the window's status line; no box.
     EXPECT_EQ(mix.statusText(), "Off line: the channels cannot be received.");
     EXPECT_TRUE(testsupport::shownMessages().empty());
+
+    // Init FM from the program chooser of channel 1's header: the header and the librarian's bank
+    // list both show it.
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{1});
+    ctl::click(first, 10, first.height() - 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    ASSERT_TRUE(clickRowOf(*chooser->Grid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_EQ(editName(), storedName(kInitFM));
+    EXPECT_EQ(first.xNum, std::to_string(kInitFM));
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
+    chooser->close();
+    lib->close();
     window.close();
 }

@@ -23,6 +23,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/WidgetEvents.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
 using Int = int64_t;
 
 namespace {
@@ -131,6 +133,16 @@ TEST_F(ViewsFollowTheProgram, TheLibrariansBankListHighlightsTheChannelsProgramW
         EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{D::CUR_Prg[std::size_t(channel)]});
     }
     EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
+
+    // Multi mode and back: the list shows channel 1's program in each.
+    for (Button_Class* mode : {bank->ButMLT, bank->ButPRG}) {
+        SCOPED_TRACE(mode == bank->ButMLT ? "multi mode" : "program mode");
+        clickButton(*mode);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(W::Mtn_Mode, mode == bank->ButMLT ? 1 : 0);
+        ASSERT_TRUE(lib->isVisible());
+        EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{D::CUR_Prg[0]});
+    }
 }
 
 TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHoldsAndSaysOnceThatNothingCame)

@@ -168,12 +168,15 @@ def knob_shadow():
 
 
 def lcd_frame():
-    w, h = 320, 80
+    # The main window's name display, drawn 1:1 (150 x 82). Its captions start 4 pixels inside
+    # their slots: the name line at x = 8, so the screen opens at x = 4 and leaves it room; the
+    # category line above (y 0 to 13) and the footer below (from y 70) sit on the bezel.
+    w, h = 150, 82
     c = Canvas(w, h, (30, 30, 32))
     gradient(c, (58, 58, 62), (22, 22, 24))
-    c.rect(8, 8, w - 16, h - 16, (12, 12, 12))
-    c.each(lambda x, y: ((40, 92, 110), 1.0), 10, 10, w - 20, h - 20)
-    c.each(lambda x, y: ((255, 255, 255), 0.08) if y < 30 else None, 10, 10, w - 20, h - 20)
+    c.rect(2, 12, w - 4, 59, (12, 12, 12))
+    c.each(lambda x, y: ((40, 92, 110), 1.0), 4, 14, w - 8, 55)
+    c.each(lambda x, y: ((255, 255, 255), 0.08) if y < 34 else None, 4, 14, w - 8, 55)
 
     def shape(x, y):
         r = 8

@@ -123,6 +123,7 @@ bool App::Event_UnhandledException(const std::exception& error)
 void App::Event_Open()
 {
     closed_ = false;
+    quitting_ = false;
     try {
         Open_Editor();
     } catch (const std::exception& e) {
@@ -144,8 +145,28 @@ void App::Event_Close()
 
 void App::quit()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::quit();
+    if (!QCoreApplication::instance())
+        return;
+    // The user has said Quit (the one question came before): every window of the editor closes,
+    // one that only hides on the user's close too, and no window can hold the quit up. A quit
+    // request that a window may refuse would stop at the first window keeping itself open and
+    // leave the others shown and the application running.
+    quitting_ = true;
+    for (bool again = true; again;) {
+        again = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Desktop)
+                continue;
+            QPointer<QWidget> window(w);
+            window->close();
+            if (window && window->isVisible())
+                window->hide();
+            again = true; // the close may have closed or deleted others: the list is read again
+            break;
+        }
+    }
+    // Ends the application's event loop and every loop nested in it (a box's, a wait's) at once.
+    QCoreApplication::exit(0);
 }
 
 void App::step(const char* name, const std::function<void()>& code)

@@ -62,8 +62,11 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
     void setMenuBar(QMenuBar* bar) { menuBar_ = bar; }
     static std::string shortVersion();
-    // Asks the application to quit (the closing routine runs once, on the way out).
+    // Quits once the user has agreed: closes every window, none can refuse, and ends the event loop
+    // with every loop nested in it (the closing routine runs once, on the way out).
     void quit();
+    // True from the quit on, until the editor opens again.
+    bool quitting() const { return quitting_; }
     // The one question before quitting (File -> Quit and closing the main window alike): with
     // unsaved edits it names them and asks whether to discard them; without, it asks only while
     // "Prompt on exit" is on. True when the editor may quit.
@@ -94,4 +97,5 @@ private:
     std::vector<std::string> trace_;
     std::vector<std::pair<std::string, std::function<bool()>>> unsaved_;
     bool closed_ = false;
+    bool quitting_ = false;
 };

@@ -24,7 +24,7 @@ namespace {
             App::instance().FRM_FunctionSet(code);
     };
     h.quitting = [] {
-        if (App::exists() && App::instance().cancelquit)
+        if (App::exists() && (App::instance().cancelquit || App::instance().quitting()))
             return true;
         const TMAIN* main = TMAIN::existing();
         return main && main->JustQuit;

@@ -20,8 +20,10 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ProgramSelection.h"
+#include "platform/ByteBuffer.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace Mtn_Program_Setup_Module {
 
@@ -46,6 +48,65 @@ void showCurrentChannel()
         const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
         w.BankCnt->showProgram(channel, id, programCaptions(id), p.CatM(), p.CatS());
     });
+}
+
+// What program mode's channels held when multi mode began. Multi mode works on the same sixteen
+// edit buffers and current programs (a zone's program comes into the buffer of its zone or its
+// channel), so leaving it gives each channel its own program back.
+struct ChannelKept {
+    Int program = 0;
+    std::string name;
+    platform::ByteBuffer common, organ;
+    Int layers = 0;
+    bool organOn = false;
+    bool same(const MtnProgClass& b) const
+    {
+        return b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
+               b.Zuvon == organOn;
+    }
+};
+std::optional<std::array<ChannelKept, 16>> programModeChannels;
+
+void keepProgramModeChannels()
+{
+    namespace D = Declaration_Module;
+    std::array<ChannelKept, 16> kept;
+    for (std::size_t ch = 0; ch < kept.size(); ++ch) {
+        ChannelKept& k = kept[ch];
+        k.program = D::CUR_Prg[ch];
+        if (const auto& b = Program_Banks_Module::MtnEDIT[ch]) {
+            k.name = b->ProgramName();
+            k.common = b->DAT_C;
+            k.organ = b->DAT_K;
+            k.layers = b->ProgramLayerNo;
+            k.organOn = b->Zuvon;
+        }
+    }
+    programModeChannels = std::move(kept);
+}
+
+// Each channel whose program or edit buffer multi mode changed gets program mode's program back;
+// a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
+void restoreProgramModeChannels()
+{
+    namespace D = Declaration_Module;
+    if (!programModeChannels)
+        return;
+    const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
+    programModeChannels.reset();
+    for (std::size_t ch = 0; ch < kept.size(); ++ch) {
+        const ChannelKept& k = kept[ch];
+        auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+        const bool bufferKept = !buffer || k.same(*buffer);
+        if (!bufferKept && buffer->UnsavedEdits)
+            continue;
+        if (bufferKept && D::CUR_Prg[ch] == k.program)
+            continue;
+        D::CUR_Prg[ch] = k.program;
+        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
+            D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+        MixerViews::programSelected(Int(ch), k.program);
+    }
 }
 
 } // namespace
@@ -81,6 +142,8 @@ bool Change_Mode(Int mode)
     if (W::Mtn_Mode == 1 && mode != 1 && !W::AskToSaveSetup())
         return false;
     W::CleanUp();
+    if (W::Mtn_Mode == 0 && mode != 0)
+        keepProgramModeChannels();
     W::Mtn_Mode = mode;
     Mtn_MIDI_Module::Accept_Note = 0;
     if (mode == 1) {
@@ -92,6 +155,7 @@ bool Change_Mode(Int mode)
         Mtn_MIDI_Module::Accept_Note = 3;
     } else if (mode == 0) {
         D::CUR_CHANNEL = pCUR_CHANNEL;
+        restoreProgramModeChannels();
         // Multi mode moved the current channel with its zones (and the main window's heading and
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();

@@ -22,8 +22,9 @@ void InitializeMtnClass();
 // Loads the program category names and hands them to the widgets.
 void Category_Vor_Load();
 // Switches the editor mode (0 program, 1 multi, 2 song): closes the mode's editor windows,
-// stores the mode, restores the channel kept for it, tells the instrument and asks it for the
-// state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
+// stores the mode, restores the channel kept for it (and, back in program mode, each channel's
+// program and edit buffer as program mode left them, unless multi mode left an unsaved edit in
+// the buffer), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
 // user stays, nothing changes and the result is false.
 bool Change_Mode(Int mode);
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.

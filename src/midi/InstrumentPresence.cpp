@@ -54,6 +54,8 @@ std::string offLineText(const std::string& what)
     return std::string(kNoAnswerText) + ": " + what + " needs the instrument.";
 }
 
+std::string heldValuesText(const std::string& shown) { return std::string(kNoAnswerText) + ": " + shown + "."; }
+
 void waitTimedOut(const std::string& what)
 {
     if (g_noAnswer)

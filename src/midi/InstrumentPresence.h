@@ -41,6 +41,9 @@ unsigned long heardCount();
 bool refuseOffLine(const std::string& what);
 // The line refuseOffLine shows.
 std::string offLineText(const std::string& what);
+// The line a window shows off line over the values it holds in place of the instrument's:
+// "No instrument answered: <shown>." (shown: "the pages show the global settings the editor holds").
+std::string heldValuesText(const std::string& shown);
 
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class MainWindowDisplay : public ::testing::Test {
@@ -70,6 +72,31 @@ TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)
     EXPECT_GT(lightPixels(shown, 30), 10); // the name is there
     for (int y : {0, 1, h - 2, h - 1})
         EXPECT_EQ(lightPixels(shown, y), 0) << "row " << y;
+}
+
+// The name line starts inside the display's screen, with screen on either side of it: neither
+// the program number nor the name meets the bezel.
+TEST_F(MainWindowDisplay, TheProgramDisplaysNameLineLiesOnTheScreen)
+{
+    LCDClass& lcd = *bank->LCD_prg;
+    lcd.SetCaptions({"3   Init Organ", "ORGAN", "Drawbar", "-Zuv-", ""}, 4, 1);
+    const QImage shown = lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto onScreen = [&](int x, int y) {
+        const QColor c = shown.pixelColor(x, y);
+        return c.blue() > c.red() + 40 && c.lightness() < 150;
+    };
+    int left = shown.width();
+    for (int y = 21; y < 41; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).lightness() > 150) {
+                left = std::min(left, x);
+                break;
+            }
+    ASSERT_LT(left, 20) << "the number is there";
+    for (int y : {24, 30, 36})
+        EXPECT_TRUE(onScreen(left - 2, y)) << "left of the number, row " << y;
+    EXPECT_TRUE(onScreen(lcd.width() - 8, 50)) << "the screen's right part";
+    EXPECT_FALSE(onScreen(lcd.width() - 1, 50)) << "the right bezel";
 }
 
 // The backdrop, the displays and the frames keep their pictures between paints; what they show

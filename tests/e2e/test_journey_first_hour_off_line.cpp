@@ -75,6 +75,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -94,14 +95,13 @@
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
+using testsupport::clickRowOf;
 using platform::ByteBuffer;
 using testsupport::chooseFromMenu;
 
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-using testsupport::clickRowOf;
 
 class FirstHour : public ::testing::Test {
 protected:
@@ -665,12 +665,7 @@ TEST_F(FirstHour, TheLibrariansBankListAsksBeforeAnEditedProgramGoesAndCancelKee
         D::CUR_LAYER = 0;
         ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
         ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
-        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
-        ASSERT_TRUE(pan.Visible);
-        const int x = int(pan.KnLeft) + 20;
-        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
-        const Int panned = pan.mValue;
+        const Int panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
         ASSERT_NE(panned, 0);
         ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
         ASSERT_TRUE(editBuffer().UnsavedEdits);

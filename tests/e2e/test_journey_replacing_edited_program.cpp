@@ -50,7 +50,9 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
 #include <QApplication>
@@ -67,6 +69,7 @@ namespace D = Declaration_Module;
 namespace L = Lib_Prg_Module;
 namespace MI = MixerImage;
 using Int = int64_t;
+using testsupport::clickRowOf;
 
 namespace {
 
@@ -81,20 +84,6 @@ void pointTo(QWidget& w)
     const QPointF p(w.width() / 2, w.height() / 2);
     QEnterEvent e(p, p, w.mapToGlobal(p));
     QApplication::sendEvent(&w, &e);
-}
-
-// A press on the row of a list that shows id, dx pixels into its name column, with the given
-// keys held; false when no row shows it.
-bool clickRowOf(QvrGridBase& grid, Int id, int dx = 20, Qt::KeyboardModifiers keys = Qt::NoModifier)
-{
-    for (Int r = 0; r < grid.getRows(); ++r) {
-        if (grid.rowValue(r) != id)
-            continue;
-        const QPoint p(int(grid.ColWidth[0]) + dx, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
-        ctl::click(grid, p.x(), p.y(), Qt::LeftButton, keys);
-        return true;
-    }
-    return false;
 }
 
 // One way another program may reach an edited channel, done by mouse and keys.
@@ -158,12 +147,7 @@ protected:
         ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
         ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
         ASSERT_TRUE(testsupport::settle());
-        clickButton(*LAYR::instance().ButCT(1)); // "OUTPUT"
-        QvrVirPRGCont& pan = *New_ProgramModule::QVRLAY(79);
-        ASSERT_TRUE(pan.Visible);
-        const int x = int(pan.KnLeft) + 20;
-        testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(pan, x, 45, x, 5, 8);
-        panned = pan.mValue;
+        panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
         ASSERT_NE(panned, 0);
         ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
         ASSERT_TRUE(editBuffer().UnsavedEdits);

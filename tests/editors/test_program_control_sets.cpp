@@ -100,13 +100,14 @@ TEST_F(ProgramControlSets, LimitsSeededFromTheirControls)
 
 TEST_F(ProgramControlSets, LayoutsSwitchOnlyOnAChangeOfProgramKind)
 {
-    // The organ builder gives the pedal rows their short captions; the standard layout is still
-    // the one in place, so a standard program changes nothing. Channel 2's program is the one
-    // shown.
+    // The standard layout is the one in place after start-up, with the layer page's own pedal
+    // captions (the organ builder has run, but its short captions belong to the organ layout), so a
+    // standard program changes nothing. Channel 2's program is the one shown.
     Declaration_Module::CUR_CHANNEL = 2;
-    EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
+    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
+    EXPECT_EQ(layerControl(23).caption, "Sostenuto Pedal");
     APL_PrgCom(2, commonValues());
-    EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
+    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
     EXPECT_TRUE(Initialize_QVRLAY_STD_OK);
 
     Declaration_Module::Zuv_MODE[2] = true;
@@ -119,6 +120,8 @@ TEST_F(ProgramControlSets, LayoutsSwitchOnlyOnAChangeOfProgramKind)
     EXPECT_EQ(layerControl(88).Group, 313);
     EXPECT_EQ(layerControl(112).Group, 349);
     EXPECT_EQ(layerControl(124).Group, 347); // the envelope controls keep theirs
+    EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
+    EXPECT_EQ(layerControl(23).caption, "Sos Pedal");
 
     Declaration_Module::Zuv_MODE[2] = false;
     APL_PrgCom(2, commonValues());

@@ -1,4 +1,4 @@
-// The two aux-FX windows: "Master FX" over the global settings and "Multi FX" over a multi of
+// The two aux-FX windows: "Master FX" over the global settings (on line and off line) and "Multi FX" over a multi of
 // eight zones, each with sends, routings, allocations and an override set.
 #include "ScreenshotRegistry.h"
 
@@ -7,6 +7,7 @@
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
@@ -71,11 +72,18 @@ screenshots::Sheet sheet("aux-fx", [](const screenshots::Output& out) {
     masterSection();
     multiImage();
 
-    Master_AFX::ShowMe();
-    Master_AFX& master = Master_AFX::instance();
-    master.UpdateAFX();
-    out.saveWidget("aux-fx-master.png", master);
-    master.close();
+    const auto shootMaster = [&out](const char* file) {
+        Master_AFX::ShowMe();
+        Master_AFX& master = Master_AFX::instance();
+        master.UpdateAFX();
+        out.saveWidget(file, master);
+        master.close();
+    };
+    shootMaster("aux-fx-master.png");
+    // Off line: the status line says that the values are the editor's own.
+    InstrumentPresence::answerTimedOut();
+    shootMaster("aux-fx-master-off-line.png");
+    InstrumentPresence::reset();
 
     MultiFX::ShowMe();
     MultiFX& multi = MultiFX::instance();

@@ -178,8 +178,7 @@ void MasterVorlan::request(int part)
     if (InstrumentPresence::offLine()) {
         waitingFor_ = -1;
         timeout_->stop();
-        setStatus(std::string(InstrumentPresence::kNoAnswerText) +
-                  ": the pages show the global settings the editor holds.");
+        setStatus(InstrumentPresence::heldValuesText("the pages show the global settings the editor holds"));
         DisplayMaster();
         return;
     }

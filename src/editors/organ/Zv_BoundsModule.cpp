@@ -38,16 +38,15 @@ void Initialize_zv_DrawBars()
     descriptors::applyRows(descriptors::organDrawbarSettingRows(), organAt);
 }
 
-void Initialize_zv_Misc()
-{
-    descriptors::applyRows(descriptors::organMiscRows(), organAt);
-    descriptors::applyRows(descriptors::organMiscLayerRows(), layerAt);
-}
+void Initialize_zv_Misc() { descriptors::applyRows(descriptors::organMiscRows(), organAt); }
 
 void Initialize_zv_Perc() { descriptors::applyRows(descriptors::organPercussionRows(), organAt); }
 
 void Initialize_zv_Output()
 {
+    // The pedal rows' short captions are the organ layout's: put on with it, so the standard
+    // layer page never shows them.
+    descriptors::applyRows(descriptors::organMiscLayerRows(), layerAt);
     descriptors::applyRows(descriptors::organOutputLayerRows(), layerAt);
     descriptors::applyRows(descriptors::organOutputCommonRows(), commonAt);
     descriptors::setKnobType(commonAt, 55, 1);

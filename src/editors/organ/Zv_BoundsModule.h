@@ -21,7 +21,8 @@ void Initialize_zv_EQ();
 void Initialize_zv_DrawBars();
 void Initialize_zv_Misc();
 void Initialize_zv_Perc();
-// The organ layout of the shared controls, run when an organ program is shown.
+// The organ layout of the shared controls (with the pedal rows' short captions), run when an
+// organ program is shown.
 void Initialize_zv_Output();
 void Initialize_zv_ToneWheel();
 void Initialize_zv_DSP();

@@ -13,6 +13,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -24,6 +25,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/TextFit.h"
 #include "controls/ControlEvents.h"
 
 #include <QApplication>
@@ -293,4 +295,26 @@ TEST_F(AuxFXWindows, MasterSendKnobsReachTheWholeRangeOfTheSendLevel)
     EXPECT_EQ(master().read_Master(3409), 127) << "the top of the range";
     EXPECT_EQ(sim().masterFX.byte(66 + 18), 0);
     EXPECT_EQ(sim().masterFX.byte(67 + 18), 127);
+}
+
+TEST_F(AuxFXWindows, OffLineTheMasterWindowSaysThatItsValuesAreTheEditorsOwn)
+{
+    // On line the instrument's section came: the status line says nothing.
+    Master_AFX& w = openMaster();
+    EXPECT_TRUE(w.Status->text().isEmpty());
+    w.close();
+    testsupport::pumpUntil([] { return !Master_AFX::existing(); });
+
+    // The instrument stops answering and the editor has found out.
+    sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("test");
+    EXPECT_TRUE(TMAIN_Module::open("aux-fx"));
+    Master_AFX& off = *Master_AFX::existing();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&off, &activate);
+    EXPECT_EQ(off.Status->text().toStdString(),
+              "No instrument answered: the window shows the master FX settings the editor holds.");
+    EXPECT_TRUE(off.Status->isVisibleTo(&off));
+    EXPECT_EQ(testsupport::textCut(*off.Status), "");
+    EXPECT_EQ(testsupport::overlappedSiblings(*off.Status), "");
 }

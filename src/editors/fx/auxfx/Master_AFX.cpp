@@ -16,6 +16,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
 
@@ -93,6 +94,7 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     Aux2Cap = auxfx::makeLabel(this, "AUX 2", QRect(20, 220, 56, 20), 12, true);
     CMN_MSTfxalloc = new CMN_MSTfxallocCon(this);
     CMN_MSTfxalloc->setGeometry(4, 20, 944, 48);
+    Status = auxfx::makeLabel(this, "", QRect(13, 375, 830, 18), 11, false);
 
     Initilize();
 
@@ -168,6 +170,15 @@ void Master_AFX::UpdateAFX()
     Par_SetVisibleM(3164, master(3169) != 0);
     for (Int p : {3162, 3164, 3171, 3173, 3174, 3175})
         Par_SetValueM(p);
+    showPresence();
+}
+
+void Master_AFX::showPresence()
+{
+    Status->setText(InstrumentPresence::offLine()
+                        ? QString::fromStdString(InstrumentPresence::heldValuesText(
+                              "the window shows the master FX settings the editor holds"))
+                        : QString());
 }
 
 void Master_AFX::Par_SetValueM(Int p)
@@ -221,6 +232,7 @@ bool Master_AFX::eventFilter(QObject* watched, QEvent* e)
 void Master_AFX::Event_Activate()
 {
     DumpReq_Module::ASK_MASTER_FX();
+    showPresence();
     controls::setCur_Form(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -7,7 +7,8 @@
 // No element keeps a value: an edit goes to the master control of its parameter
 // (New_MasterModule), which writes the master object, sends the change and has the window show
 // the stored value again. Each activation asks the instrument for the master FX section; its
-// reply refreshes every element (UpdateAFX).
+// reply refreshes every element (UpdateAFX). Off line the status line under the rows says that the
+// values are the editor's own, not the instrument's.
 #include "controls/ControlHost.h"
 #include "platform/SingleWindow.h"
 
@@ -51,6 +52,7 @@ public:
     QLabel* ST1 = nullptr;
     QLabel* Aux1Cap = nullptr;
     QLabel* Aux2Cap = nullptr;
+    QLabel* Status = nullptr; // empty on line; off line says that nothing came from the instrument
     CMN_MSTfxallocCon* CMN_MSTfxalloc = nullptr;
 
     ~Master_AFX() override;
@@ -65,4 +67,5 @@ private:
     Master_AFX();
     void buildRow(ParControlRow*& row, int top, Int base, Int mode);
     void Event_Activate();
+    void showPresence();
 };

@@ -1,0 +1,221 @@
+// Switching between program and multi mode by keys and mouse on the whole editor, with no
+// instrument attached: leaving multi mode after its changes were discarded gives every channel
+// back the program it had before MULTI, shown alike in every window; and a window that shows
+// one channel's program (Program Common) does not stay open on it in multi mode, while its edit
+// waits for program mode.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
+#include "support/HostDriver.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
+#include "support/WidgetEvents.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                              const QString& text, bool autorep, ushort count);
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using testsupport::clickRowOf;
+
+namespace {
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// A key as the musician types it in a window: a shortcut when one takes it, else the key itself.
+void typeKey(QWidget& window, int key)
+{
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    if (!qt_sendShortcutOverrideEvent(target, 0, key, {}, QString(), false, 1))
+        ctl::key(*target, key, QString());
+}
+
+class ModeSwitches : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.sim().setSilent(true);
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + 3000));
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+
+    // Every window that shows channel `channel`'s program shows program id.
+    void expectChannelShows(Int channel, Int id)
+    {
+        SCOPED_TRACE(channel);
+        const std::string name = storedName(id);
+        EXPECT_EQ(D::CUR_Prg[std::size_t(channel)], id);
+        EXPECT_EQ(editBuffer(channel).ProgramName(), name);
+        if (channel == D::CUR_CHANNEL) {
+            EXPECT_NE(bank->LCD_prg->Caption[0].find(name), std::string::npos) << bank->LCD_prg->Caption[0];
+            EXPECT_EQ(bank->LCD_prg->Caption[0].find(storedName(2047)), std::string::npos) << bank->LCD_prg->Caption[0];
+        }
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+// What a musician does in the multi window before leaving multi mode.
+struct MultiWork {
+    const char* name;
+    bool duplicateZoneOne; // Edit > Duplicate Zone 1 first, so zone 2 gets the program
+    Int program;           // chosen from the zone's program chooser
+    bool editProgram;      // then "Edit Program" on the zone strip
+};
+void PrintTo(const MultiWork& w, std::ostream* os) { *os << w.name; }
+
+class LeavingMultiMode : public ModeSwitches, public ::testing::WithParamInterface<MultiWork> {};
+
+// F6, EDIT, the multi work, then F5 answered with Discard: every channel holds and shows the
+// program it had before multi mode, in the main window, its edit buffer and Program Common.
+TEST_P(LeavingMultiMode, WithDiscardGivesEveryChannelItsProgramBack)
+{
+    const MultiWork& work = GetParam();
+    std::array<Int, 16> before{};
+    for (Int ch = 0; ch < 16; ++ch)
+        before[std::size_t(ch)] = D::CUR_Prg[std::size_t(ch)];
+    ASSERT_EQ(before[0], 1);
+    expectChannelShows(0, 1);
+
+    typeKey(*main, Qt::Key_F6);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    const Int zone = work.duplicateZoneOne ? 1 : 0;
+    if (work.duplicateZoneOne) {
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
+            return std::optional<Int>(1000); // "Duplicate Zone 1"
+        });
+        clickButton(*setup.ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), 2);
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, zone);
+
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(work.program, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, work.program));
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(zone), work.program);
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
+    if (work.editProgram) {
+        clickButton(*setup.ZonePanel->ButP);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        ASSERT_EQ(editBuffer(0).ProgramName(), storedName(work.program));
+    }
+
+    testsupport::setMessageAnswer(0); // "Discard"
+    typeKey(*main, Qt::Key_F5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    for (Int ch = 0; ch < 16; ++ch)
+        expectChannelShows(ch, before[std::size_t(ch)]);
+    EXPECT_FALSE(D::Zuv_MODE[0]);
+    EXPECT_FALSE(D::Zuv_MODE[1]);
+
+    // The program editor opens on it too.
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(1)), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingMultiMode,
+                         ::testing::Values(MultiWork{"InitOrganOnADuplicatedZone", true, 3, false},
+                                           MultiWork{"InitFMEditedOnZoneOne", false, 2, true}),
+                         [](const ::testing::TestParamInfo<MultiWork>& p) { return p.param.name; });
+
+// Init FM edited (Pan 1 turned up) with Program Common open, then MULTI: Program Common no
+// longer stands open on channel 1's program; back in program mode the edit is still there.
+TEST_F(ModeSwitches, ProgramCommonDoesNotKeepShowingTheProgramModesProgramInMultiMode)
+{
+    const Int initFM = 2;
+    clickButton(*bank->FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, initFM));
+    ASSERT_EQ(D::CUR_Prg[0], initFM);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    const Int panned = testsupport::turnPanOneUp(); // OUTPUT page, Pan 1 dragged up
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+
+    clickButton(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(PrgCOMM::isOpen()) << "Program Common still open in multi mode";
+    EXPECT_FALSE(D::PrgCOMM_Win);
+    EXPECT_FALSE(LAYR::exists() && D::LAYR_Win);
+
+    clickButton(*bank->ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], initFM);
+    EXPECT_EQ(editBuffer(0).ProgramName(), storedName(initFM));
+    EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(initFM)), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+}

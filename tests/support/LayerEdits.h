@@ -1,0 +1,31 @@
+#pragma once
+// An edit a musician makes in the open layer window: its OUTPUT page, Pan 1 dragged up.
+#include "controls/ControlEvents.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/program/New_ProgramModule.h"
+#include "support/HostDriver.h"
+
+#include <cstdint>
+
+namespace testsupport {
+
+// The value Pan 1 shows after the drag; 0 when the layer window or its Pan 1 is not shown.
+inline int64_t turnPanOneUp()
+{
+    if (!LAYR::exists())
+        return 0;
+    LayerBarButton& output = *LAYR::instance().ButCT(1); // "OUTPUT"
+    ctl::click(output, output.width() / 2, output.height() / 2);
+    QvrVirPRGCont* pan = New_ProgramModule::QVRLAY(79);
+    if (!pan || !pan->Visible)
+        return 0;
+    const int x = int(pan->KnLeft) + 20;
+    HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(*pan, x, 45, x, 5, 8);
+    return pan->mValue;
+}
+
+} // namespace testsupport

@@ -106,6 +106,7 @@ void restoreProgramModeChannels()
         if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
         MixerViews::programSelected(Int(ch), k.program);
+        ProgramSelection::shown(Int(ch), k.program);
     }
 }
 

@@ -134,15 +134,21 @@ TEST_F(ViewsFollowTheProgram, TheLibrariansBankListHighlightsTheChannelsProgramW
     }
     EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
 
-    // Multi mode and back: the list shows channel 1's program in each.
-    for (Button_Class* mode : {bank->ButMLT, bank->ButPRG}) {
-        SCOPED_TRACE(mode == bank->ButMLT ? "multi mode" : "program mode");
-        clickButton(*mode);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(W::Mtn_Mode, mode == bank->ButMLT ? 1 : 0);
-        ASSERT_TRUE(lib->isVisible());
-        EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{D::CUR_Prg[0]});
-    }
+    // Multi mode, where the librarian puts Init Program on channel 1, and back to program mode,
+    // which gives channel 1 its Init FM back: the list shows channel 1's program each time.
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(lib->isVisible());
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{D::CUR_Prg[0]});
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitProgram));
+    ASSERT_EQ(D::CUR_Prg[0], kInitProgram);
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitProgram});
+    clickButton(*bank->ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_EQ(highlighted(*lib->PRGGrid), std::vector<Int>{kInitFM});
 }
 
 TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHoldsAndSaysOnceThatNothingCame)

@@ -18,7 +18,6 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "librarian/Prg_LIB.h"
-#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -65,15 +64,9 @@ class ViewsFollowTheProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editor.sim().setSilent(true);
-        D::CUR_CHANNEL = 0;
-        D::CUR_LAYER = 0;
-        editor.start();
+        ASSERT_TRUE(editor.startOffLine());
         main = &TMAIN::instance();
-        main->showMe();
         bank = main->BankCnt;
-        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                           InstrumentPresence::kAnswerMs + 3000));
         clickButton(*bank->FrameView_prg->button("All Programs"));
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }

@@ -106,6 +106,7 @@ void restoreProgramModeChannels()
         if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
         MixerViews::programSelected(Int(ch), k.program);
+        ProgramSelection::shown(Int(ch), k.program);
     }
 }
 
@@ -234,6 +235,7 @@ void Select_Prg_Program(Int channel, Int id)
     const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
     MixerViews::programSelected(channel, id);
+    ProgramSelection::shown(channel, id);
     Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 

@@ -211,6 +211,10 @@ Prg_LIB::Prg_LIB()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vorlan Programs Manager");
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL)
+            ShowChannelProgram();
+    };
     attachWindow(this, {.openFlag = nullptr, .openCount = &L::Win_Lib, .closesOnModeChange = false,
                         .frontEditorCode = 0, .editCommands = {}});
     setMenuBar(new KeptMenuBar(this));
@@ -300,7 +304,7 @@ Prg_LIB::Prg_LIB()
         if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
             return;
         if (hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
-            PRGGrid->SetValue(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], false);
+            ShowChannelProgram();
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {
         if (n < 1 || LIBGrid->Rows == 0)
@@ -469,6 +473,7 @@ void Prg_LIB::Bank_DisplayAllx(Int bank)
     for (Int id = first; id <= UpperLimit(); ++id)
         ids.push_back(id);
     PRGGrid->ChangeMode(1, ids, Int(ids.size()) - 1, title);
+    ShowChannelProgram();
     ButBankF->SetCaption(title);
     const bool user = LibCur_objBank != 0;
     for (const char* n : kUserBankItems)
@@ -480,6 +485,12 @@ void Prg_LIB::Bank_DisplayAllx(Int bank)
         menuItem("MidiTransmitUserBank")->setText("Send USER Bank");
         menuItem("MidiReceiveUserBank")->setText("Receive USER Bank");
     }
+}
+
+void Prg_LIB::ShowChannelProgram()
+{
+    if (PRGGrid && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL < Int(D::CUR_Prg.size()))
+        PRGGrid->SetValue(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], false);
 }
 
 void Prg_LIB::CountLabel(Int c)

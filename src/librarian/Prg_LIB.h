@@ -11,6 +11,8 @@
 // The bank list always shows the editor's store itself. Questions come before anything is lost:
 // a write over bank programs, a delete, clearing a category and a new library.
 #include "model/ObjProgramClass.h"
+#include "model/ProgramSelection.h"
+#include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
 #include <QMainWindow>
@@ -54,6 +56,9 @@ public:
 
     // ---- Display -------------------------------------------------------------------------------------
     void Bank_DisplayAllx(Int bank);
+    // The bank list highlights the current channel's program (nothing when the bank shown does
+    // not hold it).
+    void ShowChannelProgram();
     Int UpperLimit() const { return LibCur_objBank == 0 ? 4095 : 8191; }
     void Libra_DisplayCat(Int category);
     void Libra_DispNumsInCat();
@@ -159,6 +164,9 @@ private:
     bool libraryChangedSinceSaved() const;
     void rememberLibraryAsSaved();
     std::string savedLibrary_;
+    // Hears of every program a channel takes, whichever window chose it.
+    ProgramSelection::Views selection_;
+    ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, QAction*> items_;
 };

@@ -1,5 +1,7 @@
 #include "model/ProgramSelection.h"
 
+#include "model/ViewHub.h"
+
 namespace ProgramSelection {
 
 namespace {
@@ -19,5 +21,7 @@ void Select_Prg_Program(Int channel, Int id)
 }
 
 void install(std::function<void(Int channel, Int id)> show) { shower() = std::move(show); }
+
+void shown(Int channel, Int id) { tellAll(&Views::programShown, channel, id); }
 
 } // namespace ProgramSelection

@@ -3,6 +3,10 @@
 // the channel button and the program list row of the main window
 // (Mtn_Program_Setup_Module::Select_Prg_Program, src/app/), which installs itself here when the
 // library loads. Until something is installed nothing is shown.
+//
+// Other windows that show a channel's program (the program librarian's bank list) register a
+// Views table with ViewHub<ProgramSelection::Views> (model/ViewHub.h) while open; the installed
+// display tells every one of them through shown(), whichever path chose the program.
 #include <cstdint>
 #include <functional>
 
@@ -12,5 +16,12 @@ using Int = int64_t;
 
 void Select_Prg_Program(Int channel, Int id);
 void install(std::function<void(Int channel, Int id)> show);
+
+struct Views {
+    // The channel (0-15) now plays stored program id.
+    std::function<void(Int channel, Int id)> programShown;
+};
+// Tells every registered Views table that the channel now plays program id.
+void shown(Int channel, Int id);
 
 } // namespace ProgramSelection

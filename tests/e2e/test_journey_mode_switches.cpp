@@ -23,7 +23,6 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
-#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -68,15 +67,9 @@ class ModeSwitches : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editor.sim().setSilent(true);
-        D::CUR_CHANNEL = 0;
-        D::CUR_LAYER = 0;
-        editor.start();
+        ASSERT_TRUE(editor.startOffLine());
         main = &TMAIN::instance();
-        main->showMe();
         bank = main->BankCnt;
-        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                           InstrumentPresence::kAnswerMs + 3000));
         testsupport::shownMessages().clear();
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }

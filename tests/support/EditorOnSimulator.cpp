@@ -4,6 +4,8 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "editors/layer/LAYR.h"
+#include "midi/InstrumentPresence.h"
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "editors/midi/MIDI_IO.h"
@@ -39,6 +41,16 @@ void EditorOnSimulator::start()
     app.Open_Editor();
     Mtn_File_Module::PreLoad_Mtn();
     running_ = true;
+}
+
+bool EditorOnSimulator::startOffLine()
+{
+    sim_.setSilent(true);
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
+    start();
+    TMAIN::instance().showMe();
+    return pumpUntil([] { return InstrumentPresence::noAnswer(); }, InstrumentPresence::kAnswerMs + 3000);
 }
 
 void EditorOnSimulator::quit()

@@ -19,6 +19,10 @@ public:
 
     // Runs the opening routine and the start-up data load (the splash window's first tick).
     void start();
+    // The start of an off-line journey: the instrument answers nothing, channel 1 and layer 1
+    // are current, the main window shows, and the editor has found that no instrument answered
+    // (false when it did not find so in time).
+    bool startOffLine();
     // Runs the closing routine (MIDI settings, settings file, data files, library).
     void quit();
     bool running() const { return running_; }

@@ -231,6 +231,13 @@ void MixerMtnClass::UpChannel(Int channel)
         xMIX_Parameter(channel, p, e->CMN_E[std::size_t(p)], false);
 }
 
+void MixerMtnClass::ShowEditBuffers()
+{
+    for (Int channel = 0; channel < 16; ++channel)
+        if (const MtnProgClass* e = editBuffer(channel); e && e->holdsProgram())
+            UpChannel(channel);
+}
+
 void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 {
     if (!ChanBut(channel))

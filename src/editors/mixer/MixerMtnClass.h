@@ -54,6 +54,9 @@ public:
     // ---- showing values ----
     void xMIX_Parameter(Int channel, Int parameter, Int value, bool send);
     void UpChannel(Int channel);
+    // Every channel whose edit buffer holds a program shows it (UpChannel): what the editor
+    // holds is shown at once, before (or without) the instrument's replies.
+    void ShowEditBuffers();
     void SetPrgChannel(Int channel, Int id);
     void UpdateVolp();
     // The header of one channel for a stored program: its number, name and main category.

@@ -69,6 +69,9 @@ void MixerP::showMe()
     raise();
     activateWindow();
     if (opening) {
+        // The strips show what the editor holds; the receive chain the activation starts then
+        // brings what the instrument plays (off line its status line says nothing can come).
+        mix_->ShowEditBuffers();
         // The activation that follows the opening is this one: activation arrives late (or not
         // at all) on some platforms, so the window does not wait for it.
         openedAt_.start();

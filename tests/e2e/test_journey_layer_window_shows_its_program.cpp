@@ -13,7 +13,6 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/New_ProgramModule.h"
-#include "midi/InstrumentPresence.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
@@ -44,17 +43,15 @@ class LayerWindowJourney : public ::testing::Test {
 protected:
     void start(bool instrument)
     {
-        if (!instrument)
-            editor.sim().setSilent(true);
-        D::CUR_CHANNEL = 0;
-        D::CUR_LAYER = 0;
-        editor.start();
-        if (instrument)
+        if (instrument) {
+            D::CUR_CHANNEL = 0;
+            D::CUR_LAYER = 0;
+            editor.start();
             ASSERT_TRUE(editor.identify());
-        TMAIN::instance().showMe();
-        if (!instrument)
-            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                               InstrumentPresence::kAnswerMs + 3000));
+            TMAIN::instance().showMe();
+        } else {
+            ASSERT_TRUE(editor.startOffLine());
+        }
         testsupport::shownMessages().clear();
     }
     // EDIT, then Mode > PROGRAM EDIT > Layer on channel 1's first layer.

@@ -288,6 +288,12 @@ bool g_unreadable = false;
 
 bool savedLibraryWritable() { return !g_unreadable; }
 
+std::string libraryFileProblem()
+{
+    const std::string text = platform::unreadableNameText(Default_Module::PREFER_FOLDER() + kLibraryFileName);
+    return text.empty() ? text : "The program library cannot be read: " + text;
+}
+
 bool LoadSavedLibrary()
 {
     std::string text;
@@ -382,7 +388,7 @@ bool SaveLibraryFile(std::string* why)
     platform::FileSetWriter set(folder, kLibrarySetName);
     if (!set.add(kLibraryFileName, text) || !set.commit()) {
         if (why)
-            *why = "the file could not be written";
+            *why = set.problem().empty() ? std::string("the file could not be written") : set.problem();
         return false;
     }
     return true;

@@ -290,8 +290,14 @@ bool savedLibraryWritable() { return !g_unreadable; }
 
 std::string libraryFileProblem()
 {
-    const std::string text = platform::unreadableNameText(Default_Module::PREFER_FOLDER() + kLibraryFileName);
-    return text.empty() ? text : "The program library cannot be read: " + text;
+    // Only a link that leads to nothing there: anything else under the name is said when the
+    // library is first read.
+    const std::string path = Default_Module::PREFER_FOLDER() + kLibraryFileName;
+    if (platform::whatStandsAt(path) != platform::NameHolds::Link || platform::fileExists(path) ||
+        platform::folderExists(path))
+        return {};
+    const std::string text = platform::unreadableNameText(path);
+    return text.empty() ? text : "The program library cannot be reached: " + text;
 }
 
 bool LoadSavedLibrary()

@@ -72,6 +72,7 @@ std::map<std::string, std::string> filesIn(const std::vector<std::string>& folde
 class FolderClaim : public ::testing::Test {
 protected:
     testsupport::EditorOnSimulator editor; // its folders are the child's too
+    QTemporaryDir childTemporaries;         // what the child makes for itself goes with this test
     QProcess child;
 
     void startChild(const std::string& save = {})
@@ -82,6 +83,7 @@ protected:
         if (!save.empty())
             env.insert("VORLAN_CLAIM_CHILD_SAVE", QString::fromStdString(save));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TMPDIR", childTemporaries.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FolderClaimChild.Run"});
         ASSERT_TRUE(child.waitForStarted(10000));

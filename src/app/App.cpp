@@ -53,6 +53,7 @@
 #include "platform/GuardedApplication.h"
 #include "platform/Paths.h"
 #include "platform/Files.h"
+#include "platform/FolderClaim.h"
 #include "platform/MenuConventions.h"
 #include "tables/FXALGModule.h"
 #include "app/EditorCommands.h"
@@ -101,6 +102,13 @@ std::unique_ptr<App>& theApp()
     return app;
 }
 constexpr const char* kVersion = "1.0";
+
+// The settings and data folders this editor holds while it runs.
+platform::FolderClaim& folderClaim()
+{
+    static platform::FolderClaim claim;
+    return claim;
+}
 } // namespace
 
 App& App::instance()
@@ -186,12 +194,28 @@ void App::hideItem(const char* name)
     item->setVisible(false);
 }
 
+bool App::claimFolders()
+{
+    std::string data = Default_Module::PREFER_FOLDER();
+    data.pop_back();
+    foldersInUse_ = !folderClaim().claim({platform::applicationFolder(), data});
+    if (foldersInUse_)
+        platform::messageBox("Another Vorlan Editor is already using these folders: " + platform::applicationFolder() +
+                             " and " + data + ". This one closes without changing them.");
+    return !foldersInUse_;
+}
+
 void App::Open_Editor()
 {
     namespace D = Declaration_Module;
     auto sharedPicture = [this](const char* global, QImage& target, const char* file, const char* mask) {
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };
+
+    // Before anything is read or written: the folders are this editor's alone, or it leaves them.
+    trace_.emplace_back("ClaimFolders");
+    if (!claimFolders())
+        return;
 
     step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep; });
     step("MIDIVolume", [] {
@@ -376,6 +400,11 @@ void App::Open_Editor()
 
 void App::Close_Editor()
 {
+    // An editor that found its folders in another's use writes nothing there.
+    if (foldersInUse_) {
+        trace_.emplace_back("FoldersInUse");
+        return;
+    }
     // Each step runs even when an earlier one failed: a port that will not close must not
     // cost the user the settings, the object data or the library.
     auto guarded = [this](const char* name, const std::function<void()>& code) {
@@ -399,7 +428,8 @@ void App::Close_Editor()
         if (!MacModule::ReadWriteIni("W"))
             platform::messageBox("The settings (preferences and MIDI set-up) could not be saved to " +
                                  Default_Module::Get_PREFER_path(MacModule::INI_FILE) +
-                                 "; the earlier settings file is kept.");
+                                 "; the earlier settings file is kept." +
+                                 (platform::lastWriteProblem().empty() ? std::string() : " " + platform::lastWriteProblem()));
     });
     guarded("PreSave_App", [this] {
         bool saved = false;
@@ -409,7 +439,9 @@ void App::Close_Editor()
             Event_UnhandledException(e);
         }
         if (!saved)
-            platform::messageBox("Some object data files were not written; they keep their earlier content.");
+            platform::messageBox(Mtn_File_Module::saveProblem().empty()
+                                     ? std::string("Some object data files were not written; they keep their earlier content.")
+                                     : "The object data files were not written: " + Mtn_File_Module::saveProblem());
     });
     guarded("SaveLibrary", [] {
         if (Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::savedLibraryWritable()) {
@@ -426,6 +458,8 @@ void App::Close_Editor()
                                  Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName + " (" + why +
                                  "); the earlier library file is kept.");
     });
+    // The folders are free for the next editor once everything is written.
+    guarded("ReleaseFolders", [] { folderClaim().release(); });
 }
 
 void App::RestartApp()
@@ -464,6 +498,9 @@ int App::runEditor()
     MsgWin::install();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
     Event_Open();
+    // Another editor uses these folders: it was said, and this one ends without touching them.
+    if (foldersInUse_)
+        return 1;
     Intr::instance();
     const int result = QApplication::exec();
     platform::guardEvent("close", [this] { Event_Close(); });

@@ -83,11 +83,17 @@ public:
     void clearLifecycleTrace() { trace_.clear(); }
     // True when the closing routine has run for this quit.
     bool closed() const { return closed_; }
+    // True when the opening routine found another running editor using the settings or data
+    // folders: it said so and stopped, and the closing routine writes nothing.
+    bool foldersInUse() const { return foldersInUse_; }
 
 private:
     App() = default;
     void step(const char* name, const std::function<void()>& code);
     bool speechToggle();
+    // Claims the settings and data folders (platform/FolderClaim.h); says so when another editor
+    // holds them.
+    bool claimFolders();
     bool fileExit();
     void hideItem(const char* name);
 
@@ -98,4 +104,5 @@ private:
     std::vector<std::pair<std::string, std::function<bool()>>> unsaved_;
     bool closed_ = false;
     bool quitting_ = false;
+    bool foldersInUse_ = false;
 };

@@ -93,8 +93,9 @@ bool readSettings()
     if (INI_FILE.empty())
         return true;
     const std::string path = settingsPath();
-    // No file is a first start; anything else under the name (a folder) is said.
-    if (!platform::fileExists(path) && !platform::folderExists(path))
+    // No file is a first start; anything else under the name (a folder, a pipe, a link to nothing
+    // there) is said.
+    if (platform::whatStandsAt(path) == platform::NameHolds::Nothing)
         return true;
     std::string why;
     auto lines = platform::readTextLinesWithin(path, kLargestFile, "settings file", &why);

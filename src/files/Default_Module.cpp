@@ -30,12 +30,34 @@ std::string PREFER_FOLDER() { return app_Preference_Path() + APP_FOLDER() + SEPA
 std::string app_App_Path() { return withSeparator(platform::applicationFolder()); }
 std::string Get_PREFER_path(const std::string& name) { return app_App_Path() + name; }
 
+std::string preferFolderProblem()
+{
+    std::string folder = PREFER_FOLDER();
+    folder.pop_back(); // the name itself, not what a link there leads to
+    switch (platform::whatStandsAt(folder)) {
+    case platform::NameHolds::Nothing:
+    case platform::NameHolds::Folder:
+        return {};
+    case platform::NameHolds::Link:
+        if (platform::folderExists(folder))
+            return {};
+        return "The data folder " + folder + " cannot be reached: it is a link to " +
+               (platform::unreadableNameText(folder).empty() ? std::string("something that is no folder")
+                                                              : "a folder that is not there (a drive that is not connected?)") +
+               ".";
+    default:
+        return "The data folder " + folder + " cannot be used: something that is no folder stands under its name.";
+    }
+}
+
 std::string Load_PREFER(const std::string& name, std::size_t limit, const std::string& what)
 {
     const std::string path = PREFER_FOLDER() + name;
-    // A missing or empty file holds nothing; anything else is read only when it is a file of at
-    // most limit bytes, judged by its size first.
-    if (!platform::folderExists(path) && platform::fileLength(path) <= 0)
+    // Nothing under the name, or an empty file, holds nothing; anything else is read only when it
+    // is a file of at most limit bytes, judged by its size first: a link to nothing there, a pipe
+    // or a device under the name is said, as a folder is.
+    const platform::NameHolds holds = platform::whatStandsAt(path);
+    if (holds == platform::NameHolds::Nothing || (holds == platform::NameHolds::File && platform::fileLength(path) == 0))
         return {};
     std::string why;
     auto bytes = platform::readFileWithin(path, limit, what, &why);

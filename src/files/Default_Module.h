@@ -22,10 +22,13 @@ std::string app_App_Path();
 // Path of a settings file in the application folder (not the preferences folder).
 std::string Get_PREFER_path(const std::string& name);
 
-// The whole content of a data file of the preferences folder; empty when it is missing or
-// empty. A file that exists but cannot be read raises IOException.
+// Why the data folder (PREFER_FOLDER) cannot be used, in a sentence naming it: a link to a folder
+// that is not there, or something that is no folder under its name; empty when it is there or
+// can be made.
+std::string preferFolderProblem();
 // The whole file of the preferences folder: empty text when it is missing or empty; raises
-// IOException, saying why in a sentence naming the file, when it is a folder, is larger than
+// IOException, saying why in a sentence naming the file, when it is a folder, a link to nothing
+// there, a pipe or a device, is larger than
 // limit bytes (judged by its size before a byte is read; `what` names its kind, "library file")
 // or cannot be read.
 std::string Load_PREFER(const std::string& name, std::size_t limit, const std::string& what);

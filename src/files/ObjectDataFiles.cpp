@@ -65,6 +65,10 @@ constexpr const char* kDataSetName = "Vorlan_Data Files";
 bool g_loaded = false;
 // Kinds whose data file was there at start-up but could not be read.
 std::set<int64_t> g_unreadable;
+// Why the last quit save wrote nothing (the data folder cannot be reached, a file is read-only).
+std::string g_saveProblem;
+// Set at the start-up load when the data folder cannot be reached: nothing is saved in its place.
+std::string g_folderProblem;
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
 
@@ -184,8 +188,14 @@ bool PreSave_App()
 {
     // Before the start-up load there is nothing of the user's in the store to keep, and writing
     // it would overwrite the files with an empty store: nothing is written and nothing failed.
+    g_saveProblem.clear();
     if (!g_loaded || !Declaration_Module::MtnOBJ)
         return true;
+    // A data folder on a drive that is not there: no new folder stands in for it.
+    if (!g_folderProblem.empty() || !Default_Module::preferFolderProblem().empty()) {
+        g_saveProblem = g_folderProblem.empty() ? Default_Module::preferFolderProblem() : g_folderProblem;
+        return false;
+    }
     // The data files are one set: all of them are written beside the old ones first, and only
     // then put in place together, so a quit killed at any moment leaves the old set or the new
     // one whole (platform/FileSet.h). One file that cannot be written keeps the whole old set.
@@ -208,15 +218,19 @@ bool PreSave_App()
             continue;
         if (!set.add(name, text)) {
             qWarning("data file %s could not be written; the previous data files are kept", name.c_str());
+            g_saveProblem = set.problem();
             return false;
         }
     }
     if (!set.commit()) {
         qWarning("the data files could not all be put in place; those not written keep their earlier content");
+        g_saveProblem = set.problem();
         return false;
     }
     return all;
 }
+
+const std::string& saveProblem() { return g_saveProblem; }
 
 void recoverDataFiles()
 {
@@ -249,8 +263,9 @@ void loadDataFiles(MtnClass& store)
     // The user's FX presets when their file holds a sound bank, else the factory ones.
     if (!loadDataFile(store, kTypeFXPreset, problems))
         Preset_Module::loadFactoryFXPresets(store);
-    // Said at the start, where it happened, not first at the quit that cannot save over them.
-    if (!problems.empty()) {
+    // Said at the start, where it happened, not first at the quit that cannot save over them
+    // (an unreachable data folder is said once, for all of them).
+    if (!problems.empty() && Default_Module::preferFolderProblem().empty()) {
         std::string text = "Some data files of " + Default_Module::PREFER_FOLDER() +
                            " could not be read; the factory objects stand in for them in this run: ";
         for (std::size_t i = 0; i < problems.size(); ++i)
@@ -272,8 +287,19 @@ void bringCurrentPrograms(MtnClass& store)
 
 void PreLoad_Mtn()
 {
+    // A data folder or library that cannot be reached is said at the start, where the user can
+    // still connect the drive, and nothing is saved in its place at quit.
+    g_folderProblem = Default_Module::preferFolderProblem();
+    std::string unreachable = g_folderProblem;
+    if (unreachable.empty())
+        unreachable = Lib_Prg_Module::libraryFileProblem();
+    if (!unreachable.empty())
+        platform::notice(unreachable + (g_folderProblem.empty()
+                                            ? " The program library is not saved over it."
+                                            : " The factory objects stand in for this run, and nothing is saved there at quit."));
     // A quit save killed part-way is finished or undone before anything is read.
-    recoverDataFiles();
+    if (g_folderProblem.empty())
+        recoverDataFiles();
     loadDataFiles(Declaration_Module::MtnOBJ());
     bringCurrentPrograms(Declaration_Module::MtnOBJ());
     g_loaded = true;

@@ -38,6 +38,8 @@ std::string Save_ALL_Mtn(const std::string& mode);
 // unreadable at start-up was left as it was. Before the start-up load it writes nothing and
 // answers true.
 bool PreSave_App();
+// Why the last quit save wrote nothing, in a sentence (empty when it wrote or said nothing).
+const std::string& saveProblem();
 // Finishes or undoes a quit save, or a save of the program library, that was killed part-way
 // (PreLoad_Mtn runs it first).
 void recoverDataFiles();

@@ -288,6 +288,18 @@ bool g_unreadable = false;
 
 bool savedLibraryWritable() { return !g_unreadable; }
 
+std::string libraryFileProblem()
+{
+    // Only a link that leads to nothing there: anything else under the name is said when the
+    // library is first read.
+    const std::string path = Default_Module::PREFER_FOLDER() + kLibraryFileName;
+    if (platform::whatStandsAt(path) != platform::NameHolds::Link || platform::fileExists(path) ||
+        platform::folderExists(path))
+        return {};
+    const std::string text = platform::unreadableNameText(path);
+    return text.empty() ? text : "The program library cannot be reached: " + text;
+}
+
 bool LoadSavedLibrary()
 {
     std::string text;
@@ -382,7 +394,7 @@ bool SaveLibraryFile(std::string* why)
     platform::FileSetWriter set(folder, kLibrarySetName);
     if (!set.add(kLibraryFileName, text) || !set.commit()) {
         if (why)
-            *why = "the file could not be written";
+            *why = set.problem().empty() ? std::string("the file could not be written") : set.problem();
         return false;
     }
     return true;

@@ -61,6 +61,9 @@ std::string F_Collect_Library_Program();
 // file larger than any library), the user is told at each load and the library is not saved
 // over it (savedLibraryWritable).
 bool LoadSavedLibrary();
+// Why the library file cannot be reached (a link under its name leads to nothing there: a drive
+// that is not connected), in a sentence naming it; empty otherwise. The start says it.
+std::string libraryFileProblem();
 // False when the library file found at the last load could not be read (LoadSavedLibrary):
 // the closing routine then leaves it as it is.
 bool savedLibraryWritable();

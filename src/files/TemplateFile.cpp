@@ -307,7 +307,8 @@ bool save(const std::string& path, const std::vector<Record>& panel, std::string
         return false;
     }
     if (!platform::writeWholeFile(path, write(panel))) {
-        error = "The file could not be written.";
+        error = "The file could not be written." +
+                (platform::lastWriteProblem().empty() ? std::string() : " " + platform::lastWriteProblem());
         return false;
     }
     return true;

@@ -206,7 +206,8 @@ bool writeFileReporting(const std::string& path, const std::string& bytes)
 {
     if (!path.empty() && platform::writeWholeFile(path, bytes))
         return true;
-    platform::messageBox("The file \"" + fileNameOf(path) + "\" could not be written. The previous file, if any, is unchanged.");
+    platform::messageBox("The file \"" + fileNameOf(path) + "\" could not be written. The previous file, if any, is unchanged." +
+                         (platform::lastWriteProblem().empty() ? std::string() : " " + platform::lastWriteProblem()));
     return false;
 }
 

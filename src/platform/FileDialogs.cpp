@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 
 namespace platform {
@@ -23,11 +24,12 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
     // In front of the window the user chose the command in, like every box.
     QWidget* owner = boxOwner();
     QString chosen = request.save
-                         ? QFileDialog::getSaveFileName(owner, title, QString::fromStdString(request.suggestedName), filter)
+                         ? QFileDialog::getSaveFileName(owner, title, QFile::decodeName(QByteArray::fromStdString(request.suggestedName)), filter)
                          : QFileDialog::getOpenFileName(owner, title, QString(), filter);
     if (chosen.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(chosen).toStdString();
+    // The name as the file system spells it.
+    return QFile::encodeName(QDir::toNativeSeparators(chosen)).toStdString();
 }
 
 } // namespace

@@ -2,16 +2,8 @@
 
 #include "platform/Files.h"
 
-#include <QString>
-
-
-#include <filesystem>
-#include <system_error>
-
-#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
@@ -26,29 +18,49 @@ void step()
         g_stepHook(++g_step);
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-std::filesystem::path fsPath(const std::string& s) { return std::filesystem::path(q(s).toStdU16String()); }
-
-bool renameOver(const std::string& from, const std::string& to)
-{
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    return !error;
-}
-
 // The folder's entries on disk, so that renames made so far outlive a power cut too.
 void syncFolder(const std::string& folder)
 {
-#ifndef _WIN32
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#else
-    (void)folder;
-#endif
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The file a member of the set is written to: the member's own name in the folder, or, where a
+// link stands there, the file it leads to (the link stays). Recovery finds the same file again.
+// A read-only file and a link to nothing there refuse the set; something that is no file under the
+// name (a folder) lets the others be written and keeps the marker (commit).
+std::optional<std::string> memberTarget(const std::string& folder, const std::string& name, std::string* why)
+{
+    const std::string path = joinPath(folder, name);
+    const NameHolds holds = whatStandsAt(path);
+    if (holds == NameHolds::Folder || holds == NameHolds::Other)
+        return path;
+    return saveTargetOf(path, why);
+}
+
+// The set's marker: written new beside its name and renamed into place, so a link planted under
+// the marker's name (or its temporary's) is replaced, never followed.
+bool writeMarker(const std::string& path, const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += name + '\n';
+    const std::string temp = temporaryNameOf(path);
+    if (!writeNewFile(temp, text))
+        return false;
+    if (renameFile(temp, path))
+        return true;
+    removeFile(temp);
+    return false;
 }
 
 std::string markerPath(const std::string& folder, const std::string& setName)
@@ -75,18 +87,26 @@ FileSetWriter::~FileSetWriter()
 {
     if (committed_)
         return;
-    for (const std::string& name : names_)
-        removeFile(joinPath(folder_, name + kNextSuffix));
+    for (const std::string& target : targets_)
+        removeFile(target + kNextSuffix);
 }
 
 bool FileSetWriter::add(const std::string& name, const std::string& bytes)
 {
+    problem_.clear();
     if (committed_ || !plainName(name))
         return false;
-    // writeWholeFile flushes the file to disk before it takes its name.
-    if (!writeWholeFile(joinPath(folder_, name + kNextSuffix), bytes))
+    // Beside the file it will replace, made new (never through a name that is there) with that
+    // file's permissions, and flushed to disk.
+    const std::optional<std::string> target = memberTarget(folder_, name, &problem_);
+    if (!target)
         return false;
+    if (!writeNewFile(*target + kNextSuffix, bytes, *target)) {
+        problem_ = "\"" + name + "\" could not be written; the earlier file is kept.";
+        return false;
+    }
     names_.push_back(name);
+    targets_.push_back(*target);
     step();
     return true;
 }
@@ -95,17 +115,21 @@ bool FileSetWriter::commit()
 {
     if (committed_)
         return false;
-    std::vector<std::string> lines = names_;
-    if (!writeTextLines(markerPath(folder_, setName_), lines))
+    if (!writeMarker(markerPath(folder_, setName_), names_)) {
+        problem_ = "The files could not be marked as a set in " + folder_ + "; the earlier files are kept.";
         return false;
+    }
     syncFolder(folder_);
     committed_ = true;
     step();
     bool all = true;
-    for (const std::string& name : names_) {
-        all = renameOver(joinPath(folder_, name + kNextSuffix), joinPath(folder_, name)) && all;
+    for (const std::string& target : targets_) {
+        all = renameFile(target + kNextSuffix, target) && all;
         step();
     }
+    for (const std::string& target : targets_)
+        if (folderOf(target) != folder_)
+            syncFolder(folderOf(target));
     syncFolder(folder_);
     // A rename that failed (something that is not a file stands in the way) is tried again at
     // next start, while the marker stays.
@@ -131,10 +155,16 @@ int finishMarkedSet(const std::string& folder, const std::string& setName)
             for (const std::string& name : *names) {
                 if (!plainName(name))
                     continue;
-                const std::string next = joinPath(folder, name + kNextSuffix);
-                if (!fileExists(next))
+                // Nothing is put in place of a link to nothing there, nor over what is no file.
+                const std::optional<std::string> target = memberTarget(folder, name, nullptr);
+                if (!target) {
+                    all = false;
+                    continue;
+                }
+                const std::string next = *target + kNextSuffix;
+                if (whatStandsAt(next) != NameHolds::File)
                     continue; // already in place
-                if (renameOver(next, joinPath(folder, name)))
+                if (renameFile(next, *target))
                     ++done;
                 else
                     all = false;

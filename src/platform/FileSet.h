@@ -2,7 +2,9 @@
 // A set of files in one folder written all or nothing: after a kill at any moment the next start
 // sees the whole old set or the whole new set, never a mix.
 //
-// Each new file is written whole beside its old one as name + kNextSuffix and flushed to disk.
+// Each new file is written whole beside its old one as name + kNextSuffix and flushed to disk
+// (where a link stands under a name, beside the file the link leads to, which the set replaces;
+// the link stays; a read-only file or a link to nothing there refuses the set).
 // Then the set's marker file (the set name + kMarkerSuffix, listing the files) is written and
 // renamed into place: that rename is the moment the new set counts. The new files are then
 // renamed over the old ones, and the marker removed. recoverFileSet, run at start before the
@@ -10,6 +12,7 @@
 // otherwise removes the leftovers of a set that was never marked. A folder without a marker
 // and without leftovers is read as it always was: the files keep their names.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +35,15 @@ public:
     // (the old set is kept whole), or when a new file could not take its name (something that is
     // not a file stands there): the marker then stays, and the next start tries again.
     bool commit();
+    // Why the last add or commit failed, in a sentence naming the file (a read-only file, a link
+    // to nothing there), or empty.
+    const std::string& problem() const { return problem_; }
 
 private:
     std::string folder_, setName_;
     std::vector<std::string> names_;
+    std::vector<std::string> targets_; // where each is written: the name, or the file its link leads to
+    std::string problem_;
     bool committed_ = false;
 };
 

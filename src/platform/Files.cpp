@@ -9,16 +9,33 @@
 #include <functional>
 #include <limits>
 #include <vector>
-#include <system_error>
 
-#ifndef _WIN32
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+// A path (bytes, as the file system names files) as Qt's text, for what is shown and for Qt's
+// own services; never for reaching the file, since a name that is not UTF-8 does not come back.
+QString q(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+
+// The full path of a path relative to the working folder, in bytes.
+std::string absolute(const std::string& path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    char here[PATH_MAX];
+    if (!::getcwd(here, sizeof here))
+        return path;
+    return std::string(here) + "/" + path;
+}
 
 std::string g_journal; // empty: writes are not noted
 std::vector<std::string> g_writing;
@@ -37,9 +54,18 @@ void writeJournal()
     std::string all;
     for (const std::string& path : g_writing)
         all += path + '\n';
-    QFile f(q(g_journal));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(all.data(), static_cast<qint64>(all.size()));
+    // Never through a link planted under its name.
+    const int fd = ::open(g_journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    std::size_t done = 0;
+    while (done < all.size()) {
+        const ssize_t n = ::write(fd, all.data() + done, all.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 // One write listed in the journal while it runs.
@@ -49,7 +75,7 @@ public:
     {
         if (g_journal.empty())
             return;
-        path_ = QFileInfo(q(path)).absoluteFilePath().toStdString();
+        path_ = absolute(path);
         if (path_.find('\n') != std::string::npos || path_ == g_journal) {
             path_.clear();
             return;
@@ -76,18 +102,48 @@ private:
 };
 } // namespace
 
-bool fileExists(const std::string& path) { return QFileInfo(q(path)).isFile(); }
-bool folderExists(const std::string& path) { return QFileInfo(q(path)).isDir(); }
+bool fileExists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool folderExists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 long long fileLength(const std::string& path)
 {
-    QFileInfo info(q(path));
-    return info.isFile() ? info.size() : -1;
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
 
-bool removeFile(const std::string& path) { return QFile::remove(q(path)); }
+bool removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
 
-bool createFolder(const std::string& path) { return QDir().mkpath(q(path)); }
+bool createFolder(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path), error);
+    return folderExists(path);
+}
+
+NameHolds whatStandsAt(const std::string& path)
+{
+    struct stat st;
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0)
+        return NameHolds::Nothing;
+    if (S_ISLNK(st.st_mode))
+        return NameHolds::Link;
+    if (S_ISREG(st.st_mode))
+        return NameHolds::File;
+    if (S_ISDIR(st.st_mode))
+        return NameHolds::Folder;
+    return NameHolds::Other;
+}
 
 std::string joinPath(const std::string& folder, const std::string& name)
 {
@@ -149,13 +205,91 @@ void say(std::string* why, std::string text)
         *why = std::move(text);
 }
 
+// What a link names, as it stands in the link.
+std::string linkText(const std::string& path)
+{
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string notReachedText(const std::string& path)
+{
+    return quotedName(path) + " is a link to \"" + linkText(path) + "\", which is not there (a drive that is not connected?)";
+}
+
+// Why the item under path (followed through links) is no file to read, or empty.
+std::string notAFileText(const std::string& path, const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return quotedName(path) + " is a folder, not a file; it was not read.";
+    if (!S_ISREG(st.st_mode))
+        return quotedName(path) + (S_ISFIFO(st.st_mode) ? " is a pipe" : S_ISSOCK(st.st_mode) ? " is a socket" : " is a device") +
+               ", not a file; it was not read.";
+    return {};
+}
+
+// Opens a file to read without waiting (a pipe never blocks the editor) and only when it is a
+// file; -1 with *why otherwise.
+int openFileToRead(const std::string& path, struct stat& st, std::string* why)
+{
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) {
+        say(why, quotedName(path) + " is not there.");
+        return -1;
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        say(why, notReachedText(path) + "; it was not read.");
+        return -1;
+    }
+    if (std::string text = notAFileText(path, st); !text.empty()) {
+        say(why, text);
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        say(why, quotedName(path) + " could not be read.");
+        return -1;
+    }
+    // What was opened is what was judged (nothing swapped in meanwhile).
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        say(why, quotedName(path) + " is not a file; it was not read.");
+        return -1;
+    }
+    return fd;
+}
+
+std::string g_lastWriteProblem;
+
+bool writeFailed(std::string text)
+{
+    g_lastWriteProblem = std::move(text);
+    return false;
+}
+
 } // namespace
+
+std::string unreadableNameText(const std::string& path)
+{
+    struct stat st;
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0)
+        return {};
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+        return notReachedText(path) + "; it was not read.";
+    return notAFileText(path, st);
+}
 
 std::optional<std::string> readWholeFile(const std::string& path)
 {
-    QFile f(q(path));
-    if (!f.open(QIODevice::ReadOnly))
+    struct stat st;
+    const int fd = openFileToRead(path, st, nullptr);
+    if (fd < 0)
         return std::nullopt;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     return readOpenFile(f, std::numeric_limits<std::size_t>::max() - 1, nullptr);
 }
 
@@ -168,22 +302,19 @@ std::string tooLargeText(const std::string& path, long long size, std::size_t li
 std::optional<std::string> readFileWithin(const std::string& path, std::size_t limit, const std::string& what,
                                           std::string* why)
 {
-    const QFileInfo info(q(path));
-    if (path.empty() || !info.exists()) {
-        say(why, quotedName(path) + " is not there.");
+    struct stat st;
+    const int fd = openFileToRead(path, st, why);
+    if (fd < 0)
         return std::nullopt;
-    }
-    if (info.isDir()) {
-        say(why, quotedName(path) + " is a folder, not a file; it was not read.");
-        return std::nullopt;
-    }
     // Judged by its size before a byte is read.
-    if (info.isFile() && info.size() >= 0 && static_cast<unsigned long long>(info.size()) > limit) {
-        say(why, tooLargeText(path, info.size(), limit, what));
+    if (st.st_size >= 0 && static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        say(why, tooLargeText(path, static_cast<long long>(st.st_size), limit, what));
         return std::nullopt;
     }
-    QFile f(q(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         say(why, quotedName(path) + " could not be read.");
         return std::nullopt;
     }
@@ -198,59 +329,134 @@ std::optional<std::string> readFileWithin(const std::string& path, std::size_t l
 
 std::string temporaryNameOf(const std::string& path) { return path + kTemporarySuffix; }
 
+const std::string& lastWriteProblem() { return g_lastWriteProblem; }
+
+std::optional<std::string> saveTargetOf(const std::string& path, std::string* why)
+{
+    struct stat st;
+    if (path.empty()) {
+        say(why, "No file was named.");
+        return std::nullopt;
+    }
+    if (::lstat(path.c_str(), &st) != 0)
+        return path; // a new file
+    std::string target = path;
+    if (S_ISLNK(st.st_mode)) {
+        // The file the links lead to is saved; the link stays.
+        char resolved[PATH_MAX];
+        if (!::realpath(path.c_str(), resolved) || ::stat(resolved, &st) != 0) {
+            say(why, notReachedText(path) + "; nothing was saved in its place.");
+            return std::nullopt;
+        }
+        target = resolved;
+    }
+    if (S_ISDIR(st.st_mode) || !S_ISREG(st.st_mode)) {
+        say(why, quotedName(path) + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a file") +
+                     "; nothing was saved over it.");
+        return std::nullopt;
+    }
+    // A rename would replace a file its permissions keep from being written (and root writes
+    // any): the mode says it is not to be written.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        say(why, quotedName(path) + " is read-only; it was not replaced.");
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool writeNewFile(const std::string& path, const std::string& bytes, const std::string& modeFrom)
+{
+    // Whatever stands under the name goes (a link is removed, not followed), and the file is made
+    // new: if anything takes the name meanwhile, the exclusive creation fails and nothing is written.
+    if (path.empty() || (::unlink(path.c_str()) != 0 && errno != ENOENT))
+        return false;
+    struct stat old;
+    const bool keepMode = !modeFrom.empty() && ::stat(modeFrom.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keepMode ? 0600 : 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    if (keepMode) {
+        // The replaced file's owner and group where this user may give them, and its permissions.
+        struct stat mine;
+        if (::fstat(fd, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid))
+            (void)!::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(path.c_str());
+    return ok;
+}
+
+bool renameFile(const std::string& from, const std::string& to)
+{
+    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool writeWholeFile(const std::string& path, const std::string& bytes)
 {
     // Written whole under a name of our own beside the file, then renamed over it: the old file
     // stays whole until the new one is complete, and a leftover of a killed save is recognised
     // (and removed at the next start) by its name.
-    const std::string temp = temporaryNameOf(path);
-    const NotedWrite noted(path);
-    {
-        QFile f(q(temp));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const bool written = f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                             f.flush();
-#ifndef _WIN32
-        const bool synced = written && ::fsync(f.handle()) == 0;
-#else
-        const bool synced = written;
-#endif
-        f.close();
-        if (!synced) {
-            QFile::remove(q(temp));
-            return false;
-        }
-    }
+    g_lastWriteProblem.clear();
+    std::string why;
+    const std::optional<std::string> target = saveTargetOf(path, &why);
+    if (!target)
+        return writeFailed(why);
+    const std::string temp = temporaryNameOf(*target);
+    const NotedWrite noted(*target);
+    if (!writeNewFile(temp, bytes, *target))
+        return writeFailed(quotedName(path) + " could not be written (" + std::string(std::strerror(errno)) +
+                           "); the earlier file is kept.");
     if (g_writeHook)
         g_writeHook(temp);
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(q(temp).toStdU16String()),
-                            std::filesystem::path(q(path).toStdU16String()), error);
-    if (error) {
-        QFile::remove(q(temp));
-        return false;
+    if (!renameFile(temp, *target)) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return writeFailed(quotedName(path) + " could not be replaced (" + std::string(std::strerror(error)) +
+                           "); the earlier file is kept.");
     }
     return true;
 }
 
 int removeLeftoverTemporaryFiles(const std::string& folder, const char* leftoverSuffix)
 {
-    QDir dir(q(folder));
-    if (!dir.exists())
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
         return 0;
     int removed = 0;
-    const QString suffix = QString::fromLatin1(leftoverSuffix);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (info.fileName().endsWith(suffix) && info.fileName().size() > suffix.size() &&
-            QFile::remove(info.absoluteFilePath()))
+    const std::string suffix = leftoverSuffix;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        // Files and links (a link is removed, never what it names).
+        const std::string path = joinPath(folder, name);
+        const NameHolds holds = whatStandsAt(path);
+        if ((holds == NameHolds::File || holds == NameHolds::Link) && removeFile(path))
             ++removed;
+    }
     return removed;
 }
 
 void noteSavesIn(const std::string& journalPath)
 {
-    g_journal = journalPath.empty() ? std::string() : QFileInfo(q(journalPath)).absoluteFilePath().toStdString();
+    g_journal = absolute(journalPath);
 }
 
 int removeUnfinishedSaves(const std::string& journalPath)
@@ -260,11 +466,11 @@ int removeUnfinishedSaves(const std::string& journalPath)
         return 0;
     int removed = 0;
     for (const std::string& path : filesListedInJournal(*text)) {
-        const QFileInfo leftover(q(temporaryNameOf(path)));
-        if (leftover.isFile() && !leftover.isSymLink() && QFile::remove(leftover.filePath()))
+        const std::string leftover = temporaryNameOf(path);
+        if (whatStandsAt(leftover) == NameHolds::File && removeFile(leftover))
             ++removed;
     }
-    QFile::remove(q(journalPath));
+    removeFile(journalPath);
     return removed;
 }
 
@@ -276,7 +482,7 @@ std::vector<std::string> filesListedInJournal(const std::string& journalText)
     for (std::size_t end = journalText.find('\n'); end != std::string::npos;
          from = end + 1, end = journalText.find('\n', from)) {
         std::string path = journalText.substr(from, end - from);
-        if (!path.empty() && path.find('\0') == std::string::npos && QFileInfo(q(path)).isAbsolute())
+        if (!path.empty() && path.find('\0') == std::string::npos && path.front() == '/')
             files.push_back(std::move(path));
     }
     return files;

@@ -1,6 +1,13 @@
 #pragma once
 // Folder items and whole-file access. Writers always write a temporary file beside the
 // target and rename it over the old one, so a failed write leaves the old file as it was.
+//
+// Paths are texts of bytes and go to the file system as they stand, as the system names its
+// files (a name that is not UTF-8 is opened and saved under its own bytes; Qt's texts are made
+// into such bytes by QFile::encodeName). A save's temporary file is always created new (never
+// opened through a name that is there, a link planted at it included), it takes the replaced
+// file's permissions, a save of a link writes the file the link names (the link stays), and a
+// save refuses a read-only file and a link whose file is not there: lastWriteProblem says why.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -33,8 +40,30 @@ std::optional<std::string> readFileWithin(const std::string& path, std::size_t l
                                           std::string* why);
 // The sentence readFileWithin gives for a file larger than limit bytes.
 std::string tooLargeText(const std::string& path, long long size, std::size_t limit, const std::string& what);
-// Writes the bytes to path through a temporary file; false (old file kept) on any failure.
+// Writes the bytes to path through a temporary file; false (old file kept) on any failure, with
+// lastWriteProblem saying why in a sentence naming the file.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
+// Why the last write that failed failed ("\"x.mtn\" is read-only; it was not replaced.").
+const std::string& lastWriteProblem();
+// Where a save of path writes: path itself, or (path being a symbolic link) the file the links
+// lead to. Nothing, with *why, when a link leads to nothing that is there (a drive that is not
+// mounted): nothing may be saved in its place. Nothing too, with *why, when what stands there
+// cannot be replaced by a save: a folder, a pipe or device, a read-only file (judged by its mode
+// as well, since root could write it anyway).
+std::optional<std::string> saveTargetOf(const std::string& path, std::string* why);
+// Writes the bytes, flushed to disk, into a file created new and exclusively under path, with
+// the permission bits of modeFrom when that is a file (else the usual ones of a new file).
+// Whatever stands under path first (a leftover, a link) is removed, never followed; where
+// something takes the name again meanwhile, nothing is written. For the temporary files of saves.
+bool writeNewFile(const std::string& path, const std::string& bytes, const std::string& modeFrom = {});
+// Renames from over to (a link standing under `to` is replaced, never followed).
+bool renameFile(const std::string& from, const std::string& to);
+// What stands under a name, looked at without following a link there.
+enum class NameHolds { Nothing, File, Folder, Link, Other };
+NameHolds whatStandsAt(const std::string& path);
+// The sentence for a name a reader finds but cannot read as a file (a link to nothing there, a
+// pipe, a device, a folder); empty for nothing there and for a file.
+std::string unreadableNameText(const std::string& path);
 // The name a write uses until it is complete: the file's name with this suffix, in its folder.
 inline constexpr const char* kTemporarySuffix = ".saving~";
 std::string temporaryNameOf(const std::string& path);

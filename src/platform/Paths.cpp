@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -18,8 +19,11 @@ std::string configFallback()
     if (dir.isEmpty())
         dir = QDir::homePath() + "/.config/VorlanEditor";
     QDir().mkpath(dir);
-    return dir.toStdString();
+    return QFile::encodeName(dir).toStdString();
 }
+
+// A folder Qt names, as the file system spells it.
+std::string named(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
 }
 
 std::string applicationFolder()
@@ -29,7 +33,7 @@ std::string applicationFolder()
     QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     QFileInfo info(dir);
     if (info.isDir() && info.isWritable())
-        return dir.toStdString();
+        return named(dir);
     return configFallback();
 }
 
@@ -40,7 +44,7 @@ std::string preferencesFolder()
     QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (dir.isEmpty())
         dir = QDir::homePath() + "/.config";
-    return dir.toStdString();
+    return named(dir);
 }
 
 std::string resourcesFolder()
@@ -48,7 +52,7 @@ std::string resourcesFolder()
     if (!g_resOverride.empty())
         return g_resOverride;
     if (QCoreApplication::instance()) {
-        const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString();
+        const std::string exeFolder = named(QCoreApplication::applicationDirPath());
         std::string beside = joinPath(exeFolder, "Resources");
         if (folderExists(beside))
             return beside;

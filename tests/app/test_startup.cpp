@@ -69,13 +69,14 @@ namespace {
 
 
 const std::vector<std::string> kOpeningSteps = {
-    "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
+    "ClaimFolders", "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
     "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_Tmb",
     "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
     "PRMC", "NL", "HideFileExit", "Chord", "HelpVersion", "InitializeMtnClass", "AlgCnt", "configLayerMap",
     "StartMeUp", "HideUndoRedo", "ControlTables", "SpeechCheck", "Initialize_MIDI_OSX",
 };
-const std::vector<std::string> kClosingSteps = {"EndNotes", "KillMIDI", "ReadWriteIni", "PreSave_App", "SaveLibrary"};
+const std::vector<std::string> kClosingSteps = {"EndNotes", "KillMIDI", "ReadWriteIni", "PreSave_App", "SaveLibrary",
+                                                    "ReleaseFolders"};
 
 class Startup : public ::testing::Test {
 protected:

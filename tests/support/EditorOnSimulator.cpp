@@ -39,7 +39,9 @@ void EditorOnSimulator::start()
     app.setMenuBar(MenuBarAppBlm::instance());
     app.clearLifecycleTrace();
     app.Open_Editor();
-    Mtn_File_Module::PreLoad_Mtn();
+    // An editor that found its folders in another's use stops there, as the application does.
+    if (!app.foldersInUse())
+        Mtn_File_Module::PreLoad_Mtn();
     running_ = true;
 }
 

@@ -186,11 +186,11 @@ void WriteDialogFrame::WriteB_Action()
     if (!mayWrite())
         return;
     // Off line nothing would answer the write: said at once, before anything is sent or closed.
-    if (const InstrumentWrite w = instrumentWrite(held_); !w.what.empty() && InstrumentPresence::offLine()) {
-        const std::string line = InstrumentPresence::offLineText("writing " + w.what) + " Nothing was written. " + w.keeps;
-        platform::notice(line);
-        refusedOffLine(line);
-        return;
+    if (const InstrumentWrite w = instrumentWrite(held_); !w.what.empty()) {
+        if (const std::string line = InstrumentPresence::refuseWriteOffLine(w.what, w.keeps); !line.empty()) {
+            refusedOffLine(line);
+            return;
+        }
     }
     writeAction(held_, typedName());
 }

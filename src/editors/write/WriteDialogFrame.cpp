@@ -81,7 +81,9 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     CancelB = new QPushButton("Cancel", this);
     CancelB->setGeometry(446, 180, 70, 20);
     CancelB->setFont(platform::sansFont(11));
-    CancelB->setAutoDefault(false);
+    // Return presses the button that has the focus: Cancel once Tab moved there, Write (the
+    // default) from the fields and the list.
+    CancelB->setAutoDefault(true);
 
     WriteB = new QPushButton("Write", this);
     WriteB->setGeometry(525, 180, 70, 20);

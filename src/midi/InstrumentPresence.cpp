@@ -83,6 +83,17 @@ bool refuseOffLine(const std::string& what)
     return true;
 }
 
+std::string refuseWriteOffLine(const std::string& what, const std::string& keeps)
+{
+    if (!g_noAnswer)
+        return {};
+    std::string line = offLineText("writing " + what) + " Nothing was written.";
+    if (!keeps.empty())
+        line += " " + keeps;
+    platform::notice(line);
+    return line;
+}
+
 void answerTimedOut()
 {
     if (MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine)

@@ -41,6 +41,11 @@ unsigned long heardCount();
 bool refuseOffLine(const std::string& what);
 // The line refuseOffLine shows.
 std::string offLineText(const std::string& what);
+// Before a write the instrument carries out (what: "program 4096"), the one refusal every write
+// path shares: off line it is refused at once with one line in the notice window ("No instrument
+// answered: writing <what> needs the instrument. Nothing was written. <keeps>"), before anything
+// is sent or any dialog opens, and that line comes back; on line an empty text.
+std::string refuseWriteOffLine(const std::string& what, const std::string& keeps);
 // The line a window shows off line over the values it holds in place of the instrument's:
 // "No instrument answered: <shown>." (shown: "the pages show the global settings the editor holds").
 std::string heldValuesText(const std::string& shown);

@@ -4,6 +4,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
+#include "tables/MasterPageDescriptors.h"
 
 #include <cstdio>
 
@@ -15,6 +16,18 @@ void MasterClass::Constructor()
     DAT_M = platform::ByteBuffer(kMainLength);
     DAT_E = platform::ByteBuffer(kEditLength);
     DAT_MESS = platform::ByteBuffer(kMessagesLength);
+    holdInRangeValues();
+}
+
+void MasterClass::holdInRangeValues()
+{
+    for (const descriptors::MasterPageRow& row : descriptors::masterPageRows()) {
+        const descriptors::ControlDescriptor& c = row.control;
+        const Int v = read_Master_Vor(c.index);
+        if (v >= c.min && v <= c.max)
+            continue;
+        write_Master_Vor(c.index, c.index == kTempoNumber ? kHeldTempo : c.min);
+    }
 }
 
 namespace {

@@ -34,7 +34,14 @@ public:
     using Int = int64_t;
 
     MasterClass() { Constructor(); }
+    // New images of the five sections, holding what holdInRangeValues gives.
     void Constructor();
+    // What the editor holds until the instrument's sections arrive, and off line: every setting
+    // of the global settings pages whose image reads a value outside its range (a fresh image
+    // reads 0, below "Velocity Map"'s 1) takes its lowest value, the tempo 120 beats per
+    // minute; the settings already in range keep their values.
+    void holdInRangeValues();
+    static constexpr Int kTempoNumber = 400, kHeldTempo = 120;
 
     MasterHooks hooks;
 

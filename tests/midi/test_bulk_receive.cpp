@@ -150,4 +150,34 @@ TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)
     EXPECT_TRUE(refreshed.empty());
 }
 
+// Return presses the button that has the focus: Tab from the range to Cancel, then Return,
+// closes the dialog without a request.
+TEST_F(BulkReceive, ReturnOnCancelReachedWithTabClosesWithoutReceiving)
+{
+    bool reached = false, started = true, stillShown = true;
+    showWith(465, [&](M_REC& d) {
+        d.E_To->setFocus();
+        for (int i = 0; i < 10 && !reached; ++i) {
+            QWidget* focus = d.focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached = focus == d.CancelCom;
+            if (!reached) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+                QApplication::sendEvent(focus, &tab);
+            }
+        }
+        ASSERT_TRUE(reached);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(d.CancelCom, &enter);
+        started = ObjectModule::I_O_I().Receive_ON;
+        stillShown = d.isVisible();
+        if (d.isVisible())
+            d.CancelCom->click();
+    });
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(started) << "Return on Cancel started the receive";
+    EXPECT_FALSE(stillShown);
+    EXPECT_TRUE(refreshed.empty());
+}
+
 } // namespace

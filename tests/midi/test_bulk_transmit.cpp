@@ -140,6 +140,35 @@ TEST_F(BulkTransmit, WrongRangeSendsNothing)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+// Return presses the button that has the focus: Tab from the range to Cancel, then Return,
+// closes the dialog and sends nothing.
+TEST_F(BulkTransmit, ReturnOnCancelReachedWithTabClosesWithoutSending)
+{
+    bool reached = false, stillShown = true;
+    showWith(465, [&](M_TRN& d) {
+        d.E_To->setFocus();
+        for (int i = 0; i < 10 && !reached; ++i) {
+            QWidget* focus = d.focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached = focus == d.CancelCom;
+            if (!reached) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+                QApplication::sendEvent(focus, &tab);
+            }
+        }
+        ASSERT_TRUE(reached);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(d.CancelCom, &enter);
+        stillShown = d.isVisible();
+        if (d.isVisible())
+            d.CancelCom->click();
+    });
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(sim.transport().sent().empty()) << "Return on Cancel started the transmit";
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(stillShown);
+}
+
 TEST_F(BulkTransmit, StopHaltsAndCancelEnds)
 {
     std::size_t sentWhenHalted = 0;

@@ -111,6 +111,15 @@ class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
 };
 } // namespace
 
+void recordMessageBoxes()
+{
+    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+        ++g_modalBoxes;
+        g_messages.push_back(text);
+        return g_answer;
+    });
+}
+
 void resetEditorState()
 {
     // Windows closed with delete-on-close wait for an event loop that a test never returns to;
@@ -120,6 +129,7 @@ void resetEditorState()
     g_messages.clear();
     g_answer = 0;
     g_modalBoxes = 0;
+    recordMessageBoxes(); // a test that showed real boxes leaves none to the next
     platform::closeNotice();
     platform::setYieldEnabled(false);
     platform::setFailureHook(nullptr);
@@ -212,11 +222,7 @@ void TestEnvironment::SetUp()
         ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
         listening = true;
     }
-    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
-        ++g_modalBoxes;
-        g_messages.push_back(text);
-        return g_answer;
-    });
+    recordMessageBoxes();
     // A notice is shown, not asked: it is recorded with the messages, once for a run of the
     // same text (the window counts the repeats).
     platform::setNoticeObserver([](const std::string& text, int count) {

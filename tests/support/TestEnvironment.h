@@ -36,6 +36,9 @@ private:
 // pass in any order; a test may call it at its start too.
 void resetEditorState();
 
+// Message boxes and questions are recorded, not shown (the start of every test); a test that
+// lets the real boxes show removes the handler (platform::setMessageHandler({})).
+void recordMessageBoxes();
 // Messages that message boxes would have shown since the last clear.
 std::vector<std::string>& shownMessages();
 // How many modal boxes (message boxes and questions) would have opened since the last reset;

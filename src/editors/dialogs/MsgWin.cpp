@@ -41,7 +41,9 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* b = new QPushButton(QString::fromStdString(captions[i]), this);
         b->setObjectName(QStringLiteral("PushB%1").arg(i));
-        b->setAutoDefault(false);
+        // Return and Enter press the button that has the focus, as everywhere on the desktop: the
+        // caller's default until Tab moves the focus to another.
+        b->setAutoDefault(true);
         const int w = std::max(kMinButtonWidth, metrics.horizontalAdvance(b->text()) + 24);
         b->resize(w, kButtonHeight);
         rowWidth += w + (i ? kButtonGap : 0);

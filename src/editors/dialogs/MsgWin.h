@@ -4,9 +4,10 @@
 // form serves them all. Message offers No, Yes and Cancel, Ask Yes and Cancel; both write the
 // answer into Declaration_Module::OKSelect (0 Cancel, 1 Yes, 2 No) and return it.
 //
-// Buttons stand right-aligned, the first (index 0) at the right; the default button (Return)
-// is the caller's, and Escape or closing the window answer it too, so a box never leaves the
-// answer of an earlier question behind. While MIDI input is handled no modal box opens: the text
+// Buttons stand right-aligned, the first (index 0) at the right; the default button is the
+// caller's and has the focus when the box opens; Return and Enter press the button that has the
+// focus (Tab moves it), and Escape or closing the window answer the default, so a box never
+// leaves the answer of an earlier question behind. While MIDI input is handled no modal box opens: the text
 // goes to the one notice window, which counts repeats (platform/Notice.h).
 #include <QDialog>
 

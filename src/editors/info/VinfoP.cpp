@@ -560,6 +560,12 @@ bool VinfoP::Function_Write()
         return false;
     if (PNO < 1)
         return true;
+    // Both roads send to the instrument: off line the Write is refused at once, in the one line
+    // every write gives, before anything is sent or the program write dialog opens. The page
+    // keeps its edits in the editor's copy.
+    if (!InstrumentPresence::refuseWriteOffLine("the info page of program " + std::to_string(PNO),
+                                                "The page keeps your edits.").empty())
+        return false;
     if (PNO < 1024) {
         // A program of the first bank is stored through the write dialog, from the edit buffer.
         if (!Function_SendBuffer())

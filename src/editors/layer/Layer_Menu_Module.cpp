@@ -4,6 +4,7 @@
 #include "model/Program_Banks_Module.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/DumpReq_Module.h"
@@ -293,6 +294,9 @@ void install()
     h.popUpFile = &PopUpFile;
     h.popUpEdit = &PopUpEdit;
     h.popUpMIDI = &PopUpMIDI;
+    // The bar's Write: the program write dialog for the channel's edit buffer, as Program
+    // Common's Write (off line the dialog's Write is refused at once in one line).
+    h.writeProgram = [] { Win_Manage_Module::Write_Program(); };
     auto& files = Mtn_File_Module::editSendHooks;
     if (!files.sendEditLayer)
         files.sendEditLayer = [](int64_t channel, int64_t layer, const std::string& image, int64_t mode) {

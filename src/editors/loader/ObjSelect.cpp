@@ -119,7 +119,7 @@ ObjSelect::ObjSelect()
     auto make = [this](const char* caption, QRect place) {
         auto* b = new QPushButton(caption, this);
         b->setGeometry(place);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Return presses the focused button, the default from elsewhere
         return b;
     };
     SeqUU = make("Assign IDs to Empty Locations", {183, 314, 196, 18});

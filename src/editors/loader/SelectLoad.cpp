@@ -32,7 +32,7 @@ SelectLoad::SelectLoad()
         auto* b = new QPushButton(caption, this);
         b->setGeometry(place);
         b->setFont(buttons);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Return presses the focused button, the default from elsewhere
         connect(b, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
         return b;
     };

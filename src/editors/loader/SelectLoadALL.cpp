@@ -85,7 +85,7 @@ SelectLoadALL::SelectLoadALL()
     for (const Push& p : pushes) {
         auto* b = new QPushButton(p.caption, this);
         b->setGeometry(p.place);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Return presses the focused button, the default from elsewhere
         const Int index = p.index;
         connect(b, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
         push_[std::size_t(index == 3 ? 2 : index)] = b;

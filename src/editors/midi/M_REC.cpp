@@ -86,7 +86,7 @@ M_REC::M_REC() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     CancelCom = new QPushButton("Cancel", this);
     CancelCom->setGeometry(220, 61, 75, 20);
     CancelCom->setFont(system12);
-    CancelCom->setAutoDefault(false);
+    CancelCom->setAutoDefault(true); // Return on a focused Cancel cancels; Start is the default
     StartCom = new QPushButton("Start", this);
     StartCom->setGeometry(307, 61, 75, 20);
     StartCom->setFont(system12);

@@ -79,11 +79,11 @@ M_TRN::M_TRN() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     CancelCom = new QPushButton("Cancel", this);
     CancelCom->setGeometry(195, 62, 60, 20);
     CancelCom->setFont(button);
-    CancelCom->setAutoDefault(false);
+    CancelCom->setAutoDefault(true); // Return presses the focused button; Start is the default
     StopCom = new QPushButton("Stop", this);
     StopCom->setGeometry(265, 62, 60, 20);
     StopCom->setFont(button);
-    StopCom->setAutoDefault(false);
+    StopCom->setAutoDefault(true);
     StartCom = new QPushButton("Start", this);
     StartCom->setGeometry(335, 62, 60, 20);
     StartCom->setFont(button);

@@ -81,7 +81,9 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     CancelB = new QPushButton("Cancel", this);
     CancelB->setGeometry(446, 180, 70, 20);
     CancelB->setFont(platform::sansFont(11));
-    CancelB->setAutoDefault(false);
+    // Return presses the button that has the focus: Cancel once Tab moved there, Write (the
+    // default) from the fields and the list.
+    CancelB->setAutoDefault(true);
 
     WriteB = new QPushButton("Write", this);
     WriteB->setGeometry(525, 180, 70, 20);
@@ -186,11 +188,11 @@ void WriteDialogFrame::WriteB_Action()
     if (!mayWrite())
         return;
     // Off line nothing would answer the write: said at once, before anything is sent or closed.
-    if (const InstrumentWrite w = instrumentWrite(held_); !w.what.empty() && InstrumentPresence::offLine()) {
-        const std::string line = InstrumentPresence::offLineText("writing " + w.what) + " Nothing was written. " + w.keeps;
-        platform::notice(line);
-        refusedOffLine(line);
-        return;
+    if (const InstrumentWrite w = instrumentWrite(held_); !w.what.empty()) {
+        if (const std::string line = InstrumentPresence::refuseWriteOffLine(w.what, w.keeps); !line.empty()) {
+            refusedOffLine(line);
+            return;
+        }
     }
     writeAction(held_, typedName());
 }

@@ -62,7 +62,7 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     MoreB = new QPushButton("Usage", this);
     MoreB->setGeometry(373, 180, 64, 20);
     MoreB->setFont(platform::sansFont(11));
-    MoreB->setAutoDefault(false);
+    MoreB->setAutoDefault(true); // Return on a focused Usage shows the usage, never writes
     MoreB->hide();
 
     // The usage area, seen when the window is opened to its full height.
@@ -72,7 +72,7 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     RefreshB = new QPushButton("Refresh", this);
     RefreshB->setGeometry(525, 220, 70, 20);
     RefreshB->setFont(platform::sansFont(11));
-    RefreshB->setAutoDefault(false);
+    RefreshB->setAutoDefault(true);
     RefreshB->hide();
     EditF = new QPlainTextEdit(this);
     EditF->setGeometry(13, 246, 582, 214);

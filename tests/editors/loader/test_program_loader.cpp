@@ -10,6 +10,7 @@
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
+#include "editors/loader/SelectLoadALL.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
@@ -22,6 +23,7 @@
 #include "platform/Files.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -398,4 +400,64 @@ TEST(LoadingModeDialog, ReturnChoosesCustomAndEscapeNothing)
     });
     EXPECT_EQ(SelectLoad::instance().SelectMode(0, "Split     ( ID# 0 )"), SelectLoad::kCustom);
     EXPECT_TRUE(run.ran());
+}
+
+namespace {
+// Tab from `from` until `to` has the focus (false when it never gets it), then Return there.
+bool tabToAndReturn(QWidget& dialog, QWidget* from, QWidget* to)
+{
+    from->setFocus();
+    for (int i = 0; i < 20; ++i) {
+        QWidget* focus = dialog.focusWidget();
+        if (!focus)
+            return false;
+        if (focus == to) {
+            testsupport::events::keyPress(to, Qt::Key_Return, "\r");
+            return true;
+        }
+        testsupport::events::keyPress(focus, Qt::Key_Tab, "\t");
+    }
+    return false;
+}
+} // namespace
+
+// Return presses the button that has the focus: Cancel reached with Tab answers Cancel in the
+// loading-mode dialogs and the destination chooser, never their default.
+TEST(LoadingModeDialog, ReturnOnCancelReachedWithTabAnswersCancel)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    bool reached = false;
+    {
+        WhileOpen<SelectLoad> run([&](SelectLoad& d) {
+            reached = tabToAndReturn(d, d.PushB(SelectLoad::kSendToOriginal), d.PushB(SelectLoad::kCancel));
+            if (d.isVisible())
+                d.reject();
+        });
+        EXPECT_EQ(SelectLoad::instance().SelectMode(0, "Split     ( ID# 0 )"), SelectLoad::kCancel);
+        EXPECT_TRUE(reached);
+    }
+    {
+        reached = false;
+        WhileOpen<SelectLoadALL> run([&](SelectLoadALL& d) {
+            reached = tabToAndReturn(d, d.PushB(SelectLoadALL::kSendToOriginal), d.PushB(SelectLoadALL::kCancel));
+            if (d.isVisible())
+                d.reject();
+        });
+        EXPECT_EQ(SelectLoadALL::instance().SelectMode(0, "All Data"), SelectLoadALL::kCancel);
+        EXPECT_TRUE(reached);
+    }
+    {
+        reached = false;
+        D::MtnOBJ->Program[42].CopyFrom(testsupport::programImage("Forty Two", 0, 0, 0, {}, 1));
+        SetupArrangeClass a;
+        a.IDP_PN[0] = 42;
+        WhileOpen<ObjSelect> run([&](ObjSelect& d) {
+            reached = tabToAndReturn(d, d.SelP, d.CanP);
+            if (d.isVisible())
+                d.reject();
+        });
+        EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), -1);
+        EXPECT_TRUE(reached);
+    }
 }

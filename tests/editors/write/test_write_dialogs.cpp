@@ -31,6 +31,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -273,6 +274,38 @@ TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)
         EXPECT_NE(uint8_t(m.front()), 0xF0);
     EXPECT_FALSE(W::Write_Prog_ON);
     EXPECT_FALSE(WritePRG::exists()); // a closed dialog is gone; the next opening starts afresh
+}
+
+// Return presses the button that has the focus: Tab from the ID field past Write to Cancel, then
+// Return, closes the dialog and writes nothing.
+TEST_F(WriteDialogs, ReturnOnCancelReachedWithTabCancelsAndWritesNothing)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4200;
+    std::size_t opened = 0;
+    bool reached = false;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        opened = sim.received().size();
+        d.EFT->setFocus();
+        for (int i = 0; i < 20 && !reached; ++i) {
+            QWidget* focus = d.focusWidget();
+            ASSERT_NE(focus, nullptr);
+            reached = focus == d.CancelB;
+            if (!reached)
+                testsupport::events::keyPress(focus, Qt::Key_Tab, "\t");
+        }
+        ASSERT_TRUE(reached);
+        testsupport::events::keyPress(d.CancelB, Qt::Key_Return, "\r");
+        EXPECT_FALSE(d.isVisible()) << "Return on Cancel left the dialog open";
+        if (d.isVisible())
+            clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    for (const std::string& m : sentSince(sim, opened))
+        EXPECT_NE(uint8_t(m.front()), 0xF0) << "something was written";
+    EXPECT_FALSE(PendingWrite::waiting());
+    EXPECT_FALSE(W::Write_Prog_ON);
 }
 
 TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesItsEditBuffer)

@@ -30,6 +30,7 @@
 #include "editors/setup/SetupRibbonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/New_SetupModule.h"
+#include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
@@ -403,7 +404,7 @@ TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTh
         EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
 }
 
-TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorAndTheGlobalSettingsShowNoMadeUpValues)
+TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorShowsNoMadeUpValuesAndTheGlobalSettingsTheHeldOnes)
 {
     start(false);
     clickProgram(1);
@@ -427,12 +428,13 @@ TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorAndTheGlobalSettingsShowNoMad
     arp.close();
     PrgCOMM::instance().close();
 
-    // Global settings from the Mode menu: the tempo readout holds no tempo yet.
+    // Global settings from the Mode menu: the tempo readout shows the tempo the editor holds, and
+    // the status line says that these are the editor's values.
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
     ASSERT_TRUE(MasterVorlan::isOpen());
     MasterVorlan& global = *MasterVorlan::existing();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !global.loading(); }, 20000));
-    EXPECT_EQ(global.CMN_MST_main3->shownTempo(), "--.--");
+    EXPECT_EQ(global.CMN_MST_main3->shownTempo(), std::to_string(MasterClass::kHeldTempo) + ".00");
     EXPECT_TRUE(global.Status->text().contains("did not come")) << global.Status->text().toStdString();
     global.close();
 }

@@ -1,6 +1,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 
 #include "app/App.h"
+#include "app/CommandModule.h"
 #include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -110,6 +111,24 @@ void restoreProgramModeChannels()
     }
 }
 
+// A volume/pan reply rewrites every channel's button in the channel bar; in program and multi mode
+// the run has then selected a program, and the current channel shows its new one.
+void installMasterViews(MasterClass& master)
+{
+    master.hooks.channelProgramChanged = [](int channel, int64_t, const std::string& caption) {
+        TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, caption); });
+    };
+    master.hooks.volumePanApplied = [] {
+        namespace D = Declaration_Module;
+        if (Win_Manage_Module::Mtn_Mode != 0 && Win_Manage_Module::Mtn_Mode != 1)
+            return;
+        CommandModule::Loaded_PN = true;
+        const Int channel = D::CUR_CHANNEL;
+        if (channel >= 0 && channel < 16)
+            Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+    };
+}
+
 } // namespace
 
 void InitializeMtnClass()
@@ -124,6 +143,7 @@ void InitializeMtnClass()
     }
     D::CUR_SetNo = 1;
     D::MtnMASTER.create();
+    installMasterViews(*D::MtnMASTER);
     Program_Banks_Module::MtnSET.create();
     D::MtnOBJ->Multi[1].Bring_Multi_Obj(1);
     Category_Vor_Load();

@@ -3,6 +3,8 @@
 // the in-place rename, each by real mouse and key events; the commands they send reach the
 // simulated instrument byte for byte.
 #include "model/Declaration_Module.h"
+#include "app/CommandModule.h"
+#include "midi/DumpReq_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Menus.h"
 #include "model/Program_Banks_Module.h"
@@ -170,6 +172,24 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     ctl::press(bar, r.left(), r.top() + 5);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_TRUE(bank->FrameCats->isEnabled());
+}
+
+TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentChannelsProgram)
+{
+    auto& sim = editor.sim();
+    for (int ch = 0; ch < 16; ++ch)
+        sim.channelPrograms[ch] = 1;
+    sim.channelPrograms[5] = 2; // channel 6 plays program 2
+    sim.channelPrograms[0] = 3;
+    CommandModule::Loaded_PN = false;
+    ASSERT_TRUE(DumpReq_Module::ASK_MASTER_VOLP());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[5] == 2 && D::CUR_Prg[0] == 3; }));
+    ChannelCon& bar = *bank->SETCHANNEL;
+    EXPECT_EQ(bar.ChanBut(5)->Caption(), "06:  2   " + D::MtnOBJ->Program[2].Name());
+    EXPECT_EQ(bar.ChanBut(1)->Caption(), "02:  1   " + D::MtnOBJ->Program[1].Name());
+    EXPECT_EQ(bar.ChanBut(0)->Caption().substr(0, 9), "01:  3   ");
+    EXPECT_EQ(bank->LCD_prg->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(3) + D::MtnOBJ->Program[3].Name());
+    EXPECT_TRUE(CommandModule::Loaded_PN);
 }
 
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)

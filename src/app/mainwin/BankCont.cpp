@@ -352,7 +352,12 @@ void BankCont::showChannel(Int channel)
 
 void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::string& caption)
 {
-    if (ButtonChanClass* b = bank->SETCHANNEL ? bank->SETCHANNEL->ChanBut(channel) : nullptr) {
+    bank->setChannelCaption(channel, caption);
+}
+
+void BankCont::setChannelCaption(Int channel, const std::string& caption)
+{
+    if (ButtonChanClass* b = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr) {
         b->setCaption(caption);
         b->reDraw(false);
     }

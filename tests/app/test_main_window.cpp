@@ -13,7 +13,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -25,6 +25,20 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/ZoneSummaryClass.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ControlDomains.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/ccseq/CCSLib.h"
+#include "editors/ccseq/CCSSelect.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgProp.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/SongSelect.h"
+#include "editors/setup/VeloCatch.h"
+#include "librarian/Prg_LIB.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Exceptions.h"
@@ -483,6 +497,81 @@ TEST(MainWindowTables, BankNamesAndPickMenus)
     EXPECT_EQ(offered.back().first, "Layer 3");
     EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
     EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
+}
+
+namespace {
+// The parameter control under the pointer, as the window key handler reaches it.
+struct KeyRecorder : QvrVirPRGCont {
+    std::vector<std::tuple<Int64, Int64, std::string>> keys;
+    bool EH_KeyDown(Int64 channel, Int64 layer, const std::string& key) override
+    {
+        keys.emplace_back(channel, layer, key);
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool programWindow; // gives the current channel and layer to the control
+        bool defaultButton = false; // Return presses the window's default button
+    };
+    auto shown = [](QWidget& w) {
+        w.show();
+        return &w;
+    };
+    const std::vector<Case> cases{
+        {"program common", [&] { return shown(PrgCOMM::instance()); }, true},
+        {"MIDI setup", [&] { return shown(MIDI_IO::instance()); }, false, true},
+        {"velocity catch", [] { VeloCatch::instance().ShowMe("Szone", 0, 0, 10, 100); return static_cast<QWidget*>(&VeloCatch::instance()); }, false},
+        {"librarian", [] { Prg_LIB::instance().Show_Me(); return static_cast<QWidget*>(&Prg_LIB::instance()); }, false},
+        {"program properties", [&] { return shown(ProgProp::instance()); }, false},
+        {"program loader", [&] { return shown(ProgramLoader::instance()); }, true},
+        {"algorithm bank", [&] { return shown(AlgBank::instance()); }, false},
+        {"FX chain selector", [&] { return shown(FXSelect::instance()); }, false},
+        {"song selector", [&] { return shown(SongSelect::instance()); }, false},
+        {"arpeggiator preset selector", [&] { return shown(ArpSelect::instance()); }, false},
+        {"CC sequencer preset selector", [&] { return shown(CCSSelect::instance()); }, false},
+        {"CC sequencer library", [&] { return shown(CCSLib::instance()); }, false},
+    };
+    KeyRecorder recorder;
+    QvrVirPRGCont* const active = controls::QVRACT;
+    const auto notePlayer = W::PlayNoteON;
+    std::vector<std::string> played;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    D::CUR_CHANNEL = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QPointer<QWidget> watch(w);
+        QApplication::processEvents();
+        D::CUR_LAYER = 2;
+        controls::QVRACT = &recorder;
+        recorder.keys.clear();
+        played.clear();
+        ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
+        EXPECT_EQ(played, std::vector<std::string>{"z"});
+        if (!c.defaultButton)
+            ctl::key(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ctl::key(*w, Qt::Key_Down);
+        const Int64 a = c.programWindow ? 3 : 0, b = c.programWindow ? 2 : 0;
+        std::vector<std::tuple<Int64, Int64, std::string>> expected{{a, b, "\r"}, {a, b, "\x1f"}};
+        if (c.defaultButton)
+            expected.erase(expected.begin());
+        EXPECT_EQ(recorder.keys, expected);
+        EXPECT_TRUE(w->isVisible());
+        ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull() || !watch->isVisible(); }, 5000));
+        EXPECT_EQ(played, std::vector<std::string>{"z"}) << "Ctrl+W plays no note";
+        controls::QVRACT = active;
+    }
+    D::CUR_CHANNEL = 0;
+    D::CUR_LAYER = 0;
+    W::PlayNoteON = notePlayer;
 }
 
 TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)

@@ -6,7 +6,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/MultiBankMenu.h"
@@ -194,17 +194,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         PRGGrid->SetValue(id, false);
     };
 
-    FrameCats = new ButtonFrame("CATEGORY", this);
-    FrameCats->setGeometry(kFrameLeftPrg, 306, kFrameWidth, 168);
-    for (Int n = 1; n <= 13; ++n) {
-        const int col = int((n - 1) % 4), row = int((n - 1) / 4);
-        int left = 12 + 100 * col, top = 24 + 36 * row;
-        if (n == 13)
-            left = 112; // the last row: FM at column 1, MISC at column 2
-        FrameCats->addButton(Program_Banks_Module::categoryMain(n), "", left, top, 92,
-                             [this, n] { T::FillList_Category(*this, n); });
-    }
-    FrameCats->addButton("FM", "", 12, 132, 88, [this] { T::FillList_Category(*this, 14); });
+    FrameCats = ButtonFrame::categoryFrame(this, kFrameLeftPrg, 306, [this](Int n) { T::FillList_Category(*this, n); });
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
     FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);

@@ -170,7 +170,8 @@ bool Change_Mode(Int mode)
     if (mode == 1) {
         D::CUR_CHANNEL = zCUR_CHANNEL;
         TMAIN::ifOpen([](TMAIN& w) {
-            w.BankCnt->SETCHANNEL->hide();
+            // Put away as its own OK does, so the program mode's frames are not left disabled.
+            w.BankCnt->SETCHANNEL->HideMe();
             w.BankCnt->CleanLogo();
         });
         Mtn_MIDI_Module::Accept_Note = 3;

@@ -271,6 +271,22 @@ TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)
     (void)id;
 }
 
+TEST_F(MainWindow, TheChannelBarPutAwayByAModeSwitchGivesTheFramesBackTheirInput)
+{
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bank->SETCHANNEL->isVisible());
+    ASSERT_FALSE(bank->FrameCats->isEnabled());
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    EXPECT_FALSE(bank->SETCHANNEL->isVisible());
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    EXPECT_TRUE(bank->FrameCats->isEnabled());
+    EXPECT_TRUE(bank->FrameView_prg->isEnabled());
+    // Putting away a parked bar enables the frames too.
+    bank->FrameCats->setEnabled(false);
+    bank->SETCHANNEL->HideMe();
+    EXPECT_TRUE(bank->FrameCats->isEnabled());
+}
+
 TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
 {
     auto& sim = editor.sim();

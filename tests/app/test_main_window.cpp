@@ -287,6 +287,15 @@ TEST_F(MainWindow, TheChannelBarPutAwayByAModeSwitchGivesTheFramesBackTheirInput
     EXPECT_TRUE(bank->FrameCats->isEnabled());
 }
 
+TEST_F(MainWindow, AProgramFunctionButtonPutsTheSearchBoxAway)
+{
+    clickButton(*bank->FrameView_prg->button("By Name"));
+    ASSERT_TRUE(bank->FrameView_prg->searchBox()->isVisible());
+    clickButton(*bank->ButCHN);
+    EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
+    bank->SETCHANNEL->HideMe();
+}
+
 TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
 {
     auto& sim = editor.sim();

@@ -257,6 +257,9 @@ void Select_Prg_Program(Int channel, Int id)
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
     MixerViews::programSelected(channel, id);
     ProgramSelection::shown(channel, id);
+    // An open properties window follows the program just shown.
+    if (D::ProgProp_Win > 0)
+        D::MtnOBJ->Program[std::size_t(id)].DisplayProgramProperty(id);
     Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 

@@ -44,6 +44,7 @@
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
+#include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -204,6 +205,22 @@ TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentCh
     EXPECT_EQ(bar.ChanBut(0)->Caption().substr(0, 9), "01:  3   ");
     EXPECT_EQ(bank->LCD_prg->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(3) + D::MtnOBJ->Program[3].Name());
     EXPECT_TRUE(CommandModule::Loaded_PN);
+}
+
+TEST_F(MainWindow, AnOpenPropertiesWindowFollowsTheProgramShownOnAChannel)
+{
+    const auto stored = TMAIN_Module::storedPrograms(1, 8191);
+    ASSERT_GE(stored.size(), 2u);
+    const Int64 first = stored[0].first, second = stored[1].first;
+    testsupport::WhileOpen<ProgProp> look([&](ProgProp& w) {
+        EXPECT_EQ(w.LAstChecked, first);
+        Mtn_Program_Setup_Module::Select_Prg_Program(0, second);
+        EXPECT_EQ(w.LAstChecked, second);
+        EXPECT_EQ(w.LCD->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(second) + D::MtnOBJ->Program[std::size_t(second)].Name());
+        w.reject();
+    });
+    D::MtnOBJ->Program[std::size_t(first)].DisplayProgramProperty(first);
+    EXPECT_TRUE(look.ran());
 }
 
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)

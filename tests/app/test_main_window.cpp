@@ -47,6 +47,8 @@
 #include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -304,13 +306,18 @@ TEST_F(MainWindow, TheChannelBarPutAwayByAModeSwitchGivesTheFramesBackTheirInput
     EXPECT_TRUE(bank->FrameCats->isEnabled());
 }
 
-TEST_F(MainWindow, AProgramFunctionButtonPutsTheSearchBoxAway)
+TEST_F(MainWindow, AProgramFunctionButtonOrThePointerEnteringTheListPutsTheSearchBoxAway)
 {
     clickButton(*bank->FrameView_prg->button("By Name"));
     ASSERT_TRUE(bank->FrameView_prg->searchBox()->isVisible());
     clickButton(*bank->ButCHN);
     EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
     bank->SETCHANNEL->HideMe();
+    clickButton(*bank->FrameView_prg->button("By ID"));
+    ASSERT_TRUE(bank->FrameView_prg->searchBox()->isVisible());
+    QEnterEvent enter(QPointF(20, 40), QPointF(20, 40), bank->PRGGrid->mapToGlobal(QPointF(20, 40)));
+    QApplication::sendEvent(bank->PRGGrid, &enter);
+    EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
 }
 
 TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)

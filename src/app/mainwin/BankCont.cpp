@@ -119,6 +119,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     PRGGrid = new QvrPrgGridControl(this);
     PRGGrid->setGeometry(16, 155, 362, 424);
     PRGGrid->Initialize(40, 46, 144, 120, 4, QColor(0x0F, 0x0F, 0x0F));
+    // The pointer entering a list puts its view frame's search box away.
+    PRGGrid->MouseEnter = [this] { FrameView_prg->hideSearch(); };
     PRGGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
@@ -158,6 +160,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid = new QvrGridControl(this);
     SpGrid->setGeometry(16, 155, 227, 404);
     SpGrid->Initialize(44, 183, 0, 2, QColor(0x0F, 0x0F, 0x0F));
+    SpGrid->MouseEnter = [this] { FrameView_mlt->hideSearch(); };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};

@@ -1,6 +1,7 @@
 #include "app/Mtn_Program_Setup_Module.h"
 
 #include "app/App.h"
+#include "app/CommandModule.h"
 #include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -110,6 +111,24 @@ void restoreProgramModeChannels()
     }
 }
 
+// A volume/pan reply rewrites every channel's button in the channel bar; in program and multi mode
+// the run has then selected a program, and the current channel shows its new one.
+void installMasterViews(MasterClass& master)
+{
+    master.hooks.channelProgramChanged = [](int channel, int64_t, const std::string& caption) {
+        TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, caption); });
+    };
+    master.hooks.volumePanApplied = [] {
+        namespace D = Declaration_Module;
+        if (Win_Manage_Module::Mtn_Mode != 0 && Win_Manage_Module::Mtn_Mode != 1)
+            return;
+        CommandModule::Loaded_PN = true;
+        const Int channel = D::CUR_CHANNEL;
+        if (channel >= 0 && channel < 16)
+            Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+    };
+}
+
 } // namespace
 
 void InitializeMtnClass()
@@ -124,6 +143,7 @@ void InitializeMtnClass()
     }
     D::CUR_SetNo = 1;
     D::MtnMASTER.create();
+    installMasterViews(*D::MtnMASTER);
     Program_Banks_Module::MtnSET.create();
     D::MtnOBJ->Multi[1].Bring_Multi_Obj(1);
     Category_Vor_Load();
@@ -150,7 +170,8 @@ bool Change_Mode(Int mode)
     if (mode == 1) {
         D::CUR_CHANNEL = zCUR_CHANNEL;
         TMAIN::ifOpen([](TMAIN& w) {
-            w.BankCnt->SETCHANNEL->hide();
+            // Put away as its own OK does, so the program mode's frames are not left disabled.
+            w.BankCnt->SETCHANNEL->HideMe();
             w.BankCnt->CleanLogo();
         });
         Mtn_MIDI_Module::Accept_Note = 3;
@@ -236,6 +257,9 @@ void Select_Prg_Program(Int channel, Int id)
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
     MixerViews::programSelected(channel, id);
     ProgramSelection::shown(channel, id);
+    // An open properties window follows the program just shown.
+    if (D::ProgProp_Win > 0)
+        D::MtnOBJ->Program[std::size_t(id)].DisplayProgramProperty(id);
     Speech_Module::SpeakNow(std::to_string(id) + p.Name());
 }
 

@@ -14,7 +14,8 @@ namespace controls {
 
 class CntCombo : public ValueComboBox {
 public:
-    explicit CntCombo(QWidget* parent = nullptr) : ValueComboBox(parent) {}
+    // A typed text takes the first entry that begins with it.
+    explicit CntCombo(QWidget* parent = nullptr) : ValueComboBox(parent) { matching = ValueList::Matching::FirstBeginning; }
 
     std::string TyPeX;              // the parameter-set code of the list
     QPointer<QWidget> TheForm;      // the window of the calling control

@@ -66,12 +66,14 @@ void MSButton::PaintMe(QPainter& g)
         return;
     QImage face(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
+    // The brightening is laid on the empty face, under the two pictures: the released face shows
+    // them as they are, the pressed one 30 darker.
+    brighten(face, 15);
     {
         QPainter p(&face);
         p.drawImage(0, 0, WidgetPictures::picture(left));
         p.drawImage(width() - 10, 0, WidgetPictures::picture(right));
     }
-    brighten(face, 15);
     if (Down)
         brighten(face, -30);
     g.drawImage(0, 0, face);

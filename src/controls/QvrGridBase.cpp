@@ -538,6 +538,13 @@ void QvrGridBase::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
+void QvrGridBase::enterEvent(QEnterEvent* e)
+{
+    QWidget::enterEvent(e);
+    if (MouseEnter)
+        MouseEnter();
+}
+
 void QvrGridBase::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);

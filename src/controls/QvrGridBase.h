@@ -74,6 +74,8 @@ public:
     std::function<void(Int value, Int column, Int x, Int y)> Pop;
     std::function<void(Int row)> PopHeader;
     std::function<void()> Double_Click;
+    // The pointer entered the grid.
+    std::function<void()> MouseEnter;
     std::function<std::string(Int value, Int column)> GetCaption;
     std::function<std::string()> GetDragType;
     std::function<bool(const std::string& key)> Key_Down;
@@ -128,6 +130,7 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void focusInEvent(QFocusEvent*) override;
+    void enterEvent(QEnterEvent*) override;
 
     // The row step of DrawMe.
     virtual void paintRows(QPainter& p) = 0;

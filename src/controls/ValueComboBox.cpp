@@ -61,7 +61,7 @@ void ValueComboBox::ChangeValue(const std::string& text)
 {
     if (BlockMe)
         return;
-    if (auto v = list.match(text))
+    if (auto v = list.match(text, matching))
         apply(*v);
 }
 
@@ -127,7 +127,7 @@ void ValueComboBox::step(int delta)
     int row = currentIndex();
     if (pickedRow_ && *pickedRow_ < count() && itemText(*pickedRow_) == currentText())
         row = *pickedRow_;
-    else if (auto i = list.findIndex(textBytes()))
+    else if (auto i = list.findIndex(textBytes(), matching))
         row = static_cast<int>(*i) - (delta > 0 ? 1 : 0);
     row = std::clamp(row + delta, 0, count() - 1);
     {
@@ -180,7 +180,7 @@ bool ValueComboBox::eventFilter(QObject* watched, QEvent* event)
 void ValueComboBox::showPopup()
 {
     const QString typed = currentText();
-    std::optional<std::size_t> row = list.findIndex(textBytes());
+    std::optional<std::size_t> row = list.findIndex(textBytes(), matching);
     if (!row && typed.trimmed().isEmpty()) {
         const auto& vals = list.values();
         auto it = std::find(vals.begin(), vals.end(), OldValue);

@@ -29,12 +29,14 @@ public:
     Int xChan = 0, xLay = 0, xIndex = 0;
     Int IndexX = 0;
     bool BlockMe = false;   // set while a list is built: ChangeValue does nothing meanwhile
+    // How a typed text finds its entry (the parameter-set combo takes the first that begins with it).
+    ValueList::Matching matching = ValueList::Matching::WholeWordFirst;
     // True: keys are consumed and no host window is shown or closed (an owner does both).
     bool StandAlone = false;
 
     Int Count() const { return list.Count(); }
 
-    // Applies the value of the first entry that begins with text; nothing for no match.
+    // Applies the value of the entry the text finds (see matching); nothing for no match.
     void ChangeValue(const std::string& text);
     // Applies what the user chose: the row picked with the keys (while its text stands), else
     // the first entry matching the text.

@@ -55,11 +55,17 @@ bool beginsWith(const std::string& entry, const std::string& prefix)
 }
 } // namespace
 
-std::optional<std::size_t> ValueList::findIndex(const std::string& typed) const
+std::optional<std::size_t> ValueList::findIndex(const std::string& typed, Matching how) const
 {
     const std::string t = normalise(typed);
     if (t.empty())
         return std::nullopt;
+    if (how == Matching::FirstBeginning) {
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (beginsWith(texts_[i], t))
+                return i;
+        return std::nullopt;
+    }
     // A whole word wins over the beginning of a longer one: in -64..63 typing -6 means -6, not
     // -64, and in a dB list it means "-6 dB", not "-69 dB". Otherwise the first entry that begins
     // with the text.
@@ -72,9 +78,9 @@ std::optional<std::size_t> ValueList::findIndex(const std::string& typed) const
     return std::nullopt;
 }
 
-std::optional<ValueList::Int> ValueList::match(const std::string& typed) const
+std::optional<ValueList::Int> ValueList::match(const std::string& typed, Matching how) const
 {
-    auto i = findIndex(typed);
+    auto i = findIndex(typed, how);
     if (!i || values_[*i] == kNoValue)
         return std::nullopt;
     return values_[*i];

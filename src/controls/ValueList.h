@@ -32,12 +32,15 @@ public:
 
     // The typed text as it is matched: trimmed, and a leading "." read as "0.".
     static std::string normalise(const std::string& typed);
-    // The index of the first entry whose text is the typed text as a whole word (all of it, or
-    // followed by a blank), else of the first entry whose text begins with it; letter case is
-    // ignored. nullopt for a blank text or no match.
-    std::optional<std::size_t> findIndex(const std::string& typed) const;
+    // How a typed text finds its entry: the first entry whose text is the typed text as a whole
+    // word (all of it, or followed by a blank), else the first that begins with it (the value
+    // pop-ups, where a typed -6 means -6 and not -64); or simply the first entry that begins with it
+    // (the canvas controls' parameter-set lists). Letter case is ignored.
+    enum class Matching { WholeWordFirst, FirstBeginning };
+    // The index of the entry the typed text finds; nullopt for a blank text or no match.
+    std::optional<std::size_t> findIndex(const std::string& typed, Matching how = Matching::WholeWordFirst) const;
     // The value of that entry; nullopt for no match or an entry holding kNoValue.
-    std::optional<Int> match(const std::string& typed) const;
+    std::optional<Int> match(const std::string& typed, Matching how = Matching::WholeWordFirst) const;
 
 private:
     std::vector<std::string> texts_;

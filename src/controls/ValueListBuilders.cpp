@@ -7,6 +7,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -206,7 +207,18 @@ bool MakeLMX(ValueList& list, ListSource& src)
     return built;
 }
 
-bool MakeSTP(ValueList& list, ListSource& src) { return Make_STP(list, src); }
+bool MakeSTP(ValueList& list, ListSource& src)
+{
+    if (src.xIndex != 460)
+        return Make_STP(list, src);
+    // Every song number has its entry, named or not: the number, one blank and the stored name.
+    list.add("0 NONE", 65535);
+    for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {
+        const auto name = ObjectNames::storedName(ObjectNames::Kind::Song, id);
+        list.addAlways(num(id) + " " + (name ? ObjectNames::shownName(*name) : std::string()), id);
+    }
+    return true;
+}
 
 // ---- master ----------------------------------------------------------------------------------
 

@@ -53,7 +53,7 @@ bool Make_COM(ValueList& list, ListSource& src);
 bool Make_Zuv(ValueList& list, ListSource& src);
 bool Make_LAY(ValueList& list, ListSource& src);
 bool Make_STP(ValueList& list, ListSource& src);
-// The setup song choice: "0 NONE" (65535), then the named songs only. Shared by both setup lists.
+// The setup domain's song choice: "0 NONE" (65535), then the named songs only.
 bool songList(ValueList& list, ListSource& src);
 // Master domain and its group builders.
 bool Make_MST(ValueList& list, ListSource& src);
@@ -77,7 +77,8 @@ bool MakeFXMST(ValueList& list, ListSource& src, const controls::RoutingButton& 
 
 // The parameter-set lists of the canvas controls: layer parameter n of a layer-mix control
 // (src.xIndex = n; MinX, MaxX, Domain, MixP, DB_ON from the control), setup parameter n of a
-// setup control (src.xIndex = n, src.Param its own value-text code).
+// setup control (src.xIndex = n, src.Param its own value-text code). The setup controls' song
+// choice (460) lists every song number 1..MaxX: "<n> <name>", an unnamed song as "<n> ".
 bool MakeLMX(ValueList& list, ListSource& src);
 bool MakeSTP(ValueList& list, ListSource& src);
 

@@ -1,4 +1,5 @@
 #include "librarian/Prg_LIB.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/ArrowPictures.h"
 #include "controls/Button_Class.h"
@@ -1328,11 +1329,8 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
 
 void Prg_LIB::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QMainWindow::keyPressEvent(e);
 }
 
 void Prg_LIB::resizeEvent(QResizeEvent* e)

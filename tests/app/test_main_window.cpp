@@ -3,6 +3,8 @@
 // the in-place rename, each by real mouse and key events; the commands they send reach the
 // simulated instrument byte for byte.
 #include "model/Declaration_Module.h"
+#include "app/CommandModule.h"
+#include "midi/DumpReq_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Menus.h"
 #include "model/Program_Banks_Module.h"
@@ -11,7 +13,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -23,13 +25,30 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/ZoneSummaryClass.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ControlDomains.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/ccseq/CCSLib.h"
+#include "editors/ccseq/CCSSelect.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/ProgProp.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/SongSelect.h"
+#include "editors/setup/VeloCatch.h"
+#include "librarian/Prg_LIB.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
+#include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -172,6 +191,40 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     EXPECT_TRUE(bank->FrameCats->isEnabled());
 }
 
+TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentChannelsProgram)
+{
+    auto& sim = editor.sim();
+    for (int ch = 0; ch < 16; ++ch)
+        sim.channelPrograms[ch] = 1;
+    sim.channelPrograms[5] = 2; // channel 6 plays program 2
+    sim.channelPrograms[0] = 3;
+    CommandModule::Loaded_PN = false;
+    ASSERT_TRUE(DumpReq_Module::ASK_MASTER_VOLP());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[5] == 2 && D::CUR_Prg[0] == 3; }));
+    ChannelCon& bar = *bank->SETCHANNEL;
+    EXPECT_EQ(bar.ChanBut(5)->Caption(), "06:  2   " + D::MtnOBJ->Program[2].Name());
+    EXPECT_EQ(bar.ChanBut(1)->Caption(), "02:  1   " + D::MtnOBJ->Program[1].Name());
+    EXPECT_EQ(bar.ChanBut(0)->Caption().substr(0, 9), "01:  3   ");
+    EXPECT_EQ(bank->LCD_prg->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(3) + D::MtnOBJ->Program[3].Name());
+    EXPECT_TRUE(CommandModule::Loaded_PN);
+}
+
+TEST_F(MainWindow, AnOpenPropertiesWindowFollowsTheProgramShownOnAChannel)
+{
+    const auto stored = TMAIN_Module::storedPrograms(1, 8191);
+    ASSERT_GE(stored.size(), 2u);
+    const Int64 first = stored[0].first, second = stored[1].first;
+    testsupport::WhileOpen<ProgProp> look([&](ProgProp& w) {
+        EXPECT_EQ(w.LAstChecked, first);
+        Mtn_Program_Setup_Module::Select_Prg_Program(0, second);
+        EXPECT_EQ(w.LAstChecked, second);
+        EXPECT_EQ(w.LCD->Caption[0], Mtn_Program_Setup_Module::BANKNOPROGNO(second) + D::MtnOBJ->Program[std::size_t(second)].Name());
+        w.reject();
+    });
+    D::MtnOBJ->Program[std::size_t(first)].DisplayProgramProperty(first);
+    EXPECT_TRUE(look.ran());
+}
+
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
 {
     ButtonFrame& view = *bank->FrameView_prg;
@@ -235,6 +288,36 @@ TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)
     EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x20, 0, int(chosen / 128), int(chosen % 128)})));
     EXPECT_EQ(bank->PRGGrid->GetValue(), chosen);
     (void)id;
+}
+
+TEST_F(MainWindow, TheChannelBarPutAwayByAModeSwitchGivesTheFramesBackTheirInput)
+{
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bank->SETCHANNEL->isVisible());
+    ASSERT_FALSE(bank->FrameCats->isEnabled());
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    EXPECT_FALSE(bank->SETCHANNEL->isVisible());
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    EXPECT_TRUE(bank->FrameCats->isEnabled());
+    EXPECT_TRUE(bank->FrameView_prg->isEnabled());
+    // Putting away a parked bar enables the frames too.
+    bank->FrameCats->setEnabled(false);
+    bank->SETCHANNEL->HideMe();
+    EXPECT_TRUE(bank->FrameCats->isEnabled());
+}
+
+TEST_F(MainWindow, AProgramFunctionButtonOrThePointerEnteringTheListPutsTheSearchBoxAway)
+{
+    clickButton(*bank->FrameView_prg->button("By Name"));
+    ASSERT_TRUE(bank->FrameView_prg->searchBox()->isVisible());
+    clickButton(*bank->ButCHN);
+    EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
+    bank->SETCHANNEL->HideMe();
+    clickButton(*bank->FrameView_prg->button("By ID"));
+    ASSERT_TRUE(bank->FrameView_prg->searchBox()->isVisible());
+    QEnterEvent enter(QPointF(20, 40), QPointF(20, 40), bank->PRGGrid->mapToGlobal(QPointF(20, 40)));
+    QApplication::sendEvent(bank->PRGGrid, &enter);
+    EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
 }
 
 TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
@@ -463,6 +546,81 @@ TEST(MainWindowTables, BankNamesAndPickMenus)
     EXPECT_EQ(offered.back().first, "Layer 3");
     EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
     EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
+}
+
+namespace {
+// The parameter control under the pointer, as the window key handler reaches it.
+struct KeyRecorder : QvrVirPRGCont {
+    std::vector<std::tuple<Int64, Int64, std::string>> keys;
+    bool EH_KeyDown(Int64 channel, Int64 layer, const std::string& key) override
+    {
+        keys.emplace_back(channel, layer, key);
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool programWindow; // gives the current channel and layer to the control
+        bool defaultButton = false; // Return presses the window's default button
+    };
+    auto shown = [](QWidget& w) {
+        w.show();
+        return &w;
+    };
+    const std::vector<Case> cases{
+        {"program common", [&] { return shown(PrgCOMM::instance()); }, true},
+        {"MIDI setup", [&] { return shown(MIDI_IO::instance()); }, false, true},
+        {"velocity catch", [] { VeloCatch::instance().ShowMe("Szone", 0, 0, 10, 100); return static_cast<QWidget*>(&VeloCatch::instance()); }, false},
+        {"librarian", [] { Prg_LIB::instance().Show_Me(); return static_cast<QWidget*>(&Prg_LIB::instance()); }, false},
+        {"program properties", [&] { return shown(ProgProp::instance()); }, false},
+        {"program loader", [&] { return shown(ProgramLoader::instance()); }, true},
+        {"algorithm bank", [&] { return shown(AlgBank::instance()); }, false},
+        {"FX chain selector", [&] { return shown(FXSelect::instance()); }, false},
+        {"song selector", [&] { return shown(SongSelect::instance()); }, false},
+        {"arpeggiator preset selector", [&] { return shown(ArpSelect::instance()); }, false},
+        {"CC sequencer preset selector", [&] { return shown(CCSSelect::instance()); }, false},
+        {"CC sequencer library", [&] { return shown(CCSLib::instance()); }, false},
+    };
+    KeyRecorder recorder;
+    QvrVirPRGCont* const active = controls::QVRACT;
+    const auto notePlayer = W::PlayNoteON;
+    std::vector<std::string> played;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    D::CUR_CHANNEL = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        QPointer<QWidget> watch(w);
+        QApplication::processEvents();
+        D::CUR_LAYER = 2;
+        controls::QVRACT = &recorder;
+        recorder.keys.clear();
+        played.clear();
+        ctl::key(*w, Qt::Key_Z, QStringLiteral("z"));
+        EXPECT_EQ(played, std::vector<std::string>{"z"});
+        if (!c.defaultButton)
+            ctl::key(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ctl::key(*w, Qt::Key_Down);
+        const Int64 a = c.programWindow ? 3 : 0, b = c.programWindow ? 2 : 0;
+        std::vector<std::tuple<Int64, Int64, std::string>> expected{{a, b, "\r"}, {a, b, "\x1f"}};
+        if (c.defaultButton)
+            expected.erase(expected.begin());
+        EXPECT_EQ(recorder.keys, expected);
+        EXPECT_TRUE(w->isVisible());
+        ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull() || !watch->isVisible(); }, 5000));
+        EXPECT_EQ(played, std::vector<std::string>{"z"}) << "Ctrl+W plays no note";
+        controls::QVRACT = active;
+    }
+    D::CUR_CHANNEL = 0;
+    D::CUR_LAYER = 0;
+    W::PlayNoteON = notePlayer;
 }
 
 TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)

@@ -3,7 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"

@@ -98,3 +98,18 @@ TEST_F(CanvasValueEntry, EscapeLeavesTheControlAsItWas)
     EXPECT_EQ(box->mValue, 10);
     EXPECT_FALSE(CntCnt::exists() && CntCnt::instance().isVisible());
 }
+
+TEST_F(CanvasValueEntry, ATypedTextTakesTheFirstEntryThatBeginsWithIt)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    // Texts -64..63 standing for the values 0..127: -6 begins "-64" (value 0) before it is "-6".
+    controls::ValueList& list = w.Combo->list;
+    list.clear();
+    for (int64_t v = 0; v <= 127; ++v)
+        list.add(std::to_string(v - 64), v);
+    typeInto(w.Combo->lineEdit(), "-6");
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed, (std::vector<int64_t>{0}));
+}

@@ -10,6 +10,7 @@
 #include "controls/LabelClass.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
+#include "controls/WidgetPictures.h"
 #include "controls/MixCatClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/RenameContainer.h"
@@ -387,7 +388,11 @@ TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
     const QImage up = grabOf(b);
     press(&b, QPoint(5, 5));
     const QImage down = grabOf(b);
-    EXPECT_LT(qGray(down.pixel(3, 3)), qGray(up.pixel(3, 3)));
+    // Released, the face is the pictures as they are; pressed, 30 darker.
+    const QColor picture = WidgetPictures::picture("msButtSlvL").pixelColor(3, 3);
+    EXPECT_EQ(up.pixelColor(3, 3), picture);
+    EXPECT_EQ(down.pixelColor(3, 3).red(), picture.red() - 30);
+    EXPECT_EQ(down.pixelColor(3, 3).blue(), picture.blue() - 30);
     release(&b, QPoint(0, 5));
     EXPECT_EQ(changed, 0) << "x = 0 is outside";
     click(&b, QPoint(198, 16));

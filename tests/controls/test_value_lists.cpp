@@ -214,7 +214,7 @@ TEST_F(ValueLists, KeyMapsByNameThenByNumber)
     EXPECT_EQ(list.match("12  s"), 12);
 }
 
-TEST_F(ValueLists, SetupSongListHoldsNoneAndNamedSongsOnly)
+TEST_F(ValueLists, SetupSongListsHoldNoneAndTheNamedOrEverySong)
 {
     labels->namedSongs = {3, 250};
     ListSource s = range(0, 250);
@@ -224,10 +224,14 @@ TEST_F(ValueLists, SetupSongListHoldsNoneAndNamedSongsOnly)
     EXPECT_EQ(values(), (std::vector<Int>{65535, 3, 250}));
     EXPECT_EQ(list.match("0"), 65535);
     EXPECT_EQ(list.match("250"), 250);
-    // The canvas controls' setup list follows the same rule.
+    // The canvas controls' setup list has an entry for every song number, named or not.
+    name(Declaration_Module::MtnOBJ->Song[2], "Verse");
     list.clear();
+    s.MaxX = 3;
     MakeSTP(list, s);
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0 NONE", "1 ", "2 Verse", "3 "}));
+    EXPECT_EQ(values(), (std::vector<Int>{65535, 1, 2, 3}));
+    EXPECT_EQ(list.match("3", ValueList::Matching::FirstBeginning), 3);
 }
 
 TEST_F(ValueLists, SetupParameter472OffersNamedValuesThenNumbers)

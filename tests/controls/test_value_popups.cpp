@@ -525,7 +525,8 @@ TEST_F(ValuePopups, ValueEntryWindowForASendKnob)
     w.ShowMe("MAFX", 1, nullptr);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Combo->OldValue, 90);
-    type(w.Combo->lineEdit(), "-6");
+    // The first entry that begins with the text: "-6 dB" itself, not "-60 dB".
+    type(w.Combo->lineEdit(), "-6 dB");
     key(w.Combo->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(row.put.size(), 1u);
     EXPECT_EQ(row.put[0], (std::pair<Int, Int>{1, 90}));

@@ -10,7 +10,7 @@
 #include "app/ProgramCommonWiring.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"

@@ -11,7 +11,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
 #include "controls/ControlEvents.h"

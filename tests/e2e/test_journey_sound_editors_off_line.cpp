@@ -5,7 +5,7 @@
 // layer, inserting an FX box) is refused with one line in the notice window.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/PopupMenu.h"

@@ -6,7 +6,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/MultiBankMenu.h"
@@ -119,6 +119,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     PRGGrid = new QvrPrgGridControl(this);
     PRGGrid->setGeometry(16, 155, 362, 424);
     PRGGrid->Initialize(40, 46, 144, 120, 4, QColor(0x0F, 0x0F, 0x0F));
+    // The pointer entering a list puts its view frame's search box away.
+    PRGGrid->MouseEnter = [this] { FrameView_prg->hideSearch(); };
     PRGGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
@@ -158,6 +160,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid = new QvrGridControl(this);
     SpGrid->setGeometry(16, 155, 227, 404);
     SpGrid->Initialize(44, 183, 0, 2, QColor(0x0F, 0x0F, 0x0F));
+    SpGrid->MouseEnter = [this] { FrameView_mlt->hideSearch(); };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
@@ -194,17 +197,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         PRGGrid->SetValue(id, false);
     };
 
-    FrameCats = new ButtonFrame("CATEGORY", this);
-    FrameCats->setGeometry(kFrameLeftPrg, 306, kFrameWidth, 168);
-    for (Int n = 1; n <= 13; ++n) {
-        const int col = int((n - 1) % 4), row = int((n - 1) / 4);
-        int left = 12 + 100 * col, top = 24 + 36 * row;
-        if (n == 13)
-            left = 112; // the last row: FM at column 1, MISC at column 2
-        FrameCats->addButton(Program_Banks_Module::categoryMain(n), "", left, top, 92,
-                             [this, n] { T::FillList_Category(*this, n); });
-    }
-    FrameCats->addButton("FM", "", 12, 132, 88, [this] { T::FillList_Category(*this, 14); });
+    FrameCats = ButtonFrame::categoryFrame(this, kFrameLeftPrg, 306, [this](Int n) { T::FillList_Category(*this, n); });
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
     FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);
@@ -352,7 +345,12 @@ void BankCont::showChannel(Int channel)
 
 void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::string& caption)
 {
-    if (ButtonChanClass* b = bank->SETCHANNEL ? bank->SETCHANNEL->ChanBut(channel) : nullptr) {
+    bank->setChannelCaption(channel, caption);
+}
+
+void BankCont::setChannelCaption(Int channel, const std::string& caption)
+{
+    if (ButtonChanClass* b = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr) {
         b->setCaption(caption);
         b->reDraw(false);
     }

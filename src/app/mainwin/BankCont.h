@@ -53,6 +53,8 @@ public:
     // The channel buttons (the channel lit, the others not) and the program list's heading.
     void showChannel(Int channel);
     void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
+    // The caption of one channel's button in the channel bar, current channel or not.
+    void setChannelCaption(Int channel, const std::string& caption);
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);
 

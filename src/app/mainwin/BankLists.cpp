@@ -7,7 +7,7 @@
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"

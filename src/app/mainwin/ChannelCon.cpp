@@ -71,9 +71,9 @@ void ChannelCon::ShowMe()
 
 void ChannelCon::HideMe()
 {
-    const bool was = isVisible();
+    // Parked or shown, the frames behind the bar take their input back.
     hide();
-    if (ShownChanged && was)
+    if (ShownChanged)
         ShownChanged(false);
 }
 

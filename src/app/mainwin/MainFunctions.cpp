@@ -7,6 +7,7 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonFrame.h"
 
 #include <QDebug>
 #include <QPoint>
@@ -54,6 +55,10 @@ void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int hei
 {
     const QPoint below = bank.mapToGlobal(QPoint(int(left), int(top + height)));
     const Int mode = Win_Manage_Module::Mtn_Mode;
+    // The program functions (CHANNEL in every mode, the others in program mode) first put the
+    // program list's search box away.
+    if (functionType == 0 || mode == 0)
+        bank.FrameView_prg->hideSearch();
     if (functionType == 0) {
         bank.SETCHANNEL->ShowMe();
         return;

@@ -1,4 +1,5 @@
 #include "editors/algorithm/AlgBank.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/Win_Manage_Windows.h"
 #include "model/Declaration_Module.h"
@@ -253,7 +254,8 @@ void AlgBank::paintEvent(QPaintEvent*)
 
 void AlgBank::keyPressEvent(QKeyEvent* e)
 {
-    Win_Manage_Module::closeOrPlayKey(*this, e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QDialog::keyPressEvent(e);
 }
 
 void AlgBank::closeEvent(QCloseEvent* e)

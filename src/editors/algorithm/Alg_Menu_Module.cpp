@@ -5,20 +5,12 @@
 #include "files/SingleObjectFiles.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
-#include "platform/Dialogs.h"
 
 namespace Alg_Menu_Module {
 
 namespace {
 
 using MenuTree::Node;
-
-bool askLoad()
-{
-    return platform::askBox("Load an algorithm bank?\nIts algorithms replace the ones stored in the editor under the "
-                            "same IDs.",
-                            {"Cancel", "Load"}, 0) == 1;
-}
 
 void run(Int tag, bool file)
 {
@@ -30,9 +22,7 @@ void run(Int tag, bool file)
             else
                 Mtn_File_Module::Save_Bank_Obj(1, true, std::string());
         } else if (tag == 4) {
-            const bool agreed = a.confirmLoad ? a.confirmLoad() : askLoad();
-            if (!agreed)
-                return;
+            // The open dialog is the choice; the load then offers to transmit what it stored.
             if (a.loadBank)
                 a.loadBank();
             else

@@ -2,8 +2,8 @@
 // The File and MIDI menus of the whole algorithm bank (every algorithm in the object store), as
 // the algorithm bank window pops them from its "File" and "MIDI" buttons.
 //   File: "Save Algorithm Bank As..." saves every stored algorithm to a bank file; "Load
-//         Algorithm Bank" first asks, since the file's algorithms replace those stored under
-//         the same IDs, then loads (and offers to transmit them).
+//         Algorithm Bank" loads one (its algorithms replace those stored under the same IDs) and
+//         offers to transmit them.
 //   MIDI: "Receive Algorithm Factory Bank" receives the factory range (IDs 1-4095), "Receive
 //         Algorithm User Bank" the user range (4096-8191), "Send Algorithm Bank" opens the
 //         transmit dialog of the user range.
@@ -29,8 +29,6 @@ struct Actions {
     std::function<void()> loadBank;
     std::function<void(Int kind)> receive;
     std::function<void(Int kind)> transmit;
-    // Answers whether the load may replace stored algorithms.
-    std::function<bool()> confirmLoad;
 };
 Actions& actions();
 

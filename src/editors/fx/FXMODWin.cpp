@@ -1,4 +1,5 @@
 #include "editors/fx/FXMODWin.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/Win_Manage_Windows.h"
 #include "editors/shell/Openers.h"
@@ -259,7 +260,8 @@ void FXMODWin::resizeEvent(QResizeEvent* event)
 
 void FXMODWin::keyPressEvent(QKeyEvent* e)
 {
-    Win_Manage_Module::closeOrPlayKey(*this, e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QDialog::keyPressEvent(e);
 }
 
 void FXMODWin::changeEvent(QEvent* e)

@@ -8,6 +8,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Sent_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
@@ -56,12 +57,18 @@ void copyLayer(Int channel, Int layer)
 {
     MtnProgClass& p = editProgram(channel);
     checkLayer(p, layer);
+    // On line the layer is received again first ("Copying Layer..."), so the clipboard also holds
+    // what was changed on the instrument's own panel.
+    if (!InstrumentPresence::offLine()) {
+        Copy_Module::CALL_Layer_Copy(0, channel, layer);
+        return;
+    }
     const LayerIntClass& l = p.LAY_X[static_cast<std::size_t>(layer)];
     if (l.MLbL.size() != LayerIntClass::kImageSize) {
         platform::messageBox("Layer " + number(layer) + " holds no data to copy.");
         return;
     }
-    // The edit buffer's image holds every edit made here, so it is what the user sees.
+    // Off line the edit buffer's image is copied at once: it holds every edit made here.
     Copy_Module::Copy_Layer = ClipboardEntry(l.Layer_Name(), l.MLbL.toString());
 }
 
@@ -105,6 +112,8 @@ Menu OneLayerMenu(Int layer)
     if (!Copy_Module::Copy_Layer.empty()) {
         m.push_back({"Paste Layer " + clipboardName(), 2});
         m.push_back({"Paste-add Layer " + clipboardName(), 7});
+    } else {
+        m.push_back({"", 0}); // an empty entry in their place; choosing it does nothing
     }
     for (Entry e : Menu{{"-", 0},
                         {"Paste Layer From...", 3},
@@ -143,9 +152,6 @@ std::optional<Int> Choose(const Menu& menu, Int x, Int y)
             q.addSeparator();
             continue;
         }
-        // Every entry carries its own value, so an entry without text is left out, not shown blank.
-        if (e.text.empty())
-            continue;
         QAction* a = q.addAction(QString::fromLatin1(e.text.data(), qsizetype(e.text.size())));
         a->setData(QVariant::fromValue<qlonglong>(e.value));
         a->setEnabled(e.enabled);

@@ -2,10 +2,13 @@
 
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/SelectLoad.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
+
+#include <QKeyEvent>
 
 namespace D = Declaration_Module;
 using Int = ProgramLoader::Int;
@@ -103,4 +106,11 @@ bool ProgramLoader::_OptionsSelectDestinationID_Action()
 {
     ArrPrgC->SelectDestinationID();
     return true;
+}
+
+void ProgramLoader::keyPressEvent(QKeyEvent* event)
+{
+    namespace D = Declaration_Module;
+    if (!WindowKeyEvent::handle(this, D::CUR_CHANNEL, D::CUR_LAYER, event))
+        QMainWindow::keyPressEvent(event);
 }

@@ -33,6 +33,10 @@ public:
     // The loading mode dialog's line for a program read from a file.
     static std::string description(const std::string& name, Int fileProgramId);
 
+protected:
+    // The window key handler's keys, with the current channel and layer.
+    void keyPressEvent(class QKeyEvent* event) override;
+
 private:
     ProgramLoader();
     void AddMenuHandlers();

@@ -1,5 +1,6 @@
 // The MIDI setup window: form, pages, ports, connection status and transfer settings.
 #include "editors/midi/MIDI_IO.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
@@ -533,15 +534,12 @@ void MIDI_IO::closeEvent(QCloseEvent* e)
 
 void MIDI_IO::keyPressEvent(QKeyEvent* e)
 {
-    bool handled = false;
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        close();
-        handled = true;
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // "Done" is the default button: Return and Enter press it; the other keys are the editors'.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         Welcl->click();
-        handled = true;
+        return;
     }
-    if (!handled)
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
         QWidget::keyPressEvent(e);
 }
 

@@ -1,4 +1,5 @@
 #include "editors/program/PrgCOMM.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
@@ -514,11 +515,8 @@ void PrgCOMM::fitStrip()
 
 void PrgCOMM::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!WindowKeyEvent::handle(this, D::CUR_CHANNEL, D::CUR_LAYER, e))
+        QWidget::keyPressEvent(e);
 }
 
 // ---- What the edit buffer displays ----

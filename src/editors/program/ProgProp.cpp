@@ -1,4 +1,5 @@
 #include "editors/program/ProgProp.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "model/ProgramUsage.h"
 
@@ -159,9 +160,6 @@ void ProgProp::paintEvent(QPaintEvent*)
 
 void ProgProp::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QDialog::keyPressEvent(e);
 }

@@ -46,6 +46,7 @@ std::string safely(std::string (ObjFXPresetClass::*read)() const, const ObjFXPre
 FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode, "All Preset FX:", QColor(0x23, 0x23, 0x23))
 {
     setWindowTitle("FX Preset Select");
+    sharedWindowKeys = false;
     setFixedSize(433, 481);
     attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelectPstID_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
 

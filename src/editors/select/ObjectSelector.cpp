@@ -1,5 +1,7 @@
 #include "editors/select/ObjectSelector.h"
 
+#include "editors/shell/WindowKeyEvent.h"
+
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LibControl.h"
@@ -250,6 +252,11 @@ void ObjectSelector::changeEvent(QEvent* e)
 
 void ObjectSelector::keyPressEvent(QKeyEvent* e)
 {
+    if (sharedWindowKeys) {
+        if (!WindowKeyEvent::handle(this, 0, 0, e))
+            QWidget::keyPressEvent(e);
+        return;
+    }
     const bool command = e->modifiers() & Qt::ControlModifier;
     if (e->key() == Qt::Key_Escape || (command && e->key() == Qt::Key_W)) {
         close();

@@ -77,6 +77,10 @@ protected:
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
     // The grid's row at the foot: the rows of whole 20-pixel steps that fit.
     int footMargin = 40;
+    // The window's keys go through the editors' shared window key handler (Return, Enter and the
+    // arrows to the parameter control under the pointer). Unset, Return, Enter and the arrows
+    // do nothing here; Escape and Command-W still close and other keys still play notes.
+    bool sharedWindowKeys = true;
     // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
     Int listLast = 8191;
     QColor background_;

@@ -1,6 +1,7 @@
 #include "editors/select/ProgSelect.h"
 
 #include "controls/Button_Class.h"
+#include "controls/ButtonFrame.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/VIMSearchCombo.h"
@@ -96,16 +97,8 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
         SelectObject(0);
         close();
     };
-    // The category frame: the main categories and the FM programs, three to a row.
-    for (Int n = 1; n <= 14; ++n) {
-        std::string caption = n == 14 ? std::string("FM") : StoredObjectLists::categoryHeading(n);
-        if (caption.empty())
-            caption = "Category " + std::to_string(n);
-        const int col = int((n - 1) % 3), row = int((n - 1) / 3);
-        Button_Class* b = makeButton(caption.c_str(), QRect(334 + col * 131, 156 + row * 28, 125, 20), 10, 95);
-        b->Click = [this, n] { FillList_Category(n); };
-        FrameCats.push_back(b);
-    }
+    // The category frame, as in the main window: a category's programs (or the FM programs).
+    FrameCats = ButtonFrame::categoryFrame(this, 334, 156, [this](Int n) { FillList_Category(n); });
     GridShow_Type(kFound);
 }
 
@@ -129,7 +122,6 @@ void ProgSelect::PrepareSearch(bool byNumber)
 
 void ProgSelect::FillList_Category(Int category)
 {
-    SearchB->hide();
     const StoredObjectLists::Rows rows =
         D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
     Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class ButtonFrame;
 class QLabel;
 class QvrCont;
 class VIMSearchCombo;
@@ -44,7 +45,7 @@ public:
     Button_Class* BByID = nullptr;
     VIMSearchCombo* SearchB = nullptr;
     Button_Class* ButNONE = nullptr;
-    std::vector<Button_Class*> FrameCats;
+    ButtonFrame* FrameCats = nullptr;
 
     // The program librarian's opener (the application installs it).
     static std::function<void()>& openLibrarian();

@@ -26,6 +26,7 @@ std::function<void()>& SetupSel::toMultiMode()
 SetupSel::SetupSel() : ObjectSelector(ObjMultiClass::kKind.typeCode, "All Multis:", QColor(0x32, 0x34, 0x38))
 {
     setWindowTitle("Select Multi");
+    sharedWindowKeys = false;
     setFixedSize(341, 411);
     attachWindow(this, {.openFlag = nullptr, .openCount = &D::SetupSel_Win, .closesOnModeChange = false,
                         .frontEditorCode = 0, .editCommands = {}});

@@ -1,4 +1,5 @@
 #include "editors/setup/VeloCatch.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ControlSlots.h"
@@ -102,16 +103,9 @@ void VeloCatch::CloseMe()
 
 void VeloCatch::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        CloseMe();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    // Return and Enter go to the parameter control under the pointer: only OK applies the range.
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
+        QWidget::keyPressEvent(e);
 }
 
 void VeloCatch::paintEvent(QPaintEvent*)

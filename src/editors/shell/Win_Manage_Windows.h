@@ -6,7 +6,6 @@
 
 #include <string>
 
-class QKeyEvent;
 class QWidget;
 
 namespace Win_Manage_Module {
@@ -24,8 +23,5 @@ void Write_Program();
 bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command);
 // The code of a Qt key as Win_Key_Down takes it.
 int keyCode(int qtKey, const std::string& text);
-// The keys of a window without parameter controls (a bank, a modal editor): Escape and Ctrl+W
-// close it at once, every other key with a text goes to the computer-keyboard note player.
-void closeOrPlayKey(QWidget& window, QKeyEvent* event);
 
 } // namespace Win_Manage_Module

@@ -11,16 +11,17 @@ bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e)
 {
     if (!e)
         return false;
+    // Qt reports macOS's Command key as the control modifier; elsewhere Ctrl takes its part.
+    const bool command = (e->modifiers() & Qt::ControlModifier) != 0;
+    // With the command key the text is a control character: W is known by its key.
+    if (command && e->key() == Qt::Key_W) {
+        const bool upper = (e->modifiers() & Qt::ShiftModifier) != 0;
+        return Win_Manage_Module::Win_Key_Down(window, a, b, upper ? 'W' : 'w', upper ? "W" : "w", true);
+    }
     const std::string text = e->text().toStdString();
     const int code = Win_Manage_Module::keyCode(e->key(), text);
     if (code == 0)
         return false;
-#ifdef Q_OS_MACOS
-    // Qt reports the Command key as the control modifier on macOS.
-    const bool command = (e->modifiers() & Qt::ControlModifier) != 0;
-#else
-    const bool command = false;
-#endif
     return Win_Manage_Module::Win_Key_Down(window, a, b, code, text, command);
 }
 

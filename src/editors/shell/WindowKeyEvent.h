@@ -1,6 +1,7 @@
 #pragma once
 // A window's key event through the editors' shared window key handler
-// (Win_Manage_Module::Win_Key_Down): the key's code and text, and on macOS the Command key.
+// (Win_Manage_Module::Win_Key_Down): the key's code and text, and the Command key (Ctrl outside
+// macOS).
 #include <cstdint>
 
 class QKeyEvent;

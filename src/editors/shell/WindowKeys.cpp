@@ -5,7 +5,6 @@
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -67,17 +66,6 @@ bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& ke
             PlayNoteON(key);
         return true;
     }
-}
-
-void closeOrPlayKey(QWidget& window, QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
-        window.close();
-        return;
-    }
-    const std::string key = e->text().toStdString();
-    if (!key.empty() && PlayNoteON)
-        PlayNoteON(key);
 }
 
 } // namespace Win_Manage_Module

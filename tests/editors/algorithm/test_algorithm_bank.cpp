@@ -156,7 +156,7 @@ TEST_F(AlgorithmBankTest, ASearchTheClosingInterruptsListsNothingAndKeepsNoHalfC
     EXPECT_FALSE(usage(again).empty());
 }
 
-TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadOnlyWhenAgreed)
+TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadWithoutAQuestion)
 {
     std::vector<std::string> done;
     auto& a = Alg_Menu_Module::actions();
@@ -164,8 +164,6 @@ TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadOnlyWhen
     a.transmit = [&](int64_t kind) { done.push_back("transmit " + std::to_string(kind)); };
     a.saveBank = [&] { done.push_back("save"); };
     a.loadBank = [&] { done.push_back("load"); };
-    bool agree = false;
-    a.confirmLoad = [&] { done.push_back("asked"); return agree; };
     std::optional<int64_t> answer;
     PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) { return answer; });
 
@@ -178,11 +176,9 @@ TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadOnlyWhen
     Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
     answer = 4;
     Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
-    agree = true;
-    Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
     answer = 3;
     Alg_Menu_Module::PopAlgFile(2, 0, 0, 0);
-    EXPECT_EQ(done, (std::vector<std::string>{"receive 201", "receive 200", "transmit 200", "asked", "asked", "load",
+    EXPECT_EQ(done, (std::vector<std::string>{"receive 201", "receive 200", "transmit 200", "load",
                                               "save"}));
     EXPECT_EQ(Alg_Menu_Module::midiMenu().children.at(0).caption, "Receive Algorithm Factory Bank");
     EXPECT_EQ(Alg_Menu_Module::fileMenu().children.at(1).caption, "Load Algorithm Bank");

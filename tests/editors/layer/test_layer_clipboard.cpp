@@ -6,6 +6,7 @@
 
 #include "app/EditorCommands.h"
 #include "model/AlgControl.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Paste_Module_Layer.h"
 #include "model/FX_menu_Module.h"
 #include "files/FactoryPresets.h"
@@ -122,6 +123,19 @@ TEST_F(Clipboard, CopiesFetchTheLayerAndTheProgramFromTheInstrumentFirst)
     Copy_Module::CALL_Layer_Copy(1, 3, 0);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(Copy_Module::Copy_Layer, before);
+
+    // The layer menus' Copy (the Edit menu's and the tile's) receives the layer again too: what
+    // was changed on the instrument's panel since is on the clipboard.
+    int turn = 0;
+    for (auto copy : {+[] { Layer_Menu_Module::HandlerPopUpLayerEdit(3, 1, 1); },
+                      +[] { Layer_Menu_Module::HandlerPopUpOne(3, 1, 1); }}) {
+        const std::string name = "On Panel " + std::to_string(++turn);
+        inst.SET_Layer(1, namedLayer(name, 50 + turn));
+        sim->editPrograms[3] = inst.DATA;
+        Copy_Module::Copy_Layer.clear();
+        copy();
+        EXPECT_EQ(Copy_Module::Copy_Layer, Copy_Module::NamedEntry(name, namedLayer(name, 50 + turn).toString()));
+    }
 
     Copy_Module::CALL_Program_Copy(0, 3);
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 8), "Warm Pad");

@@ -1,5 +1,6 @@
 // The layer menus as the musician sees them on the screen: a copied layer's name without its NUL
-// padding, separators drawn as separators, and no blank rows.
+// padding, separators drawn as separators, and the tile menu's one empty entry in place of the
+// paste entries while nothing is copied.
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Menu_Module.h"
 
@@ -59,17 +60,22 @@ TEST_F(LayerMenuTexts, APastedLayersNameShowsTrimmed)
         EXPECT_FALSE(t.contains(QChar(0))) << t.toStdString();
 }
 
-TEST_F(LayerMenuTexts, SeparatorsAreSeparatorsAndNoRowIsBlank)
+TEST_F(LayerMenuTexts, SeparatorsAreSeparatorsAndAnEmptyClipboardLeavesOneBlankRow)
 {
     for (bool withClipboard : {false, true}) {
         if (withClipboard)
             Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
         const Shown tile = show(OneLayerMenu(2));
         EXPECT_EQ(tile.separators, 3) << withClipboard;
+        int blank = 0;
         for (const QString& t : tile.texts) {
-            EXPECT_FALSE(t.trimmed().isEmpty()) << withClipboard;
+            blank += t.trimmed().isEmpty() ? 1 : 0;
             EXPECT_NE(t, "-");
         }
+        // Without a copied layer the two paste entries give their place to one empty entry.
+        EXPECT_EQ(blank, withClipboard ? 0 : 1) << withClipboard;
         EXPECT_EQ(tile.texts.first(), "Copy Layer 3");
+        if (!withClipboard)
+            EXPECT_TRUE(tile.texts[1].isEmpty());
     }
 }

@@ -8,6 +8,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "files/SingleObjectFiles.h"
+#include "midi/InstrumentPresence.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -65,8 +66,9 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
     EXPECT_EQ(texts(empty), (std::vector<std::string>{"Copy Layer 1", "Paste", "Paste Layer From..."}));
     EXPECT_FALSE(empty[1].enabled);
     EXPECT_EQ(texts(OneLayerMenu(0)),
-              (std::vector<std::string>{"Copy Layer 1", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
+              (std::vector<std::string>{"Copy Layer 1", "", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
                                         "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
+    EXPECT_EQ(OneLayerMenu(0)[1].value, 0); // the empty entry does nothing
     Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
     const std::string name = "Pad"; // shown without the name field's NUL padding
     EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
@@ -77,8 +79,9 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
     EXPECT_EQ(texts(AddMenu()), (std::vector<std::string>{"Standard Layer", "FM Layer"}));
 }
 
-TEST_F(LayerCommandMenus, CopyAndPasteAnotherLayerReachTheInstrument)
+TEST_F(LayerCommandMenus, OffLineCopyTakesTheEditBuffersLayerAndPasteReachesTheInstrument)
 {
+    InstrumentPresence::waitTimedOut("a test's wait");
     load(2, Kind::Standard);
     program(2).LAY_X[0].RenameLayer("Source Layer");
     program(2).LAY_X[0].SetParameter(76, 111);

@@ -11,6 +11,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonFrame.h"
 #include "controls/LibControl.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/MasterClass.h"
@@ -372,12 +373,22 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     p.CopyFrom(ObjProgramClass::InitialImage());
     p.ReCatM(category);
     sim().parameterMessages.clear();
-    ctl::click(*w->FrameCats[std::size_t(category - 1)], 10, 8);
+    // The chooser's category frame is the main window's: titled "CATEGORY", its band green, the
+    // thirteen categories four to a row and "FM" at the start of the last row.
+    ButtonFrame& cats = *w->FrameCats;
+    EXPECT_EQ(cats.geometry(), QRect(334, 156, 416, 168));
+    EXPECT_EQ(cats.grab().toImage().pixelColor(3, 3), QColor(0, 98, 49));
+    ASSERT_EQ(cats.buttons().size(), 14u);
+    EXPECT_EQ(cats.buttons()[0]->Caption, Program_Banks_Module::categoryMain(1));
+    EXPECT_EQ(cats.buttons()[3]->geometry(), QRect(312, 24, 92, 25));
+    EXPECT_EQ(cats.buttons()[12]->geometry(), QRect(112, 132, 92, 25));
+    EXPECT_EQ(cats.button("FM")->geometry(), QRect(12, 132, 88, 25));
+    ctl::click(*cats.buttons()[std::size_t(category - 1)], 10, 8);
     EXPECT_EQ(w->Grid->Heading, StoredObjectLists::categoryHeading(category));
     ASSERT_GE(w->Grid->getRows(), 1);
     EXPECT_EQ(w->Grid->rowValue(w->Grid->getRows() - 1), 4400);
     EXPECT_TRUE(sim().parameterMessages.empty());
-    ctl::click(*w->FrameCats[13], 10, 8);
+    ctl::click(*cats.button("FM"), 10, 8);
     EXPECT_EQ(w->Grid->Heading, "FM Programs");
     // "By Name": the search box over the stored programs; a hit is applied like a click.
     ctl::click(*w->BByName, 10, 8);

@@ -1,7 +1,8 @@
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 
 #include "controls/Button_Class.h"
 #include "controls/VIMSearchCombo.h"
+#include "model/Program_Banks_Module.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,6 +12,21 @@
 #include <QPainter>
 
 ButtonFrame::ButtonFrame(const std::string& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+
+ButtonFrame* ButtonFrame::categoryFrame(QWidget* parent, int left, int top, std::function<void(Int category)> click)
+{
+    auto* frame = new ButtonFrame("CATEGORY", parent);
+    frame->setGeometry(left, top, 416, 168);
+    for (Int n = 1; n <= 13; ++n) {
+        const int col = int((n - 1) % 4), row = int((n - 1) / 4);
+        int x = 12 + 100 * col;
+        if (n == 13)
+            x = 112; // the last row: FM at column 1, MISC at column 2
+        frame->addButton(Program_Banks_Module::categoryMain(n), "", x, 24 + 36 * row, 92, [click, n] { click(n); });
+    }
+    frame->addButton("FM", "", 12, 132, 88, [click] { click(14); });
+    return frame;
+}
 
 Button_Class* ButtonFrame::addButton(const std::string& caption, const std::string& tooltip, int left, int top,
                                      int width, std::function<void()> click)

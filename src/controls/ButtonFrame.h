@@ -1,7 +1,7 @@
 #pragma once
-// A titled frame of the bank browser: a coloured band with its caption ("CATEGORY", "VIEW") and
-// key-face buttons below it, and optionally the search box (controls/VIMSearchCombo) that reports
-// the chosen entry's object ID.
+// A titled frame of the bank browser and the program chooser: a coloured band with its caption
+// ("CATEGORY", "VIEW") and key-face buttons below it, and optionally the search box
+// (controls/VIMSearchCombo) that reports the chosen entry's object ID.
 #include <QImage>
 #include <QWidget>
 
@@ -18,6 +18,11 @@ class ButtonFrame : public QWidget {
 public:
     using Int = int64_t;
     ButtonFrame(const std::string& caption, QWidget* parent = nullptr);
+
+    // The "CATEGORY" frame, 416 x 168 at (left, top): a button for each of the thirteen program
+    // categories (the category table's captions, four to a row) and "FM" (14) at the start of the
+    // last row; a click reports the category's number.
+    static ButtonFrame* categoryFrame(QWidget* parent, int left, int top, std::function<void(Int category)> click);
 
     Button_Class* addButton(const std::string& caption, const std::string& tooltip, int left, int top, int width,
                             std::function<void()> click);

@@ -5,6 +5,7 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/ZoneSumClass.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
@@ -12,6 +13,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -271,11 +273,21 @@ void WinCopyZone::closeEvent(QCloseEvent* e)
 
 void WinCopyZone::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    // Escape closes, Return and Enter are left to the focused control, and every other key plays
+    // on the computer-keyboard piano.
+    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
+    const Int selected = code == 0 ? 0 : D::Select_Key(std::string(1, char(code)));
+    if (selected == 999) {
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    if (code == 0 || selected == 100) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(std::string(1, char(code)));
+    e->accept();
 }
 
 void WinCopyZone::paintEvent(QPaintEvent*)

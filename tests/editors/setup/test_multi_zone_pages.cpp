@@ -675,6 +675,26 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     EXPECT_EQ(sim().received().size(), sent);
 }
 
+TEST_F(MultiZonePages, ZonePasteWindowPlaysTheComputerKeyboardPianoAndEscapeClosesIt)
+{
+    SetupWin& w = open();
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    WinCopyZone* win = WinCopyZone::existing();
+    ASSERT_NE(win, nullptr);
+    std::vector<std::string> played;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    // Keys typed while the list has the focus: letters reach the piano, Return does not.
+    ASSERT_TRUE(ctl::key(*win->SpGrid, Qt::Key_Z, "z"));
+    ctl::key(*win->SpGrid, Qt::Key_S, "s");
+    ctl::key(*win->SpGrid, Qt::Key_Return, "\r");
+    EXPECT_EQ(played, (std::vector<std::string>{"z", "s"}));
+    EXPECT_TRUE(D::WinCopyZone_Win);
+    ctl::key(*win, Qt::Key_Escape, "\x1b");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !D::WinCopyZone_Win; }));
+}
+
 TEST_F(MultiZonePages, RibbonPageEditsTheMultisSectionsWhateverZoneIsChosen)
 {
     SetupWin& w = open();

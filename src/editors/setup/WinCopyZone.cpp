@@ -44,7 +44,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
 
     StatCompleted = new QLabel(this);
     StatCompleted->setGeometry(14, 4, 100, 20);
-    StatCompleted->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; background: transparent; font-size: 11px; }"));
+    StatCompleted->setStyleSheet(QStringLiteral("QLabel { color: #000000; background: transparent; font-size: 11px; }"));
     StatCompleted->setVisible(false);
 
     ZoneS = new ZoneSumClass(this);
@@ -73,6 +73,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
     SpGrid->ColorHeadFore = QColor(226, 226, 226);
     SpGrid->MultiSelect = SpGrid->MultiSelectON = SpGrid->DragON = false;
     SpGrid->setFocusPolicy(Qt::StrongFocus);
+    SpGrid->iTalk = "Select Setup Zones";
     SpGrid->GetCaption = [](Int value, Int column) -> std::string {
         if (column == 0)
             return std::to_string(value);
@@ -89,6 +90,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
         b->RC = 11;
         b->GC = 24;
         b->BC = 38;
+        b->iTalk = "Zone";
         b->setVisible(false);
         b->Click = [this, j] { paste(j); };
         ButL[std::size_t(j)] = b;

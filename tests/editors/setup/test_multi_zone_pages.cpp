@@ -31,6 +31,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -44,6 +45,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -675,7 +677,7 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     EXPECT_EQ(sim().received().size(), sent);
 }
 
-TEST_F(MultiZonePages, ZonePasteWindowPlaysTheComputerKeyboardPianoAndEscapeClosesIt)
+TEST_F(MultiZonePages, ZonePasteWindowSpeaksItsControlsPlaysTheComputerKeyboardPianoAndEscapeClosesIt)
 {
     SetupWin& w = open();
     Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
@@ -683,6 +685,11 @@ TEST_F(MultiZonePages, ZonePasteWindowPlaysTheComputerKeyboardPianoAndEscapeClos
     Setup_Menu_Module::setRunner({});
     WinCopyZone* win = WinCopyZone::existing();
     ASSERT_NE(win, nullptr);
+    // The list and the zone buttons say what they are when they get the focus.
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(win->SpGrid, &focus);
+    EXPECT_EQ(Speech_Module::SpeakText, "Select Setup Zones");
+    EXPECT_EQ(win->ButL[0]->iTalk, "Zone");
     std::vector<std::string> played;
     W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
     // Keys typed while the list has the focus: letters reach the piano, Return does not.

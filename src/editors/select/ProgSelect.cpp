@@ -1,6 +1,7 @@
 #include "editors/select/ProgSelect.h"
 
 #include "controls/Button_Class.h"
+#include "controls/LibControl.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/VIMSearchCombo.h"
@@ -205,9 +206,13 @@ void ProgSelect::SelectObject(Int id)
 
 void ProgSelect::ResizeMe()
 {
-    ObjectSelector::ResizeMe();
-    if (ButNONE)
-        ButNONE->move(ButNONE->x(), ExitC->y());
+    if (LibC->isVisible()) {
+        ObjectSelector::ResizeMe();
+        return;
+    }
+    // Only the list follows the height, in whole rows; OK and NONE keep their places.
+    const int free = height() - Grid->y() - 30;
+    Grid->ResizeMe(Int(free > 0 ? free / 20 : 0) * 20 + 24, Grid->width());
 }
 
 void ProgSelect::paintEvent(QPaintEvent* e)

@@ -397,6 +397,25 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 
+TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtonsStay)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    const QPoint ok = w->ExitC->pos(), none = w->ButNONE->pos();
+    // Height, then the list's height: its header and the whole rows that fit.
+    for (auto [height, grid] : std::vector<std::pair<int, int>>{{430, 364}, {440, 384}, {64, 24}, {700, 644}}) {
+        w->resize(790, height);
+        QApplication::processEvents();
+        EXPECT_EQ(w->Grid->height(), grid) << height;
+        EXPECT_EQ(w->ExitC->pos(), ok) << height;
+        EXPECT_EQ(w->ButNONE->pos(), none) << height;
+    }
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
 {
     QvrCont pad;

@@ -75,8 +75,6 @@ protected:
 
     // Makes a button of the selectors' look, colour scheme given.
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
-    // The grid's row at the foot: the rows of whole 20-pixel steps that fit.
-    int footMargin = 40;
     // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
     Int listLast = 8191;
     QColor background_;

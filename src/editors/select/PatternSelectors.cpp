@@ -124,7 +124,6 @@ PatternSelector::PatternSelector(const Family& family)
     setMaximumSize(2000, 2000);
     resize(family.size);
     listLast = family.lastId;
-    footMargin = 5;
 
     Grid->setGeometry(family.grid);
     Grid->Initialize(40, 130, 0, 2, QColor(0x14, 0x16, 0x18));

@@ -56,7 +56,6 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     Grid->setGeometry(3, 27, 310, 390);
     Grid->Initialize(40, 150, 120, 3, QColor(0x03, 0x04, 0x05));
     Grid->SetCustomColors(1, false);
-    footMargin = 30;
     ButView->hide();
     ButView->move(-200, -200);
 

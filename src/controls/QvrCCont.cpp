@@ -3,6 +3,7 @@
 #include "controls/AddedFun_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
+#include "controls/ControlPictures.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/MacModule.h"
@@ -15,17 +16,35 @@
 #include <cmath>
 
 
-void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, const QImage& background)
+namespace {
+
+const QImage& aluminium() { return ControlPictures::picture("BlackBrushedAluminum.png"); }
+
+// The aluminium's rectangle (x, y, w, h) laid at (toX, toY) of the picture.
+void layAluminium(QPainter& p, int toX, int toY, int x, int y, int w, int h)
+{
+    const QImage& metal = aluminium();
+    if (!metal.isNull())
+        p.drawImage(QPoint(toX, toY), metal, QRect(x, y, w, h));
+}
+
+} // namespace
+
+void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
 {
     Left = left;
     Top = top;
     width = std::max<Int>(1, w);
     Height = std::max<Int>(1, h);
     Visible = visible;
-    background_ = background;
+    BackStyle = backStyle;
     KnLeft = (width - 50) / 2; // until the first paint centres the 46-pixel knob
     ImageQ = QImage(controls::icoord(width), controls::icoord(Height), QImage::Format_ARGB32_Premultiplied);
-    ImageQ.fill(Qt::transparent);
+    ImageQ.fill(controls::rgb(0x141618));
+    if (BackStyle == 2) {
+        QPainter p(&ImageQ);
+        layAluminium(p, 0, 0, int(Left), 0, int(width), int(Height));
+    }
 }
 
 void QvrCCont::InitParams(Int channel, Int controller)
@@ -43,29 +62,38 @@ void QvrCCont::SetCaption(const std::string& text)
 const QImage& QvrCCont::f_ImageX()
 {
     if (ImageQ.isNull())
-        InitBounds(Left, Top, width, Height, Visible, background_);
-    ImageQ.fill(Qt::transparent);
+        InitBounds(Left, Top, width, Height, Visible, BackStyle);
     QPainter p(&ImageQ);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!background_.isNull())
-        p.drawImage(QPoint(0, 0), background_);
     const double w = static_cast<double>(width);
+    const bool metal = BackStyle == 2;
 
-    // The knob of the parameter controls, from the shared filmstrip, on the host's ground.
+    // The knob of the parameter controls, from the shared filmstrip: its area is laid from the
+    // aluminium's own rectangle at the same place (not shifted by Left), or filled plain.
     const float angle = AddedFun_Module::knobAngle(std::clamp<Int>(mValue, 0, 127), 0, 127);
     KnobIndex = AddedFun_Module::knobFrame(angle);
     KnLeft = (width - 46) / 2;
-    AddedFun_Module::paintKnob(p, 0, KnLeft, angle, background_, QRectF(double(KnLeft), 14, 50, 54));
+    AddedFun_Module::paintKnob(p, 0, KnLeft, angle, metal ? aluminium() : QImage(),
+                               QRectF(double(KnLeft), 14, 50, 54));
 
-    // The caption centred over the knob on its baseline at 8, the bare value below it at 74.
-    p.setFont(controls::controlFont(11));
-    p.setPen(controls::rgb(0xCBCBCB));
-    const QString name = controls::toQt(caption);
-    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
+    // The value strip and the caption strip laid again from the aluminium at x = Left, then the
+    // caption centred on its baseline at 8 and the bare value at 74.
+    const auto strip = [&](int y, int h) {
+        if (metal)
+            layAluminium(p, 0, y, int(Left), y, int(width), h);
+        else
+            p.fillRect(QRect(0, y, int(width), h), controls::rgb(0x141618));
+    };
+    strip(63, 15);
     p.setFont(controls::controlFont(MacModule::MACX ? 10 : 11));
     p.setPen(controls::rgb(0xE8E8E8));
     const QString value = QString::number(mValue);
     p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(value)) / 2, 74), value);
+    strip(0, 12);
+    p.setFont(controls::controlFont(11));
+    p.setPen(controls::rgb(0xCBCBCB));
+    const QString name = controls::toQt(caption);
+    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
     return ImageQ;
 }
 

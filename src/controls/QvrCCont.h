@@ -14,9 +14,10 @@ public:
 
     explicit QvrCCont(Int controller = 0) : CC_NO(controller) {}
 
-    // Rectangle in host coordinates; `background` is the piece of the host's panel under it,
-    // drawn behind the knob (nothing for a null picture).
-    void InitBounds(Int left, Int top, Int w, Int h, bool visible, const QImage& background = QImage());
+    // Rectangle in host coordinates. Back style 2 (the hosts' choice) lays the brushed aluminium
+    // under the picture, from x = left, y = 0 of its picture, so neighbouring knobs continue it;
+    // any other style a plain dark ground.
+    void InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle = 2);
     void InitParams(Int channel, Int controller);
     void SetCaption(const std::string& text);
 
@@ -50,10 +51,10 @@ public:
     // The knob's left edge in the picture and the filmstrip frame last drawn.
     Int KnLeft = 0;
     Int KnobIndex = 0;
+    Int BackStyle = 2;
     QImage ImageQ;
 
 private:
-    QImage background_;
     Int knobLeft() const { return KnLeft; }
     bool pressed_ = false;
     Int Cur_X = 0, Cur_Y = 0;

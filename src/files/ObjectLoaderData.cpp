@@ -316,6 +316,41 @@ std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnC
     return store;
 }
 
+namespace {
+
+template <class T>
+void mergeArray(StoreArray<T>& into, const StoreArray<T>& file)
+{
+    for (Int id = 0; id < MtnClass::kSlots; ++id) {
+        if (!file.made(id))
+            continue;
+        const T& o = file[id];
+        if (o.OK())
+            into[id] = o;
+        else if (o.ROM)
+            into[id].ROM = true;
+    }
+}
+
+} // namespace
+
+void mergeFile(MtnClass& into, const MtnClass& file)
+{
+    mergeArray(into.Alg, file.Alg);
+    mergeArray(into.Patt_Int, file.Patt_Int);
+    mergeArray(into.Patt_Shift, file.Patt_Shift);
+    mergeArray(into.Patt_Vel, file.Patt_Vel);
+    mergeArray(into.Program, file.Program);
+    mergeArray(into.Song, file.Song);
+    mergeArray(into.FXXChain, file.FXXChain);
+    mergeArray(into.Sample, file.Sample);
+    mergeArray(into.KeyMap, file.KeyMap);
+    mergeArray(into.FX_Box, file.FX_Box);
+    mergeArray(into.Multi, file.Multi);
+    mergeArray(into.Arp_Obj, file.Arp_Obj);
+    mergeArray(into.CCS_Obj, file.CCS_Obj);
+}
+
 Int countUser(const MtnClass& store, Int typeCode)
 {
     Int n = 0;

@@ -50,6 +50,11 @@ std::unique_ptr<MtnClass> readAllData(std::shared_ptr<const std::string> text, c
 // or the same reason for every text.
 std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnClass* factory, std::string* why);
 
+// A file read into a loader that holds one already: every object the file holds takes its place
+// in `into`, with its built-in mark; the objects of other IDs stay, and so do the marks `into`
+// gave them.
+void mergeFile(MtnClass& into, const MtnClass& file);
+
 // User objects of a kind (type code 155, 138, 156 or 149): IDs 1-8191 that hold data and are
 // not flagged ROM.
 Int countUser(const MtnClass& store, Int typeCode);

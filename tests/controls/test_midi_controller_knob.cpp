@@ -1,10 +1,13 @@
 // The MIDI-controller knob: where a press takes the knob, the vertical and circular knob modes,
 // the angle-to-value rule with its dead zone and no jump from one end to the other, and the
 // control change it sends, byte for byte.
+#include "controls/ControlPictures.h"
 #include "controls/QvrCCont.h"
 #include "midi/NRPN_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/SimulatedInstrument.h"
+
+#include <QColor>
 
 #include <gtest/gtest.h>
 
@@ -126,4 +129,25 @@ TEST_F(Knob, AChannelOrControllerThatIsNoMidiDataSendsNothing)
         knob.EH_MouseDrag(40, 20);
         EXPECT_TRUE(sent().empty()) << channel << " " << controller;
     }
+}
+
+TEST_F(Knob, TheKnobAreaTakesTheAluminiumOfItsOwnPlaceAndTheRestThatFromTheControlsLeft)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    auto at = [](const QImage& i, int x, int y) { return i.pixelColor(x, y).rgb(); };
+    ASSERT_NE(at(metal, 60, 16), at(metal, 160, 16)) << "the two places must tell apart";
+    QvrCCont k(0);
+    k.InitBounds(100, 40, 70, 80, true, 2);
+    k.SetCaption("Breath");
+    const QImage& img = k.f_ImageX();
+    // Beside the knob and above its shadow: the aluminium of the same place, not shifted.
+    EXPECT_EQ(at(img, 60, 16), at(metal, 60, 16));
+    // The caption strip, the ground and the value strip: the aluminium from x = Left, y = 0.
+    for (int y : {2, 40, 70})
+        EXPECT_EQ(at(img, 1, y), at(metal, 101, y)) << y;
+    // Any other back style lays a plain ground.
+    QvrCCont plain(0);
+    plain.InitBounds(100, 40, 70, 80, true, 0);
+    EXPECT_EQ(at(plain.f_ImageX(), 60, 16), QColor(0x14, 0x16, 0x18).rgb());
 }

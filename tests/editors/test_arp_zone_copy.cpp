@@ -307,6 +307,13 @@ TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
     controltest::click(chooser->Grid, QPoint(60, int(chooser->Grid->HeadHeight + (row - chooser->Grid->IndexTop) * 20 + 10)));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; }));
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, preset.mid(20, preset.size() - 20));
+    // In the list of every ID, a number without a preset goes in too, and the display shows no name.
+    ctl::click(*chooser->ButView, 10, 8);
+    ctl::click(*chooser->ButView, 10, 8);
+    ASSERT_EQ(chooser->Grid->Heading, "All Presets:");
+    controltest::click(chooser->Grid, QPoint(60, int(chooser->Grid->HeadHeight + (1 - chooser->Grid->IndexTop) * 20 + 10)));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 2; }));
+    EXPECT_EQ(panel().aLCD->Caption[0], "");
     // Closing the arpeggiator window closes the chooser with it.
     window().close();
     QApplication::processEvents();

@@ -46,7 +46,6 @@ ArpLib::ArpLib() : ObjectSelector(kProgramType, "All Presets:", QColor(0x32, 0x3
     // The program library is the main window's; this window keeps to its list.
     ButLib->hide();
     ExitC->setGeometry(300, 434, 52, 18);
-    footMargin = 24;
     GridShow_Type(kFound);
 }
 

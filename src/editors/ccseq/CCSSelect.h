@@ -1,9 +1,9 @@
 #pragma once
 // "CC Seq Preset Select": chooses a stored CC-sequencer preset for the sequencer's preset
 // control. The list shows ID, name and mode; the view button cycles Found, A...Z and All.
-// Clicking or moving through the list only marks a preset; "Load" (or a double click) puts its
-// number into the preset control (stored and sent) and takes the preset's settings and steps
-// into the current channel's sequencer, shown in the open window. Nothing is loaded by browsing.
+// Each preset chosen in the list (a click, an arrow key, a paste) is loaded at once: its settings
+// and steps become the current channel's sequencer, shown in the open window, and its number goes
+// into the preset control (stored and sent). OK and a double click close the window.
 #include "editors/select/ObjectSelector.h"
 #include "platform/SingleWindow.h"
 
@@ -15,11 +15,8 @@ class CCSSelect : public ObjectSelector, public SingleWindow<CCSSelect> {
 public:
     // Opens the window for the control (the mode is kept); it stays in front of the editor.
     void ShowCCSSelect(Int mode, QvrVirCCSCont* control);
-    // Marks a preset.
+    // Loads a preset (nothing more than marking it while the window serves no control).
     void SelectObject(Int id) override;
-    // Loads the marked preset (nothing when none is marked or the slot holds no data); false
-    // when nothing was loaded.
-    bool LoadSelected();
     std::string rowCaption(Int id, Int column) const override;
 
     Int DomX = 0;

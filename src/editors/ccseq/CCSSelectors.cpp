@@ -69,15 +69,6 @@ CCSSelect::CCSSelect() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Preset
     // Three views: the presets found, the same by name, every ID.
     ButView->Click = [this] { GridShow_Type(GridMode % 3 + 1); };
     setWindowModality(Qt::ApplicationModal);
-    ExitC->SetCaption("Load");
-    ExitC->Click = [this] {
-        LoadSelected();
-        close();
-    };
-    Grid->Double_Click = [this] {
-        LoadSelected();
-        close();
-    };
 }
 
 void CCSSelect::ShowCCSSelect(Int mode, QvrVirCCSCont* control)
@@ -110,25 +101,22 @@ std::string CCSSelect::rowCaption(Int id, Int column) const
 
 void CCSSelect::SelectObject(Int id)
 {
-    if (id >= 1 && id <= StoredObjectLists::kLastId)
-        Cur_Obj = id;
-}
-
-bool CCSSelect::LoadSelected()
-{
-    const Int id = Cur_Obj;
-    if (!presetThere(id))
-        return false;
+    if (id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    Cur_Obj = id;
+    if (!CCS_PST || !D::MtnOBJ)
+        return;
+    // The preset's settings and steps become the channel's (a slot without data shows an empty
+    // name and leaves them); a damaged preset is not taken.
     try {
         D::MtnOBJ->CCS_Obj[id].DisplayCCSPreset();
     } catch (const platform::RuntimeException&) {
-        return false;
+        return;
     }
     // Then the preset control takes the number (within its range): stored over the preset's
     // block and sent, so the instrument loads the same preset.
-    if (CCS_PST && id >= CCS_PST->Min && id <= CCS_PST->Max)
+    if (id >= CCS_PST->Min && id <= CCS_PST->Max)
         CCS_PST->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, id);
-    return true;
 }
 
 void CCSSelect::changeEvent(QEvent* e)

@@ -1,14 +1,10 @@
 #include "editors/debug/DebVPT.h"
 
-#include "midi/MonitorTap.h"
 #include "model/Declaration_Module.h"
 #include "model/VPTClass.h"
-#include "model/VP_Module.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -19,10 +15,14 @@ QPlainTextEdit* area(QWidget* parent, int left, int width, int height)
     auto* e = new QPlainTextEdit(parent);
     e->setGeometry(left, 55, width, height);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont f = e->font();
-    f.setPointSize(11);
-    e->setFont(f);
     return e;
+}
+
+QLabel* label(QWidget* parent, const char* text, int left, int top, int width)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(left, top, width, 20);
+    return l;
 }
 
 // How many of count entries the lists hold (0..257).
@@ -57,38 +57,21 @@ DebVPT::DebVPT()
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
-    setFixedSize(1100, 558);
-    auto* stat = new QLabel("_", this);
-    stat->setGeometry(7, 0, 547, 20);
+    setFixedSize(1178, 558);
+    // Every control in the system font at 14 points.
+    QFont f = font();
+    f.setPointSize(14);
+    setFont(f);
+    label(this, "_", 7, 0, 547);
     EI = area(this, 20, 297, 363);
     EV = area(this, 336, 285, 363);
-    auto* info = new QLabel("Info", this);
-    info->setGeometry(20, 32, 100, 20);
-    auto* vpt = new QLabel("VPT", this);
-    vpt->setGeometry(336, 32, 100, 20);
-    auto* ref = new QLabel("Reference print", this);
-    ref->setGeometry(650, 32, 200, 20);
+    label(this, "Info", 20, 32, 100);
+    label(this, "VPT", 336, 32, 100);
     ERef = area(this, 650, 429, 355);
     ERef->setPlainText(QString::fromStdString(referencePrint()).replace('\r', '\n'));
-    // A table or info block of an edit program came in: show the channel's table once it is decoded.
-    MonitorTap::Listeners l;
-    l.sysexReceived = [this](const std::string& m) {
-        if (m.size() < 13 || uint8_t(m[5]) != 2 || (uint8_t(m[9]) != 4 && uint8_t(m[9]) != 5))
-            return;
-        QTimer::singleShot(0, this, [this] { showCurrentChannel(); });
-    };
-    tapKey_ = MonitorTap::addListeners(std::move(l));
-    showCurrentChannel();
 }
 
-DebVPT::~DebVPT() { MonitorTap::removeListeners(tapKey_); }
-
-void DebVPT::showCurrentChannel()
-{
-    const auto channel = std::size_t(std::clamp<int64_t>(Declaration_Module::CUR_CHANNEL, 0, 15));
-    if (VPTClass* t = VP_Module::INFOVP[channel].get())
-        DisplayVP(*t);
-}
+DebVPT::~DebVPT() = default;
 
 void DebVPT::resizeEvent(QResizeEvent* event)
 {

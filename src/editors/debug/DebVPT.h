@@ -1,8 +1,8 @@
 #pragma once
 // The virtual parameter table decoder ("VPT deb "): the info list and the table of a program's
 // virtual parameters as decoded, as plain text, beside a fixed reference print of such a table.
-// Opened from the Debug menu it shows the current channel's table and follows each table or
-// info block the instrument sends while it is open.
+// It opens with its two lists empty: a developer hands it the table under examination
+// (DisplayVP).
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -32,6 +32,4 @@ protected:
 
 private:
     DebVPT();
-    void showCurrentChannel();
-    int tapKey_ = 0;
 };

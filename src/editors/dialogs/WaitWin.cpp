@@ -8,7 +8,6 @@
 #include "platform/Timer.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,9 +49,8 @@ WaitWin::WaitWin(const std::string& text, Int code, int periodMs, QWidget* paren
     setWindowTitle(QStringLiteral("Wait"));
     setModal(true);
     current() = this;
-    // The whole line shows: the box is as wide as its text needs, never narrower than the form.
-    const QFontMetrics metrics(waitFont(font()));
-    setFixedSize(std::max(kMinWidth, metrics.horizontalAdvance(QString::fromStdString(Mess)) + 20), kHeight);
+    // A line wider than the box is cut at its edge.
+    setFixedSize(kWidth, kHeight);
     Timer1 = new platform::Timer(this, std::max(1, periodMs), platform::Timer::Mode::Off);
     Timer1->setAction([this] { ExecutFun(); });
     Timer1->setMode(platform::Timer::Mode::Single);
@@ -90,7 +88,7 @@ void WaitWin::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(49, 49, 49));
     p.setPen(Qt::white);
     p.setFont(waitFont(font()));
-    p.drawText(10, 16, QString::fromStdString(Mess));
+    p.drawText(10, 14, QString::fromStdString(Mess));
 }
 
 void WaitWin::mousePressEvent(QMouseEvent* event)

@@ -19,7 +19,7 @@ class WaitWin : public QDialog {
 public:
     using Int = int64_t;
     static constexpr Int kRequestZone = 101, kNothing = 202;
-    static constexpr int kMinWidth = 148, kHeight = 24;
+    static constexpr int kWidth = 148, kHeight = 20;
 
     // Shows text modally for periodMs, then runs the follow-up of code; returns when closed.
     static void ShowWait(const std::string& text, Int code, int periodMs);

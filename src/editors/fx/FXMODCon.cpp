@@ -2,7 +2,6 @@
 
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
-#include "controls/ControlPictures.h"
 #include "controls/FXVP_LabelClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LscrollClass.h"
@@ -71,12 +70,9 @@ FXMODCon::FXMODCon(QWidget* parent) : QWidget(parent)
     BP.fill(QColor(0x14, 0x16, 0x18));
     Graphics_Module::PunchGroupSkin(BP);
 
-    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-    const QImage knobBack =
-        metal.isNull() ? QImage() : metal.copy(int(kKnobLeft), 0, int(kKnobWidth), int(kKnobHeight));
     for (int r = 0; r < kRows; ++r) {
         auto knob = std::make_unique<QvrCCont>(0);
-        knob->InitBounds(kKnobLeft, kKnobTop + kRowHeight * r, kKnobWidth, kKnobHeight, false, knobBack);
+        knob->InitBounds(kKnobLeft, kKnobTop + kRowHeight * r, kKnobWidth, kKnobHeight, false, 2);
         knob->InitParams(0, 0);
         knob->Visible = false;
         CC_Cnt[std::size_t(r)] = std::move(knob);

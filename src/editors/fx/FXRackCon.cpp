@@ -193,11 +193,8 @@ void FXRackCon::mouseReleaseEvent(QMouseEvent* e)
     }
     LEDP_ON = false;
     const QPoint pos = e->position().toPoint();
-    // A release off the LED leaves the box as it is and sends nothing.
-    if (onLed(pos.x(), pos.y()))
-        Set_OnOff(!FX_ON);
-    else
-        repaintArea(QRect(kLedX, kLedY, 20, 14));
+    // A release off the LED leaves the box as it is and sends its state again.
+    Set_OnOff(onLed(pos.x(), pos.y()) ? !FX_ON : FX_ON);
 }
 
 void FXRackCon::Set_OnOff(bool on)

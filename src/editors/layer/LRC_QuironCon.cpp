@@ -82,7 +82,7 @@ void LRC_QuironCon::Event_Open()
         QvrCCont& b = CC_Cnt[static_cast<std::size_t>(k)];
         b = QvrCCont(0);
         const Int left = 20 + 250 * (k / 3) + 70 * (k % 3);
-        b.InitBounds(left, top, 70, 80, false, Pic.copy(QRect(int(left), int(top), 70, 80)));
+        b.InitBounds(left, top, 70, 80, false, 2);
         b.InitParams(0, 0);
         b.Visible = false;
     }

@@ -36,7 +36,8 @@ public:
     QComboBox* SelectObj = nullptr;
     QTableWidget* DisList = nullptr;
 
-    // The loader's store; never null. A newly read file replaces it whole (replaceStore).
+    // The loader's store; never null. A newly read file is merged into a copy of it, which then
+    // takes its place (replaceStore).
     MtnClass& MtnmOBJ() { return *store_; }
     void replaceStore(std::unique_ptr<MtnClass> store);
     // The arrangement of the picked multi or program; null before the first pick.

@@ -173,6 +173,14 @@ std::unique_ptr<MtnClass> Mtn_Loader::readFile(bool ask, const std::string& path
     return store;
 }
 
+std::unique_ptr<MtnClass> Mtn_Loader::mergedWith(const MtnClass& file) const
+{
+    // A file read into the loader never empties it: the file's objects take their IDs' places.
+    auto merged = std::make_unique<MtnClass>(MtnPrgC->MtnmOBJ());
+    ObjectLoaderData::mergeFile(*merged, file);
+    return merged;
+}
+
 void Mtn_Loader::apply(std::unique_ptr<MtnClass> store, const std::string& shownPath)
 {
     MtnPrgC->replaceStore(std::move(store));
@@ -186,21 +194,21 @@ bool Mtn_Loader::LoadTo_ALLarr(bool ask, const std::string& path)
     auto store = readFile(ask, path, &shown);
     if (!store)
         return false;
-    apply(std::move(store), shown);
+    apply(mergedWith(*store), shown);
     return true;
 }
 
 void Mtn_Loader::ShowMe()
 {
-    const bool wasOpen = isVisible();
     std::string shown;
-    std::unique_ptr<MtnClass> store = readFile(true, {}, &shown);
-    if (!store) {
-        // Cancelled or refused: an open window keeps its file; a new one goes.
-        if (!wasOpen)
-            close();
+    std::unique_ptr<MtnClass> file = readFile(true, {}, &shown);
+    if (!file) {
+        // Cancelled or refused: the window goes, an open one with its objects.
+        close();
         return;
     }
+    std::unique_ptr<MtnClass> store = mergedWith(*file);
+    file.reset();
     SelectLoadALL& mode = SelectLoadALL::instance();
     const MtnClass& pending = *store;
     Int userObjects = 0;
@@ -236,9 +244,8 @@ void Mtn_Loader::ShowMe()
         close();
         break;
     default:
-        // Cancel: the file is dropped; an open window keeps what it showed.
-        if (!wasOpen)
-            close();
+        // Cancel: the window goes with the objects it holds.
+        close();
         break;
     }
 }

@@ -58,6 +58,7 @@ private:
     Mtn_Loader();
     // The store of a file (dialog or path); nullptr when cancelled or refused (the user is told).
     std::unique_ptr<MtnClass> readFile(bool ask, const std::string& path, std::string* shownPath);
+    std::unique_ptr<MtnClass> mergedWith(const MtnClass& file) const;
     void apply(std::unique_ptr<MtnClass> store, const std::string& shownPath);
     void AddMenuHandlers();
     void buildMenuBar();

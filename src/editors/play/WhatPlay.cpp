@@ -61,12 +61,8 @@ void WhatPlay::drawLayout()
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(Qt::white);
-    for (int r = 0; r < 32; ++r) {
-        const QString label = QString::number(r + 1) + QLatin1Char('.');
-        // Right-aligned against the frame, so "9." and "10." line up.
-        const int w = p.fontMetrics().horizontalAdvance(label);
-        p.drawText(int(CL[std::size_t(r)]) - 4 - w, int(CT[std::size_t(r)]) + 8, label);
-    }
+    for (int r = 0; r < 32; ++r)
+        p.drawText(int(CL[std::size_t(r)]) - 18, int(CT[std::size_t(r)]) + 8, QString::number(r + 1) + QLatin1Char('.'));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x6C, 0x6C, 0x6C));
     p.setBrush(Qt::NoBrush);

@@ -75,11 +75,11 @@ void ArpSelect::SelectObject(Int id)
     if (id < 1 || id > StoredObjectLists::kLastId)
         return;
     Cur_Obj = id;
-    // The control takes IDs within its range; only a preset it took is shown in the editor.
-    if (!APR_PST || id < APR_PST->Min || id > APR_PST->Max)
-        return;
-    APR_PST->PutValue(0, D::CUR_CHANNEL, id);
-    if (!D::MtnOBJ || !D::MtnOBJ->Arp_Obj[id].OK())
+    // The control takes IDs within its range; the editor shows the chosen preset whatever the
+    // control did (a slot without a preset shows an empty name).
+    if (APR_PST && id >= APR_PST->Min && id <= APR_PST->Max)
+        APR_PST->PutValue(0, D::CUR_CHANNEL, id);
+    if (!D::MtnOBJ)
         return;
     try {
         D::MtnOBJ->Arp_Obj[id].DisplayPreset();

@@ -66,7 +66,6 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
     Grid->Initialize(40, 144, 0, 2, QColor(0x14, 0x16, 0x18));
     Grid->SetCustomColors(7, false);
     Grid->iTalk = "Select Effect";
-    footMargin = 20;
 
     // The category panel's list buttons stand for the views.
     ButView->hide();

@@ -115,15 +115,11 @@ void FXSelectPstID::SelectObject(Int id)
     if (id < 1 || id > StoredObjectLists::kLastId)
         return;
     Cur_Obj = id;
-    const ObjFXPresetClass* p = storedPreset(id);
-    // A slot without a preset loads nothing into the box.
-    if (!p) {
-        ST->setText("---");
-        return;
-    }
     FX_Module::FXCHANGED = true;
     Master_Module::COM_FXBOXChange(LayerPlus, Box_pos, id);
-    const std::string name = safely(&ObjFXPresetClass::AlgName, *p);
+    // A slot without a preset names no algorithm.
+    const ObjFXPresetClass* p = storedPreset(id);
+    const std::string name = p ? safely(&ObjFXPresetClass::AlgName, *p) : std::string();
     ST->setText(QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 

@@ -233,12 +233,13 @@ void ObjectSelector::ResizeMe()
         LibC->ResizeMe();
         return;
     }
-    const int top = Grid->y();
-    const int rows = std::max(0, (height() - top - 24 - footMargin) / 20);
-    Grid->resize(Grid->width(), rows * 20 + 24);
-    // "OK" stays at the foot of the window.
-    ExitC->move(ExitC->x(), height() - 36);
-    Grid->PaintMe();
+    // A window of fixed size keeps its form.
+    if (minimumSize() == maximumSize())
+        return;
+    // The list takes whole rows down to the foot; "OK" stands 60 pixels from the right edge and
+    // 40 from the bottom.
+    Grid->ResizeMe(height() - Grid->y(), Grid->width());
+    ExitC->move(width() - 60, height() - 40);
 }
 
 void ObjectSelector::changeEvent(QEvent* e)

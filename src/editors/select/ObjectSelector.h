@@ -75,8 +75,6 @@ protected:
 
     // Makes a button of the selectors' look, colour scheme given.
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
-    // The grid's row at the foot: the rows of whole 20-pixel steps that fit.
-    int footMargin = 40;
     // The window's keys go through the editors' shared window key handler (Return, Enter and the
     // arrows to the parameter control under the pointer). Unset, Return, Enter and the arrows
     // do nothing here; Escape and Command-W still close and other keys still play notes.

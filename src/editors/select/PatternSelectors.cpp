@@ -124,7 +124,6 @@ PatternSelector::PatternSelector(const Family& family)
     setMaximumSize(2000, 2000);
     resize(family.size);
     listLast = family.lastId;
-    footMargin = 5;
 
     Grid->setGeometry(family.grid);
     Grid->Initialize(40, 130, 0, 2, QColor(0x14, 0x16, 0x18));
@@ -189,14 +188,13 @@ void PatternSelector::SelectObject(Int id)
 {
     if (id < 0 || id > StoredObjectLists::kLastId)
         return;
-    // A slot without an object is no pattern the instrument could play: refused, not applied.
-    if (id > 0 && !storedAt(family_.typeCode, id)) {
-        say("Slot " + std::to_string(id) + " is empty: nothing was chosen.");
-        return;
+    // An empty slot is applied like any other: the control takes its ID. Choosing none keeps
+    // the intonation selector's last choice.
+    if (id > 0 || family_.typeCode != kIntonation.typeCode) {
+        MBn = id / 128;
+        MPr = id - 128 * MBn;
+        Cur_Obj = id;
     }
-    MBn = id / 128;
-    MPr = id - 128 * MBn;
-    Cur_Obj = id;
     apply(id);
 }
 

@@ -3,8 +3,7 @@
 // the arpeggiator's Shift Pattern and Velocity Pattern controls, "Intonation Select" for a
 // program's intonation map or the master's intonation. Each lists the stored objects of its kind
 // (Found, A...Z, All, User) and applies a click on a row at once to the control it was opened for;
-// "SELECT NONE " applies 0 and closes. A slot that holds nothing is not applied: the status line
-// says so. The velocity selector shows the chosen pattern in its step-pattern editor; the shift
+// "SELECT NONE " applies 0 and closes. A slot that holds nothing is applied by its ID. The velocity selector shows the chosen pattern in its step-pattern editor; the shift
 // selector carries one that stays hidden but takes notes from the instrument when its key entry
 // is on.
 #include "editors/select/ObjectSelector.h"
@@ -40,7 +39,8 @@ public:
     ~PatternSelector() override;
 
     // Applies an ID to the control of this opening: 0 is "none"; a slot without an object is
-    // refused with a line in the status text. IDs outside 0-8191 change nothing.
+    // applied like any other (the velocity editor keeps its pattern). IDs outside 0-8191 change
+    // nothing.
     void SelectObject(Int id) override;
 
     Int MPr = 0, MBn = 0, DomX = 0;

@@ -2,6 +2,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/ButtonFrame.h"
+#include "controls/LibControl.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/VIMSearchCombo.h"
@@ -56,7 +57,6 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     Grid->setGeometry(3, 27, 310, 390);
     Grid->Initialize(40, 150, 120, 3, QColor(0x03, 0x04, 0x05));
     Grid->SetCustomColors(1, false);
-    footMargin = 30;
     ButView->hide();
     ButView->move(-200, -200);
 
@@ -197,9 +197,13 @@ void ProgSelect::SelectObject(Int id)
 
 void ProgSelect::ResizeMe()
 {
-    ObjectSelector::ResizeMe();
-    if (ButNONE)
-        ButNONE->move(ButNONE->x(), ExitC->y());
+    if (LibC->isVisible()) {
+        ObjectSelector::ResizeMe();
+        return;
+    }
+    // Only the list follows the height, in whole rows; OK and NONE keep their places.
+    const int free = height() - Grid->y() - 30;
+    Grid->ResizeMe(Int(free > 0 ? free / 20 : 0) * 20 + 24, Grid->width());
 }
 
 void ProgSelect::paintEvent(QPaintEvent* e)

@@ -5,6 +5,7 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/ZoneSumClass.h"
+#include "editors/shell/Win_Manage_Windows.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
@@ -12,6 +13,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -42,7 +44,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
 
     StatCompleted = new QLabel(this);
     StatCompleted->setGeometry(14, 4, 100, 20);
-    StatCompleted->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; background: transparent; font-size: 11px; }"));
+    StatCompleted->setStyleSheet(QStringLiteral("QLabel { color: #000000; background: transparent; font-size: 11px; }"));
     StatCompleted->setVisible(false);
 
     ZoneS = new ZoneSumClass(this);
@@ -71,6 +73,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
     SpGrid->ColorHeadFore = QColor(226, 226, 226);
     SpGrid->MultiSelect = SpGrid->MultiSelectON = SpGrid->DragON = false;
     SpGrid->setFocusPolicy(Qt::StrongFocus);
+    SpGrid->iTalk = "Select Setup Zones";
     SpGrid->GetCaption = [](Int value, Int column) -> std::string {
         if (column == 0)
             return std::to_string(value);
@@ -87,6 +90,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
         b->RC = 11;
         b->GC = 24;
         b->BC = 38;
+        b->iTalk = "Zone";
         b->setVisible(false);
         b->Click = [this, j] { paste(j); };
         ButL[std::size_t(j)] = b;
@@ -271,11 +275,21 @@ void WinCopyZone::closeEvent(QCloseEvent* e)
 
 void WinCopyZone::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    // Escape closes, Return and Enter are left to the focused control, and every other key plays
+    // on the computer-keyboard piano.
+    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
+    const Int selected = code == 0 ? 0 : D::Select_Key(std::string(1, char(code)));
+    if (selected == 999) {
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    if (code == 0 || selected == 100) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(std::string(1, char(code)));
+    e->accept();
 }
 
 void WinCopyZone::paintEvent(QPaintEvent*)

@@ -377,26 +377,22 @@ TEST_F(CCSeqWindow, HostileDumpsChangeNothing)
     EXPECT_EQ(editorBlock(), kept);
 }
 
-TEST_F(CCSeqWindow, PresetsAreMarkedByBrowsingAndLoadedOnlyByChoice)
+TEST_F(CCSeqWindow, APresetChosenInTheSelectorIsLoadedAtOnce)
 {
     ByteBuffer preset = markedBlock(8);
     preset.setByte(35, 1);
     storePreset(12, "Wobble", preset);
     storePreset(20, "Ramp", markedBlock(32));
     ccsWin& w = openWindow();
-    const ByteBuffer kept = editorBlock();
     // A click on the preset display opens the selector.
     ctl::press(*w.presetDisplay(), 40, 10);
     ctl::release(*w.presetDisplay(), 40, 10);
     ASSERT_TRUE(CCS_Module::CCSSelect_win);
     CCSSelect& s = CCSSelect::instance();
-    // Marking a row loads nothing and sends nothing.
+    EXPECT_EQ(s.ExitC->Caption, "OK");
+    // Choosing a row: the preset number goes out and the preset's block is the channel's.
     s.SelectObject(12);
-    EXPECT_EQ(editorBlock(), kept);
-    EXPECT_TRUE(sim.transport().sent().empty());
-    // Load: the preset number goes out and the preset's block is the channel's.
-    s.ExitC->Click();
-    EXPECT_FALSE(CCS_Module::CCSSelect_win);
+    EXPECT_TRUE(CCS_Module::CCSSelect_win);
     EXPECT_EQ(data().get_StepNo(), 8);
     EXPECT_EQ(data().get_Sync(), 1);
     EXPECT_EQ(data().Data.byte(0), 12);
@@ -406,6 +402,15 @@ TEST_F(CCSeqWindow, PresetsAreMarkedByBrowsingAndLoadedOnlyByChoice)
     ASSERT_GE(bytes.size(), 9u);
     EXPECT_EQ(std::vector<int>(bytes.end() - 9, bytes.end()),
               (std::vector<int>{0xB3, 114, 0, 0xB3, 118, 64, 0xB3, 119, 12}));
+    // A slot without data: its number goes out, the sequence stays, the name shows empty.
+    s.SelectObject(30);
+    EXPECT_EQ(data().get_StepNo(), 8);
+    EXPECT_EQ(data().Data.byte(0), 30);
+    EXPECT_EQ(w.presetDisplay()->Caption[0], "");
+    EXPECT_EQ(sentBytes().back(), 30);
+    // OK only closes.
+    s.ExitC->Click();
+    EXPECT_FALSE(CCS_Module::CCSSelect_win);
 }
 
 TEST_F(CCSeqWindow, ThePresetSelectorCyclesItsThreeViewsAndFitsItsMinimumSize)
@@ -512,11 +517,10 @@ TEST_F(CCSeqWindow, ClosingTakesTheSelectorAndTheLibraryAlong)
     EXPECT_FALSE(CCS_Module::CCSSelect_win);
 }
 
-TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoadsNothing)
+TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoaded)
 {
     storePreset(12, "Wobble", markedBlock(8));
     ccsWin& w = openWindow();
-    const ByteBuffer kept = editorBlock();
     w.ccsLCD_Click();
     CCSSelect& s = CCSSelect::instance();
     // Copy preset 12, then paste it into the empty slot 30.
@@ -528,10 +532,9 @@ TEST_F(CCSeqWindow, APresetPastedInTheSelectorIsWrittenOnceAndLoadsNothing)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
     EXPECT_EQ(sim.transferChunkSizes.size(), 1u) << "written once";
     EXPECT_EQ((sim.transferObjects[{174, 30}].data), markedBlock(8));
-    // The channel's sequence is as it was: a paste is no load.
-    EXPECT_EQ(editorBlock(), kept);
-    for (const auto& p : sim.parameterMessages)
-        EXPECT_NE(p.address2, 11);
+    // The pasted preset is the channel's now.
+    EXPECT_EQ(data().get_StepNo(), 8);
+    EXPECT_EQ(data().Data.byte(0), 30);
 }
 
 TEST_F(CCSeqWindow, EscapeClosesAndSongModeAsksForNothing)

@@ -31,6 +31,7 @@
 #include "model/MacModule.h"
 #include "model/Declaration_Module.h"
 #include "model/VPTClass.h"
+#include "model/VP_Module.h"
 #include "platform/ByteBuffer.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -644,8 +645,27 @@ TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld
     t.PVP.vp_control_id[0] = 4;
     t.PVP.vp_value[0] = 255;
     t.PVP.vp_midi_cc[0] = 11;
+    // The current channel holds a table: the window opens empty all the same, and stays so when
+    // a table block comes in.
+    VP_Module::Initialize_INFOVP();
+    VP_Module::INFOVP[std::size_t(Declaration_Module::CUR_CHANNEL)]->PVP.Version_IP = 7;
     ASSERT_TRUE(DebugWindows::open("DebugToolsDebugVPt"));
     DebVPT& w = DebVPT::instance();
+    sim.send(sim.header() + bytes({2, 0, 0, 1, 5, 0, 0, 0, 0xF7}));
+    testsupport::settle();
+    EXPECT_TRUE(w.EI->toPlainText().isEmpty());
+    EXPECT_TRUE(w.EV->toPlainText().isEmpty());
+    VP_Module::INFOVP[std::size_t(Declaration_Module::CUR_CHANNEL)]->PVP.Version_IP = 0;
+    EXPECT_EQ(w.size(), QSize(1178, 558));
+    for (QWidget* c : std::initializer_list<QWidget*>{w.EI, w.EV, w.ERef})
+        EXPECT_EQ(c->font().pointSize(), 14);
+    QStringList captions;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        captions << l->text();
+        EXPECT_EQ(l->font().pointSize(), 14);
+    }
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Info", "VPT", "_"}));
     w.DisplayVP(t);
     EXPECT_EQ(w.EI->toPlainText().toStdString(),
               "Version INFO 2\nItem Count INFO 2\n\n1\nINFO Cnt_No     11\nINFO Cnt_Val     -1\nSwell\n\n\n"

@@ -181,21 +181,19 @@ TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
     EXPECT_EQ(zone, expected);
 }
 
-TEST_F(Wait, TheLineShowsWholeInWhiteOnGrey)
+TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsCutAtTheEdge)
 {
     WaitWin w("Duplicating Layer 32 ... and a long tail of words", WaitWin::kNothing, 60000);
     w.setModal(false);
     w.show();
     const QImage shot = ctl::shot(w);
-    EXPECT_GE(w.width(), WaitWin::kMinWidth);
-    EXPECT_EQ(QColor(shot.pixel(w.width() - 3, 2)), QColor(49, 49, 49));
+    EXPECT_EQ(w.size(), QSize(148, 20));
+    EXPECT_EQ(QColor(shot.pixel(3, 18)), QColor(49, 49, 49));
     int white = 0;
-    for (int x = 10; x < w.width() - 10; ++x)
-        for (int y = 4; y < 18; ++y)
+    for (int x = 10; x < w.width(); ++x)
+        for (int y = 2; y < 17; ++y)
             white += qGray(shot.pixel(x, y)) > 200;
     EXPECT_GT(white, 50);
-    // The text reaches past the form's 148 points, and the box with it.
-    EXPECT_GT(w.width(), 148);
     w.hide();
 }
 

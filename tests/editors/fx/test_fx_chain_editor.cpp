@@ -172,11 +172,12 @@ TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgai
     EXPECT_EQ(sim.received(), std::vector<std::string>{h + platform::bytesToString({0x25, 0, kChain, 2, 0xF7})});
     EXPECT_TRUE((sim.fxBypassed[{0, kChain, 2}]));
     EXPECT_FALSE(rack.FX_ON);
-    // Released off the LED: nothing is sent, the state stays.
+    // Released off the LED: the state stays, and its command goes out again.
     sim.transport().clearSent();
     ctl::press(rack, 170, 12);
     ctl::release(rack, 300, 50);
-    EXPECT_TRUE(sim.received().empty());
+    EXPECT_EQ(sim.received(), std::vector<std::string>{h + platform::bytesToString({0x25, 0, kChain, 2, 0xF7})});
+    EXPECT_TRUE((sim.fxBypassed[{0, kChain, 2}]));
     EXPECT_FALSE(rack.FX_ON);
     // A new layout shows the box still bypassed.
     ctl::click(*w.ButC[8], 10, 8);
@@ -637,7 +638,8 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
 
 // The rack's "Select" opens the FX preset selector on that box: a stored preset's row loads it
 // into the box on the instrument (command 0x48 with chain, box and ID) and names its algorithm; an
-// empty slot of "All Preset FX:" sends nothing; Escape closes, and the rack reads its box back.
+// empty slot of "All Preset FX:" is sent as well and empties the label; Escape closes, and the
+// rack reads its box back.
 TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetIntoTheBox)
 {
     SelectorWiring::install(); // the rack's "Select" opener, as the start-up installs it
@@ -680,17 +682,16 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     EXPECT_TRUE(FX_Module::FXCHANGED);
     EXPECT_EQ(s->ST->text().toStdString(), D::MtnOBJ->FX_Box[4501].AlgName());
 
-    // "All Preset FX:" through the view button: an empty slot loads nothing.
+    // "All Preset FX:" through the view button: an empty slot is sent too, and names nothing.
     ctl::click(*s->ButView, 10, 8);
     ctl::click(*s->ButView, 10, 8);
     ASSERT_EQ(s->Grid->Heading, "All Preset FX:");
     const std::size_t commands = sim.fxCommands.size();
     ASSERT_TRUE(clickId(*s->Grid, 4600));
-    EXPECT_TRUE(testsupport::settle());
-    testsupport::pumpFor(50); // in which nothing may go out
-    EXPECT_EQ(sim.fxCommands.size(), commands);
-    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 4501);
-    EXPECT_EQ(s->ST->text(), "---");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.fxCommands.size() > commands; }));
+    EXPECT_EQ(sim.fxCommands.back(), (std::array<int, 4>{0x48, kChannel, kChain, 1}));
+    EXPECT_EQ(onInstrument().base.uint16(352 + 2), 4600);
+    EXPECT_EQ(s->ST->text(), "");
     // "All" shows the stored presets again.
     ctl::click(*s->ButFound, 10, 8);
     EXPECT_EQ(s->Grid->Heading, "Found:");
@@ -699,7 +700,7 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     QApplication::processEvents();
     EXPECT_EQ(FXSelectPstID::existing(), nullptr);
     EXPECT_EQ(D::FXSelectPstID_Win, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4501; }, 30000))
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4600; }, 30000))
         << "the rack read the changed box back";
     settle();
     FX_Module::FXCHANGED = false;

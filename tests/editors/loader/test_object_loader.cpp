@@ -1,6 +1,6 @@
 // The object loader on the simulated instrument: the editor's own data file saved, the objects
 // changed, the file opened again in the loader and sent back to where it came from, or picked in
-// the panel and sent to new places; a second file in place of the first; refused files; a send
+// the panel and sent to new places; a second file joining the first; refused files; a send
 // that finds data missing.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -309,40 +309,40 @@ TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
     }
 }
 
-TEST_F(ObjectLoader, ASecondFileReplacesTheFirstAndACancelledOpenKeepsTheWindowAsItWas)
+TEST_F(ObjectLoader, ASecondFileJoinsTheFirstAndTheApplicationsCommandCancelledClosesTheWindow)
 {
     openWith(path, SelectLoadALL::kCustom);
     Mtn_Loader& w = Mtn_Loader::instance();
     MtnLoadCont& panel = *w.MtnPrgC;
-    // Another file with one program only.
+    // Another file with one new program and one that takes the place of the first file's 4101.
     MtnClass other;
     other.Program[4102].CopyFrom(testsupport::programImage("Other", 0, 0, 0, {}, 9));
+    other.Program[4101].CopyFrom(testsupport::programImage("Replaced", 0, 0, 0, {}, 9));
     const std::string second = editor.folders().path("Other.mtn");
     ASSERT_TRUE(platform::writeWholeFile(second, Mtn_File_Module::allDataText(other)));
 
-    // Cancelled: window, path and lists stay.
+    // Cancelled in the window's own menu: window, path and lists stay.
     answers.clear();
     ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
     EXPECT_TRUE(Mtn_Loader::isOpen());
     EXPECT_EQ(w.PathL->text().toStdString(), path);
     EXPECT_EQ(panel.ListObj->rowCount(), 1);
-    // The application's command, cancelled while the window is open: the window stays too.
-    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
-    EXPECT_TRUE(Mtn_Loader::isOpen());
-    EXPECT_EQ(Mtn_Loader::instance().PathL->text().toStdString(), path);
 
     answers = {second};
     ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
     EXPECT_EQ(w.PathL->text().toStdString(), second);
-    EXPECT_EQ(panel.ListObj->rowCount(), 0); // no multi in the second file
+    EXPECT_EQ(panel.ListObj->rowCount(), 1) << "the first file's multi stays";
     panel.SelectObj->setCurrentIndex(1);
-    ASSERT_EQ(panel.ListObj->rowCount(), 1);
-    EXPECT_EQ(text(*panel.ListObj, 0, 0), "4102");
-    // "Send Programs" sends the second file's program and nothing of the first.
+    ASSERT_EQ(panel.ListObj->rowCount(), 3);
+    EXPECT_EQ(text(*panel.ListObj, 2, 0), "4102");
+    EXPECT_EQ(panel.MtnmOBJ().Program[4100].Name(), "Pad Stack");
+    EXPECT_EQ(panel.MtnmOBJ().Program[4101].Name(), "Replaced");
+    EXPECT_EQ(panel.MtnmOBJ().FXXChain[4200].DATA, (saved[{156, 4200}]));
+    // "Send Programs" sends what the loader holds and the editor does not.
     auto& sim = editor.sim();
     sim.transferObjects.clear();
     ASSERT_TRUE(w.runMenuCommand("ProgramsSendAllPrograms"));
-    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_EQ(sim.transferObjects.size(), 3u);
     EXPECT_TRUE(sim.transferObjects.count({138, 4102}));
     // Again at once: equal to the editor's store now, nothing goes.
     sim.transferObjects.clear();
@@ -359,6 +359,11 @@ TEST_F(ObjectLoader, ASecondFileReplacesTheFirstAndACancelledOpenKeepsTheWindowA
     EXPECT_NE(testsupport::shownMessages()[0].find("damaged"), std::string::npos) << testsupport::shownMessages()[0];
     EXPECT_EQ(w.PathL->text().toStdString(), second);
     EXPECT_EQ(panel.MtnmOBJ().Program[4102].Name(), "Other");
+
+    // The application's command, cancelled while the window is open: the window goes with its objects.
+    answers.clear();
+    ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Mtn_Loader::exists(); }));
 }
 
 TEST_F(ObjectLoader, AMultiWhoseProgramIsMissingSendsNothingAndSelectsNothing)

@@ -108,6 +108,22 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
     EXPECT_TRUE(sim.noteEvents.empty());
 }
 
+TEST_F(LayerMonitorTest, EachRowNumberStartsEighteenPixelsLeftOfItsFrame)
+{
+    // Row 1 (frame at 30, 45) and row 17 (frame at 160, 45): the label starts at the frame's
+    // left - 18, its baseline at the frame's top + 8.
+    const QImage& shot = monitor->picture();
+    for (int left : {30, 160}) {
+        int firstWhite = -1;
+        for (int x = left - 20; x < left && firstWhite < 0; ++x)
+            for (int y = 45; y <= 53 && firstWhite < 0; ++y)
+                if (qGray(shot.pixel(x, y)) > 150)
+                    firstWhite = x;
+        EXPECT_GE(firstWhite, left - 18) << left;
+        EXPECT_LE(firstWhite, left - 16) << left;
+    }
+}
+
 TEST_F(LayerMonitorTest, TheMonitorClosesWithTheProgramWindow)
 {
     PrgCOMM::instance().close();

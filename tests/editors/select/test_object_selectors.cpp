@@ -408,6 +408,49 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 
+TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtonsStay)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    const QPoint ok = w->ExitC->pos(), none = w->ButNONE->pos();
+    // Height, then the list's height: its header and the whole rows that fit.
+    for (auto [height, grid] : std::vector<std::pair<int, int>>{{430, 364}, {440, 384}, {64, 24}, {700, 644}}) {
+        w->resize(790, height);
+        QApplication::processEvents();
+        EXPECT_EQ(w->Grid->height(), grid) << height;
+        EXPECT_EQ(w->ExitC->pos(), ok) << height;
+        EXPECT_EQ(w->ButNONE->pos(), none) << height;
+    }
+    w->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsItsForm)
+{
+    // 360 x 428: the list from top 22 takes 18 whole rows, OK 60 from the right and 40 from the
+    // bottom; 500 x 600: 26 rows.
+    for (ObjectSelector* w : std::initializer_list<ObjectSelector*>{&SongSelect::instance(), &ArpSelect::instance()}) {
+        w->show();
+        for (auto [size, grid] : std::vector<std::pair<QSize, int>>{{{440, 464}, 424}, {{500, 600}, 564}}) {
+            w->resize(size);
+            QApplication::processEvents();
+            EXPECT_EQ(w->Grid->height(), grid) << w->windowTitle().toStdString();
+            EXPECT_EQ(w->ExitC->pos(), QPoint(size.width() - 60, size.height() - 40)) << w->windowTitle().toStdString();
+        }
+        w->close();
+    }
+    for (auto [w, ok] : std::vector<std::pair<ObjectSelector*, QPoint>>{{&SetupSel::instance(), {261, 373}},
+                                                                       {&FXSelectPstID::instance(), {368, 434}}}) {
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(w->ExitC->pos(), ok) << w->windowTitle().toStdString();
+        w->close();
+    }
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
 {
     QvrCont pad;

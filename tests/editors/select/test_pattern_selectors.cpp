@@ -1,8 +1,8 @@
 // The pattern and intonation selectors on the whole editor and the simulated instrument, with real
 // mouse and key events: the arpeggiator's Shift Pattern and Velocity Pattern controls and the
 // program-common "Intonation" control open them; a row click applies the object to the control
-// it was opened for (edit buffer, parameter message, the instrument's copy); a slot without an
-// object is refused; "SELECT NONE " applies none and closes; the views, the library panel, the
+// it was opened for (edit buffer, parameter message, the instrument's copy), a slot without an
+// object too; "SELECT NONE " applies none and closes; the views, the library panel, the
 // row menu's paste (asked first over a stored object), a pattern written through the save
 // dialog, and notes from the instrument reaching the shift selector's hidden editor.
 #include "app/CommandModule.h"
@@ -216,13 +216,12 @@ TEST_F(PatternSelectorsTest, TheShiftPatternControlOpensItsSelectorAndARowSetsTh
     EXPECT_EQ(w->Grid->Heading, "All Patterns:");
     EXPECT_EQ(w->ButView->Caption, "All");
     EXPECT_EQ(w->Grid->getRows(), 8191);
-    // A slot without a pattern is refused: nothing is sent, the arpeggiator keeps its pattern.
-    const std::size_t sent = sim().parameterMessages.size();
+    // A slot without a pattern is applied like any other: the arpeggiator takes its ID.
     ASSERT_TRUE(clickRow(*w->Grid, 4102));
-    EXPECT_EQ(sim().parameterMessages.size(), sent);
-    EXPECT_EQ(w->Cur_Obj, 4101);
-    EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4101);
-    EXPECT_EQ(w->Stat->text(), "Slot 4102 is empty: nothing was chosen.");
+    EXPECT_EQ(w->Cur_Obj, 4102);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().arpBlocks[kChannel].uint16(44) == 4102; }));
+    EXPECT_EQ(last().value, 4102);
+    EXPECT_EQ(w->Stat->text(), "Shift Pattern: 4102");
     ctl::click(*w->ButView, 10, 8);
     EXPECT_EQ(w->Grid->Heading, "User:");
     EXPECT_EQ(listed(*w->Grid), (std::vector<Int>{4100, 4101}));
@@ -454,11 +453,9 @@ TEST_F(PatternSelectorsTest, APatternWrittenFromTheVelocityEditorIsListedAndChos
     w->PSC->SetValue(1, 25);
     // The write dialog stores the edited pattern under a new ID; the selector lists every ID and
     // applies the written one.
-    tellAll(&StoredObjectViews::Views::objectWritten, Int(164), Int(4300));
-    EXPECT_EQ(w->Grid->Heading, "All Patterns:");
-    EXPECT_EQ(w->Cur_Obj, 4200) << "nothing stored at 4300 yet: refused";
     D::MtnOBJ->Patt_Vel[4300].CopyFrom(w->PSC->RenderPattern());
     tellAll(&StoredObjectViews::Views::objectWritten, Int(164), Int(4300));
+    EXPECT_EQ(w->Grid->Heading, "All Patterns:");
     EXPECT_EQ(w->Cur_Obj, 4300);
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(10), 4300);
     EXPECT_EQ(w->PSC->pattern().value(1), 25);

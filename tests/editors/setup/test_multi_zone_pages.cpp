@@ -31,6 +31,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -44,6 +45,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -673,6 +675,31 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     win->paste(0);
     EXPECT_EQ(win->StatCompleted->text(), "Not pasted.");
     EXPECT_EQ(sim().received().size(), sent);
+}
+
+TEST_F(MultiZonePages, ZonePasteWindowSpeaksItsControlsPlaysTheComputerKeyboardPianoAndEscapeClosesIt)
+{
+    SetupWin& w = open();
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    WinCopyZone* win = WinCopyZone::existing();
+    ASSERT_NE(win, nullptr);
+    // The list and the zone buttons say what they are when they get the focus.
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(win->SpGrid, &focus);
+    EXPECT_EQ(Speech_Module::SpeakText, "Select Setup Zones");
+    EXPECT_EQ(win->ButL[0]->iTalk, "Zone");
+    std::vector<std::string> played;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    // Keys typed while the list has the focus: letters reach the piano, Return does not.
+    ASSERT_TRUE(ctl::key(*win->SpGrid, Qt::Key_Z, "z"));
+    ctl::key(*win->SpGrid, Qt::Key_S, "s");
+    ctl::key(*win->SpGrid, Qt::Key_Return, "\r");
+    EXPECT_EQ(played, (std::vector<std::string>{"z", "s"}));
+    EXPECT_TRUE(D::WinCopyZone_Win);
+    ctl::key(*win, Qt::Key_Escape, "\x1b");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !D::WinCopyZone_Win; }));
 }
 
 TEST_F(MultiZonePages, RibbonPageEditsTheMultisSectionsWhateverZoneIsChosen)

@@ -3,6 +3,7 @@
 #include "midi/ClockWin.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
+#include "midi/NRPN_Module.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
@@ -29,6 +30,10 @@ void set(bool noAnswerNow)
 {
     if (g_noAnswer == noAnswerNow)
         return;
+    // Back on line: the instrument may have been switched off and on meanwhile and know no
+    // earlier parameter address, so the next parameter message carries its full address.
+    if (!noAnswerNow)
+        NRPN_Module::Reset_NRPNs();
     g_noAnswer = noAnswerNow;
     if (changed)
         changed();
@@ -63,7 +68,21 @@ void waitTimedOut(const std::string& what)
     set(true);
     MidiWindows::reportOffLine();
     platform::notice(std::string(kNoAnswerText) + " (" + what +
-                     "); the editor now works off line and does at once what needs no answer.");
+                     "); the editor now works off line and does at once what needs no answer. " + kReconnectText);
+}
+
+void portsGone(const std::string& ports, bool tell)
+{
+    const bool wasOffLine = g_noAnswer;
+    set(true);
+    // Nothing that was asked can be answered now: the connection flag goes with the ports.
+    MIDI_Module::Set_OnOffLine(false);
+    MidiWindows::reportOffLine();
+    if (tell && !wasOffLine)
+        platform::notice("The instrument's MIDI ports are gone (" + ports +
+                         "); the editor now works off line and keeps every edit. " + kReconnectText);
+    else if (tell)
+        platform::notice("The instrument's MIDI ports are gone (" + ports + "). " + kReconnectText);
 }
 
 unsigned long heardCount() { return g_heard; }
@@ -71,8 +90,13 @@ unsigned long heardCount() { return g_heard; }
 void heard()
 {
     ++g_heard;
-    if (g_noAnswer)
-        set(false);
+    if (!g_noAnswer)
+        return;
+    // The instrument speaks again: back on line at once, and asked who it is, so the setup
+    // window's status and the start-up chain follow.
+    set(false);
+    if (MIDI_Module::ConnectionReported != MIDI_Module::Connection::OnLine)
+        MIDI_Module::POLL();
 }
 
 bool refuseOffLine(const std::string& what)

@@ -9,6 +9,7 @@
 #include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/FIFOClass.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
@@ -246,7 +247,8 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     EXPECT_FALSE(transport.inputOpen(platform::MidiInputRole::Instrument));
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     EXPECT_TRUE(contains(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system: the JACK server stopped"));
-    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_IN_STRING, JackInstrument::kOutputPort);

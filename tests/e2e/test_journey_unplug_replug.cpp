@@ -131,6 +131,8 @@ protected:
                          << server.failure();
         synth = std::make_unique<JackInstrument>();
         ASSERT_TRUE(synth->ok()) << synth->failure();
+        // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
+        sim().addHandler(testsupport::makeProgramDumpHandler());
         previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
         installed = true;
         ASSERT_TRUE(platform::midiTransport().available()) << platform::midiTransport().errorText();
@@ -227,7 +229,8 @@ protected:
 
 // Unplugged while editing: noticed within seconds, said once, off line in the title and the setup
 // status, the edits kept and marked edited. Plugged in again: connected and identified by
-// itself; the next edits reach the instrument's own copy, and the program stays marked edited.
+// itself; what was edited meanwhile is sent to the instrument, the next edits reach its own copy,
+// and the program stays marked edited.
 TEST_F(UnplugReplug, AnUnplugWhileEditingIsNoticedAndAReplugConnectsAgainByItself)
 {
     QvrVirPRGCont& gain = openOutGain();
@@ -254,6 +257,11 @@ TEST_F(UnplugReplug, AnUnplugWhileEditingIsNoticedAndAReplugConnectsAgainByItsel
     EXPECT_EQ(shownContaining("The instrument's MIDI ports are gone"), 1); // said once
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_EQ(gain.mValue, before + 3);
+    // What was edited while it was gone is sent to it, so a write stores what the editor shows.
+    ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(kOutGain) == before + 3; }, kConnectMs))
+        << "the edits made while the instrument was gone did not reach it (it holds "
+        << instrumentCommon(kOutGain) << ")";
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
 
     // Two more notches reach the instrument's own copy of the program.
     turn(gain, 2);

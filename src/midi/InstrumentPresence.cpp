@@ -50,9 +50,10 @@ void noteEditsHeard()
 }
 
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
-// was edited meanwhile (it went nowhere), so each edit buffer edited since then is sent whole to
-// its channel, through the transmit spool; the instrument then holds what the editor shows, and
-// a write stores it. The buffers stay marked edited.
+// was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
+// since then is sent whole to its channel, through the transmit spool; the instrument then holds
+// what the editor shows, and a write stores it. The buffers stay marked edited. (A program
+// brought into a buffer meanwhile leaves it unmarked: nothing of it is sent.)
 void sendEditsMadeOffLine()
 {
     if (g_noAnswer)
@@ -62,7 +63,7 @@ void sendEditsMadeOffLine()
     noteEditsHeard();
     std::vector<std::size_t> edited;
     for (std::size_t ch = 0; ch < then.size(); ++ch)
-        if (MtnProgClass* b = editBuffer(ch); b && b->EditCount != then[ch])
+        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
             edited.push_back(ch);
     if (edited.empty())
         return;

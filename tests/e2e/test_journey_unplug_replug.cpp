@@ -21,6 +21,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
+#include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MtnClass.h"
@@ -57,6 +58,8 @@ constexpr int kConnectMs = 30000;
 
 // "Out Gain" of the program-common page.
 constexpr int kOutGain = 55;
+// A free user program.
+constexpr int kUserId = 4104;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
@@ -133,6 +136,8 @@ protected:
         ASSERT_TRUE(synth->ok()) << synth->failure();
         // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
         sim().addHandler(testsupport::makeProgramDumpHandler());
+        if (!pluggedAtStart())
+            synth->unplug();
         previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
         installed = true;
         ASSERT_TRUE(platform::midiTransport().available()) << platform::midiTransport().errorText();
@@ -152,10 +157,14 @@ protected:
         ASSERT_TRUE(D::MtnOBJ->Program[current].OK());
         sim().editPrograms[0] = D::MtnOBJ->Program[current].DATA;
         TMAIN::instance().showMe();
-        // With saved ports it connects by itself.
-        ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not identify the instrument";
+        if (pluggedAtStart())
+            // With saved ports it connects by itself.
+            ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not identify the instrument";
+        else
+            ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kConnectMs));
         testsupport::shownMessages().clear();
     }
+    virtual bool pluggedAtStart() const { return true; }
     void TearDown() override
     {
         if (running) {
@@ -207,15 +216,17 @@ protected:
             drive.wheel(c, int(c.width / 2), int(c.Height / 2), 1);
     }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
-    // A common setting of the instrument's own edit program of channel 1.
-    Int instrumentCommon(int number)
+    // A common setting of a stored-program image, and of the instrument's own edit program of
+    // channel 1.
+    static Int commonOf(const platform::ByteBuffer& stored, int number)
     {
         ObjProgramClass image;
-        image.CopyFrom(sim().editPrograms[0]);
+        image.CopyFrom(stored);
         MtnProgClass program;
         program.CopyFrom_Obj(image);
         return program.CMN_E[std::size_t(number)];
     }
+    Int instrumentCommon(int number) { return commonOf(sim().editPrograms[0], number); }
 
     testsupport::JackServer server;
     testsupport::TempFolders folders;
@@ -271,6 +282,12 @@ TEST_F(UnplugReplug, AnUnplugWhileEditingIsNoticedAndAReplugConnectsAgainByItsel
         << instrumentCommon(kOutGain) << ")";
     EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 5);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Written, the program stores what the editor shows, and is no longer marked edited.
+    PendingWrite::saveProgramAs(0, kUserId, editBuffer().ProgramName());
+    ASSERT_TRUE(pumpUntil([&] { return !editBuffer().UnsavedEdits; }, kConnectMs)) << "the write was not acknowledged";
+    ASSERT_TRUE(sim().objects.count({2, kUserId}));
+    EXPECT_EQ(commonOf(sim().objects[{2, kUserId}], kOutGain), before + 5);
 }
 
 // A silence during a receive takes the editor off line with one line that says how to get back;
@@ -330,5 +347,31 @@ TEST_F(UnplugReplug, ChoosingTheChosenPortsOrMidiPortConnectionsOpensThemAgain)
         EXPECT_EQ(patchbay.connections(JackInstrument::kInputPort).size(), 1u);
         ASSERT_TRUE(pumpUntil([&] { return identityRequests() > pollsBefore && onLine(); }, kConnectMs))
             << "no identity request reached the instrument";
+    }
+}
+
+// The instrument plugged in only after the editor started: its saved ports open and it is
+// identified by itself, and the editor sends none of its programs over the instrument's.
+class PluggedInLater : public UnplugReplug {
+protected:
+    bool pluggedAtStart() const override { return false; }
+};
+
+TEST_F(PluggedInLater, ItsSavedPortsOpenAndItIsIdentifiedWithoutAProgramSentOverItsOwn)
+{
+    const std::size_t sentBefore = sim().received().size();
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect by itself";
+    // The start-up chain goes on (the master MIDI section is asked for), and the editor's deferred
+    // work runs to its end.
+    ASSERT_TRUE(pumpUntil([] { return MIDI_Module::ON_START_Sequence >= 202; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    const auto& got = sim().received();
+    const std::string header = MIDI_Module::SYSEX_HEADER();
+    for (std::size_t i = sentBefore; i < got.size(); ++i) {
+        const std::string& m = got[i];
+        const bool editBufferDump = m.size() > 12 && m.compare(0, header.size(), header) == 0 && m[5] == 2 &&
+                                    m[6] == 0 && m[7] == 0 && (m[11] == 1 || m[11] == 3);
+        EXPECT_FALSE(editBufferDump) << "a program part was sent to edit buffer " << int(m[8]) + 1;
     }
 }

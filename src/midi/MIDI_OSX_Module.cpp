@@ -76,14 +76,19 @@ std::string chosenNames()
     return MIDI_IN_STRING + ", " + MIDI_OUT_STRING;
 }
 
-// The chosen ports are opened again by name (they came back, or the user asked), and the
-// instrument is asked who it is.
-void reopenAndPoll()
+// The chosen ports are opened again by name (they came back, or the user asked).
+void reopen()
 {
     GetDeviceNamesOSX();
     reconnectSavedPorts();
     chosenListed = chosenPortsListed();
     offLineLooks = 0;
+}
+
+// The same, and the instrument is asked who it is.
+void reopenAndPoll()
+{
+    reopen();
     MIDI_Module::POLL();
 }
 
@@ -272,7 +277,7 @@ void WatchPorts_Action()
 void ReconnectChosenPorts()
 {
     if (layerRunning)
-        reopenAndPoll();
+        reopen();
 }
 
 namespace {

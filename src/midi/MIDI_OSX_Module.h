@@ -54,8 +54,8 @@ void MIDI_KBD_OSX_DEACTIVATE();
 inline constexpr int kWatchMs = 1000;
 inline constexpr int kPollLooks = 3;
 void WatchPorts_Action();
-// Lists the ports again, opens the chosen ones again by name and polls the instrument (the MIDI
-// setup window's "MIDI PORT CONNECTIONS").
+// Lists the ports again and opens the chosen ones again by name (the MIDI setup window's "MIDI
+// PORT CONNECTIONS", which then lists them and polls the instrument).
 void ReconnectChosenPorts();
 
 void MSBMIDIActionOutSYX(const std::string& data);

@@ -22,6 +22,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/Sent_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MtnClass.h"
@@ -300,6 +301,10 @@ TEST_F(UnplugReplug, AfterASilenceTheFirstAnswerBringsTheEditorBackOnLine)
     ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs));
     EXPECT_EQ(shownContaining(InstrumentPresence::kNoAnswerText), 1);
     EXPECT_EQ(shownContaining(InstrumentPresence::kReconnectText), 1);
+    // The editor's own layer dump, which its dispatcher takes back, is not the instrument speaking.
+    ASSERT_GE(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, 1);
+    Sent_Module::Send_Edit_Layer(0, 0, {}, 1);
+    EXPECT_TRUE(InstrumentPresence::offLine());
 
     sim().setSilent(false);
     ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor stayed off line";

@@ -120,7 +120,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     }
     if (!isInstrumentMessage(message))
         return;
-    InstrumentPresence::heard();
+    // The reduced dispatch takes the editor's own layer dump back: the instrument said nothing.
+    if (!reduced)
+        InstrumentPresence::heard();
 
     platform::ByteBuffer buffer = receiveBuffer(message);
     if (buffer.byte(kType) == 0x5A || buffer.byte(kType) == 0x5B) {

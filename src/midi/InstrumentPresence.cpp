@@ -3,10 +3,19 @@
 #include "midi/ClockWin.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
+#include "midi/NRPN_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
 #include <QPointer>
+
+#include <array>
+#include <cstdint>
 
 namespace InstrumentPresence {
 
@@ -16,6 +25,66 @@ namespace {
 
 bool g_noAnswer = false;
 unsigned long g_heard = 0;
+// The editor went off line since the instrument was last identified.
+bool g_wentOffLine = false;
+// The edit count of each channel's edit buffer when the instrument was last heard: what was
+// edited after it may not have reached the instrument (ports go unnoticed until the next look).
+std::array<uint64_t, 16> g_editsWhenHeard{};
+
+MtnProgClass* editBuffer(std::size_t channel)
+{
+    if (channel >= Program_Banks_Module::MtnEDIT.size())
+        return nullptr;
+    auto& buffer = Program_Banks_Module::MtnEDIT[channel];
+    return buffer ? &buffer() : nullptr;
+}
+
+void noteEditsHeard()
+{
+    if (g_wentOffLine)
+        return; // what was edited off line is still to be sent
+    for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
+        const MtnProgClass* b = editBuffer(ch);
+        g_editsWhenHeard[ch] = b ? b->EditCount : 0;
+    }
+}
+
+// Back on line after the editor was off line: the instrument's edit buffers know nothing of what
+// was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
+// since then is sent whole to its channel, through the transmit spool; the instrument then holds
+// what the editor shows, and a write stores it. The buffers stay marked edited. (A program
+// brought into a buffer meanwhile leaves it unmarked: nothing of it is sent.)
+void sendEditsMadeOffLine()
+{
+    if (g_noAnswer)
+        return; // off line again before the turn came
+    g_wentOffLine = false;
+    const std::array<uint64_t, 16> then = g_editsWhenHeard;
+    noteEditsHeard();
+    std::vector<std::size_t> edited;
+    for (std::size_t ch = 0; ch < then.size(); ++ch)
+        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
+            edited.push_back(ch);
+    if (edited.empty())
+        return;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    for (std::size_t ch : edited) {
+        try {
+            editBuffer(ch)->Spool(0, MtnProgClass::Int(ch));
+        } catch (const platform::RuntimeException& e) {
+            qWarning("the edits of channel %zu could not be sent: %s", ch + 1, e.what());
+        }
+    }
+    Write_Module::SendSpool->Start(1);
+}
+
+platform::Timer& resendTimer()
+{
+    static QPointer<platform::Timer> timer;
+    if (!timer)
+        timer = ClockWin::instance().addTimer(0, [] { sendEditsMadeOffLine(); });
+    return *timer;
+}
 
 platform::Timer& watchdog()
 {
@@ -29,6 +98,12 @@ void set(bool noAnswerNow)
 {
     if (g_noAnswer == noAnswerNow)
         return;
+    // Back on line: the instrument may have been switched off and on meanwhile and know no
+    // earlier parameter address, so the next parameter message carries its full address.
+    if (!noAnswerNow)
+        NRPN_Module::Reset_NRPNs();
+    if (noAnswerNow)
+        g_wentOffLine = true;
     g_noAnswer = noAnswerNow;
     if (changed)
         changed();
@@ -43,6 +118,13 @@ void identified()
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
     set(false);
+    // The edits made off line go to the instrument after the reply's handling (the spool shows
+    // its window, which must not open inside input handling).
+    if (g_wentOffLine) {
+        resendTimer().setMode(platform::Timer::Mode::Single);
+        return;
+    }
+    noteEditsHeard();
 }
 
 bool noAnswer() { return g_noAnswer; }
@@ -63,7 +145,21 @@ void waitTimedOut(const std::string& what)
     set(true);
     MidiWindows::reportOffLine();
     platform::notice(std::string(kNoAnswerText) + " (" + what +
-                     "); the editor now works off line and does at once what needs no answer.");
+                     "); the editor now works off line and does at once what needs no answer. " + kReconnectText);
+}
+
+void portsGone(const std::string& ports, bool tell)
+{
+    const bool wasOffLine = g_noAnswer;
+    set(true);
+    // Nothing that was asked can be answered now: the connection flag goes with the ports.
+    MIDI_Module::Set_OnOffLine(false);
+    MidiWindows::reportOffLine();
+    if (tell && !wasOffLine)
+        platform::notice("The instrument's MIDI ports are gone (" + ports +
+                         "); the editor now works off line and keeps every edit. " + kReconnectText);
+    else if (tell)
+        platform::notice("The instrument's MIDI ports are gone (" + ports + "). " + kReconnectText);
 }
 
 unsigned long heardCount() { return g_heard; }
@@ -71,8 +167,15 @@ unsigned long heardCount() { return g_heard; }
 void heard()
 {
     ++g_heard;
-    if (g_noAnswer)
-        set(false);
+    if (!g_noAnswer) {
+        noteEditsHeard();
+        return;
+    }
+    // The instrument speaks again: back on line at once, and asked who it is, so the setup
+    // window's status and the start-up chain follow.
+    set(false);
+    if (MIDI_Module::ConnectionReported != MIDI_Module::Connection::OnLine)
+        MIDI_Module::POLL();
 }
 
 bool refuseOffLine(const std::string& what)
@@ -108,6 +211,8 @@ void reset()
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
     g_noAnswer = false;
+    g_wentOffLine = false;
+    noteEditsHeard();
 }
 
 } // namespace InstrumentPresence

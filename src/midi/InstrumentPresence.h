@@ -50,6 +50,17 @@ std::string refuseWriteOffLine(const std::string& what, const std::string& keeps
 // "No instrument answered: <shown>." (shown: "the pages show the global settings the editor holds").
 std::string heldValuesText(const std::string& shown);
 
+// ---- The instrument's ports ----
+// How the user gets back on line, said wherever the editor says it went off line.
+inline constexpr const char* kReconnectText =
+    "It is back on line as soon as the instrument answers; \"MIDI PORT CONNECTIONS\" in MIDI Setup "
+    "connects its ports again now.";
+// The instrument's chosen ports went away (unplugged, or the MIDI system stopped): the editor
+// works off line from now on (the main window's title and the MIDI setup status say so) and
+// keeps everything it holds, edits included. tell: one notice names the ports and says how to
+// connect again (false where the loss was told already).
+void portsGone(const std::string& ports, bool tell);
+
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;
 

@@ -1,11 +1,16 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "midi/ClockWin.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
+#include "midi/NRPN_Module.h"
 #include "midi/PortNames.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiTransport.h"
+#include "platform/Timer.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -35,6 +40,58 @@ void logSystem()
 
 void reconnectSavedPorts();
 
+// ---- The port watch ----
+// The chosen ports (the names saved or last chosen) were all listed at the watch's last look.
+bool chosenListed = false;
+// Looks of the watch in a row that found the ports there and the editor off line.
+int offLineLooks = 0;
+QPointer<platform::Timer> watchTimer;
+
+std::vector<std::string> systemOutputs();
+std::vector<std::string> systemInputs();
+
+bool listed(const std::string& chosen, const std::vector<std::string>& system)
+{
+    if (chosen.empty())
+        return true;
+    for (const std::string& name : PortNames::listPorts(system, MIDI_Module::kMaxPorts).names)
+        if (PortNames::sameName(chosen, name))
+            return true;
+    return false;
+}
+
+bool chosenPortsListed()
+{
+    using namespace MIDI_Module;
+    if (!transport().available() || (MIDI_IN_STRING.empty() && MIDI_OUT_STRING.empty()))
+        return false;
+    return listed(MIDI_IN_STRING, systemInputs()) && listed(MIDI_OUT_STRING, systemOutputs());
+}
+
+std::string chosenNames()
+{
+    using namespace MIDI_Module;
+    if (MIDI_IN_STRING.empty() || MIDI_OUT_STRING.empty() || MIDI_IN_STRING == MIDI_OUT_STRING)
+        return MIDI_IN_STRING.empty() ? MIDI_OUT_STRING : MIDI_IN_STRING;
+    return MIDI_IN_STRING + ", " + MIDI_OUT_STRING;
+}
+
+// The chosen ports are opened again by name (they came back, or the user asked).
+void reopen()
+{
+    GetDeviceNamesOSX();
+    reconnectSavedPorts();
+    chosenListed = chosenPortsListed();
+    offLineLooks = 0;
+}
+
+// The same, and the instrument is asked who it is.
+void reopenAndPoll()
+{
+    reopen();
+    MIDI_Module::POLL();
+}
+
 // A MIDI system that was missing or went away is looked for again; when one is found, the
 // ports saved by name are connected again.
 void lookForSystem()
@@ -43,8 +100,7 @@ void lookForSystem()
         return;
     logSystem();
     clientOpen = true;
-    GetDeviceNamesOSX();
-    reconnectSavedPorts();
+    reopenAndPoll();
     // The setup window refills its lists and polls the instrument, after the listing that
     // found the system has finished.
     if (const auto& later = MidiWindows::hooks().displayDevicesLaterIfExists)
@@ -57,10 +113,13 @@ void lookForSystem()
 void onSystemLost(const std::string& why)
 {
     clientOpen = false;
+    chosenListed = false;
     qWarning("MIDI connection lost: %s", why.c_str());
     platform::messageBox("MIDI connection lost: " + why +
                          ".\nThe editor keeps everything it holds, and connects the instrument's ports again when "
                          "the MIDI system is back.");
+    // Off line from now on; the box above has told it.
+    InstrumentPresence::portsGone(chosenNames(), false);
     if (const auto& display = MidiWindows::hooks().displayDevices)
         display();
 }
@@ -177,6 +236,48 @@ void Initialize_MIDI_OSX()
     layerRunning = true;
     GetDeviceNamesOSX();
     reconnectSavedPorts();
+    chosenListed = chosenPortsListed();
+    offLineLooks = 0;
+    if (!watchTimer)
+        watchTimer = ClockWin::instance().addTimer(kWatchMs, &WatchPorts_Action);
+    watchTimer->setMode(platform::Timer::Mode::Multiple);
+}
+
+void WatchPorts_Action()
+{
+    if (!layerRunning)
+        return;
+    lookForSystem();
+    if (!transport().available())
+        return; // the loss was told when the system stopped
+    const bool listedNow = chosenPortsListed();
+    if (chosenListed && !listedNow) {
+        chosenListed = false;
+        InstrumentPresence::portsGone(chosenNames(), true);
+        return;
+    }
+    if (!chosenListed && listedNow) {
+        reopenAndPoll();
+        if (const auto& later = MidiWindows::hooks().displayDevicesLaterIfExists)
+            later();
+        return;
+    }
+    // Off line with the ports there: the instrument is asked now and then, so it is back on line
+    // by itself once it answers again.
+    if (listedNow && InstrumentPresence::offLine()) {
+        if (++offLineLooks >= kPollLooks) {
+            offLineLooks = 0;
+            MIDI_Module::POLL();
+        }
+    } else {
+        offLineLooks = 0;
+    }
+}
+
+void ReconnectChosenPorts()
+{
+    if (layerRunning)
+        reopen();
 }
 
 namespace {
@@ -210,6 +311,9 @@ void reconnectSavedPorts()
 void MIDI_OUT_OSX_ACTIVATE()
 {
     MIDI_OUT_OSX_DEACTIVATE();
+    // What is at the other end now knows no earlier parameter address: the next parameter
+    // message carries its full address.
+    NRPN_Module::Reset_NRPNs();
     Int number = MIDI_Module::MIDI_OUT_NUMBER;
     if (number < 0) {
         MIDI_Module::MIDI_OUT_STRING.clear();
@@ -259,6 +363,8 @@ void KillMIDI_OSX()
     transport().setLostHandler(nullptr);
     clientOpen = false;
     layerRunning = false;
+    if (watchTimer)
+        watchTimer->setMode(platform::Timer::Mode::Off);
 }
 
 } // namespace MIDI_OSX_Module

@@ -47,6 +47,17 @@ void MIDI_OUT_OSX_DEACTIVATE();
 void MIDI_IN_OSX_DEACTIVATE();
 void MIDI_KBD_OSX_DEACTIVATE();
 
+// The port watch, once a second from the layer's start to its shut-down (a timer of ClockWin):
+// when the chosen ports leave the listing (the instrument unplugged) the editor goes off line and
+// says so once; when they are listed again they are opened again by name and the instrument is
+// polled; while off line with the ports there, the instrument is polled every few seconds.
+inline constexpr int kWatchMs = 1000;
+inline constexpr int kPollLooks = 3;
+void WatchPorts_Action();
+// Lists the ports again and opens the chosen ones again by name (the MIDI setup window's "MIDI
+// PORT CONNECTIONS", which then lists them and polls the instrument).
+void ReconnectChosenPorts();
+
 void MSBMIDIActionOutSYX(const std::string& data);
 void MSBMIDIActionOutCC(Int status, Int data1, Int data2);
 

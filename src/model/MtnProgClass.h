@@ -49,6 +49,9 @@ public:
     // cleared when a stored program is brought in and when the instrument confirms a write of it.
     // Choosing another program, and quitting, ask first while it is set.
     bool UnsavedEdits = false;
+    // Counts the edits stored in this buffer (as UnsavedEdits is set), never cleared: code that
+    // took the count knows later whether the buffer was edited meanwhile.
+    uint64_t EditCount = 0;
     Int ProgramLayerNo = 0;
     Int ProgramCatS = 0;
     Int ProgramCatM = 0;

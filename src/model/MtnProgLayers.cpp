@@ -53,6 +53,7 @@ bool MtnProgClass::Store_LayerParameter(Int layer, Int parameter, Int value)
 {
     const bool inImage = layerAt(layer).SetParameter(parameter, value);
     UnsavedEdits = true;
+    ++EditCount;
     if (parameter == 277 || parameter == 300)
         Set_LayerDataEXP(layer);
     return inImage;

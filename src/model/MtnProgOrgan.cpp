@@ -61,6 +61,7 @@ void MtnProgClass::UpDateZuv(Int p, Int v, bool send)
     // is part of the program when it is saved before the instrument sends the segment again.
     Int sent = v;
     UnsavedEdits = true;
+    ++EditCount;
     switch (organForm(p)) {
     case OrganForm::InvertedFlag:
         DAT_K.setByte(static_cast<std::size_t>(p), v == 0 ? 255 : 0);

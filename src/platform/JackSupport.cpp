@@ -259,6 +259,100 @@ std::size_t MidiOutput::largestMessage() const
 
 bool MidiOutput::drained() const { return !state_->ring || jack_ringbuffer_read_space(state_->ring) == 0; }
 
+struct MidiInput::State {
+    jack_client_t* client = nullptr;
+    jack_port_t* port = nullptr;
+    Handler handler;
+    // A SysEx that goes on in the next event (only the period's thread touches it).
+    std::string sysex;
+    bool inSysex = false;
+
+    static int process(jack_nframes_t frames, void* arg);
+};
+
+int MidiInput::State::process(jack_nframes_t frames, void* arg)
+{
+    auto* s = static_cast<State*>(arg);
+    void* buffer = jack_port_get_buffer(s->port, frames);
+    const jack_nframes_t count = jack_midi_get_event_count(buffer);
+    for (jack_nframes_t i = 0; i < count; ++i) {
+        jack_midi_event_t event{};
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+            continue;
+        const auto* bytes = reinterpret_cast<const char*>(event.buffer);
+        const auto first = static_cast<std::uint8_t>(event.buffer[0]);
+        const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
+        if (first == 0xF0 || (s->inSysex && first < 0x80)) {
+            if (first == 0xF0)
+                s->sysex.clear();
+            s->sysex.append(bytes, event.size);
+            s->inSysex = last != 0xF7;
+            if (!s->inSysex && s->handler)
+                s->handler(s->sysex);
+            continue;
+        }
+        if (first == 0xF8 || first == 0xF1 || first == 0xFE)
+            continue; // clock, time code and active sensing are not the editor's
+        s->inSysex = false;
+        if (s->handler)
+            s->handler(std::string(bytes, event.size));
+    }
+    return 0;
+}
+
+MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
+
+MidiInput::~MidiInput() { close(); }
+
+bool MidiInput::open(const std::string& clientName, const std::string& portName, const std::string& source,
+                     Handler onMessage, std::string* why)
+{
+    close();
+    quietLibraryMessages();
+    auto fail = [&](const std::string& text) {
+        if (why)
+            *why = text;
+        close();
+        return false;
+    };
+    jack_status_t status{};
+    state_->client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    if (!state_->client)
+        return fail("the JACK server refused a client");
+    state_->port = jack_port_register(state_->client, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!state_->port)
+        return fail("JACK refused the input port");
+    state_->handler = std::move(onMessage);
+    state_->sysex.clear();
+    state_->inSysex = false;
+    if (jack_set_process_callback(state_->client, &State::process, state_.get()) != 0 ||
+        jack_activate(state_->client) != 0)
+        return fail("the JACK input client could not start");
+    if (!source.empty()) {
+        int connected = jack_connect(state_->client, source.c_str(), jack_port_name(state_->port));
+        if (connected != 0 && connected != EEXIST)
+            return fail("JACK could not connect from " + source);
+    }
+    return true;
+}
+
+void MidiInput::close()
+{
+    if (state_->client) {
+        // No period may run while the port is taken away: the client stops first (this waits
+        // for a period that is running), then the port and the client go.
+        jack_deactivate(state_->client);
+        if (state_->port)
+            jack_port_unregister(state_->client, state_->port);
+        jack_client_close(state_->client);
+    }
+    state_->client = nullptr;
+    state_->port = nullptr;
+    state_->handler = nullptr;
+}
+
+bool MidiInput::isOpen() const { return state_->client != nullptr; }
+
 #else
 
 bool compiledIn() { return false; }
@@ -286,6 +380,18 @@ bool MidiOutput::isOpen() const { return false; }
 bool MidiOutput::write(const std::string&) { return false; }
 std::size_t MidiOutput::largestMessage() const { return 0; }
 bool MidiOutput::drained() const { return true; }
+
+struct MidiInput::State {};
+MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
+MidiInput::~MidiInput() = default;
+bool MidiInput::open(const std::string&, const std::string&, const std::string&, Handler, std::string* why)
+{
+    if (why)
+        *why = "this build has no JACK library";
+    return false;
+}
+void MidiInput::close() {}
+bool MidiInput::isOpen() const { return false; }
 
 #endif
 

@@ -5,7 +5,8 @@
 // - the library's own messages routed into the log at debug level instead of the terminal;
 // - a watch that learns when the server stops: RtMidi's JACK clients go on listing the ports of
 //   a stopped server and take every send without a word, so the loss is seen nowhere else;
-// - a MIDI output of our own, in place of RtMidi's, that never drops a message (MidiOutput).
+// - a MIDI output of our own, in place of RtMidi's, that never drops a message (MidiOutput);
+// - a MIDI input of our own, in place of RtMidi's, that closes safely (MidiInput).
 // Without the JACK library at build time these do nothing and the check always answers yes.
 #include <cstddef>
 #include <functional>
@@ -81,6 +82,36 @@ public:
     std::size_t largestMessage() const;
     // True when every message written has gone out into a period.
     bool drained() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// A JACK MIDI input port, connected from one port of another client (or from none: a port
+// others connect to). Each whole message goes to the handler on the JACK period's thread (a SysEx
+// that comes in several events is joined first; clock, time code and active sensing are left
+// out); the owner hands it over to its own thread.
+//
+// RtMidi's JACK input unregisters its port while its client still runs periods, and a period
+// that runs meanwhile reads the port being taken away, which now and then crashes inside the
+// JACK library. This input deactivates its client first, so no period runs while the port and
+// the client go.
+class MidiInput {
+public:
+    using Handler = std::function<void(const std::string& bytes)>;
+    MidiInput();
+    ~MidiInput();
+    MidiInput(const MidiInput&) = delete;
+    MidiInput& operator=(const MidiInput&) = delete;
+
+    // Opens a client named clientName with one input port portName, connected from source (the
+    // full name of another client's port; none when empty); false, with *why, when it cannot.
+    bool open(const std::string& clientName, const std::string& portName, const std::string& source,
+              Handler onMessage, std::string* why);
+    // Stops the periods, then closes the port and its client; no handler call outlives it.
+    void close();
+    bool isOpen() const;
 
 private:
     struct State;

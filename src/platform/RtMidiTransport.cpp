@@ -12,7 +12,8 @@
 // JACK needs more than RtMidi gives (see JackSupport.h): the server is checked quietly before
 // RtMidi's JACK objects are made, a watch hears the server stop (RtMidi's clients would go on
 // listing a stopped server's ports and take sends without a word), and the output is our own
-// (jack::MidiOutput), not RtMidi's, which drops messages of a burst when a period comes late.
+// (jack::MidiOutput), not RtMidi's, which drops messages of a burst when a period comes late,
+// and so is the input (jack::MidiInput), not RtMidi's, which may crash when it is closed.
 // A message longer than a JACK period takes is refused. One that finds the output's buffer
 // full waits, with those sent after it, in the transport's queue, which a timer empties into
 // the buffer as the periods make room: send() never waits, and never drops what it took. Once
@@ -213,6 +214,8 @@ public:
         closeInput(role);
         if (!available_)
             return false;
+        if (api_ == RtMidi::UNIX_JACK)
+            return openJackInput(role, index);
         auto& slot = inputs_[static_cast<int>(role)];
         try {
             auto in = makeGuarded<RtMidiIn>(api_, kInputQueue);
@@ -245,6 +248,7 @@ public:
     {
         auto& slot = inputs_[static_cast<int>(role)];
         ++slot.generation; // what is still on its way from this port is dropped
+        slot.jack.reset();
         if (slot.port) {
             try {
                 slot.port.port->cancelCallback();
@@ -302,7 +306,11 @@ public:
     }
 
     bool outputOpen() const override { return output_.port != nullptr || jackOutput_ != nullptr; }
-    bool inputOpen(MidiInputRole role) const override { return inputs_[static_cast<int>(role)].port.port != nullptr; }
+    bool inputOpen(MidiInputRole role) const override
+    {
+        const auto& slot = inputs_[static_cast<int>(role)];
+        return slot.port.port != nullptr || slot.jack != nullptr;
+    }
 
     bool send(const std::string& bytes) override
     {
@@ -336,6 +344,37 @@ private:
             return false;
         }
         jackOutput_ = std::move(out);
+        return true;
+    }
+
+    // The JACK input: our own client with one port, connected from the chosen port by its name.
+    // Each message is posted to the user-interface thread and dropped there when the port was
+    // closed or opened again meanwhile.
+    bool openJackInput(MidiInputRole role, int index)
+    {
+        std::vector<std::string> sources = names(probeIn_);
+        if (index < 0 || index >= static_cast<int>(sources.size()))
+            return false;
+        auto& slot = inputs_[static_cast<int>(role)];
+        const unsigned generation = ++slot.generation;
+        QObject* receiver = receiver_;
+        auto in = std::make_unique<jack::MidiInput>();
+        std::string why;
+        const char* port = role == MidiInputRole::Instrument ? "Vorlan Editor In" : "Vorlan Editor Keyboard";
+        auto onMessage = [this, role, generation, receiver](const std::string& bytes) {
+            QMetaObject::invokeMethod(
+                receiver,
+                [this, role, generation, bytes] {
+                    if (inputs_[static_cast<int>(role)].generation == generation)
+                        deliver(role, bytes);
+                },
+                Qt::QueuedConnection);
+        };
+        if (!in->open(kClientName, port, sources[std::size_t(index)], onMessage, &why)) {
+            qCWarning(lcRtMidi, "%s", why.c_str());
+            return false;
+        }
+        slot.jack = std::move(in);
         return true;
     }
 
@@ -374,6 +413,7 @@ private:
     };
 
     struct InputSlot {
+        std::unique_ptr<jack::MidiInput> jack; // on JACK, in place of RtMidi's input
         Guarded<RtMidiIn> port;
         std::unique_ptr<InputContext> context;
         unsigned generation = 0;

@@ -9,6 +9,7 @@
 #include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/FIFOClass.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
@@ -23,6 +24,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Files.h"
+#include "platform/JackSupport.h"
 #include "platform/MidiTransport.h"
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
@@ -33,8 +35,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
+
+#ifdef VORLAN_HAVE_JACK
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#endif
 
 namespace D = Declaration_Module;
 using testsupport::JackInstrument;
@@ -162,6 +171,8 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     JackInstrument synth;
     ASSERT_TRUE(synth.ok()) << synth.failure();
     auto& sim = synth.sim();
+    // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
+    sim.addHandler(testsupport::makeProgramDumpHandler());
     platform::MidiTransport& transport = useJack();
     ASSERT_TRUE(transport.available()) << transport.errorText();
     // The ports a previous run chose, saved by name (letter case is not looked at).
@@ -246,7 +257,8 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     EXPECT_FALSE(transport.inputOpen(platform::MidiInputRole::Instrument));
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     EXPECT_TRUE(contains(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system: the JACK server stopped"));
-    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_IN_STRING, JackInstrument::kOutputPort);
@@ -424,3 +436,91 @@ TEST_F(JackTransport, ABurstLargerThanTheOutputBufferArrivesWholeAndInOrder)
     EXPECT_FALSE(transport.outputOpen());
     EXPECT_FALSE(transport.send(burst[0]));
 }
+
+#ifdef VORLAN_HAVE_JACK
+namespace {
+
+// A JACK client that writes, in every period, a SysEx cut into two events, a clock and a note-on.
+class SplitSysexWriter {
+public:
+    SplitSysexWriter()
+    {
+        jack_status_t status{};
+        client_ = jack_client_open("Vorlan Test Writer", JackNoStartServer, &status);
+        if (!client_)
+            return;
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(
+            client_,
+            [](jack_nframes_t frames, void* arg) {
+                auto* w = static_cast<SplitSysexWriter*>(arg);
+                void* buffer = jack_port_get_buffer(w->port_, frames);
+                jack_midi_clear_buffer(buffer);
+                const unsigned char head[] = {0xF0, 0x7D, 0x01, 0x02}, tail[] = {0x03, 0x04, 0xF7};
+                const unsigned char clock[] = {0xF8}, note[] = {0x90, 0x3C, 0x40};
+                jack_midi_event_write(buffer, 0, head, sizeof head);
+                jack_midi_event_write(buffer, 1, tail, sizeof tail);
+                jack_midi_event_write(buffer, 2, clock, sizeof clock);
+                jack_midi_event_write(buffer, 3, note, sizeof note);
+                w->periods.fetch_add(1);
+                return 0;
+            },
+            this);
+        if (!port_ || jack_activate(client_) != 0) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
+    ~SplitSysexWriter()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ok() const { return client_ != nullptr; }
+    std::string portName() const { return jack_port_name(port_); }
+    std::atomic<int> periods{0};
+
+private:
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+};
+
+} // namespace
+
+// The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes
+// while the periods bring messages, again and again, without harm.
+TEST_F(JackTransport, TheJackInputJoinsSysexAndClosesWhilePeriodsRun)
+{
+    SplitSysexWriter writer;
+    ASSERT_TRUE(writer.ok());
+    std::mutex mutex;
+    std::vector<std::string> got;
+    platform::jack::MidiInput in;
+    std::string why;
+    auto take = [&](const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        got.push_back(bytes);
+    };
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why)) << why;
+    auto count = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return got.size();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return count() >= 4; }, 30000));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(got[0], std::string("\xF0\x7D\x01\x02\x03\x04\xF7", 7));
+        EXPECT_EQ(got[1], std::string("\x90\x3C\x40", 3));
+        EXPECT_EQ(got[2], got[0]);
+    }
+    // Closed and opened again while every period brings messages.
+    for (int i = 0; i < 40; ++i) {
+        in.close();
+        EXPECT_FALSE(in.isOpen());
+        const std::size_t before = count();
+        ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why)) << why;
+        ASSERT_TRUE(pumpUntil([&] { return count() > before; }, 30000));
+    }
+    in.close();
+}
+#endif

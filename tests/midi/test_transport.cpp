@@ -3,6 +3,7 @@
 #include "model/MacModule.h"
 #include "model/Global_Module.h"
 #include "editors/midi/MIDI_IO.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -658,7 +659,9 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     EXPECT_EQ(testsupport::shownMessages()[0].rfind("MIDI connection lost: the test server stopped.", 0), 0u);
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     EXPECT_EQ(window.SystemLB->text().toStdString(), "No MIDI system: the test server stopped");
-    EXPECT_EQ(window.StatC->text().toStdString(), "Not Connected");
+    // Off line from then on, in the status line too.
+    EXPECT_EQ(window.StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Synth:In");
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Synth:Out");
@@ -671,7 +674,8 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     const std::size_t sentBefore = t.sent.size();
     window.TimerConn_Action();
     ASSERT_TRUE(testsupport::pumpUntil([&] {
-        return t.sent.size() > sentBefore && t.sent.back() == MIDI_Module::identityRequest();
+        return t.sent.size() > sentBefore && t.sent.back() == MIDI_Module::identityRequest() &&
+               window.SystemLB->text() == "MIDI system: Test MIDI";
     })) << "the instrument was not polled after the MIDI system came back";
     EXPECT_TRUE(MIDI_OSX_Module::clientOpen);
     EXPECT_EQ(t.openOutputIndex, 0);

@@ -6,8 +6,6 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include <rtmidi/RtMidi.h>
-
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -17,13 +15,6 @@ namespace {
 // How long an answer may wait for room in the output's buffer before the test is failed: only a
 // limit against a hang.
 const qint64 kRoomLimitMs = 60000;
-
-// Records a failure of the port calls (warnings are left out).
-void record(RtMidiError::Type type, const std::string& text, void* user)
-{
-    if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
-        *static_cast<std::string*>(user) = text;
-}
 
 } // namespace
 
@@ -64,24 +55,16 @@ bool JackInstrument::plugOnce()
             failure_ = "the instrument's JACK output did not open: " + why;
             return false;
         }
-        portError_.clear();
-        auto in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, "Vorlan Synth In", 4096);
-        in->setErrorCallback(&record, &portError_);
-        context_ = {receiver_.get(), &sim_};
-        in->setCallback(
-            [](double, std::vector<unsigned char>* m, void* user) {
-                auto* c = static_cast<InputContext*>(user);
-                if (!m || m->empty())
-                    return;
-                std::string bytes(m->begin(), m->end());
-                SimulatedInstrument* sim = c->sim;
-                QMetaObject::invokeMethod(c->receiver, [sim, bytes] { sim->take(bytes); }, Qt::QueuedConnection);
-            },
-            &context_);
-        in->ignoreTypes(false, true, true);
-        in->openVirtualPort("MIDI 1");
-        if (!portError_.empty()) {
-            failure_ = "the instrument's JACK ports did not open: " + portError_;
+        // Its input is a port of its own the editor connects to. Each message reaches the
+        // simulated instrument on the test's thread.
+        auto in = std::make_unique<platform::jack::MidiInput>();
+        QObject* receiver = receiver_.get();
+        SimulatedInstrument* sim = &sim_;
+        auto take = [receiver, sim](const std::string& bytes) {
+            QMetaObject::invokeMethod(receiver, [sim, bytes] { sim->take(bytes); }, Qt::QueuedConnection);
+        };
+        if (!in->open("Vorlan Synth In", "MIDI 1", "", take, &why)) {
+            failure_ = "the instrument's JACK input did not open: " + why;
             return false;
         }
         out_ = std::move(out);

@@ -1,6 +1,6 @@
 #pragma once
-// The simulated instrument behind real JACK MIDI ports (RtMidi's JACK input, the editor's own
-// JACK output): two JACK clients, "Vorlan Synth Out" whose port "MIDI 1" carries the instrument's answers and "Vorlan
+// The simulated instrument behind real JACK MIDI ports (the editor's own JACK input and output,
+// which close safely): two JACK clients, "Vorlan Synth Out" whose port "MIDI 1" carries the instrument's answers and "Vorlan
 // Synth In" whose port "MIDI 1" takes what the editor sends. Messages from the editor reach the
 // simulated instrument on the test's own thread, as they would reach a device's firmware one by
 // one. Needs a running JACK server (JackServer.h).
@@ -11,9 +11,8 @@
 #include <memory>
 #include <string>
 
-class RtMidiIn;
-
 namespace platform::jack {
+class MidiInput;
 class MidiOutput;
 }
 
@@ -43,18 +42,11 @@ private:
     bool plugOnce();
     void sendOut(const std::string& bytes);
 
-    struct InputContext {
-        QObject* receiver;
-        SimulatedInstrument* sim;
-    };
-
     std::unique_ptr<QObject> receiver_;
-    std::unique_ptr<RtMidiIn> in_;
+    std::unique_ptr<platform::jack::MidiInput> in_;
     std::unique_ptr<platform::jack::MidiOutput> out_;
     SimulatedInstrument sim_;
-    InputContext context_{nullptr, nullptr};
     std::string failure_;
-    std::string portError_; // written by RtMidi's error callback
 };
 
 } // namespace testsupport

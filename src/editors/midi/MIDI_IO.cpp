@@ -171,7 +171,13 @@ void MIDI_IO::buildControls()
     MSButton1 = makePageButton(this, "MIDI PORT CONNECTIONS", 6, 24, 198, 16);
     MSButton2 = makePageButton(this, "MIDI IN CONTROLLER", 207, 24, 198, 16);
     MSButton3 = makePageButton(this, "SYSEX BUFFER SIZE", 408, 24, 198, 16);
-    MSButton1->Changed = [this] { SetViews(0); };
+    // The port page: the ports are listed again and the chosen ones opened again, so a device
+    // plugged in again connects from here.
+    MSButton1->Changed = [this] {
+        SetViews(0);
+        MIDI_OSX_Module::ReconnectChosenPorts();
+        DisplayDevices();
+    };
     MSButton2->Changed = [this] { SetViews(1); };
     MSButton3->Changed = [this] { SetViews(2); };
 

@@ -132,8 +132,16 @@ void MidiListClass::paintEvent(QPaintEvent*)
 void MidiListClass::mousePressEvent(QMouseEvent* e)
 {
     int row = verticalScrollBar()->value() + int(e->position().y()) / rowHeight_;
-    if (row >= 0 && row < rows_)
-        setListIndex(row);
+    if (row < 0 || row >= rows_)
+        return;
+    // A click chooses the row, the chosen one too: its port is opened again (after a device was
+    // plugged in again, the row shows chosen while its port is not connected).
+    if (row == selected_) {
+        if (Change)
+            platform::guardEvent("port list", Change);
+        return;
+    }
+    setListIndex(row);
 }
 
 void MidiListClass::resizeEvent(QResizeEvent* e)

@@ -34,7 +34,8 @@ public:
     void setListIndex(int row);
     int DefaultRowHeight() const { return rowHeight_; }
 
-    // Raised when the selection changes (by the user or by setListIndex).
+    // Raised when the selection changes (by the user or by setListIndex), and by every click on
+    // a row, the selected one included.
     std::function<void()> Change;
 
     // The background picture of unselected rows (drawn in code when the bundle has none).

@@ -1,0 +1,382 @@
+// The connection's life, as a musician with the instrument plugged in meets it: the whole editor
+// on its real RtMidi transport, against the simulated instrument behind real JACK MIDI ports
+// (a JACK server of the test's own, dummy back end). The instrument is unplugged (its JACK
+// clients go, as a USB device's ports do) and plugged in again; it falls silent and speaks
+// again; the connections are cut in the patchbay and made again from MIDI Setup. Where JACK
+// cannot start, every test here says so and is skipped.
+#include "app/App.h"
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/MSButton.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/midi/MIDI_IO.h"
+#include "editors/midi/MidiListClass.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/program/New_ProgramModule.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/PendingWrite.h"
+#include "midi/Sent_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Global_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Files.h"
+#include "platform/MidiTransport.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/JackInstrument.h"
+#include "support/JackServer.h"
+#include "support/TestEnvironment.h"
+
+#ifdef VORLAN_HAVE_JACK
+#include <jack/jack.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+using testsupport::JackInstrument;
+using testsupport::pumpUntil;
+
+namespace {
+
+// Generous limits against a hang; every wait ends as soon as its state is there.
+constexpr int kNoticeMs = 15000;
+constexpr int kConnectMs = 30000;
+
+// "Out Gain" of the program-common page.
+constexpr int kOutGain = 55;
+// A free user program.
+constexpr int kUserId = 4104;
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int shownContaining(const std::string& part)
+{
+    const auto& shown = testsupport::shownMessages();
+    return int(std::count_if(shown.begin(), shown.end(), [&](const std::string& m) { return contains(m, part); }));
+}
+
+// The patchbay: the JACK connections of a port, cut or counted as a user's patchbay program does.
+class Patchbay {
+public:
+    Patchbay()
+    {
+#ifdef VORLAN_HAVE_JACK
+        jack_status_t status{};
+        client_ = jack_client_open("Vorlan Test Patchbay", JackNoStartServer, &status);
+#endif
+    }
+    ~Patchbay()
+    {
+#ifdef VORLAN_HAVE_JACK
+        if (client_)
+            jack_client_close(client_);
+#endif
+    }
+    bool ok() const { return client_ != nullptr; }
+    std::vector<std::string> connections(const char* port)
+    {
+        std::vector<std::string> out;
+#ifdef VORLAN_HAVE_JACK
+        jack_port_t* p = client_ ? jack_port_by_name(client_, port) : nullptr;
+        if (!p)
+            return out;
+        if (const char** names = jack_port_get_all_connections(client_, p)) {
+            for (const char** n = names; *n; ++n)
+                out.emplace_back(*n);
+            jack_free(names);
+        }
+#endif
+        return out;
+    }
+    // Cuts every connection of the port; false when it had none.
+    bool cut(const char* port)
+    {
+        const auto others = connections(port);
+#ifdef VORLAN_HAVE_JACK
+        for (const std::string& other : others) {
+            jack_disconnect(client_, port, other.c_str());
+            jack_disconnect(client_, other.c_str(), port);
+        }
+#endif
+        return !others.empty();
+    }
+
+private:
+#ifdef VORLAN_HAVE_JACK
+    jack_client_t* client_ = nullptr;
+#else
+    void* client_ = nullptr;
+#endif
+};
+
+class UnplugReplug : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.start())
+            GTEST_SKIP() << "JACK cannot start on this machine, so the on-line journeys are skipped: "
+                         << server.failure();
+        synth = std::make_unique<JackInstrument>();
+        ASSERT_TRUE(synth->ok()) << synth->failure();
+        // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
+        sim().addHandler(testsupport::makeProgramDumpHandler());
+        if (!pluggedAtStart())
+            synth->unplug();
+        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
+        installed = true;
+        ASSERT_TRUE(platform::midiTransport().available()) << platform::midiTransport().errorText();
+        // The instrument's ports as the previous run chose them.
+        ASSERT_TRUE(platform::writeTextLines(MIDI_Module::midiSettingsPath(),
+                                             {"0", "0", "-1", JackInstrument::kOutputPort, "", JackInstrument::kInputPort}));
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        App& app = App::instance();
+        app._ApplicationAddMenuHandlers();
+        app.setMenuBar(MenuBarAppBlm::instance());
+        app.Open_Editor();
+        Mtn_File_Module::PreLoad_Mtn();
+        running = true;
+        // The instrument's edit program of channel 1 is the program the editor shows there.
+        const Int current = D::CUR_Prg[0];
+        ASSERT_TRUE(D::MtnOBJ->Program[current].OK());
+        sim().editPrograms[0] = D::MtnOBJ->Program[current].DATA;
+        TMAIN::instance().showMe();
+        if (pluggedAtStart())
+            // With saved ports it connects by itself.
+            ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not identify the instrument";
+        else
+            ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kConnectMs));
+        testsupport::shownMessages().clear();
+    }
+    virtual bool pluggedAtStart() const { return true; }
+    void TearDown() override
+    {
+        if (running) {
+            testsupport::EditorOnSimulator::closeWindows();
+            App::instance().Close_Editor();
+        }
+        if (MIDI_IO::exists())
+            delete &MIDI_IO::instance();
+        // The JACK clients go before their server: none may outlive it into the next test.
+        synth.reset();
+        if (installed)
+            platform::setMidiTransport(std::move(previous));
+        server.stop();
+    }
+
+    testsupport::SimulatedInstrument& sim() { return synth->sim(); }
+    static bool onLine()
+    {
+        return Global_Module::offline && !InstrumentPresence::offLine() &&
+               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine;
+    }
+    static bool offLineShown()
+    {
+        return InstrumentPresence::offLine() && !Global_Module::offline &&
+               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OffLine &&
+               TMAIN::instance().windowTitle().contains(InstrumentPresence::kNoAnswerText);
+    }
+    long identityRequests() const
+    {
+        const auto& got = synth->sim().received();
+        return long(std::count(got.begin(), got.end(), MIDI_Module::identityRequest()));
+    }
+
+    // EDIT opens the program window; the common page shows "Out Gain".
+    QvrVirPRGCont& openOutGain()
+    {
+        clickButton(*TMAIN::instance().BankCnt->ButEDIT);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        EXPECT_TRUE(testsupport::settle()) << "the program window's requests never finished";
+        clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
+        QvrVirPRGCont* c = New_ProgramModule::QVRCOM(kOutGain);
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+    void turn(QvrVirPRGCont& c, int notches)
+    {
+        testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
+        for (int i = 0; i < notches; ++i)
+            drive.wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+    }
+    MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
+    // A common setting of a stored-program image, and of the instrument's own edit program of
+    // channel 1.
+    static Int commonOf(const platform::ByteBuffer& stored, int number)
+    {
+        ObjProgramClass image;
+        image.CopyFrom(stored);
+        MtnProgClass program;
+        program.CopyFrom_Obj(image);
+        return program.CMN_E[std::size_t(number)];
+    }
+    Int instrumentCommon(int number) { return commonOf(sim().editPrograms[0], number); }
+
+    testsupport::JackServer server;
+    testsupport::TempFolders folders;
+    std::unique_ptr<JackInstrument> synth;
+    std::unique_ptr<platform::MidiTransport> previous;
+    bool installed = false;
+    bool running = false;
+};
+
+} // namespace
+
+// Unplugged while editing: noticed within seconds, said once, off line in the title and the setup
+// status, the edits kept and marked edited. Plugged in again: connected and identified by
+// itself; what was edited meanwhile is sent to the instrument, the next edits reach its own copy,
+// and the program stays marked edited.
+TEST_F(UnplugReplug, AnUnplugWhileEditingIsNoticedAndAReplugConnectsAgainByItself)
+{
+    QvrVirPRGCont& gain = openOutGain();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(gain.Visible);
+    const Int before = gain.mValue;
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+
+    synth->unplug();
+    turn(gain, 3);
+    EXPECT_EQ(gain.mValue, before + 3); // the screen follows
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+    EXPECT_EQ(shownContaining("The instrument's MIDI ports are gone"), 1);
+    EXPECT_EQ(shownContaining(InstrumentPresence::kReconnectText), 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
+
+    // Plugged in again: the saved ports open again and the instrument is asked who it is.
+    const long pollsBefore = identityRequests();
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+    EXPECT_GT(identityRequests(), pollsBefore);
+    EXPECT_EQ(TMAIN::instance().windowTitle(), QStringLiteral("Vorlan Editor"));
+    EXPECT_EQ(shownContaining("The instrument's MIDI ports are gone"), 1); // said once
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(gain.mValue, before + 3);
+    // What was edited while it was gone is sent to it, so a write stores what the editor shows.
+    ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(kOutGain) == before + 3; }, kConnectMs))
+        << "the edits made while the instrument was gone did not reach it (it holds "
+        << instrumentCommon(kOutGain) << ")";
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Two more notches reach the instrument's own copy of the program.
+    turn(gain, 2);
+    ASSERT_EQ(gain.mValue, before + 5);
+    ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(kOutGain) == before + 5; }, kConnectMs))
+        << "the edit after the replug did not reach the instrument (it holds "
+        << instrumentCommon(kOutGain) << ")";
+    EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 5);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Written, the program stores what the editor shows, and is no longer marked edited.
+    PendingWrite::saveProgramAs(0, kUserId, editBuffer().ProgramName());
+    ASSERT_TRUE(pumpUntil([&] { return !editBuffer().UnsavedEdits; }, kConnectMs)) << "the write was not acknowledged";
+    ASSERT_TRUE(sim().objects.count({2, kUserId}));
+    EXPECT_EQ(commonOf(sim().objects[{2, kUserId}], kOutGain), before + 5);
+}
+
+// A silence during a receive takes the editor off line with one line that says how to get back;
+// once the instrument answers again the editor is back on line by itself.
+TEST_F(UnplugReplug, AfterASilenceTheFirstAnswerBringsTheEditorBackOnLine)
+{
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(pumpUntil([] { return InstrumentPresence::offLine(); }, kConnectMs)) << "the silence went unnoticed";
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs));
+    EXPECT_EQ(shownContaining(InstrumentPresence::kNoAnswerText), 1);
+    EXPECT_EQ(shownContaining(InstrumentPresence::kReconnectText), 1);
+    // The editor's own layer dump, which its dispatcher takes back, is not the instrument speaking.
+    ASSERT_GE(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, 1);
+    Sent_Module::Send_Edit_Layer(0, 0, {}, 1);
+    EXPECT_TRUE(InstrumentPresence::offLine());
+
+    sim().setSilent(false);
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor stayed off line";
+    EXPECT_EQ(TMAIN::instance().windowTitle(), QStringLiteral("Vorlan Editor"));
+}
+
+// The connections cut in a patchbay while the ports stay listed: a click on the chosen rows of
+// MIDI Setup opens them again, and so does "MIDI PORT CONNECTIONS"; the instrument answers.
+TEST_F(UnplugReplug, ChoosingTheChosenPortsOrMidiPortConnectionsOpensThemAgain)
+{
+    Patchbay patchbay;
+    ASSERT_TRUE(patchbay.ok());
+    MIDI_IO& setup = MIDI_IO::instance();
+    setup.show();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs));
+    ASSERT_GE(setup.cbi->ListIndex(), 0);
+    ASSERT_GE(setup.Cbo->ListIndex(), 0);
+
+    auto rowCentre = [](MidiListClass& list) {
+        return QPoint(40, list.ListIndex() * list.DefaultRowHeight() + list.DefaultRowHeight() / 2);
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Way ways[] = {
+        {"a click on each chosen row",
+         [&] {
+             ctl::click(*setup.cbi->viewport(), rowCentre(*setup.cbi).x(), rowCentre(*setup.cbi).y());
+             ctl::click(*setup.Cbo->viewport(), rowCentre(*setup.Cbo).x(), rowCentre(*setup.Cbo).y());
+         }},
+        {"MIDI PORT CONNECTIONS", [&] { clickButton(*setup.MSButton1); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        ASSERT_TRUE(patchbay.cut(JackInstrument::kOutputPort));
+        ASSERT_TRUE(patchbay.cut(JackInstrument::kInputPort));
+        ASSERT_TRUE(pumpUntil([&] {
+            return patchbay.connections(JackInstrument::kOutputPort).empty() &&
+                   patchbay.connections(JackInstrument::kInputPort).empty();
+        }));
+        const long pollsBefore = identityRequests();
+        way.act();
+        EXPECT_EQ(patchbay.connections(JackInstrument::kOutputPort).size(), 1u);
+        EXPECT_EQ(patchbay.connections(JackInstrument::kInputPort).size(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return identityRequests() > pollsBefore && onLine(); }, kConnectMs))
+            << "no identity request reached the instrument";
+    }
+}
+
+// The instrument plugged in only after the editor started: its saved ports open and it is
+// identified by itself, and the editor sends none of its programs over the instrument's.
+class PluggedInLater : public UnplugReplug {
+protected:
+    bool pluggedAtStart() const override { return false; }
+};
+
+TEST_F(PluggedInLater, ItsSavedPortsOpenAndItIsIdentifiedWithoutAProgramSentOverItsOwn)
+{
+    const std::size_t sentBefore = sim().received().size();
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect by itself";
+    // The start-up chain goes on (the master MIDI section is asked for), and the editor's deferred
+    // work runs to its end.
+    ASSERT_TRUE(pumpUntil([] { return MIDI_Module::ON_START_Sequence >= 202; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    const auto& got = sim().received();
+    const std::string header = MIDI_Module::SYSEX_HEADER();
+    for (std::size_t i = sentBefore; i < got.size(); ++i) {
+        const std::string& m = got[i];
+        const bool editBufferDump = m.size() > 12 && m.compare(0, header.size(), header) == 0 && m[5] == 2 &&
+                                    m[6] == 0 && m[7] == 0 && (m[11] == 1 || m[11] == 3);
+        EXPECT_FALSE(editBufferDump) << "a program part was sent to edit buffer " << int(m[8]) + 1;
+    }
+}

@@ -102,7 +102,14 @@ protected:
             return a;
         });
     }
-    void TearDown() override { platform::setFileDialogHandler({}); }
+    void TearDown() override
+    {
+        platform::setFileDialogHandler({});
+        // The loader's store goes with its window: the next test opens a new one, empty.
+        if (Mtn_Loader* w = Mtn_Loader::existing())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     static std::vector<std::pair<int, int>> keys()
     {

@@ -90,8 +90,11 @@ protected:
     void expectInFrontOf(QWidget* box, QWidget* w, QPoint click)
     {
         ASSERT_TRUE(managed(box));
-        EXPECT_EQ(x.transientFor(xid(box)), xid(w));
-        EXPECT_TRUE(x.modal(xid(box)));
+        // The window manager writes the box's state when it has handled the application's
+        // request, which on a loaded machine may come after the box was mapped.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return x.transientFor(xid(box)) == xid(w); }, kWaitMs))
+            << "transient for " << x.transientFor(xid(box)) << ", not " << xid(w);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return x.modal(xid(box)); }, kWaitMs)) << "not modal";
         uncover(box, w, click);
         clickAndWait(w, click);
         EXPECT_TRUE(box->isVisible());

@@ -11,7 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
 #include "app/MenuBars.h"
-#include "app/Miscellaneous.h"
+#include "platform/Miscellaneous.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ShortCut_Module.h"
 #include "midi/Speech_Module.h"

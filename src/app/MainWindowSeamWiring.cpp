@@ -12,6 +12,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/shell/MainWindowSeam.h"
+#include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 
 namespace {
@@ -56,6 +57,11 @@ namespace {
                 main.BankCnt->showMulti(Declaration_Module::CUR_SetNo);
         });
     };
+    // A delete question leaves the main window's next activation without its mode command.
+    Master_Module::setBeforeDeleteQuestion([] {
+        if (TMAIN* main = TMAIN::existing())
+            main->NoDump = true;
+    });
     return true;
 }();
 

@@ -39,6 +39,12 @@ std::string trimmed(const std::string& s)
 
 void startDeleteWatch() { ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Single); }
 
+std::function<void()>& beforeDeleteQuestion()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 void COM_ChangeProgram(Int ch, Int id, bool bringStored)
@@ -167,6 +173,8 @@ void COM_Delete_OBJ(Int kind, Int id)
     if (id < 1)
         return;
     const std::string label = IOClass::ObjectLabel(kind, id);
+    if (beforeDeleteQuestion())
+        beforeDeleteQuestion()();
     Declaration_Module::OKSelect = platform::askBox("Delete " + trimmed(label) + "?", {"Cancel", "Yes"}, 0);
     if (Declaration_Module::OKSelect != 1)
         return;
@@ -174,6 +182,8 @@ void COM_Delete_OBJ(Int kind, Int id)
     startDeleteWatch();
     MIDI_Module::Send_sysex(message);
 }
+
+void setBeforeDeleteQuestion(std::function<void()> hook) { beforeDeleteQuestion() = std::move(hook); }
 
 void DeleteTimedOut()
 {

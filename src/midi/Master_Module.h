@@ -6,6 +6,7 @@
 // A deleted object leaves the editor's store only when the instrument confirms the delete; a
 // refusal, or no answer within ClockWin's TimerDel (3 s), leaves the store as it was.
 #include <cstdint>
+#include <functional>
 
 namespace Master_Module {
 
@@ -42,6 +43,9 @@ void COM_Mode_Blm(Int mode);
 void COM_Delete(Int kind, Int id);
 // Deletes stored object ID by object-transfer type code after the user has confirmed.
 void COM_Delete_OBJ(Int kind, Int id);
+// Run before the delete question: the main window installs it so that its next activation (when
+// the question closes) sends no editor-mode command.
+void setBeforeDeleteQuestion(std::function<void()> hook);
 // The instrument confirmed the delete of (dump type byte, ID): the editor's slot is emptied.
 void DeleteConfirmed(Int kind, Int id);
 // The delete's answer did not come in time: nothing is deleted.

@@ -3,7 +3,7 @@
 #include "platform/ColClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
-#include "app/Miscellaneous.h"
+#include "platform/Miscellaneous.h"
 #include "platform/STCollection.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"

@@ -12,6 +12,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/RenameContainer.h"
 #include "editors/layer/Copy_Module.h"
+#include "midi/Master_Module.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
@@ -224,6 +225,20 @@ TEST_F(ProgramBankMenu, DeleteAsksAndOnYesRemovesTheProgramFromTheInstrument)
     ASSERT_FALSE(testsupport::shownMessages().empty());
     EXPECT_EQ(testsupport::shownMessages().back().substr(0, 7), "Delete ");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !sim.transferObjects.count({138, 4100}); }));
+}
+
+TEST_F(ProgramBankMenu, EveryDeleteQuestionLeavesTheMainWindowsNextActivationWithoutItsModeCommand)
+{
+    // As the librarian and the object selectors ask, with the main window not in front.
+    for (int answer : {0, 1}) {
+        main->NoDump = false;
+        testsupport::setMessageAnswer(answer); // "Cancel", then "Yes"
+        Master_Module::COM_Delete_OBJ(138, 4100);
+        EXPECT_TRUE(main->NoDump) << "answer " << answer;
+    }
+    main->NoDump = false;
+    Master_Module::COM_Delete_OBJ(138, 0); // no question, no flag
+    EXPECT_FALSE(main->NoDump);
 }
 
 TEST_F(ProgramBankMenu, EscapeClosesTheMenuWithoutACommand)

@@ -110,10 +110,16 @@ TEST_F(BulkReceive, StartHandsTheRangeToTheEngineAndClosesAfterItStops)
 TEST_F(BulkReceive, WrongRangesRequestNothing)
 {
     showWith(465, [&](M_REC& d) {
-        for (auto [from, to] : {std::pair{"30", "20"}, std::pair{"", "20"}, std::pair{"9000", "8191"}}) {
-            d.E_From->setText(from);
-            d.E_To->setText(to);
+        // A backwards range stays as typed; the others are shown as the whole numbers tested (an
+        // empty From is tested as 0, which the field shows as its least, 1).
+        struct Case {
+            const char *from, *to, *fromShown;
+        };
+        for (const Case& c : {Case{"30.5", "20", "30.5"}, Case{"", "20", "1"}, Case{"9000", "8191", "9000"}}) {
+            d.E_From->setText(c.from);
+            d.E_To->setText(c.to);
             d.StartCom->click();
+            EXPECT_EQ(d.E_From->text().toStdString(), c.fromShown) << c.from;
         }
         EXPECT_TRUE(d.StartCom->isEnabled());
         EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);

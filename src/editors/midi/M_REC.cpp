@@ -161,10 +161,15 @@ void M_REC::StartCom_Action()
 {
     const long long from = platform::leadingWholeNumber(E_From->text().toStdString());
     const long long to = platform::leadingWholeNumber(E_To->text().toStdString());
+    // A range that runs backwards is refused as it was typed.
+    if (to < from) {
+        platform::messageBox("Wrong Range!");
+        return;
+    }
     E_From->setText(QString::number(from));
     E_To->setText(QString::number(to));
     // Object IDs of the instrument are 1-8191: an empty or zero From asks for nothing.
-    if (to < from || to > 8191 || from < 1 || !kindOf(RecType)) {
+    if (to > 8191 || from < 1 || !kindOf(RecType)) {
         platform::messageBox("Wrong Range!");
         return;
     }

@@ -8,12 +8,11 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Miscellaneous.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include <cmath>
 
@@ -50,19 +49,12 @@ const char* CC_Controls::sliderCaption(int i) { return i >= 0 && i < 9 ? kSlider
 
 void CC_Controls::open()
 {
-    const bool fresh = !exists();
     CC_Controls& w = instance();
     // Every opener points the window at the editor's current channel: the mixer's openers make
     // a channel current first and expect the controls to work on it.
     w.pointAt(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
-    w.show();
-    if (fresh) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            w.move(area.left() + std::max(0, (area.width() - w.width()) / 2),
-                   area.top() + std::max(0, (area.height() - w.height()) / 2));
-        }
-    }
+    // Every opening shows it in the middle of the screen, also when it was open elsewhere.
+    Miscellaneous::CenterWithSize(&w);
     w.raise();
     w.activateWindow();
     w.setFocus(Qt::OtherFocusReason);

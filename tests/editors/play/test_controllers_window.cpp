@@ -8,8 +8,11 @@
 #include "controls/ParameterANY.h"
 #include "editors/play/CC_Controls.h"
 #include "editors/shell/Openers.h"
+#include "platform/Miscellaneous.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 
 using namespace playbench;
@@ -140,6 +143,30 @@ TEST_F(ControllersTest, TheChannelMenuMovesEveryControlAndTheBoxNamesTheChannelT
     EXPECT_EQ(w.MIDIbox()->text().toStdString(), "Channel 5");
     EXPECT_EQ(w.ParK(0)->Channel, 4);
     TMAIN_Module::setOpener("controls", nullptr);
+}
+
+TEST_F(ControllersTest, EveryOpeningShowsTheWindowInTheMiddleOfTheScreen)
+{
+    CC_Controls& w = openOn(0);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto middle = Miscellaneous::centredPosition(area.width(), area.height(), w.width(), w.height());
+    const QPoint centred(int(middle.left), int(middle.top));
+    EXPECT_EQ(w.pos(), centred);
+    // Moved away and opened again while open, by the menu command and by the buttons' opener.
+    for (int opener = 0; opener < 2; ++opener) {
+        w.move(centred + QPoint(37, 23));
+        ASSERT_NE(w.pos(), centred);
+        if (opener == 0)
+            CC_Controls::open();
+        else {
+            TMAIN_Module::setOpener("controls", [](Int, Int) { CC_Controls::open(); });
+            TMAIN_Module::open("controls");
+            TMAIN_Module::setOpener("controls", nullptr);
+        }
+        EXPECT_EQ(&CC_Controls::instance(), &w);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.pos(), centred) << "opener " << opener;
+    }
 }
 
 TEST_F(ControllersTest, ControllersArrivingOnTheChannelMoveTheControlsAndAreNotSentBack)

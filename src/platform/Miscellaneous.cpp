@@ -1,4 +1,4 @@
-#include "app/Miscellaneous.h"
+#include "platform/Miscellaneous.h"
 
 #include "platform/Exceptions.h"
 

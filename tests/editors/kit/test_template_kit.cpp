@@ -320,15 +320,32 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
     QAction* toggle = kitWindow->action("ViewHidePanel");
     ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(kitWindow->windowTitle(), "Template Design Kit");
     EXPECT_EQ(toggle->text(), "Hide Property Panel");
-    const int canvasBottom = kitWindow->centralWidget()->height() - panel->height();
-    EXPECT_EQ(panel->y(), canvasBottom);
+    QWidget* area = kitWindow->centralWidget();
+    EXPECT_EQ(area->size(), QSize(1021, 549));
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(panel->geometry(), QRect(0, 416, 1021, 133));
+    EXPECT_EQ(kitWindow->ScrollB()->geometry(), QRect(-47, 74, 16, 355)); // out of sight
     toggle->trigger();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(kitWindow->ScrollB()->height(), kitWindow->centralWidget()->height()); // the canvas fills the window
+    EXPECT_EQ(canvas->height(), area->height()); // the canvas fills the window
+    EXPECT_EQ(panel->y(), area->height());
     EXPECT_EQ(toggle->text(), "Show Property Panel");
     toggle->trigger();
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(toggle->text(), "Hide Property Panel");
+
+    // The scroll bar's value moves the canvas 10 pixels a step; a layout puts it back at the top
+    // and keeps the canvas's width whatever the window's, while the panel follows the window.
+    kitWindow->ScrollB()->setValue(7);
+    EXPECT_EQ(canvas->y(), -70);
+    kitWindow->resize(kitWindow->width() - 200, kitWindow->height() - 100);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, area->height() - 133));
+    EXPECT_EQ(panel->geometry(), QRect(0, area->height() - 133, area->width(), 133));
+    EXPECT_EQ(kitWindow->ScrollB()->value(), 7);
     testsupport::clickWidget(*panel->hideButton());
     EXPECT_EQ(toggle->text(), "Show Property Panel");
 

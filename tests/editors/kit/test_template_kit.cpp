@@ -357,6 +357,28 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     EXPECT_EQ(canvas->CntCount, 2); // the panel stayed
 }
 
+TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
+{
+    struct Place {
+        QWidget* w;
+        QRect at;
+        int textSize;
+    };
+    const Place places[] = {
+        {panel->captionField(), {54, 40, 104, 18}, 10},  {panel->minField(), {54, 89, 43, 18}, 11},
+        {panel->maxField(), {54, 109, 43, 18}, 11},      {panel->kindList(), {54, 63, 104, 18}, 10},
+        {panel->leftField(), {130, 89, 40, 18}, 11},     {panel->topField(), {130, 109, 40, 18}, 11},
+        {panel->widthField(), {215, 89, 40, 18}, 11},    {panel->heightField(), {215, 109, 40, 18}, 11},
+        {panel->controlSelector(), {13, 17, 171, 15}, 10},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.w->geometry(), p.at) << p.w->metaObject()->className() << " " << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(p.w->font().pixelSize(), p.textSize) << p.at.x() << "," << p.at.y();
+    }
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        EXPECT_EQ(l->font().pixelSize(), 10) << l->text().toStdString();
+}
+
 TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)
 {
     GEN_StrLayer_Module::LoadTLYRLabels();

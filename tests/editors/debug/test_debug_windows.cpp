@@ -37,6 +37,8 @@
 #include "support/TestEnvironment.h"
 #include "controls/ControlEvents.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -419,16 +421,30 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     EXPECT_EQ(NRPN_Module::NRPN_2, 0);
 }
 
-TEST_F(DebugWindowsTest, SentParameterListShowsOneLabelledLinePerMessage)
+TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
 {
     ASSERT_TRUE(DebugWindows::open("DebugNRPNMonitor"));
     DebNRPN& w = DebNRPN::instance();
+    EXPECT_EQ(w.size(), QSize(605, 300));
+    EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    EXPECT_EQ(w.copyButton()->geometry(), QRect(505, 258, 87, 22));
+    EXPECT_EQ(w.clearButton()->geometry(), QRect(386, 258, 87, 22));
+    // What the editor sends is not listed: the window lists what it is handed.
     ASSERT_TRUE(NRPN_Module::Send_NRPN(3, 2, 1, 0, 0, 96, 64, 0));
-    NRPN_Module::Send_TSA(0, 1, 0, 3, 2, 0, 0); // a command message is no parameter message
+    EXPECT_EQ(w.ListN()->count(), 0);
+    w.ShowMe({3, 2, 1, 0, 0, 96, 64, 0});
     ASSERT_EQ(w.ListN()->count(), 1);
     EXPECT_EQ(w.ListN()->item(0)->text(), "DOM: 2 LAY: 1 SEG: 0 INS: 0 PAG: 96 Param Value Sent MSB: 40 LSB: 0");
     w.ShowMe({0, 2, 1, 0, 0, 96, 127, 10});
     EXPECT_TRUE(w.ListN()->item(1)->text().endsWith("MSB: 7F LSB: A"));
+    // "Copy to Clipbd" puts nothing on the clipboard; enlarging moves nothing.
+    QApplication::clipboard()->setText("before");
+    qt::click(w.copyButton());
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    w.resize(900, 500);
+    EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    qt::click(w.clearButton());
+    EXPECT_EQ(w.ListN()->count(), 0);
 }
 
 TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)

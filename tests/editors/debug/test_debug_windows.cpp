@@ -5,6 +5,7 @@
 #include "editors/debug/ComposerRows.h"
 #include "editors/debug/ByteListCompare.h"
 #include "editors/debug/DebMst.h"
+#include "controls/Button_Class.h"
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
 #include "editors/debug/SegmentLists.h"
@@ -558,38 +559,61 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     EXPECT_FALSE(MonitorTap::objectReceived);
 }
 
-TEST_F(DebugWindowsTest, GlobalSettingsDumpListsTwoRepliesAndTheirDifferences)
+TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHanded)
 {
     ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
     DebMst& w = DebMst::instance();
+    EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
+    EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
+    EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));
+    // The sets stacked at 8, 120, 232 and 344: lists at 7 and 119, the bar at 231, the text at 259.
+    for (int i = 0; i < 4; ++i) {
+        const ByteListCompare& set = *w.set(i);
+        const QPoint origin = set.mapTo(w.Deb(), QPoint(0, 0));
+        EXPECT_EQ(QRect(origin + set.list(0)->pos(), set.list(0)->size()), QRect(7, 8 + 112 * i, 100, 100)) << i;
+        EXPECT_EQ(origin.x() + set.list(1)->x(), 119);
+        EXPECT_EQ(QRect(origin + set.bar()->pos(), set.bar()->size()), QRect(231, 8 + 112 * i, 16, 100)) << i;
+        EXPECT_EQ(QRect(origin + set.text()->pos(), set.text()->size()), QRect(259, 8 + 112 * i, 171, 100)) << i;
+    }
+    // A request goes out; the reply is not listed here.
     std::string section(20, '\x05');
     sim.dumps[{4, 0, 0, 0, 0}] = section;
     qt::click(w.GetMIDI);
     ASSERT_EQ(sim.received().size(), 1u);
     EXPECT_EQ(sim.received()[0].substr(5), bytes({4, 0, 0, 0, 0, 0, 0, 0xF7}));
+    QCoreApplication::processEvents();
     ByteListCompare& b = *w.set(1);
-    ASSERT_TRUE(pumpUntil([&] { return b.list(0)->count() == 20; }));
+    EXPECT_EQ(b.list(0)->count(), 0);
+
+    w.ShowMIDI(section);
     EXPECT_EQ(b.list(0)->item(7)->text(), "00007 =  5");
     EXPECT_EQ(b.list(1)->count(), 0);
     EXPECT_TRUE(b.differenceText().empty());
-    // The instrument's section changed at offset 7, and it now sends two bytes more.
+    // Changed at offset 7, and two bytes more.
     section[7] = 64;
-    sim.dumps[{4, 0, 0, 0, 0}] = section + "\x01\x02";
-    qt::click(w.GetMIDI);
-    ASSERT_TRUE(pumpUntil([&] { return b.list(1)->count() == 22; }));
+    w.ShowMIDI(section + "\x01\x02");
     EXPECT_EQ(b.differenceText(), " inx 7   V1  5   V2  64\n inx 20   V1  -   V2  1\n inx 21   V1  -   V2  2\n");
     EXPECT_EQ(b.text()->toPlainText().toStdString(), b.differenceText());
     EXPECT_EQ(b.list(0)->currentRow(), 7); // the last difference each list has
     EXPECT_EQ(b.list(1)->currentRow(), 21);
+    EXPECT_EQ(b.bar()->maximum(), 100) << "until a press on it";
+    // A shorter third dump is compared over its own length only.
+    w.ShowMIDI(section.substr(0, 10));
+    EXPECT_EQ(b.differenceText(), "");
+    // The volume/pan and messages sections share set A.
+    w.ShowVOLP(std::string(4, '\x01'));
+    w.ShowMESS(std::string(4, '\x02'));
+    EXPECT_EQ(w.set(0)->list(1)->count(), 4);
+    EXPECT_TRUE(w.set(0)->differenceText().starts_with(" inx 0   V1  1   V2  2\n"));
     // The edit and messages requests go out too; Hide keeps the lists.
     qt::click(w.GetEdit);
     qt::click(w.GetMess);
-    EXPECT_EQ(sim.received()[2].substr(5, 5), bytes({4, 0, 0, 0, 2}));
-    EXPECT_EQ(sim.received()[3].substr(5, 5), bytes({4, 0, 0, 0, 5}));
+    EXPECT_EQ(sim.received()[1].substr(5, 5), bytes({4, 0, 0, 0, 2}));
+    EXPECT_EQ(sim.received()[2].substr(5, 5), bytes({4, 0, 0, 0, 5}));
     qt::click(w.Hide);
     EXPECT_FALSE(w.isVisible());
     DebugWindows::open("DebugMasterSegments");
-    EXPECT_EQ(w.set(1)->list(1)->count(), 22);
+    EXPECT_EQ(w.set(0)->list(1)->count(), 4);
 }
 
 TEST_F(DebugWindowsTest, SegmentListsListWhatTheyAreHandedAndCompareOnlyWhatBothHold)

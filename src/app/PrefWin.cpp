@@ -86,7 +86,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     VMcom = combo(vim, {"List Box", "Autocomplete Combo"}, 29, 212);
 
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setGeometry(kWidth - 20 - 80, kHeight - 26, 80, 22);
+    PushButton1->setGeometry(kWidth - 20 - 80, kHeight - 24, 80, 18);
     PushButton1->setAutoDefault(false);
     connect(PushButton1, &QPushButton::clicked, this, [this] { close(); });
 

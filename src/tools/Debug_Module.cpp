@@ -3,5 +3,6 @@
 namespace Debug_Module {
 
 bool DEBUGNRPN_WIN = false;
+bool DebExtra_ON = false;
 
 } // namespace Debug_Module

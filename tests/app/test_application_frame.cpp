@@ -531,6 +531,10 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     PrefWin& w = PrefWin::instance();
     EXPECT_EQ(w.windowTitle(), "Preferences");
     EXPECT_EQ(w.TabPanel1->count(), 3);
+    EXPECT_EQ(w.size(), QSize(492, 311));
+    EXPECT_EQ(w.TabPanel1->size(), QSize(452, 269));
+    EXPECT_EQ(w.PushButton1->size(), QSize(80, 18));
+    EXPECT_GE(w.PushButton1->y(), w.TabPanel1->geometry().bottom());
     // First start: the wheel raises values when turned up, as desktop controls do.
     EXPECT_EQ(W::Pref_Control[0], -1);
     EXPECT_EQ(w.ECcom[0]->currentIndex(), 1);

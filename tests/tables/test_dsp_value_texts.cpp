@@ -47,6 +47,8 @@ TEST(DspValueTexts, Formatters)
         std::string text;
     };
     const Case cases[] = {
+        {Fun_BP_Frq, 0, "C4 262 Hz"},    {Fun_BP_Frq, 80, "G#10 0 Hz"},   {Fun_ShapKt, 0, "0.000x/key"},
+        {Fun_ShapKt, -5, "- 0.005x/key"}, {Fun_ShapV, -1, "- 0.005"},    {Fun_ShapV, -126, ""},
         {Fun_BP_Frq, 9, "A4 440 Hz"},    {Fun_BP_Frq, -48, "C0 16 Hz"},   {Fun_BP_Frq, 79, "G10 25088 Hz"},
         {Fun_BP_Frq, 67, "G9 12544 Hz"}, {Fun_BPW, 1, "0.010 Oct"},       {Fun_BPW, 6, "0.015 Oct"},
         {Fun_BPW, 34, "0.095 Oct"},      {Fun_BPW, 150, "5.000 Oct"},     {Fun_BPW, 151, "0.000 Oct"},

@@ -139,9 +139,9 @@ void AlgWin::build()
     for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
         Sti[k] = label(Canvas1, "Inputs:", 0, 0, 54, 16);
-        onPanel(Sti[k], 39 + 120 * i, 137);
+        onPanel(Sti[k], 39 + 120 * i, 139);
         Sto[k] = label(Canvas1, "Outputs:", 0, 0, 54, 16);
-        onPanel(Sto[k], 39 + 120 * i, 157);
+        onPanel(Sto[k], 39 + 120 * i, 159);
         INNO[k] = new ButtonInOutClass(Canvas1);
         onPanel(INNO[k], 92 + 120 * i, 139);
         INNO[k]->ChangeValue = [this, i](Int v) { INNO_ChangeValue(i, v); };
@@ -154,7 +154,7 @@ void AlgWin::build()
     static const int css1Left[4] = {39, 158, 277, 398};
     for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
-        Stc[k] = label(this, "Connections:", stcLeft[i], 186, 80, 15);
+        Stc[k] = label(this, "Connections:", stcLeft[i], 186, 67, 15);
         CSS_0[k] = bar(this, css0Left[i], 211, i == 0 ? 1 : 3);
         CSS_1[k] = bar(this, css1Left[i], 241, i == 0 ? 1 : 3);
     }

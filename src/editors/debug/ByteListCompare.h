@@ -2,8 +2,8 @@
 // One byte-list comparison set of the developer dump windows: two lists side by side, one row
 // per byte ("00007 =  64"), a scroll bar that selects the same row in both, and a text of the
 // offsets at which the two listings differ. Each new listing fills the other side in turn and is
-// compared with the one before; listings of different lengths are compared up to the longer one's
-// end, an offset that only one of them has counting as a difference.
+// compared with the one before over the length of the new listing, an offset that only the new
+// one has counting as a difference.
 #include <QWidget>
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
-// The sent parameter-message list ("NRPNs"): one labelled line per parameter message the editor
-// sends while the window is open.
+// The parameter-message list ("NRPNs"): one labelled line per parameter message a developer
+// hands to ShowMe; nothing of the editor feeds it.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -9,21 +9,22 @@
 #include <cstdint>
 
 class QListWidget;
+class QPushButton;
 
 class DebNRPN : public QWidget, public SingleWindow<DebNRPN> {
     friend class SingleWindow<DebNRPN>;
 
 public:
     using Int = int64_t;
-    static constexpr int kMaxRows = 2000;
-    ~DebNRPN() override;
     // Channel, domain, layer, segment, instance, page, value MSB, value LSB.
     void ShowMe(const std::array<Int, 8>& values);
     QListWidget* ListN() const { return list_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* clearButton() const { return clear_; }
 
 private:
     DebNRPN();
     QListWidget* list_;
-    int tapKey_ = 0;
-    std::array<std::array<Int, 10>, 16> registers_{};
+    QPushButton* copy_;
+    QPushButton* clear_;
 };

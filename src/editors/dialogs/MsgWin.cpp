@@ -75,6 +75,40 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     // Tab order: the default button first, then left to right.
     buttons_[std::size_t(default_)]->setFocus();
     setFixedSize(width, std::max(kHeight, buttonTop + kButtonHeight + 12));
+    if (isQuestionForm(captions) && fitsQuestionForm(text))
+        layOutQuestionForm();
+}
+
+bool MsgWin::isQuestionForm(const std::vector<std::string>& captions)
+{
+    return captions == std::vector<std::string>{"Cancel", "Yes", "No"} ||
+           captions == std::vector<std::string>{"Cancel", "Yes"};
+}
+
+bool MsgWin::fitsQuestionForm(const std::string& text) const
+{
+    QFont f = font();
+    f.setPixelSize(12);
+    const QFontMetrics m(f);
+    const QRect r = m.boundingRect(QRect(0, 0, 413, 10000), Qt::TextWordWrap | Qt::AlignHCenter, QString::fromStdString(text));
+    return r.width() <= 413 && r.height() <= 35;
+}
+
+void MsgWin::layOutQuestionForm()
+{
+    // The question box of Message and Ask: No, Yes and Cancel from left to right under a
+    // two-line text, Cancel the default.
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
+    Stat->setGeometry(20, 6, 413, 35);
+    const int lefts[] = {346, 254, 162}; // Cancel, Yes, No
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setGeometry(lefts[i], 54, 80, 20);
+    setTabOrder(buttons_[0], buttons_.size() > 2 ? buttons_[2] : buttons_[1]);
+    if (buttons_.size() > 2)
+        setTabOrder(buttons_[2], buttons_[1]);
+    setFixedSize(kWidth, kHeight);
 }
 
 MsgWin::~MsgWin()

@@ -43,6 +43,12 @@ public:
     void reject() override;
 
 private:
+    // Cancel / Yes (/ No): the two questions of Message and Ask, which keep their own form while
+    // their text fits its two lines; every other box is laid out to fit its text and captions.
+    static bool isQuestionForm(const std::vector<std::string>& captions);
+    bool fitsQuestionForm(const std::string& text) const;
+    void layOutQuestionForm();
+
     std::vector<QPushButton*> buttons_;
     int default_ = 0;
     int answer_ = 0;

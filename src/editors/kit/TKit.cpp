@@ -23,7 +23,6 @@ std::unique_ptr<TKit>& slot()
     static std::unique_ptr<TKit> window;
     return window;
 }
-constexpr int kScrollWidth = 16;
 } // namespace
 
 TKit& TKit::instance()
@@ -45,7 +44,7 @@ void TKit::discard() { slot().reset(); }
 
 TKit::TKit()
 {
-    setWindowTitle(QStringLiteral("Template Panel Kit"));
+    setWindowTitle(QStringLiteral("Template Design Kit"));
     setObjectName(QStringLiteral("TKit"));
     setMinimumSize(64, 64);
     area_ = new QWidget(this);
@@ -55,13 +54,14 @@ TKit::TKit()
     canvas_->setGeometry(0, 0, 1021, 355);
     panel_ = new TKitProp(canvas_, area_);
     panel_->setGeometry(0, 416, 1021, 133);
+    // The bar stands left of the content area, out of sight; its value still moves the canvas.
     scroll_ = new QScrollBar(Qt::Vertical, area_);
+    scroll_->setGeometry(-47, 74, 16, 355);
     scroll_->setRange(0, 100);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
     canvas_->showInPanel = [this](TKitCon::Int n) { panel_->ShowMe(n); };
-    canvas_->heightChanged = [this] { ResizeMe(); };
     panel_->hidden = [this] {
         if (QAction* a = action("ViewHidePanel"))
             a->setText(QStringLiteral("Show Property Panel"));
@@ -79,7 +79,8 @@ TKit::TKit()
         return LayerMixCells::layerValue(layer, parameter);
     });
     buildMenus();
-    resize(1021 + kScrollWidth, 549);
+    // The content area under the menu bar is 1021 by 549.
+    resize(1021, 549 + menuBar()->sizeHint().height());
     canvas_->Open();
     panel_->ShowMe(0);
     ResizeMe();
@@ -129,15 +130,10 @@ void TKit::ResizeMe()
 {
     const int H = area_->height();
     const int W = area_->width();
-    const int visible = panel_->isHidden() ? H : std::max(0, H - panel_->height());
-    // The canvas is at least as high as the part of the window it fills, and as high as its
-    // controls need; the scroll bar reaches all of it.
-    const int needed = std::max(visible, canvas_->height());
-    canvas_->setGeometry(0, 0, std::max(1021, W - kScrollWidth), needed);
-    scroll_->setGeometry(W - kScrollWidth, 0, kScrollWidth, visible);
-    scroll_->setRange(0, std::max(0, (needed - visible + 9) / 10));
-    scroll_->setValue(0);
-    panel_->setGeometry(panel_->x(), visible, W - kScrollWidth, panel_->height());
+    // The canvas keeps its left edge and width; in a window lower than the panel it has no height.
+    const int canvasHeight = panel_->isHidden() ? H : std::max(0, H - panel_->height());
+    canvas_->setGeometry(canvas_->x(), 0, canvas_->width(), canvasHeight);
+    panel_->setGeometry(panel_->x(), canvasHeight, W, panel_->height());
     panel_->raise();
 }
 
@@ -168,7 +164,7 @@ void TKit::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
 }
 
-void TKit::scrolled(int value) { canvas_->move(0, -10 * value); }
+void TKit::scrolled(int value) { canvas_->move(canvas_->x(), -10 * value); }
 
 bool TKit::eventFilter(QObject* watched, QEvent* e)
 {

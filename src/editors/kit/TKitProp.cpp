@@ -20,17 +20,27 @@ namespace {
 
 enum Column { ColNo, ColIndex, ColParameter, ColLayer, ColMin, ColMax, ColActive };
 
+// Sizes of the form's type are points on a 72-dpi screen, so pixels here.
+void setTextSize(QWidget* w, int size)
+{
+    QFont f = w->font();
+    f.setPixelSize(size);
+    w->setFont(f);
+}
+
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
 {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(x, y, w, h);
+    setTextSize(l, 10);
     return l;
 }
 
-QLineEdit* field(QWidget* parent, int x, int y, int w, int h)
+QLineEdit* field(QWidget* parent, int x, int y, int w, int h, int size)
 {
     auto* e = new QLineEdit(parent);
     e->setGeometry(x, y, w, h);
+    setTextSize(e, size);
     return e;
 }
 
@@ -39,6 +49,9 @@ QPushButton* button(QWidget* parent, const char* text, int x, int y)
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
     b->setGeometry(x, y, 105, 22);
     b->setFocusPolicy(Qt::NoFocus);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(10);
+    b->setFont(f);
     return b;
 }
 
@@ -50,13 +63,10 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
 {
     resize(914, 137);
     setMouseTracking(true);
-    // The form's small type, in pixels so it fits its places on every screen.
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     ListP_ = new QTableWidget(0, 7, this);
     ListP_->setObjectName(QStringLiteral("ListP"));
     ListP_->setGeometry(264, 5, 523, 122);
+    setTextSize(ListP_, 12);
     ListP_->setHorizontalHeaderLabels({"No.", "Index", "Parameter", "Layer", "Min", "Max", "Active"});
     const int widths[] = {40, 50, 200, 50, 40, 60, 50};
     for (int c = 0; c < 7; ++c)
@@ -73,25 +83,27 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     label(this, "Caption:", 13, 43, 45, 15);
     label(this, "Min:", 13, 91, 29, 18);
     label(this, "Max:", 13, 108, 29, 18);
-    CaptionT_ = field(this, 62, 40, 122, 18);
-    MinT_ = field(this, 54, 89, 43, 18);
-    MaxT_ = field(this, 54, 109, 43, 18);
+    CaptionT_ = field(this, 54, 40, 104, 18, 10);
+    MinT_ = field(this, 54, 89, 43, 18, 11);
+    MaxT_ = field(this, 54, 109, 43, 18, 11);
     label(this, "Type:", 13, 66, 37, 15);
     TypeT_ = new QComboBox(this);
-    TypeT_->setGeometry(62, 63, 122, 18);
+    TypeT_->setGeometry(54, 63, 104, 18);
+    setTextSize(TypeT_, 10);
     for (const char* k : kit::kKindNames)
         TypeT_->addItem(QString::fromLatin1(k));
-    LeftT_ = field(this, 134, 89, 38, 18);
-    TopT_ = field(this, 134, 109, 38, 18);
-    WidthT_ = field(this, 218, 89, 40, 18);
-    HeightT_ = field(this, 218, 109, 40, 18);
+    LeftT_ = field(this, 130, 89, 40, 18, 11);
+    TopT_ = field(this, 130, 109, 40, 18, 11);
+    WidthT_ = field(this, 215, 89, 40, 18, 11);
+    HeightT_ = field(this, 215, 109, 40, 18, 11);
     label(this, "Left:", 105, 91, 30, 15);
     label(this, "Top:", 105, 108, 29, 18);
-    label(this, "Width:", 176, 93, 38, 15);
+    label(this, "Width:", 176, 93, 30, 15);
     label(this, "Height:", 176, 109, 38, 15);
     TypePar_ = new QComboBox(this);
-    TypePar_->setGeometry(13, 17, 171, 18);
-    Stat_ = label(this, "Use Alt+Shift to move controls with mouse", 6, 0, 255, 14);
+    TypePar_->setGeometry(13, 17, 171, 15);
+    setTextSize(TypePar_, 10);
+    Stat_ = label(this, "Use Alt+Shift to move controls with mouse", 6, 0, 255, 12);
     PushAdd_ = button(this, "<- Add Parameter", 797, 9);
     PushA_ = button(this, "Add Control", 797, 66);
     PushO_ = button(this, "Hide", 797, 104);

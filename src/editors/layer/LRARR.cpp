@@ -236,16 +236,17 @@ void LRARR::buildRows()
         }
         parK2_[i]->hide();
 
-        ParameterLAY* stereo = &C::stereoSwitch(*canvas(new ParameterLAY(keyMaps), 218, k + 1, 24, 16), r);
+        ParameterLAY* stereo = &C::stereoSwitch(*canvas(new ParameterLAY(keyMaps), 218, k, 24, 14), r);
         stereo->setFocusPolicy(Qt::NoFocus);
-        stereo->setToolTip(QStringLiteral("Stereo (Layer %1)").arg(r + 1));
         stereo->ValueChanged = [this, r](Int x) { ParS_ValueChanged(r, x); };
         stereo->Open();
         parS_[i] = stereo;
         pointed_.add(stereo, 300 + r);
 
-        muteL_[i] = C::muteLed(keyMaps, r, 8, k + 5, [this, r](Int x) { MuteL_Click(r, x); });
-        soloL_[i] = C::soloLed(keyMaps, r, 26, k + 5, [this, r](Int x) { SoloL_Click(r, x); });
+        muteL_[i] = C::muteLed(keyMaps, r, 8, k + 8, [this, r](Int x) { MuteL_Click(r, x); });
+        soloL_[i] = C::soloLed(keyMaps, r, 26, k + 8, [this, r](Int x) { SoloL_Click(r, x); });
+        muteL_[i]->setToolTip(QStringLiteral("Mute Layer"));
+        soloL_[i]->setToolTip(QStringLiteral("Solo Layer"));
     }
 }
 

@@ -203,9 +203,7 @@ WinCopyLayer::WinCopyLayer()
 
 void WinCopyLayer::PRGGrid_Open()
 {
-    // The name column gives up 12 pixels so the category column ends before the scroll strip
-    // (40 + 160 + 100 would run under it and cut long category names).
-    PRGGrid->Initialize(40, 148, 100, 3, QColor(20, 22, 24));
+    PRGGrid->Initialize(40, 160, 100, 3, QColor(20, 22, 24));
     PRGGrid->SetCustomColors(1, false);
 }
 
@@ -277,8 +275,6 @@ void WinCopyLayer::GridAction(Int id)
 {
     if (id < 1)
         return;
-    if (FromPN == 0)
-        update(); // the hint in the layer area goes
     FromPN = id;
     for (LayButtonClass* b : ButL)
         if (b->mValue)
@@ -392,15 +388,6 @@ void WinCopyLayer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
-    // Until a program is chosen the layer area is empty: say what it is for.
-    if (FromPN == 0) {
-        QFont f("Liberation Sans");
-        f.setPixelSize(12);
-        p.setFont(f);
-        p.setPen(QColor(170, 174, 182));
-        p.drawText(QRect(326, 51, 332, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   "Choose a program in the list, then click the layer to take.");
-    }
 }
 
 void WinCopyLayer::keyPressEvent(QKeyEvent* e)

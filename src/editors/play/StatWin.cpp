@@ -14,10 +14,10 @@ StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::W
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
     stat_ = new QLabel(QStringLiteral("Label:"), this);
-    stat_->setGeometry(15, 1, 240, 18);
+    stat_->setGeometry(15, 1, 240, 20);
     stat_->setAlignment(Qt::AlignCenter);
     QFont f = stat_->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(true);
     stat_->setFont(f);
     QPalette pal = stat_->palette();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QWheelEvent>
 
@@ -123,8 +124,8 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
 
     midiBox_ = smallLabel(this, {719, 29, 40, 13}, 12, 0xFFA6A6FF, "MIDI Channel");
     labVol_ = smallLabel(this, {719, 48, 46, 13}, 12, 0xFFA6A6FF, "Piano Note Velocity");
-    labOct_ = smallLabel(this, {719, 65, 53, 13}, 12, 0xFFA6A6FF, "Octave of the leftmost key");
-    labChor1_ = smallLabel(this, {719, 83, 74, 13}, 11, 0xFFC0C0C0, nullptr);
+    labOct_ = smallLabel(this, {719, 65, 53, 13}, 12, 0xFFA6A6FF, nullptr);
+    labChor1_ = smallLabel(this, {724, 83, 69, 13}, 11, 0xFFC0C0C0, nullptr);
     labChor1_->setText(QStringLiteral("Play Chord:"));
     labChor1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {midiBox_, labVol_, labOct_}) {
@@ -180,7 +181,6 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
 
     K::hooks().sustainButton = [this](bool on) { susBut_->SetValue(on); };
     K::hooks().channelChanged = [this] { showSettings(); };
-    ResizeMe();
     showSettings();
 }
 
@@ -313,7 +313,12 @@ void VPiano::ResizeMe()
     slid_->move(column + 86, slid_->y());
 }
 
-void VPiano::resizeEvent(QResizeEvent*) { ResizeMe(); }
+void VPiano::resizeEvent(QResizeEvent* e)
+{
+    // The form's own layout stands until the window is first resized.
+    if (e->oldSize().isValid())
+        ResizeMe();
+}
 
 void VPiano::paintEvent(QPaintEvent*)
 {
@@ -372,7 +377,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     slider_->setPageStep(20);
     slider_->setTracking(true);
     static_ = new QLabel(this);
-    static_->setGeometry(115, 6, 40, 20);
+    static_->setGeometry(121, 6, 34, 20);
     static_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont f = static_->font();
     f.setPixelSize(12);

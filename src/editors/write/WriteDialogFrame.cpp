@@ -63,14 +63,14 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     BankList->setWordWrap(false);
 
     DestID = new QLabel("-", this);
-    DestID->setGeometry(373, 5, 157, 20);
+    DestID->setGeometry(373, 0, 157, 20);
     DestID->setFont(platform::sansFont(12, true));
     // Dark blue on a light window; on a dark one a light blue, so the choice stays legible.
     const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
     DestID->setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
 
     NameCap = new QLabel("Name:", this);
-    NameCap->setGeometry(373, 24, 166, 18);
+    NameCap->setGeometry(373, 20, 166, 20);
     NameCap->setFont(platform::sansFont(12));
 
     NameText = new QLineEdit(this);

@@ -46,40 +46,59 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
 {
     attachWindow(this, {.openFlag = &Win_Manage_Module::Write_Prog_ON});
 
+    // The program dialog's own form: the name and category column lower down, the buttons on
+    // the bottom line.
+    DestID->setGeometry(373, 9, 157, 20);
+    NameCap->setGeometry(373, 35, 166, 16);
+    NameText->setGeometry(373, 55, 222, 22);
+    CancelB->setGeometry(450, 185, 70, 20);
+    WriteB->setGeometry(527, 185, 70, 20);
+
     CatMainCap = new QLabel("Category:", this);
-    CatMainCap->setGeometry(373, 74, 166, 18);
+    CatMainCap->setGeometry(373, 81, 166, 16);
     CatMainCap->setFont(platform::sansFont(12));
     CatMainMenu = new QComboBox(this);
-    CatMainMenu->setGeometry(373, 92, 222, 22);
+    CatMainMenu->setGeometry(373, 101, 224, 20);
     CatMainMenu->setFont(platform::sansFont(12));
     CatSubCapA = new QLabel("Sub Category:", this);
-    CatSubCapA->setGeometry(373, 120, 166, 18);
+    CatSubCapA->setGeometry(373, 130, 166, 16);
     CatSubCapA->setFont(platform::sansFont(12));
     CatSubMenu = new QComboBox(this);
-    CatSubMenu->setGeometry(373, 138, 222, 22);
+    CatSubMenu->setGeometry(373, 151, 224, 20);
     CatSubMenu->setFont(platform::sansFont(12));
 
     MoreB = new QPushButton("Usage", this);
-    MoreB->setGeometry(373, 180, 64, 20);
+    MoreB->setGeometry(373, 185, 70, 20);
     MoreB->setFont(platform::sansFont(11));
     MoreB->setAutoDefault(true); // Return on a focused Usage shows the usage, never writes
     MoreB->hide();
 
     // The usage area, seen when the window is opened to its full height.
+    pbAR = new PBarClass(this);
+    pbAR->setGeometry(13, 222, 525, 6);
     StatCap1 = new QLabel("Used in Setups:", this);
-    StatCap1->setGeometry(13, 222, 500, 18);
+    StatCap1->setGeometry(13, 226, 327, 20);
     StatCap1->setFont(platform::sansFont(12));
+    EditF = new QPlainTextEdit(this);
+    EditF->setGeometry(13, 247, 324, 234);
+    EditF->setFont(platform::sansFont(11));
+    EditF->setReadOnly(true);
+    EditF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QPalette grey = EditF->palette();
+        grey.setColor(QPalette::Base, QColor(215, 215, 215));
+        grey.setColor(QPalette::Text, Qt::black);
+        EditF->setPalette(grey);
+    }
     RefreshB = new QPushButton("Refresh", this);
-    RefreshB->setGeometry(525, 220, 70, 20);
+    RefreshB->setGeometry(373, 247, 70, 20);
     RefreshB->setFont(platform::sansFont(11));
     RefreshB->setAutoDefault(true);
     RefreshB->hide();
-    EditF = new QPlainTextEdit(this);
-    EditF->setGeometry(13, 246, 582, 214);
-    EditF->setFont(platform::sansFont(11));
-    EditF->setReadOnly(true);
-    pbAR = new PBarClass(this);
-    pbAR->setGeometry(13, 468, 582, 6);
+
+    QWidget* order[] = {WriteB, CancelB, MoreB, BankList, CatSubMenu, CatMainMenu, NameText, EditF, RefreshB, EFT};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(CatMainMenu, &QComboBox::currentIndexChanged, this, [this] { CatMainMenu_Change(); });
     connect(CatSubMenu, &QComboBox::currentIndexChanged, this, [this] { CatSubMenu_Change(); });

@@ -138,6 +138,13 @@ TEST_F(AlgorithmWindowTest, OpensOnTheLayerEntersAlgorithmEditingAndShowsTheInst
     EXPECT_EQ(D::ALG_Win, 1);
     EXPECT_EQ(w.windowTitle(), "Algorithm Edit");
     EXPECT_EQ(w.size(), QSize(640, 287));
+    // The block columns' captions in window coordinates, beside their selectors.
+    for (int i = 0; i < 4; ++i) {
+        const auto k = std::size_t(i);
+        EXPECT_EQ(QRect(w.Sti[k]->mapTo(&w, QPoint(0, 0)), w.Sti[k]->size()), QRect(39 + 120 * i, 139, 54, 16)) << i;
+        EXPECT_EQ(QRect(w.Sto[k]->mapTo(&w, QPoint(0, 0)), w.Sto[k]->size()), QRect(39 + 120 * i, 159, 54, 16)) << i;
+        EXPECT_EQ(w.Stc[k]->size(), QSize(67, 15)) << i;
+    }
     // The reply is shown: four boxes, every column, the bars on the model's sources.
     const AlgControl& m = *Alg_Fun_Module::AlgCnt;
     EXPECT_EQ(m.AlgTypeNo, 0);

@@ -5,9 +5,11 @@
 #include "editors/debug/ComposerRows.h"
 #include "editors/debug/ByteListCompare.h"
 #include "editors/debug/DebMst.h"
+#include "controls/Button_Class.h"
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
 #include "editors/debug/SegmentLists.h"
+#include "tools/Debug_Module.h"
 #include "editors/debug/DebugIO.h"
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/Debug_SR.h"
@@ -37,6 +39,8 @@
 #include "support/TestEnvironment.h"
 #include "controls/ControlEvents.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -49,6 +53,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <string>
@@ -417,16 +423,30 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     EXPECT_EQ(NRPN_Module::NRPN_2, 0);
 }
 
-TEST_F(DebugWindowsTest, SentParameterListShowsOneLabelledLinePerMessage)
+TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
 {
     ASSERT_TRUE(DebugWindows::open("DebugNRPNMonitor"));
     DebNRPN& w = DebNRPN::instance();
+    EXPECT_EQ(w.size(), QSize(605, 300));
+    EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    EXPECT_EQ(w.copyButton()->geometry(), QRect(505, 258, 87, 22));
+    EXPECT_EQ(w.clearButton()->geometry(), QRect(386, 258, 87, 22));
+    // What the editor sends is not listed: the window lists what it is handed.
     ASSERT_TRUE(NRPN_Module::Send_NRPN(3, 2, 1, 0, 0, 96, 64, 0));
-    NRPN_Module::Send_TSA(0, 1, 0, 3, 2, 0, 0); // a command message is no parameter message
+    EXPECT_EQ(w.ListN()->count(), 0);
+    w.ShowMe({3, 2, 1, 0, 0, 96, 64, 0});
     ASSERT_EQ(w.ListN()->count(), 1);
     EXPECT_EQ(w.ListN()->item(0)->text(), "DOM: 2 LAY: 1 SEG: 0 INS: 0 PAG: 96 Param Value Sent MSB: 40 LSB: 0");
     w.ShowMe({0, 2, 1, 0, 0, 96, 127, 10});
     EXPECT_TRUE(w.ListN()->item(1)->text().endsWith("MSB: 7F LSB: A"));
+    // "Copy to Clipbd" puts nothing on the clipboard; enlarging moves nothing.
+    QApplication::clipboard()->setText("before");
+    qt::click(w.copyButton());
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    w.resize(900, 500);
+    EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    qt::click(w.clearButton());
+    EXPECT_EQ(w.ListN()->count(), 0);
 }
 
 TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)
@@ -540,66 +560,102 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     EXPECT_FALSE(MonitorTap::objectReceived);
 }
 
-TEST_F(DebugWindowsTest, GlobalSettingsDumpListsTwoRepliesAndTheirDifferences)
+TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHanded)
 {
     ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
     DebMst& w = DebMst::instance();
+    EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
+    EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
+    EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));
+    // The sets stacked at 8, 120, 232 and 344: lists at 7 and 119, the bar at 231, the text at 259.
+    for (int i = 0; i < 4; ++i) {
+        const ByteListCompare& set = *w.set(i);
+        const QPoint origin = set.mapTo(w.Deb(), QPoint(0, 0));
+        EXPECT_EQ(QRect(origin + set.list(0)->pos(), set.list(0)->size()), QRect(7, 8 + 112 * i, 100, 100)) << i;
+        EXPECT_EQ(origin.x() + set.list(1)->x(), 119);
+        EXPECT_EQ(QRect(origin + set.bar()->pos(), set.bar()->size()), QRect(231, 8 + 112 * i, 16, 100)) << i;
+        EXPECT_EQ(QRect(origin + set.text()->pos(), set.text()->size()), QRect(259, 8 + 112 * i, 171, 100)) << i;
+    }
+    // A request goes out; the reply is not listed here.
     std::string section(20, '\x05');
     sim.dumps[{4, 0, 0, 0, 0}] = section;
     qt::click(w.GetMIDI);
     ASSERT_EQ(sim.received().size(), 1u);
     EXPECT_EQ(sim.received()[0].substr(5), bytes({4, 0, 0, 0, 0, 0, 0, 0xF7}));
+    QCoreApplication::processEvents();
     ByteListCompare& b = *w.set(1);
-    ASSERT_TRUE(pumpUntil([&] { return b.list(0)->count() == 20; }));
+    EXPECT_EQ(b.list(0)->count(), 0);
+
+    w.ShowMIDI(section);
     EXPECT_EQ(b.list(0)->item(7)->text(), "00007 =  5");
     EXPECT_EQ(b.list(1)->count(), 0);
     EXPECT_TRUE(b.differenceText().empty());
-    // The instrument's section changed at offset 7, and it now sends two bytes more.
+    // Changed at offset 7, and two bytes more.
     section[7] = 64;
-    sim.dumps[{4, 0, 0, 0, 0}] = section + "\x01\x02";
-    qt::click(w.GetMIDI);
-    ASSERT_TRUE(pumpUntil([&] { return b.list(1)->count() == 22; }));
+    w.ShowMIDI(section + "\x01\x02");
     EXPECT_EQ(b.differenceText(), " inx 7   V1  5   V2  64\n inx 20   V1  -   V2  1\n inx 21   V1  -   V2  2\n");
     EXPECT_EQ(b.text()->toPlainText().toStdString(), b.differenceText());
     EXPECT_EQ(b.list(0)->currentRow(), 7); // the last difference each list has
     EXPECT_EQ(b.list(1)->currentRow(), 21);
+    EXPECT_EQ(b.bar()->maximum(), 100) << "until a press on it";
+    // A shorter third dump is compared over its own length only.
+    w.ShowMIDI(section.substr(0, 10));
+    EXPECT_EQ(b.differenceText(), "");
+    // The volume/pan and messages sections share set A.
+    w.ShowVOLP(std::string(4, '\x01'));
+    w.ShowMESS(std::string(4, '\x02'));
+    EXPECT_EQ(w.set(0)->list(1)->count(), 4);
+    EXPECT_TRUE(w.set(0)->differenceText().starts_with(" inx 0   V1  1   V2  2\n"));
     // The edit and messages requests go out too; Hide keeps the lists.
     qt::click(w.GetEdit);
     qt::click(w.GetMess);
-    EXPECT_EQ(sim.received()[2].substr(5, 5), bytes({4, 0, 0, 0, 2}));
-    EXPECT_EQ(sim.received()[3].substr(5, 5), bytes({4, 0, 0, 0, 5}));
+    EXPECT_EQ(sim.received()[1].substr(5, 5), bytes({4, 0, 0, 0, 2}));
+    EXPECT_EQ(sim.received()[2].substr(5, 5), bytes({4, 0, 0, 0, 5}));
     qt::click(w.Hide);
     EXPECT_FALSE(w.isVisible());
     DebugWindows::open("DebugMasterSegments");
-    EXPECT_EQ(w.set(1)->list(1)->count(), 22);
+    EXPECT_EQ(w.set(0)->list(1)->count(), 4);
 }
 
-TEST_F(DebugWindowsTest, SegmentListsCompareTwoBlocksOfDifferentLengths)
+TEST_F(DebugWindowsTest, SegmentListsListWhatTheyAreHandedAndCompareOnlyWhatBothHold)
 {
     ASSERT_TRUE(DebugWindows::open("DebugDebugFX"));
     DebFX& w = DebFX::instance();
     EXPECT_EQ(w.stat()->text(), "Untitled");
-    // A multi zone from the instrument (type 11, part 2), then a longer one with one byte changed.
+    EXPECT_EQ(w.size(), QSize(666, 558));
+    EXPECT_EQ(w.ListB(0)->geometry(), QRect(7, 24, 100, 534));
+    EXPECT_EQ(w.ListB(1)->geometry(), QRect(139, 24, 100, 534));
+    EXPECT_EQ(w.ScrollBar1()->geometry(), QRect(258, 24, 16, 100));
+    EXPECT_EQ(w.stat()->geometry(), QRect(7, 0, 547, 20));
+    // A zone the instrument sends is not listed: the window shows only what it is handed.
+    sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + std::string(30, '\x10') + bytes({0xF7}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.ListB(0)->count(), 0);
+
+    // A longer listing with one byte changed: the offset only one of them holds is not compared.
     std::string zone(30, '\x10');
-    sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + bytes({0xF7}));
-    ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(0)->count() == 30; }));
+    w.ShowMB(zone);
     EXPECT_EQ(w.stat()->text(), "") << "the first listing has nothing to compare";
     zone[4] = 0x11;
-    sim.send(sim.header() + bytes({11, 0, 0, 0, 2, 3, 1}) + zone + "\x20" + bytes({0xF7}));
-    ASSERT_TRUE(pumpUntil([&] { return w.lists()->list(1)->count() == 31; }));
-    EXPECT_EQ(w.stat()->text(), " 4 30");
-    // ShowBT keeps each value as a byte: -1 is listed as 255.
-    w.ShowBT({-1, 7});
-    EXPECT_EQ(w.lists()->list(0)->item(0)->text(), "00000 =  255");
-    // The scroll bar selects the same row in both lists.
-    w.lists()->bar()->setValue(1);
-    EXPECT_EQ(w.lists()->list(0)->currentRow(), 1);
-    EXPECT_EQ(w.lists()->list(1)->currentRow(), 1);
-    // The organ window twin listens to organ parts (type 2, part 2) only.
-    ASSERT_TRUE(DebugWindows::open("DebugToolsZuvSegmentdump"));
-    sim.send(sim.header() + bytes({2, 0, 0, 0, 2, 0, 1, 1, 2, 3, 0xF7}));
-    ASSERT_TRUE(pumpUntil([] { return DebZuv::instance().lists()->list(0)->count() == 3; }));
-    EXPECT_EQ(w.lists()->list(1)->count(), 31);
+    w.ShowMB(zone + "\x20");
+    EXPECT_EQ(w.ListB(1)->count(), 31);
+    EXPECT_EQ(w.stat()->text(), " 4");
+    // ShowBT keeps each value as a byte: -1 is listed as 255, 256 as 0; the first difference
+    // goes to the title and stat stays as it was.
+    w.ShowBT({-1, 256});
+    EXPECT_EQ(w.ListB(0)->item(0)->text(), "00000 =  255");
+    EXPECT_EQ(w.ListB(0)->item(1)->text(), "00001 =  0");
+    EXPECT_EQ(w.windowTitle(), "0");
+    EXPECT_EQ(w.stat()->text(), " 4");
+    w.ShowBT({255, 0});
+    EXPECT_EQ(w.windowTitle(), "") << "equal bytes";
+    // The scroll bar selects the same row in both lists; a press fits its maximum to the last row.
+    w.ScrollBar1()->setValue(1);
+    EXPECT_EQ(w.ListB(0)->currentRow(), 1);
+    EXPECT_EQ(w.ListB(1)->currentRow(), 1);
+    EXPECT_EQ(w.ScrollBar1()->maximum(), 100);
+    qt::clickAt(w.ScrollBar1(), {8, 50});
+    EXPECT_EQ(w.ScrollBar1()->maximum(), 1);
 }
 
 TEST_F(DebugWindowsTest, SegmentListsNameTheirDifferencesTheOrganListOnlyTheFirst)
@@ -609,21 +665,28 @@ TEST_F(DebugWindowsTest, SegmentListsNameTheirDifferencesTheOrganListOnlyTheFirs
     second[10] = 7;
     ASSERT_TRUE(DebugWindows::open("DebugDebugFX"));
     ASSERT_TRUE(DebugWindows::open("DebugToolsZuvSegmentdump"));
+    EXPECT_EQ(DebZuv::instance().size(), QSize(386, 558));
+    EXPECT_EQ(DebZuv::instance().ScrollBar1()->geometry(), QRect(258, 0, 16, 100));
     struct Case {
         SegmentListWindow* window;
+        std::function<void(const std::string&)> show;
         const char* stat;
         int selected;
     };
-    for (const Case& c : {Case{&DebFX::instance(), " 3 10", 10}, Case{&DebZuv::instance(), "3", 3}}) {
+    const Case cases[] = {
+        {&DebFX::instance(), [](const std::string& b) { DebFX::instance().ShowMB(b); }, " 3 10", 10},
+        {&DebZuv::instance(), [](const std::string& b) { DebZuv::instance().ShowMB(b); }, "3", 3},
+    };
+    for (const Case& c : cases) {
         SegmentListWindow& w = *c.window;
-        w.ShowMB(first);
+        c.show(first);
         EXPECT_EQ(w.stat()->text(), "");
-        w.ShowMB(second);
+        c.show(second);
         EXPECT_EQ(w.stat()->text(), c.stat);
-        EXPECT_EQ(w.lists()->list(0)->currentRow(), c.selected) << c.stat;
-        EXPECT_EQ(w.lists()->list(1)->currentRow(), c.selected) << c.stat;
+        EXPECT_EQ(w.ListB(0)->currentRow(), c.selected) << c.stat;
+        EXPECT_EQ(w.ListB(1)->currentRow(), c.selected) << c.stat;
         // The same bytes again: nothing to name.
-        w.ShowMB(second);
+        c.show(second);
         EXPECT_EQ(w.stat()->text(), "") << c.stat;
     }
 }
@@ -686,7 +749,7 @@ TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld
     EXPECT_NE(ref.find("subsys 1 num_elements 28\r"), std::string::npos);
 }
 
-TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
+TEST_F(DebugWindowsTest, FMAndArpeggiatorByteListsTakeTheirFormsAndListWhatTheyAreHanded)
 {
     Declaration_Module::CUR_CHANNEL = 1;
     Declaration_Module::CUR_LAYER = 0;
@@ -694,25 +757,40 @@ TEST_F(DebugWindowsTest, FMAndArpeggiatorPartsAreListedAsTheyArrive)
     sim.fmBlocks[{1, 0}] = fm;
     ASSERT_TRUE(DebugWindows::open("DebugDebugExtra"));
     DebEXTRA& x = DebEXTRA::instance();
+    EXPECT_TRUE(Debug_Module::DebExtra_ON);
+    EXPECT_EQ(x.size(), QSize(326, 558));
+    EXPECT_EQ(x.GET->geometry(), QRect(266, 0, 60, 22));
+    EXPECT_EQ(x.ListB(1)->geometry(), QRect(139, 24, 100, 534));
+    // GET FM asks for the current layer's FM part; the reply is not listed here.
     qt::click(x.GET);
     ASSERT_EQ(sim.received().size(), 1u);
     EXPECT_EQ(sim.received()[0].substr(5), bytes({2, 0, 0, 1, 9, 0, 0, 0xF7}));
-    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(0)->count() > 0; }));
-    const int rows = x.lists()->list(0)->count();
-    fm.setByte(10, 0x33);
-    sim.fmBlocks[{1, 0}] = fm;
-    qt::click(x.GET);
-    ASSERT_TRUE(pumpUntil([&] { return x.lists()->list(1)->count() == rows; }));
-    EXPECT_TRUE(x.stat()->text().startsWith(" ")) << x.stat()->text().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x.ListB(0)->count(), 0);
+    x.ShowMB(std::string(5, '\x01'));
+    EXPECT_TRUE(x.windowTitle().startsWith("Debug EXTRA 5  ")) << x.windowTitle().toStdString();
+    x.ShowMB(std::string("\x01\x01\x02\x01\x03", 5));
+    EXPECT_EQ(x.stat()->text(), " 2 4");
+    x.close();
+    EXPECT_FALSE(Debug_Module::DebExtra_ON);
 
-    // Arpeggiator parts: the ROM one into the reference list, the edit buffer's into the pair.
     ASSERT_TRUE(DebugWindows::open("DebugDebugArp"));
     DebARP& a = DebARP::instance();
-    sim.send(sim.header() + bytes({2, 0, 5, 32, 6, 0, 1, 1, 2, 3, 4, 0xF7}));
-    sim.send(sim.header() + bytes({2, 0, 0, 1, 6, 0, 1, 1, 2, 9, 0xF7}));
-    ASSERT_TRUE(pumpUntil([&] { return a.lists()->list(0)->count() == 3; }));
+    EXPECT_EQ(a.size(), QSize(415, 558));
+    EXPECT_EQ(a.reference()->geometry(), QRect(7, 32, 100, 515));
+    EXPECT_EQ(a.ListB(0)->geometry(), QRect(139, 32, 100, 515));
+    EXPECT_EQ(a.ListB(1)->geometry(), QRect(271, 32, 100, 515));
+    EXPECT_EQ(a.ScrollBar1()->geometry(), QRect(352, 32, 16, 100));
+    a.ShowMB_2(std::string("\x01\x02\x03\x04", 4));
     ASSERT_EQ(a.reference()->count(), 4);
     EXPECT_EQ(a.reference()->item(3)->text(), "00003 =  4");
     EXPECT_EQ(a.windowTitle(), "Debug Arp 4");
+    EXPECT_EQ(a.trig(), 0) << "the reference list leaves the edit lists' turn";
+    a.ShowMB(std::string("\x01\x02\x03", 3), "Arp ");
+    a.ShowMB(std::string("\x01\x02\x09", 3), "Arp ");
+    EXPECT_EQ(a.ListB(1)->count(), 3);
+    EXPECT_EQ(a.stat()->text(), " 2");
+    a.ShowBT({1, 2, 3});
+    EXPECT_EQ(a.windowTitle(), "2");
     Declaration_Module::CUR_CHANNEL = 0;
 }

@@ -91,6 +91,29 @@ TEST(MessageBox, MessageAndAskOfferTheirButtonsAndWriteOKSelect)
     EXPECT_EQ(offered[1], (std::vector<std::string>{"Cancel", "Yes"})); // Ask offers no "No"
 }
 
+TEST(MessageBox, TheQuestionsOfMessageAndAskKeepTheirForm)
+{
+    struct Case {
+        std::vector<std::string> buttons;
+        std::vector<std::pair<int, int>> lefts; // button index, left edge
+    };
+    const Case cases[] = {{{"Cancel", "Yes", "No"}, {{0, 346}, {1, 254}, {2, 162}}},
+                          {{"Cancel", "Yes"}, {{0, 346}, {1, 254}}}};
+    for (const Case& c : cases) {
+        MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", c.buttons, 0);
+        EXPECT_EQ(box.size(), QSize(453, 87)) << c.buttons.size();
+        EXPECT_EQ(box.Stat->geometry(), QRect(20, 6, 413, 35));
+        EXPECT_EQ(box.Stat->font().pixelSize(), 12);
+        for (auto [index, left] : c.lefts)
+            EXPECT_EQ(box.PushB(index)->geometry(), QRect(left, 54, 80, 20)) << index;
+        EXPECT_TRUE(box.PushB(0)->isDefault());
+    }
+    // Tab order of the three: Cancel, No, Yes.
+    MsgWin box("Save FX Chain? ", {"Cancel", "Yes", "No"}, 0);
+    EXPECT_EQ(box.PushB(0)->nextInFocusChain(), box.PushB(2));
+    EXPECT_EQ(box.PushB(2)->nextInFocusChain(), box.PushB(1));
+}
+
 TEST(MessageBox, LongTextsAndLongCaptionsFitTheBox)
 {
     const std::string text(400, 'x');

@@ -320,15 +320,32 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
     QAction* toggle = kitWindow->action("ViewHidePanel");
     ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(kitWindow->windowTitle(), "Template Design Kit");
     EXPECT_EQ(toggle->text(), "Hide Property Panel");
-    const int canvasBottom = kitWindow->centralWidget()->height() - panel->height();
-    EXPECT_EQ(panel->y(), canvasBottom);
+    QWidget* area = kitWindow->centralWidget();
+    EXPECT_EQ(area->size(), QSize(1021, 549));
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(panel->geometry(), QRect(0, 416, 1021, 133));
+    EXPECT_EQ(kitWindow->ScrollB()->geometry(), QRect(-47, 74, 16, 355)); // out of sight
     toggle->trigger();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(kitWindow->ScrollB()->height(), kitWindow->centralWidget()->height()); // the canvas fills the window
+    EXPECT_EQ(canvas->height(), area->height()); // the canvas fills the window
+    EXPECT_EQ(panel->y(), area->height());
     EXPECT_EQ(toggle->text(), "Show Property Panel");
     toggle->trigger();
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(toggle->text(), "Hide Property Panel");
+
+    // The scroll bar's value moves the canvas 10 pixels a step; a layout puts it back at the top
+    // and keeps the canvas's width whatever the window's, while the panel follows the window.
+    kitWindow->ScrollB()->setValue(7);
+    EXPECT_EQ(canvas->y(), -70);
+    kitWindow->resize(kitWindow->width() - 200, kitWindow->height() - 100);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, area->height() - 133));
+    EXPECT_EQ(panel->geometry(), QRect(0, area->height() - 133, area->width(), 133));
+    EXPECT_EQ(kitWindow->ScrollB()->value(), 7);
     testsupport::clickWidget(*panel->hideButton());
     EXPECT_EQ(toggle->text(), "Show Property Panel");
 
@@ -338,6 +355,28 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     TKit::showKit();
     EXPECT_EQ(&TKit::instance(), kitWindow);
     EXPECT_EQ(canvas->CntCount, 2); // the panel stayed
+}
+
+TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
+{
+    struct Place {
+        QWidget* w;
+        QRect at;
+        int textSize;
+    };
+    const Place places[] = {
+        {panel->captionField(), {54, 40, 104, 18}, 10},  {panel->minField(), {54, 89, 43, 18}, 11},
+        {panel->maxField(), {54, 109, 43, 18}, 11},      {panel->kindList(), {54, 63, 104, 18}, 10},
+        {panel->leftField(), {130, 89, 40, 18}, 11},     {panel->topField(), {130, 109, 40, 18}, 11},
+        {panel->widthField(), {215, 89, 40, 18}, 11},    {panel->heightField(), {215, 109, 40, 18}, 11},
+        {panel->controlSelector(), {13, 17, 171, 15}, 10},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.w->geometry(), p.at) << p.w->metaObject()->className() << " " << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(p.w->font().pixelSize(), p.textSize) << p.at.x() << "," << p.at.y();
+    }
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        EXPECT_EQ(l->font().pixelSize(), 10) << l->text().toStdString();
 }
 
 TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)

@@ -20,6 +20,7 @@
 #include "model/Win_Manage_Module.h"
 
 #include <QApplication>
+#include <QImage>
 
 using namespace layercmdtest;
 using testsupport::pumpUntil;
@@ -398,6 +399,16 @@ TEST_F(LayerImportWindow, FormPlacesCaptionsAndReaiming)
     EXPECT_EQ(w.PRGGrid->nextInFocusChain(), w.ButL[0]);
     EXPECT_EQ(w.ButL[0]->nextInFocusChain(), w.ExitC);
     EXPECT_EQ(w.ExitC1->nextInFocusChain(), w.ButL[1]);
+    EXPECT_EQ(w.PRGGrid->ColWidth[0], 40);
+    EXPECT_EQ(w.PRGGrid->ColWidth[1], 160);
+    EXPECT_EQ(w.PRGGrid->ColWidth[2], 100);
+    // Before a program is chosen the layer area is the bare background.
+    const QImage bare = w.grab().toImage();
+    int marked = 0;
+    for (int y = 51; y < 409; y += 3)
+        for (int x = 326; x < 658; x += 3)
+            marked += bare.pixelColor(x, y) != QColor(68, 71, 77);
+    EXPECT_EQ(marked, 0);
 
     clickProgram(120);
     EXPECT_EQ(w.ButL[0]->Caption(), "1    Brass 1");

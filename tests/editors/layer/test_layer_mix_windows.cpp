@@ -326,6 +326,15 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
             EXPECT_GE(k1.geometry().top(), w.ParK1(r - 1)->geometry().bottom() + 1) << r;
     }
 
+    // Row 0 of the key-map page: the Stereo switch on the line of the boxes, the LEDs 8 lower.
+    const QPoint page = w.PageP->widget(0)->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(w.ParS(0)->geometry().translated(page), QRect(218, 56, 24, 14));
+    EXPECT_EQ(w.MuteL(0)->geometry().translated(page).topLeft(), QPoint(8, 64));
+    EXPECT_EQ(w.SoloL(0)->geometry().translated(page).topLeft(), QPoint(26, 64));
+    EXPECT_EQ(w.MuteL(7)->toolTip(), "Mute Layer");
+    EXPECT_EQ(w.SoloL(7)->toolTip(), "Solo Layer");
+    EXPECT_EQ(w.ParS(7)->toolTip(), "");
+
     // Stereo on for layer 31: its key map 2 box appears; the message reached the instrument.
     ParameterLAY& stereo = *w.ParS(31);
     ASSERT_EQ(dat(31, 6), 0);

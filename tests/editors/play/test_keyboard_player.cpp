@@ -152,6 +152,9 @@ TEST_F(KeyboardPlayerTest, CommandKeysStepWithinTheirLimitsAndShowTheStatus)
     }
     // The status window closes a second after the last status.
     ASSERT_TRUE(StatWin::existing());
+    EXPECT_EQ(StatWin::existing()->size(), QSize(275, 20));
+    EXPECT_EQ(StatWin::existing()->Stat()->geometry(), QRect(15, 1, 240, 20));
+    EXPECT_EQ(StatWin::existing()->Stat()->font().pixelSize(), 12);
     EXPECT_TRUE(testsupport::pumpUntil([] { return !StatWin::existing() || !StatWin::existing()->isVisible(); }, 30000));
 
     // Sustain toggles controller 64; the space bar silences all 16 channels.

@@ -210,6 +210,22 @@ TEST_F(PianoTest, NotesBendsAndModulationFromTheInstrumentShowOnThePianoChannelO
     EXPECT_TRUE(sim.received().empty());
 }
 
+TEST_F(PianoTest, TheWindowOpensInItsFormAndThePopUpShowsItsPercentBesideTheSlider)
+{
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return piano->isVisible(); }));
+    EXPECT_EQ(keys->geometry(), QRect(70, 8, 639, keys->height()));
+    EXPECT_EQ(piano->SusBut()->geometry(), QRect(718, 6, 53, 20));
+    QLabel* chordCaption = nullptr;
+    for (QLabel* l : piano->findChildren<QLabel*>())
+        if (l->text() == "Play Chord:")
+            chordCaption = l;
+    ASSERT_NE(chordCaption, nullptr);
+    EXPECT_EQ(chordCaption->geometry(), QRect(724, 83, 69, 13));
+    EXPECT_EQ(piano->LabOct()->toolTip(), "");
+    EXPECT_EQ(piano->MIDIbox()->toolTip(), "MIDI Channel");
+    EXPECT_EQ(TransWin::instance().StaticT()->geometry(), QRect(121, 6, 34, 20));
+}
+
 TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidth)
 {
     for (int width : {VPiano::kMinWidth, VPiano::kWidth, 1100, VPiano::kMaxWidth}) {

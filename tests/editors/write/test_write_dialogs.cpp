@@ -19,6 +19,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WritePRG.h"
+#include "controls/PBarClass.h"
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
@@ -396,6 +397,46 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
     });
     W::Write_Program();
     EXPECT_TRUE(user.ran());
+}
+
+TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
+{
+    D::CUR_Prg[0] = 4096;
+    struct Place {
+        QWidget* w;
+        QRect at;
+    };
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        const Place places[] = {
+            {d.DestCap, {13, 9, 75, 20}},      {d.EFT, {257, 8, 80, 22}},          {d.BankList, {13, 38, 324, 162}},
+            {d.DestID, {373, 9, 157, 20}},     {d.NameCap, {373, 35, 166, 16}},    {d.NameText, {373, 55, 222, 22}},
+            {d.CatMainCap, {373, 81, 166, 16}}, {d.CatMainMenu, {373, 101, 224, 20}}, {d.CatSubCapA, {373, 130, 166, 16}},
+            {d.CatSubMenu, {373, 151, 224, 20}}, {d.WriteB, {527, 185, 70, 20}},  {d.CancelB, {450, 185, 70, 20}},
+            {d.MoreB, {373, 185, 70, 20}},     {d.pbAR, {13, 222, 525, 6}},        {d.StatCap1, {13, 226, 327, 20}},
+            {d.EditF, {13, 247, 324, 234}},    {d.RefreshB, {373, 247, 70, 20}},
+        };
+        for (const Place& p : places)
+            EXPECT_EQ(p.w->geometry(), p.at) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(d.EditF->palette().color(QPalette::Base), QColor(215, 215, 215));
+        EXPECT_EQ(d.WriteB->nextInFocusChain(), d.CancelB);
+        EXPECT_EQ(d.CancelB->nextInFocusChain(), d.MoreB);
+        EXPECT_EQ(d.CatSubMenu->nextInFocusChain(), d.CatMainMenu);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+
+    W::Mtn_Mode = 1;
+    WhileOpen<WriteSTP> multi([&](WriteSTP& d) {
+        EXPECT_EQ(d.DestID->geometry(), QRect(373, 0, 157, 20));
+        EXPECT_EQ(d.NameCap->geometry(), QRect(373, 20, 166, 20));
+        EXPECT_EQ(d.NameText->geometry(), QRect(373, 44, 222, 22));
+        EXPECT_EQ(d.CancelB->geometry(), QRect(446, 180, 70, 20));
+        EXPECT_EQ(d.WriteB->geometry(), QRect(525, 180, 70, 20));
+        clickButton(*d.CancelB);
+    });
+    TMAIN_Module::open("write-multi");
+    EXPECT_TRUE(multi.ran());
 }
 
 TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroBecomesOne)

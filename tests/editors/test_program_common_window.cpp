@@ -24,6 +24,7 @@
 #include "midi/DumpReq_Module.h"
 #include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
@@ -342,9 +343,12 @@ TEST_F(CommonWindow, AMalformedClipboardIsRefusedBeforeAnythingIsSent)
 
 TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
 {
+    // Off line "Copy Program" copies the edit buffer at once (on line it receives it first).
+    InstrumentPresence::answerTimedOut();
+    Program_Menu_Module::RunProgComEdit(3, 3);
+    InstrumentPresence::reset();
     connectInput(); // the instrument acknowledges each part of the program
     sim.addHandler(testsupport::makeProgramDumpHandler());
-    Program_Menu_Module::RunProgComEdit(3, 3); // copy
     const auto menu = Program_Menu_Module::ProgComEditMenu(5);
     EXPECT_EQ(menu.children[1].caption, "Paste Warm Pad            ");
     Program_Menu_Module::RunProgComEdit(5, 4);

@@ -257,6 +257,19 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
     const auto found = listed();
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
     EXPECT_EQ(found.back(), 4100);
+
+    // Every view the buttons choose stands without a heading, with no current row, from its top;
+    // the category's heading goes with its own view only.
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    for (const char* button : {"All Programs", "A...Z", "USER", "Found", "A...Z"}) {
+        clickButton(*bank->FrameCats->button("PIANO"));
+        grid.SetValue(listed().back(), true);
+        ASSERT_GE(grid.Row, 0) << button;
+        clickButton(*view.button(button));
+        EXPECT_EQ(grid.Heading, "") << button;
+        EXPECT_EQ(grid.Row, -1) << button;
+        EXPECT_EQ(grid.IndexTop, 0) << button;
+    }
 }
 
 TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)

@@ -29,6 +29,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Write_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
@@ -424,6 +425,18 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
     ASSERT_NE(after, before);
     EXPECT_EQ(program(3).CMN_E[50], after);
     EXPECT_EQ(mod.mValue, after);
+    // A letter the sliders' host passes on plays its note; Return with no control under the
+    // mouse changes nothing; Escape closes.
+    std::vector<std::string> played;
+    const auto piano = Win_Manage_Module::PlayNoteON;
+    Win_Manage_Module::PlayNoteON = [&played](const std::string& k) { played.push_back(k); };
+    ctl::key(panel, Qt::Key_Z, "z");
+    controls::ACT_READY = false;
+    ctl::key(w, Qt::Key_Return);
+    Win_Manage_Module::PlayNoteON = piano;
+    EXPECT_EQ(played, std::vector<std::string>{"z"});
+    EXPECT_EQ(D::Slid_Win, 1);
+    EXPECT_EQ(PRG_COM[3][50], after);
     ctl::key(w, Qt::Key_Escape);
     EXPECT_EQ(D::Slid_Win, 0);
 }

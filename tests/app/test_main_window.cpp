@@ -225,6 +225,23 @@ TEST_F(MainWindow, AnOpenPropertiesWindowFollowsTheProgramShownOnAChannel)
     EXPECT_TRUE(look.ran());
 }
 
+TEST_F(MainWindow, TheModeAndWindowButtonsStandAtTheirPlaces)
+{
+    struct Place {
+        Button_Class* button;
+        const char* caption;
+        int left, top;
+    };
+    for (const Place& p : {Place{bank->ButPRG, "PROGRAM", 330, 33}, Place{bank->ButMLT, "MULTI", 330, 64},
+                           Place{bank->ButGLB, "GLOBAL", 420, 33}, Place{bank->ButMix, "MIXER", 510, 33},
+                           Place{bank->ButCC, "CONTROLS", 510, 65}, Place{bank->ButCHN, "CHANNEL", 16, 34},
+                           Place{bank->ButINFO, "PARAMS", 16, 64}, Place{bank->ButEDIT, "EDIT", 16, 96}}) {
+        ASSERT_NE(p.button, nullptr) << p.caption;
+        EXPECT_EQ(p.button->Caption, p.caption);
+        EXPECT_EQ(p.button->pos(), QPoint(p.left, p.top)) << p.caption;
+    }
+}
+
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
 {
     ButtonFrame& view = *bank->FrameView_prg;

@@ -225,6 +225,23 @@ TEST_F(MainWindow, AnOpenPropertiesWindowFollowsTheProgramShownOnAChannel)
     EXPECT_TRUE(look.ran());
 }
 
+TEST_F(MainWindow, TheModeAndWindowButtonsStandAtTheirPlaces)
+{
+    struct Place {
+        Button_Class* button;
+        const char* caption;
+        int left, top;
+    };
+    for (const Place& p : {Place{bank->ButPRG, "PROGRAM", 330, 33}, Place{bank->ButMLT, "MULTI", 330, 64},
+                           Place{bank->ButGLB, "GLOBAL", 420, 33}, Place{bank->ButMix, "MIXER", 510, 33},
+                           Place{bank->ButCC, "CONTROLS", 510, 65}, Place{bank->ButCHN, "CHANNEL", 16, 34},
+                           Place{bank->ButINFO, "PARAMS", 16, 64}, Place{bank->ButEDIT, "EDIT", 16, 96}}) {
+        ASSERT_NE(p.button, nullptr) << p.caption;
+        EXPECT_EQ(p.button->Caption, p.caption);
+        EXPECT_EQ(p.button->pos(), QPoint(p.left, p.top)) << p.caption;
+    }
+}
+
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
 {
     ButtonFrame& view = *bank->FrameView_prg;
@@ -257,6 +274,19 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
     const auto found = listed();
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
     EXPECT_EQ(found.back(), 4100);
+
+    // Every view the buttons choose stands without a heading, with no current row, from its top;
+    // the category's heading goes with its own view only.
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    for (const char* button : {"All Programs", "A...Z", "USER", "Found", "A...Z"}) {
+        clickButton(*bank->FrameCats->button("PIANO"));
+        grid.SetValue(listed().back(), true);
+        ASSERT_GE(grid.Row, 0) << button;
+        clickButton(*view.button(button));
+        EXPECT_EQ(grid.Heading, "") << button;
+        EXPECT_EQ(grid.Row, -1) << button;
+        EXPECT_EQ(grid.IndexTop, 0) << button;
+    }
 }
 
 TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)

@@ -1,4 +1,4 @@
-// The main window as it looks: the channel bar's "OK" lies on its panel and closes it, and the
+// The main window as it looks: the channel bar stands centred with its "OK" beside it, and the
 // program display shows its texts whole inside its frame.
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
@@ -49,18 +49,22 @@ int lightPixels(const QImage& img, int y)
 
 } // namespace
 
-TEST_F(MainWindowDisplay, TheChannelBarsOkLiesOnItsPanelAndClosesIt)
+TEST_F(MainWindowDisplay, TheChannelBarStandsCentredWithItsOkBesideItAndOkClosesIt)
 {
-    ctl::click(*bank->ButCHN, 10, 10);
-    ChannelCon& bar = *bank->SETCHANNEL;
-    ASSERT_TRUE(bar.isVisible());
-    const QRect panel = bar.BarCan4()->geometry();
-    const QRect ok = bar.ExitC()->geometry();
-    EXPECT_TRUE(panel.contains(ok)) << ok.x() << "," << ok.y() << " in " << panel.x() << "," << panel.y();
-    for (int n = 0; n < 16; ++n) // over no channel button
-        EXPECT_FALSE(bar.ChanBut(n)->geometry().translated(panel.topLeft()).intersects(ok)) << n;
-    ctl::click(*bar.ExitC(), 20, 10);
-    EXPECT_FALSE(bar.isVisible());
+    // The bar is centred, never left of 320; "OK" stands 12 pixels right of it.
+    struct Case {
+        int width, barLeft, okLeft;
+    };
+    for (const Case c : {Case{1200, 466, 745}, Case{908, 320, 599}, Case{700, 320, 599}}) {
+        main->resize(c.width, 640);
+        ctl::click(*bank->ButCHN, 10, 10);
+        ChannelCon& bar = *bank->SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible()) << c.width;
+        EXPECT_EQ(bar.BarCan4()->geometry(), QRect(c.barLeft, 115, 267, 454)) << c.width;
+        EXPECT_EQ(bar.ExitC()->geometry().topLeft(), QPoint(c.okLeft, 517)) << c.width;
+        ctl::click(*bar.ExitC(), 20, 10);
+        EXPECT_FALSE(bar.isVisible()) << c.width;
+    }
 }
 
 TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)

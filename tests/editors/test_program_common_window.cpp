@@ -24,10 +24,12 @@
 #include "midi/DumpReq_Module.h"
 #include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Write_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
@@ -342,9 +344,12 @@ TEST_F(CommonWindow, AMalformedClipboardIsRefusedBeforeAnythingIsSent)
 
 TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
 {
+    // Off line "Copy Program" copies the edit buffer at once (on line it receives it first).
+    InstrumentPresence::answerTimedOut();
+    Program_Menu_Module::RunProgComEdit(3, 3);
+    InstrumentPresence::reset();
     connectInput(); // the instrument acknowledges each part of the program
     sim.addHandler(testsupport::makeProgramDumpHandler());
-    Program_Menu_Module::RunProgComEdit(3, 3); // copy
     const auto menu = Program_Menu_Module::ProgComEditMenu(5);
     EXPECT_EQ(menu.children[1].caption, "Paste Warm Pad            ");
     Program_Menu_Module::RunProgComEdit(5, 4);
@@ -420,6 +425,18 @@ TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
     ASSERT_NE(after, before);
     EXPECT_EQ(program(3).CMN_E[50], after);
     EXPECT_EQ(mod.mValue, after);
+    // A letter the sliders' host passes on plays its note; Return with no control under the
+    // mouse changes nothing; Escape closes.
+    std::vector<std::string> played;
+    const auto piano = Win_Manage_Module::PlayNoteON;
+    Win_Manage_Module::PlayNoteON = [&played](const std::string& k) { played.push_back(k); };
+    ctl::key(panel, Qt::Key_Z, "z");
+    controls::ACT_READY = false;
+    ctl::key(w, Qt::Key_Return);
+    Win_Manage_Module::PlayNoteON = piano;
+    EXPECT_EQ(played, std::vector<std::string>{"z"});
+    EXPECT_EQ(D::Slid_Win, 1);
+    EXPECT_EQ(PRG_COM[3][50], after);
     ctl::key(w, Qt::Key_Escape);
     EXPECT_EQ(D::Slid_Win, 0);
 }

@@ -93,7 +93,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButMLT = makeButton("MULTI", "Multi Mode", 330, 64);
     ButGLB = makeButton("GLOBAL", "Master and MIDI settings", 420, 33);
     ButMix = makeButton("MIXER", "", 510, 33);
-    ButCC = makeButton("CONTROLS", "", 510, 64);
+    ButCC = makeButton("CONTROLS", "", 510, 65);
     ButCHN = makeButton("CHANNEL", "Select Program Channel", 16, 34);
     ButINFO = makeButton("PARAMS", "", 16, 64);
     ButEDIT = makeButton("EDIT", "Edit Current Program", 16, 96);

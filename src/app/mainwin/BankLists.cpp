@@ -37,7 +37,6 @@ constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
 
 std::vector<Int> idsOf(const IdNames& rows) { return StoredObjectLists::gridIds(rows); }
 
-std::string channelHeading() { return "Channel: " + std::to_string(D::CUR_CHANNEL + 1); }
 
 void listPrograms(BankCont& bank, const IdNames& rows, const std::string& heading)
 {
@@ -45,10 +44,16 @@ void listPrograms(BankCont& bank, const IdNames& rows, const std::string& headin
     bank.PRGGrid->SetValue(D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))], false);
 }
 
+// A view chosen with the view frame's buttons: the rows alone, without a heading, none of them
+// current, scrolled to the top.
+void listOrganised(BankCont& bank, const IdNames& rows)
+{
+    bank.PRGGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
+}
+
 void listMultis(BankCont& bank, const IdNames& rows)
 {
-    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "Multis");
-    bank.SpGrid->SetValue(D::CUR_SetNo, false);
+    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
 }
 
 std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool withNumber)
@@ -78,16 +83,16 @@ void BOrgClick_prg(BankCont& bank, Int code)
             return;
         }
         sortByName(rows);
-        listPrograms(bank, rows, grid.Heading.empty() ? channelHeading() : grid.Heading);
+        listOrganised(bank, rows);
         break;
     }
     case 2:
-        listPrograms(bank, storedPrograms(1, kLastId), channelHeading());
+        listOrganised(bank, storedPrograms(1, kLastId));
         break;
     case 3:
     case 4:
         if (grid.ModeX != 0)
-            grid.ChangeMode(0, {}, kLastId, channelHeading());
+            grid.ChangeMode(0, {}, kLastId, "");
         bank.FrameView_prg->prepareSearch(searchRows(storedPrograms(1, kLastId), code == 4), code == 4);
         break;
     default:
@@ -98,7 +103,7 @@ void BOrgClick_prg(BankCont& bank, Int code)
 void Org_User_Prg(BankCont& bank)
 {
     bank.FrameView_prg->hideSearch();
-    listPrograms(bank, storedPrograms(4096, kLastId), channelHeading());
+    listOrganised(bank, storedPrograms(4096, kLastId));
 }
 
 bool ListWrittenUserPrograms(BankCont& bank)
@@ -112,7 +117,7 @@ bool ListWrittenUserPrograms(BankCont& bank)
 void AllPrograms(BankCont& bank)
 {
     bank.FrameView_prg->hideSearch();
-    bank.PRGGrid->ChangeMode(0, {}, kLastId, channelHeading());
+    bank.PRGGrid->ChangeMode(0, {}, kLastId, "");
 }
 
 void FillList_Category(BankCont& bank, Int category)
@@ -128,7 +133,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     QvrGridControl& grid = *bank.SpGrid;
     switch (code) {
     case 0:
-        grid.ChangeMode(0, {}, kLastId, "Multis");
+        grid.ChangeMode(0, {}, kLastId, "");
         break;
     case 1: {
         IdNames rows = storedMultis(1, kLastId);
@@ -142,7 +147,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     case 3:
     case 4:
         if (grid.ModeX == 1)
-            grid.ChangeMode(0, {}, kLastId, "Multis");
+            grid.ChangeMode(0, {}, kLastId, "");
         bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4), code == 4);
         break;
     default:

@@ -11,8 +11,8 @@
 
 namespace {
 constexpr int kBarTop = 115, kBarW = 267, kBarH = 454;
-// The "OK" button lies on the panel, right-aligned with the channel buttons beside the heading.
-constexpr int kOkLeft = 200, kOkTop = 5;
+// The "OK" button stands beside the bar, 12 pixels to its right, level with its last channels.
+constexpr int kOkGap = 12, kOkTop = 517;
 }
 
 ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
@@ -26,7 +26,7 @@ ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
     pal.setBrush(QPalette::Window, QBrush(skin_));
     bar_->setPalette(pal);
     label_ = new QLabel("Select Channel:", bar_);
-    label_->setGeometry(21, 7, 170, 18);
+    label_->setGeometry(21, 7, 183, 18);
     label_->setStyleSheet("color: rgb(209,209,209); font-family: Arial; font-size: 11px; background: transparent;");
     for (int n = 0; n < 16; ++n) {
         auto* b = new ButtonChanClass(bar_);
@@ -44,7 +44,7 @@ ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
     exit_->RC = exit_->GC = exit_->BC = 35;
     exit_->Style = 100;
     exit_->TextColor = Qt::white;
-    exit_->setGeometry(302, kBarTop + kOkTop, 52, 20);
+    exit_->setGeometry(302, kOkTop, 52, 20);
     exit_->Click = [this] { HideMe(); };
     hide();
 }
@@ -61,7 +61,7 @@ void ChannelCon::ShowMe()
         setGeometry(0, 0, host->width(), host->height());
     const int L = std::max(320, (width() - kBarW) / 2);
     bar_->move(L, kBarTop);
-    exit_->move(L + kOkLeft, kBarTop + kOkTop);
+    exit_->move(L + kBarW + kOkGap, kOkTop);
     exit_->raise();
     show();
     raise();

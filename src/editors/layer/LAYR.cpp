@@ -255,6 +255,9 @@ void LAYR::attachPages()
     algorithmPage->Event_Open();
     functionsPage->Event_Open();
     pages->functionsLayerValue = [this](Int n) { functionsPage->Par_SetValueL(n); };
+    // A key range shown or changed by any path (a received layer, the key-zone window, the layer
+    // mixer) is the strip's too.
+    pages->keyRangeChanged = [this](Int low, Int high) { KeyZone->setRange(low, high); };
     pages->functionsCommonValue = [this](Int n) { functionsPage->Par_SetValueC(n); };
     pages->functionsSelectSet = [this](bool program) {
         if (program)

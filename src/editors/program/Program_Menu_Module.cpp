@@ -7,6 +7,7 @@
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/program/PrgCOMM.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Sent_Module.h"
 #include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
@@ -78,6 +79,13 @@ std::unique_ptr<MtnProgClass> clipboardProgram(std::string* why)
 void copyProgram(Int channel)
 {
     MtnProgClass& p = editBuffer(channel);
+    // On line the program is received again first ("Copying Program.."), so the clipboard also
+    // holds what was changed on the instrument's own panel.
+    if (!InstrumentPresence::offLine()) {
+        Copy_Module::CALL_Program_Copy(0, channel);
+        return;
+    }
+    // Off line the edit buffer is copied at once: it holds every edit made here.
     std::string name = p.ProgramName().substr(0, 20);
     name.resize(20, ' ');
     Copy_Module::Copy_Program.fill({});

@@ -6,6 +6,8 @@
 #include "editors/program/CMN_Sliders.h"
 #include "editors/program/New_ProgramModule.h"
 #include "midi/NRPN_Module.h"
+#include "controls/ValuePopups.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,18 +48,44 @@ void SlidWin::paintEvent(QPaintEvent*)
 void SlidWin::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    // The next parameter message carries its whole address again.
-    NRPN_Module::NRPN_1 = 0;
+    activated();
     CMN_Slid->repaintAll();
+}
+
+void SlidWin::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+}
+
+void SlidWin::activated()
+{
+    // The keys reach the sliders' host first; the next parameter message carries its whole
+    // address again; value pop-ups bring this window back to the front when they close.
+    CMN_Slid->setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    controls::setCur_Form(this);
 }
 
 void SlidWin::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
+    // The sliders' host has already given Return, Enter and the arrows to the control under the
+    // mouse; what reaches the window is answered here.
+    e->accept();
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return; // no control under the mouse: nothing changes
+    default: break;
     }
-    // The host canvas passes Return, Enter and the arrows to the control under the mouse.
-    CMN_Slid->setFocus();
-    QWidget::keyPressEvent(e);
+    // Any other key plays its note on the computer-keyboard piano.
+    const std::string text = e->text().toStdString();
+    if (!text.empty() && Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(text);
 }

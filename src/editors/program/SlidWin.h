@@ -1,6 +1,7 @@
 #pragma once
 // The "Controls" window: the program's controller sliders and an "OK" button. Escape or "OK"
-// closes it; Return, Enter and the arrows go to the control under the mouse.
+// closes it; Return, Enter and the arrows go to the control under the mouse; any other key plays
+// its note.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -24,9 +25,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     SlidWin();
+    void activated();
     CMN_Sliders* CMN_Slid;
     Button_Class* ExitC;
 };

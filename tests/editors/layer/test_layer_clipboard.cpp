@@ -8,6 +8,7 @@
 #include "model/AlgControl.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Paste_Module_Layer.h"
+#include "editors/program/Program_Menu_Module.h"
 #include "model/FX_menu_Module.h"
 #include "files/FactoryPresets.h"
 #include "midi/ObjectModule.h"
@@ -141,6 +142,14 @@ TEST_F(Clipboard, CopiesFetchTheLayerAndTheProgramFromTheInstrumentFirst)
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 8), "Warm Pad");
     EXPECT_EQ(Copy_Module::Copy_Program_count, 1);
     EXPECT_TRUE(shownMessages().empty());
+
+    // The program window's "Copy Program" receives the program again too.
+    inst.ReName(platform::ByteBuffer::fromString("Panel Edit"));
+    sim->editPrograms[3] = inst.DATA;
+    Copy_Module::Copy_Program[0].clear();
+    Program_Menu_Module::RunProgComEdit(3, 3);
+    EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 10), "Panel Edit");
+    EXPECT_EQ(program(3).ProgramName().substr(0, 10), "Panel Edit");
 }
 
 namespace {

@@ -86,6 +86,8 @@ TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
     LAYR& w = open(1);
     program(2).LAY_X[1].SetParameter(106, 0);
     program(2).LAY_X[1].SetParameter(107, 127);
+    New_ProgramModule::PRG_LAY_SET(2, 1, 106, 0); // the cache holds what the buffer holds
+    New_ProgramModule::PRG_LAY_SET(2, 1, 107, 127);
     w.UpdateLR();
     KeyZoneStrip* strip = w.KeyZone;
     const int x60 = strip->keyX(60) + 2;
@@ -99,6 +101,18 @@ TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 1, 0, 3}) > 0; }));
     EXPECT_EQ((sim.layerParameters[{2, 1, 1, 0, 3}]), low);
     EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][106], low);
+}
+
+TEST_F(LayerWindow, TheKeyStripFollowsAKeyRangeChangedElsewhere)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    // The layer's key range edited through the layer dispatch, as the key-zone window and the
+    // layer mixer do: the strip shows both ends.
+    New_ProgramModule::LAYR_ValueChanged(2, 1, 106, 30);
+    New_ProgramModule::LAYR_ValueChanged(2, 1, 107, 90);
+    EXPECT_EQ(w.KeyZone->low(), 30);
+    EXPECT_EQ(w.KeyZone->high(), 90);
 }
 
 TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)

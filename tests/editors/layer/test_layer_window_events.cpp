@@ -287,6 +287,8 @@ TEST_F(LayerWindowEvents, TheCaptureButtonCatchesARangePlayedOnTheInstrument)
     load(2, Kind::Standard);
     program(2).LAY_X[1].SetParameter(106, 10);
     program(2).LAY_X[1].SetParameter(107, 110);
+    New_ProgramModule::PRG_LAY_SET(2, 1, 106, 10); // the cache holds what the buffer holds
+    New_ProgramModule::PRG_LAY_SET(2, 1, 107, 110);
     LAYR& w = open(1);
     ASSERT_EQ(w.KeyZone->low(), 10);
     ASSERT_NE(w.ButK, nullptr);

@@ -90,12 +90,14 @@ namespace {
 std::vector<std::string> g_messages;
 int g_answer = 0;
 int g_modalBoxes = 0;
+QuestionAnswerer g_answerer;
 std::unique_ptr<TempFolders> g_folders;
 }
 
 std::vector<std::string>& shownMessages() { return g_messages; }
 int modalBoxesShown() { return g_modalBoxes; }
 void setMessageAnswer(int button) { g_answer = button; }
+void setQuestionAnswerer(QuestionAnswerer answerer) { g_answerer = std::move(answerer); }
 
 namespace {
 template <class W>
@@ -119,6 +121,7 @@ void resetEditorState()
     InstrumentPresence::reset(); // on line again: no test inherits another's silent instrument
     g_messages.clear();
     g_answer = 0;
+    g_answerer = nullptr;
     g_modalBoxes = 0;
     platform::closeNotice();
     platform::setYieldEnabled(false);
@@ -212,9 +215,12 @@ void TestEnvironment::SetUp()
         ::testing::UnitTest::GetInstance()->listeners().Append(new ResetAfterEachTest());
         listening = true;
     }
-    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>& buttons) {
         ++g_modalBoxes;
         g_messages.push_back(text);
+        if (g_answerer)
+            if (const std::optional<int> answer = g_answerer(text, buttons))
+                return *answer;
         return g_answer;
     });
     // A notice is shown, not asked: it is recorded with the messages, once for a run of the

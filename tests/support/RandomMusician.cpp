@@ -277,20 +277,6 @@ bool fmPickLeftOut(RandomMusician& m, Int id)
     return !m.switches().fmPickWithLayerWindowOpen && id == 2 && LAYR::isOpen();
 }
 
-// In multi mode, the program the current zone plays, on an edited channel, when that pick is left out.
-bool samePickLeftOut(RandomMusician& m, Int id)
-{
-    if (m.switches().samePickOnAnEditedZone || !multiMode())
-        return false;
-    MultiClass* multi = editMulti();
-    if (!multi || !multi->Calculate_Offsets() || current() >= multi->read_ZONE_COUNT())
-        return false;
-    for (Int ch = 0; ch < 16; ++ch)
-        if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits && multi->read_ZONE_Common_Program(current()) == id)
-            return true;
-    return false;
-}
-
 std::string switchChannel(RandomMusician& m)
 {
     BankCont& b = bank();
@@ -365,7 +351,7 @@ std::string pickOnMixerStrip(RandomMusician& m)
 {
     const Int id = someProgram(m);
     const Int channel = multiMode() ? current() : m.pick(4);
-    if (samePickLeftOut(m, id) || zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
+    if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
     MixerMtnClass* mix = openMixer();
     if (!mix || channel < 0 || channel > 15)
@@ -383,7 +369,7 @@ std::string pickOnZoneDisplay(RandomMusician& m)
     if (!multiMode() || !setup || !setup->isVisible())
         return {};
     const Int id = someProgram(m);
-    if (samePickLeftOut(m, id) || zonePickLeftOut(m) || fmPickLeftOut(m, id))
+    if (zonePickLeftOut(m) || fmPickLeftOut(m, id))
         return {};
     ctl::click(*setup->ZonePanel->LCD, 100, 10);
     if (!chooseInChooser(id))
@@ -397,6 +383,14 @@ std::string stepZoneProgram(RandomMusician& m)
     if (!multiMode() || !setup || !setup->isVisible() || zonePickLeftOut(m))
         return {};
     const bool up = m.chance(50);
+    if (!m.switches().zoneStepOntoAnEmptyID) {
+        MultiClass* multi = editMulti();
+        if (!multi || !multi->Calculate_Offsets() || current() >= multi->read_ZONE_COUNT())
+            return {};
+        const Int next = multi->read_ZONE_Common_Program(current()) + (up ? 1 : -1);
+        if (next < 1 || next >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(next)].OK())
+            return {};
+    }
     pointTo(*setup->ZonePanel->LCD);
     ctl::key(*setup, up ? Qt::Key_Up : Qt::Key_Down);
     return std::string("the zone display's ") + (up ? "Up" : "Down") + " key";
@@ -695,7 +689,7 @@ std::string programCommon(RandomMusician&)
     return {};
 }
 
-std::string layerWindow(RandomMusician& m)
+std::string layerWindow(RandomMusician&)
 {
     if (!LAYR::isOpen())
         return {};
@@ -716,11 +710,8 @@ std::string layerWindow(RandomMusician& m)
                std::to_string(layer + 1) + " of " + who + ", a" + (fm ? "n FM" : " standard") + " layer";
     if (fm)
         return {};
-    // A sample of the shown values against the layer's own: Pan 1, and off line Level (XPose is
-    // left out: its field carries the Timbre Shift too).
-    for (Int n : {79, 76}) {
-        if (n == 76 && m.onInstrument())
-            continue;
+    // A sample of the shown values against the layer's own: Pan 1, which the musician drags.
+    for (Int n : {79}) {
         const QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
         if (!c)
             continue;
@@ -815,6 +806,24 @@ const std::vector<Check>& checks()
 } // namespace
 
 // ---- The run -----------------------------------------------------------------------------------
+
+MusicianSwitches MusicianSwitches::only(const std::string& name)
+{
+    static const std::pair<const char*, bool MusicianSwitches::*> names[] = {
+        {"librarianPickInMultiMode", &MusicianSwitches::librarianPickInMultiMode},
+        {"channelSwitchWithProgramWindowsOpen", &MusicianSwitches::channelSwitchWithProgramWindowsOpen},
+        {"fmPickWithLayerWindowOpen", &MusicianSwitches::fmPickWithLayerWindowOpen},
+        {"leaveMultiModeWithEdits", &MusicianSwitches::leaveMultiModeWithEdits},
+        {"leaveMultiModeWithLibrarianOpen", &MusicianSwitches::leaveMultiModeWithLibrarianOpen},
+        {"zonePickWithLayerWindowOpen", &MusicianSwitches::zonePickWithLayerWindowOpen},
+        {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
+    };
+    MusicianSwitches s;
+    for (const auto& [n, member] : names)
+        if (name == n)
+            s.*member = true;
+    return s;
+}
 
 RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)

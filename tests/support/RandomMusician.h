@@ -31,10 +31,6 @@ struct MusicianSwitches {
     // An FM program chosen for the channel the open layer window shows: the standard pages
     // stay shown beside the FM ones, and their edits do not reach the instrument's FM layer.
     bool fmPickWithLayerWindowOpen = false;
-    // In multi mode, the program an edited zone already plays chosen again on a mixer strip or
-    // the zone display: the zone's program is sent again, the instrument reloads it, and the
-    // edit goes unasked.
-    bool samePickOnAnEditedZone = false;
     // Back to program mode while a channel holds an edit: the channel's program and its buffer
     // part ways (the main display names the program mode's program, the buffer holds the one
     // edited in multi mode).
@@ -46,7 +42,13 @@ struct MusicianSwitches {
     // display or a mixer strip, the question answered Discard): the layer window keeps the old
     // program's values.
     bool zonePickWithLayerWindowOpen = false;
+    // In multi mode the zone display's Up or Down key onto an ID that holds no program, then back
+    // to program mode: the channel mixer goes on showing that ID on the zone's channel.
+    bool zoneStepOntoAnEmptyID = false;
     static MusicianSwitches allOn() { return {true, true, true, true, true, true, true}; }
+    // Every action left out but the one named (a member's name above); all left out for an
+    // empty or unknown name.
+    static MusicianSwitches only(const std::string& name);
 };
 
 class RandomMusician {

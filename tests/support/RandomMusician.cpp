@@ -130,6 +130,8 @@ std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControls()
         windows.push_back(LAYR::existing());
     if (SetupWin::isOpen())
         windows.push_back(SetupWin::existing());
+    if (ZuvWin::isOpen())
+        windows.push_back(ZuvWin::existing());
     for (QWidget* w : windows)
         for (QWidget* child : w->findChildren<QWidget*>())
             if (auto* host = dynamic_cast<ControlHost*>(child); host && host->isVisible())

@@ -143,12 +143,14 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
 }
 
 // Each seed with the actions it played when it found its fault; a case that waits on a mend is
-// skipped until that mend is in (then its skip goes).
+// skipped until that mend is in (then its skip goes). A seed plays what the action and check
+// rows draw from it: a new row, or a new weight, changes what every seed plays, so the seeds of
+// this table are found again then (VORLAN_MUSICIAN_SWITCH names the actions a search plays).
 const Case kFoundFaults[] = {
     // The program windows do not follow a switch of channel: the organ window stays open on
     // channel 2's standard program (Init Organ from the main list, EDIT, channel 2).
-    {113, false, 10, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
-    {113, true, 10, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
+    {113, false, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
+    {113, true, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
     // Program Common goes on saying "2 Init FM" on channel 4, which holds Init Program.
     {122, false, 14, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
     // The layer window goes on showing channel 4's Pan 1 (dragged to 40) on channel 3 (0).

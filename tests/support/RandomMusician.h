@@ -7,7 +7,7 @@
 // edit went unasked. The same seed on the same start plays the same actions.
 //
 // The actions and the checks are rows of a table each (RandomMusician.cpp); a new one is a row
-// and a small function.
+// and a small function. A new action row changes what every seed plays (the draws change).
 #include <cstdint>
 #include <functional>
 #include <random>

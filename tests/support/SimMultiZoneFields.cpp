@@ -8,6 +8,10 @@
 //   (zone, 2, controller) a continuous controller's record: index 1 its scale (record bytes 13
 //   and 14, high byte first), index 2 its offset (15 and 16); an "Off" record keeps only its
 //   first bytes and takes neither.
+// A zone's program (zone, 0, 0), index 8 its bank and index 9 its number in the bank (the ID less
+// one, in banks of 128), is played at once: the stored program becomes the edit program of the
+// zone's MIDI channel (applyZoneProgram). The zones' programs play in multi mode only: back in
+// program mode every channel plays the edit program it had there (applyModeChange).
 #include "support/SimulatedInstrument.h"
 
 #include "model/MultiClass.h"
@@ -61,6 +65,45 @@ bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument
             }
     }
     return false;
+}
+
+bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    if (p.msgClass != 12 || p.channel != 0 || p.address1 != 0 || p.address2 != 0 || p.address3 != 0 || p.parameter != 11)
+        return false;
+    if (p.value == 2 && !sim.programModePrograms)
+        sim.programModePrograms = sim.editPrograms;
+    else if (p.value == 1 && sim.programModePrograms) {
+        sim.editPrograms = std::move(*sim.programModePrograms);
+        sim.programModePrograms.reset();
+    }
+    return true;
+}
+
+bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
+{
+    if (p.msgClass != kMultiClass || p.channel != 0 || p.address1 < 0 || p.address1 > 15 || p.address2 != 0 ||
+        p.address3 != 0 || p.parameter != 9)
+        return false;
+    const auto bank = sim.parameterMemory.find({0, kMultiClass, p.address1, 0, 0, 8});
+    const int id = (bank == sim.parameterMemory.end() ? 0 : bank->second) * 128 + p.value + 1;
+    const auto program = sim.objects.find({2, id});
+    if (program == sim.objects.end())
+        return false;
+    // The zone's MIDI channel as the instrument's edit multi says it; the zone's own number
+    // where it keeps none.
+    int channel = p.address1;
+    if (auto it = sim.objects.find({11, 0}); it != sim.objects.end()) {
+        MultiClass m;
+        m.DATA = it->second;
+        if (m.Calculate_Offsets() && p.address1 < m.read_ZONE_COUNT()) {
+            const auto midi = m.r_MULTI_PAR_VALUE(43, p.address1, 3);
+            if (midi >= 1 && midi <= 16)
+                channel = int(midi - 1);
+        }
+    }
+    sim.editPrograms[channel] = program->second;
+    return true;
 }
 
 } // namespace testsupport

@@ -55,6 +55,8 @@ public:
         applyMasterSectionField(sim, p);
         applyEditMultiParameter(sim, p);
         applyEditMultiZoneField(sim, p);
+        applyZoneProgram(sim, p);
+        applyModeChange(sim, p);
         if (!applyInfoPageParameter(sim, p))
             applyParameterToEditProgram(sim, p);
         return true;

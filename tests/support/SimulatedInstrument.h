@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ public:
     // (SimEditPrograms.cpp): a test puts the program a channel starts with; program dumps to the
     // edit buffer and parameter messages change it, a save-as stores it under an ID.
     std::map<int, platform::ByteBuffer> editPrograms;
+    // The edit programs program mode left while the instrument is in multi mode, where the
+    // zones' programs play (SimMultiZoneFields.cpp); back in program mode each channel plays its
+    // own again.
+    std::optional<std::map<int, platform::ByteBuffer>> programModePrograms;
     // The pads block of each channel's edit program as the instrument holds it
     // (SimPadParameters.cpp): a test puts the block a channel starts with; pads parameter
     // messages change it, read from the message bytes by the instrument's own layout.
@@ -353,6 +358,14 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
 // continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
 // (SimMultiZoneFields.cpp); false when it names none of those settings.
 bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// A zone's new program (class 5, the zone's bank and number) becomes the edit program of the
+// zone's MIDI channel, where the instrument stores that program (SimMultiZoneFields.cpp); false
+// for any other message.
+bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// The mode change (class 12, parameter 11: 1 program mode, 2 multi mode): multi mode keeps the
+// program mode's edit programs in `programModePrograms`, program mode plays them again; false for
+// any other message.
+bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when
 // the dump does not fit.
 bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload);

@@ -90,12 +90,14 @@ namespace {
 std::vector<std::string> g_messages;
 int g_answer = 0;
 int g_modalBoxes = 0;
+QuestionAnswerer g_answerer;
 std::unique_ptr<TempFolders> g_folders;
 }
 
 std::vector<std::string>& shownMessages() { return g_messages; }
 int modalBoxesShown() { return g_modalBoxes; }
 void setMessageAnswer(int button) { g_answer = button; }
+void setQuestionAnswerer(QuestionAnswerer answerer) { g_answerer = std::move(answerer); }
 
 namespace {
 template <class W>
@@ -113,9 +115,12 @@ class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
 
 void recordMessageBoxes()
 {
-    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>&) {
+    platform::setMessageHandler([](const std::string& text, const std::vector<std::string>& buttons) {
         ++g_modalBoxes;
         g_messages.push_back(text);
+        if (g_answerer)
+            if (const std::optional<int> answer = g_answerer(text, buttons))
+                return *answer;
         return g_answer;
     });
 }
@@ -128,6 +133,7 @@ void resetEditorState()
     InstrumentPresence::reset(); // on line again: no test inherits another's silent instrument
     g_messages.clear();
     g_answer = 0;
+    g_answerer = nullptr;
     g_modalBoxes = 0;
     recordMessageBoxes(); // a test that showed real boxes leaves none to the next
     platform::closeNotice();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ std::vector<std::string>& shownMessages();
 int modalBoxesShown();
 // Answer given to question boxes (button index), default 0.
 void setMessageAnswer(int button);
+// A test's own answers by question: asked first for every question box (text and buttons); no
+// answer leaves the question to setMessageAnswer's. The question is recorded either way; unset
+// after every test.
+using QuestionAnswerer = std::function<std::optional<int>(const std::string& text, const std::vector<std::string>& buttons)>;
+void setQuestionAnswerer(QuestionAnswerer answerer);
 
 // Runs the event loop until cond holds or timeoutMs passes; returns cond().
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);

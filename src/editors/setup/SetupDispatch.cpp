@@ -242,6 +242,12 @@ bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
 void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked)
 {
     MultiClass& m = multi();
+    if (param == 93 && value == m.read_ZONE_Common_Program(zone)) {
+        // The program the zone plays, chosen again: it plays already, so nothing is brought,
+        // sent or asked, and the edit of its channel stays (as a click on a list's playing row).
+        STP_UpdateZones(control, zone, param);
+        return;
+    }
     if (param == 93 && !mayChangeProgram(control, zone, value))
         return;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);

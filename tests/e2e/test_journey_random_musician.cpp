@@ -1,0 +1,229 @@
+// A random musician plays the whole editor, off line and on the simulated instrument: a few
+// hundred seeded actions through mouse and keys each, checking after every action that every
+// open window shows the program of the channel it belongs to and that no edit went unasked.
+// Fresh seeds every run; the seeds that once found a fault play again as fixed cases. A failure
+// prints its seed and its actions; VORLAN_MUSICIAN_SEED=n (and VORLAN_MUSICIAN_ACTIONS=n) plays
+// one seed alone; VORLAN_MUSICIAN_ALL_ON=1 plays every action, also those left out while the
+// fault they meet waits on its mend.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "editors/layer/LAYR.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "model/Declaration_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
+#include "support/RandomMusician.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace D = Declaration_Module;
+using testsupport::RandomMusician;
+
+namespace {
+
+// How many actions a fresh seed plays, and how many fresh seeds a run plays in each start.
+constexpr int kActions = 200;
+constexpr int kFreshSeeds = 2;
+
+struct Case {
+    uint32_t seed;
+    bool onInstrument;
+    int actions;          // how many actions the fault needed
+    const char* switchOn; // the actions left out that it plays ("all": every one), or nullptr
+    const char* waitsOn;  // the mend a fixed case waits on (it is skipped until then), or nullptr
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.seed << (c.onInstrument ? " on the instrument" : " off line"); }
+
+std::string caseName(const ::testing::TestParamInfo<Case>& p)
+{
+    return std::string(p.param.onInstrument ? "OnTheInstrument" : "OffLine") + "_Seed" + std::to_string(p.param.seed);
+}
+
+class RandomMusicianJourney : public ::testing::TestWithParam<Case> {
+protected:
+    void start(bool onInstrument)
+    {
+        if (onInstrument) {
+            D::CUR_CHANNEL = 0;
+            D::CUR_LAYER = 0;
+            editor.start();
+            // The instrument holds the editor's stored programs, plays the editor's first program
+            // on every channel and takes program dumps into its edit buffers.
+            for (const int id : {1, 2, 3})
+                editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+            for (int ch = 0; ch < 16; ++ch)
+                editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
+            editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+            ASSERT_TRUE(editor.identify());
+            TMAIN::instance().showMe();
+        } else {
+            ASSERT_TRUE(editor.startOffLine());
+        }
+        Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::shownMessages().clear();
+    }
+    void play(const Case& c, testsupport::MusicianSwitches switches = {})
+    {
+        start(c.onInstrument);
+        ASSERT_FALSE(HasFatalFailure());
+        RandomMusician musician(editor, c.onInstrument, c.seed, switches);
+        const std::string failure = musician.play(c.actions);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+    void TearDown() override
+    {
+        Lib_Prg_Module::ClearLibrary();
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+// ---- Fresh seeds ---------------------------------------------------------------------------------
+
+class FreshSeeds : public RandomMusicianJourney {};
+
+TEST_P(FreshSeeds, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
+{
+    Case c = GetParam();
+    c.actions = RandomMusician::actionCount(c.actions);
+    // VORLAN_MUSICIAN_ALL_ON=1 plays the actions left out while their faults wait on a mend too;
+    // VORLAN_MUSICIAN_SWITCH=name plays the one left out under that name.
+    const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
+    const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
+    play(c, allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
+                                   : testsupport::MusicianSwitches::only(one ? one : ""));
+}
+
+std::vector<Case> freshCases()
+{
+    std::vector<Case> cases;
+    for (const uint32_t seed : RandomMusician::seeds(kFreshSeeds))
+        for (const bool instrument : {false, true})
+            cases.push_back({seed, instrument, kActions, nullptr, nullptr});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, FreshSeeds, ::testing::ValuesIn(freshCases()), caseName);
+
+// ---- Seeds that found a fault ----------------------------------------------------------------------
+
+class FoundFaults : public RandomMusicianJourney {};
+
+TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
+{
+    const Case& c = GetParam();
+    if (c.waitsOn)
+        GTEST_SKIP() << "waits on the mend of " << c.waitsOn;
+    const std::string on = c.switchOn ? c.switchOn : "";
+    play(c, on == "all" ? testsupport::MusicianSwitches::allOn() : testsupport::MusicianSwitches::only(on));
+}
+
+// Each seed with the actions it played when it found its fault; a case that waits on a mend is
+// skipped until that mend is in (then its skip goes). A seed plays what the action and check
+// rows draw from it: a new row, or a new weight, changes what every seed plays, so the seeds of
+// this table are found again then (VORLAN_MUSICIAN_SWITCH names the actions a search plays).
+const Case kFoundFaults[] = {
+    // The program windows do not follow a switch of channel: the organ window stays open on
+    // channel 2's standard program (Init Organ from the main list, EDIT, channel 2).
+    {113, false, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
+    {113, true, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
+    // Program Common goes on saying "2 Init FM" on channel 4, which holds Init Program.
+    {122, false, 14, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
+    // The layer window goes on showing channel 4's Pan 1 (dragged to 40) on channel 3 (0).
+    {119, false, 17, "channelSwitchWithProgramWindowsOpen", "the layer window keeping FM pages (it follows no channel switch)"},
+    // The layer window keeps the standard pages for channel 1's Init FM after a zone switch.
+    {116, false, 24, "channelSwitchWithProgramWindowsOpen", "the layer window keeping FM pages (it follows no channel switch)"},
+    // Back in program mode the channel mixer shows the ID 4 (no program) the zone stepped onto.
+    {109, false, 18, "zoneStepOntoAnEmptyID", "the channel mixer following program mode's programs back"},
+    // Back in program mode the librarian's bank list highlights the zone's program 1, not 3.
+    {305, false, 74, "leaveMultiModeWithLibrarianOpen", "the librarian following program mode's programs back"},
+    // Back in program mode with an edit made in multi mode: the main display says "2 Init FM",
+    // the buffer holds the edited Init Program.
+    {307, false, 53, "leaveMultiModeWithEdits", "the layer edit lost after a multi round trip (the mode change's channels)"},
+    // The program an edited zone plays, chosen again on the zone display: the edit went unasked
+    // (mended; ZoneProgramChosenAgain).
+    {112, false, 18, "all", nullptr},
+    {112, true, 18, "all", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
+
+// ---- A fault the musician found, mended ----------------------------------------------------------
+
+class ZoneProgramChosenAgain : public RandomMusicianJourney {};
+
+// In multi mode, the program the zone already plays chosen again from the zone display's program
+// chooser: it plays already, so nothing is asked and the edit of its channel stays, off line and
+// on the instrument.
+TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
+{
+    start(GetParam().onInstrument);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const int64_t program = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const int64_t panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_TRUE(edit.UnsavedEdits);
+    const std::string name = edit.ProgramName();
+    testsupport::shownMessages().clear();
+
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->Grid->SetValue(program, true);
+    chooser->Grid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, program));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), program);
+    EXPECT_EQ(edit.ProgramName(), name);
+    EXPECT_TRUE(edit.UnsavedEdits);
+    EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
+    ASSERT_TRUE(LAYR::isOpen());
+    EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, panned);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
+                         ::testing::Values(Case{0, false, 0, nullptr, nullptr}, Case{0, true, 0, nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.onInstrument ? "OnTheInstrument" : "OffLine"; });
+
+} // namespace

@@ -1,0 +1,1072 @@
+#include "support/RandomMusician.h"
+
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/AlgClass.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ChanButClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneSummaryClass.h"
+#include "editors/dialogs/WaitWin.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/select/ProgSelect.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/write/WritePRG.h"
+#include "librarian/Prg_LIB.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+#include <typeinfo>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+
+namespace testsupport {
+
+namespace {
+
+// The programs the musician picks: the editor's standard, FM and organ programs.
+constexpr Int kPrograms[] = {1, 2, 3};
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+BankCont& bank() { return *TMAIN::instance().BankCnt; }
+QMenuBar& menuBar() { return *App::instance().menuBar(); }
+bool multiMode() { return W::Mtn_Mode == 1; }
+Int current() { return D::CUR_CHANNEL; }
+MtnProgClass* editBuffer(Int channel)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return nullptr;
+    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
+MultiClass* editMulti() { return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr; }
+std::string programText(Int id) { return std::to_string(id) + " \"" + shown(storedName(id)) + "\""; }
+
+// The pointer comes onto a widget, as the window system says it.
+void pointTo(QWidget& w)
+{
+    const QPointF p(w.width() / 2, w.height() / 2);
+    QEnterEvent e(p, p, w.mapToGlobal(p));
+    QApplication::sendEvent(&w, &e);
+}
+
+// A click on a row of a list, moving across the name column so two clicks never make a double
+// click.
+bool clickRow(QvrGridBase& grid, Int id)
+{
+    static int turn = 0;
+    const bool found = clickRowOf(grid, id, 20 + 35 * (turn++ % 3));
+    QApplication::processEvents();
+    return found;
+}
+
+// In the program chooser just opened, a click on the row of id; then its close button.
+bool chooseInChooser(Int id)
+{
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    if (!chooser || !chooser->isVisible())
+        return false;
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(id, true);
+    grid.setRow(-1);
+    const bool found = clickRow(grid, id);
+    if (ProgSelect* still = ProgSelect::existing(); still && still->isVisible())
+        still->close();
+    return found;
+}
+
+// The controls shown on the open program and multi windows' canvases.
+std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControls()
+{
+    std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> found;
+    std::vector<QWidget*> windows;
+    if (PrgCOMM::isOpen())
+        windows.push_back(PrgCOMM::existing());
+    if (LAYR::isOpen())
+        windows.push_back(LAYR::existing());
+    if (SetupWin::isOpen())
+        windows.push_back(SetupWin::existing());
+    if (ZuvWin::isOpen())
+        windows.push_back(ZuvWin::existing());
+    for (QWidget* w : windows)
+        for (QWidget* child : w->findChildren<QWidget*>())
+            if (auto* host = dynamic_cast<ControlHost*>(child); host && host->isVisible())
+                for (QvrVirPRGCont* c : host->controls())
+                    if (c && c->Visible && c->width > 4 && c->Height > 4 && c->Left >= 0 && c->Top >= 0 &&
+                        c->Left + c->width <= host->width() && c->Top + c->Height <= host->height())
+                        found.push_back({host, c});
+    return found;
+}
+
+// A value menu a press on a control may pop up: a random item of it is chosen by keys (or it is
+// closed when it holds none). Armed before the press; it looks while the action runs.
+int& menuWatch()
+{
+    static int turn = 0;
+    return turn;
+}
+void answerMenuIfOpens(int choice, int tries = 40)
+{
+    const int turn = menuWatch();
+    QTimer::singleShot(tries == 40 ? 0 : 10, QApplication::instance(), [choice, tries, turn] {
+        if (turn != menuWatch())
+            return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                answerMenuIfOpens(choice, tries - 1);
+            return;
+        }
+        std::vector<QAction*> items;
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->isSeparator() && !a->menu() && !a->text().isEmpty())
+                items.push_back(a);
+        if (items.empty()) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(items[std::size_t(choice) % items.size()]);
+        ctl::key(*menu, Qt::Key_Return);
+    });
+}
+
+// A window with a loop of its own that a press opened (other than the write dialog, which its
+// answer closes) is closed by its close button once it shows, and the steps say so.
+void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
+{
+    const int turn = menuWatch();
+    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn] {
+        if (turn != menuWatch())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
+            steps.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
+            modal->close();
+            return;
+        }
+        if (tries > 0)
+            closeModalIfOpens(steps, tries - 1);
+    });
+}
+
+// A control as the steps name it: its caption, the canvas it stands on and its place there.
+std::string describe(const ControlHost& host, const QvrVirPRGCont& control)
+{
+    std::string canvas = typeid(host).name();
+    while (!canvas.empty() && (std::isdigit(uint8_t(canvas.front())) || canvas.front() == 'N'))
+        canvas.erase(canvas.begin());
+    const auto& all = host.controls();
+    const auto at = std::find(all.begin(), all.end(), &control) - all.begin();
+    return "\"" + control.caption + "\" (control " + std::to_string(at) + " of " + canvas + ", at " +
+           std::to_string(control.Left) + "," + std::to_string(control.Top) + ")";
+}
+
+// A point of the layer window's algorithm picture on the box of a block, or (-1, -1).
+QPoint onBlock(const AlgClass& picture, Int block)
+{
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            if (AlgClass::diagram && AlgClass::diagram->blockAt(x, y) == block)
+                return {x, y};
+    return {-1, -1};
+}
+
+// Chooses from the application's menu bar; false when the item is not there to choose.
+// A menu of the chain that stays open after the item was chosen (offscreen, a click on a submenu's
+// item may leave the menu above it open) is closed as the click would have closed it.
+bool fromMenu(const char* menu, const char* item)
+{
+    const bool chosen = chooseFromMenu(menuBar(), menu, item);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    return chosen;
+}
+
+// The multi window's zone edit menu, and the item whose caption starts with `caption`.
+bool zoneEditItem(const std::string& caption)
+{
+    SetupWin* setup = SetupWin::existing();
+    if (!setup || !setup->isVisible())
+        return false;
+    bool chosen = false;
+    whenMenuOpens([&](QMenu& m) {
+        for (QAction* a : m.actions())
+            if (a->isEnabled() && a->text().startsWith(QString::fromStdString(caption))) {
+                m.setActiveAction(a);
+                chosen = true;
+            }
+        if (chosen)
+            ctl::key(m, Qt::Key_Return);
+        else
+            m.close();
+    });
+    clickButton(*setup->ButtM(1));
+    return chosen;
+}
+
+} // namespace
+
+// ---- The actions ------------------------------------------------------------------------------
+// Each does one thing a musician does and says what it did, or says nothing when it cannot be
+// done now (another is drawn instead).
+
+struct RandomMusician::Row {
+    const char* name;
+    int weight;
+    std::function<std::string(RandomMusician&)> act;
+};
+
+namespace {
+
+using Row = RandomMusician::Row;
+
+// Whether a program window is open that a switch of channel leaves showing the old one.
+bool programWindowsOpen() { return PrgCOMM::isOpen() || LAYR::isOpen() || ZuvWin::isOpen(); }
+
+// In multi mode, a zone pick while the layer window is open, when that is left out.
+bool zonePickLeftOut(RandomMusician& m)
+{
+    return multiMode() && !m.switches().zonePickWithLayerWindowOpen && LAYR::isOpen();
+}
+
+// An FM program for the channel the open layer window shows, when that is left out.
+bool fmPickLeftOut(RandomMusician& m, Int id)
+{
+    return !m.switches().fmPickWithLayerWindowOpen && id == 2 && LAYR::isOpen();
+}
+
+std::string switchChannel(RandomMusician& m)
+{
+    BankCont& b = bank();
+    if (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen())
+        return {};
+    if (multiMode()) {
+        ZoneArrayCont& zones = *b.ZoneArr;
+        if (zones.shownRows() < 1)
+            return {};
+        const Int zone = m.pick(int(zones.shownRows()));
+        ZoneSummaryClass& row = *zones.ZoneSum(zone);
+        if (!row.isVisible())
+            return {};
+        ctl::click(row, 40, row.height() / 2);
+        return "zone row " + std::to_string(zone + 1) + " in the main window";
+    }
+    const Int channel = m.pick(4);
+    clickButton(*b.ButCHN);
+    ChannelCon& bar = *b.SETCHANNEL;
+    if (!bar.isVisible())
+        return {};
+    clickButton(*bar.ChanBut(int(channel)));
+    const QRect r = bar.BarCan4()->geometry();
+    ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+    return "channel " + std::to_string(channel + 1) + " from the channel bar";
+}
+
+Int someProgram(RandomMusician& m) { return kPrograms[m.pick(3)]; }
+
+std::string pickFromMainList(RandomMusician& m)
+{
+    if (multiMode())
+        return {};
+    const Int id = someProgram(m);
+    if (fmPickLeftOut(m, id))
+        return {};
+    clickButton(*bank().FrameView_prg->button("All Programs"));
+    if (!clickRow(*bank().PRGGrid, id))
+        return {};
+    return "program " + programText(id) + " from the main list";
+}
+
+std::string pickFromLibrarian(RandomMusician& m)
+{
+    if (multiMode() && !m.switches().librarianPickInMultiMode)
+        return {};
+    const Int id = someProgram(m);
+    if (fmPickLeftOut(m, id))
+        return {};
+    Prg_LIB* lib = Prg_LIB::existing();
+    if (!lib || !lib->isVisible()) {
+        clickButton(*bank().mButLIB);
+        lib = Prg_LIB::existing();
+    }
+    if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0)
+        return {};
+    if (!clickRow(*lib->PRGGrid, id))
+        return {};
+    return "program " + programText(id) + " from the librarian's bank list";
+}
+
+MixerMtnClass* openMixer()
+{
+    if (!MixerP::exists() || !MixerP::instance().isVisible())
+        if (!fromMenu("ModePROGRAMEDIT", "SETUPEDITMixer"))
+            return nullptr;
+    settle();
+    return MixerP::exists() && MixerP::instance().isVisible() ? &MixerP::instance().Mix() : nullptr;
+}
+
+std::string pickOnMixerStrip(RandomMusician& m)
+{
+    const Int id = someProgram(m);
+    const Int channel = multiMode() ? current() : m.pick(4);
+    if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
+        return {};
+    MixerMtnClass* mix = openMixer();
+    if (!mix || channel < 0 || channel > 15)
+        return {};
+    ChanButClass& plate = *mix->ChanBut(channel);
+    ctl::click(plate, 10, plate.height() / 2);
+    if (!chooseInChooser(id))
+        return {};
+    return "program " + programText(id) + " from the program chooser of mixer strip " + std::to_string(channel + 1);
+}
+
+std::string pickOnZoneDisplay(RandomMusician& m)
+{
+    SetupWin* setup = SetupWin::existing();
+    if (!multiMode() || !setup || !setup->isVisible())
+        return {};
+    const Int id = someProgram(m);
+    if (zonePickLeftOut(m) || fmPickLeftOut(m, id))
+        return {};
+    ctl::click(*setup->ZonePanel->LCD, 100, 10);
+    if (!chooseInChooser(id))
+        return {};
+    return "program " + programText(id) + " from the zone display's program chooser";
+}
+
+std::string stepZoneProgram(RandomMusician& m)
+{
+    SetupWin* setup = SetupWin::existing();
+    if (!multiMode() || !setup || !setup->isVisible() || zonePickLeftOut(m))
+        return {};
+    const bool up = m.chance(50);
+    if (!m.switches().zoneStepOntoAnEmptyID) {
+        MultiClass* multi = editMulti();
+        if (!multi || !multi->Calculate_Offsets() || current() >= multi->read_ZONE_COUNT())
+            return {};
+        const Int next = multi->read_ZONE_Common_Program(current()) + (up ? 1 : -1);
+        if (next < 1 || next >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(next)].OK())
+            return {};
+    }
+    pointTo(*setup->ZonePanel->LCD);
+    ctl::key(*setup, up ? Qt::Key_Up : Qt::Key_Down);
+    return std::string("the zone display's ") + (up ? "Up" : "Down") + " key";
+}
+
+std::string switchMode(RandomMusician& m)
+{
+    BankCont& b = bank();
+    const bool toMulti = !multiMode();
+    if (!toMulti && !m.switches().leaveMultiModeWithEdits)
+        for (Int ch = 0; ch < 16; ++ch)
+            if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits)
+                return {};
+    if (!toMulti && !m.switches().leaveMultiModeWithLibrarianOpen && Prg_LIB::existing() && Prg_LIB::existing()->isVisible())
+        return {};
+    clickButton(toMulti ? *b.ButMLT : *b.ButPRG);
+    return toMulti ? "MULTI" : "PROGRAM";
+}
+
+// In multi mode the multi window opening puts its current zone on: a switch of channel.
+bool multiWindowOpenLeftOut(RandomMusician& m)
+{
+    return multiMode() && !m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen() && !SetupWin::isOpen();
+}
+
+std::string pressEdit(RandomMusician& m)
+{
+    if (multiWindowOpenLeftOut(m))
+        return {};
+    clickButton(*bank().ButEDIT);
+    return "EDIT";
+}
+
+std::string openWindow(RandomMusician& m)
+{
+    struct Opener {
+        const char* what;
+        const char* menu;
+        const char* item;
+        bool multi; // only in multi mode
+    };
+    static const Opener openers[] = {
+        {"Mode > PROGRAM EDIT > Common", "ModePROGRAMEDIT", "PROGRAMEDITCommon", false},
+        {"Mode > PROGRAM EDIT > Layer", "ModePROGRAMEDIT", "PROGRAMEDITLayer", false},
+        {"Mode > PROGRAM EDIT > Channel Mixer", "ModePROGRAMEDIT", "SETUPEDITMixer", false},
+        {"Mode > MULTI EDIT > Zones", "ModeSETUPEDIT", "SETUPEDITZones", true},
+        {"LIBRARIAN", nullptr, nullptr, false},
+    };
+    const Opener& o = openers[m.pick(int(std::size(openers)))];
+    if (o.multi && (!multiMode() || multiWindowOpenLeftOut(m)))
+        return {};
+    if (!o.menu) {
+        clickButton(*bank().mButLIB);
+        return o.what;
+    }
+    if (o.item == std::string("PROGRAMEDITLayer"))
+        D::CUR_LAYER = 0;
+    return fromMenu(o.menu, o.item) ? o.what : std::string();
+}
+
+std::string closeWindow(RandomMusician& m)
+{
+    std::vector<std::pair<const char*, QWidget*>> open;
+    auto add = [&](const char* what, QWidget* w) {
+        if (w && w->isVisible())
+            open.push_back({what, w});
+    };
+    add("Program Common", PrgCOMM::existing());
+    add("the layer window", LAYR::existing());
+    add("the organ window", ZuvWin::existing());
+    add("the channel mixer", MixerP::exists() ? &MixerP::instance() : nullptr);
+    add("the librarian", Prg_LIB::existing());
+    add("the multi window", SetupWin::existing());
+    if (open.empty())
+        return {};
+    const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];
+    w->close(); // as its close button does
+    return std::string("close ") + what;
+}
+
+std::string dragPanOne(RandomMusician& m)
+{
+    if (!LAYR::isOpen() || LAYR::instance().FM)
+        return {};
+    m.editsChannel(current());
+    const Int value = turnPanOneUp();
+    if (value == 0)
+        return {};
+    return "the layer window's OUTPUT page, Pan 1 dragged up to " + std::to_string(value);
+}
+
+std::string wheelShownControl(RandomMusician& m)
+{
+    const auto controls = shownControls();
+    if (controls.empty())
+        return {};
+    const auto& [host, control] = controls[std::size_t(m.pick(int(controls.size())))];
+    const bool down = m.chance(50);
+    m.editsChannel(current());
+    answerMenuIfOpens(m.pick(1000));
+    ctl::wheel(*host, int(control->Left + control->width / 2), int(control->Top + control->Height / 2), down);
+    return std::string("wheel ") + (down ? "down" : "up") + " on " + describe(*host, *control);
+}
+
+std::string dragShownControl(RandomMusician& m)
+{
+    const auto controls = shownControls();
+    if (controls.empty())
+        return {};
+    const auto& [host, control] = controls[std::size_t(m.pick(int(controls.size())))];
+    const int x = int(control->Left + control->width / 2), y = int(control->Top + control->Height / 2);
+    const int dy = m.chance(50) ? -12 : 12;
+    m.editsChannel(current());
+    answerMenuIfOpens(m.pick(1000));
+    ctl::press(*host, x, y);
+    for (int step = 1; step <= 3; ++step)
+        ctl::drag(*host, x, y + dy * step / 3);
+    ctl::release(*host, x, y + dy);
+    return std::string("drag ") + (dy < 0 ? "up" : "down") + " on " + describe(*host, *control);
+}
+
+std::string blockFunction(RandomMusician& m)
+{
+    if (!LAYR::isOpen() || LAYR::instance().FM)
+        return {};
+    LAYR& w = LAYR::instance();
+    clickButton(*w.ButF(0)); // "ALG"
+    if (w.ButF(0)->caption() != QStringLiteral("ALG") || !w.pages || !w.pages->AlgC || !w.pages->AlgC->isVisible())
+        return {};
+    AlgClass& picture = *w.pages->AlgC;
+    const Int block = m.pick(2);
+    const QPoint at = onBlock(picture, block);
+    if (at.x() < 0)
+        return {};
+    const int choice = m.pick(1000);
+    QString chosen;
+    whenMenuOpens([&](QMenu& menu) {
+        std::vector<QAction*> items;
+        for (QAction* a : menu.actions())
+            if (a->isEnabled() && !a->isSeparator() && !a->menu() && !a->text().isEmpty())
+                items.push_back(a);
+        if (items.empty()) {
+            menu.close();
+            return;
+        }
+        QAction* a = items[std::size_t(choice) % items.size()];
+        menu.setActiveAction(a);
+        chosen = a->text();
+        ctl::key(menu, Qt::Key_Return);
+    });
+    m.editsChannel(current());
+    ctl::press(picture, at.x(), at.y());
+    if (chosen.isEmpty())
+        return "ALG page, block " + std::to_string(block + 1) + " pressed, no function chosen";
+    return "ALG page, block " + std::to_string(block + 1) + " -> " + chosen.toStdString();
+}
+
+std::string duplicateZone(RandomMusician& m)
+{
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
+        return {};
+    return zoneEditItem("Duplicate Zone") ? "multi window Edit > Duplicate Zone " + std::to_string(current() + 1) : std::string();
+}
+
+std::string removeZone(RandomMusician& m)
+{
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
+        return {};
+    return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
+}
+
+std::string askToQuit(RandomMusician& m)
+{
+    m.quitQuestion.clear();
+    if (!fromMenu("FileMenu", "FileExit"))
+        return {};
+    return m.quitQuestion.empty() ? "File > Quit, nothing asked" : "File > Quit";
+}
+
+const std::vector<Row>& actions()
+{
+    static const std::vector<Row> rows{
+        {"switch channel or zone", 12, switchChannel},
+        {"pick from the main list", 10, pickFromMainList},
+        {"pick from the librarian", 6, pickFromLibrarian},
+        {"pick on a mixer strip", 4, pickOnMixerStrip},
+        {"pick on the zone display", 5, pickOnZoneDisplay},
+        {"step the zone's program", 4, stepZoneProgram},
+        {"switch mode", 5, switchMode},
+        {"EDIT", 6, pressEdit},
+        {"open a window", 10, openWindow},
+        {"close a window", 7, closeWindow},
+        {"drag Pan 1", 6, dragPanOne},
+        {"wheel on a control", 10, wheelShownControl},
+        {"drag on a control", 5, dragShownControl},
+        {"a block's function", 4, blockFunction},
+        {"duplicate a zone", 4, duplicateZone},
+        {"remove a zone", 3, removeZone},
+        {"the quit question", 3, askToQuit},
+    };
+    return rows;
+}
+
+} // namespace
+
+// ---- The checks --------------------------------------------------------------------------------
+// Each says what is wrong, or nothing.
+
+struct RandomMusician::Check {
+    const char* name;
+    std::function<std::string(RandomMusician&)> check;
+};
+
+namespace {
+
+using Check = RandomMusician::Check;
+
+std::string mainDisplay(RandomMusician&)
+{
+    BankCont& b = bank();
+    if (multiMode()) {
+        MultiClass* multi = editMulti();
+        if (!multi || !multi->Calculate_Offsets())
+            return {};
+        const std::string zones = "Zones: " + std::to_string(multi->read_ZONE_COUNT());
+        if (b.LCD_mlt->Caption[3] != zones)
+            return "the multi display says \"" + b.LCD_mlt->Caption[3] + "\", the edit multi has " + zones;
+        return {};
+    }
+    const MtnProgClass* p = editBuffer(current());
+    if (!p)
+        return {};
+    const std::string& caption = b.LCD_prg->Caption[0];
+    const std::string number = std::to_string(D::CUR_Prg[std::size_t(current())]) + " ";
+    if (caption.rfind(number, 0) != 0 || caption.find(shown(p->ProgramName())) == std::string::npos)
+        return "the main display says \"" + caption + "\" for channel " + std::to_string(current() + 1) + ", which holds " +
+               number + "\"" + shown(p->ProgramName()) + "\"";
+    return {};
+}
+
+std::string channelBar(RandomMusician&)
+{
+    ChannelCon& bar = *bank().SETCHANNEL;
+    for (Int ch = 0; ch < 16; ++ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        const std::string& caption = bar.ChanBut(ch)->Caption();
+        if (!p || !p->holdsProgram() || caption.empty())
+            continue;
+        if (caption.find(shown(p->ProgramName())) == std::string::npos)
+            return "channel button " + std::to_string(ch + 1) + " says \"" + caption + "\", its edit buffer holds \"" +
+                   shown(p->ProgramName()) + "\"";
+    }
+    return {};
+}
+
+std::string zoneStrip(RandomMusician&)
+{
+    if (!multiMode())
+        return {};
+    MultiClass* multi = editMulti();
+    if (!multi || !multi->Calculate_Offsets())
+        return {};
+    ZoneArrayCont& zones = *bank().ZoneArr;
+    const Int count = multi->read_ZONE_COUNT();
+    if (zones.shownRows() != count)
+        return "the zone strip shows " + std::to_string(zones.shownRows()) + " zones, the edit multi has " +
+               std::to_string(count);
+    for (Int z = 0; z < count; ++z) {
+        const Int program = multi->read_ZONE_Common_Program(z);
+        if (program < 1 || program > 8191)
+            continue;
+        if (zones.ZoneSum(z)->mProgName != storedName(program))
+            return "zone row " + std::to_string(z + 1) + " shows \"" + shown(zones.ZoneSum(z)->mProgName) +
+                   "\", the edit multi's zone plays " + programText(program);
+    }
+    return {};
+}
+
+std::string programCommon(RandomMusician&)
+{
+    if (!PrgCOMM::isOpen())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    PrgCOMM& w = PrgCOMM::instance();
+    if (p->Zuvon)
+        return "Program Common is open on channel " + std::to_string(current() + 1) + "'s organ program";
+    const std::string& caption = w.LCD().Caption[0];
+    if (caption.find(shown(p->ProgramName())) == std::string::npos)
+        return "Program Common says \"" + caption + "\", channel " + std::to_string(current() + 1) + " holds \"" +
+               shown(p->ProgramName()) + "\"";
+    if (w.L_Count() + 1 != p->ProgramLayerNo)
+        return "Program Common shows " + std::to_string(w.L_Count() + 1) + " layers, channel " +
+               std::to_string(current() + 1) + "'s program has " + std::to_string(p->ProgramLayerNo);
+    return {};
+}
+
+std::string layerWindow(RandomMusician&)
+{
+    if (!LAYR::isOpen())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    LAYR& w = LAYR::instance();
+    const std::string who = "channel " + std::to_string(current() + 1) + " (\"" + shown(p->ProgramName()) + "\")";
+    if (p->Zuvon)
+        return "the layer window is open on " + who + ", an organ program";
+    const Int layer = D::CUR_LAYER;
+    if (layer < 0 || layer >= p->ProgramLayerNo)
+        return "the layer window shows layer " + std::to_string(layer + 1) + " of " + who + ", which has " +
+               std::to_string(p->ProgramLayerNo) + " layers";
+    const bool fm = p->is_FML(layer);
+    if (w.FM != fm)
+        return std::string("the layer window shows the ") + (w.FM ? "FM" : "standard") + " pages for layer " +
+               std::to_string(layer + 1) + " of " + who + ", a" + (fm ? "n FM" : " standard") + " layer";
+    if (fm)
+        return {};
+    // A sample of the shown values against the layer's own: Pan 1, which the musician drags.
+    for (Int n : {79}) {
+        const QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
+        if (!c)
+            continue;
+        const Int own = p->LAY_X[std::size_t(layer)].valueOf(n);
+        if (c->mValue != own)
+            return "the layer window's \"" + c->caption + "\" (" + std::to_string(n) + ") shows " + std::to_string(c->mValue) +
+                   ", layer " + std::to_string(layer + 1) + " of " + who + " holds " + std::to_string(own);
+    }
+    return {};
+}
+
+std::string organWindow(RandomMusician&)
+{
+    if (!ZuvWin::isOpen())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (p && p->holdsProgram() && !p->Zuvon)
+        return "the organ window is open on channel " + std::to_string(current() + 1) + "'s \"" +
+               shown(p->ProgramName()) + "\", no organ program";
+    return {};
+}
+
+std::string channelMixer(RandomMusician&)
+{
+    if (!MixerP::exists() || !MixerP::instance().isVisible() || multiMode())
+        return {};
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    for (Int ch = 0; ch < 16; ++ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        if (!p || !p->holdsProgram())
+            continue;
+        const ChanButClass& header = *mix.ChanBut(ch);
+        if (header.xNum != std::to_string(D::CUR_Prg[std::size_t(ch)]) || header.nCaption.empty() ||
+            p->ProgramName().find(header.nCaption) == std::string::npos)
+            return "mixer strip " + std::to_string(ch + 1) + " shows " + header.xNum + " \"" + header.nCaption +
+                   "\", the channel holds " + std::to_string(D::CUR_Prg[std::size_t(ch)]) + " \"" +
+                   shown(p->ProgramName()) + "\"";
+    }
+    return {};
+}
+
+std::string librarian(RandomMusician&)
+{
+    // In multi mode what the librarian's list follows waits on the mend of its multi-mode picks.
+    Prg_LIB* lib = Prg_LIB::existing();
+    if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0 || multiMode())
+        return {};
+    const Int id = D::CUR_Prg[std::size_t(current())];
+    if (id < 1 || id > lib->UpperLimit())
+        return {};
+    std::vector<Int> rows;
+    for (Int r = 0; r < lib->PRGGrid->getRows(); ++r)
+        if (lib->PRGGrid->isSelected(r))
+            rows.push_back(lib->PRGGrid->rowValue(r));
+    if (rows != std::vector<Int>{id}) {
+        std::string list;
+        for (Int r : rows)
+            list += (list.empty() ? "" : ", ") + std::to_string(r);
+        return "the librarian's bank list highlights {" + list + "}, channel " + std::to_string(current() + 1) +
+               " plays " + std::to_string(id);
+    }
+    return {};
+}
+
+std::string multiWindow(RandomMusician&)
+{
+    SetupWin* setup = SetupWin::existing();
+    MultiClass* multi = editMulti();
+    if (!multiMode() || !setup || !setup->isVisible() || !multi || !multi->Calculate_Offsets())
+        return {};
+    const Int zone = current();
+    if (zone < 0 || zone >= multi->read_ZONE_COUNT())
+        return {};
+    const Int program = multi->read_ZONE_Common_Program(zone);
+    const std::string want = SetupZoneCon::programCaptions(program)[0];
+    if (setup->ZonePanel->LCD->Caption[0] != want)
+        return "the multi window's zone display says \"" + setup->ZonePanel->LCD->Caption[0] + "\", zone " +
+               std::to_string(zone + 1) + " plays \"" + want + "\"";
+    return {};
+}
+
+const std::vector<Check>& checks()
+{
+    static const std::vector<Check> rows{
+        {"the main display", mainDisplay},     {"the channel bar", channelBar},       {"the zone strip", zoneStrip},
+        {"Program Common", programCommon},     {"the layer window", layerWindow},     {"the organ window", organWindow},
+        {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
+    };
+    return rows;
+}
+
+} // namespace
+
+// ---- The run -----------------------------------------------------------------------------------
+
+MusicianSwitches MusicianSwitches::only(const std::string& name)
+{
+    static const std::pair<const char*, bool MusicianSwitches::*> names[] = {
+        {"librarianPickInMultiMode", &MusicianSwitches::librarianPickInMultiMode},
+        {"channelSwitchWithProgramWindowsOpen", &MusicianSwitches::channelSwitchWithProgramWindowsOpen},
+        {"fmPickWithLayerWindowOpen", &MusicianSwitches::fmPickWithLayerWindowOpen},
+        {"leaveMultiModeWithEdits", &MusicianSwitches::leaveMultiModeWithEdits},
+        {"leaveMultiModeWithLibrarianOpen", &MusicianSwitches::leaveMultiModeWithLibrarianOpen},
+        {"zonePickWithLayerWindowOpen", &MusicianSwitches::zonePickWithLayerWindowOpen},
+        {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
+    };
+    MusicianSwitches s;
+    for (const auto& [n, member] : names)
+        if (name == n)
+            s.*member = true;
+    return s;
+}
+
+RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
+    : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)
+{
+    setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
+        const std::string a = answer(text, buttons);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == a)
+                return int(i);
+        return std::nullopt;
+    });
+    for (Int ch = 0; ch < 16; ++ch)
+        if (const MtnProgClass* p = editBuffer(ch))
+            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
+}
+
+RandomMusician::~RandomMusician() { setQuestionAnswerer(nullptr); }
+
+// Questions: the one before a program replaces an edited one is answered Write (the write dialog
+// then cancelled), Discard or Cancel at random; the quit question is always declined; leaving
+// multi mode with changes is answered either way.
+std::string RandomMusician::answer(const std::string& text, const std::vector<std::string>& buttons)
+{
+    auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
+    std::string chosen;
+    if (has("Write") && has("Discard") && has("Cancel")) {
+        static const char* const answers[] = {"Write", "Discard", "Cancel", "Discard", "Cancel"};
+        chosen = answers[pick(5)];
+        const std::size_t at = text.find("on channel ");
+        const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
+        if (chosen == "Discard")
+            editMayGo(channel);
+        if (chosen == "Write")
+            closeWriteDialogWhenShown(2000);
+    } else if (text.rfind("Unsaved edits:", 0) == 0 || text.find("want to exit") != std::string::npos) {
+        quitQuestion = text;
+        chosen = has("Cancel") ? "Cancel" : "No";
+    } else if (has("Stay in Multi Mode")) {
+        chosen = chance(50) ? "Discard" : "Stay in Multi Mode";
+    } else {
+        for (const char* b : {"Cancel", "No", "OK"})
+            if (has(b)) {
+                chosen = b;
+                break;
+            }
+    }
+    std::string line = text.substr(0, 100);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    steps_.push_back("    asked \"" + line + "\": " + (chosen.empty() ? "(default)" : chosen));
+    return chosen;
+}
+
+// The write dialog a Write answer opens is cancelled once it shows (it runs its own loop).
+void RandomMusician::closeWriteDialogWhenShown(int tries)
+{
+    QTimer::singleShot(5, QApplication::instance(), [this, tries] {
+        WritePRG* d = WritePRG::existing();
+        if (d && d->isVisible()) {
+            steps_.push_back("    the write dialog: Cancel");
+            d->reject();
+            return;
+        }
+        if (tries > 0)
+            closeWriteDialogWhenShown(tries - 1);
+    });
+}
+
+RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
+{
+    const MtnProgClass* p = editBuffer(channel);
+    if (!p)
+        return {};
+    Parts parts{{"name", p->pName}, {"common", p->DAT_C.toString()}, {"organ", (p->Zuvon ? "Z" : "-") + p->DAT_K.toString()}};
+    const Int layers = std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers);
+    for (Int l = 0; l < layers; ++l)
+        parts.push_back({"layer " + std::to_string(l + 1), p->LAY_X[std::size_t(l)].MLbL.toString()});
+    return parts;
+}
+
+namespace {
+// Whether a buffer still holds the program and the edit it held: off line byte for byte, on the
+// instrument by name and layer count.
+bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool onInstrument)
+{
+    if (!onInstrument)
+        return was == now;
+    return was.size() == now.size() && !was.empty() && was[0] == now[0];
+}
+
+// Where two fingerprints differ: the part and its first differing byte.
+std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::Parts& b)
+{
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size())
+            return "the layer count";
+        const std::string &x = a[i].second, &y = b[i].second;
+        if (x == y)
+            continue;
+        std::size_t k = 0;
+        while (k < x.size() && k < y.size() && x[k] == y[k])
+            ++k;
+        return a[i].first + ", byte " + std::to_string(k) + " (" + (k < x.size() ? std::to_string(uint8_t(x[k])) : "-") +
+               " -> " + (k < y.size() ? std::to_string(uint8_t(y[k])) : "-") + ")";
+    }
+    return "nowhere";
+}
+} // namespace
+
+std::string RandomMusician::checkAll()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return "a menu was left open";
+    }
+    // A wait window goes by itself; a window a press opened (a selector) the musician closes.
+    pumpUntil([] { return !WaitWin::existing(); }, 10000);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (dynamic_cast<WaitWin*>(modal))
+            return "the wait window stayed open";
+        steps_.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
+        modal->close();
+        settle();
+    }
+    // An edit goes only when its question was answered Discard; another channel's edit, or one
+    // the action did not make, stays as it was.
+    for (Int ch = 0; ch < 16; ++ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        if (!p)
+            continue;
+        Held& was = held_[std::size_t(ch)];
+        const bool mayGo = std::find(mayDrop_.begin(), mayDrop_.end(), ch) != mayDrop_.end();
+        const bool edits = std::find(editing_.begin(), editing_.end(), ch) != editing_.end();
+        const Parts now = fingerprint(ch);
+        if (was.edited && !mayGo) {
+            const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\")";
+            if (!p->UnsavedEdits)
+                return "the edit of " + who + " is no longer marked edited, though no question was answered Discard";
+            // On the instrument a window's request brings the instrument's copy back, which is
+            // the same program and edit but not always the same bytes in every field.
+            const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_);
+            if (!edits && !sameProgram)
+                return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
+                       "), though no question was answered Discard";
+        }
+        if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
+            std::fprintf(stderr, "musician    channel %d: %s\n", int(ch + 1), whereChanged(was.bytes, now).c_str());
+        was = {p->UnsavedEdits, now};
+    }
+    if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
+        std::vector<Int> edited;
+        for (Int ch = 0; ch < 16; ++ch)
+            if (held_[std::size_t(ch)].edited)
+                edited.push_back(ch);
+        for (Int ch : edited)
+            if (quitQuestion.find(std::to_string(ch + 1)) == std::string::npos)
+                return "the quit question does not name channel " + std::to_string(ch + 1) + ": \"" + quitQuestion + "\"";
+        if (edited.empty() && quitQuestion.find("channel") != std::string::npos)
+            return "the quit question names channels, none holds an edit: \"" + quitQuestion + "\"";
+    }
+    if (!quitQuestion.empty() && quitQuestion.find("want to exit") != std::string::npos)
+        for (Int ch = 0; ch < 16; ++ch)
+            if (held_[std::size_t(ch)].edited)
+                return "the quit question does not say that channel " + std::to_string(ch + 1) + " holds an edit";
+    for (const Check& c : checks())
+        if (std::string failed = c.check(*this); !failed.empty())
+            return std::string(c.name) + ": " + failed;
+    return {};
+}
+
+std::string RandomMusician::report(const std::string& failure) const
+{
+    std::ostringstream out;
+    out << "The random musician (seed " << seed_ << ", " << (onInstrument_ ? "on the simulated instrument" : "off line")
+        << ") after " << std::count_if(steps_.begin(), steps_.end(), [](const std::string& s) { return s[0] != ' '; })
+        << " actions:\n";
+    for (const std::string& s : steps_)
+        out << "  " << s << "\n";
+    out << "failed: " << failure << "\n"
+        << "replay: VORLAN_MUSICIAN_SEED=" << seed_ << " VORLAN_MUSICIAN_ACTIONS=<n>\n";
+    return out.str();
+}
+
+std::string RandomMusician::play(int count)
+{
+    int total = 0;
+    for (const Row& r : actions())
+        total += r.weight;
+    for (int n = 1; n <= count; ++n) {
+        // Draw until an action can be done now; the draws are the seed's, so a replay does the same.
+        std::string done;
+        for (int tries = 0; tries < 50 && done.empty(); ++tries) {
+            int at = pick(total);
+            const Row* row = &actions().front();
+            for (const Row& r : actions()) {
+                if (at < r.weight) {
+                    row = &r;
+                    break;
+                }
+                at -= r.weight;
+            }
+            mayDrop_.clear();
+            editing_.clear();
+            quitQuestion.clear();
+            const std::size_t before = steps_.size();
+            steps_.push_back(std::to_string(n) + ". " + row->name);
+            closeModalIfOpens(steps_);
+            done = row->act(*this);
+            if (done.empty())
+                steps_.erase(steps_.begin() + std::ptrdiff_t(before));
+            else
+                steps_[before] = std::to_string(n) + ". " + done;
+        }
+        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+            std::fprintf(stderr, "musician %s\n", steps_.empty() ? "" : steps_.back().c_str());
+        QApplication::processEvents();
+        const bool settled = settle();
+        ++menuWatch();
+        if (!settled)
+            return report("the editor's deferred work never settled");
+        if (std::string failed = checkAll(); !failed.empty())
+            return report(failed);
+    }
+    return {};
+}
+
+std::vector<uint32_t> RandomMusician::seeds(int count)
+{
+    if (const char* s = std::getenv("VORLAN_MUSICIAN_SEED"); s && *s)
+        return {uint32_t(std::strtoul(s, nullptr, 10))};
+    std::random_device device;
+    std::vector<uint32_t> fresh;
+    for (int i = 0; i < count; ++i)
+        fresh.push_back(device() % 1000000);
+    return fresh;
+}
+
+int RandomMusician::actionCount(int otherwise)
+{
+    if (const char* s = std::getenv("VORLAN_MUSICIAN_ACTIONS"); s && *s)
+        return std::max(1, std::atoi(s));
+    return otherwise;
+}
+
+} // namespace testsupport

@@ -1,0 +1,112 @@
+#pragma once
+// A random musician: a seeded sequence of actions on the whole editor through real mouse and key
+// events (channel and zone switches, program picks from every list that offers them, mode
+// switches, the editor windows opened and closed, wheel and drag on shown controls, zones
+// duplicated and removed, questions answered Write, Discard or Cancel), and after every action
+// the checks that every open window shows the program of the channel it belongs to and that no
+// edit went unasked. The same seed on the same start plays the same actions.
+//
+// The actions and the checks are rows of a table each (RandomMusician.cpp); a new one is a row
+// and a small function. A new action row changes what every seed plays (the draws change).
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class EditorOnSimulator;
+
+// Actions left out of the random set while the fault they meet waits on its mend elsewhere; the
+// rows they switch say which. All on plays every action.
+struct MusicianSwitches {
+    // A click in the librarian's bank list in multi mode (it changes what PROGRAM EDIT edits,
+    // not the zone).
+    bool librarianPickInMultiMode = false;
+    // A switch of channel or zone (also by a zone duplicated or removed) while Program Common,
+    // the layer window or the organ window is open: they go on showing the channel they showed
+    // (its name, values and layout), where they should show the new channel's program.
+    bool channelSwitchWithProgramWindowsOpen = false;
+    // An FM program chosen for the channel the open layer window shows: the standard pages
+    // stay shown beside the FM ones, and their edits do not reach the instrument's FM layer.
+    bool fmPickWithLayerWindowOpen = false;
+    // Back to program mode while a channel holds an edit: the channel's program and its buffer
+    // part ways (the main display names the program mode's program, the buffer holds the one
+    // edited in multi mode).
+    bool leaveMultiModeWithEdits = false;
+    // Back to program mode with the librarian open: its bank list goes on highlighting the
+    // zone's program.
+    bool leaveMultiModeWithLibrarianOpen = false;
+    // In multi mode, another program for the zone the open layer window shows (from the zone
+    // display or a mixer strip, the question answered Discard): the layer window keeps the old
+    // program's values.
+    bool zonePickWithLayerWindowOpen = false;
+    // In multi mode the zone display's Up or Down key onto an ID that holds no program, then back
+    // to program mode: the channel mixer goes on showing that ID on the zone's channel.
+    bool zoneStepOntoAnEmptyID = false;
+    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true}; }
+    // Every action left out but the one named (a member's name above); all left out for an
+    // empty or unknown name.
+    static MusicianSwitches only(const std::string& name);
+};
+
+class RandomMusician {
+public:
+    RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches = {});
+    ~RandomMusician();
+    RandomMusician(const RandomMusician&) = delete;
+    RandomMusician& operator=(const RandomMusician&) = delete;
+
+    // Plays up to `actions` actions, checking after each; stops at the first failed check.
+    // Empty when every check held, else the report: the seed, the actions so far and the check.
+    std::string play(int actions);
+
+    // The actions played so far, one line each.
+    const std::vector<std::string>& steps() const { return steps_; }
+
+    // The seeds a run plays: VORLAN_MUSICIAN_SEED when set, else `count` fresh ones. The
+    // action count: VORLAN_MUSICIAN_ACTIONS when set, else `otherwise`.
+    static std::vector<uint32_t> seeds(int count);
+    static int actionCount(int otherwise);
+
+    // ---- What the rows use (public for the tables in the .cpp) ------------------------------
+    struct Row;
+    struct Check;
+    // An edit buffer's parts by name (name, common, organ, each layer), as bytes.
+    using Parts = std::vector<std::pair<std::string, std::string>>;
+    std::mt19937& rng() { return rng_; }
+    int pick(int n) { return n <= 0 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
+    bool chance(int percent) { return pick(100) < percent; }
+    bool onInstrument() const { return onInstrument_; }
+    EditorOnSimulator& editor() { return editor_; }
+    const MusicianSwitches& switches() const { return switches_; }
+    // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
+    void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
+    void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // The text of the last quit question, and whether one was asked during this action.
+    std::string quitQuestion;
+
+private:
+    std::string answer(const std::string& text, const std::vector<std::string>& buttons);
+    void closeWriteDialogWhenShown(int tries);
+    std::string checkAll();
+    Parts fingerprint(int64_t channel) const;
+    std::string report(const std::string& failure) const;
+
+    EditorOnSimulator& editor_;
+    bool onInstrument_;
+    uint32_t seed_;
+    MusicianSwitches switches_;
+    std::mt19937 rng_;
+    std::vector<std::string> steps_;
+    std::vector<int64_t> mayDrop_, editing_;
+    // Each channel's edit as the last check saw it: held or not, and its bytes.
+    struct Held {
+        bool edited = false;
+        Parts bytes;
+    };
+    std::vector<Held> held_;
+};
+
+} // namespace testsupport

@@ -182,7 +182,7 @@ TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
     EXPECT_EQ(zone, expected);
 }
 
-TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsCutAtTheEdge)
+TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsElidedAtTheEdge)
 {
     WaitWin w("Duplicating Layer 32 ... and a long tail of words", WaitWin::kNothing, 60000);
     w.setModal(false);

@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,9 @@ QFont waitFont(const QFont& base)
     return f;
 }
 
+// The room the line has: from its start at x 10 to 2 pixels before the right edge.
+constexpr int kLineRoom = WaitWin::kWidth - 10 - 2;
+
 // The multi's zone commands reach the wait window through their views.
 class WaitViews : public MultiViews {
 public:
@@ -49,7 +53,7 @@ WaitWin::WaitWin(const std::string& text, Int code, int periodMs, QWidget* paren
     setWindowTitle(QStringLiteral("Wait"));
     setModal(true);
     current() = this;
-    // A line wider than the box is cut at its edge.
+    // The box keeps its size; the line is fitted into it when painted (lineFont).
     setFixedSize(kWidth, kHeight);
     Timer1 = new platform::Timer(this, std::max(1, periodMs), platform::Timer::Mode::Off);
     Timer1->setAction([this] { ExecutFun(); });
@@ -82,13 +86,31 @@ void WaitWin::ExecutFun()
     accept();
 }
 
+QFont WaitWin::lineFont(const QString& line, const QFont& base)
+{
+    // The 12-pixel font; a line it makes too wide for the box ("Duplicating Layer 32 ...") takes
+    // the condensed face, then a pixel or two less, before anything is left out.
+    QFont f = waitFont(base);
+    if (QFontMetrics(f).horizontalAdvance(line) <= kLineRoom)
+        return f;
+    f.setStretch(QFont::Condensed);
+    for (int px = 12; px >= 10; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(line) <= kLineRoom)
+            return f;
+    }
+    return f;
+}
+
 void WaitWin::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(49, 49, 49));
     p.setPen(Qt::white);
-    p.setFont(waitFont(font()));
-    p.drawText(10, 14, QString::fromStdString(Mess));
+    const QString line = QString::fromStdString(Mess);
+    const QFont f = lineFont(line, font());
+    p.setFont(f);
+    p.drawText(10, 14, QFontMetrics(f).elidedText(line, Qt::ElideRight, kLineRoom));
 }
 
 void WaitWin::mousePressEvent(QMouseEvent* event)

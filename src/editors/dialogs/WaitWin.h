@@ -7,6 +7,7 @@
 //   any other code (the layer commands pass 202) nothing.
 // The wait never sleeps: it is a modal show that the window's one-shot timer ends.
 #include <QDialog>
+#include <QFont>
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,9 @@ public:
 
     WaitWin(const std::string& text, Int code, int periodMs, QWidget* parent = nullptr);
     ~WaitWin() override;
+    // The font the line is painted in: 12 pixels of base, narrower or a little smaller where the
+    // line would not fit the box otherwise (a line that fits in none is elided).
+    static QFont lineFont(const QString& line, const QFont& base);
     // Runs the follow-up (once) and closes the window.
     void ExecutFun();
 

@@ -211,15 +211,10 @@ void ProgSelect::paintEvent(QPaintEvent* e)
     ObjectSelector::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // The view buttons' frame; the category frame carries its own "CATEGORY" band and needs none.
     p.setPen(QColor(0x4A, 0x4E, 0x60));
     p.setBrush(Qt::NoBrush);
-    for (const QRect frame : {QRect(325, 21, 403, 65), QRect(325, 126, 403, 180)})
-        p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
-    p.setPen(QColor(0xCE, 0xCE, 0xCE));
-    QFont f("Arial");
-    f.setPixelSize(11);
-    p.setFont(f);
-    p.drawText(334, 146, "Category:");
+    p.drawRoundedRect(QRect(325, 21, 403, 65).adjusted(0, 0, -1, -1), 8, 8);
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

@@ -14,6 +14,7 @@
 #include "support/WhileOpen.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
@@ -204,7 +205,7 @@ TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
     EXPECT_EQ(zone, expected);
 }
 
-TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsCutAtTheEdge)
+TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsElidedAtTheEdge)
 {
     WaitWin w("Duplicating Layer 32 ... and a long tail of words", WaitWin::kNothing, 60000);
     w.setModal(false);
@@ -218,6 +219,28 @@ TEST_F(Wait, TheLineShowsInWhiteOnGreyAndALongOneIsCutAtTheEdge)
             white += qGray(shot.pixel(x, y)) > 200;
     EXPECT_GT(white, 50);
     w.hide();
+}
+
+TEST_F(Wait, TheCommandsLinesEndInsideTheBox)
+{
+    for (const char* text : {"Duplicating Layer 32 ...", "Deleting Layer 32 ...", "Duplicating Zone 16 ...",
+                             "Deleting Zone 16 ..."}) {
+        WaitWin w(text, WaitWin::kNothing, 60000);
+        w.setModal(false);
+        w.show();
+        const QString line = QString::fromLatin1(text);
+        const QFont f = WaitWin::lineFont(line, w.font());
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(line), WaitWin::kWidth - 12) << text;
+        EXPECT_GE(f.pixelSize(), 10) << text;
+        // The last pixels of the box are ground: the whole line, its dots too, lies inside.
+        const QImage shot = ctl::shot(w);
+        int lit = 0;
+        for (int x = w.width() - 3; x < w.width(); ++x)
+            for (int y = 1; y < 19; ++y)
+                lit += qGray(shot.pixel(x, y)) > 120;
+        EXPECT_EQ(lit, 0) << text;
+        w.hide();
+    }
 }
 
 } // namespace

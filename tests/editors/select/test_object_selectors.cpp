@@ -383,6 +383,15 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(cats.buttons()[3]->geometry(), QRect(312, 24, 92, 25));
     EXPECT_EQ(cats.buttons()[12]->geometry(), QRect(112, 132, 92, 25));
     EXPECT_EQ(cats.button("FM")->geometry(), QRect(12, 132, 88, 25));
+    // The frame stands alone on the window's ground: no line or caption of the window's own in the
+    // 8 pixels around it.
+    const QImage shot = w->grab().toImage();
+    const QRect around = cats.geometry().adjusted(-8, -8, 8, 8);
+    int marks = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            marks += !cats.geometry().contains(x, y) && shot.pixelColor(x, y) != QColor(0x32, 0x34, 0x38);
+    EXPECT_EQ(marks, 0);
     ctl::click(*cats.buttons()[std::size_t(category - 1)], 10, 8);
     EXPECT_EQ(w->Grid->Heading, StoredObjectLists::categoryHeading(category));
     ASSERT_GE(w->Grid->getRows(), 1);

@@ -217,6 +217,7 @@ void Select_Prg_Channel(Int channel)
         return;
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+    ProgramSelection::currentChannelShown();
 }
 
 void Select_Prg_Program(Int channel, Int id)

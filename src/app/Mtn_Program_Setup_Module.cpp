@@ -20,8 +20,10 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ProgramSelection.h"
+#include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -66,6 +68,56 @@ struct ChannelKept {
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
+// The program each MIDI channel plays in the edit multi (its first zone on that channel), 0 for
+// a channel no zone plays on.
+std::array<Int, 16> zonePrograms()
+{
+    std::array<Int, 16> programs{};
+    auto& multi = Program_Banks_Module::MtnSET;
+    if (!multi || multi->DATA.size() < 100)
+        return programs;
+    try {
+        if (!multi->Calculate_Offsets())
+            return programs;
+        const Int zones = std::min<Int>(multi->read_ZONE_COUNT(), 16);
+        for (Int z = 0; z < zones; ++z) {
+            const Int channel = multi->r_MULTI_PAR_VALUE(43, z, 3) - 1;
+            if (channel >= 0 && channel < 16 && programs[std::size_t(channel)] == 0)
+                programs[std::size_t(channel)] = multi->read_ZONE_Common_Program(z);
+        }
+    } catch (const platform::RuntimeException&) {
+    }
+    return programs;
+}
+
+} // namespace
+
+void showZonePrograms()
+{
+    namespace D = Declaration_Module;
+    if (!D::MtnOBJ || Win_Manage_Module::Mtn_Mode != 1)
+        return;
+    const std::array<Int, 16> programs = zonePrograms();
+    for (std::size_t ch = 0; ch < programs.size(); ++ch) {
+        const Int id = programs[ch];
+        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(id)].OK())
+            continue;
+        auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+        if (buffer && buffer->holdsProgram() && D::CUR_Prg[ch] == id)
+            continue;
+        // A buffer holding unsaved edits keeps them: the zone's program control asks before it
+        // takes another program.
+        if (buffer && buffer->UnsavedEdits)
+            continue;
+        D::CUR_Prg[ch] = id;
+        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(ch), 0);
+        MixerViews::programSelected(Int(ch), id);
+        ProgramSelection::shown(Int(ch), id);
+    }
+    ProgramSelection::currentChannelShown();
+}
+
+namespace {
 
 void keepProgramModeChannels()
 {
@@ -118,6 +170,7 @@ void InitializeMtnClass()
     for (auto& chain : D::MtnChain)
         chain.create();
     D::MtnOBJ.create();
+    programModeChannels.reset();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
@@ -161,6 +214,8 @@ bool Change_Mode(Int mode)
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();
     }
+    // The windows that stay open show the new mode's current channel from its edit buffer.
+    ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);

@@ -320,3 +320,30 @@ TEST_F(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
     EXPECT_EQ(testsupport::windowTruth(zone).problems(), std::vector<std::string>{});
     lib->close();
 }
+
+// ---- Multi mode shows the zones' programs --------------------------------------------------------------
+
+// Init FM on channel 1 in program mode, then MULTI, whose zone 1 plays Init Program: the multi
+// window, Program Common and the main window's zone row all show the zone's program; back in
+// program mode channel 1 has its Init FM again.
+TEST_F(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
+{
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
+    ASSERT_EQ(D::CUR_Prg[0], kInitFM);
+    multiMode();
+    const Int zone = D::CUR_CHANNEL;
+    const Int program = Program_Banks_Module::MtnSET->read_ZONE_Common_Program(zone);
+    ASSERT_NE(program, kInitFM);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+    EXPECT_EQ(editBuffer(zone).ProgramName(), storedName(program));
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(program)), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(zone).problems(), std::vector<std::string>{});
+    programMode();
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_EQ(editBuffer(0).ProgramName(), storedName(kInitFM));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}

@@ -14,6 +14,8 @@
 #include "editors/mixer/MixerP.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -63,6 +65,9 @@ ChannelTruth windowTruth(int64_t channel)
             if (ZoneSummaryClass* z = bank.ZoneArr->ZoneSum(channel))
                 t.windows.push_back({"zone row", z->mProgName, "", -1});
     }
+    if (multi && current && SetupWin::isOpen())
+        if (SetupZoneCon* z = SetupWin::instance().ZonePanel; z && z->LCD)
+            t.windows.push_back({"multi window zone strip", z->LCD->Caption[0], "", -1});
     if (current && PrgCOMM::isOpen()) {
         const auto& c = PrgCOMM::instance().LCD().Caption;
         // Standard and FM programs are edited there, an organ program never.

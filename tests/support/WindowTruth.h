@@ -4,8 +4,9 @@
 // walk through the editor) asks after an action whether every window agrees with the buffer.
 //
 // The windows read: the main window's name display (the current channel, program mode), its
-// channel bar button, its zone row (multi mode), Program Common and the layer window (when they
-// show the channel: it is the current one), the organ editor, the channel mixer's header. A
+// channel bar button, its zone row and the multi window's zone strip (multi mode), Program Common
+// and the layer window (when they show the channel: it is the current one), the organ editor, the
+// channel mixer's header. A
 // window that does not show the channel is left out.
 #include <cstdint>
 #include <string>

@@ -203,6 +203,8 @@ bool Select_Setup(Int id)
     }
     D::CUR_MULTI = id;
     Master_Module::COM_ChangeSetup(id);
+    // The zones' programs come into the edit buffers they play in.
+    Mtn_Program_Setup_Module::showZonePrograms();
     return true;
 }
 

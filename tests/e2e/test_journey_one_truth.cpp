@@ -1,5 +1,6 @@
 // Every window shows the program of the channel it belongs to, and every path that changes a
-// program changes the one copy the windows read, by mouse and keys on the whole editor off line:
+// program changes the one copy the windows read, by mouse and keys on the whole editor, off line
+// and on the simulated instrument:
 // the multi arrangement saved from multi mode is the multi on screen, with its duplicated zone; a
 // layer edit survives another channel taking an FM program and a round trip through multi mode;
 // the layer window turns back to the standard pages when the channel it shows plays a standard
@@ -83,11 +84,20 @@ QPoint onBlock(const AlgClass& picture, Int block)
     return {-1, -1};
 }
 
-class OneTruth : public ::testing::Test {
+// Off line, and on the simulated instrument.
+class OneTruth : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(editor.startOffLine());
+        if (GetParam()) {
+            D::CUR_CHANNEL = 0;
+            D::CUR_LAYER = 0;
+            editor.start();
+            ASSERT_TRUE(editor.identify());
+            TMAIN::instance().showMe();
+        } else {
+            ASSERT_TRUE(editor.startOffLine());
+        }
         main = &TMAIN::instance();
         bank = main->BankCnt;
         clickButton(*bank->FrameView_prg->button("All Programs"));
@@ -162,7 +172,7 @@ protected:
 
 // ---- The multi arrangement saved is the multi on screen ----------------------------------------------
 
-TEST_F(OneTruth, SaveMultiArrangementAsSavesTheEditMultiWithItsDuplicatedZone)
+TEST_P(OneTruth, SaveMultiArrangementAsSavesTheEditMultiWithItsDuplicatedZone)
 {
     multiMode();
     clickButton(*bank->ButEDIT);
@@ -212,7 +222,7 @@ TEST_F(OneTruth, SaveMultiArrangementAsSavesTheEditMultiWithItsDuplicatedZone)
 
 // ---- A layer edit stays through another channel's FM program and multi mode ---------------------------
 
-TEST_F(OneTruth, ALayerEditSurvivesAnotherChannelsFMProgramAndARoundTripThroughMultiMode)
+TEST_P(OneTruth, ALayerEditSurvivesAnotherChannelsFMProgramAndARoundTripThroughMultiMode)
 {
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
@@ -250,7 +260,7 @@ TEST_F(OneTruth, ALayerEditSurvivesAnotherChannelsFMProgramAndARoundTripThroughM
 
 // ---- The layer window follows the channel it shows -----------------------------------------------------
 
-TEST_F(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysAStandardProgram)
+TEST_P(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysAStandardProgram)
 {
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
@@ -287,7 +297,7 @@ TEST_F(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysASta
 
 // ---- A librarian click in multi mode changes the zone --------------------------------------------------
 
-TEST_F(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
+TEST_P(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
 {
     clickButton(*bank->mButLIB);
     Prg_LIB* lib = Prg_LIB::existing();
@@ -326,7 +336,7 @@ TEST_F(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
 // Init FM on channel 1 in program mode, then MULTI, whose zone 1 plays Init Program: the multi
 // window, Program Common and the main window's zone row all show the zone's program; back in
 // program mode channel 1 has its Init FM again.
-TEST_F(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
+TEST_P(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
 {
     ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
     ASSERT_EQ(D::CUR_Prg[0], kInitFM);
@@ -347,3 +357,6 @@ TEST_F(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
     EXPECT_EQ(editBuffer(0).ProgramName(), storedName(kInitFM));
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, OneTruth, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });

@@ -247,6 +247,25 @@ std::array<std::string, 5> programCaptions(Int id)
     return c;
 }
 
+std::array<std::string, 5> bufferCaptions(Int channel)
+{
+    std::array<std::string, 5> c;
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return c;
+    const MtnProgClass& b = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+    c[0] = BANKNOPROGNO(Declaration_Module::CUR_Prg[std::size_t(channel)]) + b.ProgramName();
+    c[1] = Program_Banks_Module::categoryMain(b.ProgramCatM);
+    c[2] = Program_Banks_Module::categorySub(b.ProgramCatM, b.ProgramCatS);
+    if (b.Zuvon) {
+        c[3] = "-Zuv-";
+    } else {
+        c[3] = "Layers: " + std::to_string(b.ProgramLayerNo);
+        if (b.ProgramLayerNo > 0 && b.is_FML(0))
+            c[4] = "FM";
+    }
+    return c;
+}
+
 std::string channelCaption(Int channel, Int id)
 {
     char number[8];

@@ -42,6 +42,9 @@ std::string BANKNOPROGNO(Int number);
 // The five name-display captions of a stored program (number and name, main and sub category,
 // layers or "-Zuv-", "FM").
 std::array<std::string, 5> programCaptions(Int id);
+// The same captions for the program the channel's edit buffer holds, edits and all (its name,
+// categories, layers or "-Zuv-", "FM"), numbered with the channel's current program.
+std::array<std::string, 5> bufferCaptions(Int channel);
 // The channel button's caption for a channel and program, as the selection writes it.
 std::string channelCaption(Int channel, Int id);
 

@@ -21,6 +21,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/organ/ZuvWin.h"
@@ -36,6 +37,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Files.h"
@@ -356,6 +358,32 @@ TEST_P(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
     EXPECT_EQ(D::CUR_Prg[0], kInitFM);
     EXPECT_EQ(editBuffer(0).ProgramName(), storedName(kInitFM));
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- The main window shows the edit buffer's program ----------------------------------------------------
+
+// Init Organ on channel 1, EDIT opens the organ editor, its name display renamed with the keys: the
+// main window's name display and channel button show the edited name with the organ editor.
+TEST_P(OneTruth, TheMainWindowShowsTheEditedNameOfTheChannelsProgram)
+{
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitOrgan));
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ZuvWin::isOpen(); }));
+    ZuvWin& organ = ZuvWin::instance();
+    ctl::click(*organ.LCD, 40, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return RenWin::isOpen(); }));
+    RenWin& rename = RenWin::instance();
+    rename.RenText->selectAll();
+    testsupport::typeText(*rename.RenText, "Deep Organ");
+    ctl::key(*rename.RenText, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), "Deep Organ");
+    EXPECT_NE(bank->LCD_prg->Caption[0].find("Deep Organ"), std::string::npos) << bank->LCD_prg->Caption[0];
+    EXPECT_EQ(bank->LCD_prg->Caption[3], "-Zuv-");
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+    // The stored program keeps its name.
+    EXPECT_EQ(storedName(kInitOrgan).find("Deep Organ"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, OneTruth, ::testing::Values(false, true),

@@ -80,7 +80,7 @@ ChannelTruth windowTruth(int64_t channel)
                              w.SwLayer->maximum() + 1});
     }
     if (current && ZuvWin::isOpen())
-        t.windows.push_back({"organ editor", ZuvWin::instance().windowTitle().toStdString(), "organ", -1});
+        t.windows.push_back({"organ editor", ZuvWin::instance().LCD->Caption[0], "organ", -1});
     if (MixerP::isOpen())
         if (ChanButClass* h = MixerP::instance().Mix().ChanBut(channel))
             t.windows.push_back({"mixer header", h->nCaption, "", -1});

@@ -149,10 +149,8 @@ void install()
     // The zone chosen in the multi window is the one multi mode comes back to.
     // The windows that show the current zone's program follow it.
     New_SetupModule::pageHooks().zoneChosen = [](Int zone) {
-        const bool changed = Mtn_Program_Setup_Module::zCUR_CHANNEL != zone;
         Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
-        if (changed)
-            ProgramSelection::currentChannelShown();
+        ProgramSelection::currentChannelShown();
     };
 }
 

@@ -26,6 +26,7 @@
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/select/ProgSelect.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "files/ArrangementFiles.h"
@@ -357,6 +358,47 @@ TEST_P(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
     programMode();
     EXPECT_EQ(D::CUR_Prg[0], kInitFM);
     EXPECT_EQ(editBuffer(0).ProgramName(), storedName(kInitFM));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// MULTI, EDIT, Edit > Duplicate Zone 1, Init FM for zone 2 from its chooser, Program Common on zone
+// 2; then zone 1 from the multi window's zone buttons: Program Common follows to zone 1's program.
+TEST_P(OneTruth, ProgramCommonFollowsTheZoneChosenInTheMultiWindow)
+{
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*setup.ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kInitFM, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, kInitFM));
+    chooser->close();
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(kInitFM)), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+
+    clickButton(*setup.ButZ(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const Int zoneOne = Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(zoneOne)), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

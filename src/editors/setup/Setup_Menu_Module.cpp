@@ -47,6 +47,9 @@ void showEditedZones(MultiClass& m)
     m.Display_Base();
     m.Display_Zone(Declaration_Module::CUR_CHANNEL);
     MainWindowSeam::editMultiChanged();
+    // The zone current now (a duplicate, the one after a removed zone) shows in the program
+    // windows too.
+    ProgramSelection::currentChannelShown();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ProgramSelection.h"
 
 namespace CommandModule {
 
@@ -146,7 +147,11 @@ void install()
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };
     M_REC::ListRefresh() = [](Int kind) { TMAIN_Module::RefreshLists(kind); };
     // The zone chosen in the multi window is the one multi mode comes back to.
-    New_SetupModule::pageHooks().zoneChosen = [](Int zone) { Mtn_Program_Setup_Module::zCUR_CHANNEL = zone; };
+    // The windows that show the current zone's program follow it.
+    New_SetupModule::pageHooks().zoneChosen = [](Int zone) {
+        Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
+        ProgramSelection::currentChannelShown();
+    };
 }
 
 void clear()

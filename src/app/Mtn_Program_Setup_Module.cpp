@@ -21,8 +21,10 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ProgramSelection.h"
+#include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -67,6 +69,56 @@ struct ChannelKept {
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
+// The program each MIDI channel plays in the edit multi (its first zone on that channel), 0 for
+// a channel no zone plays on.
+std::array<Int, 16> zonePrograms()
+{
+    std::array<Int, 16> programs{};
+    auto& multi = Program_Banks_Module::MtnSET;
+    if (!multi || multi->DATA.size() < 100)
+        return programs;
+    try {
+        if (!multi->Calculate_Offsets())
+            return programs;
+        const Int zones = std::min<Int>(multi->read_ZONE_COUNT(), 16);
+        for (Int z = 0; z < zones; ++z) {
+            const Int channel = multi->r_MULTI_PAR_VALUE(43, z, 3) - 1;
+            if (channel >= 0 && channel < 16 && programs[std::size_t(channel)] == 0)
+                programs[std::size_t(channel)] = multi->read_ZONE_Common_Program(z);
+        }
+    } catch (const platform::RuntimeException&) {
+    }
+    return programs;
+}
+
+} // namespace
+
+void showZonePrograms()
+{
+    namespace D = Declaration_Module;
+    if (!D::MtnOBJ || Win_Manage_Module::Mtn_Mode != 1)
+        return;
+    const std::array<Int, 16> programs = zonePrograms();
+    for (std::size_t ch = 0; ch < programs.size(); ++ch) {
+        const Int id = programs[ch];
+        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(id)].OK())
+            continue;
+        auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+        if (buffer && buffer->holdsProgram() && D::CUR_Prg[ch] == id)
+            continue;
+        // A buffer holding unsaved edits keeps them: the zone's program control asks before it
+        // takes another program.
+        if (buffer && buffer->UnsavedEdits)
+            continue;
+        D::CUR_Prg[ch] = id;
+        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(ch), 0);
+        MixerViews::programSelected(Int(ch), id);
+        ProgramSelection::shown(Int(ch), id);
+    }
+    ProgramSelection::currentChannelShown();
+}
+
+namespace {
 
 void keepProgramModeChannels()
 {
@@ -137,6 +189,7 @@ void InitializeMtnClass()
     for (auto& chain : D::MtnChain)
         chain.create();
     D::MtnOBJ.create();
+    programModeChannels.reset();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
@@ -182,6 +235,8 @@ bool Change_Mode(Int mode)
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();
     }
+    // The windows that stay open show the new mode's current channel from its edit buffer.
+    ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);
@@ -213,6 +268,25 @@ std::array<std::string, 5> programCaptions(Int id)
     return c;
 }
 
+std::array<std::string, 5> bufferCaptions(Int channel)
+{
+    std::array<std::string, 5> c;
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return c;
+    const MtnProgClass& b = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+    c[0] = BANKNOPROGNO(Declaration_Module::CUR_Prg[std::size_t(channel)]) + b.ProgramName();
+    c[1] = Program_Banks_Module::categoryMain(b.ProgramCatM);
+    c[2] = Program_Banks_Module::categorySub(b.ProgramCatM, b.ProgramCatS);
+    if (b.Zuvon) {
+        c[3] = "-Zuv-";
+    } else {
+        c[3] = "Layers: " + std::to_string(b.ProgramLayerNo);
+        if (b.ProgramLayerNo > 0 && b.is_FML(0))
+            c[4] = "FM";
+    }
+    return c;
+}
+
 std::string channelCaption(Int channel, Int id)
 {
     char number[8];
@@ -238,6 +312,7 @@ void Select_Prg_Channel(Int channel)
         return;
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+    ProgramSelection::currentChannelShown();
 }
 
 void Select_Prg_Program(Int channel, Int id)

@@ -27,6 +27,11 @@ void Category_Vor_Load();
 // the buffer), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
 // user stays, nothing changes and the result is false.
 bool Change_Mode(Int mode);
+// In multi mode, after the edit multi took a multi: the edit buffer of each MIDI channel a zone
+// plays on (its first zone) takes that zone's program from the store, so every window shows the
+// zones' programs. A buffer holding unsaved edits is left as it is (the zone's program control
+// asks before it takes another program); program mode gets each channel's own back.
+void showZonePrograms();
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
 void Select_Prg_Channel(Int channel);
 // Shows that a channel plays a program: name display, channel button, list row. IDs outside
@@ -37,6 +42,9 @@ std::string BANKNOPROGNO(Int number);
 // The five name-display captions of a stored program (number and name, main and sub category,
 // layers or "-Zuv-", "FM").
 std::array<std::string, 5> programCaptions(Int id);
+// The same captions for the program the channel's edit buffer holds, edits and all (its name,
+// categories, layers or "-Zuv-", "FM"), numbered with the channel's current program.
+std::array<std::string, 5> bufferCaptions(Int channel);
 // The channel button's caption for a channel and program, as the selection writes it.
 std::string channelCaption(Int channel, Int id);
 

@@ -18,7 +18,9 @@
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
+#include "editors/setup/New_SetupModule.h"
 #include "model/Declaration_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MacModule.h"
 #include "model/MtnClass.h"
@@ -1023,6 +1025,10 @@ void Prg_LIB::Edit_LibProg()
 bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
 {
     const Int channel = D::CUR_CHANNEL;
+    // In multi mode the current channel is the current zone: a bank program becomes the zone's
+    // program, in the edit multi as in the zone's edit buffer, by the zone's own road.
+    if (Win_Manage_Module::Mtn_Mode == 1 && id >= 1)
+        return New_SetupModule::putZoneProgram(channel, id);
     if (!ProgramReplace::mayReplace(channel))
         return false;
     p.Send_EDIT(channel);

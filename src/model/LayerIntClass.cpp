@@ -53,6 +53,13 @@ void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image, bool 
     decode(layer, shownRows);
 }
 
+void LayerIntClass::DecodeShown(Int layer)
+{
+    if (MLbL.size() != kImageSize)
+        return;
+    decode(layer, true);
+}
+
 LayerIntClass::Int LayerIntClass::valueOf(Int n) const
 {
     if (n < 0 || n >= kTableSize)

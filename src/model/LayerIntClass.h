@@ -39,6 +39,10 @@ public:
     // so only the program being shown writes them). An image is 318 bytes, or empty (the slot
     // then holds no layer); any other size raises FormatException and changes nothing.
     void SETLayer(Int layer, const platform::ByteBuffer& image, bool shownRows = true);
+    // Decodes the whole image (as layer `layer` of the program being shown) into DAT_L, PED_VALUE,
+    // LayerTag and the modulation boxes, so what the pages show is read from the image whatever
+    // another channel's program decoded there before; a slot without a whole image is left alone.
+    void DecodeShown(Int layer);
     // The image object itself (not a copy).
     platform::ByteBuffer& Collect_Layer(Int layer) { return MLbL; }
     // The image 7-bit packed with the closing F7 (whatever the layer number).

@@ -17,6 +17,10 @@ void MtnProgClass::Display_Layer(Int channel, Int layer)
     using namespace Declaration_Module;
     ProgramViews* views = ProgramViews::current();
     LayerIntClass& l = layerAt(layer);
+    // The shown program's layer is read from its own image: the table and the modulation rows
+    // may still hold what another channel's program (or another layer) put there.
+    if (channel == CUR_CHANNEL && isShownProgram())
+        l.DecodeShown(layer);
     if (views)
         views->applyStdLayer(channel, layer, l.DAT_L);
     if (Zuvon) {

@@ -105,13 +105,15 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
         ~Clean() { edit.UnsavedEdits = false; }
     } clean{edit};
     edit.CopyFrom_Common(Name(), GET_Common());
-    edit.Display_Common(channel);
     const bool organ = Zuvon();
     const Int count = organ ? 1 : std::min(FUN_Layer_Count(), kMaxLayers);
     if (organ)
         edit.DAT_K = GET_Zuv();
     for (Int i = 0; i < count; ++i)
         edit.Set_Layer(i, GET_Layer(i));
+    // Shown once the buffer holds the program's common part and layers, so every window reads
+    // the whole program (its layers' kind too).
+    edit.Display_Common(channel);
     edit.DAT_I = GET_Info();
     edit.DAT_VPS = GET_VPS();
     if (auto& model = VP_Module::INFOVP[static_cast<std::size_t>(channel)]) {

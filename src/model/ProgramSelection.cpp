@@ -1,6 +1,11 @@
 #include "model/ProgramSelection.h"
 
+#include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ViewHub.h"
+
+#include <algorithm>
 
 namespace ProgramSelection {
 
@@ -23,5 +28,19 @@ void Select_Prg_Program(Int channel, Int id)
 void install(std::function<void(Int channel, Int id)> show) { shower() = std::move(show); }
 
 void shown(Int channel, Int id) { tellAll(&Views::programShown, channel, id); }
+
+void currentChannelShown()
+{
+    namespace D = Declaration_Module;
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return;
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return;
+    if (D::CUR_LAYER >= std::max<Int>(buffer->ProgramLayerNo, 1))
+        D::CUR_LAYER = 0;
+    buffer->Bring_Program(channel);
+}
 
 } // namespace ProgramSelection

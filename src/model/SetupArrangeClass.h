@@ -70,6 +70,10 @@ public:
     // A multi of the store with all its zones, every row ticked and the list shown; nullptr when the
     // store holds no such multi (or its zones cannot be read).
     static std::unique_ptr<SetupArrangeClass> ForMulti(const MtnClass& store, Int multiId, const MtnClass* factory);
+    // A multi image (the edit multi's, as the windows show it) under multiId, its dependents from
+    // the store; nullptr when the image holds no multi or its zones cannot be read.
+    static std::unique_ptr<SetupArrangeClass> ForMultiImage(const MtnClass& store, const platform::ByteBuffer& image,
+                                                            Int multiId, const MtnClass* factory);
     // A program (a copy of a stored program, or an edit buffer's) in slot `slot` (the channel the
     // user works on, 0-15), its dependents from the store; nullptr when the program holds no data.
     static std::unique_ptr<SetupArrangeClass> ForProgram(const MtnClass& store, const ObjProgramClass& program,

@@ -457,9 +457,20 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMulti(const MtnClass& s
 {
     if (!validId(multiId) || !store.Multi[multiId].OK())
         return nullptr;
+    return ForMultiImage(store, store.Multi[multiId].DATA, multiId, factory);
+}
+
+std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMultiImage(const MtnClass& store,
+                                                                    const platform::ByteBuffer& image, Int multiId,
+                                                                    const MtnClass* factory)
+{
+    if (!validId(multiId))
+        return nullptr;
     auto a = std::make_unique<SetupArrangeClass>(factory);
     a->Reset();
-    a->ObjSet().CopyFrom(store.Multi[multiId].DATA);
+    a->ObjSet().CopyFrom(image);
+    if (!a->ObjSet().OK())
+        return nullptr;
     a->SetID = multiId;
     try {
         const Int n = zoneCount(a->ObjSet());

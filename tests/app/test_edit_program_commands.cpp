@@ -140,11 +140,11 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
                          layerRequest),
               1);
     LAYR& w = LAYR::instance();
-    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.SwLayer->maximum(), 2);
     w.SwLayer->onValueChanged(2); // as the chooser reports a pick
     EXPECT_EQ(D::CUR_LAYER, 2);
-    EXPECT_EQ(w.windowTitle(), "Layer 3");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 3 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
     EXPECT_TRUE(w.LCD->text().startsWith("03   "));
     // A layer the program does not have is refused.
     CommandModule::Edit_Layer(0, 3, false);
@@ -165,7 +165,7 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
     CommandModule::Edit_Layer(0, 1, false);
     EXPECT_EQ(requestsFor(0, stepping) + requestsFor(1, stepping), 0);
     EXPECT_EQ(D::CUR_LAYER, 1);
-    EXPECT_EQ(w.windowTitle(), "Layer 2");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 2 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
     ASSERT_TRUE(testsupport::settle()) << "the layer timer never fired"; // it fires once
     EXPECT_EQ(requestsFor(0, stepping), 0);
     EXPECT_EQ(requestsFor(1, stepping), 1);

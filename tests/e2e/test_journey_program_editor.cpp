@@ -507,7 +507,8 @@ TEST_F(ProgramEditorJourney, ChoosingOnChannelTwoPutsTheProgramOnTheInstrumentAn
     ASSERT_TRUE(testsupport::settle()) << "what the close brought never finished";
     openEditors(2);
     LAYR& layer = LAYR::instance();
-    EXPECT_EQ(layer.windowTitle(), "Layer 3");
+    // The title says whose layer it is.
+    EXPECT_EQ(layer.windowTitle(), "Layer 3 - Channel 2: 4096 Journey Pad");
     EXPECT_TRUE(layer.LCD->text().startsWith("03   "));
     EXPECT_FALSE(layer.FM);
     EXPECT_TRUE(testsupport::shownMessages().empty());

@@ -20,6 +20,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 
 #include <QLineEdit>
@@ -354,6 +355,16 @@ void BankCont::setChannelCaption(Int channel, const std::string& caption)
         b->setCaption(caption);
         b->reDraw(false);
     }
+    // The name display shows the current channel's program as its edit buffer holds it (an
+    // edited name, its layers), told whenever the buffer shows its program.
+    if (channel != D::CUR_CHANNEL || Win_Manage_Module::Mtn_Mode != 0)
+        return;
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return;
+    const auto captions = Mtn_Program_Setup_Module::bufferCaptions(channel);
+    bank->LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), buffer->ProgramCatM,
+                               buffer->ProgramCatS);
 }
 
 void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)

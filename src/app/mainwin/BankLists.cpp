@@ -16,7 +16,9 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
+#include "editors/setup/New_SetupModule.h"
 #include "editors/shell/ProgramReplace.h"
+#include "model/Win_Manage_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
@@ -174,6 +176,14 @@ bool Select_Program(Int channel, Int id)
 {
     if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
         return false;
+    // In multi mode the channel is a zone: its program is the edit multi's, changed by the zone's
+    // own road (which asks, stores, sends and shows it like any zone edit).
+    if (Win_Manage_Module::Mtn_Mode == 1) {
+        if (!New_SetupModule::putZoneProgram(channel, id))
+            return false;
+        CommandModule::Loaded_PN = true;
+        return true;
+    }
     if (!ProgramReplace::mayReplace(channel))
         return false;
     // The instrument now plays the stored program on that channel: the channel's edit buffer
@@ -198,6 +208,8 @@ bool Select_Setup(Int id)
     }
     D::CUR_MULTI = id;
     Master_Module::COM_ChangeSetup(id);
+    // The zones' programs come into the edit buffers they play in.
+    Mtn_Program_Setup_Module::showZonePrograms();
     return true;
 }
 

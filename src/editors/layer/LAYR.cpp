@@ -26,6 +26,8 @@
 #include "midi/NRPN_Module.h"
 #include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -347,11 +349,31 @@ void LAYR::setLook(bool fm)
     ShowQuiron();
 }
 
+std::string LAYR::title()
+{
+    std::string t = "Layer " + std::to_string(D::CUR_LAYER + 1);
+    const Int ch = D::CUR_CHANNEL;
+    MtnProgClass* p = currentProgram();
+    if (!p || ch < 0 || ch > 15)
+        return t;
+    t += Win_Manage_Module::Mtn_Mode == 1 ? " - Zone " : " - Channel ";
+    t += std::to_string(ch + 1) + ": ";
+    // The number of the stored program it is (an edit buffer filled from elsewhere has none).
+    if (const Int id = D::CUR_Prg[static_cast<std::size_t>(ch)]; id >= 1)
+        t += std::to_string(id) + " ";
+    t += ObjectNames::shownName(p->ProgramName());
+    return t;
+}
+
 void LAYR::UpdateLR()
 {
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->setText(bytesText(lcdCaption()));
+    // Whose layer it is, and the layers that program has.
+    setWindowTitle(bytesText(title()));
+    SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0);
+    SwLayer->SetValue(D::CUR_LAYER);
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
     // controls take the shown layer's frequency modes before its data comes again.
     if (fm)
@@ -489,7 +511,7 @@ void LAYR::Event_Activate()
         return;
     }
     controls::setCur_Form(this);
-    setWindowTitle(QString("Layer %1").arg(D::CUR_LAYER + 1));
+    setWindowTitle(bytesText(title()));
     setFocus();
     NRPN_Module::NRPN_1 = 0;
     MtnProgClass* p = currentProgram();

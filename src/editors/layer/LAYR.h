@@ -94,6 +94,9 @@ public:
     void Event_Activate();
     // The name display's caption: "01   name".
     std::string lcdCaption() const;
+    // The window's title: the layer and whose it is, "Layer 1 - Channel 3: 2 Init FM" (a zone
+    // in multi mode), read from the current channel's edit buffer.
+    static std::string title();
     // Applies a key range caught by the capture window to a layer: through the layer controls
     // 106 and 107 (stored, shown and sent like any layer edit), then the open window's strip.
     static void applyCapturedKeys(Int channel, Int layer, Int low, Int high);

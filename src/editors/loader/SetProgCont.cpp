@@ -9,7 +9,9 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QHeaderView>
@@ -78,14 +80,20 @@ void SetProgCont::showZones()
 
 void SetProgCont::Internal_Load_Set_Arr(bool ask)
 {
-    if (ask && mSetID > 0)
+    // The edit multi is the editor's own: only a stored multi is fetched.
+    if (ask && mSetID > 0 && !editMulti)
         DumpReq_Module::ASK_ROM_SETUP(mSetID);
     // The same multi gathered again keeps what the user chose on it.
     const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
     beginGathering();
     std::unique_ptr<SetupArrangeClass> a;
-    if (mSetID > 0 && mSetID <= SetupArrangeClass::kLastId && D::MtnOBJ)
-        a = SetupArrangeClass::ForMulti(D::MtnOBJ(), mSetID, ArrangementFiles::factoryStore());
+    if (mSetID > 0 && mSetID <= SetupArrangeClass::kLastId && D::MtnOBJ) {
+        if (!editMulti)
+            a = SetupArrangeClass::ForMulti(D::MtnOBJ(), mSetID, ArrangementFiles::factoryStore());
+        else if (Program_Banks_Module::MtnSET)
+            a = SetupArrangeClass::ForMultiImage(D::MtnOBJ(), Program_Banks_Module::MtnSET->DATA, mSetID,
+                                                 ArrangementFiles::factoryStore());
+    }
     if (!a || !a->ObjSet().OK()) {
         // No data for that multi: the list stays hidden, the display names what was shown.
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());

@@ -14,6 +14,9 @@ public:
 
     // The multi the panel gathers from the instrument (0: none).
     Int mSetID = 0;
+    // The panel gathers the edit multi, as the windows show it with its unsaved edits, under
+    // mSetID (the current multi); its programs, chains and algorithms as for a stored multi.
+    bool editMulti = false;
     // The zones of the multi shown: zone, program, its name, MIDI channel.
     QTableWidget* ZoneList = nullptr;
 

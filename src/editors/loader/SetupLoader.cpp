@@ -4,7 +4,10 @@
 #include "editors/loader/SetProgCont.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 
 namespace D = Declaration_Module;
 using Int = SetupLoader::Int;
@@ -16,6 +19,13 @@ std::string trimmed(const std::string& s)
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// In multi mode the current multi is shown by the edit multi, edits and all.
+bool showsEditMulti(Int setID)
+{
+    return Win_Manage_Module::Mtn_Mode == 1 && setID == D::CUR_SetNo && Program_Banks_Module::MtnSET &&
+           Program_Banks_Module::MtnSET->DATA.size() >= 100;
 }
 } // namespace
 
@@ -37,6 +47,7 @@ void SetupLoader::AddMenuHandlers()
         {"EditImportCurrentSetup", [p] {
              // The multi the editor works on now.
              p->mSetID = D::CUR_SetNo;
+             p->editMulti = showsEditMulti(p->mSetID);
              p->Internal_Load_Set_Arr(true);
              return true;
          }},
@@ -69,6 +80,7 @@ void SetupLoader::ShowMeX(Int setID)
     show();
     raise();
     SetPrgC->mSetID = setID < 1 ? 1 : setID;
+    SetPrgC->editMulti = false;
     // The multi asked for, also when a file's arrangement was shown.
     SetPrgC->ReloadAll(true);
 }
@@ -78,8 +90,10 @@ void SetupLoader::SaveSetup(Int setID)
     show();
     raise();
     SetPrgC->mSetID = setID;
-    // What is saved is the multi asked for, never a file's arrangement the window showed. Off line
-    // it is the editor's copy, saved without a word about the instrument.
+    // What is saved is the multi asked for, never a file's arrangement the window showed. The
+    // current multi is saved as the windows show it: the edit multi, with the edits not written
+    // yet. Off line it is the editor's copy, saved without a word about the instrument.
+    SetPrgC->editMulti = showsEditMulti(setID);
     SetPrgC->ReloadAll(true, !InstrumentPresence::offLine());
     SetupArrangeClass* a = SetPrgC->SA();
     if (!a || !a->ObjSet().OK() || !a->DepList.Visible)
@@ -96,6 +110,7 @@ void SetupLoader::LoadSetup(Int setID)
 {
     const bool wasOpen = isVisible();
     SetPrgC->mSetID = setID;
+    SetPrgC->editMulti = false;
     std::unique_ptr<SetupArrangeClass> pending = SetPrgC->readArrangement(true, {});
     if (!pending) {
         // Cancelled, or the file was refused (the user was told): nothing changes.

@@ -23,7 +23,8 @@ public:
     // Shows the window with multi setID (1 below 1) gathered from the instrument.
     void ShowMeX(Int setID);
     // Gathers multi setID from the instrument and saves it with what it depends on; the window
-    // closes once the file is written and stays open otherwise.
+    // closes once the file is written and stays open otherwise. In multi mode the current multi
+    // is the edit multi as the windows show it (its zones and programs from the editor's copy).
     void SaveSetup(Int setID);
     // Reads a multi arrangement file and asks in "Select Loading Mode" how it goes on: Custom
     // shows the window, "Send to original locations" writes it where the file had it.

@@ -413,8 +413,8 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
     const bool stored = D::MtnOBJ && c.program < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(c.program)].OK();
     if (Win_Manage_Module::Mtn_Mode == 0)
         Master_Module::COM_ChangeProgram(channel, c.program, true);
-    else if (QvrVirPRGCont* zone = New_SetupModule::MLT_ZONE.at(93))
-        zone->PutValue(0, channel, c.program);
+    else
+        New_SetupModule::putZoneProgram(channel, c.program);
     D::CUR_Prg[std::size_t(channel)] = c.program;
     if (!stored)
         D::Zuv_MODE[std::size_t(channel)] = c.organ;

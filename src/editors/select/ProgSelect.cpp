@@ -178,15 +178,14 @@ void ProgSelect::SelectObject(Int id)
                 Master_Module::COM_ChangeProgram(MyChan, id, true);
                 DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
             }
-        } else if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93)) {
+        } else {
             // The zone's program control asks before its edit buffer takes another program.
-            c->PutValue(0, MyChan, id);
+            New_SetupModule::putZoneProgram(MyChan, id);
         }
     } else if (TypeX == "Szone") {
         // The zone's channel takes the zone's new program into its edit buffer (its program
         // control asks first).
-        if (QvrVirPRGCont* c = New_SetupModule::MLT_ZONE.at(93))
-            c->PutValue(0, MyChan, id);
+        New_SetupModule::putZoneProgram(MyChan, id);
     } else if (TypeX == "Pad" && padControl_) {
         padControl_->set_Value(id);
     }

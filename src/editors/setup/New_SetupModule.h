@@ -77,6 +77,12 @@ void installDomain();
 
 // A control's new value (already within its range), for zone `zone` (0-based).
 void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value);
+// A zone's new program from any window (the librarian, the program chooser, the channel mixer):
+// through the zone's program control, as an edit of the zone, so the edit multi holds it, the
+// zone's edit buffer takes it (after the question when that buffer holds unsaved edits) and
+// every window shows it. True when the zone plays id afterwards (false for a zone the edit
+// multi does not hold, or when the question kept the buffer's edit).
+bool putZoneProgram(Int zone, Int id);
 // The same without the volume and pan links (a linked change goes no further).
 void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value);
 void STP_Par_MouseUp(QvrVirPRGCont& control, Int zone, Int param, Int value);

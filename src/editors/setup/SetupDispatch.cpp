@@ -314,6 +314,15 @@ void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value)
     dispatch(control, zone, param, value, false);
 }
 
+bool putZoneProgram(Int zone, Int id)
+{
+    QvrVirPRGCont* control = MLT_ZONE.at(93);
+    if (!control || !Program_Banks_Module::MtnSET || zone < 0 || zone > 15)
+        return false;
+    control->PutValue(0, zone, id);
+    return multi().zoneHeld(zone) && multi().read_ZONE_Common_Program(zone) == id;
+}
+
 void STP_Par_MouseUp(QvrVirPRGCont&, Int, Int, Int) {}
 void STP_RightClick(QvrVirPRGCont&, Int, Int) {}
 

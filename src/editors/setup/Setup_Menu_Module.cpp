@@ -16,6 +16,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/ProgramSelection.h"
 #include "model/SetupValueLabels.h"
 #include "model/Win_Manage_Module.h"
 
@@ -46,6 +47,9 @@ void showEditedZones(MultiClass& m)
     m.Display_Base();
     m.Display_Zone(Declaration_Module::CUR_CHANNEL);
     MainWindowSeam::editMultiChanged();
+    // The zone current now (a duplicate, the one after a removed zone) shows in the program
+    // windows too.
+    ProgramSelection::currentChannelShown();
 }
 
 } // namespace
@@ -170,8 +174,14 @@ std::string SelectPrgForSetup(Int zone, Int id)
     New_SetupModule::MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, id % 128);
     const std::string caption = Setup_Module::programText(id);
     MtnClass* store = Declaration_Module::MtnOBJ.get();
-    if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15)
+    if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15) {
+        // The zone's edit buffer plays the zone's program (program mode gets its own back).
+        if (id >= 1)
+            Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         store->Program[id].Bring_Program_Obj(zone, 0);
+        if (id >= 1)
+            ProgramSelection::shown(zone, id);
+    }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it
     // shows the zone) and the main window's zone rows show it at once.
     MixerViews::zoneProgramChosen(zone, id);

@@ -70,7 +70,7 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.ButCT(6), nullptr);
     EXPECT_EQ(w.ButL(4), nullptr);
     EXPECT_EQ(w.ButF(3), nullptr);
-    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 - Channel ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.SwLayer->maximum(), 2);
     EXPECT_TRUE(w.LCD->text().startsWith("01   "));
     // The host panel under the bar fills the rest of the window.

@@ -384,7 +384,7 @@ TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithm
     D::CUR_LAYER = 2;
     controls::setCur_Form(nullptr);
     ASSERT_TRUE(activate(w));
-    EXPECT_EQ(w.windowTitle(), "Layer 1");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.SwLayer->value(), 0);
     EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
     EXPECT_NE(controls::Cur_Form(), &w);
@@ -392,7 +392,7 @@ TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithm
     D::ALG_Win = 0;
     ASSERT_TRUE(activate(other));
     ASSERT_TRUE(activate(w));
-    EXPECT_EQ(w.windowTitle(), "Layer 3");
+    EXPECT_TRUE(w.windowTitle().startsWith("Layer 3 - Channel ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.SwLayer->value(), 2);
     EXPECT_EQ(controls::Cur_Form(), &w);
     Win_Manage_Module::FRMcur = 0;

@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
-#include "app/mainwin/ButtonFrame.h"
+#include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/AlgClass.h"

@@ -363,7 +363,7 @@ void BankCont::setChannelCaption(Int channel, const std::string& caption)
     if (!buffer || !buffer->holdsProgram())
         return;
     const auto captions = Mtn_Program_Setup_Module::bufferCaptions(channel);
-    bank->LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), buffer->ProgramCatM,
+    LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), buffer->ProgramCatM,
                                buffer->ProgramCatS);
 }
 

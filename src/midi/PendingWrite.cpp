@@ -6,6 +6,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
@@ -111,9 +112,15 @@ bool takeAcknowledgement(Int type, Int id)
     }
     // Stored on the instrument: the new ID becomes current there and here, and is read back.
     if (w.type == kProgramType) {
-        if (w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)])
-            Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]->UnsavedEdits = false;
+        MtnProgClass* edit = w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]
+                                 ? Program_Banks_Module::MtnEDIT[std::size_t(w.channel)].get()
+                                 : nullptr;
+        if (edit)
+            edit->UnsavedEdits = false;
         Master_Module::COM_ChangeProgram(w.channel, w.id);
+        // The channel plays the program it held under its new ID, before the read back is in.
+        if (edit)
+            edit->Display_Name(w.channel);
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);
@@ -121,6 +128,8 @@ bool takeAcknowledgement(Int type, Int id)
         // The instrument stored its edit multi, which is the edit multi here: the store's
         // earlier copy under that ID (read back next) is not brought over it, so the zones and
         // the values the image does not carry (per-key velocities) stay as they were edited.
+        // What was edited is stored now, as a written program's edits are.
+        Win_Manage_Module::SetupHasChanged = false;
         Master_Module::COM_ChangeSetup(w.id, false);
         DumpReq_Module::ASK_ROM_SETUP(w.id);
         if (multiWritten)

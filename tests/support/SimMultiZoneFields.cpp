@@ -2,7 +2,9 @@
 // (`objects[{11, 0}]`), so a multi saved afterwards, or a zone asked for again, holds them. Zone
 // parameter messages are class 5 on the first channel, the zone in controller 111:
 //   (zone, 0, 0) the zone common block: index 15 / 16 the key range's low / high note (zone
-//   bytes 18 / 19);
+//   bytes 18 / 19); index 23 / 24 the volume and its exit value, 25 / 26 the pan and its exit
+//   value: the third and fourth bytes of the zone's first and second entry/exit records (the
+//   list's 16-bit count first, then 4 bytes a record), taken only where the zone has the record;
 //   (zone, 1, 0) the zone's velocity: index 2 / 3 the velocity range's low / high end (zone bytes
 //   31 / 32);
 //   (zone, 2, controller) a continuous controller's record: index 1 its scale (record bytes 13
@@ -22,6 +24,12 @@ struct ZoneByte {
     int segment, index, byte;
 };
 constexpr ZoneByte kZoneBytes[] = {{0, 15, 18}, {0, 16, 19}, {1, 2, 31}, {1, 3, 32}};
+
+// Zone common index -> (entry/exit record, byte in the record).
+struct EntryExitField {
+    int index, record, byte;
+};
+constexpr EntryExitField kEntryExitFields[] = {{23, 0, 2}, {24, 0, 3}, {25, 1, 2}, {26, 1, 3}};
 
 struct RecordField {
     int index, byte;
@@ -46,6 +54,16 @@ bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument
         for (const ZoneByte& f : kZoneBytes)
             if (f.segment == p.address2 && f.index == p.parameter) {
                 it->second.setByte(zoneStart + std::size_t(f.byte), p.value & 0xFF);
+                return true;
+            }
+    if (p.address2 == 0 && p.address3 == 0)
+        for (const EntryExitField& f : kEntryExitFields)
+            if (f.index == p.parameter) {
+                const auto list = std::size_t(m.Zone_EntryExit_Offset[std::size_t(p.address1)]);
+                const int records = int(it->second.byte(list)) * 256 + int(it->second.byte(list + 1));
+                if (f.record >= records)
+                    return false;
+                it->second.setByte(list + 2 + 4 * std::size_t(f.record) + std::size_t(f.byte), p.value & 0xFF);
                 return true;
             }
     if (p.address2 == 2 && p.address3 >= 0 && p.address3 < m.Zone_Control_num[std::size_t(p.address1)]) {

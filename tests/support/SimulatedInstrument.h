@@ -349,8 +349,8 @@ platform::ByteBuffer ccsBlock(int n);
 // Applies a parameter message of the edit multi (class 5) to `multiTempo` and `multiRiffs`; false
 // when it names none of those settings.
 bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
-// Applies a zone parameter message of the edit multi (class 5: key and velocity range, a
-// continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
+// Applies a zone parameter message of the edit multi (class 5: key and velocity range, volume
+// and pan with their exit values, a continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
 // (SimMultiZoneFields.cpp); false when it names none of those settings.
 bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when

@@ -358,6 +358,13 @@ void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::str
     }
 }
 
+void BankCont::ChannelCaptions::currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main,
+                                                      Int sub)
+{
+    if (channel == D::CUR_CHANNEL && bank->LCD_prg)
+        bank->LCD_prg->SetCaptions(captions, main, sub);
+}
+
 void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)
 {
     if (channel == D::CUR_CHANNEL)

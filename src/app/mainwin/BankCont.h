@@ -82,10 +82,11 @@ private:
     Int backdropMode_ = -1;
     QRect backdropFront_;
     // The channel buttons take the caption a channel's edit program gives when it is shown,
-    // for every channel, current or not.
+    // for every channel, current or not; the name display takes the current channel's.
     struct ChannelCaptions : ProgramViews {
         BankCont* bank = nullptr;
         void channelButtonCaption(Int channel, const std::string& caption) override;
+        void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) override;
     };
     ChannelCaptions captions_;
     ViewRegistration<ProgramViews> captionsRegistration_{&captions_};

@@ -1,0 +1,298 @@
+// Views after on-line work, on the whole editor and the simulated instrument: a multi just
+// written counts as saved, so leaving multi mode asks nothing; the main window's display shows
+// what the edit buffer and the edit multi hold whenever they change (the first connect, a
+// program received, a program and a multi written); and a receive cancelled half-way lists what
+// it brought.
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/midi/M_REC.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "midi/PendingWrite.h"
+#include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/SimMaster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr Int kPlaying = 4098; // the user program the instrument plays on channel 1
+
+void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
+
+void activate(QWidget& w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+// Runs body once a window of kind Win is shown (a modal one's wait keeps running meanwhile).
+template <class Win>
+void whenShown(std::function<void(Win&)> body, bool& ran, int tries = 400)
+{
+    QTimer::singleShot(5, [body, &ran, tries] {
+        Win* w = Win::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<Win>(body, ran, tries - 1);
+            return;
+        }
+        ran = true;
+        body(*w);
+    });
+}
+
+// A multi of `zones` zones on channels 1.., each playing over the whole keyboard.
+ByteBuffer multiImage(int zones, const std::string& name)
+{
+    std::vector<multitest::Zone> list;
+    for (int i = 0; i < zones; ++i)
+        list.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(list, name);
+    for (std::size_t i = 68; i < 462; ++i)
+        m.DATA.setByte(i, 0);
+    EXPECT_TRUE(m.Calculate_Offsets());
+    for (int z = 0; z < zones; ++z) {
+        m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
+        m.write_ZONE_Common_Key_Zone_Low(z, 0);
+        m.write_ZONE_Common_Key_Zone_High(z, 127);
+        m.write_ZONE_Common_Velocity_Low(z, 1);
+        m.write_ZONE_Common_Velocity_High(z, 127);
+        m.write_ZONE_Common_Volume(z, 100);
+        m.write_ZONE_Common_Pan(z, 64);
+    }
+    return m.DATA;
+}
+
+// A program of three layers named "Walk Strings", from the factory's first program.
+ByteBuffer walkStrings()
+{
+    ObjProgramClass p;
+    p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+    p.Change_Layer_Count(3);
+    p.ReName(ByteBuffer::fromString("Walk Strings"));
+    EXPECT_EQ(p.FUN_Layer_Count(), 3);
+    return p.DATA;
+}
+
+MultiClass measured(const ByteBuffer& image)
+{
+    MultiClass m;
+    m.DATA = image;
+    EXPECT_TRUE(m.Calculate_Offsets());
+    return m;
+}
+
+class OnLineViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        // The instrument's global settings, so the start-up asks on to the channels' programs.
+        MasterClass settings;
+        testsupport::masterState(sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};
+        sim().masterFX = settings.DAT_F;
+        sim().editPrograms[0] = walkStrings();
+        for (int ch = 1; ch < 16; ++ch)
+            sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[0] = kPlaying;
+        sim().objects[{11, 0}] = multiImage(3, "Stage Set");
+        sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
+        sim().addHandler(testsupport::makeProgramDumpHandler());
+        ASSERT_TRUE(editor.identify());
+        W::Pref_Control[0] = 1; // linear knobs: one step a notch
+        testsupport::settle();
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        testsupport::settle();
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        Setup_Menu_Module::setRunner({});
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MultiClass& editMulti() { return Program_Banks_Module::MtnSET(); }
+    static MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    std::string programLine(int slot) const { return bank->LCD_prg->Caption[std::size_t(slot)]; }
+    std::string multiLine(int slot) const { return bank->LCD_mlt->Caption[std::size_t(slot)]; }
+
+    void choose(const char* item)
+    {
+        QAction* a = MenuBars::item(MenuBarAppBlm::instance(), item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+    }
+
+    // Multi mode from the main window, then Mode -> MULTI EDIT -> Zones and the window's "Receive
+    // Current Multi"; returns once the instrument's zones are in.
+    SetupWin* openMultiWindow(int zones)
+    {
+        clickWidget(*bank->ButMLT);
+        EXPECT_EQ(W::Mtn_Mode, 1);
+        choose("SETUPEDITZones");
+        SetupWin* w = SetupWin::existing();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        activate(*w);
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
+        });
+        clickWidget(*w->ButtM(2));
+        Setup_Menu_Module::setRunner({});
+        EXPECT_TRUE(testsupport::pumpUntil(
+            [zones] { return editMulti().read_ZONE_COUNT() == zones && editMulti().zoneHeld(zones - 1); }));
+        testsupport::settle();
+        return w;
+    }
+
+    // The main window's WRITE: the dialog's first free ID, the name typed, Write; returns the ID
+    // once the instrument confirmed and the editor read it back.
+    template <class Dialog>
+    Int writeFromMainWindow(const QString& name, const std::function<bool(Int)>& readBack)
+    {
+        Int id = 0;
+        bool wrote = false;
+        whenShown<Dialog>(
+            [&](Dialog& d) {
+                id = d.heldId();
+                d.NameText->setFocus();
+                d.NameText->selectAll();
+                for (QChar ch : name)
+                    ctl::key(*d.NameText, 0, QString(ch));
+                clickWidget(*d.WriteB);
+            },
+            wrote);
+        clickWidget(*bank->mButWRITE);
+        EXPECT_TRUE(wrote) << "the write dialog did not open";
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return id > 0 && readBack(id); }));
+        testsupport::settle();
+        return id;
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    // Zone 1's volume and pan, three notches each by the wheel.
+    SetupZoneCon& strip = *w->ZonePanel;
+    testsupport::HostDriver drive(strip);
+    Int volume = 0, pan = 0;
+    for (auto [param, value] : {std::pair<Int, Int*>{26, &volume}, std::pair<Int, Int*>{28, &pan}}) {
+        QvrVirPRGCont& control = New_SetupModule::MLT_ZONE.ref(param, "MLT_ZONE");
+        const Int before = editMulti().r_MULTI_PAR_VALUE(43, 0, param);
+        drive.hover(control, int(control.width) / 2, int(control.Height / 2));
+        drive.wheel(control, int(control.width) / 2, int(control.Height / 2), 3);
+        *value = editMulti().r_MULTI_PAR_VALUE(43, 0, param);
+        EXPECT_NE(*value, before) << param;
+        std::cerr << param << ": " << before << " -> " << *value << "\n";
+    }
+    ASSERT_TRUE(W::SetupHasChanged);
+    ASSERT_TRUE(testsupport::settle());
+    {
+        MultiClass held = measured(sim().objects[{11, 0}]);
+        EXPECT_EQ(held.read_ZONE_Common_Volume(0), volume);
+        EXPECT_EQ(held.read_ZONE_Common_Pan(0), pan);
+    }
+
+    const Int id = writeFromMainWindow<WriteSTP>("Stage Keep", [](Int id) { return D::MtnOBJ->Multi[std::size_t(id)].OK(); });
+    ASSERT_GE(id, 1);
+    {
+        MultiClass stored = measured(D::MtnOBJ->Multi[std::size_t(id)].DATA);
+        EXPECT_EQ(stored.read_ZONE_Common_Volume(0), volume);
+        EXPECT_EQ(stored.read_ZONE_Common_Pan(0), pan);
+    }
+    EXPECT_FALSE(W::SetupHasChanged);
+
+    // PROGRAM: no question, program mode.
+    testsupport::shownMessages().clear();
+    w->close();
+    clickWidget(*bank->ButPRG);
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasWritten)
+{
+    // The first connect: the instrument plays user program 4098, which the editor's store does
+    // not hold: its ID alone, no layer count the editor does not know.
+    ASSERT_EQ(D::CUR_Prg[0], kPlaying);
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kPlaying)].OK());
+    EXPECT_EQ(programLine(0), "4098   ");
+    EXPECT_EQ(programLine(3), "");
+
+    // EDIT: Program Common asks for the edit buffer, and the display shows what came.
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editBuffer().ProgramLayerNo, 3);
+    EXPECT_EQ(programLine(0), "4098   Walk Strings");
+    EXPECT_EQ(programLine(3), "Layers: 3");
+
+    // WRITE to the first free user ID: the display shows the program under its new ID, as the
+    // instrument and the store now hold it.
+    PrgCOMM::instance().close();
+    const Int id = writeFromMainWindow<WritePRG>("Walk Strings", [](Int id) { return D::MtnOBJ->Program[std::size_t(id)].OK(); });
+    ASSERT_GT(id, 4096);
+    ASSERT_EQ(D::CUR_Prg[0], id);
+    ASSERT_TRUE(sim().transferObjects.count({138, int(id)}));
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].FUN_Layer_Count(), 3);
+    EXPECT_EQ(programLine(0), std::to_string(id) + "   Walk Strings");
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+}

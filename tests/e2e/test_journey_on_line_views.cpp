@@ -239,7 +239,6 @@ TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
         drive.wheel(control, int(control.width) / 2, int(control.Height / 2), 3);
         *value = editMulti().r_MULTI_PAR_VALUE(43, 0, param);
         EXPECT_NE(*value, before) << param;
-        std::cerr << param << ": " << before << " -> " << *value << "\n";
     }
     ASSERT_TRUE(W::SetupHasChanged);
     ASSERT_TRUE(testsupport::settle());

@@ -7,6 +7,8 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
@@ -32,6 +34,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/SimMaster.h"
 
@@ -95,6 +98,7 @@ ByteBuffer multiImage(int zones, const std::string& name)
         m.write_ZONE_Common_Key_Zone_High(z, 127);
         m.write_ZONE_Common_Velocity_Low(z, 1);
         m.write_ZONE_Common_Velocity_High(z, 127);
+        m.write_ZONE_Common_Vel_Curve(z, 1);
         m.write_ZONE_Common_Volume(z, 100);
         m.write_ZONE_Common_Pan(z, 64);
     }
@@ -157,7 +161,14 @@ protected:
     static MultiClass& editMulti() { return Program_Banks_Module::MtnSET(); }
     static MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     std::string programLine(int slot) const { return bank->LCD_prg->Caption[std::size_t(slot)]; }
-    std::string multiLine(int slot) const { return bank->LCD_mlt->Caption[std::size_t(slot)]; }
+    // A line of the multi display, without the blanks a stored name is padded with.
+    std::string multiLine(int slot) const
+    {
+        std::string line = bank->LCD_mlt->Caption[std::size_t(slot)];
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        return line;
+    }
 
     void choose(const char* item)
     {
@@ -166,11 +177,12 @@ protected:
         a->trigger();
     }
 
-    // Multi mode from the main window, then Mode -> MULTI EDIT -> Zones and the window's "Receive
+    // Multi mode from the main window (unless it is on), then Mode -> MULTI EDIT -> Zones and the window's "Receive
     // Current Multi"; returns once the instrument's zones are in.
     SetupWin* openMultiWindow(int zones)
     {
-        clickWidget(*bank->ButMLT);
+        if (W::Mtn_Mode != 1)
+            clickWidget(*bank->ButMLT);
         EXPECT_EQ(W::Mtn_Mode, 1);
         choose("SETUPEDITZones");
         SetupWin* w = SetupWin::existing();
@@ -189,20 +201,25 @@ protected:
         return w;
     }
 
-    // The main window's WRITE: the dialog's first free ID, the name typed, Write; returns the ID
-    // once the instrument confirmed and the editor read it back.
+    // The main window's WRITE: the ID typed (else the dialog's first free one), the name typed,
+    // Write; returns the ID once the instrument confirmed and the editor read it back.
     template <class Dialog>
-    Int writeFromMainWindow(const QString& name, const std::function<bool(Int)>& readBack)
+    Int writeFromMainWindow(const QString& name, const std::function<bool(Int)>& readBack, Int typedId = 0)
     {
         Int id = 0;
         bool wrote = false;
+        auto typeInto = [](QLineEdit& field, const QString& text) {
+            field.setFocus();
+            ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier); // select all: typing replaces it
+            for (const QChar c : text)
+                ctl::key(field, int(c.toUpper().unicode()), QString(c));
+        };
         whenShown<Dialog>(
             [&](Dialog& d) {
+                if (typedId > 0)
+                    typeInto(*d.EFT, QString::number(typedId));
                 id = d.heldId();
-                d.NameText->setFocus();
-                d.NameText->selectAll();
-                for (QChar ch : name)
-                    ctl::key(*d.NameText, 0, QString(ch));
+                typeInto(*d.NameText, name);
                 clickWidget(*d.WriteB);
             },
             wrote);
@@ -283,15 +300,64 @@ TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasW
     EXPECT_EQ(programLine(0), "4098   Walk Strings");
     EXPECT_EQ(programLine(3), "Layers: 3");
 
-    // WRITE to the first free user ID: the display shows the program under its new ID, as the
-    // instrument and the store now hold it.
+    // WRITE to 4104 under another name: the display shows the program under
+    // its new ID and name, as the instrument and the store now hold it.
     PrgCOMM::instance().close();
-    const Int id = writeFromMainWindow<WritePRG>("Walk Strings", [](Int id) { return D::MtnOBJ->Program[std::size_t(id)].OK(); });
-    ASSERT_GT(id, 4096);
+    const Int id = writeFromMainWindow<WritePRG>(
+        "Walk Keep", [](Int id) { return D::MtnOBJ->Program[std::size_t(id)].OK(); }, 4104);
+    ASSERT_EQ(id, 4104);
     ASSERT_EQ(D::CUR_Prg[0], id);
     ASSERT_TRUE(sim().transferObjects.count({138, int(id)}));
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].FUN_Layer_Count(), 3);
-    EXPECT_EQ(programLine(0), std::to_string(id) + "   Walk Strings");
+    EXPECT_EQ(programLine(0), std::to_string(id) + "   Walk Keep");
     EXPECT_EQ(programLine(3), "Layers: 3");
+    EXPECT_EQ(editBuffer().ProgramName(), "Walk Keep");
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 9), "Walk Keep");
     EXPECT_FALSE(editBuffer().UnsavedEdits);
+}
+
+TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceive)
+{
+    constexpr Int kStageSet = 4097;
+    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(multiImage(3, "Stage Set"));
+    sim().objects[{11, int(kStageSet)}] = D::MtnOBJ->Multi[std::size_t(kStageSet)].DATA;
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    clickWidget(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kStageSet));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multiLine(0), "4097   Stage Set");
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // Written as "Stage Keep": the instrument holds it under the new ID, which is current there
+    // and here, and the display says so.
+    const Int id = writeFromMainWindow<WriteSTP>("Stage Keep", [](Int id) { return D::MtnOBJ->Multi[std::size_t(id)].OK(); });
+    ASSERT_GE(id, 1);
+    ASSERT_NE(id, kStageSet);
+    ASSERT_TRUE(sim().objects.count({11, int(id)}));
+    EXPECT_EQ(sim().currentMulti, id);
+    EXPECT_EQ(D::CUR_SetNo, id);
+    const std::string written = std::to_string(id) + "   Stage Keep";
+    EXPECT_EQ(multiLine(0), written);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // Chosen again from the list, after the other one.
+    for (Int chosen : {kStageSet, id}) {
+        ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, chosen, chosen == id ? 60 : 20));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(D::CUR_SetNo, chosen);
+    }
+    EXPECT_EQ(multiLine(0), written);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // On the instrument the edit multi became a four-zone one; the multi window receives it and
+    // the display and the zone rows show its four zones.
+    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    SetupWin* w = openMultiWindow(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(multiLine(0), std::to_string(id) + "   Four Hands");
+    EXPECT_EQ(multiLine(3), "Zones: 4");
+    for (Int zone = 0; zone < 4; ++zone)
+        EXPECT_TRUE(bank->ZoneArr->ZoneSum(zone) && bank->ZoneArr->ZoneSum(zone)->isVisible()) << zone;
+    w->close();
 }

@@ -4,6 +4,7 @@
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
 #include "controls/SparsePicture.h"
+#include "model/MultiViews.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
@@ -55,6 +56,8 @@ public:
     void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);
+    // ... for the edit multi as it now stands, under the current multi's ID.
+    void showEditMulti();
 
     // In-place rename over the name display (user objects only: numbers above 4095 from a
     // click; any stored number from the Edit menu).
@@ -90,4 +93,11 @@ private:
     };
     ChannelCaptions captions_;
     ViewRegistration<ProgramViews> captionsRegistration_{&captions_};
+    // The multi display follows the edit multi whenever its base changes.
+    struct MultiLines : MultiViews {
+        BankCont* bank = nullptr;
+        void showMultiLines(const std::vector<std::string>&) override { bank->showEditMulti(); }
+    };
+    MultiLines multiLines_;
+    ViewRegistration<MultiViews> multiLinesRegistration_{&multiLines_};
 };

@@ -7,6 +7,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ZoneSummaryClass.h"
 #include "controls/Button_Class.h"
@@ -360,4 +361,68 @@ TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceiv
     for (Int zone = 0; zone < 4; ++zone)
         EXPECT_TRUE(bank->ZoneArr->ZoneSum(zone) && bank->ZoneArr->ZoneSum(zone)->isVisible()) << zone;
     w->close();
+}
+
+TEST_F(OnLineViews, AReceiveCancelledHalfWayListsWhatItBrought)
+{
+    // The instrument holds two hundred user programs from 4100 on; the list shows the user
+    // programs the editor holds.
+    static constexpr int kFirst = 4100, kLast = 4299;
+    const ByteBuffer image = walkStrings();
+    for (int id = kFirst; id <= kLast; ++id)
+        sim().transferObjects[{138, id}] = {"Walk " + std::to_string(id), image.mid(20, image.size() - 20)};
+    clickWidget(*bank->FrameView_prg->button("USER"));
+    auto listed = [this](Int id) {
+        for (Int r = 0; r < bank->PRGGrid->getRows(); ++r)
+            if (bank->PRGGrid->rowValue(r) == id)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(listed(kFirst));
+
+    // The instrument is slow to answer after the third program (as under a long bank), and the
+    // musician does not wait.
+    struct Slows : testsupport::SimHandler {
+        bool handle(testsupport::SimulatedInstrument& sim, const std::string&) override
+        {
+            if (D::MtnOBJ->Program[kFirst + 2].OK())
+                sim.setSilent(true);
+            return false;
+        }
+    };
+    sim().addHandlerFirst(std::make_unique<Slows>());
+
+    // MIDI > "Receive USER programs", the range typed, Start, and Cancel once a few came.
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            d.E_From->setText(QString::number(kFirst));
+            d.E_To->setText(QString::number(kLast));
+            clickWidget(*d.StartCom);
+            EXPECT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[kFirst + 2].OK(); }));
+            clickWidget(*d.CancelCom);
+        },
+        ran);
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const auto& item : items)
+            if (item.caption == "Receive USER programs ")
+                return item.tag;
+        return Int(0);
+    });
+    clickWidget(*bank->mButMIDI);
+    Menu_Module::setMenuRunner(nullptr);
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(D::MtnOBJ->Program[kLast].OK());
+    sim().setSilent(false);
+
+    // What came before the Cancel is in the store and in the list; nothing else is listed.
+    int came = 0;
+    for (Int id = kFirst; id <= kLast; ++id) {
+        const bool held = D::MtnOBJ->Program[std::size_t(id)].OK();
+        came += held;
+        EXPECT_EQ(listed(id), held) << id;
+    }
+    EXPECT_GE(came, 3);
 }

@@ -147,7 +147,8 @@ TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)
         QApplication::processEvents();
         EXPECT_FALSE(M_REC::exists());
     }
-    EXPECT_TRUE(refreshed.empty());
+    // Each stopped receive has the lists of its kind show what came before the stop.
+    EXPECT_EQ(refreshed, (std::vector<int64_t>{480, 480, 480}));
 }
 
 } // namespace

@@ -426,3 +426,59 @@ TEST_F(OnLineViews, AReceiveCancelledHalfWayListsWhatItBrought)
     }
     EXPECT_GE(came, 3);
 }
+
+TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
+{
+    // Four zones, each on its own key range.
+    {
+        MultiClass m = measured(multiImage(4, "Four Hands"));
+        for (int z = 0; z < 4; ++z) {
+            m.write_ZONE_Common_Key_Zone_Low(z, 24 * z);
+            m.write_ZONE_Common_Key_Zone_High(z, 24 * z + 23);
+        }
+        sim().objects[{11, 0}] = m.DATA;
+    }
+    SetupWin* w = openMultiWindow(4);
+    ASSERT_NE(w, nullptr);
+    auto zonesHere = [] {
+        std::vector<Int> lows;
+        for (Int z = 0; z < editMulti().read_ZONE_COUNT(); ++z)
+            lows.push_back(editMulti().read_ZONE_Common_Key_Zone_Low(z));
+        return lows;
+    };
+    auto zonesThere = [this] {
+        MultiClass m = measured(sim().objects[{11, 0}]);
+        std::vector<Int> lows;
+        for (Int z = 0; z < m.read_ZONE_COUNT(); ++z)
+            lows.push_back(m.read_ZONE_Common_Key_Zone_Low(z));
+        return lows;
+    };
+    auto zoneEdit = [&](Int zone, const std::string& item) {
+        clickWidget(*w->ButZ(zone));
+        ASSERT_EQ(D::CUR_CHANNEL, zone);
+        Setup_Menu_Module::setRunner([item](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            for (const auto& i : items)
+                if (i.caption == item)
+                    return std::optional<Int>(i.tag);
+            ADD_FAILURE() << "no item " << item;
+            return std::optional<Int>();
+        });
+        clickWidget(*w->ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        ASSERT_TRUE(testsupport::settle());
+    };
+
+    // Zone 2 duplicated: a fifth zone like it, here, on the instrument and in the main window.
+    zoneEdit(1, "Duplicate Zone 2");
+    EXPECT_EQ(zonesHere(), (std::vector<Int>{0, 24, 48, 72, 24}));
+    EXPECT_EQ(zonesThere(), zonesHere());
+    EXPECT_EQ(multiLine(3), "Zones: 5");
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    // Zone 1 removed: the others move up, here and there.
+    zoneEdit(0, "Remove Zone 1");
+    EXPECT_EQ(zonesHere(), (std::vector<Int>{24, 48, 72, 24}));
+    EXPECT_EQ(zonesThere(), zonesHere());
+    EXPECT_EQ(multiLine(3), "Zones: 4");
+    w->close();
+}

@@ -1,6 +1,8 @@
-// The edit multi's zone settings as the instrument keeps them in its own copy of the edit multi
-// (`objects[{11, 0}]`), so a multi saved afterwards, or a zone asked for again, holds them. Zone
-// parameter messages are class 5 on the first channel, the zone in controller 111:
+// The edit multi's zones as the instrument keeps them in its own copy of the edit multi
+// (`objects[{11, 0}]`): the zone commands (domain 4: 9 duplicates zone x after the last zone, 10
+// removes zone x) and the zone settings, so a multi saved afterwards, or a zone asked for again,
+// holds them. Zone parameter messages are class 5 on the first channel, the zone in controller
+// 111:
 //   (zone, 0, 0) the zone common block: index 15 / 16 the key range's low / high note (zone
 //   bytes 18 / 19); index 23 / 24 the volume and its exit value, 25 / 26 the pan and its exit
 //   value: the third and fourth bytes of the zone's first and second entry/exit records (the
@@ -79,6 +81,46 @@ bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument
             }
     }
     return false;
+}
+
+void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x)
+{
+    constexpr int kZoneCommands = 4, kDuplicate = 9, kRemove = 10, kMaxZones = 16;
+    constexpr std::size_t kZoneCountByte = 67;
+    if (domain != kZoneCommands || subDomain != 0 || channel != 0 || (action != kDuplicate && action != kRemove))
+        return;
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end())
+        return;
+    MultiClass m;
+    m.DATA = it->second;
+    if (!m.Calculate_Offsets())
+        return;
+    const int count = int(m.read_ZONE_COUNT());
+    if (x < 0 || x >= count)
+        return;
+    auto zone = [&](int z) {
+        return m.DATA.mid(std::size_t(m.Zone_Offset[std::size_t(z)]), std::size_t(m.Zone_Length[std::size_t(z)]));
+    };
+    platform::ByteBuffer image = m.DATA.mid(0, std::size_t(m.Zone_Offset[0]));
+    if (action == kDuplicate) {
+        // A copy of zone x after the last zone.
+        if (count >= kMaxZones)
+            return;
+        for (int z = 0; z < count; ++z)
+            image.append(zone(z));
+        image.append(zone(x));
+        image.setByte(kZoneCountByte, count + 1);
+    } else {
+        // Zone x goes; the zones after it move up. The last zone stays.
+        if (count < 2)
+            return;
+        for (int z = 0; z < count; ++z)
+            if (z != x)
+                image.append(zone(z));
+        image.setByte(kZoneCountByte, count - 1);
+    }
+    it->second = image;
 }
 
 } // namespace testsupport

@@ -353,6 +353,9 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
 // and pan with their exit values, a continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
 // (SimMultiZoneFields.cpp); false when it names none of those settings.
 bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// The zone commands (domain 4, sub-domain 0 on the first channel: 9 duplicates zone x after the
+// last zone, 10 removes zone x) change the edit multi in `objects[{11, 0}]` (SimMultiZoneFields.cpp).
+void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x);
 // A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when
 // the dump does not fit.
 bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload);

@@ -482,3 +482,50 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     EXPECT_EQ(multiLine(3), "Zones: 4");
     w->close();
 }
+
+TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
+{
+    constexpr int kCode = 5;
+    const int boxes = testsupport::modalBoxesShown();
+    auto saidOnce = [](const std::string& what) {
+        const auto& said = testsupport::shownMessages();
+        EXPECT_EQ(said.size(), 1u) << what;
+        if (!said.empty())
+            EXPECT_NE(said.front().find("Error"), std::string::npos) << said.front();
+        testsupport::shownMessages().clear();
+    };
+
+    // EDIT: Program Common asks for the edit buffer, and the instrument answers its common part
+    // with an error. The editor's copy stays, in the window and the display.
+    sim().dumpErrors[{2, 0, 0, 0, 0}] = kCode;
+    const std::string name = editBuffer().ProgramName();
+    const Int layers = editBuffer().ProgramLayerNo;
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editBuffer().ProgramName(), name);
+    EXPECT_EQ(editBuffer().ProgramLayerNo, layers);
+    EXPECT_EQ(programLine(0), "4098   " + name);
+    saidOnce("program common");
+    PrgCOMM::instance().close();
+
+    // Multi mode, the multi received; then the instrument's edit multi has four zones, and the
+    // next receive gets an error for its third zone: the edit multi stays as it came.
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    testsupport::shownMessages().clear();
+    const ByteBuffer received = editMulti().DATA;
+    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    sim().dumpErrors[{11, 0, 0, 2, 2}] = kCode;
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
+    });
+    clickWidget(*w->ButtM(2));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editMulti().DATA, received);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+    saidOnce("receive current multi");
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxes) << "an error reply opens no modal box";
+    w->close();
+}

@@ -1,8 +1,11 @@
 // Views after on-line work, on the whole editor and the simulated instrument: a multi just
 // written counts as saved, so leaving multi mode asks nothing; the main window's display shows
 // what the edit buffer and the edit multi hold whenever they change (the first connect, a
-// program received, a program and a multi written); and a receive cancelled half-way lists what
-// it brought.
+// program received, a program and a multi written, a multi chosen and received); a receive
+// cancelled half-way lists what it brought; a duplicated and a removed zone are the
+// instrument's too; an error reply to a receive is said once and changes nothing; and the
+// program loader's audition asks before an edited program goes, then shows what plays. Each step
+// is checked in the instrument's own copy.
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -16,7 +19,12 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SelectLoad.h"
 #include "editors/midi/M_REC.h"
+#include "editors/program/Program_Menu_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
@@ -37,6 +45,9 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/LayerEdits.h"
+#include "support/LoaderRig.h"
+#include "support/WhileOpen.h"
 #include "support/SimMaster.h"
 
 #include <QAction>
@@ -58,7 +69,8 @@ namespace {
 
 constexpr Int kPlaying = 4098; // the user program the instrument plays on channel 1
 
-void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
+using testsupport::clickWidget;
+using testsupport::WhileOpen;
 
 void activate(QWidget& w)
 {
@@ -111,7 +123,12 @@ ByteBuffer walkStrings()
 {
     ObjProgramClass p;
     p.CopyFrom(D::MtnOBJ->Program[1].DATA);
-    p.Change_Layer_Count(3);
+    EXPECT_EQ(p.FUN_Layer_Count(), 1);
+    const ByteBuffer layer = p.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(0)), ObjProgramClass::kLayerSize);
+    for (int n = 1; n < 3; ++n) {
+        p.Layer_Insert(n);
+        p.SET_Layer(n, layer);
+    }
     p.ReName(ByteBuffer::fromString("Walk Strings"));
     EXPECT_EQ(p.FUN_Layer_Count(), 3);
     return p.DATA;
@@ -528,4 +545,77 @@ TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
     saidOnce("receive current multi");
     EXPECT_EQ(testsupport::modalBoxesShown(), boxes) << "an error reply opens no modal box";
     w->close();
+}
+
+TEST_F(OnLineViews, AProgramLoadersAuditionAsksBeforeAnEditedProgramGoesAndShowsWhatPlays)
+{
+    // Channel 1's program edited in the layer window.
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_TRUE(testsupport::settle());
+    const ByteBuffer playing = sim().editPrograms[0];
+
+    // A program saved as an arrangement file, loaded into the program loader of channel 1.
+    ByteBuffer image = walkStrings();
+    {
+        ObjProgramClass p;
+        p.CopyFrom(image);
+        p.ReName(ByteBuffer::fromString("Pad Stack"));
+        image = p.DATA;
+    }
+    testsupport::holdEverywhere(sim(), 138, 4100, image);
+    testsupport::FileAnswers files;
+    const std::string path = editor.folders().path("Pad Stack.vorlan_prg");
+    files.answers = {path};
+    ProgramLoader::instance().SaveProgram(4100, 0);
+    ASSERT_TRUE(testsupport::settle()); // the saving window closes and goes
+    files.answers = {path};
+    WhileOpen<SelectLoad> mode([](SelectLoad& d) { testsupport::clickWidget(*d.PushB(SelectLoad::kCustom)); });
+    Program_Menu_Module::otherCommand()("Load", 0);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ASSERT_EQ(ProgramLoader::instance().ArrPrgC->mCHAN, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_EQ(sim().editPrograms[0], playing);
+
+    // Audition, the question answered Cancel: nothing goes to the instrument, the edit stays.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(2);
+    clickWidget(*ProgramLoader::instance().ButtF(4));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages().front().find("unsaved edits"), std::string::npos)
+        << testsupport::shownMessages().front();
+    EXPECT_EQ(sim().editPrograms[0], playing);
+    EXPECT_EQ(editBuffer().ProgramName(), "Walk Strings");
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Audition, Discard: the instrument plays the loader's program, and the editor shows it.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(1);
+    {
+        // A click beside the first one, so the two make no double click.
+        Button_Class& audition = *ProgramLoader::instance().ButtF(4);
+        ctl::click(audition, audition.width() / 3, audition.height() / 2);
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([this] {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[0]);
+        return p.Name().rfind("Pad Stack", 0) == 0;
+    }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(editBuffer().ProgramName().rfind("Pad Stack", 0), 0u) << editBuffer().ProgramName();
+    EXPECT_EQ(programLine(0).find("Pad Stack"), 7u) << programLine(0);
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    ProgramLoader::instance().close();
 }

@@ -4,8 +4,9 @@
 // program received, a program and a multi written, a multi chosen and received); a receive
 // cancelled half-way lists what it brought; a duplicated and a removed zone are the
 // instrument's too; an error reply to a receive is said once and changes nothing; and the
-// program loader's audition asks before an edited program goes, then shows what plays. Each step
-// is checked in the instrument's own copy.
+// program loader's audition asks before an edited program goes, then shows what plays; and the
+// channel mixer's program changes and a mix saved and loaded reach the instrument. Each step is
+// checked in the instrument's own copy.
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -15,7 +16,10 @@
 #include "controls/ZoneSummaryClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/ChanButClass.h"
 #include "controls/LCDClass.h"
+#include "controls/MixComp.h"
+#include "controls/QvrBut.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
@@ -24,6 +28,10 @@
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/midi/M_REC.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "editors/select/ProgSelect.h"
+#include "midi/Mix_Module.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/New_SetupModule.h"
@@ -35,6 +43,7 @@
 #include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
+#include "model/MixerImage.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -42,6 +51,8 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
@@ -618,4 +629,104 @@ TEST_F(OnLineViews, AProgramLoadersAuditionAsksBeforeAnEditedProgramGoesAndShows
     EXPECT_EQ(programLine(0).find("Pad Stack"), 7u) << programLine(0);
     EXPECT_EQ(programLine(3), "Layers: 3");
     ProgramLoader::instance().close();
+}
+
+TEST_F(OnLineViews, TheChannelMixersProgramChangesAndAMixSavedAndLoadedAreTheInstrumentsToo)
+{
+    // The instrument holds the factory's first two programs; every channel plays the first.
+    constexpr Int kInitProgram = 1, kInitFM = 2, kChannel = 2;
+    for (Int id : {kInitProgram, kInitFM})
+        sim().objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    for (int ch = 0; ch < 16; ++ch) {
+        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[ch] = 1;
+    }
+    auto playing = [this](Int channel) {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[int(channel)]);
+        return p;
+    };
+    auto panPlaying = [&](Int channel) {
+        MtnProgClass p;
+        p.CopyFrom_Obj(playing(channel));
+        return p.CMN_E[58];
+    };
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    auto chooseOnHeader = [&](Int id) {
+        ChanButClass& header = *mix.ChanBut(kChannel);
+        ctl::click(header, 10, header.height() - 10);
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+        chooser->Grid->SetValue(id, true);
+        chooser->Grid->setRow(-1);
+        ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, id));
+        chooser->close();
+        ASSERT_TRUE(testsupport::settle());
+    };
+    auto expectPlays = [&](Int id, const char* when) {
+        SCOPED_TRACE(when);
+        const std::string name = D::MtnOBJ->Program[std::size_t(id)].Name();
+        // The channel's last program change on the instrument.
+        int last = -1;
+        for (const auto& [channel, changed] : sim().programChanges)
+            if (channel == kChannel)
+                last = changed;
+        EXPECT_EQ(last, id);
+        EXPECT_EQ(playing(kChannel).Name(), name);
+        EXPECT_EQ(D::CUR_Prg[kChannel], id);
+        EXPECT_EQ(editBuffer(kChannel).ProgramName(), name);
+        EXPECT_EQ(mix.ChanBut(kChannel)->xNum, std::to_string(id));
+    };
+
+    chooseOnHeader(kInitFM);
+    expectPlays(kInitFM, "chosen");
+    MixComp& strip = *mix.ChnV(kChannel);
+    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 10, 3);
+    const Int pan = strip.Par_Value[11];
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panPlaying(kChannel) == pan; }));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[58], pan);
+
+    // Saved as a mix file.
+    const std::string path = editor.folders().path("Evening.vorlan_mix");
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    testsupport::shownMessages().clear();
+    ctl::click(*mix.ToolB(3), 10, 7); // Save
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler(nullptr);
+    {
+        const std::optional<std::string> text = platform::readWholeFile(path);
+        ASSERT_TRUE(text.has_value()) << path;
+        const auto saved = MixerImage::readMixer(*text, 0);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ((*saved)[kChannel].program, kInitFM);
+        EXPECT_EQ((*saved)[kChannel].values[11], pan);
+        EXPECT_EQ((*saved)[0].program, kInitProgram);
+    }
+
+    // Back to Init Program (the pan was an edit of Init FM: asked once, Discard), then the mix
+    // loaded: channel 3 plays Init FM with its pan again.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(1);
+    chooseOnHeader(kInitProgram);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    expectPlays(kInitProgram, "chosen back");
+    testsupport::shownMessages().clear();
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    ctl::click(*mix.ToolB(2), 10, 7); // Load
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler(nullptr);
+    expectPlays(kInitFM, "loaded");
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(panPlaying(kChannel), pan);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[58], pan);
+    EXPECT_EQ(strip.Par_Value[11], pan);
+    EXPECT_FALSE(editBuffer(kChannel).UnsavedEdits);
+    EXPECT_EQ(playing(0).Name(), D::MtnOBJ->Program[1].Name());
+    MixerP::instance().close();
 }

@@ -730,3 +730,32 @@ TEST_F(OnLineViews, TheChannelMixersProgramChangesAndAMixSavedAndLoadedAreTheIns
     EXPECT_EQ(playing(0).Name(), D::MtnOBJ->Program[1].Name());
     MixerP::instance().close();
 }
+
+TEST(OnLineViewsOffLine, TheProgramLoadersAuditionIsRefusedAtOnceOffLine)
+{
+    testsupport::EditorOnSimulator editor;
+    ASSERT_TRUE(editor.startOffLine());
+    testsupport::FileAnswers files;
+    const std::string path = editor.folders().path("Init.vorlan_prg");
+    files.answers = {path};
+    ProgramLoader::instance().SaveProgram(1, 0);
+    ASSERT_TRUE(testsupport::settle());
+    files.answers = {path};
+    WhileOpen<SelectLoad> mode([](SelectLoad& d) { testsupport::clickWidget(*d.PushB(SelectLoad::kCustom)); });
+    Program_Menu_Module::otherCommand()("Load", 0);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    const std::string name = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+    const std::size_t sent = editor.sim().received().size();
+    testsupport::shownMessages().clear();
+    clickWidget(*ProgramLoader::instance().ButtF(4));
+    ASSERT_TRUE(testsupport::settle());
+    // Said once, at once; nothing sent, the editor's copy as it was.
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages().front().find("auditioning the program"), std::string::npos)
+        << testsupport::shownMessages().front();
+    EXPECT_EQ(editor.sim().received().size(), sent);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), name);
+    ProgramLoader::instance().close();
+    testsupport::EditorOnSimulator::closeWindows();
+}

@@ -254,8 +254,11 @@ std::array<std::string, 5> programCaptions(Int id)
     if (id < 0 || id >= MtnClass::kSlots || !Declaration_Module::MtnOBJ)
         return c;
     const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
-    const Int m = p.CatM(), s = p.CatS();
     c[0] = BANKNOPROGNO(id) + p.Name();
+    // A program the store does not hold (a user program not received yet) shows its ID alone.
+    if (!p.OK())
+        return c;
+    const Int m = p.CatM(), s = p.CatS();
     c[1] = Program_Banks_Module::categoryMain(m);
     c[2] = Program_Banks_Module::categorySub(m, s);
     if (p.Zuvon()) {

@@ -4,8 +4,11 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
@@ -29,6 +32,7 @@ struct Waiting {
     std::string what; // other kinds: the object in words
     Followers followers;
     bool own = false; // a program's or multi's save-as, which this module follows itself
+    std::string name; // the name the save-as gives it
 };
 
 bool ownKind(const Waiting& w) { return w.own; }
@@ -58,10 +62,18 @@ std::string keeps(const Waiting& w)
                : "The current multi and your edit are kept.";
 }
 
-void wait(Int type, Int id, Int channel, bool own = true)
+void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
 {
-    g_waiting = {type, id, channel, {}, {}, own};
+    g_waiting = {type, id, channel, {}, {}, own, name};
     watchdog().setMode(platform::Timer::Mode::Single);
+}
+
+// A name as the write dialog gave it, without the blanks that fill its field.
+std::string writtenName(std::string name)
+{
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+        name.pop_back();
+    return name;
 }
 
 Waiting take()
@@ -78,7 +90,7 @@ void saveProgramAs(Int channel, Int id, const std::string& name)
 {
     if (id < 1)
         return Write_Module::Write_Prog_Obj(name, channel, id); // refused there, with its message
-    wait(kProgramType, id, channel);
+    wait(kProgramType, id, channel, true, name);
     Write_Module::Write_Prog_Obj(name, channel, id);
 }
 
@@ -86,7 +98,7 @@ void saveMultiAs(Int id, const std::string& name)
 {
     if (id < 1)
         return Write_Module::Write_Setup_Obj(name, id);
-    wait(kMultiType, id, 0);
+    wait(kMultiType, id, 0, true, name);
     Write_Module::Write_Setup_Obj(name, id);
 }
 
@@ -111,9 +123,18 @@ bool takeAcknowledgement(Int type, Int id)
     }
     // Stored on the instrument: the new ID becomes current there and here, and is read back.
     if (w.type == kProgramType) {
-        if (w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)])
-            Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]->UnsavedEdits = false;
+        MtnProgClass* edit = w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]
+                                 ? Program_Banks_Module::MtnEDIT[std::size_t(w.channel)].get()
+                                 : nullptr;
+        // The channel now plays the stored program, under the name it was written with.
+        if (edit) {
+            edit->UnsavedEdits = false;
+            edit->Rename(writtenName(w.name));
+        }
         Master_Module::COM_ChangeProgram(w.channel, w.id);
+        // The channel's display shows the program under its new ID before the read back is in.
+        if (edit)
+            edit->Display_Name(w.channel);
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);
@@ -121,7 +142,14 @@ bool takeAcknowledgement(Int type, Int id)
         // The instrument stored its edit multi, which is the edit multi here: the store's
         // earlier copy under that ID (read back next) is not brought over it, so the zones and
         // the values the image does not carry (per-key velocities) stay as they were edited.
+        // What was edited is stored now, as a written program's edits are.
+        Win_Manage_Module::SetupHasChanged = false;
+        Declaration_Module::CUR_MULTI = w.id;
         Master_Module::COM_ChangeSetup(w.id, false);
+        if (MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr) {
+            multi->Rename(writtenName(w.name));
+            multi->Display_Base();
+        }
         DumpReq_Module::ASK_ROM_SETUP(w.id);
         if (multiWritten)
             multiWritten(w.id);

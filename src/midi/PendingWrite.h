@@ -1,7 +1,8 @@
 #pragma once
 // A save-as of a channel's edit program (or of the edit multi) waits for the instrument before
 // anything of the editor changes: only its acknowledgement makes the new ID the channel's program
-// (the current multi) and reads the stored object back. An error reply, or no answer within
+// (the current multi) and reads the stored object back, and it clears the unsaved-edits mark of
+// the edit buffer (the edit multi) written. An error reply, or no answer within
 // kTimeoutMs, leaves the channel's program and its edit exactly as they were, and the notice
 // window says so in words. One write waits at a time; a new one replaces an older wait.
 #include <cstdint>

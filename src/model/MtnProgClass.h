@@ -180,6 +180,9 @@ public:
     void Display_Layer(Int channel, Int layer);
     void Set_Summary(Int channel, Int layer);
     void Display_Common(Int channel);
+    // The main window's name display of the current program shows this buffer under the channel's
+    // current ID (told for any channel; the display takes only the current one's).
+    void Display_Name(Int channel) const;
     void Bring_Program(Int channel);
 
     // ---- Dump and transmission ----------------------------------------------------------------------

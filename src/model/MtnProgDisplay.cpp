@@ -12,6 +12,25 @@
 
 #include <cstdio>
 
+void MtnProgClass::Display_Name(Int channel) const
+{
+    ProgramViews* views = ProgramViews::current();
+    if (!views || channel < 0 || channel > 15)
+        return;
+    std::vector<std::string> captions(5);
+    captions[0] = std::to_string(Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + pName;
+    captions[1] = views->mainCategoryName(ProgramCatM);
+    captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
+    if (Zuvon) {
+        captions[3] = "-Zuv-";
+    } else {
+        captions[3] = "Layers: " + std::to_string(ProgramLayerNo);
+        if (ProgramLayerNo > 0 && is_FML(0))
+            captions[4] = "FM";
+    }
+    views->currentProgramDisplay(channel, captions, ProgramCatM, ProgramCatS);
+}
+
 void MtnProgClass::Display_Layer(Int channel, Int layer)
 {
     using namespace Declaration_Module;
@@ -23,6 +42,9 @@ void MtnProgClass::Display_Layer(Int channel, Int layer)
         l.DecodeShown(layer);
     if (views)
         views->applyStdLayer(channel, layer, l.DAT_L);
+    // Whether the program is an FM program shows once its first layer is in.
+    if (layer == 0)
+        Display_Name(channel);
     if (Zuvon) {
         if (channel == CUR_CHANNEL)
             DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
@@ -91,6 +113,7 @@ void MtnProgClass::Display_Common(Int channel)
         std::snprintf(number, sizeof number, "%02lld", static_cast<long long>(channel + 1));
         views->channelButtonCaption(channel, std::string(number) + ":  " + programText);
     }
+    Display_Name(channel);
     Zuv_MODE[static_cast<std::size_t>(channel)] = Zuvon;
     if (views)
         views->applyProgramCommon(channel, CMN_E);

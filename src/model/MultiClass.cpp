@@ -244,13 +244,20 @@ void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
                               std::to_string(block.byte(1)) + ": the older multi format cannot be edited");
     if (DATA.size() < static_cast<std::size_t>(kOffsetBase + kLenBase))
         throw OutOfBoundsException("multi image too short for its base");
-    auto zero = name.find('\0');
-    pName = zero == std::string::npos ? name : name.substr(0, zero);
-    // The image keeps the name it arrived with, so a copy of it (a stored multi) is named too.
-    for (std::size_t i = 0; i < 20; ++i)
-        DATA.setByte(i, i < pName.size() ? static_cast<uint8_t>(pName[i]) : 0);
+    Rename(name);
     for (Int i = 0; i < kLenBase; ++i)
         DATA.setByte(kOffsetBase + i, block.byte(i));
+}
+
+void MultiClass::Rename(const std::string& name)
+{
+    auto zero = name.find('\0');
+    pName = (zero == std::string::npos ? name : name.substr(0, zero)).substr(0, 20);
+    // The image keeps the name, so a copy of it (a stored multi) is named too.
+    if (DATA.size() < 20)
+        return;
+    for (std::size_t i = 0; i < 20; ++i)
+        DATA.setByte(i, i < pName.size() ? static_cast<uint8_t>(pName[i]) : 0);
 }
 
 void MultiClass::Set_FX(const ByteBuffer& block)

@@ -292,6 +292,8 @@ public:
     std::array<Int, 5> ZoneSumValues(Int zone);
     std::string Name() const;
     std::string getName() const { return pName; }
+    // The multi takes a new name (up to 20 bytes), in its image too.
+    void Rename(const std::string& name);
     static std::string ZoneName(Int zone);
 
     // ---- Controller, switch and key-controller records ------------------------------------------

@@ -5,9 +5,13 @@
 #include "model/Declaration_Module.h"
 #include "model/MultiViews.h"
 
+namespace {
+std::string titleOf(const MultiClass& m) { return std::to_string(Declaration_Module::CUR_SetNo) + "   " + m.getName(); }
+} // namespace
+
 void MultiClass::Display_Base()
 {
-    const std::string title = std::to_string(Declaration_Module::CUR_SetNo) + "   " + getName();
+    const std::string title = titleOf(*this);
     const Int zones = read_ZONE_COUNT();
     if (views())
         views()->showMultiLines({title, "", "Zones: " + std::to_string(zones)});
@@ -17,7 +21,11 @@ void MultiClass::Display_Base()
 
 void MultiClass::Display_Zone(Int zone)
 {
-    if (zone != Declaration_Module::CUR_CHANNEL || !views())
+    if (!views())
+        return;
+    // The main window's zone rows show every zone as it arrives.
+    views()->showMultiLines({titleOf(*this), "", "Zones: " + std::to_string(read_ZONE_COUNT())});
+    if (zone != Declaration_Module::CUR_CHANNEL)
         return;
     // A zone the image does not hold yet (the base announced it, its own dump has not come) has
     // nothing to show; its arrival shows it.

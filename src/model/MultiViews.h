@@ -15,7 +15,8 @@ public:
     using Int = int64_t;
     virtual ~MultiViews() = default;
 
-    // Main window: the three lines of the bank browser's multi display.
+    // Main window: the three lines of the bank browser's multi display, told whenever the edit
+    // multi's base or one of its zones changed (the window shows the edit multi as it stands).
     virtual void showMultiLines(const std::vector<std::string>& lines) {}
 
     // Setup window (called only while Declaration_Module::Setup_Win is true).

@@ -17,6 +17,10 @@ public:
     void applyOrganLayerVP(Int c, const platform::ByteBuffer& s) override { each([&](auto& x) { x.applyOrganLayerVP(c, s); }); }
     void algorithmTypeConfig(Int a, Int b, Int c, Int d) override { each([&](auto& x) { x.algorithmTypeConfig(a, b, c, d); }); }
     void channelButtonCaption(Int c, const std::string& t) override { each([&](auto& x) { x.channelButtonCaption(c, t); }); }
+    void currentProgramDisplay(Int c, const std::vector<std::string>& t, Int m, Int s) override
+    {
+        each([&](auto& x) { x.currentProgramDisplay(c, t, m, s); });
+    }
     std::string mainCategoryName(Int m) override
     {
         std::string name;

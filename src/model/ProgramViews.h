@@ -39,6 +39,10 @@ public:
 
     // ---- Main window ----
     virtual void channelButtonCaption(Int channel, const std::string& caption) {}
+    // The name display of the current program shows what the channel's edit buffer now holds
+    // (captions: ID and name, main and sub category, "Layers: n" or "-Zuv-", "FM" or nothing);
+    // a view ignores it for a channel that is not the current one.
+    virtual void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) {}
     virtual std::string mainCategoryName(Int main) { return {}; }
     virtual std::string subCategoryName(Int main, Int sub) { return {}; }
 

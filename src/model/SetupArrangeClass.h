@@ -150,8 +150,9 @@ public:
     bool SendSetupArr(bool onlyChanged);
     // The program under SetNo and its selected dependents, likewise.
     bool SendProgramArr(bool onlyChanged);
-    // The program alone into the current channel's edit buffer, for playing it before writing.
-    void SendProgramAudit();
+    // The program alone into the current channel's edit buffer, for playing it before writing;
+    // false when nothing went (the check refused the arrangement).
+    bool SendProgramAudit();
     // Asks the instrument again for one object (149, 156, 138), then refreshes the zone strip.
     static void ReloadObj(Int typeCode, Int id);
     // The main window's user list of the editor's mode (programs in mode 0, multis in mode 1).

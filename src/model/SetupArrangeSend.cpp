@@ -297,14 +297,15 @@ bool SetupArrangeClass::SendSetupArr(bool onlyChanged) { return send(true, onlyC
 
 bool SetupArrangeClass::SendProgramArr(bool onlyChanged) { return send(false, onlyChanged); }
 
-void SetupArrangeClass::SendProgramAudit()
+bool SetupArrangeClass::SendProgramAudit()
 {
     if (!VerifyMe())
-        return;
+        return false;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     IDP_PN[std::size_t(mCHAN)] = SetNo;
     ObjPrg(mCHAN).Spool_PRG(0, Declaration_Module::CUR_CHANNEL);
     Write_Module::SendSpool->Start(1);
+    return true;
 }
 
 void SetupArrangeClass::ReloadObj(Int typeCode, Int id)

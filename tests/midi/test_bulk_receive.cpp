@@ -153,7 +153,8 @@ TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)
         QApplication::processEvents();
         EXPECT_FALSE(M_REC::exists());
     }
-    EXPECT_TRUE(refreshed.empty());
+    // Each stopped receive has the lists of its kind show what came before the stop.
+    EXPECT_EQ(refreshed, (std::vector<int64_t>{480, 480, 480}));
 }
 
 // Return presses the button that has the focus: Tab from the range to Cancel, then Return,

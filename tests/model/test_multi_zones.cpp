@@ -269,24 +269,28 @@ TEST_F(MultiZones, ViewsAreRefreshedOnlyWhileOpen)
     m.Display_Base();
     EXPECT_EQ(views.calls.back(), "setupBase:12   Piano Split");
 
+    // A zone shown tells the main window's multi lines first (it shows every zone), then the
+    // open windows that show the current zone.
+    const std::string lines = "lines:12   Piano Split||Zones: 3";
     views.calls.clear();
     Declaration_Module::CUR_CHANNEL = 1;
     m.Display_Zone(2);
-    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(views.calls, (std::vector<std::string>{lines}));
+    views.calls.clear();
     Declaration_Module::CUR_CHANNEL = 0;
     views.commonShown = true;
     m.Display_Zone(0);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"setupZone:0", "tempo"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{lines, "setupZone:0", "tempo"}));
     views.calls.clear();
     Declaration_Module::ArpEdit_ON = true;
     m.Display_Zone(0);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"arp:0"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{lines, "arp:0"}));
     views.calls.clear();
     Declaration_Module::Setup_Win = false;
     Declaration_Module::ArpEdit_ON = false;
     m.Display_FX();
     m.Display_Zone(0);
-    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(views.calls, (std::vector<std::string>{lines}));
 }
 
 TEST_F(MultiZones, NamesAndZoneSummary)

@@ -1,8 +1,12 @@
-// The edit multi's zone settings as the instrument keeps them in its own copy of the edit multi
-// (`objects[{11, 0}]`), so a multi saved afterwards, or a zone asked for again, holds them. Zone
-// parameter messages are class 5 on the first channel, the zone in controller 111:
+// The edit multi's zones as the instrument keeps them in its own copy of the edit multi
+// (`objects[{11, 0}]`): the zone commands (domain 4: 9 duplicates zone x after the last zone, 10
+// removes zone x) and the zone settings, so a multi saved afterwards, or a zone asked for again,
+// holds them. Zone parameter messages are class 5 on the first channel, the zone in controller
+// 111:
 //   (zone, 0, 0) the zone common block: index 15 / 16 the key range's low / high note (zone
-//   bytes 18 / 19);
+//   bytes 18 / 19); index 23 / 24 the volume and its exit value, 25 / 26 the pan and its exit
+//   value: the third and fourth bytes of the zone's first and second entry/exit records (the
+//   list's 16-bit count first, then 4 bytes a record), taken only where the zone has the record;
 //   (zone, 1, 0) the zone's velocity: index 2 / 3 the velocity range's low / high end (zone bytes
 //   31 / 32);
 //   (zone, 2, controller) a continuous controller's record: index 1 its scale (record bytes 13
@@ -27,6 +31,12 @@ struct ZoneByte {
 };
 constexpr ZoneByte kZoneBytes[] = {{0, 15, 18}, {0, 16, 19}, {1, 2, 31}, {1, 3, 32}};
 
+// Zone common index -> (entry/exit record, byte in the record).
+struct EntryExitField {
+    int index, record, byte;
+};
+constexpr EntryExitField kEntryExitFields[] = {{23, 0, 2}, {24, 0, 3}, {25, 1, 2}, {26, 1, 3}};
+
 struct RecordField {
     int index, byte;
 };
@@ -50,6 +60,16 @@ bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument
         for (const ZoneByte& f : kZoneBytes)
             if (f.segment == p.address2 && f.index == p.parameter) {
                 it->second.setByte(zoneStart + std::size_t(f.byte), p.value & 0xFF);
+                return true;
+            }
+    if (p.address2 == 0 && p.address3 == 0)
+        for (const EntryExitField& f : kEntryExitFields)
+            if (f.index == p.parameter) {
+                const auto list = std::size_t(m.Zone_EntryExit_Offset[std::size_t(p.address1)]);
+                const int records = int(it->second.byte(list)) * 256 + int(it->second.byte(list + 1));
+                if (f.record >= records)
+                    return false;
+                it->second.setByte(list + 2 + 4 * std::size_t(f.record) + std::size_t(f.byte), p.value & 0xFF);
                 return true;
             }
     if (p.address2 == 2 && p.address3 >= 0 && p.address3 < m.Zone_Control_num[std::size_t(p.address1)]) {
@@ -104,6 +124,46 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
     }
     sim.editPrograms[channel] = program->second;
     return true;
+}
+
+void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x)
+{
+    constexpr int kZoneCommands = 4, kDuplicate = 9, kRemove = 10, kMaxZones = 16;
+    constexpr std::size_t kZoneCountByte = 67;
+    if (domain != kZoneCommands || subDomain != 0 || channel != 0 || (action != kDuplicate && action != kRemove))
+        return;
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end())
+        return;
+    MultiClass m;
+    m.DATA = it->second;
+    if (!m.Calculate_Offsets())
+        return;
+    const int count = int(m.read_ZONE_COUNT());
+    if (x < 0 || x >= count)
+        return;
+    auto zone = [&](int z) {
+        return m.DATA.mid(std::size_t(m.Zone_Offset[std::size_t(z)]), std::size_t(m.Zone_Length[std::size_t(z)]));
+    };
+    platform::ByteBuffer image = m.DATA.mid(0, std::size_t(m.Zone_Offset[0]));
+    if (action == kDuplicate) {
+        // A copy of zone x after the last zone.
+        if (count >= kMaxZones)
+            return;
+        for (int z = 0; z < count; ++z)
+            image.append(zone(z));
+        image.append(zone(x));
+        image.setByte(kZoneCountByte, count + 1);
+    } else {
+        // Zone x goes; the zones after it move up. The last zone stays.
+        if (count < 2)
+            return;
+        for (int z = 0; z < count; ++z)
+            if (z != x)
+                image.append(zone(z));
+        image.setByte(kZoneCountByte, count - 1);
+    }
+    it->second = image;
 }
 
 } // namespace testsupport

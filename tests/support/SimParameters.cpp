@@ -35,6 +35,7 @@ public:
             command_[channel] = false;
             sim.commands.push_back({channel, r[5], r[1], r[2]});
             applyLayerCommand(sim, channel, r[5], r[1], r[2], r[3] * 128 + r[4] - 8192, r[6] * 128 + r[7] - 8192);
+            applyZoneCommand(sim, channel, r[5], r[1], r[2], r[3] * 128 + r[4] - 8192);
             return true;
         }
         SimulatedInstrument::ParameterMessage p{channel, r[0], r[1], r[2], r[3], r[4], r[8] * 128 + r[9] - 8192};

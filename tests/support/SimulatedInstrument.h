@@ -354,8 +354,8 @@ platform::ByteBuffer ccsBlock(int n);
 // Applies a parameter message of the edit multi (class 5) to `multiTempo` and `multiRiffs`; false
 // when it names none of those settings.
 bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
-// Applies a zone parameter message of the edit multi (class 5: key and velocity range, a
-// continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
+// Applies a zone parameter message of the edit multi (class 5: key and velocity range, volume
+// and pan with their exit values, a continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
 // (SimMultiZoneFields.cpp); false when it names none of those settings.
 bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // A zone's new program (class 5, the zone's bank and number) becomes the edit program of the
@@ -366,6 +366,9 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
 // program mode's edit programs in `programModePrograms`, program mode plays them again; false for
 // any other message.
 bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// The zone commands (domain 4, sub-domain 0 on the first channel: 9 duplicates zone x after the
+// last zone, 10 removes zone x) change the edit multi in `objects[{11, 0}]` (SimMultiZoneFields.cpp).
+void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x);
 // A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when
 // the dump does not fit.
 bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload);

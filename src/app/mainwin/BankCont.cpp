@@ -71,6 +71,7 @@ std::string sysExName(const std::string& typed)
 BankCont::BankCont(QWidget* parent) : QWidget(parent)
 {
     captions_.bank = this;
+    multiLines_.bank = this;
     resize(1202, 528);
 
     LCD_prg = new LCDClass(this);
@@ -367,6 +368,13 @@ void BankCont::setChannelCaption(Int channel, const std::string& caption)
                                buffer->ProgramCatS);
 }
 
+void BankCont::ChannelCaptions::currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main,
+                                                      Int sub)
+{
+    if (channel == D::CUR_CHANNEL && bank->LCD_prg)
+        bank->LCD_prg->SetCaptions(captions, main, sub);
+}
+
 void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)
 {
     if (channel == D::CUR_CHANNEL)
@@ -399,6 +407,19 @@ void BankCont::showMulti(Int id)
     else
         ZoneArr->ArrZones(zones, [&m](Int zone) { return m.ZoneSumValues(zone); });
     SpGrid->SetValue(id, false);
+}
+
+void BankCont::showEditMulti()
+{
+    MultiClass* edit = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (!edit || !edit->Calculate_Offsets())
+        return;
+    const Int zones = std::clamp<Int>(edit->read_ZONE_COUNT(), 0, 16);
+    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(D::CUR_SetNo) + edit->getName(), "MULTI", "",
+                          "Zones: " + std::to_string(zones)},
+                         0, 0);
+    if (ZoneArr->isVisible())
+        ZoneArr->ArrZones(zones, [edit](Int zone) { return edit->ZoneSumValues(zone); });
 }
 
 void BankCont::RenameProgramHere_prg()

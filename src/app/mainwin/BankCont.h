@@ -4,6 +4,7 @@
 // view frames with their search boxes, the mode and function buttons, the channel bar and the
 // painted front panel. It shows the program or the multi arrangement of the same controls.
 #include "controls/SparsePicture.h"
+#include "model/MultiViews.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
@@ -57,6 +58,8 @@ public:
     void setChannelCaption(Int channel, const std::string& caption);
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);
+    // ... for the edit multi as it now stands, under the current multi's ID.
+    void showEditMulti();
 
     // In-place rename over the name display (user objects only: numbers above 4095 from a
     // click; any stored number from the Edit menu).
@@ -84,11 +87,19 @@ private:
     Int backdropMode_ = -1;
     QRect backdropFront_;
     // The channel buttons take the caption a channel's edit program gives when it is shown,
-    // for every channel, current or not.
+    // for every channel, current or not; the name display takes the current channel's.
     struct ChannelCaptions : ProgramViews {
         BankCont* bank = nullptr;
         void channelButtonCaption(Int channel, const std::string& caption) override;
+        void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) override;
     };
     ChannelCaptions captions_;
     ViewRegistration<ProgramViews> captionsRegistration_{&captions_};
+    // The multi display follows the edit multi whenever its base changes.
+    struct MultiLines : MultiViews {
+        BankCont* bank = nullptr;
+        void showMultiLines(const std::vector<std::string>&) override { bank->showEditMulti(); }
+    };
+    MultiLines multiLines_;
+    ViewRegistration<MultiViews> multiLinesRegistration_{&multiLines_};
 };

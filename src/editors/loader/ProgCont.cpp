@@ -3,6 +3,7 @@
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
 #include "editors/midi/M_REC_SM.h"
+#include "editors/shell/ProgramReplace.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
 #include "files/Xel_FileM_Module.h"
@@ -184,6 +185,21 @@ bool ProgCont::Send()
     return confirmed;
 }
 
+void ProgCont::Audition()
+{
+    ObjProgramClass* p = program();
+    if (!p)
+        return;
+    // The current channel's edit buffer takes the program: an unsaved edit there is asked about
+    // first, and the editor's copy takes it too, so every window shows what the channel plays.
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15 || InstrumentPresence::refuseOffLine("auditioning the program") ||
+        !ProgramReplace::mayReplace(channel))
+        return;
+    if (sa_->SendProgramAudit())
+        p->Bring_Program_Obj(channel, 0);
+}
+
 void ProgCont::ButtFunctions(Int index)
 {
     switch (index) {
@@ -201,8 +217,7 @@ void ProgCont::ButtFunctions(Int index)
         Send();
         break;
     case 4:
-        if (program())
-            sa_->SendProgramAudit();
+        Audition();
         break;
     default:
         break;

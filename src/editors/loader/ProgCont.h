@@ -34,6 +34,9 @@ public:
     void ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
     // 0 Import, 1 Load, 2 Save, 3 Send, 4 Audition.
     void ButtFunctions(Int index);
+    // "Audition": the program alone into the current channel's edit buffer, here and on the
+    // instrument (an unsaved edit there is asked about first; off line it is refused at once).
+    void Audition();
     // "Write Program" chooses the ID and the name, then the arrangement goes out and the written
     // program is put on the current channel; true when the instrument took it.
     bool Send();

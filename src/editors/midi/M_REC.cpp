@@ -196,14 +196,17 @@ void M_REC::CloseActions()
 
 void M_REC::CancelCom_Action()
 {
-    // The engine lets go of the dialog's controls; the lists are not refreshed. Objects that
-    // arrived before the cancel stay in the store, and their data file is written so they are
-    // not lost at the next start (for these kinds nothing else writes it).
+    // The engine lets go of the dialog's controls. Objects that arrived before the cancel stay
+    // in the store, and their data file is written so they are not lost at the next start (for
+    // these kinds nothing else writes it); the lists of the kind show them.
     ObjectModule::I_O_I().CancelReceive();
     TimerClose->setMode(platform::Timer::Mode::Off);
     const Kind* k = kindOf(RecType);
-    if (!StartCom->isEnabled() && k && k->savedType != 0)
+    const bool started = !StartCom->isEnabled();
+    if (started && k && k->savedType != 0)
         platform::guardEvent("Receive Cancel save", [k] { Mtn_File_Module::FILE_OBJ_SAVE(k->savedType); });
+    if (started && k && ListRefresh())
+        ListRefresh()(RecType);
     QDialog::reject();
 }
 

@@ -2,7 +2,8 @@
 // The bulk receive dialog: fetches a range of stored objects of one kind from the instrument
 // into the object store through the object-transfer engine, then saves the kind's data file,
 // refreshes the lists of that kind and closes. Modal; Cancel, the close button and Escape stop a
-// receive under way, and the engine never writes into the dialog after it has closed.
+// receive under way (what came stays, saved and listed), and the engine never writes into the
+// dialog after it has closed.
 #include "platform/SingleWindow.h"
 #include "editors/midi/ProgressDialog.h"
 

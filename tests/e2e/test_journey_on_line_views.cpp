@@ -1,0 +1,761 @@
+// Views after on-line work, on the whole editor and the simulated instrument: a multi just
+// written counts as saved, so leaving multi mode asks nothing; the main window's display shows
+// what the edit buffer and the edit multi hold whenever they change (the first connect, a
+// program received, a program and a multi written, a multi chosen and received); a receive
+// cancelled half-way lists what it brought; a duplicated and a removed zone are the
+// instrument's too; an error reply to a receive is said once and changes nothing; and the
+// program loader's audition asks before an edited program goes, then shows what plays; and the
+// channel mixer's program changes and a mix saved and loaded reach the instrument. Each step is
+// checked in the instrument's own copy.
+#include "app/MenuBars.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "app/mainwin/ButtonFrame.h"
+#include "app/mainwin/ProgramBankMenu.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSummaryClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/ChanButClass.h"
+#include "controls/LCDClass.h"
+#include "controls/MixComp.h"
+#include "controls/QvrBut.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SelectLoad.h"
+#include "editors/midi/M_REC.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "editors/select/ProgSelect.h"
+#include "midi/Mix_Module.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "editors/write/WritePRG.h"
+#include "editors/write/WriteSTP.h"
+#include "midi/PendingWrite.h"
+#include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
+#include "model/MixerImage.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
+#include "support/HostDriver.h"
+#include "support/LayerEdits.h"
+#include "support/LoaderRig.h"
+#include "support/WhileOpen.h"
+#include "support/SimMaster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr Int kPlaying = 4098; // the user program the instrument plays on channel 1
+
+using testsupport::clickWidget;
+using testsupport::WhileOpen;
+
+void activate(QWidget& w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &e);
+}
+
+// Runs body once a window of kind Win is shown (a modal one's wait keeps running meanwhile).
+template <class Win>
+void whenShown(std::function<void(Win&)> body, bool& ran, int tries = 400)
+{
+    QTimer::singleShot(5, [body, &ran, tries] {
+        Win* w = Win::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<Win>(body, ran, tries - 1);
+            return;
+        }
+        ran = true;
+        body(*w);
+    });
+}
+
+// A multi of `zones` zones on channels 1.., each playing over the whole keyboard.
+ByteBuffer multiImage(int zones, const std::string& name)
+{
+    std::vector<multitest::Zone> list;
+    for (int i = 0; i < zones; ++i)
+        list.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(list, name);
+    for (std::size_t i = 68; i < 462; ++i)
+        m.DATA.setByte(i, 0);
+    EXPECT_TRUE(m.Calculate_Offsets());
+    for (int z = 0; z < zones; ++z) {
+        m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
+        m.write_ZONE_Common_Key_Zone_Low(z, 0);
+        m.write_ZONE_Common_Key_Zone_High(z, 127);
+        m.write_ZONE_Common_Velocity_Low(z, 1);
+        m.write_ZONE_Common_Velocity_High(z, 127);
+        m.write_ZONE_Common_Vel_Curve(z, 1);
+        m.write_ZONE_Common_Volume(z, 100);
+        m.write_ZONE_Common_Pan(z, 64);
+    }
+    return m.DATA;
+}
+
+// A program of three layers named "Walk Strings", from the factory's first program.
+ByteBuffer walkStrings()
+{
+    ObjProgramClass p;
+    p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+    EXPECT_EQ(p.FUN_Layer_Count(), 1);
+    const ByteBuffer layer = p.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(0)), ObjProgramClass::kLayerSize);
+    for (int n = 1; n < 3; ++n) {
+        p.Layer_Insert(n);
+        p.SET_Layer(n, layer);
+    }
+    p.ReName(ByteBuffer::fromString("Walk Strings"));
+    EXPECT_EQ(p.FUN_Layer_Count(), 3);
+    return p.DATA;
+}
+
+MultiClass measured(const ByteBuffer& image)
+{
+    MultiClass m;
+    m.DATA = image;
+    EXPECT_TRUE(m.Calculate_Offsets());
+    return m;
+}
+
+class OnLineViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        // The instrument's global settings, so the start-up asks on to the channels' programs.
+        MasterClass settings;
+        testsupport::masterState(sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};
+        sim().masterFX = settings.DAT_F;
+        sim().editPrograms[0] = walkStrings();
+        for (int ch = 1; ch < 16; ++ch)
+            sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[0] = kPlaying;
+        sim().objects[{11, 0}] = multiImage(3, "Stage Set");
+        sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
+        sim().addHandler(testsupport::makeProgramDumpHandler());
+        ASSERT_TRUE(editor.identify());
+        W::Pref_Control[0] = 1; // linear knobs: one step a notch
+        testsupport::settle();
+        main = &TMAIN::instance();
+        main->showMe();
+        bank = main->BankCnt;
+        testsupport::settle();
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        Setup_Menu_Module::setRunner({});
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    static MultiClass& editMulti() { return Program_Banks_Module::MtnSET(); }
+    static MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    std::string programLine(int slot) const { return bank->LCD_prg->Caption[std::size_t(slot)]; }
+    // A line of the multi display, without the blanks a stored name is padded with.
+    std::string multiLine(int slot) const
+    {
+        std::string line = bank->LCD_mlt->Caption[std::size_t(slot)];
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        return line;
+    }
+
+    void choose(const char* item)
+    {
+        QAction* a = MenuBars::item(MenuBarAppBlm::instance(), item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+    }
+
+    // Multi mode from the main window (unless it is on), then Mode -> MULTI EDIT -> Zones and the window's "Receive
+    // Current Multi"; returns once the instrument's zones are in.
+    SetupWin* openMultiWindow(int zones)
+    {
+        if (W::Mtn_Mode != 1)
+            clickWidget(*bank->ButMLT);
+        EXPECT_EQ(W::Mtn_Mode, 1);
+        choose("SETUPEDITZones");
+        SetupWin* w = SetupWin::existing();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        activate(*w);
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
+        });
+        clickWidget(*w->ButtM(2));
+        Setup_Menu_Module::setRunner({});
+        EXPECT_TRUE(testsupport::pumpUntil(
+            [zones] { return editMulti().read_ZONE_COUNT() == zones && editMulti().zoneHeld(zones - 1); }));
+        testsupport::settle();
+        return w;
+    }
+
+    // The main window's WRITE: the ID typed (else the dialog's first free one), the name typed,
+    // Write; returns the ID once the instrument confirmed and the editor read it back.
+    template <class Dialog>
+    Int writeFromMainWindow(const QString& name, const std::function<bool(Int)>& readBack, Int typedId = 0)
+    {
+        Int id = 0;
+        bool wrote = false;
+        auto typeInto = [](QLineEdit& field, const QString& text) {
+            field.setFocus();
+            ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier); // select all: typing replaces it
+            for (const QChar c : text)
+                ctl::key(field, int(c.toUpper().unicode()), QString(c));
+        };
+        whenShown<Dialog>(
+            [&](Dialog& d) {
+                if (typedId > 0)
+                    typeInto(*d.EFT, QString::number(typedId));
+                id = d.heldId();
+                typeInto(*d.NameText, name);
+                clickWidget(*d.WriteB);
+            },
+            wrote);
+        clickWidget(*bank->mButWRITE);
+        EXPECT_TRUE(wrote) << "the write dialog did not open";
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return id > 0 && readBack(id); }));
+        testsupport::settle();
+        return id;
+    }
+
+    testsupport::EditorOnSimulator editor;
+    TMAIN* main = nullptr;
+    BankCont* bank = nullptr;
+};
+
+} // namespace
+
+TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    // Zone 1's volume and pan, three notches each by the wheel.
+    SetupZoneCon& strip = *w->ZonePanel;
+    testsupport::HostDriver drive(strip);
+    Int volume = 0, pan = 0;
+    for (auto [param, value] : {std::pair<Int, Int*>{26, &volume}, std::pair<Int, Int*>{28, &pan}}) {
+        QvrVirPRGCont& control = New_SetupModule::MLT_ZONE.ref(param, "MLT_ZONE");
+        const Int before = editMulti().r_MULTI_PAR_VALUE(43, 0, param);
+        drive.hover(control, int(control.width) / 2, int(control.Height / 2));
+        drive.wheel(control, int(control.width) / 2, int(control.Height / 2), 3);
+        *value = editMulti().r_MULTI_PAR_VALUE(43, 0, param);
+        EXPECT_NE(*value, before) << param;
+    }
+    ASSERT_TRUE(W::SetupHasChanged);
+    ASSERT_TRUE(testsupport::settle());
+    {
+        MultiClass held = measured(sim().objects[{11, 0}]);
+        EXPECT_EQ(held.read_ZONE_Common_Volume(0), volume);
+        EXPECT_EQ(held.read_ZONE_Common_Pan(0), pan);
+    }
+
+    const Int id = writeFromMainWindow<WriteSTP>("Stage Keep", [](Int id) { return D::MtnOBJ->Multi[std::size_t(id)].OK(); });
+    ASSERT_GE(id, 1);
+    {
+        MultiClass stored = measured(D::MtnOBJ->Multi[std::size_t(id)].DATA);
+        EXPECT_EQ(stored.read_ZONE_Common_Volume(0), volume);
+        EXPECT_EQ(stored.read_ZONE_Common_Pan(0), pan);
+    }
+    EXPECT_FALSE(W::SetupHasChanged);
+
+    // PROGRAM: no question, program mode.
+    testsupport::shownMessages().clear();
+    w->close();
+    clickWidget(*bank->ButPRG);
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasWritten)
+{
+    // The first connect: the instrument plays user program 4098, which the editor's store does
+    // not hold: its ID alone, no layer count the editor does not know.
+    ASSERT_EQ(D::CUR_Prg[0], kPlaying);
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kPlaying)].OK());
+    EXPECT_EQ(programLine(0), "4098   ");
+    EXPECT_EQ(programLine(3), "");
+
+    // EDIT: Program Common asks for the edit buffer, and the display shows what came.
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editBuffer().ProgramLayerNo, 3);
+    EXPECT_EQ(programLine(0), "4098   Walk Strings");
+    EXPECT_EQ(programLine(3), "Layers: 3");
+
+    // WRITE to 4104 under another name: the display shows the program under
+    // its new ID and name, as the instrument and the store now hold it.
+    PrgCOMM::instance().close();
+    const Int id = writeFromMainWindow<WritePRG>(
+        "Walk Keep", [](Int id) { return D::MtnOBJ->Program[std::size_t(id)].OK(); }, 4104);
+    ASSERT_EQ(id, 4104);
+    ASSERT_EQ(D::CUR_Prg[0], id);
+    ASSERT_TRUE(sim().transferObjects.count({138, int(id)}));
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].FUN_Layer_Count(), 3);
+    EXPECT_EQ(programLine(0), std::to_string(id) + "   Walk Keep");
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    EXPECT_EQ(editBuffer().ProgramName(), "Walk Keep");
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 9), "Walk Keep");
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+}
+
+TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceive)
+{
+    constexpr Int kStageSet = 4097;
+    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(multiImage(3, "Stage Set"));
+    sim().objects[{11, int(kStageSet)}] = D::MtnOBJ->Multi[std::size_t(kStageSet)].DATA;
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    clickWidget(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kStageSet));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multiLine(0), "4097   Stage Set");
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // Written as "Stage Keep": the instrument holds it under the new ID, which is current there
+    // and here, and the display says so.
+    const Int id = writeFromMainWindow<WriteSTP>("Stage Keep", [](Int id) { return D::MtnOBJ->Multi[std::size_t(id)].OK(); });
+    ASSERT_GE(id, 1);
+    ASSERT_NE(id, kStageSet);
+    ASSERT_TRUE(sim().objects.count({11, int(id)}));
+    EXPECT_EQ(sim().currentMulti, id);
+    EXPECT_EQ(D::CUR_SetNo, id);
+    const std::string written = std::to_string(id) + "   Stage Keep";
+    EXPECT_EQ(multiLine(0), written);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // Chosen again from the list, after the other one.
+    for (Int chosen : {kStageSet, id}) {
+        ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, chosen, chosen == id ? 60 : 20));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(D::CUR_SetNo, chosen);
+    }
+    EXPECT_EQ(multiLine(0), written);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+
+    // On the instrument the edit multi became a four-zone one; the multi window receives it and
+    // the display and the zone rows show its four zones.
+    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    SetupWin* w = openMultiWindow(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(multiLine(0), std::to_string(id) + "   Four Hands");
+    EXPECT_EQ(multiLine(3), "Zones: 4");
+    for (Int zone = 0; zone < 4; ++zone)
+        EXPECT_TRUE(bank->ZoneArr->ZoneSum(zone) && bank->ZoneArr->ZoneSum(zone)->isVisible()) << zone;
+    w->close();
+}
+
+TEST_F(OnLineViews, AReceiveCancelledHalfWayListsWhatItBrought)
+{
+    // The instrument holds two hundred user programs from 4100 on; the list shows the user
+    // programs the editor holds.
+    static constexpr int kFirst = 4100, kLast = 4299;
+    const ByteBuffer image = walkStrings();
+    for (int id = kFirst; id <= kLast; ++id)
+        sim().transferObjects[{138, id}] = {"Walk " + std::to_string(id), image.mid(20, image.size() - 20)};
+    clickWidget(*bank->FrameView_prg->button("USER"));
+    auto listed = [this](Int id) {
+        for (Int r = 0; r < bank->PRGGrid->getRows(); ++r)
+            if (bank->PRGGrid->rowValue(r) == id)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(listed(kFirst));
+
+    // The instrument is slow to answer after the third program (as under a long bank), and the
+    // musician does not wait.
+    struct Slows : testsupport::SimHandler {
+        bool handle(testsupport::SimulatedInstrument& sim, const std::string&) override
+        {
+            if (D::MtnOBJ->Program[kFirst + 2].OK())
+                sim.setSilent(true);
+            return false;
+        }
+    };
+    sim().addHandlerFirst(std::make_unique<Slows>());
+
+    // MIDI > "Receive USER programs", the range typed, Start, and Cancel once a few came.
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            d.E_From->setText(QString::number(kFirst));
+            d.E_To->setText(QString::number(kLast));
+            clickWidget(*d.StartCom);
+            EXPECT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[kFirst + 2].OK(); }));
+            clickWidget(*d.CancelCom);
+        },
+        ran);
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const auto& item : items)
+            if (item.caption == "Receive USER programs ")
+                return item.tag;
+        return Int(0);
+    });
+    clickWidget(*bank->mButMIDI);
+    Menu_Module::setMenuRunner(nullptr);
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(D::MtnOBJ->Program[kLast].OK());
+    sim().setSilent(false);
+
+    // What came before the Cancel is in the store and in the list; nothing else is listed.
+    int came = 0;
+    for (Int id = kFirst; id <= kLast; ++id) {
+        const bool held = D::MtnOBJ->Program[std::size_t(id)].OK();
+        came += held;
+        EXPECT_EQ(listed(id), held) << id;
+    }
+    EXPECT_GE(came, 3);
+}
+
+TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
+{
+    // Four zones, each on its own key range.
+    {
+        MultiClass m = measured(multiImage(4, "Four Hands"));
+        for (int z = 0; z < 4; ++z) {
+            m.write_ZONE_Common_Key_Zone_Low(z, 24 * z);
+            m.write_ZONE_Common_Key_Zone_High(z, 24 * z + 23);
+        }
+        sim().objects[{11, 0}] = m.DATA;
+    }
+    SetupWin* w = openMultiWindow(4);
+    ASSERT_NE(w, nullptr);
+    auto zonesHere = [] {
+        std::vector<Int> lows;
+        for (Int z = 0; z < editMulti().read_ZONE_COUNT(); ++z)
+            lows.push_back(editMulti().read_ZONE_Common_Key_Zone_Low(z));
+        return lows;
+    };
+    auto zonesThere = [this] {
+        MultiClass m = measured(sim().objects[{11, 0}]);
+        std::vector<Int> lows;
+        for (Int z = 0; z < m.read_ZONE_COUNT(); ++z)
+            lows.push_back(m.read_ZONE_Common_Key_Zone_Low(z));
+        return lows;
+    };
+    auto zoneEdit = [&](Int zone, const std::string& item) {
+        clickWidget(*w->ButZ(zone));
+        ASSERT_EQ(D::CUR_CHANNEL, zone);
+        Setup_Menu_Module::setRunner([item](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            for (const auto& i : items)
+                if (i.caption == item)
+                    return std::optional<Int>(i.tag);
+            ADD_FAILURE() << "no item " << item;
+            return std::optional<Int>();
+        });
+        clickWidget(*w->ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        ASSERT_TRUE(testsupport::settle());
+    };
+
+    // Zone 2 duplicated: a fifth zone like it, here, on the instrument and in the main window.
+    zoneEdit(1, "Duplicate Zone 2");
+    EXPECT_EQ(zonesHere(), (std::vector<Int>{0, 24, 48, 72, 24}));
+    EXPECT_EQ(zonesThere(), zonesHere());
+    EXPECT_EQ(multiLine(3), "Zones: 5");
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    // Zone 1 removed: the others move up, here and there.
+    zoneEdit(0, "Remove Zone 1");
+    EXPECT_EQ(zonesHere(), (std::vector<Int>{24, 48, 72, 24}));
+    EXPECT_EQ(zonesThere(), zonesHere());
+    EXPECT_EQ(multiLine(3), "Zones: 4");
+    w->close();
+}
+
+TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
+{
+    constexpr int kCode = 5;
+    const int boxes = testsupport::modalBoxesShown();
+    auto saidOnce = [](const std::string& what) {
+        const auto& said = testsupport::shownMessages();
+        EXPECT_EQ(said.size(), 1u) << what;
+        if (!said.empty())
+            EXPECT_NE(said.front().find("Error"), std::string::npos) << said.front();
+        testsupport::shownMessages().clear();
+    };
+
+    // EDIT: Program Common asks for the edit buffer, and the instrument answers its common part
+    // with an error. The editor's copy stays, in the window and the display.
+    sim().dumpErrors[{2, 0, 0, 0, 0}] = kCode;
+    const std::string name = editBuffer().ProgramName();
+    const Int layers = editBuffer().ProgramLayerNo;
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editBuffer().ProgramName(), name);
+    EXPECT_EQ(editBuffer().ProgramLayerNo, layers);
+    EXPECT_EQ(programLine(0), "4098   " + name);
+    saidOnce("program common");
+    PrgCOMM::instance().close();
+
+    // Multi mode, the multi received; then the instrument's edit multi has four zones, and the
+    // next receive gets an error for its third zone: the edit multi stays as it came.
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    testsupport::shownMessages().clear();
+    const ByteBuffer received = editMulti().DATA;
+    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    sim().dumpErrors[{11, 0, 0, 2, 2}] = kCode;
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
+    });
+    clickWidget(*w->ButtM(2));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editMulti().DATA, received);
+    EXPECT_EQ(multiLine(3), "Zones: 3");
+    saidOnce("receive current multi");
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxes) << "an error reply opens no modal box";
+    w->close();
+}
+
+TEST_F(OnLineViews, AProgramLoadersAuditionAsksBeforeAnEditedProgramGoesAndShowsWhatPlays)
+{
+    // Channel 1's program edited in the layer window.
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_TRUE(testsupport::settle());
+    const ByteBuffer playing = sim().editPrograms[0];
+
+    // A program saved as an arrangement file, loaded into the program loader of channel 1.
+    ByteBuffer image = walkStrings();
+    {
+        ObjProgramClass p;
+        p.CopyFrom(image);
+        p.ReName(ByteBuffer::fromString("Pad Stack"));
+        image = p.DATA;
+    }
+    testsupport::holdEverywhere(sim(), 138, 4100, image);
+    testsupport::FileAnswers files;
+    const std::string path = editor.folders().path("Pad Stack.vorlan_prg");
+    files.answers = {path};
+    ProgramLoader::instance().SaveProgram(4100, 0);
+    ASSERT_TRUE(testsupport::settle()); // the saving window closes and goes
+    files.answers = {path};
+    WhileOpen<SelectLoad> mode([](SelectLoad& d) { testsupport::clickWidget(*d.PushB(SelectLoad::kCustom)); });
+    Program_Menu_Module::otherCommand()("Load", 0);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ASSERT_EQ(ProgramLoader::instance().ArrPrgC->mCHAN, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_EQ(sim().editPrograms[0], playing);
+
+    // Audition, the question answered Cancel: nothing goes to the instrument, the edit stays.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(2);
+    clickWidget(*ProgramLoader::instance().ButtF(4));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages().front().find("unsaved edits"), std::string::npos)
+        << testsupport::shownMessages().front();
+    EXPECT_EQ(sim().editPrograms[0], playing);
+    EXPECT_EQ(editBuffer().ProgramName(), "Walk Strings");
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // Audition, Discard: the instrument plays the loader's program, and the editor shows it.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(1);
+    {
+        // A click beside the first one, so the two make no double click.
+        Button_Class& audition = *ProgramLoader::instance().ButtF(4);
+        ctl::click(audition, audition.width() / 3, audition.height() / 2);
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([this] {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[0]);
+        return p.Name().rfind("Pad Stack", 0) == 0;
+    }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(editBuffer().ProgramName().rfind("Pad Stack", 0), 0u) << editBuffer().ProgramName();
+    EXPECT_EQ(programLine(0).find("Pad Stack"), 7u) << programLine(0);
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    ProgramLoader::instance().close();
+}
+
+TEST_F(OnLineViews, TheChannelMixersProgramChangesAndAMixSavedAndLoadedAreTheInstrumentsToo)
+{
+    // The instrument holds the factory's first two programs; every channel plays the first.
+    constexpr Int kInitProgram = 1, kInitFM = 2, kChannel = 2;
+    for (Int id : {kInitProgram, kInitFM})
+        sim().objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    for (int ch = 0; ch < 16; ++ch) {
+        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[ch] = 1;
+    }
+    auto playing = [this](Int channel) {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[int(channel)]);
+        return p;
+    };
+    auto panPlaying = [&](Int channel) {
+        MtnProgClass p;
+        p.CopyFrom_Obj(playing(channel));
+        return p.CMN_E[58];
+    };
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    auto chooseOnHeader = [&](Int id) {
+        ChanButClass& header = *mix.ChanBut(kChannel);
+        ctl::click(header, 10, header.height() - 10);
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+        chooser->Grid->SetValue(id, true);
+        chooser->Grid->setRow(-1);
+        ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, id));
+        chooser->close();
+        ASSERT_TRUE(testsupport::settle());
+    };
+    auto expectPlays = [&](Int id, const char* when) {
+        SCOPED_TRACE(when);
+        const std::string name = D::MtnOBJ->Program[std::size_t(id)].Name();
+        // The channel's last program change on the instrument.
+        int last = -1;
+        for (const auto& [channel, changed] : sim().programChanges)
+            if (channel == kChannel)
+                last = changed;
+        EXPECT_EQ(last, id);
+        EXPECT_EQ(playing(kChannel).Name(), name);
+        EXPECT_EQ(D::CUR_Prg[kChannel], id);
+        EXPECT_EQ(editBuffer(kChannel).ProgramName(), name);
+        EXPECT_EQ(mix.ChanBut(kChannel)->xNum, std::to_string(id));
+    };
+
+    chooseOnHeader(kInitFM);
+    expectPlays(kInitFM, "chosen");
+    MixComp& strip = *mix.ChnV(kChannel);
+    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 10, 3);
+    const Int pan = strip.Par_Value[11];
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panPlaying(kChannel) == pan; }));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[58], pan);
+
+    // Saved as a mix file.
+    const std::string path = editor.folders().path("Evening.vorlan_mix");
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    testsupport::shownMessages().clear();
+    ctl::click(*mix.ToolB(3), 10, 7); // Save
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler(nullptr);
+    {
+        const std::optional<std::string> text = platform::readWholeFile(path);
+        ASSERT_TRUE(text.has_value()) << path;
+        const auto saved = MixerImage::readMixer(*text, 0);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ((*saved)[kChannel].program, kInitFM);
+        EXPECT_EQ((*saved)[kChannel].values[11], pan);
+        EXPECT_EQ((*saved)[0].program, kInitProgram);
+    }
+
+    // Back to Init Program (the pan was an edit of Init FM: asked once, Discard), then the mix
+    // loaded: channel 3 plays Init FM with its pan again.
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(1);
+    chooseOnHeader(kInitProgram);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+    expectPlays(kInitProgram, "chosen back");
+    testsupport::shownMessages().clear();
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    ctl::click(*mix.ToolB(2), 10, 7); // Load
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler(nullptr);
+    expectPlays(kInitFM, "loaded");
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(panPlaying(kChannel), pan);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[58], pan);
+    EXPECT_EQ(strip.Par_Value[11], pan);
+    EXPECT_FALSE(editBuffer(kChannel).UnsavedEdits);
+    EXPECT_EQ(playing(0).Name(), D::MtnOBJ->Program[1].Name());
+    MixerP::instance().close();
+}
+
+TEST(OnLineViewsOffLine, TheProgramLoadersAuditionIsRefusedAtOnceOffLine)
+{
+    testsupport::EditorOnSimulator editor;
+    ASSERT_TRUE(editor.startOffLine());
+    testsupport::FileAnswers files;
+    const std::string path = editor.folders().path("Init.vorlan_prg");
+    files.answers = {path};
+    ProgramLoader::instance().SaveProgram(1, 0);
+    ASSERT_TRUE(testsupport::settle());
+    files.answers = {path};
+    WhileOpen<SelectLoad> mode([](SelectLoad& d) { testsupport::clickWidget(*d.PushB(SelectLoad::kCustom)); });
+    Program_Menu_Module::otherCommand()("Load", 0);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    const std::string name = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+    const std::size_t sent = editor.sim().received().size();
+    testsupport::shownMessages().clear();
+    clickWidget(*ProgramLoader::instance().ButtF(4));
+    ASSERT_TRUE(testsupport::settle());
+    // Said once, at once; nothing sent, the editor's copy as it was.
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages().front().find("auditioning the program"), std::string::npos)
+        << testsupport::shownMessages().front();
+    EXPECT_EQ(editor.sim().received().size(), sent);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), name);
+    ProgramLoader::instance().close();
+    testsupport::EditorOnSimulator::closeWindows();
+}

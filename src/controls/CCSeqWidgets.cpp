@@ -435,8 +435,8 @@ void StepScroll_Class::draw()
     p.drawRoundedRect(QRectF(0, 2, W, 14), 5, 5);
     p.setFont(controlFont(12, true));
     p.setPen(Qt::white);
-    drawTextAt(p, 6, 13, "-");
-    drawTextAt(p, W - 14, 14, "+");
+    drawTextAt(p, 6, 12, "-");
+    drawTextAt(p, W - 12, 14, "+");
     const double left = Step_Left < Scroll_Max ? double(scUnit()) * double(Step_Left) : W - 24;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x73, 0x73, 0x73));
@@ -515,7 +515,8 @@ QImage ccIndClass::picture() const
     if (Value > 0) {
         const float k = float(H - 2) / 128.0f;
         const float y = float(128 - Value) * k;
-        p.fillRect(QRectF(1, 1 + y, std::max(1, W - 2), double(H - 2) - y), QColor(0xC4, 0xC4, 0xC4));
+        // From y down to H - 2: a full value reaches the frame's top row less a pixel.
+        p.fillRect(QRectF(1, y, std::max(1, W - 2), double(H - 2) - y), QColor(0xC4, 0xC4, 0xC4));
     }
     return img;
 }

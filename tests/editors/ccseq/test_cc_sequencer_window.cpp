@@ -493,6 +493,21 @@ TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
     EXPECT_EQ(w.indicator(1)->Value, 90);
     EXPECT_TRUE(w.timer(0)->isActive());
     EXPECT_EQ(w.indicator(2)->Value, 0);
+    // The level runs from (128 - value) x 126 / 128 down to the column's last row but one.
+    {
+        ccIndClass meter(nullptr);
+        meter.resize(4, 128);
+        const QColor level(0xC4, 0xC4, 0xC4), empty(0x1A, 0x1A, 0x1A), frame(0x62, 0x62, 0x62);
+        struct Row {
+            int value, y;
+            QColor colour;
+        };
+        for (const Row& r : {Row{127, 1, level}, Row{127, 125, level}, Row{127, 126, empty}, Row{127, 127, frame},
+                             Row{64, 62, empty}, Row{64, 63, level}, Row{0, 125, empty}}) {
+            meter.setValue(r.value);
+            EXPECT_EQ(meter.picture().pixelColor(1, r.y), r.colour) << r.value << " row " << r.y;
+        }
+    }
     // Another channel, controller 32, a controller no lane sends: nothing.
     Mtn_MIDI_Module::Update_CC(kCh + 1, 22, 50);
     Mtn_MIDI_Module::Update_CC(kCh, 32, 50);

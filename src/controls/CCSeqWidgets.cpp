@@ -60,10 +60,11 @@ const QImage& valueCap()
         QImage img(27, 14, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&img);
         QLinearGradient g(0, 0, 0, 14);
-        g.setColorAt(0, QColor(0xE8, 0xF6, 0xFA));
-        g.setColorAt(1, QColor(0x8C, 0xC8, 0xDC));
+        // Dark enough for the white value text drawn over it.
+        g.setColorAt(0, QColor(0x2E, 0x86, 0xA8));
+        g.setColorAt(1, QColor(0x1A, 0x5A, 0x74));
         p.fillRect(img.rect(), g);
-        p.setPen(QColor(0x20, 0x50, 0x60));
+        p.setPen(QColor(0x8C, 0xD4, 0xEC));
         p.drawRect(0, 0, 26, 13);
         return img;
     }();
@@ -215,14 +216,14 @@ void SeqCC_Class::draw_Step(Int i, bool refresh)
     // The number strip: what remains of the 13 rows within the canvas.
     p.fillRect(x, 3 + kStripTop, 27, kHeight - 3 - kStripTop, QColor(42, 42, 42));
     p.setFont(controlFont(10));
-    p.setPen(i <= last ? QColor(218, 218, 218) : QColor(0x70, 0x70, 0x70));
+    p.setPen(QColor(218, 218, 218));
     const std::string number = std::to_string(i + 1);
     drawTextAt(p, x + std::trunc((27 - textWidth(p.font(), number)) / 2), 3 + 164, number);
     if (i <= last) {
         if (v <= 127) {
             p.drawImage(QPoint(x, 3 + int(139 - v)), valueCap());
             p.setFont(controlFont(9));
-            p.setPen(QColor(0x10, 0x20, 0x28));
+            p.setPen(Qt::white);
             const std::string t = std::to_string(v);
             drawTextAt(p, x + std::trunc((27 - textWidth(p.font(), t)) / 2), 3 + double(150 - v), t);
         } else {

@@ -482,6 +482,34 @@ TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
     EXPECT_EQ(w.lengthBar()->Value, 3);
 }
 
+TEST_F(CCSeqWindow, StepNumbersAreLightAfterTheLastStepAndValuesWhiteOnTheirCaps)
+{
+    SeqCC_Class lane(nullptr, 0);
+    lane.resize(28 * 4, SeqCC_Class::kHeight);
+    ByteBuffer steps(65);
+    for (int i = 0; i < 64; ++i)
+        steps.setByte(std::size_t(i), 100);
+    steps.setByte(64, 1); // two steps; slots 2 and 3 lie after the last
+    lane.SetValueS(steps);
+    // Whether some pixel of `r` is at least as light as `c` in all three colours (the text's core).
+    auto anyPixel = [&](QRect r, QColor c) {
+        const QImage& img = lane.picture();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.red() >= c.red() && p.green() >= c.green() && p.blue() >= c.blue())
+                    return true;
+            }
+        return false;
+    };
+    for (int slot : {0, 2}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(anyPixel(QRect(28 * slot + 2, 3 + 157, 27, SeqCC_Class::kHeight - 160), QColor(200, 200, 200)));
+    }
+    // The value text of step 1 on its cap, rows 139 - v to 152 - v of the step picture.
+    EXPECT_TRUE(anyPixel(QRect(2, 3 + 39, 27, 14), QColor(220, 220, 220)));
+}
+
 TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
 {
     ccsWin& w = openWindow();

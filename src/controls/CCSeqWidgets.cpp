@@ -616,10 +616,10 @@ void SQ_ScrollClass::Paint_Me()
         if (GetCaption) {
             const std::string caption = GetCaption();
             if (!caption.empty()) {
-                p.fillRect(int(18 + t + 15), 2, 30, 11 + 2, QColor(0x57, 0x57, 0x57));
+                p.fillRect(int(18 + t + 15), 2, 30, 11, QColor(0x57, 0x57, 0x57));
                 p.setFont(controlFont(11, true));
                 p.setPen(Qt::white);
-                drawTextAt(p, double(18 + t) + std::trunc((60 - textWidth(p.font(), caption)) / 2), 13, caption);
+                drawTextAt(p, double(18 + t) + std::trunc((60 - textWidth(p.font(), caption)) / 2), 12, caption);
             }
         }
         arrow(QRect(0, 0, 18, 18), Down_DEC == 1, 0);

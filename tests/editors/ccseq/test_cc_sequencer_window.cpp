@@ -147,6 +147,15 @@ TEST_F(CCSeqWindow, OpensForTheProgramAndShowsItsSequencer)
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
     EXPECT_EQ(w.lengthBar()->Value, 15);
     EXPECT_EQ(w.lengthBar()->GetCaption(), "16");
+    {
+        // The caption's patch: 30 x 11 at 15, 2 on the thumb.
+        SQ_ScrollClass& bar = *w.lengthBar();
+        bar.setBounds(bar.x(), bar.y(), bar.width(), bar.height()); // composes the picture anew
+        const int patch = int(bar.CalculateTop()) + 15;
+        EXPECT_EQ(bar.picture().pixelColor(patch, 2), QColor(0x57, 0x57, 0x57));
+        EXPECT_EQ(bar.picture().pixelColor(patch, 12), QColor(0x57, 0x57, 0x57));
+        EXPECT_NE(bar.picture().pixelColor(patch, 13), QColor(0x57, 0x57, 0x57));
+    }
     for (int lane = 0; lane < 4; ++lane) {
         const ByteBuffer& steps = w.lane(lane)->xValue();
         EXPECT_EQ(steps.byte(64), 15);

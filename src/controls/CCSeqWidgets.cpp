@@ -60,10 +60,11 @@ const QImage& valueCap()
         QImage img(27, 14, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&img);
         QLinearGradient g(0, 0, 0, 14);
-        g.setColorAt(0, QColor(0xE8, 0xF6, 0xFA));
-        g.setColorAt(1, QColor(0x8C, 0xC8, 0xDC));
+        // Dark enough for the white value text drawn over it.
+        g.setColorAt(0, QColor(0x2E, 0x86, 0xA8));
+        g.setColorAt(1, QColor(0x1A, 0x5A, 0x74));
         p.fillRect(img.rect(), g);
-        p.setPen(QColor(0x20, 0x50, 0x60));
+        p.setPen(QColor(0x8C, 0xD4, 0xEC));
         p.drawRect(0, 0, 26, 13);
         return img;
     }();
@@ -215,14 +216,14 @@ void SeqCC_Class::draw_Step(Int i, bool refresh)
     // The number strip: what remains of the 13 rows within the canvas.
     p.fillRect(x, 3 + kStripTop, 27, kHeight - 3 - kStripTop, QColor(42, 42, 42));
     p.setFont(controlFont(10));
-    p.setPen(i <= last ? QColor(218, 218, 218) : QColor(0x70, 0x70, 0x70));
+    p.setPen(QColor(218, 218, 218));
     const std::string number = std::to_string(i + 1);
     drawTextAt(p, x + std::trunc((27 - textWidth(p.font(), number)) / 2), 3 + 164, number);
     if (i <= last) {
         if (v <= 127) {
             p.drawImage(QPoint(x, 3 + int(139 - v)), valueCap());
             p.setFont(controlFont(9));
-            p.setPen(QColor(0x10, 0x20, 0x28));
+            p.setPen(Qt::white);
             const std::string t = std::to_string(v);
             drawTextAt(p, x + std::trunc((27 - textWidth(p.font(), t)) / 2), 3 + double(150 - v), t);
         } else {
@@ -435,8 +436,8 @@ void StepScroll_Class::draw()
     p.drawRoundedRect(QRectF(0, 2, W, 14), 5, 5);
     p.setFont(controlFont(12, true));
     p.setPen(Qt::white);
-    drawTextAt(p, 6, 13, "-");
-    drawTextAt(p, W - 14, 14, "+");
+    drawTextAt(p, 6, 12, "-");
+    drawTextAt(p, W - 12, 14, "+");
     const double left = Step_Left < Scroll_Max ? double(scUnit()) * double(Step_Left) : W - 24;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x73, 0x73, 0x73));
@@ -515,7 +516,8 @@ QImage ccIndClass::picture() const
     if (Value > 0) {
         const float k = float(H - 2) / 128.0f;
         const float y = float(128 - Value) * k;
-        p.fillRect(QRectF(1, 1 + y, std::max(1, W - 2), double(H - 2) - y), QColor(0xC4, 0xC4, 0xC4));
+        // From y down to H - 2: a full value reaches the frame's top row less a pixel.
+        p.fillRect(QRectF(1, y, std::max(1, W - 2), double(H - 2) - y), QColor(0xC4, 0xC4, 0xC4));
     }
     return img;
 }
@@ -614,10 +616,10 @@ void SQ_ScrollClass::Paint_Me()
         if (GetCaption) {
             const std::string caption = GetCaption();
             if (!caption.empty()) {
-                p.fillRect(int(18 + t + 15), 2, 30, 11 + 2, QColor(0x57, 0x57, 0x57));
+                p.fillRect(int(18 + t + 15), 2, 30, 11, QColor(0x57, 0x57, 0x57));
                 p.setFont(controlFont(11, true));
                 p.setPen(Qt::white);
-                drawTextAt(p, double(18 + t) + std::trunc((60 - textWidth(p.font(), caption)) / 2), 13, caption);
+                drawTextAt(p, double(18 + t) + std::trunc((60 - textWidth(p.font(), caption)) / 2), 12, caption);
             }
         }
         arrow(QRect(0, 0, 18, 18), Down_DEC == 1, 0);

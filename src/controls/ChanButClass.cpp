@@ -94,18 +94,31 @@ void ChanButClass::PaintMe(QPainter& p)
     };
     if (DownBOn)
         bevel(W - 15, 0, W - 1, 15);
-    const int d = DownAOn ? 1 : 0;
     if (DownAOn)
         bevel(0, 0, W - 1, H - 1);
     p.setFont(font_());
     const QFontMetrics m(p.font());
+    const QString top = QString::fromLatin1(xCaptionT.data(), int(xCaptionT.size()));
+    const QString bottom = QString::fromLatin1(xCaptionB.data(), int(xCaptionB.size()));
     p.setPen(QColor(0xEA, 0xEA, 0xEA));
-    p.drawText(QPoint(4, 12 + d), QString::fromStdString(xNum));
-    p.setPen(ForeColor);
-    p.drawText(QPoint(4, 25 + d), m.elidedText(QString::fromLatin1(xCaptionT.data(), int(xCaptionT.size())), Qt::ElideRight, 52));
-    if (!xCaptionB.empty())
-        p.drawText(QPoint(4, 38 + d),
-                   m.elidedText(QString::fromLatin1(xCaptionB.data(), int(xCaptionB.size())), Qt::ElideRight, 52));
+    if (DownAOn) {
+        // Pressed: one pixel lower, each line whole.
+        p.drawText(QPoint(4, 13), QString::fromStdString(xNum));
+        p.setPen(ForeColor);
+        p.drawText(QPoint(4, 26), top);
+        p.drawText(QPoint(4, 39), bottom);
+    } else {
+        p.drawText(QPoint(4, 12), QString::fromStdString(xNum));
+        p.setPen(ForeColor);
+        // The top line wraps at 50 pixels, its first baseline at 25.
+        p.drawText(QRect(4, 25 - m.ascent(), 50, H), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, top);
+        if (!bottom.isEmpty()) {
+            if (m.horizontalAdvance(bottom) < 52)
+                p.drawText(QPoint(4, 38), bottom);
+            else
+                p.drawText(QPoint(4, 39), m.elidedText(bottom, Qt::ElideRight, 50));
+        }
+    }
 }
 
 ChanButClass::FaceKey ChanButClass::faceKey() const

@@ -3,6 +3,8 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 
+#include <vector>
+
 namespace {
 
 Button_Class* panelButton(QWidget* parent, const std::string& caption, int left, int top)
@@ -13,6 +15,8 @@ Button_Class* panelButton(QWidget* parent, const std::string& caption, int left,
     b->Style = 100;
     b->TextColor = QColor(255, 255, 255);
     b->setGeometry(left, top, 84, 20);
+    // Reached with the Tab key; Return or Enter then clicks it.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -67,6 +71,13 @@ FX_Xat_selector::FX_Xat_selector(QWidget* parent) : QWidget(parent)
             ActionSelnone();
     };
     BFXselnone->hide();
+    // Tab order: "A...Z", the categories by index, "Select None", "All FX", "Found".
+    std::vector<QWidget*> order{view_[1]};
+    for (Int i = 1; i <= 17; ++i)
+        order.push_back(cat_[std::size_t(i)]);
+    order.insert(order.end(), {BFXselnone, view_[2], view_[0]});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 Button_Class* FX_Xat_selector::categoryButton(Int index) const

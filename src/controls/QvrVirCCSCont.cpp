@@ -1,6 +1,7 @@
 #include "controls/QvrVirCCSCont.h"
 
 #include "controls/ControlDrawing.h"
+#include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
@@ -67,11 +68,9 @@ void QvrVirCCSCont::ValueLab(const std::string& text)
     } else if (CntType == 2) {
         p.setFont(controlFont(LayParCntFontSize));
         p.setPen(rgb(LayParCntColor));
+        // The value box is laid anew from the same rectangle of the brushed aluminium.
         const QRect box(icoord(CapLeft), icoord(KnTop + 2), icoord(ValueLabWidth), 14);
-        if (!LabP.isNull())
-            p.drawImage(box.topLeft(), LabP);
-        else
-            p.fillRect(box, QColor(0x10, 0x14, 0x18));
+        p.drawImage(box.topLeft(), ControlPictures::picture("BlackBrushedAluminum.png"), box);
         const double x = std::trunc(double(CapLeft) + (double(ValueLabWidth) - 6.0 * double(byteLength(text))) / 2.0);
         drawTextAt(p, x, double(KnTop + 13), text);
     }

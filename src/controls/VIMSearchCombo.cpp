@@ -1,7 +1,10 @@
 #include "controls/VIMSearchCombo.h"
 
+#include "midi/Speech_Module.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,8 +22,14 @@ VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
     // takes the typed position instead (the event filter, which sees it first).
     connect(this, &QComboBox::activated, this, [this](int index) { report(index); });
     installEventFilter(this);
-    if (lineEdit())
+    if (lineEdit()) {
         lineEdit()->installEventFilter(this);
+        // The box reports what leaving it finds itself, once: the combo box's own matching of
+        // the text when editing ends would report the row a second time.
+        QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+        // A typed text equal to a whole row (letter case ignored) is that row, before Return.
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { report(FindSelected(t)); });
+    }
     hide();
 }
 
@@ -57,11 +66,33 @@ void VIMSearchCombo::report(int row)
         SearchResult(Int(id.toLongLong()));
 }
 
+int VIMSearchCombo::FindSelected(const QString& text) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int row = 0; row < count(); ++row)
+        if (itemText(row).compare(text, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+VIMSearchCombo::Int VIMSearchCombo::leadingNumber(const QString& text)
+{
+    // The digits at the head of the text, as typed or as an auto-completed "12 Piano" row
+    // carries them; a text without them counts as 0.
+    Int n = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || n > 100000)
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
 bool VIMSearchCombo::reportTypedPosition()
 {
-    bool ok = false;
-    const qlonglong n = currentText().trimmed().toLongLong(&ok);
-    if (!ok || n < 1 || n > count())
+    const Int n = leadingNumber(currentText().trimmed());
+    if (n < 1 || n > count())
         return false;
     report(int(n - 1));
     return true;
@@ -70,6 +101,9 @@ bool VIMSearchCombo::reportTypedPosition()
 bool VIMSearchCombo::eventFilter(QObject* watched, QEvent* event)
 {
     const bool ours = watched == this || watched == lineEdit();
+    // A drop-down or completion list opening takes the focus for a moment: the box is not left.
+    const bool left = event->type() == QEvent::FocusOut &&
+                      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (ours && byNumber_ && isVisible()) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -77,9 +111,19 @@ bool VIMSearchCombo::eventFilter(QObject* watched, QEvent* event)
                 reportTypedPosition();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut && watched == lineEdit()) {
+        } else if (left) {
             reportTypedPosition();
         }
+    } else if (ours && isVisible()) {
+        if (left)
+            report(FindSelected(currentText()));
+        else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                report(currentIndex()); // the row chosen in the list, if any; the key goes on
+        }
     }
+    if (ours && event->type() == QEvent::FocusIn)
+        Speech_Module::Talk(currentText().toStdString());
     return QComboBox::eventFilter(watched, event);
 }

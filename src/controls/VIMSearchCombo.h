@@ -1,9 +1,10 @@
 #pragma once
 // The search box of the program and multi lists: an editable list with completion over the rows
 // it was given (an object's name, or its ID and name), hidden until a search is prepared. Picking
-// a row reports that row's object ID. In a number search, a number typed and confirmed with
-// Return or Enter (or left by moving the focus away) picks the row at that position, counted
-// from 1 in list order.
+// a row, or typing a text equal to a whole row (letter case ignored; the first such row, also when
+// the focus leaves a name search), reports that row's object ID. In a number search, the number at
+// the head of the text, confirmed with Return or Enter (or left by moving the focus away), picks
+// the row at that position, counted from 1 in list order.
 #include <QComboBox>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     // Fills the box, empties its text, shows it and gives it the focus.
     void PREPARESEARCH(const Rows& rows, bool byNumber);
     bool numberSearch() const { return byNumber_; }
+    // The first row whose text equals `text`, letter case ignored; -1 for none or an empty text.
+    int FindSelected(const QString& text) const;
     // Raised with the ID (1 or above) of the row chosen.
     std::function<void(Int id)> SearchResult;
 
@@ -30,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static Int leadingNumber(const QString& text);
     bool reportTypedPosition();
     void report(int row);
     bool byNumber_ = false;

@@ -10,34 +10,33 @@ ZoneSummaryClass::ZoneSummaryClass(QWidget* parent) : ZoneSumClass(parent) { res
 
 void ZoneSummaryClass::drawZone(QPainter& p, Int P)
 {
-    // One line: the display with bank, number, name, category and channel; then the lowest
-    // key, the keyboard with the zone lit and the highest key.
-    const int lcd = kDisplayWidth, base = 16;
-    p.drawImage(QRectF(1, 0, lcd - 2, kHeight - 1), ButtonArt::picture("LCD_pic.jpg"), QRectF(0, 0, 160, 38));
-    p.setPen(QColor(211, 211, 211));
-    p.drawLine(lcd - 3, 2, lcd - 3, kHeight - 3);
-    p.drawLine(2, kHeight - 2, lcd - 4, kHeight - 2);
+    // One line, 23 rows on black: the zone's number, the display (336 x 23 at 20, 0) with the
+    // program's number, name and category and the MIDI channel; then the lowest key, the
+    // keyboard with the zone lit and the highest key. Every text stands on baseline 13.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(0, 0, kWidth, kHeight, Qt::transparent);
+    p.fillRect(0, 0, kWidth, kImageHeight, Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect lcd(kDisplayLeft, 0, kDisplayWidth, kImageHeight);
+    p.drawImage(lcd.adjusted(1, 1, -1, -1), ButtonArt::picture("LCD_pic.jpg"), QRectF(0, 0, 160, 38));
     p.setPen(QColor(0, 0, 0));
-    p.drawLine(0, 1, 0, kHeight - 2);
-    p.drawLine(lcd - 1, 1, lcd - 1, kHeight - 2);
-    p.drawLine(1, 0, lcd - 2, 0);
-    p.drawLine(1, kHeight - 1, lcd - 2, kHeight - 1);
-    p.setPen(QColor(234, 234, 234));
-    p.setFont(CanvasSupport::arial(11, true));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(lcd.adjusted(0, 0, -1, -1));
+    const int base = 13;
     if (Index >= 0) {
         // The zone's number and its point, one-digit numbers a little further in.
         p.setFont(CanvasSupport::arial(11, false));
-        p.setPen(QColor(192, 192, 192));
-        p.drawText(QPointF(Index <= 8 ? 7 : 1, 13), QString::number(Index + 1) + ".");
-        p.setPen(QColor(234, 234, 234));
-        p.setFont(CanvasSupport::arial(11, true));
+        p.setPen(QColor(0xC0, 0xC0, 0xC0));
+        p.drawText(QPointF(Index <= 8 ? 7 : 1, base), QString::number(Index + 1) + ".");
     }
-    p.drawText(QPointF(90, base), QString::fromStdString(mProgName));
+    p.setFont(CanvasSupport::arial(11, true));
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.drawText(QPointF(kNameLeft, base), QString::fromStdString(mProgName));
     p.setFont(CanvasSupport::arial(11, false));
-    p.drawText(QPointF(55, base), QString::number(P));
+    p.drawText(QPointF(kNumberLeft, base), QString::number(P));
     p.setFont(CanvasSupport::arial(10, false));
     p.drawText(QPointF(kChannelLeft, base), QString::fromStdString(mChan));
-    p.setPen(QColor(211, 211, 211));
+    p.setPen(QColor(0xE9, 0xE9, 0xE9));
     p.drawText(QPointF(kCategoryLeft, base), QString::fromStdString(mCatM));
     p.drawImage(kKeysLeft, kKeysTop, KeyRangePicture::build(KeyL, KeyR));
     p.drawImage(kLowLabelLeft, kLabelTop, LabP);

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's zone row, 700 x 24: the zone summary strip's values drawn on one line, the
+// The main window's zone row, 700 x 24 (23 rows drawn on black): the zone summary strip's values on one line, the
 // zone's number (its row index + 1), the display with program number, name, category and MIDI
 // channel, then the key range on the keyboard picture (at 395, 1) between its two note names. Values, input and events are the
 // strip's (ZoneSumClass).
@@ -8,7 +8,8 @@
 class ZoneSummaryClass : public ZoneSumClass {
 public:
     static constexpr int kWidth = 700, kHeight = 24;
-    static constexpr int kDisplayWidth = 360, kCategoryLeft = 232, kChannelLeft = 300;
+    static constexpr int kImageHeight = 23, kDisplayLeft = 20, kDisplayWidth = 336;
+    static constexpr int kNumberLeft = 40, kNameLeft = 70, kCategoryLeft = 230, kChannelLeft = 310;
     static constexpr int kKeysLeft = 395, kKeysTop = 1, kMarkTop = 12, kMarkHeight = 8;
     static constexpr int kLowLabelLeft = 362, kHighLabelLeft = 666, kLabelTop = 1;
     explicit ZoneSummaryClass(QWidget* parent = nullptr);

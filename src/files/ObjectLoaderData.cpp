@@ -415,8 +415,8 @@ std::array<std::string, kReportColumns> reportCells(std::string_view line, std::
         cells[std::size_t(column)] = idOf(4);
         cells[std::size_t(column + 1)] = nameOf();
     } else if (tag == "ALG") {
-        // "ALG 1025 ..." or "Alg ID# 1025": the four digits that follow the tag's prefix.
-        cells[7] = line.substr(0, 8) == "Alg ID# " ? idOf(8) : idOf(4);
+        // "Alg ID# 1025": the four digits after "ID# ", bytes 9-12; the line names no algorithm.
+        cells[7] = idOf(8);
     }
     return cells;
 }

@@ -75,7 +75,7 @@ const std::array<const char*, kReportColumns>& reportHeadings();
 // Widths in points (0 hides a column): the program report hides the multi columns.
 const std::array<int, kReportColumns>& programReportWidths();
 const std::array<int, kReportColumns>& multiReportWidths();
-// One line of a report ("SET 0001 name", "PRG ...", "FXC ...", "ALG 1025 ...") as the cells of
+// One line of a report ("SET 0001 name", "PRG ...", "FXC ...", "Alg ID# 1025") as the cells of
 // row `index` (counted from 0): the row number, and the ID and name cells of the line's kind
 // (an algorithm only its ID). A line of another kind gives only the number.
 std::array<std::string, kReportColumns> reportCells(std::string_view line, std::size_t index);

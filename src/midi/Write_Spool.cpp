@@ -112,7 +112,7 @@ void listDependents(const MtnClass& store, const ObjProgramClass& program, std::
             lines.push_back("FXC " + fourDigits(c) + " " + store.FXXChain[c].Name());
     for (Int a : program.Get_ObjDep_PrgAlg())
         if (inStore(a) && store.Alg[a].OK())
-            lines.push_back("ALG " + fourDigits(a) + " Alg");
+            lines.push_back("Alg ID# " + fourDigits(a));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The CC step sequencer's controls: the table (34 controls, each lane's settings numbered by
 // parameter plus lane), the looks the shared look preset gives them, the slider's pixel-to-value
 // rule, and value changes that go to the edit buffer and are never drawn before it holds them.
+#include "controls/ControlPictures.h"
 #include "controls/QvrVirCCSCont.h"
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
@@ -49,6 +50,13 @@ TEST(CCSequencerControls, LooksAndTheSliderRule)
     EXPECT_GE(note.GetValueH(141), 127) << "the drag clamps it to the maximum";
     // The preset display's caption is centred on an estimate of 5.5 pixels a byte.
     EXPECT_EQ(CCSControls::QVR_CCS(0)->CapLeft, 14);
+    // A slider's value box is laid anew from the same rectangle of the brushed aluminium.
+    ASSERT_FALSE(note.ImageQ.isNull());
+    note.ValueLab("");
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    for (int x : {62, 80, 105})
+        for (int y : {2, 9, 15})
+            EXPECT_EQ(note.ImageQ.pixelColor(x, y), metal.pixelColor(x, y)) << x << "," << y;
 }
 
 TEST(CCSequencerControls, ChangesGoToTheEditBufferAndAreSent)

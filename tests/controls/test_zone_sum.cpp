@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -35,6 +36,17 @@ struct ZoneStrip : ::testing::Test {
     }
 };
 
+// The columns and rows where two fills of the row differ.
+QRect differences(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
 {
     strip.SetZone({1, 2, 36, 96, 3});
@@ -50,19 +62,48 @@ TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
     EXPECT_EQ(strip.IMG.size(), QSize(700, 24));
     EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 75, keysTop + 11), keys.pixelColor(75, 11));
     EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kKeysLeft + 200, keysTop + 11), keys.pixelColor(200, 11));
-    EXPECT_EQ(strip.IMG.pixelColor(ZoneSummaryClass::kDisplayWidth + 1, 12), QColor(25, 26, 28));
-    EXPECT_EQ(strip.IMG.pixelColor(0, 8), QColor(0, 0, 0));
+    // 23 rows of black around the display (336 x 23 at 20, 0); the 24th row is left clear.
+    for (int x : {0, 19, 357, 361})
+        EXPECT_EQ(strip.IMG.pixelColor(x, 8), QColor(0, 0, 0)) << x;
+    EXPECT_EQ(strip.IMG.pixelColor(100, 23).alpha(), 0);
+    EXPECT_NE(strip.IMG.pixelColor(20 + 168, 20), QColor(0, 0, 0)) << "the display";
 }
 
-// The columns and rows where two fills of the row differ.
-QRect differences(const QImage& a, const QImage& b)
+TEST_F(ZoneStrip, NumberNameCategoryAndChannelStandInTheirColumnsOnBaseline13)
 {
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
+    strip.SetZone({1, 2, 36, 96, 3});
+    const QImage full = strip.IMG;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int left, right; // where the text starts, give or take its side bearing; where it must end
+        bool startsThere;  // the whole text changes, so its first column shows
+    };
+    // The same program under an ID whose digits all differ.
+    Declaration_Module::MtnOBJ->Program[770].DATA = Declaration_Module::MtnOBJ->Program[258].DATA;
+    auto& program = Declaration_Module::MtnOBJ->Program[258];
+    const Case cases[] = {
+        {"name", [&] { program.DATA.setByte(0, 0); }, 70, 229, true},
+        {"category", [&] { ProgramCategoryNames::install([](int64_t) { return std::string(); }); }, 230, 309, true},
+        {"number", [&] { strip.SetZone({3, 2, 36, 96, 3}); }, 40, 69, true},
+        {"channel", [&] { strip.SetZone({1, 2, 36, 96, 13}); }, 310, 361, false}, // "Chn: " stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        if (std::string(c.what) == "name" || std::string(c.what) == "category")
+            strip.SetZone({1, 2, 36, 96, 3});
+        const QRect drawn = differences(full, strip.IMG);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_GE(drawn.left(), c.left - 1);
+        if (c.startsThere)
+            EXPECT_LE(drawn.left(), c.left + 3);
+        EXPECT_LE(drawn.right(), c.right);
+        EXPECT_LE(drawn.bottom(), 13 + 3); // descenders below the baseline
+        Declaration_Module::MtnOBJ->Program[258].DATA.setByte(0, 'W');
+        ProgramCategoryNames::install([](int64_t n) { return "Cat" + std::to_string(n); });
+        strip.SetZone({1, 2, 36, 96, 3});
+    }
 }
 
 TEST_F(ZoneStrip, TheRowShowsItsZoneNumberOneDigitNumbersFurtherIn)

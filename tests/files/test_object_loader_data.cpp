@@ -205,7 +205,6 @@ TEST(ObjectLoaderData, ReportLinesBecomeTheCellsOfTheirKind)
         {"SET 4400 Split", 1, "4400", "Split"},
         {"PRG 0005 Piano & Strings", 3, "0005", "Piano & Strings"},
         {"FXC 0100 Hall", 5, "0100", "Hall"},
-        {"ALG 1025 Alg", 7, "1025", ""},
         {"Alg ID# 1025", 7, "1025", ""},
         {"XYZ 0001 odd", 0, "", ""},
     };

@@ -123,9 +123,9 @@ void Mtn_Loader::AddMenuHandlers()
         {"DisplayProgramsDependencies", [this] { showReport(false); return true; }},
         {"DisplaySetupDependencies", [this] { showReport(true); return true; }},
         {"SetupsSendAllSetups", [store] { SpoolSetup_ALL(store(), 1, 8191, true); return true; }},
-        // Kinds no menu item offers, each over the same range as "Send All User Data" sends it.
+        // Kinds no menu item offers; velocity patterns and intonation tables over IDs 1-132.
         {"MIDISendShiftPattern", [store] { SpoolPattShift_ALL(store(), 1, lastIdOf(163), true); return true; }},
-        {"MIDISendVelocityPatterndata", [store] { SpoolPattVel_ALL(store(), 1, lastIdOf(164), true); return true; }},
+        {"MIDISendVelocityPatterndata", [store] { SpoolPattVel_ALL(store(), 1, 132, true); return true; }},
         {"MIDISendIntonationPatternData", [store] { SpoolPattInt_ALL(store(), 1, lastIdOf(103), true); return true; }},
         {"MIDISendAllKeymaps", [store] { SpoolKeyMap_ALL(store(), 1, lastIdOf(133), true); return true; }},
         {"MIDISendAllSongs", [store] { SpoolSong_ALL(store(), 1, lastIdOf(112), true); return true; }},

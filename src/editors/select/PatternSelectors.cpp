@@ -53,8 +53,7 @@ const PatternSelector::Family kShift{
 const PatternSelector::Family kVelocity{
     .typeCode = 164,
     .title = "Velocity Pattern Select",
-    // Wide enough for the step editor's header (its zoom ends 716 px into the panel).
-    .size = {916, 428},
+    .size = {843, 428},
     .minimum = {384, 428},
     .allHeading = "All Patterns:",
     .sortedCaption = "Sorted A...Z",

@@ -9,6 +9,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -120,10 +121,19 @@ void STP_ShowMenu(QvrVirPRGCont& c, Int zone, Int param, Int dx, Int dy)
             put(c, 0, valueList(c, dx, dy));
         return;
     case 43:
-        // A chosen value is put (stored, sent and shown once, for the control's own zone); the
-        // program selector of parameter 93 opens before this is reached.
-        if (param != 93)
-            put(c, zone, valueList(c, dx, dy));
+        // The program selector of parameter 93 opens before this is reached.
+        if (param != 93) {
+            const std::optional<Int> v = valueList(c, dx, dy);
+            put(c, zone, v);
+            if (!v)
+                return;
+            // The zone's message goes out once more, to the control's own zone; a zone switched
+            // on or off is then read back from the instrument.
+            const QvrVirPRGCont& e = MLT_ZONE.ref(param, "MLT_ZONE");
+            multi().Upd_Zone(zone, param, *v, e.NRPN_s, e.NRPN_i, e.NRPN_p);
+            if (param == 2)
+                DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+        }
         return;
     case 35:
         if (param == 260) {

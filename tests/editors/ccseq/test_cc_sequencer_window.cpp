@@ -147,6 +147,15 @@ TEST_F(CCSeqWindow, OpensForTheProgramAndShowsItsSequencer)
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
     EXPECT_EQ(w.lengthBar()->Value, 15);
     EXPECT_EQ(w.lengthBar()->GetCaption(), "16");
+    {
+        // The caption's patch: 30 x 11 at 15, 2 on the thumb.
+        SQ_ScrollClass& bar = *w.lengthBar();
+        bar.setBounds(bar.x(), bar.y(), bar.width(), bar.height()); // composes the picture anew
+        const int patch = int(bar.CalculateTop()) + 15;
+        EXPECT_EQ(bar.picture().pixelColor(patch, 2), QColor(0x57, 0x57, 0x57));
+        EXPECT_EQ(bar.picture().pixelColor(patch, 12), QColor(0x57, 0x57, 0x57));
+        EXPECT_NE(bar.picture().pixelColor(patch, 13), QColor(0x57, 0x57, 0x57));
+    }
     for (int lane = 0; lane < 4; ++lane) {
         const ByteBuffer& steps = w.lane(lane)->xValue();
         EXPECT_EQ(steps.byte(64), 15);
@@ -482,6 +491,34 @@ TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
     EXPECT_EQ(w.lengthBar()->Value, 3);
 }
 
+TEST_F(CCSeqWindow, StepNumbersAreLightAfterTheLastStepAndValuesWhiteOnTheirCaps)
+{
+    SeqCC_Class lane(nullptr, 0);
+    lane.resize(28 * 4, SeqCC_Class::kHeight);
+    ByteBuffer steps(65);
+    for (int i = 0; i < 64; ++i)
+        steps.setByte(std::size_t(i), 100);
+    steps.setByte(64, 1); // two steps; slots 2 and 3 lie after the last
+    lane.SetValueS(steps);
+    // Whether some pixel of `r` is at least as light as `c` in all three colours (the text's core).
+    auto anyPixel = [&](QRect r, QColor c) {
+        const QImage& img = lane.picture();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.red() >= c.red() && p.green() >= c.green() && p.blue() >= c.blue())
+                    return true;
+            }
+        return false;
+    };
+    for (int slot : {0, 2}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(anyPixel(QRect(28 * slot + 2, 3 + 157, 27, SeqCC_Class::kHeight - 160), QColor(200, 200, 200)));
+    }
+    // The value text of step 1 on its cap, rows 139 - v to 152 - v of the step picture.
+    EXPECT_TRUE(anyPixel(QRect(2, 3 + 39, 27, 14), QColor(220, 220, 220)));
+}
+
 TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
 {
     ccsWin& w = openWindow();
@@ -493,6 +530,21 @@ TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
     EXPECT_EQ(w.indicator(1)->Value, 90);
     EXPECT_TRUE(w.timer(0)->isActive());
     EXPECT_EQ(w.indicator(2)->Value, 0);
+    // The level runs from (128 - value) x 126 / 128 down to the column's last row but one.
+    {
+        ccIndClass meter(nullptr);
+        meter.resize(4, 128);
+        const QColor level(0xC4, 0xC4, 0xC4), empty(0x1A, 0x1A, 0x1A), frame(0x62, 0x62, 0x62);
+        struct Row {
+            int value, y;
+            QColor colour;
+        };
+        for (const Row& r : {Row{127, 1, level}, Row{127, 125, level}, Row{127, 126, empty}, Row{127, 127, frame},
+                             Row{64, 62, empty}, Row{64, 63, level}, Row{0, 125, empty}}) {
+            meter.setValue(r.value);
+            EXPECT_EQ(meter.picture().pixelColor(1, r.y), r.colour) << r.value << " row " << r.y;
+        }
+    }
     // Another channel, controller 32, a controller no lane sends: nothing.
     Mtn_MIDI_Module::Update_CC(kCh + 1, 22, 50);
     Mtn_MIDI_Module::Update_CC(kCh, 32, 50);

@@ -19,6 +19,7 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/StepPattern.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -393,6 +394,30 @@ TEST_F(ObjectLoader, AMultiWhoseProgramIsMissingSendsNothingAndSelectsNothing)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("Missing object data: PROG_1 4105"), std::string::npos);
     EXPECT_EQ(sim.received().size(), before); // no object, no change of multi
+}
+
+TEST_F(ObjectLoader, TheCommandsNoMenuOffersSendPatternsAndTablesOverTheirOwnIdRanges)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    Mtn_Loader& w = Mtn_Loader::instance();
+    MtnClass& store = w.MtnPrgC->MtnmOBJ();
+    const int64_t steps[] = {10, -10, 20};
+    for (int64_t id : {132, 133, 8191}) {
+        store.Patt_Vel[id].CopyFrom(StepPattern::image("Vel", steps, 3));
+        store.Patt_Shift[id].CopyFrom(StepPattern::image("Shift", steps, 3));
+    }
+    struct Case {
+        const char* command;
+        int type;
+        int lastSent;
+    };
+    for (const Case& c : {Case{"MIDISendVelocityPatterndata", 164, 132}, Case{"MIDISendShiftPattern", 163, 8191}}) {
+        auto& sim = editor.sim();
+        sim.transferObjects.clear();
+        ASSERT_TRUE(w.runMenuCommand(c.command));
+        for (int id : {132, 133, 8191})
+            EXPECT_EQ(sim.transferObjects.count({c.type, id}), id <= c.lastSent ? 1u : 0u) << c.command << " " << id;
+    }
 }
 
 TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)

@@ -255,3 +255,33 @@ TEST_F(MixerPaint, AChangeShowsAtTheNextPaintAndAnUnchangedPaintDrawsNothingAgai
     EXPECT_EQ(now.pixelColor(corner + QPoint(20, 13)), QColor(0, 0, 0));
     EXPECT_EQ(testsupport::pixelsApart(now, before, number.geometry()), 0);
 }
+
+TEST(ChannelHeader, AWideBottomLineIsShortenedTo50PixelsAndDrawnWholeWhilePressed)
+{
+    ChanButClass header;
+    header.resize(58, 44);
+    header.InitializeMe("", "Arial", 11, QColor(0xDD, 0xF8, 0xF8), false, 0);
+    auto face = [&](const std::string& name, bool pressed) {
+        header.SetCaptions(4100, name);
+        header.DownAOn = pressed;
+        QImage img(header.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        header.PaintMe(p);
+        return img;
+    };
+    // "Ab " on the top line, the long rest below it.
+    const std::string wide = "Ab Wwwwwwwwwwwwwwwwwwww";
+    const QRect pastFifty(55, 28, 3, 14); // right of 4 + 50, around the bottom baseline
+    for (bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed);
+        const QImage withBottom = face(wide, pressed);
+        ASSERT_EQ(header.xCaptionT, "Ab ");
+        const QImage without = face("Ab", pressed);
+        const int apart = testsupport::pixelsApart(withBottom, without, pastFifty);
+        if (pressed)
+            EXPECT_GT(apart, 0) << "drawn whole";
+        else
+            EXPECT_EQ(apart, 0) << "shortened to 50 pixels";
+    }
+}
+

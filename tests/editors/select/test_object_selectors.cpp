@@ -298,6 +298,21 @@ TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
     EXPECT_FALSE(w.FXCatSel->isVisible());
     ctl::click(*w.ButUSE, 10, 8);
     EXPECT_TRUE(w.FXCatSel->isVisible());
+    // Tab goes "A...Z", the categories by index, the hidden "Select None", "All FX", "Found";
+    // Return on a button clicks it.
+    FX_Xat_selector& panel = *w.FXCatSel;
+    std::vector<QWidget*> order{panel.viewButton(1)};
+    for (Int i = 1; i <= 17; ++i)
+        order.push_back(panel.categoryButton(i));
+    order.insert(order.end(), {panel.BFXselnone, panel.viewButton(2), panel.viewButton(0)});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_TRUE(order[i]->focusPolicy() & Qt::TabFocus) << i;
+        if (i > 0)
+            EXPECT_EQ(order[i - 1]->nextInFocusChain(), order[i]) << i;
+    }
+    EXPECT_FALSE(panel.BFXselnone->isVisible());
+    ctl::key(*panel.categoryButton(11), Qt::Key_Return);
+    EXPECT_EQ(w.Grid->Heading, "Compressor");
 }
 
 TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)

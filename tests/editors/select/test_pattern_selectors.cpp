@@ -247,7 +247,8 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_TRUE(w->PSC->isVisible());
     EXPECT_EQ(w->PSC->pattern().type(), 164);
     EXPECT_EQ(w->Grid->height(), 384);
-    EXPECT_EQ(w->ExitC->geometry().topLeft(), QPoint(w->width() - 60, 388));
+    EXPECT_EQ(w->size(), QSize(843, 428));
+    EXPECT_EQ(w->ExitC->geometry().topLeft(), QPoint(783, 388));
     EXPECT_EQ(w->ButSelNone->y(), 388);
 
     ASSERT_TRUE(clickRow(*w->Grid, 4200));

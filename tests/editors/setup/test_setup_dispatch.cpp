@@ -391,13 +391,20 @@ TEST_F(SetupDispatch, ValueMenusToggleStepOrChooseAndNeverResetAValue)
     EXPECT_EQ(gain.mValue, 20);
     EXPECT_EQ(sent(), "");
 
-    // A zone common value chosen from its list goes out once, to that zone.
+    // A zone common value chosen from its list is put for that zone, and its message goes out
+    // once more.
     PopupMenu::setChooser([](const MenuTree::Node& root, Int, Int) -> std::optional<Int> {
         return root.children.at(3).tag; // "Destination" 3
     });
     S::STP_ShowMenu(zone(4), 2, 4, 0, 0);
-    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 2, 3));
+    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 2, 3) + " 114=2 118=64 119=3");
     EXPECT_EQ(multi().read_ZONE_Common_Destination(2), 3);
+    // "Active" on: the put asks for the zone, and so does the message sent once more.
+    PopupMenu::setChooser([](const MenuTree::Node& root, Int, Int) -> std::optional<Int> {
+        return root.children.at(0).tag;
+    });
+    S::STP_ShowMenu(zone(2), 2, 2, 0, 0);
+    EXPECT_EQ(sent(), msg(5, 2, 0, 0, 0, 1) + " SX11 114=0 118=64 119=1 SX11");
     PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) -> std::optional<Int> { return std::nullopt; });
     S::STP_ShowMenu(zone(4), 2, 4, 0, 0);
     EXPECT_EQ(sent(), "") << "a closed menu changes nothing";

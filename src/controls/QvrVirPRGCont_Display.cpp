@@ -7,7 +7,9 @@
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
+#include "model/MasterClass.h"
 #include "controls/Visual_Par_Module.h"
 
 #include <QPainter>
@@ -155,8 +157,11 @@ void QvrVirPRGCont::SetValueMST()
     case -1: ValueLab(std::to_string(mValue)); break;
     default: return;
     }
-    if (Group == 32 && xIndex == 205)
-        Global_Module::Change_Advanced_type(mValue);
+    // Master parameter 205 is the pad velocity map, not the user level: each new value shown
+    // takes the user level again from the edit section's user type, as the edit-section reply
+    // does, so the map's value never becomes the user level.
+    if (Group == 32 && xIndex == 205 && Declaration_Module::MtnMASTER)
+        Global_Module::Change_Advanced_type(Declaration_Module::MtnMASTER().r_MASTER_EDIT_UserType());
 }
 
 void QvrVirPRGCont::SetValueSTP()

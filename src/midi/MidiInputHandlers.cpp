@@ -2,6 +2,9 @@
 #include "midi/MonitorTap.h"
 
 #include "model/MacModule.h"
+#include "midi/IncomingViews.h"
+#include "midi/Key_Piano_Module.h"
+#include "model/ViewHub.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -124,10 +127,16 @@ void MyWindowsMIDIInputMBS::Event_DeviceLongData(int64_t, const std::string& mes
 
 void MyWindowsMIDIKeyboardMBS::Event_DeviceData(int64_t, int64_t status, int64_t data1, int64_t, int64_t)
 {
-    // The on-screen piano shows the keyboard's notes; it is not part of this build yet, so the
-    // notes reach the instrument through the layer's pass-through only.
-    (void)status;
-    (void)data1;
+    // The keyboard's notes on the piano's channel show on the open piano window (the velocity is
+    // not looked at); they reach the instrument through the layer's pass-through.
+    const int64_t kind = status & 0xF0;
+    if ((kind != 0x80 && kind != 0x90) || status > 0xFF)
+        return;
+    if (Key_Piano_Module::VPiano_Win <= 0 || (status & 0x0F) != Key_Piano_Module::MIDI_CH)
+        return;
+    IncomingViews::views(); // the older single table takes part too
+    tellAll(kind == 0x90 ? &IncomingViews::Views::pianoNoteOn : &IncomingViews::Views::pianoNoteOff,
+            IncomingViews::Int(data1));
 }
 
 namespace MidiInput {

@@ -3,7 +3,9 @@
 // button faces, the look presets' geometry and the FX box description.
 #include "ControlTestBench.h"
 
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
+#include "model/MasterClass.h"
 
 using namespace testsupport;
 using controls::Source;
@@ -116,12 +118,20 @@ TEST_F(ControlDisplay, MasterSetupAndArpeggiatorTextRules)
     }
 }
 
-TEST_F(ControlDisplay, PadVelocityMapSetsTheUserLevel)
+TEST_F(ControlDisplay, PadVelocityMapLeavesTheUserLevelToTheEditSection)
 {
+    // The map's value is no user level: showing it takes the level from the user type.
     Global_Module::Advanced_type = 0;
+    Declaration_Module::MtnMASTER.create();
     auto map = described(711, 32, 205, 5, 1);
     map->SetValue(0, 0, 1);
+    EXPECT_EQ(Global_Module::Advanced_type, 0);
+    Declaration_Module::MtnMASTER().w_MASTER_EDIT_UserType(1);
+    map->SetValue(0, 0, 3);
     EXPECT_EQ(Global_Module::Advanced_type, 1);
+    map->SetValue(0, 0, 2);
+    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    Declaration_Module::MtnMASTER.clear();
     Global_Module::Advanced_type = 0;
 }
 

@@ -1,5 +1,7 @@
 // The transport primitives, the input handlers and the port layer, on the simulated instrument,
 // on a machine without MIDI and on a configurable list of ports.
+#include "midi/Key_Piano_Module.h"
+#include "midi/IncomingViews.h"
 #include "model/MacModule.h"
 #include "model/Global_Module.h"
 #include "editors/midi/MIDI_IO.h"
@@ -349,6 +351,29 @@ TEST_F(TransportTest, WindowsShortMessagesF0ToF7NeedTheClockSwitch)
     std::vector<std::string> expected = {bytes({0xF8, 0, 0}), bytes({0x90, 60, 100}), bytes({0xF2, 1, 2}),
                                          bytes({0xF0, 0x01, 0xF7})};
     EXPECT_EQ(rec.filtered, expected);
+}
+
+TEST_F(TransportTest, WindowsKeyboardNotesShowOnThePianoOfTheirChannel)
+{
+    std::vector<std::string> keys;
+    IncomingViews::views().pianoNoteOn = [&](IncomingViews::Int n) { keys.push_back("down " + std::to_string(n)); };
+    IncomingViews::views().pianoNoteOff = [&](IncomingViews::Int n) { keys.push_back("up " + std::to_string(n)); };
+    Key_Piano_Module::MIDI_CH = 3;
+    MyWindowsMIDIKeyboardMBS kbd;
+    kbd.Event_DeviceData(0, 0x93, 60, 64, 0); // the piano window is closed
+    EXPECT_TRUE(keys.empty());
+    Key_Piano_Module::VPiano_Win = 1;
+    kbd.Event_DeviceData(0, 0x93, 60, 64, 0);
+    kbd.Event_DeviceData(0, 0x94, 61, 64, 0); // another channel
+    kbd.Event_DeviceData(0, 0x93, 62, 0, 0);  // the velocity is not looked at
+    kbd.Event_DeviceData(0, 0x83, 60, 0, 0);
+    kbd.Event_DeviceData(0, 0xB3, 1, 64, 0); // controllers show nothing
+    kbd.Event_DeviceData(0, 0xA3, 60, 64, 0);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down 60", "down 62", "up 60"}));
+    EXPECT_TRUE(rec.filtered.empty()); // the keyboard does not feed the instrument's input
+    Key_Piano_Module::VPiano_Win = 0;
+    Key_Piano_Module::MIDI_CH = 0;
+    IncomingViews::clear();
 }
 
 // ---- Port layer ---------------------------------------------------------------------------------

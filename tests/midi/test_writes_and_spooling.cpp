@@ -57,6 +57,47 @@ TEST_F(Writes, SaveAsMessagesAndTheIdGuard)
     EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), ByteBuffer::fromBytes({0, 0, 1, 0x2C}));
 }
 
+TEST_F(Writes, EmptyPartMessagesSizeHeadersAndNames)
+{
+    // The fields after the header, then the zero data and its end, of each empty part.
+    struct Case {
+        std::string message;
+        std::vector<int> fields;
+        std::size_t zeros;
+    };
+    const Case cases[] = {
+        {Write_Module::Print_ZeroLayer(4200, 3), {2, 0x20, 0x68, 0x20, 1, 3, 3}, 364},
+        {Write_Module::Print_ZeroZuv(4200), {2, 0x20, 0x68, 0x20, 2, 0, 3}, 106},
+        {Write_Module::Print_Edit_ZeroLayer(5, 31, 1), {2, 0, 0, 5, 1, 31, 1}, 364},
+        {Write_Module::Print_Edit_ZeroZuv(5, 3), {2, 0, 0, 5, 2, 0, 3}, 106},
+    };
+    for (const Case& c : cases) {
+        std::string fields;
+        for (int f : c.fields)
+            fields.push_back(char(f));
+        SCOPED_TRACE("slot " + std::to_string(c.fields[3]) + " part " + std::to_string(c.fields[4]));
+        EXPECT_EQ(c.message.substr(5, 7), fields);
+        EXPECT_EQ(c.message.substr(12), std::string(c.zeros, '\0') + char(0xF7));
+    }
+    EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer()), ByteBuffer::fromBytes({0, 0, 0, 0}));
+    EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(65535)), ByteBuffer::fromBytes({0, 0, 0xFF, 0xFF}));
+
+    // Names are cut by bytes: a two-byte character across the 16th byte loses its second byte,
+    // and the first, which is no 7-bit data byte, goes out as "?".
+    const std::string name = std::string(15, 'a') + "\xC3\xA9" + "bc";
+    Write_Module::Write_Setup_Obj(name, 1);
+    Write_Module::Write_Setup_Obj("", 2);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent()[0].substr(12), std::string(15, 'a') + "?" + std::string(2, '\0') + char(0xF7));
+    EXPECT_EQ(sent()[1].substr(12), std::string(18, '\0') + char(0xF7));
+
+    // A category change of an empty stored program changes and sends nothing.
+    sim->transport().clearSent();
+    Write_Module::Change_ProgCatMRom(9, 3);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(store().Program[9].OK());
+}
+
 TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfirmed)
 {
     MtnClass loaded;

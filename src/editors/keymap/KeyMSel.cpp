@@ -164,7 +164,7 @@ KeyMSel::KeyMSel()
     ButF->hide();
 
     Stat = new QLabel("-", this);
-    Stat->setGeometry(236, 3, 430, 20);
+    Stat->setGeometry(236, 3, 511, 20);
     Stat->setStyleSheet("QLabel { color: rgb(218, 188, 84); background: transparent; font-size: 11px; }");
 
     LibC = new LibControl(this);

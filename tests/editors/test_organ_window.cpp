@@ -293,6 +293,12 @@ TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainte
     EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Single);
     w.TimCC->fire();
     EXPECT_EQ(organControl(73).mValue, 100);
+    // A drawbar once received stays marked: a later run, for another drawbar, repaints it too.
+    PRG_Zuv[1][73] = 42;
+    Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[3], 90);
+    w.TimCC->fire();
+    EXPECT_EQ(organControl(75).mValue, 90);
+    EXPECT_EQ(organControl(73).mValue, 42);
 }
 
 TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)

@@ -326,8 +326,9 @@ void AlgWin::INNO_ChangeValue(Int index, Int value)
 
 void AlgWin::OUTNO_ChangeValue(Int index, Int value)
 {
+    // An output count alone is no edit worth writing: only inputs, the mode, the first
+    // connections and a grouping are.
     AlgControl* m = model();
-    Edited = true;
     if (m) {
         m->NoOuts[std::size_t(index)] = value;
         m->SetAlg();
@@ -346,7 +347,8 @@ void AlgWin::CSS_ValueChanged(Int stage, Int input)
     const Int now = b->value();
     Int& held = m->ConnectIN[std::size_t(stage)][std::size_t(input)];
     const Int old = held;
-    Edited = true;
+    if (input == 0)
+        Edited = true;
     held = now;
     m->SetAlg();
     AlgC->DisplayAlg();

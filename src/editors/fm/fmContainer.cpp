@@ -12,6 +12,7 @@
 #include "model/FMControls.h"
 #include "model/FMPageLayout.h"
 #include "model/FM_Class.h"
+#include "model/MacModule.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Notice.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr int kPageWidth = 1020;
 constexpr int kScrollLeft = 1004;
 constexpr int kScrollWidth = 16;
-// Below the scroll bar, room for the window's size grip.
-constexpr int kScrollBottom = 18;
+// The scroll bar ends this far above the page's foot: 18 on the macOS build, 2 elsewhere.
+int scrollBottom() { return MacModule::MACX ? 18 : 2; }
 
 // Where the envelope graphic and its sliders sit in an operator's main group and in the pitch
 // envelope group (group coordinates).
@@ -150,7 +151,7 @@ void fmContainer::buildForm()
     ScrollMe->Max = fmpage::kLastPosition;
     ScrollMe->Value = 0;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - kScrollBottom));
+    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - scrollBottom()));
     ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
     NoData = new QLabel(this);
     NoData->setGeometry(30, 12, 900, 24);
@@ -299,7 +300,7 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!ScrollMe)
         return;
-    ScrollMe->resize(kScrollWidth, std::max(20, height() - kScrollBottom));
+    ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
     // A taller page shows the groups that now fit.
     ArrControls(ScrollMe->Value);
 }

@@ -4,6 +4,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/SchemeButton.h"
+#include "controls/ValuePopups.h"
 #include "editors/fx/FXRackCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "midi/NRPN_Module.h"
@@ -45,6 +46,7 @@ void FXMore::Event_Activate()
 {
     setFocus();
     NRPN_Module::NRPN_1 = 0; // the next parameter message carries its whole address
+    controls::setCur_Form(this);
 }
 
 void FXMore::changeEvent(QEvent* e)

@@ -17,6 +17,9 @@ public:
     Button_Class* ExitOK = nullptr;
     // Shows the window (after its panel was given a box) and brings it to the front.
     void showMore();
+    // Coming to the front: the focus, the whole address for the next parameter message, and
+    // the window the value pop-ups come back to.
+    void Event_Activate();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -26,5 +29,4 @@ protected:
 
 private:
     FXMore();
-    void Event_Activate();
 };

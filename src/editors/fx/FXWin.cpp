@@ -77,7 +77,7 @@ FXWin::FXWin()
     attachWindow(this, {.openCount = &D::FXWin_Win, .closesOnModeChange = true, .frontEditorCode = 300});
 
     auto* caption = new QLabel("FX Chain:", this);
-    caption->setGeometry(9, 18, 56, 20);
+    caption->setGeometry(9, 18, 52, 20);
     caption->setStyleSheet("QLabel { color: #CECECE; background: transparent; }");
     QFont f = caption->font();
     f.setPixelSize(11);

@@ -194,13 +194,11 @@ VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     IPT->Color_BackGrd = Qt::black;
     IPT_Open();
 
-    // The headings stand over the columns they name.
-    Cap[0] = heading(this, "Unique ID#", 10, 60);
-    Cap[1] = heading(this, "Virtual Parameter", 50, 340);
-    Cap[3] = heading(this, "Sub System", 390, 85);
-    Cap[2] = heading(this, "Assigned to", 475, 170);
-    Cap[5] = heading(this, "Entry Value", 645, 200);
-    Cap[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Cap[0] = heading(this, "Unique ID#", 10, 94);
+    Cap[1] = heading(this, "Virtual Parameter", 136, 214);
+    Cap[2] = heading(this, "Assigned to", 503, 134);
+    Cap[3] = heading(this, "Sub System", 413, 77);
+    Cap[5] = heading(this, "Entry Value", 649, 186);
 
     RenameCon = new RenameContainer(this);
     RenameCon->field()->setMaxLength(int(VPTClass::kMaxText));
@@ -347,11 +345,12 @@ void VinfoP::ResizeMe()
         const Int row = IPT->selectedRow();
         IPT->Initialize({0, 40, description, 85, 120, 50, 200, 0, 0}, 9);
         IPT->SetRow(row);
+        // The headings right of the description column move with the columns they stand over.
         const int shift = int(340 - description);
-        Cap[1]->setGeometry(50, 3, int(description), 18);
-        Cap[3]->move(390 - shift, 3);
-        Cap[2]->move(475 - shift, 3);
-        Cap[5]->move(645 - shift, 3);
+        Cap[1]->move(136 - shift / 2, 3);
+        Cap[3]->move(413 - shift, 3);
+        Cap[2]->move(503 - shift, 3);
+        Cap[5]->move(649 - shift, 3);
     }
     if (ModEdit->isVisible())
         ModEdit->ShowMe("VirDesc", 0, 0, W, H, 64);

@@ -84,6 +84,7 @@ public:
     Button_Class* okButton() const { return ExitC; }
     QWidget* leftBar() const { return FBar; }
     QWidget* rightBar() const { return DBar; }
+    QLabel* columnHeading(int index) const { return Cap[std::size_t(index)]; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

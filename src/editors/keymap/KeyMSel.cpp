@@ -164,7 +164,7 @@ KeyMSel::KeyMSel()
     ButF->hide();
 
     Stat = new QLabel("-", this);
-    Stat->setGeometry(236, 3, 430, 20);
+    Stat->setGeometry(236, 3, 511, 20);
     Stat->setStyleSheet("QLabel { color: rgb(218, 188, 84); background: transparent; font-size: 11px; }");
 
     LibC = new LibControl(this);
@@ -207,10 +207,6 @@ void KeyMSel::ShowMe(Int layer, bool, Int slot, Int, Int, Int)
 
 void KeyMSel::SelectMe(const std::string& caption)
 {
-    // The category shown stays pressed on its button.
-    for (Button_Class* b : butC_)
-        if (b && b->mValue != (b->Caption == caption))
-            b->SetValue(b->Caption == caption);
     SampleG->clearRows();
     SampleG->Heading = caption;
     SampleG->setListIndex(-1);
@@ -340,8 +336,6 @@ void KeyMSel::ResizeMe()
     const int top = SampleG->y();
     const int h = ((height() - top - 20) / 18) * 18 + 20;
     SampleG->resize(SampleG->width(), std::max(20, h));
-    // "OK" keeps its place at the window's foot.
-    ExitB->move(ExitB->x(), height() - 28);
     if (LibC->isVisible()) {
         LibC->setGeometry(0, LibC->y(), width(), height());
         LibC->ResizeMe();

@@ -510,14 +510,11 @@ void ZuvWin::markReceived(Int parameter)
 void ZuvWin::TimCC_Action()
 {
     TimCC->setMode(platform::Timer::Mode::Off);
-    for (Int n = 0; n <= 100; ++n) {
-        auto& flag = Dirty[static_cast<std::size_t>(n)];
-        if (!flag)
-            continue;
-        // Each received value is repainted once.
-        flag = false;
-        Par_SetValueK(n);
-    }
+    // A drawbar once received stays marked for the window's life: every run repaints each
+    // marked control from the cache.
+    for (Int n = 0; n <= 100; ++n)
+        if (Dirty[static_cast<std::size_t>(n)])
+            Par_SetValueK(n);
 }
 
 void ZuvWin::SlowParChange(QvrVirPRGCont& control)

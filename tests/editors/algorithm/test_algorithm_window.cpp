@@ -262,16 +262,26 @@ TEST_F(AlgorithmWindowTest, AnUnansweredChangeIsShownNotSilentlyKept)
 
 TEST_F(AlgorithmWindowTest, ClosingOffersTheWriteOnceLeavesTheEnteredLayerAndNotWhileQuitting)
 {
+    // What was changed: nothing, an input count, an output count, a second input, a first input.
+    enum Edit { None, Inputs, Outputs, SecondInput, FirstInput };
     struct Case {
-        bool edit, quitting;
+        Edit edit;
+        bool quitting;
         int dialogs;
     };
-    for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
+    for (const Case c : {Case{None, false, 0}, Case{Inputs, false, 1}, Case{Inputs, true, 0}, Case{Outputs, false, 0},
+                         Case{SecondInput, false, 0}, Case{FirstInput, false, 1}}) {
         writeDialogs = 0;
         quitting = c.quitting;
         AlgWin& w = openFromLayerWindow();
-        if (c.edit)
+        if (c.edit == Inputs)
             controltest::click(w.INNO[0], centre(w.INNO[0]));
+        else if (c.edit == Outputs)
+            controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+        else if (c.edit == SecondInput)
+            w.CSS_1[4]->setValue(w.CSS_1[4]->value() == 0 ? 1 : 0);
+        else if (c.edit == FirstInput)
+            w.CSS_0[4]->setValue(w.CSS_0[4]->value() - 1);
         D::CUR_LAYER = 1; // the leave command still names the layer that was entered
         sim.transport().clearSent();
         NRPN_Module::Reset_NRPNs();

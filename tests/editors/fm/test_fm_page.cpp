@@ -23,6 +23,7 @@
 #include "model/FMControls.h"
 #include "model/FMPageLayout.h"
 #include "model/FM_Class.h"
+#include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Notice.h"
@@ -197,6 +198,19 @@ TEST(FMPageArrangement, TopsAndVisibilityByPosition)
     // Positions outside the bar's range are taken as its ends.
     EXPECT_EQ(fmpage::arrange(-3, 628)[0].top, 89);
     EXPECT_EQ(fmpage::arrange(40, 628)[17].top, 89);
+}
+
+TEST_F(FMPage, TheScrollBarEndsAboveThePagesFootByThePlatformsMargin)
+{
+    fmContainer& page = openPage();
+    const bool macx = MacModule::MACX;
+    for (const auto& [mac, margin] : {std::pair{true, 18}, std::pair{false, 2}}) {
+        MacModule::MACX = mac;
+        page.resize(page.width(), 600);
+        page.resize(page.width(), 628);
+        EXPECT_EQ(page.ScrollMe->y() + page.ScrollMe->height(), 628 - margin) << mac;
+    }
+    MacModule::MACX = macx;
 }
 
 TEST_F(FMPage, TabsAndTheScrollBarBringGroupsToTheFront)

@@ -14,6 +14,7 @@
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXMore.h"
+#include "controls/ValuePopups.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
@@ -123,6 +124,12 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     EXPECT_EQ(FXMore::existing()->parentWidget(), &w);
     EXPECT_EQ(FXMore::existing()->FXRack->BoxNumber, 5);
     EXPECT_TRUE(FXMore::existing()->isWindow());
+    // In front, it is the window the value pop-ups come back to, and the next parameter
+    // message carries its whole address.
+    NRPN_Module::NRPN_1 = 5;
+    FXMore::existing()->Event_Activate();
+    EXPECT_EQ(controls::Cur_Form(), FXMore::existing());
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     w.close();
     EXPECT_EQ(D::FXMore_Win, 0);
 }

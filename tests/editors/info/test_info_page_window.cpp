@@ -154,6 +154,30 @@ TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
     EXPECT_EQ(New_ProgramModule::QVRCOM(200)->mValue, 255);
 }
 
+TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)
+{
+    VinfoP& w = open();
+    struct Heading {
+        std::size_t cap;
+        const char* text;
+        QRect at;
+    };
+    for (const Heading h : {Heading{0, "Unique ID#", {10, 3, 94, 18}}, Heading{1, "Virtual Parameter", {136, 3, 214, 18}},
+                            Heading{2, "Assigned to", {503, 3, 134, 18}}, Heading{3, "Sub System", {413, 3, 77, 18}},
+                            Heading{5, "Entry Value", {649, 3, 186, 18}}}) {
+        EXPECT_EQ(w.columnHeading(int(h.cap))->text().toStdString(), h.text);
+        EXPECT_EQ(w.columnHeading(int(h.cap))->geometry(), h.at) << h.text;
+        EXPECT_TRUE(w.columnHeading(int(h.cap))->alignment() & Qt::AlignHCenter) << h.text;
+    }
+    // At the smallest size: both bars at 320, the grid 287 high, the right bar from 579.
+    w.resize(780, 360);
+    QApplication::processEvents();
+    EXPECT_EQ(w.leftBar()->y(), 320);
+    EXPECT_EQ(w.rightBar()->y(), 320);
+    EXPECT_EQ(w.rightBar()->x(), 579);
+    EXPECT_EQ(w.grid()->height(), 287);
+}
+
 TEST_F(InfoPageWindow, RenameAndAddGoToTheInstrumentByteForByte)
 {
     VinfoP& w = open();

@@ -251,8 +251,8 @@ TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
     click(category(w, "Saxes"));
     EXPECT_EQ(w.SampleG->Heading, "Saxes");
     EXPECT_EQ(rowsShown(w), std::vector<std::string>{"96 Tenor Sax"});
-    EXPECT_TRUE(category(w, "Saxes")->mValue);
-    EXPECT_FALSE(category(w, "Piano")->mValue);
+    // The buttons are triggers: none marks the category shown.
+    EXPECT_FALSE(category(w, "Saxes")->mValue);
     // "Found" searches the store for every key map it holds, ascending.
     click(category(w, "Found"));
     EXPECT_EQ(rowsShown(w), (std::vector<std::string>{"1 Grand Piano", "3 Bright Grand", "12 Upright", "42 Honky Tonk",
@@ -383,6 +383,7 @@ TEST_F(KeyMapSelector, DoubleClickHidesManagerTogglesAndResizeFitsWholeRows)
         w.resize(674, h);
         QApplication::processEvents();
         EXPECT_EQ(w.SampleG->height(), grid) << h;
+        EXPECT_EQ(w.ExitB->y(), 392) << h; // no control is tied to the window's foot
     }
     // Escape closes it.
     key(&w, Qt::Key_Escape);

@@ -249,6 +249,32 @@ TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
     EXPECT_FALSE(w.ParK2(3)->isVisibleTo(&w));
 }
 
+TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndAnUnlistedNumberKeepsItsValue)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    struct Case {
+        Int shift, parameter, min, max;
+    };
+    for (const Case c : {Case{10, 2, -118, 137}, Case{10, 218, -138, 117}, Case{-60, 2, -188, 67},
+                         Case{-60, 218, -68, 187}}) {
+        editBuffer().LAY_X[0].SetParameter(7, c.shift);
+        w.PrepareMix(D::CUR_CHANNEL, 0, c.parameter, 1);
+        EXPECT_EQ(w.ParL(1, 0)->Min, c.min) << c.shift << " " << c.parameter;
+        EXPECT_EQ(w.ParL(1, 0)->Max, c.max) << c.shift << " " << c.parameter;
+        EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+    }
+    // 150 is in no table: range 0 to 0, the cell keeps what it showed.
+    const Int before = w.ParL(1, 0)->Value();
+    w.PrepareMix(D::CUR_CHANNEL, 0, 150, 1);
+    EXPECT_EQ(w.ParL(1, 0)->Min, 0);
+    EXPECT_EQ(w.ParL(1, 0)->Max, 0);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), before);
+    // A row at or beyond the layer count stays hidden.
+    w.PrepareMix(D::CUR_CHANNEL, 2, 2, 1);
+    EXPECT_FALSE(w.ParL(1, 2)->isVisibleTo(&w));
+}
+
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
 {
     hold(2);

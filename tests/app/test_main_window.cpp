@@ -287,6 +287,12 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
         EXPECT_EQ(grid.Row, -1) << button;
         EXPECT_EQ(grid.IndexTop, 0) << button;
     }
+
+    // The channel bar's button of the channel already current names it above the list again.
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bank->SETCHANNEL->isVisible());
+    clickButton(*bank->SETCHANNEL->ChanBut(D::CUR_CHANNEL));
+    EXPECT_EQ(grid.Heading, "Channel: " + std::to_string(D::CUR_CHANNEL + 1));
 }
 
 TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)

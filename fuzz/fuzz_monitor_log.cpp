@@ -2,14 +2,11 @@
 // and any bytes, gets its row with a bounded text, the log never grows past its bound, and a
 // row's stored message is the message itself. The input is a list of messages, each one length
 // byte followed by that many bytes; the describers and the compare window's image lines see the
-// same bytes.
+// same bytes. (The byte-list windows list only what they are handed, so nothing here feeds them.)
 #include "FuzzSupport.h"
 
-#include "editors/debug/ByteListCompare.h"
-#include "editors/debug/DebMst.h"
 #include "editors/debug/DebugIO.h"
 #include "editors/debug/Debug_SR.h"
-#include "editors/debug/SegmentLists.h"
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
 
@@ -28,11 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return w;
     }();
     static DebugIO& compare = DebugIO::instance();
-    // The byte-list windows take master sections, zones and arpeggiator parts from the
-    // same messages.
-    static DebMst& master = DebMst::instance();
-    static DebFX& zones = DebFX::instance();
-    static DebARP& arp = DebARP::instance();
     size_t i = 0;
     while (i < size) {
         const size_t n = data[i++];
@@ -56,14 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (rows > Debug_SR::kMaxRows)
             __builtin_trap();
         if (!m.empty() && uint8_t(m[0]) == 0xF0 && monitor.storedMessage(rows - 1) != m)
-            __builtin_trap();
-
-        for (int set = 0; set < 4; ++set)
-            for (int side = 0; side < 2; ++side)
-                if (master.set(set)->list(side)->count() > 65536)
-                    __builtin_trap();
-        if (zones.lists()->differenceText().size() > ByteListCompare::kMaxDifferenceLines * 40 ||
-            arp.lists()->list(0)->count() > 65536)
             __builtin_trap();
 
         compare.SetOB(m, m.empty() ? 0 : uint8_t(m[0]));

@@ -26,6 +26,8 @@ public:
     bool numberSearch() const { return byNumber_; }
     // The first row whose text equals `text`, letter case ignored; -1 for none or an empty text.
     int FindSelected(const QString& text) const;
+    // The number the digits at the head of a text make ("12 Piano" is 12); 0 without digits.
+    static Int leadingNumber(const QString& text);
     // Raised with the ID (1 or above) of the row chosen.
     std::function<void(Int id)> SearchResult;
 
@@ -33,7 +35,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static Int leadingNumber(const QString& text);
     bool reportTypedPosition();
     void report(int row);
     bool byNumber_ = false;

@@ -2,6 +2,7 @@
 // engine with the dialog's controls, the close actions after the engine stops, and Cancel, the
 // close button and Escape leaving no control for the engine to write into.
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 
 #include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
@@ -163,19 +164,8 @@ TEST_F(BulkReceive, ReturnOnCancelReachedWithTabClosesWithoutReceiving)
 {
     bool reached = false, started = true, stillShown = true;
     showWith(465, [&](M_REC& d) {
-        d.E_To->setFocus();
-        for (int i = 0; i < 10 && !reached; ++i) {
-            QWidget* focus = d.focusWidget();
-            ASSERT_NE(focus, nullptr);
-            reached = focus == d.CancelCom;
-            if (!reached) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
-                QApplication::sendEvent(focus, &tab);
-            }
-        }
+        reached = testsupport::events::tabToAndReturn(d, d.E_To, d.CancelCom, 10);
         ASSERT_TRUE(reached);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(d.CancelCom, &enter);
         started = ObjectModule::I_O_I().Receive_ON;
         stillShown = d.isVisible();
         if (d.isVisible())

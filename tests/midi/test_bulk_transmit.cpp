@@ -3,6 +3,7 @@
 // and Escape end the transfer, and the spool never touches a closed dialog.
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
@@ -146,19 +147,8 @@ TEST_F(BulkTransmit, ReturnOnCancelReachedWithTabClosesWithoutSending)
 {
     bool reached = false, stillShown = true;
     showWith(465, [&](M_TRN& d) {
-        d.E_To->setFocus();
-        for (int i = 0; i < 10 && !reached; ++i) {
-            QWidget* focus = d.focusWidget();
-            ASSERT_NE(focus, nullptr);
-            reached = focus == d.CancelCom;
-            if (!reached) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
-                QApplication::sendEvent(focus, &tab);
-            }
-        }
+        reached = testsupport::events::tabToAndReturn(d, d.E_To, d.CancelCom, 10);
         ASSERT_TRUE(reached);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(d.CancelCom, &enter);
         stillShown = d.isVisible();
         if (d.isVisible())
             d.CancelCom->click();

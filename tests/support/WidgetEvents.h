@@ -67,5 +67,22 @@ inline void holdKey(QWidget* w, Qt::Key key, const QString& text, int repeats = 
         keyPress(w, key, text, true);
     }
 }
+// Tab from `from` until `to` has the focus of `window`, then Return there, as a user reaches a
+// button by the keyboard; false (and no Return) when the focus never comes to it.
+inline bool tabToAndReturn(QWidget& window, QWidget* from, QWidget* to, int steps = 20)
+{
+    from->setFocus();
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = window.focusWidget();
+        if (!focus)
+            return false;
+        if (focus == to) {
+            keyPress(to, Qt::Key_Return, "\r");
+            return true;
+        }
+        keyPress(focus, Qt::Key_Tab, "\t");
+    }
+    return false;
+}
 
 } // namespace testsupport::events

@@ -1,6 +1,7 @@
 #include "editors/loader/MtnLoadCont.h"
 
 #include "editors/shell/MainWindowSeam.h"
+#include "controls/VIMSearchCombo.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
@@ -80,16 +81,8 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect place, int 
     return button;
 }
 
-Int leadingNumber(const QString& text)
-{
-    Int n = 0;
-    for (QChar c : text) {
-        if (!c.isDigit() || n > 100000)
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
+// The ID at the head of a row's text, read as the search box reads a typed "12 Piano".
+Int leadingNumber(const QString& text) { return VIMSearchCombo::leadingNumber(text); }
 
 const MtnClass* factory() { return ArrangementFiles::factoryStore(); }
 

@@ -402,24 +402,7 @@ TEST(LoadingModeDialog, ReturnChoosesCustomAndEscapeNothing)
     EXPECT_TRUE(run.ran());
 }
 
-namespace {
-// Tab from `from` until `to` has the focus (false when it never gets it), then Return there.
-bool tabToAndReturn(QWidget& dialog, QWidget* from, QWidget* to)
-{
-    from->setFocus();
-    for (int i = 0; i < 20; ++i) {
-        QWidget* focus = dialog.focusWidget();
-        if (!focus)
-            return false;
-        if (focus == to) {
-            testsupport::events::keyPress(to, Qt::Key_Return, "\r");
-            return true;
-        }
-        testsupport::events::keyPress(focus, Qt::Key_Tab, "\t");
-    }
-    return false;
-}
-} // namespace
+using testsupport::events::tabToAndReturn;
 
 // Return presses the button that has the focus: Cancel reached with Tab answers Cancel in the
 // loading-mode dialogs and the destination chooser, never their default.

@@ -287,16 +287,8 @@ TEST_F(WriteDialogs, ReturnOnCancelReachedWithTabCancelsAndWritesNothing)
     bool reached = false;
     WhileOpen<WritePRG> user([&](WritePRG& d) {
         opened = sim.received().size();
-        d.EFT->setFocus();
-        for (int i = 0; i < 20 && !reached; ++i) {
-            QWidget* focus = d.focusWidget();
-            ASSERT_NE(focus, nullptr);
-            reached = focus == d.CancelB;
-            if (!reached)
-                testsupport::events::keyPress(focus, Qt::Key_Tab, "\t");
-        }
+        reached = testsupport::events::tabToAndReturn(d, d.EFT, d.CancelB);
         ASSERT_TRUE(reached);
-        testsupport::events::keyPress(d.CancelB, Qt::Key_Return, "\r");
         EXPECT_FALSE(d.isVisible()) << "Return on Cancel left the dialog open";
         if (d.isVisible())
             clickButton(*d.CancelB);

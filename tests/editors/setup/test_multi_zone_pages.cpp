@@ -116,6 +116,14 @@ protected:
         testsupport::settle();
         return *w;
     }
+    // The zone strip's paste menu of zone 1, its "Paste From..." entry chosen: the paste window.
+    WinCopyZone* openZonePaste(SetupWin& w)
+    {
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
+        clickButton(*w.ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        return WinCopyZone::existing();
+    }
     // What the instrument holds of a zone parameter (segment, page, index), or nothing.
     std::optional<Int> instrument(Int zone, Int segment, Int page, Int index)
     {
@@ -638,10 +646,7 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     source.w_MULTI_PAR_VALUE(43, 1, 21, 5);
     D::MtnOBJ->Multi[7].CopyFrom(source.DATA);
     SetupWin& w = open();
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
-    clickButton(*w.ButtM(1));
-    Setup_Menu_Module::setRunner({});
-    WinCopyZone* win = WinCopyZone::existing();
+    WinCopyZone* win = openZonePaste(w);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->windowTitle(), "Paste to Zone 1 From...");
     EXPECT_TRUE(D::WinCopyZone_Win);
@@ -680,10 +685,7 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
 TEST_F(MultiZonePages, ZonePasteWindowSpeaksItsControlsPlaysTheComputerKeyboardPianoAndEscapeClosesIt)
 {
     SetupWin& w = open();
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1300); });
-    clickButton(*w.ButtM(1));
-    Setup_Menu_Module::setRunner({});
-    WinCopyZone* win = WinCopyZone::existing();
+    WinCopyZone* win = openZonePaste(w);
     ASSERT_NE(win, nullptr);
     // The list and the zone buttons say what they are when they get the focus.
     QFocusEvent focus(QEvent::FocusIn);

@@ -54,6 +54,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
+#include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
@@ -78,25 +79,12 @@ namespace D = Declaration_Module;
 using Int = int64_t;
 using testsupport::chooseFromMenu;
 
+using testsupport::whenShown;
+
 namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
-template <class W>
-void whenShown(std::function<void(W&)> body, bool& ran, int tries = 600)
-{
-    QTimer::singleShot(5, [body, &ran, tries] {
-        W* w = W::existing();
-        if (!w || !w->isVisible()) {
-            if (tries > 0)
-                whenShown<W>(body, ran, tries - 1);
-            return;
-        }
-        ran = true;
-        body(*w);
-    });
-}
 
 // Whether anything light (text, a field's face) is drawn in columns x0..x1 - 1 of a shot, from
 // row top down to two rows above its bottom, on the dark ground of the multi window's pages.

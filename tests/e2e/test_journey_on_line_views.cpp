@@ -76,6 +76,8 @@ namespace W = Win_Manage_Module;
 using Int = int64_t;
 using platform::ByteBuffer;
 
+using testsupport::whenShown;
+
 namespace {
 
 constexpr Int kPlaying = 4098; // the user program the instrument plays on channel 1
@@ -89,21 +91,6 @@ void activate(QWidget& w)
     QApplication::sendEvent(&w, &e);
 }
 
-// Runs body once a window of kind Win is shown (a modal one's wait keeps running meanwhile).
-template <class Win>
-void whenShown(std::function<void(Win&)> body, bool& ran, int tries = 400)
-{
-    QTimer::singleShot(5, [body, &ran, tries] {
-        Win* w = Win::existing();
-        if (!w || !w->isVisible()) {
-            if (tries > 0)
-                whenShown<Win>(body, ran, tries - 1);
-            return;
-        }
-        ran = true;
-        body(*w);
-    });
-}
 
 // A multi of `zones` zones on channels 1.., each playing over the whole keyboard.
 ByteBuffer multiImage(int zones, const std::string& name)

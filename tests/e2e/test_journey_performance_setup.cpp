@@ -49,6 +49,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Exceptions.h"
+#include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/SimMaster.h"
@@ -67,6 +68,8 @@ namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
 using platform::ByteBuffer;
+
+using testsupport::whenShown;
 
 namespace {
 
@@ -106,21 +109,6 @@ MultiClass measured(const ByteBuffer& image)
     return m;
 }
 
-// Runs body once a window of kind Win is shown (a modal one's wait keeps running meanwhile).
-template <class Win>
-void whenShown(std::function<void(Win&)> body, bool& ran, int tries = 400)
-{
-    QTimer::singleShot(5, [body, &ran, tries] {
-        Win* w = Win::existing();
-        if (!w || !w->isVisible()) {
-            if (tries > 0)
-                whenShown<Win>(body, ran, tries - 1);
-            return;
-        }
-        ran = true;
-        body(*w);
-    });
-}
 
 void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
 

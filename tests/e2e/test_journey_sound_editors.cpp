@@ -80,6 +80,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
+#include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
@@ -103,6 +104,8 @@
 namespace D = Declaration_Module;
 namespace NP = New_ProgramModule;
 using Int = int64_t;
+
+using testsupport::whenShown;
 
 namespace {
 
@@ -187,21 +190,6 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p)
     QApplication::sendEvent(w, &e);
 }
 
-// Runs body once a window of kind W is shown (a modal one's wait keeps running meanwhile).
-template <class W>
-void whenShown(std::function<void(W&)> body, bool& ran, int tries = 400)
-{
-    QTimer::singleShot(5, [body, &ran, tries] {
-        W* w = W::existing();
-        if (!w || !w->isVisible()) {
-            if (tries > 0)
-                whenShown<W>(body, ran, tries - 1);
-            return;
-        }
-        ran = true;
-        body(*w);
-    });
-}
 
 class SoundEditorsJourney : public ::testing::Test {
 protected:

@@ -52,6 +52,32 @@ private:
     QElapsedTimer since_;
 };
 
+// Runs body once a window of kind Win is shown and sets `ran` (a modal one's wait keeps running
+// meanwhile); unlike WhileOpen the body may leave the window open. The window is looked for every
+// few milliseconds for as long as a busy machine may take to show it.
+template <class Win>
+void whenShown(std::function<void(Win&)> body, bool& ran)
+{
+    QElapsedTimer since;
+    since.start();
+    struct Look {
+        static void arm(std::function<void(Win&)> body, bool* ran, QElapsedTimer since)
+        {
+            QTimer::singleShot(5, [body, ran, since] {
+                Win* w = Win::existing();
+                if (!w || !w->isVisible()) {
+                    if (since.elapsed() < 30000)
+                        arm(body, ran, since);
+                    return;
+                }
+                *ran = true;
+                body(*w);
+            });
+        }
+    };
+    Look::arm(std::move(body), &ran, since);
+}
+
 } // namespace testsupport
 
 namespace testsupport {

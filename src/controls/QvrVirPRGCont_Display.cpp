@@ -396,7 +396,14 @@ void QvrVirPRGCont::ValueLabFXF() { paintValueText(true, false); }
 void QvrVirPRGCont::ValueLabCOM() { paintValueText(false, false); }
 void QvrVirPRGCont::ValueLabZuv() { paintValueText(false, false); }
 void QvrVirPRGCont::ValueLabMST() { paintValueText(false, false); }
-void QvrVirPRGCont::ValueLabSTP() { paintValueText(false, true); }
+void QvrVirPRGCont::ValueLabSTP()
+{
+    // A setup control of the drawbar kind keeps its text in ValueLabel but draws none: the
+    // setup pages have no drawbar face to put it on.
+    if (CntType == 77)
+        return;
+    paintValueText(false, true);
+}
 
 void QvrVirPRGCont::ValueLabFXR()
 {

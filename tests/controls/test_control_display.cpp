@@ -329,6 +329,21 @@ TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
     EXPECT_TRUE(logged("has no picture yet"));
 }
 
+TEST_F(ControlDisplay, ADrawbarDrawsItsValueTextInTheLayerDomainOnly)
+{
+    struct Case {
+        int64_t domainType;
+        bool drawn;
+    };
+    for (const Case& c : {Case{709, true}, Case{713, false}}) {
+        auto bar = described(c.domainType, 10, 40, 77, -1);
+        const QImage before = bar->ImageQ.copy();
+        bar->SetValue(0, 0, 64);
+        EXPECT_FALSE(bar->ValueLabel.empty()) << c.domainType;
+        EXPECT_EQ(bar->ImageQ != before, c.drawn) << c.domainType;
+    }
+}
+
 TEST_F(ControlDisplay, SetupKnobTextDoesNotPileUpOverThePreviousText)
 {
     auto row = knobRow(713);

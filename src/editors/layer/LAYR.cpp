@@ -13,13 +13,13 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
-#include "editors/layer/LayerLed.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
@@ -174,18 +174,21 @@ LAYR::LAYR() : QWidget(nullptr)
 
     butCT_[5] = makeButton(5, "DSP Cntr/Mod", kPageLeft[5], 85, 80);
 
-    MuteL = new LayerLed(LRC_BAR, QColor(230, 40, 40));
+    // The mute and solo LEDs, as the layer mixer and the arrangement window have them.
+    MuteL = new LEDClass(LRC_BAR);
+    MuteL->Typex = 5;
     MuteL->setObjectName("MuteL");
     MuteL->move(onBar(16, 88));
     MuteL->resize(14, 10);
-    MuteL->setToolTip("Mute");
-    MuteL->onClick = [](int v) { Layer_Module::MuteLayer(D::CUR_CHANNEL, D::CUR_LAYER, v + 1); };
-    SoloL = new LayerLed(LRC_BAR, QColor(250, 210, 40));
+    MuteL->setToolTip("Mute Layer");
+    MuteL->Click = [](LEDClass::Int v) { Layer_Module::MuteLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 2 : 1); };
+    SoloL = new LEDClass(LRC_BAR);
+    SoloL->Typex = 4;
     SoloL->setObjectName("SoloL");
     SoloL->move(onBar(39, 88));
     SoloL->resize(14, 10);
-    SoloL->setToolTip("Solo");
-    SoloL->onClick = [](int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v); };
+    SoloL->setToolTip("Solo Layer");
+    SoloL->Click = [](LEDClass::Int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 1 : 0); };
     // The lamps' letters above them.
     for (const auto& [letter, left] : {std::pair{"M", 13}, std::pair{"S", 36}}) {
         auto* l = new QLabel(letter, LRC_BAR);
@@ -501,8 +504,8 @@ void LAYR::Event_Activate()
     }
     const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));
     const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
-    SoloL->SetValue(static_cast<int>(Layer_Module::SoloL_ON[ch][layer]));
-    MuteL->SetValue(static_cast<int>(Layer_Module::MuteL_ON[ch][layer]));
+    SoloL->SetValue(Layer_Module::SoloL_ON[ch][layer]);
+    MuteL->SetValue(Layer_Module::MuteL_ON[ch][layer]);
     MainWindowSeam::frontEditor(101);
     ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
 }

@@ -30,7 +30,7 @@ namespace layerpages {
 class LRC_BARcon;
 }
 class LayerChooser;
-class LayerLed;
+class LEDClass;
 class QLabel;
 
 class LAYR : public QWidget, public SingleWindow<LAYR>, private ProgramViews {
@@ -65,8 +65,8 @@ public:
     layerpages::LRC_BARcon* LRC_BAR = nullptr;
     KeyZoneStrip* KeyZone = nullptr;
     QWidget* ButK = nullptr;
-    LayerLed* MuteL = nullptr;
-    LayerLed* SoloL = nullptr;
+    LEDClass* MuteL = nullptr;
+    LEDClass* SoloL = nullptr;
     LayerChooser* SwLayer = nullptr;
     LayerBarButton* ButSync = nullptr;
     QLabel* LCD = nullptr;

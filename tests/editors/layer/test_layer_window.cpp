@@ -9,7 +9,8 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
-#include "editors/layer/LayerLed.h"
+#include "controls/LEDClass.h"
+#include "controls/WidgetPictures.h"
 #include "editors/layer/LayerMenus.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/RenWin.h"
@@ -135,8 +136,30 @@ TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)
     // A fresh activation shows the kept states.
     Layer_Module::MuteL_ON[2][1] = 1;
     w.Event_Activate();
-    EXPECT_EQ(w.MuteL->value(), 1);
-    EXPECT_EQ(w.SoloL->value(), 1);
+    EXPECT_EQ(w.MuteL->Value, 1);
+    EXPECT_EQ(w.SoloL->Value, 1);
+}
+
+TEST_F(LayerWindow, TheLampsAreTheLayerLedsAndActOnTheirRelease)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    EXPECT_EQ(w.MuteL->Typex, 5);
+    EXPECT_EQ(w.SoloL->Typex, 4);
+    EXPECT_EQ(w.MuteL->toolTip(), "Mute Layer");
+    EXPECT_EQ(w.SoloL->toolTip(), "Solo Layer");
+    sim.transport().clearSent();
+    // Held, the LED shows its set's third picture and nothing is sent yet; let go outside, it
+    // stays as it was.
+    mouse(w.MuteL, QEvent::MouseButtonPress, w.MuteL->rect().center());
+    EXPECT_TRUE(w.MuteL->mDown);
+    EXPECT_EQ(w.MuteL->shownPicture().cacheKey(), WidgetPictures::picture("iLedRm2.bmp").cacheKey());
+    EXPECT_TRUE(sim.transport().sent().empty());
+    mouse(w.MuteL, QEvent::MouseButtonRelease, QPoint(40, 40));
+    EXPECT_FALSE(w.MuteL->mDown);
+    EXPECT_EQ(w.MuteL->Value, 0);
+    EXPECT_EQ(Layer_Module::MuteL_ON[2][1], 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
 }
 
 TEST_F(LayerWindow, AnFMLayerFromEightUpIsNotAskedForFMData)

@@ -19,6 +19,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
@@ -78,8 +79,6 @@ MtnProgClass* currentProgram()
     auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
     return ref ? ref.get() : nullptr;
 }
-
-QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The bar's controls lie on the bar but are placed in window coordinates.
 QPoint onBar(int left, int top) { return {left - 2, top - 6}; }
@@ -218,16 +217,17 @@ LAYR::LAYR() : QWidget(nullptr)
     };
     ButSync->onExit = [](LayerBarButton& b) { b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle); };
 
-    LCD = new QLabel(LRC_BAR);
+    // The name display: one slot for the layer's number and name; a click on it renames.
+    LCD = new LCDClass(LRC_BAR);
     LCD->setObjectName("LCD");
     LCD->move(onBar(15, 39));
     LCD->resize(214, 28);
-    LCD->setContentsMargins(3, 0, 0, 0);
-    LCD->setStyleSheet("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a3566, stop:1 #141a3a);"
-                       " border: 1px solid #0a0d1e; border-radius: 3px; color: #ffffff;"
-                       " font-family: 'Liberation Sans'; font-size: 14px; font-weight: bold; }");
+    LCD->Add_Label(3, 4, 214, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
     LCD->setCursor(Qt::IBeamCursor);
-    LCD->installEventFilter(this);
+    LCD->Click = [this](LCDClass::Int slot) {
+        if (slot == 0)
+            RenameMe();
+    };
 
     butCT_[4] = makeButton(4, "ASR and LFO", kPageLeft[4], 85, 80);
     for (int i = 0; i < 3; ++i) {
@@ -354,7 +354,7 @@ void LAYR::UpdateLR()
 {
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
-    LCD->setText(bytesText(lcdCaption()));
+    LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
     // controls take the shown layer's frequency modes before its data comes again.
     if (fm)
@@ -451,8 +451,11 @@ void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
 
 void LAYR::RenameMe()
 {
-    const std::string caption = lcdCaption();
+    // The name is the display's caption from its sixth byte, without the blanks around it.
+    const std::string& caption = LCD->Caption[0];
     std::string name = caption.size() > 5 ? caption.substr(5) : std::string();
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
     const QPoint at = LCD->mapToGlobal(QPoint(0, 0));
     RenWin::instance().ShowMe("LayerEdit", D::CUR_LAYER, name, 14, 0x848ADD, 0xFFFFFF, at.x(), at.y(), LCD->width(),
                               LCD->height());
@@ -556,13 +559,3 @@ void LAYR::contextMenuEvent(QContextMenuEvent* e)
     MainWindowSeam::windowMenu(this, at.x(), at.y());
 }
 
-bool LAYR::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == LCD && e->type() == QEvent::MouseButtonRelease) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && LCD->rect().contains(me->position().toPoint()))
-            RenameMe();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}

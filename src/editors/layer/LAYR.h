@@ -31,6 +31,7 @@ class LRC_BARcon;
 }
 class LayerChooser;
 class LEDClass;
+class LCDClass;
 class QLabel;
 
 class LAYR : public QWidget, public SingleWindow<LAYR>, private ProgramViews {
@@ -69,7 +70,7 @@ public:
     LEDClass* SoloL = nullptr;
     LayerChooser* SwLayer = nullptr;
     LayerBarButton* ButSync = nullptr;
-    QLabel* LCD = nullptr;
+    LCDClass* LCD = nullptr;
     QWidget* quiron_L = nullptr;
     QWidget* FMLR = nullptr;
     // The FM page in FMLR.
@@ -105,7 +106,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     LAYR();

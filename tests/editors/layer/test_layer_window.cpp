@@ -7,6 +7,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
+#include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "controls/LEDClass.h"
@@ -73,7 +74,7 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.ButF(3), nullptr);
     EXPECT_EQ(w.windowTitle(), "Layer 1");
     EXPECT_EQ(w.SwLayer->maximum(), 2);
-    EXPECT_TRUE(w.LCD->text().startsWith("01   "));
+    EXPECT_TRUE(w.LCD->Caption[0].rfind("01   ", 0) == 0);
     // The host panel under the bar fills the rest of the window.
     EXPECT_EQ(w.quiron_L->y(), 112);
     EXPECT_EQ(w.quiron_L->height(), 500 - 112);
@@ -248,6 +249,11 @@ TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)
     LAYR& w = open(1);
     program(2).LAY_X[1].RenameLayer("Old Name");
     w.UpdateLR();
+    // The name display has its one slot; a release beside the slot's box renames nothing.
+    ASSERT_EQ(w.LCD->Count, 1);
+    EXPECT_EQ(w.LCD->Caption[0].rfind("02   Old Name", 0), 0u);
+    click(w.LCD, QPoint(100, 25));
+    EXPECT_FALSE(RenWin::isOpen());
     click(w.LCD);
     ASSERT_TRUE(RenWin::isOpen());
     RenWin& box = *RenWin::existing();

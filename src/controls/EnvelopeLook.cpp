@@ -1,6 +1,7 @@
 #include "controls/EnvelopeLook.h"
 
-#include <QLinearGradient>
+#include "controls/GlassDimmer.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -20,8 +21,8 @@ QColor fillAlt() { return QColor(12, 40, 54); }
 QColor drawAlt() { return QColor(13, 183, 202); }
 
 namespace {
-// The sheen of one size and level, drawn once: an envelope repaints often (every layer shown,
-// every point dragged) and a gradient laid pixel by pixel each time is the dearest part of it.
+// The glass of one size and level, made once: an envelope repaints often (every layer shown,
+// every point dragged), and the glass is the dearest part of it.
 const QImage& sheen(int width, int height, int level)
 {
     struct Entry {
@@ -32,19 +33,11 @@ const QImage& sheen(int width, int height, int level)
     for (const Entry& e : kept)
         if (e.width == width && e.height == height && e.level == level)
             return e.picture;
-    // The sheen: opaque-ish at the top edge, gone by two fifths down, as light on curved glass.
-    // Below two fifths it adds nothing: only the band that shows is kept.
-    const int band = std::min(height, static_cast<int>(std::ceil(height * 0.42)) + 1);
-    QImage picture(width, band, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
-        QLinearGradient g(QPointF(0, 0), QPointF(0, height * 0.42));
-        g.setColorAt(0, QColor(level, level, level, 120));
-        g.setColorAt(0.5, QColor(level, level, level, 45));
-        g.setColorAt(1, QColor(level, level, level, 0));
         QPainter q(&picture);
-        q.setCompositionMode(QPainter::CompositionMode_Source);
-        q.fillRect(picture.rect(), g);
+        Global_Module::SetGlass_1(q, 0, 0, width, height, level);
     }
     if (kept.size() >= 16)
         kept.erase(kept.begin());
@@ -57,11 +50,7 @@ void glass(QPainter& p, int x, int y, int width, int height, int level)
 {
     if (width <= 0 || height <= 0)
         return;
-    const QImage& picture = sheen(width, height, level);
-    p.save();
-    p.setCompositionMode(QPainter::CompositionMode_Plus);
-    p.drawImage(QPoint(x, y), picture);
-    p.restore();
+    p.drawImage(QPoint(x, y), sheen(width, height, level));
 }
 
 void frame(QPainter& p, int W, int H)

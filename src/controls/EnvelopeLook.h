@@ -18,7 +18,7 @@ QColor gridAlt();  // (11, 156, 172)
 QColor fillAlt();  // (12, 40, 54)
 QColor drawAlt();  // (13, 183, 202)
 
-// A grey sheen of the given level over the rectangle, strongest along the top.
+// The glass over the rectangle: a grey of the given level shaped by the glass mask picture.
 void glass(QPainter& p, int x, int y, int width, int height, int level);
 // The fixed sunken frame of a control of W x H.
 void frame(QPainter& p, int W, int H);

@@ -147,13 +147,14 @@ bool Make_LAY(ValueList& list, ListSource& src)
         if (!Declaration_Module::MtnOBJ)
             throw platform::NilObjectException("value list: no object store for the key maps");
         const MtnClass& store = *Declaration_Module::MtnOBJ;
-        // By name first, so typing a name finds it; then by number and name.
+        // By name first, so typing a name finds it; then by number and name. Every key map that
+        // holds data has both entries, an unnamed one too.
         for (Int id = 0; id <= 999; ++id)
             if (store.KeyMap[id].OK())
-                list.add(store.KeyMap[id].Name(), id);
+                list.addAlways(store.KeyMap[id].Name(), id);
         for (Int id = 0; id <= 999; ++id)
             if (store.KeyMap[id].OK())
-                list.add(num(id) + "  " + store.KeyMap[id].Name(), id);
+                list.addAlways(num(id) + "  " + store.KeyMap[id].Name(), id);
         return true;
     }
     if (isEnvelopeTime(x))

@@ -8,6 +8,7 @@
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
+#include "controls/LCDClass.h"
 #include "editors/layer/Layer_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/layer/LayerChooser.h"
@@ -145,7 +146,7 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
     w.SwLayer->onValueChanged(2); // as the chooser reports a pick
     EXPECT_EQ(D::CUR_LAYER, 2);
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 3 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
-    EXPECT_TRUE(w.LCD->text().startsWith("03   "));
+    EXPECT_TRUE(w.LCD->Caption[0].rfind("03   ", 0) == 0);
     // A layer the program does not have is refused.
     CommandModule::Edit_Layer(0, 3, false);
     EXPECT_EQ(D::CUR_LAYER, 2);

@@ -152,3 +152,14 @@ TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
     EXPECT_EQ(wide.pixelColor(195, 4), QColor(130, 0, 0));
     EXPECT_EQ(wide.pixelColor(150, 40), QColor(28, 30, 32));
 }
+
+TEST_F(MainWindowDisplay, TheGlassLiesOverTheDisplayFrameAndTheTopStrip)
+{
+    // The display frame is filled with (10, 10, 12); the glass of levels 60 and 100 lightens it
+    // with grey towards its top, so a point left of the display, near the frame's top, is greyer.
+    const QRect frame = bank->displayFrameRect();
+    const QImage shot = bank->grab().toImage();
+    const QColor near = shot.pixelColor(frame.left() + 6, frame.top() + 6);
+    EXPECT_GT(near.red(), 10 + 10);
+    EXPECT_LE(std::abs(near.red() - near.green()), 2);
+}

@@ -161,6 +161,21 @@ TEST(EnvelopeLabels, AmplitudeShowsTheStoredLevelAndBipolarTheSignedOne)
     release(&amp, h);
 }
 
+TEST_F(Envelope, TheGlassIsAGreyOfLevel46ShapedByTheMask)
+{
+    // The ground (8, 8, 8) under the glass: grey 46 laid over it, as much as the mask lets
+    // through (about two fifths at the top row).
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 60);
+    env.Paint_Me(false);
+    const QImage& img = env.picture();
+    ASSERT_EQ(EnvelopeLook::back(), QColor(8, 8, 8));
+    const QColor top = img.pixelColor(0, 0);
+    EXPECT_NEAR(top.red(), 8 + (46 - 8) * 105 / 255, 2);
+    EXPECT_EQ(top.red(), top.green());
+    EXPECT_EQ(top.red(), top.blue());
+}
+
 TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
 {
     EnvASRClass asr;

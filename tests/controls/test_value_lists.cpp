@@ -197,6 +197,8 @@ TEST_F(ValueLists, KeyMapsByNameThenByNumber)
     for (Int id = 0; id < 1000; ++id)
         store.KeyMap[id].DATA = platform::ByteBuffer();
     name(store.KeyMap[5], "Piano");
+    // Holds data too short for a name: listed all the same, by an empty name and by its number.
+    store.KeyMap[7].DATA = platform::ByteBuffer::fromString("short");
     name(store.KeyMap[12], "Strings");
     name(store.KeyMap[40], "12 Bells");
     name(store.KeyMap[999], "Last");
@@ -204,9 +206,9 @@ TEST_F(ValueLists, KeyMapsByNameThenByNumber)
     ListSource s = range(0, 0);
     s.xIndex = 0;
     Make_LAY(list, s);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Piano", "Strings", "12 Bells", "Last", "5  Piano", "12  Strings",
-                                                 "40  12 Bells", "999  Last"}));
-    EXPECT_EQ(values(), (std::vector<Int>{5, 12, 40, 999, 5, 12, 40, 999}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Piano", "", "Strings", "12 Bells", "Last", "5  Piano", "7  ",
+                                                 "12  Strings", "40  12 Bells", "999  Last"}));
+    EXPECT_EQ(values(), (std::vector<Int>{5, 7, 12, 40, 999, 5, 7, 12, 40, 999}));
     EXPECT_EQ(list.match("pi"), 5);
     EXPECT_EQ(list.match("12"), 40);
     // Blanks around the typed text do not count; the number entry needs more of its text.

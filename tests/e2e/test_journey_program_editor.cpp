@@ -509,7 +509,7 @@ TEST_F(ProgramEditorJourney, ChoosingOnChannelTwoPutsTheProgramOnTheInstrumentAn
     LAYR& layer = LAYR::instance();
     // The title says whose layer it is.
     EXPECT_EQ(layer.windowTitle(), "Layer 3 - Channel 2: 4096 Journey Pad");
-    EXPECT_TRUE(layer.LCD->text().startsWith("03   "));
+    EXPECT_TRUE(layer.LCD->Caption[0].rfind("03   ", 0) == 0);
     EXPECT_FALSE(layer.FM);
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
@@ -607,7 +607,7 @@ TEST_F(ProgramEditorJourney, AProgramWithAnFmLayerAndAnOrganProgramOpenInTheWind
     EXPECT_TRUE(layer.FM);
     EXPECT_EQ(layer.ButF(0)->caption(), "FM OPER");
     EXPECT_TRUE(layer.ButF(2)->isVisibleTo(&layer));
-    EXPECT_TRUE(layer.LCD->text().startsWith("02   "));
+    EXPECT_TRUE(layer.LCD->Caption[0].rfind("02   ", 0) == 0);
     // Back to the standard layer: the standard look.
     ctl::click(PrgCOMM::instance().tile(0), 200, 10);
     EXPECT_FALSE(layer.FM);

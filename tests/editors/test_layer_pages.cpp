@@ -185,7 +185,9 @@ TEST_F(LayerPages, LayerFxModeAndNaturalEnvelopeShowTheirControls)
     struct Case {
         Int mode;
         bool from, insert;
-    } cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+    } cases[] = {{0, false, false}, {1, false, true}, {2, true, false},
+                 // A mode the editor does not know keeps what the one before it showed.
+                 {3, true, false}, {1, false, true}, {-1, false, true}};
     for (const Case& k : cases) {
         PRG_LAY[0][0][280] = k.mode;
         panel->Par_SetValue_L(280);

@@ -8,6 +8,9 @@
 #include "controls/ControlLog.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
+#include "controls/NoteIndClass.h"
+#include "editors/layer/host/LayerSumCon.h"
+#include "editors/midi/MIDI_IO.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/Copy_Module.h"
@@ -149,6 +152,24 @@ TEST_F(CommonWindow, ShowsTheReceivedProgramsNameLayersAndCommonPage)
     // portamento rate is not.
     EXPECT_NE(pixelOf(window().CMN_Com(), commonControl(55)), kGround);
     EXPECT_EQ(commonControl(37).mValue, PRG_COM[3][37]);
+}
+
+TEST_F(CommonWindow, NotesOfTheCurrentChannelMarkTheLayerStripsNoteScale)
+{
+    NoteIndClass& strip = *window().LSUM().NoteInd();
+    strip.Open();
+    const QColor dark(26, 26, 26), mark(0, 255, 255);
+    Mtn_MIDI_Module::Accept_Note = 1;
+    Mtn_MIDI_Module::Accept_NT(3, 60, 100); // the current channel: marked at column 125
+    Mtn_MIDI_Module::Accept_NT(5, 72, 100); // another channel: not marked
+    MIDI_IO::TimerNTO_Action();
+    EXPECT_EQ(strip.picture().pixelColor(125, 2), mark);
+    EXPECT_EQ(strip.picture().pixelColor(150, 2), dark);
+    EXPECT_EQ(strip.Key_Left, 60);
+    // The clearing timer takes every mark away.
+    MIDI_IO::TimerNT_Action();
+    EXPECT_EQ(strip.picture().pixelColor(125, 2), dark);
+    Mtn_MIDI_Module::Accept_Note = 0;
 }
 
 TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)

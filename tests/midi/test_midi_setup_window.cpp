@@ -508,7 +508,7 @@ TEST_F(SetupWindowTest, TheNoteTimerShowsEveryQueuedNoteInOneTickAndTheClearTime
     EXPECT_EQ(Mtn_MIDI_Module::PRMC.Count, 0);
     EXPECT_EQ(w.TimerNT->mode(), platform::Timer::Mode::Single);
     w.TimerNT->fire();
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 2); // both strips, the setup window's and the program-common window's
 
     // The program-common window marks notes of the current channel only.
     marks.clear();

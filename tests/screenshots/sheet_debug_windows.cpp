@@ -13,6 +13,7 @@
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TSAORAMA.h"
 #include "editors/debug/TestTPN.h"
+#include "controls/LabelClass.h"
 #include "platform/ByteBuffer.h"
 
 #include <QLabel>
@@ -75,8 +76,8 @@ static screenshots::Sheet sheet("debug-windows", [](const screenshots::Output& o
     destroy<TSAORAMA>();
 
     TestTPN& tpn = TestTPN::instance();
-    tpn.NumS->setText("32000");
-    tpn.TimeS->setText("1.482 sec.");
+    tpn.NumS->setCaption("32000");
+    tpn.TimeS->setCaption("1.482 sec.");
     out.saveWidget("debug-throughput-test.png", tpn);
     destroy<TestTPN>();
 

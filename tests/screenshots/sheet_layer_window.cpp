@@ -7,7 +7,7 @@
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
-#include "editors/layer/LayerLed.h"
+#include "controls/LEDClass.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "model/LayerMap.h"

@@ -7,6 +7,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
+#include "controls/GlassDimmer.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/MultiBankMenu.h"
@@ -28,6 +29,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace D = Declaration_Module;
 namespace T = TMAIN_Module;
@@ -484,6 +487,13 @@ void BankCont::drawBackdrop(QPainter& p)
     p.setPen(QColor(18, 18, 20));
     p.setBrush(QColor(10, 10, 12));
     p.drawRoundedRect(displayFrameRect(), 5, 5);
+    // The glass: over the display frame (level 60), then over the top strip (level 100), at
+    // least 1000 pixels wide.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect frame = displayFrameRect();
+    Global_Module::SetGlass_1(p, frame.x(), frame.y(), frame.width(), frame.height(), 60);
+    Global_Module::SetGlass_1(p, 0, 0, std::max(width(), 1000), 140, 100);
+    p.setRenderHint(QPainter::Antialiasing);
     // Model name on the band's right.
     const int logoLeft = std::max(620, width() - 300);
     QFont logo("Liberation Sans");

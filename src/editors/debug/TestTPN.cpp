@@ -1,5 +1,6 @@
 #include "editors/debug/TestTPN.h"
 
+#include "controls/LabelClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
 #include "platform/Dialogs.h"
@@ -17,16 +18,17 @@ TestTPN::TestTPN()
     setFixedSize(462, 126);
     StartButton = new QPushButton("Start", this);
     StartButton->setGeometry(321, 31, 80, 22);
-    auto style = [](QLabel* l) {
-        l->setAutoFillBackground(true);
-        l->setStyleSheet("QLabel { background: black; color: white; padding-left: 4px; }");
+    // The two read-outs: white 12-point text on black.
+    auto readOut = [this](int top) {
+        auto* l = new LabelClass(this);
+        l->setGeometry(67, top, 192, 18);
+        l->FontSize = 12;
+        l->TextColor = QColor(255, 255, 255);
+        l->BackColor = QColor(0, 0, 0);
+        return l;
     };
-    NumS = new QLabel(this);
-    NumS->setGeometry(67, 31, 192, 18);
-    style(NumS);
-    TimeS = new QLabel(this);
-    TimeS->setGeometry(67, 74, 192, 18);
-    style(TimeS);
+    NumS = readOut(31);
+    TimeS = readOut(74);
     auto* t1 = new QLabel("Number of tpn messages sent: ", this);
     t1->setGeometry(67, 8, 240, 20);
     auto* t2 = new QLabel("Time duration: ", this);
@@ -112,6 +114,6 @@ void TestTPN::Step()
         pan->PutValue(c, 0, valueP);
     }
     Count += 32;
-    NumS->setText(QString::number(Count));
-    TimeS->setText(QString::number(double(clock_.elapsed()) / 1000.0) + " sec.");
+    NumS->setCaption(std::to_string(Count));
+    TimeS->setCaption((QString::number(double(clock_.elapsed()) / 1000.0) + " sec.").toStdString());
 }

@@ -37,8 +37,8 @@ public:
 
     QPushButton* StartButton;
     QPushButton* StopButton;
-    QLabel* NumS;
-    QLabel* TimeS;
+    LabelClass* NumS;
+    LabelClass* TimeS;
     QTimer* Timer1;
 
 private:

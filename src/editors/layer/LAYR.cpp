@@ -13,13 +13,14 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
-#include "editors/layer/LayerLed.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/LCDClass.h"
+#include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
@@ -80,8 +81,6 @@ MtnProgClass* currentProgram()
     auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
     return ref ? ref.get() : nullptr;
 }
-
-QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The bar's controls lie on the bar but are placed in window coordinates.
 QPoint onBar(int left, int top) { return {left - 2, top - 6}; }
@@ -176,18 +175,21 @@ LAYR::LAYR() : QWidget(nullptr)
 
     butCT_[5] = makeButton(5, "DSP Cntr/Mod", kPageLeft[5], 85, 80);
 
-    MuteL = new LayerLed(LRC_BAR, QColor(230, 40, 40));
+    // The mute and solo LEDs, as the layer mixer and the arrangement window have them.
+    MuteL = new LEDClass(LRC_BAR);
+    MuteL->Typex = 5;
     MuteL->setObjectName("MuteL");
     MuteL->move(onBar(16, 88));
     MuteL->resize(14, 10);
-    MuteL->setToolTip("Mute");
-    MuteL->onClick = [](int v) { Layer_Module::MuteLayer(D::CUR_CHANNEL, D::CUR_LAYER, v + 1); };
-    SoloL = new LayerLed(LRC_BAR, QColor(250, 210, 40));
+    MuteL->setToolTip("Mute Layer");
+    MuteL->Click = [](LEDClass::Int v) { Layer_Module::MuteLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 2 : 1); };
+    SoloL = new LEDClass(LRC_BAR);
+    SoloL->Typex = 4;
     SoloL->setObjectName("SoloL");
     SoloL->move(onBar(39, 88));
     SoloL->resize(14, 10);
-    SoloL->setToolTip("Solo");
-    SoloL->onClick = [](int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v); };
+    SoloL->setToolTip("Solo Layer");
+    SoloL->Click = [](LEDClass::Int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 1 : 0); };
     // The lamps' letters above them.
     for (const auto& [letter, left] : {std::pair{"M", 13}, std::pair{"S", 36}}) {
         auto* l = new QLabel(letter, LRC_BAR);
@@ -217,16 +219,17 @@ LAYR::LAYR() : QWidget(nullptr)
     };
     ButSync->onExit = [](LayerBarButton& b) { b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle); };
 
-    LCD = new QLabel(LRC_BAR);
+    // The name display: one slot for the layer's number and name; a click on it renames.
+    LCD = new LCDClass(LRC_BAR);
     LCD->setObjectName("LCD");
     LCD->move(onBar(15, 39));
     LCD->resize(214, 28);
-    LCD->setContentsMargins(3, 0, 0, 0);
-    LCD->setStyleSheet("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a3566, stop:1 #141a3a);"
-                       " border: 1px solid #0a0d1e; border-radius: 3px; color: #ffffff;"
-                       " font-family: 'Liberation Sans'; font-size: 14px; font-weight: bold; }");
+    LCD->Add_Label(3, 4, 214, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
     LCD->setCursor(Qt::IBeamCursor);
-    LCD->installEventFilter(this);
+    LCD->Click = [this](LCDClass::Int slot) {
+        if (slot == 0)
+            RenameMe();
+    };
 
     butCT_[4] = makeButton(4, "ASR and LFO", kPageLeft[4], 85, 80);
     for (int i = 0; i < 3; ++i) {
@@ -369,7 +372,7 @@ void LAYR::UpdateLR()
 {
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
-    LCD->setText(bytesText(lcdCaption()));
+    LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
     // Whose layer it is, and the layers that program has.
     setWindowTitle(bytesText(title()));
     SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0);
@@ -470,8 +473,11 @@ void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
 
 void LAYR::RenameMe()
 {
-    const std::string caption = lcdCaption();
+    // The name is the display's caption from its sixth byte, without the blanks around it.
+    const std::string& caption = LCD->Caption[0];
     std::string name = caption.size() > 5 ? caption.substr(5) : std::string();
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
     const QPoint at = LCD->mapToGlobal(QPoint(0, 0));
     RenWin::instance().ShowMe("LayerEdit", D::CUR_LAYER, name, 14, 0x848ADD, 0xFFFFFF, at.x(), at.y(), LCD->width(),
                               LCD->height());
@@ -523,8 +529,8 @@ void LAYR::Event_Activate()
     }
     const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));
     const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
-    SoloL->SetValue(static_cast<int>(Layer_Module::SoloL_ON[ch][layer]));
-    MuteL->SetValue(static_cast<int>(Layer_Module::MuteL_ON[ch][layer]));
+    SoloL->SetValue(Layer_Module::SoloL_ON[ch][layer]);
+    MuteL->SetValue(Layer_Module::MuteL_ON[ch][layer]);
     MainWindowSeam::frontEditor(101);
     ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
 }
@@ -575,13 +581,3 @@ void LAYR::contextMenuEvent(QContextMenuEvent* e)
     MainWindowSeam::windowMenu(this, at.x(), at.y());
 }
 
-bool LAYR::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == LCD && e->type() == QEvent::MouseButtonRelease) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && LCD->rect().contains(me->position().toPoint()))
-            RenameMe();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}

@@ -30,7 +30,8 @@ namespace layerpages {
 class LRC_BARcon;
 }
 class LayerChooser;
-class LayerLed;
+class LEDClass;
+class LCDClass;
 class QLabel;
 
 class LAYR : public QWidget, public SingleWindow<LAYR>, private ProgramViews {
@@ -65,11 +66,11 @@ public:
     layerpages::LRC_BARcon* LRC_BAR = nullptr;
     KeyZoneStrip* KeyZone = nullptr;
     QWidget* ButK = nullptr;
-    LayerLed* MuteL = nullptr;
-    LayerLed* SoloL = nullptr;
+    LEDClass* MuteL = nullptr;
+    LEDClass* SoloL = nullptr;
     LayerChooser* SwLayer = nullptr;
     LayerBarButton* ButSync = nullptr;
-    QLabel* LCD = nullptr;
+    LCDClass* LCD = nullptr;
     QWidget* quiron_L = nullptr;
     QWidget* FMLR = nullptr;
     // The FM page in FMLR.
@@ -108,7 +109,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     LAYR();

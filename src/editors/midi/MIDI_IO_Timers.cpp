@@ -60,9 +60,13 @@ void MIDI_IO::TimerNTO_Action()
 
 void MIDI_IO::TimerNT_Action()
 {
-    const int64_t route = Mtn_MIDI_Module::Accept_Note;
-    if (route >= 1 && route <= 3 && g_indicators[std::size_t(route)].reset)
-        g_indicators[std::size_t(route)].reset();
+    // Both note strips, the program-common window's and the setup window's, are cleared; the
+    // main window's zone strip when it is the one taking notes.
+    for (std::size_t route : {std::size_t(1), std::size_t(2)})
+        if (g_indicators[route].reset)
+            g_indicators[route].reset();
+    if (Mtn_MIDI_Module::Accept_Note == 3 && g_indicators[3].reset)
+        g_indicators[3].reset();
 }
 
 void MIDI_IO::SpeakTmr_Action() { Speech_Module::SpeakNow(Speech_Module::SpeakText); }

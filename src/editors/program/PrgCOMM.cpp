@@ -23,6 +23,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/host/LayerSumCon.h"
+#include "editors/midi/MIDI_IO.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -218,6 +219,9 @@ PrgCOMM::PrgCOMM()
 
     // The layer strip: a tile per layer in a column that scrolls a tile per step.
     LSUM_ = new layerhost::LayerSumCon(this);
+    // Notes of the current channel mark the strip's keyboard scale while this window is active.
+    MIDI_IO::setNoteIndicator(1, {[this](int64_t, int64_t note) { LSUM_->NoteInd()->set_Left(note); },
+                                  [this] { LSUM_->NoteInd()->Reset(); }});
     LSUM_->move(-4, 158);
     for (int i = 0; i < kTiles; ++i)
         LSUM_->LYR(i)->Index = i;
@@ -254,7 +258,11 @@ PrgCOMM::PrgCOMM()
     LayerViews::add(tileViews_.get());
 }
 
-PrgCOMM::~PrgCOMM() { LayerViews::remove(tileViews_.get()); }
+PrgCOMM::~PrgCOMM()
+{
+    MIDI_IO::setNoteIndicator(1, {});
+    LayerViews::remove(tileViews_.get());
+}
 
 ButtonLayerClass& PrgCOMM::tile(Int layer) const
 {

@@ -5,6 +5,7 @@
 
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/TestTPN.h"
+#include "controls/LabelClass.h"
 #include "midi/NRPN_Module.h"
 #include "support/TestEnvironment.h"
 #include "controls/ControlEvents.h"
@@ -73,8 +74,8 @@ TEST_F(Throughput, AsksFirstCountsThirtyTwoPerStepAndRestoresOnStop)
     ASSERT_TRUE(w.running());
     w.Timer1->stop(); // steps by hand from here
     w.Step();
-    EXPECT_EQ(w.NumS->text(), "32");
-    EXPECT_TRUE(w.TimeS->text().endsWith(" sec."));
+    EXPECT_EQ(w.NumS->Caption(), "32");
+    EXPECT_TRUE(QString::fromStdString(w.TimeS->Caption()).endsWith(" sec."));
     EXPECT_EQ(PRG_COM[3][55], 1);
     EXPECT_EQ(PRG_COM[15][58], 1);
     EXPECT_EQ(sim.parameterMessages.size(), 32u);
@@ -97,7 +98,7 @@ TEST_F(Throughput, AsksFirstCountsThirtyTwoPerStepAndRestoresOnStop)
     const auto& last = sim.parameterMessages.back();
     EXPECT_EQ(last.channel, 15);
     EXPECT_EQ(last.value, 15);
-    EXPECT_EQ(w.NumS->text(), QString::number(64 * 32)); // the count stays on the label
+    EXPECT_EQ(w.NumS->Caption(), std::to_string(64 * 32)); // the count stays on the label
 
     // A run stopped by closing the window restores too.
     qt::click(w.StartButton);

@@ -7,9 +7,11 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
+#include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
-#include "editors/layer/LayerLed.h"
+#include "controls/LEDClass.h"
+#include "controls/WidgetPictures.h"
 #include "editors/layer/LayerMenus.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/RenWin.h"
@@ -72,7 +74,7 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.ButF(3), nullptr);
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 - Channel ")) << w.windowTitle().toStdString();
     EXPECT_EQ(w.SwLayer->maximum(), 2);
-    EXPECT_TRUE(w.LCD->text().startsWith("01   "));
+    EXPECT_TRUE(w.LCD->Caption[0].rfind("01   ", 0) == 0);
     // The host panel under the bar fills the rest of the window.
     EXPECT_EQ(w.quiron_L->y(), 112);
     EXPECT_EQ(w.quiron_L->height(), 500 - 112);
@@ -135,8 +137,30 @@ TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)
     // A fresh activation shows the kept states.
     Layer_Module::MuteL_ON[2][1] = 1;
     w.Event_Activate();
-    EXPECT_EQ(w.MuteL->value(), 1);
-    EXPECT_EQ(w.SoloL->value(), 1);
+    EXPECT_EQ(w.MuteL->Value, 1);
+    EXPECT_EQ(w.SoloL->Value, 1);
+}
+
+TEST_F(LayerWindow, TheLampsAreTheLayerLedsAndActOnTheirRelease)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    EXPECT_EQ(w.MuteL->Typex, 5);
+    EXPECT_EQ(w.SoloL->Typex, 4);
+    EXPECT_EQ(w.MuteL->toolTip(), "Mute Layer");
+    EXPECT_EQ(w.SoloL->toolTip(), "Solo Layer");
+    sim.transport().clearSent();
+    // Held, the LED shows its set's third picture and nothing is sent yet; let go outside, it
+    // stays as it was.
+    mouse(w.MuteL, QEvent::MouseButtonPress, w.MuteL->rect().center());
+    EXPECT_TRUE(w.MuteL->mDown);
+    EXPECT_EQ(w.MuteL->shownPicture().cacheKey(), WidgetPictures::picture("iLedRm2.bmp").cacheKey());
+    EXPECT_TRUE(sim.transport().sent().empty());
+    mouse(w.MuteL, QEvent::MouseButtonRelease, QPoint(40, 40));
+    EXPECT_FALSE(w.MuteL->mDown);
+    EXPECT_EQ(w.MuteL->Value, 0);
+    EXPECT_EQ(Layer_Module::MuteL_ON[2][1], 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
 }
 
 TEST_F(LayerWindow, AnFMLayerFromEightUpIsNotAskedForFMData)
@@ -225,6 +249,11 @@ TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)
     LAYR& w = open(1);
     program(2).LAY_X[1].RenameLayer("Old Name");
     w.UpdateLR();
+    // The name display has its one slot; a release beside the slot's box renames nothing.
+    ASSERT_EQ(w.LCD->Count, 1);
+    EXPECT_EQ(w.LCD->Caption[0].rfind("02   Old Name", 0), 0u);
+    click(w.LCD, QPoint(100, 25));
+    EXPECT_FALSE(RenWin::isOpen());
     click(w.LCD);
     ASSERT_TRUE(RenWin::isOpen());
     RenWin& box = *RenWin::existing();

@@ -15,6 +15,7 @@
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
+#include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "editors/setup/NoteCatch.h"
@@ -154,7 +155,7 @@ TEST_F(LayerWindowEvents, ALayerDumpRefreshesTheOpenWindowAndNeverMakesOne)
     LAYR& w = open(1);
     program(2).LAY_X[1].RenameLayer("Fresh Strings");
     program(2).Display_Layer(2, 1);
-    EXPECT_EQ(w.LCD->text(), "02   Fresh Strings");
+    EXPECT_EQ(w.LCD->Caption[0], "02   Fresh Strings");
 }
 
 TEST_F(LayerWindowEvents, EscapeClosesTheWindowAfterItsKeyEvent)

@@ -387,6 +387,9 @@ void LayerContainer::amplitudeShown(bool shown)
 
 void LayerContainer::layerFxMode(Int mode)
 {
+    // A mode the editor does not know leaves the controls as the last layer shown left them.
+    if (mode < 0 || mode > 2)
+        return;
     Par_SetVisibleL(281, mode == 2);
     for (Int n : {277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325})
         Par_SetVisibleL(n, mode == 1);

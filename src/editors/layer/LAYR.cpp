@@ -82,6 +82,9 @@ MtnProgClass* currentProgram()
     return ref ? ref.get() : nullptr;
 }
 
+// A text of bytes (a program's name) as the window shows it.
+QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
 // The bar's controls lie on the bar but are placed in window coordinates.
 QPoint onBar(int left, int top) { return {left - 2, top - 6}; }
 

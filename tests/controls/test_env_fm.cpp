@@ -21,14 +21,14 @@ struct FMEnvelope : ::testing::Test {
         env.ValueChangedY = [this](Int p, Int v) { ys.emplace_back(p, v); };
     }
     QPoint handle(int k) const { return QPoint(int(env.XX[size_t(k)] + env.Eleft), int(env.YY[size_t(k)] + env.ETop)); }
-    // White pixels of the readout in the picture.
-    int whitePixels() const
+    // Pixels of the picture much lighter than in `before`: the white readout's, under the glass.
+    int lighterPixels(const QImage& before) const
     {
         int n = 0;
         const QImage& pic = env.picture();
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x)
-                n += qGray(pic.pixel(x, y)) > 200;
+                n += qGray(pic.pixel(x, y)) > qGray(before.pixel(x, y)) + 60;
         return n;
     }
 };
@@ -96,15 +96,21 @@ TEST_F(FMEnvelope, ReadoutWhileHeld)
 {
     env.SetValueX(1, 40);
     env.SetValueY(1, 75);
-    env.Paint_Me(false);
-    const int before = whitePixels();
     press(&env, handle(1));
     ASSERT_TRUE(env.Down);
     drag(&env, handle(1) + QPoint(1, 0));
     EXPECT_EQ(env.ValueX[1], 41);
-    EXPECT_GT(whitePixels(), before + 5);
     release(&env, handle(1));
-    EXPECT_LE(whitePixels(), before);
+    // The same curve, released: no readout.
+    const QImage released = env.picture().copy();
+    // Held again where it is: the white readout stands in the picture, under the glass.
+    press(&env, handle(1));
+    ASSERT_TRUE(env.Down);
+    env.Paint_Me(false);
+    EXPECT_GT(lighterPixels(released), 5) << "no readout while held";
+    release(&env, handle(1));
+    env.Paint_Me(false);
+    EXPECT_EQ(lighterPixels(released), 0);
 }
 
 } // namespace

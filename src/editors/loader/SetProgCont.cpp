@@ -31,7 +31,7 @@ QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), i
 SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220, 20}, {353, 1, 538, 329})
 {
     resize(890, 351);
-    LCD->Add_Label(0, 0, 220, 20, true, 13, true, Qt::white);
+    LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
 
     ZoneList = new QTableWidget(0, 4, this);
     ZoneList->setGeometry(5, 26, 336, 304);

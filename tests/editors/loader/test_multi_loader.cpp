@@ -6,6 +6,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
 #include "editors/loader/ObjSelect.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
@@ -380,6 +381,9 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
     EXPECT_EQ(w.SetPrgC->mSetID, 4400);
     EXPECT_EQ(w.SetPrgC->DepList->rowCount(), int(kRows.size()));
+    // The display's one slot covers it whole and starts the multi's name at its left.
+    EXPECT_EQ(w.SetPrgC->LCD->Count, 1);
+    EXPECT_FALSE(w.SetPrgC->LCD->Centered[0]);
     ASSERT_TRUE(w.runMenuCommand("FileQuit"));
     EXPECT_FALSE(SetupLoader::isOpen());
 }

@@ -18,9 +18,7 @@
 
 namespace {
 
-constexpr int kButtonColumn = 109; // from the window's right edge to the buttons' left
-constexpr int kColumnWidths[DebNewVP::kColumns] = {50, 70, 200, 60, 140, 70};
-constexpr const char* kHeadings[DebNewVP::kColumns] = {"#", "Control", "Description", "Value", "Subsystem", "MIDI CC"};
+constexpr int kColumnWidths[DebNewVP::kColumns] = {60, 60, 100, 60, 60, 60};
 
 std::string trimmedLower(const std::string& text)
 {
@@ -69,6 +67,7 @@ DebNewVP::DebNewVP()
     LIST->setGeometry(0, 0, 638, 347);
     LIST->setColumnCount(1);
     LIST->verticalHeader()->hide();
+    LIST->horizontalHeader()->hide();
     LIST->setSelectionBehavior(QAbstractItemView::SelectRows);
     LIST->setSelectionMode(QAbstractItemView::SingleSelection);
     LIST->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,13 +91,11 @@ DebNewVP::DebNewVP()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    // "Start" only starts the walk; pressed again it leaves it running. Closing the window ends it.
     connect(BevelButton1, &QPushButton::clicked, this, [this] {
-        if (Timer1->isActive()) {
-            stop("Stopped after program " + std::to_string(counter()) + ".");
+        if (Timer1->isActive())
             return;
-        }
         Timer1->start();
-        BevelButton1->setText("Stop");
         Status->setText(QString::fromStdString("Running from program " + std::to_string(counter() + 1) + "."));
     });
     connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(listed_ >= 0 ? listed_ : counter()); });
@@ -107,7 +104,6 @@ DebNewVP::DebNewVP()
 void DebNewVP::stop(const std::string& why)
 {
     Timer1->stop();
-    BevelButton1->setText("Start");
     Status->setText(QString::fromStdString(why));
 }
 
@@ -150,10 +146,8 @@ void DebNewVP::showRows(const PVP_Class& view)
     LIST->clearContents();
     LIST->setRowCount(0);
     LIST->setColumnCount(kColumns);
-    for (int c = 0; c < kColumns; ++c) {
-        LIST->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
+    for (int c = 0; c < kColumns; ++c)
         LIST->setColumnWidth(c, kColumnWidths[c]);
-    }
     LIST->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < kColumns; ++c) {
@@ -203,11 +197,9 @@ void DebNewVP::Timer1_Action()
 void DebNewVP::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int w = width(), h = height();
-    // The list fills the window beside the buttons' column.
-    LIST->setGeometry(0, 0, std::max(0, w - kButtonColumn - 71), h);
-    const int x = std::max(0, w - kButtonColumn);
-    BevelButton1->move(x, 85);
-    CompareButton->move(x, 117);
-    Status->move(std::max(0, x - 61), 150);
+    // The window opens with the list at its own size; a resize makes it the window's size, while
+    // the buttons keep their places.
+    if (!event->oldSize().isValid())
+        return;
+    LIST->setGeometry(0, 0, width(), height());
 }

@@ -7,7 +7,7 @@
 // outcome in the title after the window's name ("OK n" or "BAD  n i", i the first entry that
 // differs).
 //
-// The walk stops by itself past the last stored program, on "Stop", when the window closes, and
+// The walk stops by itself past the last stored program, when the window closes, and
 // when the Info window holds descriptions not sent yet (it is never closed over them).
 #include "platform/SingleWindow.h"
 
@@ -55,7 +55,7 @@ public:
     void Timer1_Action();
 
     QTableWidget* LIST;
-    QPushButton* BevelButton1; // Start / Stop
+    QPushButton* BevelButton1; // Start
     QPushButton* CompareButton;
     QLabel* Status;
     QTimer* Timer1;

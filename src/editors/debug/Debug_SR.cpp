@@ -98,10 +98,7 @@ QTableWidget* makeList(QWidget* parent, int columns)
     t->verticalHeader()->setDefaultSectionSize(Debug_SR::kRowHeight);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setShowGrid(true);
-    QFont f("Monospace");
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(9);
-    t->setFont(f);
+    t->setFont(sized(12));
     t->setWordWrap(false);
     t->setItemDelegate(new ShapedTextDelegate(t));
     return t;
@@ -115,7 +112,7 @@ Debug_SR::Debug_SR()
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);
-    resize(1100, 442 + kEditorHeight);
+    resize(930, 442 + kEditorHeight);
     const int e = kEditorHeight; // the byte editor's row sits above the lists
 
     Status = new QLabel(this);
@@ -171,15 +168,14 @@ Debug_SR::Debug_SR()
     connect(SliderV, &QSlider::valueChanged, this, [this](int v) { writeByte(v); });
 
     ClearNRPN = new QPushButton("Clear", this);
-    // The log is wider than the form's 502 points, so a message's first 20 bytes and its
-    // description can be read; the whole row shows as a tool tip.
-    const int logWidth = 672, nrpnLeft = 14 + logWidth + 12;
+    // A row longer than its cells shows whole as a tool tip.
+    const int logWidth = 502, nrpnLeft = 528;
     ClearNRPN->setGeometry(nrpnLeft, 6 + e, 60, 22);
     ListSysex = makeList(this, 3);
     ListSysex->setGeometry(14, 34 + e, logWidth, 244);
     ListSysex->horizontalHeader()->hide();
-    ListSysex->setColumnWidth(0, 72);
-    ListSysex->setColumnWidth(1, 430);
+    ListSysex->setColumnWidth(0, 70);
+    ListSysex->setColumnWidth(1, 300);
     ListSysex->horizontalHeader()->setStretchLastSection(true);
     ListSysex->setSelectionMode(QAbstractItemView::SingleSelection);
     ListSysex->setSelectionBehavior(QAbstractItemView::SelectRows);

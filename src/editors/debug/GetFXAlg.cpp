@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -60,51 +61,66 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
     Text1->setReadOnly(true);
     List1 = idList(this, 11, 48, 189, 252);
     List2 = idList(this, 212, 48, 100, 252);
-    List3 = idList(this, 324, 48, 150, 252);
-    auto caption = [this](const char* text, int left, int width) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(left, 31, width, 16);
-    };
-    caption("Algorithm information", 11, 189);
-    caption("Parameters of", 212, 100);
-    caption("Preset names", 324, 150);
-    caption("Algorithm 1 in the catalogue", 486, 200);
-    caption("Single files", 698, 134);
 
     EditField1 = new QPlainTextEdit(this);
-    EditField1->setGeometry(486, 48, 200, 428);
+    EditField1->setGeometry(486, 48, 264, 428);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BevelButton1 = button(this, "Get Alg Info", 11, 312, 112);
-    BevelButton2 = button(this, "Get Alg Param", 127, 312, 112);
-    BevelButton3 = button(this, "Get Preset Name", 243, 312, 112);
+    BevelButton1 = button(this, "Get Alg Info", 11, 312, 100);
+    BevelButton2 = button(this, "Get Alg Param", 123, 312, 100);
+    BevelButton3 = button(this, "Get Preset Name", 235, 312, 100);
     BevelButton3->setEnabled(false);
     BevelButton11 = button(this, "Untitled", 414, 312, 60);
-    BevelButton10 = button(this, "Save Alg Info", 11, 339, 112);
-    BevelButton5 = button(this, "Save Alg Par", 127, 339, 112);
-    BevelButton9 = button(this, "Save Alg Presets", 243, 339, 112);
+    BevelButton10 = button(this, "Save Alg Info", 11, 339, 100);
+    BevelButton5 = button(this, "Save Alg Par", 123, 339, 100);
+    BevelButton9 = button(this, "Save Alg Presets", 235, 339, 100);
     BevelButton9->setEnabled(false);
-    BevelButton4 = button(this, "Save Alg ParNum", 698, 48, 134);
-    BevelButton6 = button(this, "Save Alg Categ", 698, 76, 134);
-    BevelButton7 = button(this, "Save Alg Names", 698, 104, 134);
-    BevelButton8 = button(this, "Save Alg Offset", 698, 132, 134);
-    Command2 = button(this, "SaveFXAlgNAme", 698, 160, 134);
 
     statA = new QLineEdit(this);
-    statA->setGeometry(11, 381, 237, 22);
+    statA->setGeometry(11, 381, 237, 64);
     statA->setReadOnly(true);
-    StatB = new QPlainTextEdit(this);
-    StatB->setGeometry(11, 409, 237, 108);
-    StatB->setReadOnly(true);
-    StatB->setWordWrapMode(QTextOption::WrapAnywhere);
     statC = new QPlainTextEdit(this);
-    statC->setGeometry(260, 381, 214, 136);
+    statC->setGeometry(260, 381, 179, 143);
     statC->setReadOnly(true);
     statC->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SaveStat = new QLabel(this);
     SaveStat->setGeometry(486, 480, 346, 40);
     SaveStat->setWordWrap(true);
     SaveStat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Only the top left corner of the preset-name list lies inside the window.
+    List3 = idList(this, 796, 410, 100, 252);
+
+    // The rest lies outside the window: not seen, though the keyboard reaches what takes focus.
+    List4 = new QListWidget(this);
+    List4->setGeometry(896, 410, 100, 252);
+    Label1 = new QLabel("Label1", this);
+    Label1->setGeometry(935, 524, 56, 20);
+    StatB = new QPlainTextEdit(this);
+    StatB->setGeometry(972, 417, 229, 20);
+    StatB->setReadOnly(true);
+    StatB->setWordWrapMode(QTextOption::WrapAnywhere);
+    StatB->setPlainText("Label2");
+    Instance = new QScrollBar(Qt::Horizontal, this);
+    Instance->setGeometry(942, 534, 153, 12);
+    Instance->setRange(0, 32767);
+    Instance->setSingleStep(1);
+    Instance->setPageStep(20);
+    Command1 = button(this, "Start", 1165, 410, 80);
+    Command5 = button(this, "Start", 1054, 417, 80);
+    Command2 = button(this, "SaveFXAlgNAme", 1175, 524, 133);
+    Command3 = button(this, "SaveFXAlgPar", 1175, 558, 133);
+    Command4 = button(this, "SaveFXAlgPreset", 1175, 592, 133);
+    Command6 = button(this, "Command6", 1008, 573, 133);
+    Command8 = button(this, "Command6", 1008, 626, 133);
+    Command7 = button(this, "Make FX Preset NAmes", 1165, 626, 133);
+    BevelButton4 = button(this, "Save Alg ParNum", -118, 339, 100);
+    BevelButton6 = button(this, "Save Alg Categ", -118, 365, 100);
+    BevelButton7 = button(this, "Save Alg Names", -118, 393, 100);
+    BevelButton8 = button(this, "Save Alg Offset", -118, 418, 100);
+    for (QTimer** t : {&Timer1, &Timer2, &Timer3}) {
+        *t = new QTimer(this);
+        (*t)->setInterval(1000);
+    }
 
     connect(BevelButton1, &QPushButton::clicked, this, [this] { request({1, 0, 0}); });
     connect(BevelButton2, &QPushButton::clicked, this, [this] { request({1, 1, 0}); });
@@ -122,20 +138,37 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
     connect(BevelButton8, &QPushButton::clicked, this, [this] { saveFiles({int(File::Offsets)}); });
     connect(Command2, &QPushButton::clicked, this, [this] { saveFiles({int(File::NamesList)}); });
 
+    connect(Command3, &QPushButton::clicked, this, [this] { saveFiles({int(File::Parameters)}); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        List1->setCurrentRow(1);
+        request({1, Seg, 0});
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] { Timer2->start(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Timer3->start(); });
+    // Each second the preset-name list moves one row down (from row 0), which asks for that ID;
+    // on the last row it stays.
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        const int next = List3->currentRow() + 1;
+        if (next < List3->count())
+            List3->setCurrentRow(next);
+    });
+    // The user's value asks for the chosen parameter list row again (the window's own settings
+    // of the value are made quietly).
+    connect(Instance, &QScrollBar::valueChanged, this, [this](int value) {
+        Label1->setText(QString::number(value));
+        listTwoChosen(List2->currentRow());
+    });
+
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             Text1->setText(List1->item(row)->text());
     });
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        Seg = 1;
-        request({row, 1, 0});
-    });
+    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) { listTwoChosen(row); });
     connect(List3, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
         Seg = 2;
+        setInstance(1);
         request({row, 2, 0});
     });
 
@@ -143,6 +176,21 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
 }
 
 GetFXAlg::~GetFXAlg() { ReceiveHooks::fxPresetReplyListener = nullptr; }
+
+void GetFXAlg::setInstance(int value)
+{
+    const QSignalBlocker quiet(Instance);
+    Instance->setValue(value);
+}
+
+void GetFXAlg::listTwoChosen(int row)
+{
+    if (row < 0)
+        return;
+    Seg = 1;
+    setInstance(0);
+    request({row, 1, 0});
+}
 
 void GetFXAlg::request(const FXCapture::Request& r)
 {

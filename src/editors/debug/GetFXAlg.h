@@ -20,6 +20,8 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
+class QTimer;
 
 class GetFXAlg : public QWidget, public SingleWindow<GetFXAlg> {
     friend class SingleWindow<GetFXAlg>;
@@ -59,12 +61,28 @@ public:
     QPlainTextEdit* StatB;      // the last parameter record's value bytes
     QPlainTextEdit* statC;
     QLabel* SaveStat;           // what the last save wrote and read back
+    QListWidget* List4;         // stays empty
+    QLabel* Label1;             // the value of Instance
+    QScrollBar* Instance;       // asks for the chosen parameter list row again
+    QPushButton* Command1;      // Start: from ID 1 for the part last chosen in a list
+    QPushButton* Command3;      // SaveFXAlgPar
+    QPushButton* Command4;      // no action
+    QPushButton* Command5;      // no action
+    QPushButton* Command6;      // starts Timer2, which does nothing
+    QPushButton* Command7;      // no action
+    QPushButton* Command8;      // starts Timer3
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;             // steps the preset-name list a row a second
 
     Int Seg = 0;
 
 private:
     GetFXAlg();
     void request(const FXCapture::Request& r);
+    // A parameter list row chosen: its parameter records are asked for from parameter 0.
+    void listTwoChosen(int row);
+    void setInstance(int value);
     void saveFiles(std::initializer_list<int> files);
 
     FXCapture::Capture capture_;

@@ -301,7 +301,7 @@ void TKitProp::AddParam()
     active->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     active->setCheckState(Qt::Checked);
     ListP_->setItem(rows, ColActive, active);
-    writeRow(rows);
+    // The row reaches the control with its first edit; until then another selection drops it.
 }
 
 TKitProp::Int TKitProp::PopLayParInx(Int x, Int y)

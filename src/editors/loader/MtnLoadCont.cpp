@@ -227,12 +227,10 @@ void MtnLoadCont::ListObj_Change()
     const auto rows = ListObj->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    // Several rows are a choice for sending under their own IDs; the first picks the view.
+    // Several rows are a choice for sending under their own IDs; the first of them is the pick.
     int first = rows.first().row();
     for (const QModelIndex& r : rows)
         first = std::min(first, r.row());
-    if (rows.size() > 1)
-        return;
     if (QTableWidgetItem* item = ListObj->item(first, 0))
         LoadObject(leadingNumber(item->text()));
 }

@@ -31,7 +31,7 @@ QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), i
 SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220, 20}, {353, 1, 538, 329})
 {
     resize(890, 351);
-    LCD->Add_Label(0, 0, 220, 20, true, 13, true, Qt::white);
+    LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
 
     ZoneList = new QTableWidget(0, 4, this);
     ZoneList->setGeometry(5, 26, 336, 304);
@@ -83,8 +83,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
     // The edit multi is the editor's own: only a stored multi is fetched.
     if (ask && mSetID > 0 && !editMulti)
         DumpReq_Module::ASK_ROM_SETUP(mSetID);
-    // The same multi gathered again keeps what the user chose on it.
-    const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
+    // Every gathering starts afresh: destinations chosen before are cleared, every row is ticked.
     beginGathering();
     std::unique_ptr<SetupArrangeClass> a;
     if (mSetID > 0 && mSetID <= SetupArrangeClass::kLastId && D::MtnOBJ) {
@@ -105,8 +104,6 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
     LCD->SetCaption(0, ObjectNames::shownName(a->ObjSet().Name()), 0, 0);
     LCD->show();
     install(std::move(a), false);
-    restore(kept);
-    showRows();
     showZones();
 }
 
@@ -158,7 +155,6 @@ void SetProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
 {
     if (ImpType && !evenFromFile)
         return;
-    const Choices kept = sa_ && !ImpType && sa_->SetID == mSetID ? choices() : Choices();
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the multi asked for
     if (fromInstrument) {
@@ -166,8 +162,6 @@ void SetProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
         reloadUserObjects();
     }
     Internal_Load_Set_Arr(false);
-    restore(kept);
-    showRows();
 }
 
 void SetProgCont::reloadRow(int row)

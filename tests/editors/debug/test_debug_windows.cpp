@@ -165,6 +165,29 @@ TEST_F(DebugWindowsTest, MonitorLogsASendAndTheReceivedReplyWithTheirDescription
     EXPECT_EQ(w.ListNRPN->rowCount(), 0);
 }
 
+// The lists keep their widths and follow the window's height: 388 high and 24 whole rows at the
+// height the window opens with, 373 and 23 at its least height.
+TEST_F(DebugWindowsTest, MonitorListsFollowTheWindowHeightOnly)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    EXPECT_EQ(w.width(), 930);
+    struct Case {
+        int width, height, listHeight, rows;
+    };
+    const int e = Debug_SR::kEditorHeight;
+    for (const Case c : {Case{930, 442 + e, 388, 24}, Case{930, 427 + e, 373, 23}, Case{1300, 442 + e, 388, 24}}) {
+        SCOPED_TRACE(c.width);
+        w.resize(c.width, c.height);
+        EXPECT_EQ(w.ListSysex->height(), c.listHeight);
+        EXPECT_EQ(w.ListNRPN->height(), c.listHeight);
+        EXPECT_EQ(w.TotalRows, c.rows);
+        EXPECT_EQ(w.ListSysex->width(), 502);
+        EXPECT_EQ(w.ListNRPN->width(), 382);
+        EXPECT_EQ(w.ListNRPN->x(), 528);
+    }
+}
+
 TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)
 {
     Debug_SR& w = Debug_SR::instance();

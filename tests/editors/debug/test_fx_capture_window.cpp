@@ -22,6 +22,8 @@
 #include "controls/ControlEvents.h"
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -235,4 +237,40 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndClosingEndsTheRun)
     pumpFor(50); // in which the reply must open nothing and ask nothing
     EXPECT_FALSE(GetFXAlg::isOpen());
     EXPECT_TRUE(requestsSince(from).empty());
+}
+
+// The controls outside the window work all the same: "Start" asks from ID 1 for the part last
+// chosen in a list, the scroll bar asks for the chosen parameter row again, the timer steps the
+// preset-name list a row a second.
+TEST_F(CaptureWindow, TheControlsOutsideTheWindowAskAsTheirListsDo)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+    const QRect inside = w.rect();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.BevelButton7, w.Command1, w.Command8, w.Instance, w.StatB})
+        EXPECT_FALSE(inside.intersects(c->geometry())) << c->metaObject()->className() << " " << c->x();
+    EXPECT_EQ(w.List3->geometry(), QRect(796, 410, 100, 252));
+    EXPECT_EQ(w.BevelButton2->geometry(), QRect(123, 312, 100, 22));
+    sim.setSilent(true); // one request for each action, no run behind it
+
+    std::size_t from = sim.received().size();
+    click(w.Command1);
+    EXPECT_EQ(w.List1->currentRow(), 1);
+    EXPECT_EQ(w.Text1->text(), "1");
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 0, 0}}));
+
+    clickRow(*w.List2, 7);
+    from = sim.received().size();
+    ctl::click(*w.Instance, w.Instance->width() - 3, w.Instance->height() / 2); // its step arrow
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(w.Instance->value(), 0);
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{7, 1, 0}}));
+
+    from = sim.received().size();
+    click(w.Command8);
+    ASSERT_TRUE(pumpUntil([&] { return w.List3->currentRow() == 1; }, 5000)) << w.List3->currentRow();
+    EXPECT_EQ(w.Seg, 2);
+    EXPECT_EQ(w.Instance->value(), 1);
+    EXPECT_EQ(w.Label1->text(), "1");
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{0, 2, 0}, {1, 2, 0}}));
 }

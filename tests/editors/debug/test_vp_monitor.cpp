@@ -1,6 +1,6 @@
 // The virtual parameter monitor: Start walks the stored programs a second at a time, lists a
 // program's entries and shows it in the Info window; Compare says whether the listed descriptions
-// agree with the info page's; Stop ends the walk, and it never closes an Info window over
+// agree with the info page's; closing the window ends the walk, and it never closes an Info window over
 // descriptions not sent.
 #include "editors/debug/DebNewVP.h"
 #include "editors/debug/DebugWindows.h"
@@ -29,6 +29,9 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTimer>
 
 using testsupport::pumpFor;
 using testsupport::pumpUntil;
@@ -76,17 +79,22 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     EXPECT_EQ(DebNewVP::counter(), 209) << "nothing moves before Start";
 
     click(w.BevelButton1);
-    EXPECT_EQ(w.BevelButton1->text(), "Stop");
+    EXPECT_EQ(w.BevelButton1->text(), "Start");
     ASSERT_TRUE(pumpUntil([&] { return w.LIST->rowCount() > 0; }, 30000));
     EXPECT_EQ(w.Status->text(), "Program 211: 3 entries.");
+    // Pressed again, the walk goes on.
     click(w.BevelButton1);
     EXPECT_EQ(w.BevelButton1->text(), "Start");
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.Timer1->stop();
     EXPECT_EQ(DebNewVP::counter(), 211);
-    EXPECT_EQ(w.Status->text(), "Stopped after program 211.");
 
     // Number, control id, description, value, subsystem, MIDI controller, as the table holds them.
     ASSERT_EQ(w.LIST->rowCount(), 3);
     ASSERT_EQ(w.LIST->columnCount(), DebNewVP::kColumns);
+    EXPECT_FALSE(w.LIST->horizontalHeader()->isVisibleTo(w.LIST));
+    EXPECT_EQ(w.LIST->columnWidth(2), 100);
+    EXPECT_EQ(w.LIST->columnWidth(4), 60);
     const auto cell = [&](int r, int c) { return w.LIST->item(r, c)->text().toStdString(); };
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 1), "20");
@@ -105,11 +113,12 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
                 w.windowTitle().startsWith("Virtual Parameter Monitor - BAD  211 "))
         << w.windowTitle().toStdString();
 
-    // Resized, the list fills the window beside the buttons.
+    // Opened, the list has its own size; resized, it is the window's size and the button keeps its place.
+    EXPECT_EQ(w.LIST->geometry(), QRect(0, 0, 638, 347));
     w.resize(900, 600);
     ASSERT_TRUE(pumpUntil([&] { return w.LIST->height() == 600; })) << "the list keeps height " << w.LIST->height();
-    EXPECT_EQ(w.LIST->height(), 600);
-    EXPECT_LT(w.LIST->geometry().right(), w.BevelButton1->x());
+    EXPECT_EQ(w.LIST->geometry(), QRect(0, 0, 900, 600));
+    EXPECT_EQ(w.BevelButton1->pos(), QPoint(709, 85));
 }
 
 TEST_F(VPMonitor, AnEmptyProgramClosesTheInfoWindowAndTheWalkGoesOn)

@@ -229,7 +229,7 @@ TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)
     testsupport::clickWidget(*panel->addParameterButton());
     QTableWidget& list = *panel->list();
     ASSERT_EQ(list.rowCount(), 1);
-    EXPECT_EQ(c.content.bindingCount(), 1); // the new row is in the control at once
+    EXPECT_EQ(c.content.bindingCount(), 0); // the new row reaches the control with its first edit
     const int64_t level = 76;
     answerMenus({level});
     testsupport::clickCell(list, 0, 2);
@@ -386,13 +386,13 @@ TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDu
     for (int i = 0; i < kit::kBindingSlots - 1; ++i)
         panel->AddParam();
     QTableWidget& list = *panel->list();
-    // The last slot by the button; one more is refused with a line in the panel.
+    // The last slot by the button; one more is refused with a line in the panel. New rows reach
+    // the control only with their first edit.
     testsupport::clickWidget(*panel->addParameterButton());
     ASSERT_EQ(list.rowCount(), kit::kBindingSlots);
-    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots);
+    EXPECT_EQ(c.content.bindingCount(), 0);
     testsupport::clickWidget(*panel->addParameterButton());
     EXPECT_EQ(list.rowCount(), kit::kBindingSlots);
-    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots);
     EXPECT_TRUE(panel->statusLine()->text().contains("at most 401")) << panel->statusLine()->text().toStdString();
 
     // The last row bound to "Level", then the first removed with "NONE": the rows close up and
@@ -402,6 +402,7 @@ TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDu
     answerMenus({76});
     testsupport::clickCell(list, last, 2);
     ASSERT_EQ(c.content.bindings[std::size_t(last)].parameter.toInt(), 76);
+    EXPECT_EQ(c.content.bindingCount(), kit::kBindingSlots);
     list.scrollToItem(list.item(0, 2));
     answerMenus({9999});
     testsupport::clickCell(list, 0, 2);
@@ -410,14 +411,16 @@ TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDu
     EXPECT_EQ(c.content.bindings[std::size_t(last - 1)].parameter.toInt(), 76);
     EXPECT_NE(c.content.bindings[std::size_t(last)].parameter.toInt(), 76) << "no duplicate behind the end";
     EXPECT_EQ(list.item(last - 1, 1)->text(), "76");
-    // A new row after the removal, then another control and back: every row is still there.
+    // A new row after the removal, then another control and back: the written rows are there,
+    // the new row that was never edited is not.
     testsupport::clickWidget(*panel->addParameterButton());
+    EXPECT_EQ(list.rowCount(), kit::kBindingSlots);
     addByMenu();
     EXPECT_EQ(panel->list()->rowCount(), 0);
     panel->ShowMe(0);
-    EXPECT_EQ(panel->list()->rowCount(), kit::kBindingSlots);
+    EXPECT_EQ(panel->list()->rowCount(), kit::kBindingSlots - 1);
     EXPECT_EQ(panel->list()->item(last - 1, 1)->text(), "76");
-    EXPECT_EQ(panel->list()->item(last, 1)->text(), "-1");
+    EXPECT_EQ(panel->list()->item(0, 1)->text(), "-1");
 }
 
 TEST_F(TemplateKit, TheControlThePanelShowsIsFramedOnTheCanvas)

@@ -6,6 +6,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/DependencyTable.h"
+#include "controls/LCDClass.h"
 #include "editors/loader/ObjSelect.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
@@ -296,7 +297,7 @@ TEST_F(MultiLoader, CancelledDialogsAndRefusedFilesLeaveTheWindowAsItWas)
     EXPECT_EQ(back->ObjSet().FUN_Zone_Program(0), std::stoi(chosen));
 }
 
-TEST_F(MultiLoader, AReloadFromTheInstrumentKeepsTheDestinationsChosen)
+TEST_F(MultiLoader, AReloadFromTheInstrumentFetchesAfreshAndStartsTheChoicesOver)
 {
     auto& sim = editor.sim();
     TMAIN_Module::open("multi-loader", 4400);
@@ -327,23 +328,32 @@ TEST_F(MultiLoader, AReloadFromTheInstrumentKeepsTheDestinationsChosen)
     list.item(3, 0)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(panel.SA()->okIDL_Alg[0][0]);
 
-    // The instrument's chain changed meanwhile: "Reload All" fetches it, and the choices stay.
+    // The instrument's chain changed meanwhile: "Reload All" fetches it and gathers the multi
+    // anew, every destination cleared and every row ticked again.
     testsupport::holdEverywhere(sim, 156, 4200, testsupport::chainImage("Bigger Hall", 7));
     D::MtnOBJ->FXXChain[4200].CopyFrom(testsupport::chainImage("Big Hall", 2));
     const std::size_t reads = sim.transferReads.size();
     ASSERT_TRUE(w.runMenuCommand("MIDIReloadAllSetupObjects"));
     EXPECT_GT(sim.transferReads.size(), reads);
     EXPECT_EQ(list.cellText(1, 4).rfind("      - Bigger Hall", 0), 0u) << list.cellText(1, 4);
+    EXPECT_EQ(list.cellText(1, 3), "");
+    EXPECT_EQ(panel.SA()->nIDP_Ins[0], 0);
+    EXPECT_EQ(list.item(3, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel.SA()->okIDL_Alg[0][0]);
+    // A click in "Data - Reload" fetches that object again and starts the choices over too.
+    list.selectRow(1);
+    WhileOpen<ObjSelect> pickAgain([&](ObjSelect& d) {
+        d.EFT->setText("4300");
+        clickWidget(*d.SelP);
+    });
+    ASSERT_TRUE(w.runMenuCommand("OptionsSelectDestinationID"));
+    ASSERT_TRUE(pickAgain.ran());
     EXPECT_EQ(list.cellText(1, 3), "4300");
-    EXPECT_EQ(panel.SA()->nIDP_Ins[0], 4300);
-    EXPECT_EQ(list.item(3, 0)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(panel.SA()->okIDL_Alg[0][0]);
-    // A click in "Data - Reload" fetches that object again, keeping the choices too.
     testsupport::holdEverywhere(sim, 138, 4101, testsupport::programImage("Bass Split 2", 4200, 0, 0, {}, 5));
     D::MtnOBJ->Program[4101].CopyFrom(testsupport::programImage("Bass Split", 4200, 0, 0, {}, 5));
     clickCell(list, 4, 5);
     EXPECT_EQ(ObjectNames::shownName(list.cellText(4, 4)), "Bass Split 2");
-    EXPECT_EQ(list.cellText(1, 3), "4300");
+    EXPECT_EQ(list.cellText(1, 3), "");
     // Escape closes the window.
     ctl::key(w, Qt::Key_Escape);
     EXPECT_FALSE(SetupLoader::isOpen());
@@ -380,6 +390,9 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
     EXPECT_EQ(w.SetPrgC->mSetID, 4400);
     EXPECT_EQ(w.SetPrgC->DepList->rowCount(), int(kRows.size()));
+    // The display's one slot covers it whole and starts the multi's name at its left.
+    EXPECT_EQ(w.SetPrgC->LCD->Count, 1);
+    EXPECT_FALSE(w.SetPrgC->LCD->Centered[0]);
     ASSERT_TRUE(w.runMenuCommand("FileQuit"));
     EXPECT_FALSE(SetupLoader::isOpen());
 }

@@ -303,9 +303,12 @@ TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
     MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
     panel.SelectObj->setCurrentIndex(1);
     ASSERT_EQ(panel.ListObj->rowCount(), 2);
-    clickRow(*panel.ListObj, 0);
+    clickRow(*panel.ListObj, 1);
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(608, 10));
-    clickRow(*panel.ListObj, 1, Qt::ControlModifier);
+    EXPECT_EQ(panel.mPrgId, 4101);
+    // With several rows selected the first of them is the picked one.
+    clickRow(*panel.ListObj, 0, Qt::ControlModifier);
+    EXPECT_EQ(panel.mPrgId, 4100);
     sim.transferObjects.clear();
     clickWidget(*panel.ButtonC);
     EXPECT_FALSE(WriteSTP::exists());

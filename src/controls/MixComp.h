@@ -85,6 +85,8 @@ public:
     Int thumbOffset(Int value) const;
     // The value text of a knob or the fader ("50 %", "-64", "-12 dB").
     std::string valueText(int c, Int value) const;
+    // The caption of PRE/POST button c (6 or 10): pressed it reads "PRE" whatever its value.
+    std::string prePostCaption(int c) const;
     // The rectangle a control's drawing covers (its value box and meter included).
     QRect drawRect(int c) const;
     // Lit LEDs of the level meter for a gain value (0 below -90, 11 at 24).

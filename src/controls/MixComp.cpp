@@ -105,15 +105,7 @@ void MixStripControl::EH_MouseUp(Int, Int, Int x, Int y)
     }
 }
 
-bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int delta)
-{
-    if (!strip || (CntType != 3 && CntType != 4) || delta == 0)
-        return false;
-    const auto c = static_cast<std::size_t>(xIndex);
-    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? -1 : 1);
-    strip->Send_Change(static_cast<int>(c));
-    return false;
-}
+bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int) { return false; }
 
 const QImage& MixStripControl::f_ImageX(Int, Int)
 {
@@ -203,6 +195,14 @@ std::string MixComp::valueText(int c, Int v) const
     if (c == 12)
         return std::to_string(v) + " dB";
     return std::to_string(v);
+}
+
+std::string MixComp::prePostCaption(int c) const
+{
+    const auto i = static_cast<std::size_t>(c);
+    if (controls_[i].pressed)
+        return "PRE";
+    return Par_Value[i] != 0 ? "POST" : "PRE";
 }
 
 int MixComp::litLeds(Int gain)
@@ -311,7 +311,7 @@ void MixComp::paintControl(QPainter& p, int c)
         p.drawImage(QPoint(L - 4, T), MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up"), QRect(0, 0, 38, 12));
         p.setFont(arial(7));
         p.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
-        const QString t = v != 0 ? "POST" : "PRE";
+        const QString t = QString::fromStdString(prePostCaption(c));
         const int w = QFontMetrics(p.font()).horizontalAdvance(t);
         p.drawText(QPoint((38 - w) / 2 + L - 4, T + 10), t);
     } else if (isKnob(c)) {

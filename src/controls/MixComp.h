@@ -27,6 +27,7 @@ public:
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
     void EH_MouseDrag(Int channel, Int layer, Int x, Int y) override;
     void EH_MouseUp(Int channel, Int layer, Int x, Int y) override;
+    // The strip takes no wheel: knobs and the fader follow drags only.
     bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
     // No picture of its own: the strip paints the control from its state, so a repaint of the
     // control (its focus changing) has nothing to draw.
@@ -85,6 +86,8 @@ public:
     Int thumbOffset(Int value) const;
     // The value text of a knob or the fader ("50 %", "-64", "-12 dB").
     std::string valueText(int c, Int value) const;
+    // The caption of PRE/POST button c (6 or 10): pressed it reads "PRE" whatever its value.
+    std::string prePostCaption(int c) const;
     // The rectangle a control's drawing covers (its value box and meter included).
     QRect drawRect(int c) const;
     // Lit LEDs of the level meter for a gain value (0 below -90, 11 at 24).

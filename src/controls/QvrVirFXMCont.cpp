@@ -130,8 +130,6 @@ void QvrVirFXMCont::SetValueFXM(Int value)
 
 void QvrVirFXMCont::EH_MouseMove(Int, Int, Int, Int) {}
 
-bool QvrVirFXMCont::EH_KeyDown(Int, Int, const std::string&) { return false; }
-
 void QvrVirFXMCont::CEXE_ValueChanged(Int, Int, Int param, Int value)
 {
     const auto& hook = fxModRowHooks().valueChanged;

@@ -10,7 +10,8 @@
 //   type 49/0 gets -104..104, 47/2 gets -127..127, 90/26 gets the maximum 78.
 // - A change goes to the FX page module's modulation path (controls::fxModRowHooks()
 //   .valueChanged) with the cell's exception code; a press on a selector's value label asks
-//   for the column's menu (.showMenu). It takes no keys, hover makes it no key target, and a
+//   for the column's menu (.showMenu). Hover makes it no key target; while it is the key target
+//   every key counts as used, the arrows step it and Return asks for its value pop-up. A
 //   release on a knob's value strip opens nothing.
 #include "controls/QvrVirPRGCont.h"
 
@@ -45,7 +46,6 @@ public:
     void SetValueFXM(Int value);
 
     void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
-    bool EH_KeyDown(Int channel, Int layer, const std::string& key) override;
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

@@ -165,8 +165,33 @@ TEST_F(FXModCell, SelectorsAskForTheirMenuBelowTheCaptionAndTakeNoKeysOrHover)
     controls::QVRACT = nullptr;
     p->EH_MouseMove(0, 0, 20, 260);
     EXPECT_EQ(controls::QVRACT, nullptr);
-    EXPECT_FALSE(p->EH_KeyDown(0, 0, std::string(1, char(30))));
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(FXModCell, KeysAreUsedAndTheArrowsStepOnlyWhileAKeyTargetIsSet)
+{
+    auto p = cell(504);
+    p->PutValue(0, 0, 5);
+    reports.clear();
+    struct Case {
+        char key;
+        bool ready;
+        Int value; // the value reported, -1 for no report
+    };
+    const Case cases[] = {{char(30), false, -1}, {'A', true, -1},     {char(30), true, 6},
+                          {char(29), true, 7},   {char(31), true, 6}, {char(28), true, 5}};
+    for (const Case& k : cases) {
+        controls::ACT_READY = k.ready;
+        reports.clear();
+        EXPECT_TRUE(p->EH_KeyDown(0, 0, std::string(1, k.key))) << int(k.key);
+        if (k.value < 0) {
+            EXPECT_TRUE(reports.empty()) << int(k.key);
+        } else {
+            ASSERT_EQ(reports.size(), 1u) << int(k.key);
+            EXPECT_EQ(reports[0].value, k.value);
+        }
+    }
+    controls::ACT_READY = false;
 }
 
 TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsThey)

@@ -86,6 +86,13 @@ TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
     drive.drag(s.control(4), 20, -140);
     EXPECT_EQ(reports.size(), n);
     drive.release(s.control(4), 20, -140);
+    // The wheel moves neither a knob nor the fader.
+    const auto wheeled = reports.size();
+    for (int c : {4, 11, 12}) {
+        drive.wheel(s.control(c), 10, 10, 1);
+        drive.wheel(s.control(c), 10, 10, -1);
+    }
+    EXPECT_EQ(reports.size(), wheeled);
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
@@ -97,6 +104,15 @@ TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
     EXPECT_EQ(reports[0].value, 1);
     drive.click(s.control(6), 5, 5);
     EXPECT_EQ(reports[1].value, 0);
+    // Held down, a PRE/POST button reads "PRE" whatever its value; released it shows its value.
+    s.ValueChanged_Hesta(10, 1);
+    EXPECT_EQ(s.prePostCaption(10), "POST");
+    drive.press(s.control(10), 5, 5);
+    EXPECT_EQ(s.prePostCaption(10), "PRE");
+    drive.release(s.control(10), 5, 5);
+    EXPECT_EQ(s.prePostCaption(10), "PRE");
+    drive.click(s.control(10), 5, 5);
+    EXPECT_EQ(s.prePostCaption(10), "POST");
     drive.click(s.control(3), 10, 6);
     EXPECT_EQ(reports.back().kind, MixComp::kChainClicked);
     EXPECT_EQ(reports.back().control, 3);

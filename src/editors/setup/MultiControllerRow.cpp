@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace S = New_SetupModule;
@@ -262,10 +263,6 @@ void MultiControllerRow::Par_SetValueS(Int param, bool redraw)
         applyMode();
         if (redraw)
             repaintAll();
-        // A new mode lays the controller's record out anew: the instrument's own layout of it
-        // comes with the zone.
-        if (redraw && param == SW_Index + kModeOffset && Program_Banks_Module::MtnSET)
-            Program_Banks_Module::MtnSET->Request_Current_Zone();
         return;
     }
     const Int offset = param - SW_Index;
@@ -334,6 +331,16 @@ void MultiControllerRow::paintOverlay(QPainter& g)
     g.setPen(QColor(0xF4, 0xF4, 0xF4));
     g.drawText(20, int(height() / 2.0 + 6), QString::fromStdString(SW_Name));
     g.restore();
+}
+
+void MultiControllerRow::mousePressEvent(QMouseEvent* event)
+{
+    QvrVirPRGCont* c = controlAt(event->position().toPoint());
+    ControlHost::mousePressEvent(event);
+    // A press that "Mode" did not keep opened its menu (or was a contextual click): the zone is
+    // asked for again, so the instrument's own layout of the controller's record comes back.
+    if (c && c->caption == "Mode" && !pressedControl() && Program_Banks_Module::MtnSET)
+        Program_Banks_Module::MtnSET->Request_Current_Zone();
 }
 
 void MultiControllerRow::wheelEvent(QWheelEvent* event)

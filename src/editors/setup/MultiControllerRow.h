@@ -73,6 +73,7 @@ protected:
     Int layer() const override;
     void paintBackground(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

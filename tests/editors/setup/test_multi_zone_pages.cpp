@@ -132,6 +132,15 @@ protected:
             return std::nullopt;
         return it->second;
     }
+    // Requests of a zone (kind 2) and of a zone's additional data (kind 5) the instrument got.
+    int zoneRequests(int kind = 2)
+    {
+        int n = 0;
+        for (const std::string& m : sim().received())
+            if (m.size() == 13 && uint8_t(m[5]) == 11 && uint8_t(m[9]) == kind)
+                ++n;
+        return n;
+    }
     int additionalRequests()
     {
         int n = 0;
@@ -353,7 +362,15 @@ TEST_F(MultiZonePages, ContinuousRowsFollowTheirModeAndSendTheirFields)
     driveDown.wheel(mode, int(mode.width) / 2, int(mode.Height / 2), 1);
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, 0, 17), -1);
 
+    // The mode menu closed without a choice still asks for the zone, once; the wheel asked none.
+    EXPECT_TRUE(testsupport::settle());
+    const int zonesAsked = zoneRequests();
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(); });
+    driveDown.click(mode, int(mode.width) - 10, int(mode.Height / 2));
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, 0, 17), -1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return zoneRequests() == zonesAsked + 1; }));
     // "MIDI CC" chosen from the mode menu: the row shows its fields at once, without a reply.
+    EXPECT_TRUE(testsupport::settle());
     PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(0); });
     driveDown.click(mode, int(mode.width) - 10, int(mode.Height / 2));
     EXPECT_EQ(mode.mValue, 0);

@@ -105,7 +105,15 @@ void MixStripControl::EH_MouseUp(Int, Int, Int x, Int y)
     }
 }
 
-bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int) { return false; }
+bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int delta)
+{
+    if (!strip || (CntType != 3 && CntType != 4) || delta == 0)
+        return false;
+    const auto c = static_cast<std::size_t>(xIndex);
+    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? -1 : 1);
+    strip->Send_Change(static_cast<int>(c));
+    return false;
+}
 
 const QImage& MixStripControl::f_ImageX(Int, Int)
 {

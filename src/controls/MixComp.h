@@ -27,7 +27,6 @@ public:
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
     void EH_MouseDrag(Int channel, Int layer, Int x, Int y) override;
     void EH_MouseUp(Int channel, Int layer, Int x, Int y) override;
-    // The strip takes no wheel: knobs and the fader follow drags only.
     bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
     // No picture of its own: the strip paints the control from its state, so a repaint of the
     // control (its focus changing) has nothing to draw.

@@ -86,13 +86,6 @@ TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
     drive.drag(s.control(4), 20, -140);
     EXPECT_EQ(reports.size(), n);
     drive.release(s.control(4), 20, -140);
-    // The wheel moves neither a knob nor the fader.
-    const auto wheeled = reports.size();
-    for (int c : {4, 11, 12}) {
-        drive.wheel(s.control(c), 10, 10, 1);
-        drive.wheel(s.control(c), 10, 10, -1);
-    }
-    EXPECT_EQ(reports.size(), wheeled);
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)

@@ -1,10 +1,13 @@
 // On line with the whole editor and the simulated instrument, as a musician goes: the CC step
 // sequencer's preset written from its window, checked in the instrument's own store byte for
-// byte against what was edited there.
+// byte against what was edited there; the parameter monitor opened in the middle of editing,
+// its rows checked against the messages the instrument took.
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/ControlEvents.h"
 #include "editors/ccseq/ccsWin.h"
+#include "editors/debug/DebugWindows.h"
+#include "editors/debug/Debug_SR.h"
 #include "editors/shell/Openers.h"
 #include "editors/write/WritePresets.h"
 #include "midi/PendingWrite.h"
@@ -20,6 +23,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
@@ -91,6 +95,57 @@ TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset
     // The editor's store holds what the instrument stored.
     EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.mid(20, edited.size()), edited);
     EXPECT_FALSE(PendingWrite::waiting());
+    w->close();
+    QApplication::processEvents();
+    testsupport::resetEditorState();
+}
+
+TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    auto& sim = editor.sim();
+    D::CUR_CHANNEL = kChannel;
+    Win_Manage_Module::Mtn_Mode = 0;
+    sim.ccsPrograms[kChannel] = testsupport::ccsBlock(12);
+    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
+    ccsWin* w = ccsWin::existing();
+    ASSERT_NE(w, nullptr);
+    w->Event_Activate();
+    auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return data.get_StepNo() == 12; }));
+    const std::size_t step3 = 52 + 44 + 4 * 3 + 3, step4 = step3 + 4;
+    auto dragStep = [&](int step, int toY) {
+        ctl::press(*w->lane(0), 28 * step + 10, 100);
+        ctl::drag(*w->lane(0), 28 * step + 10, toY);
+        ctl::release(*w->lane(0), 28 * step + 10, toY);
+    };
+    // An edit before the monitor opens: the instrument now holds that step's address.
+    dragStep(3, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step3) == 127; }));
+
+    ASSERT_TRUE(DebugWindows::open("DebugDebugWindow"));
+    Debug_SR& monitor = Debug_SR::instance();
+    ASSERT_TRUE(monitor.isVisible());
+    const std::size_t from = sim.parameterMessages.size();
+    // The same step again (its address is not sent again), then the next step.
+    dragStep(3, 60);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step3) != 127; }));
+    dragStep(4, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step4) == 127; }));
+    ASSERT_GT(sim.parameterMessages.size(), from);
+    ASSERT_EQ(std::size_t(monitor.ListNRPN->rowCount()), sim.parameterMessages.size() - from);
+    for (std::size_t i = from; i < sim.parameterMessages.size(); ++i) {
+        const auto& p = sim.parameterMessages[i];
+        const int v = p.value + 8192;
+        const std::vector<int> took{p.channel, p.msgClass, p.address1, p.address2, p.address3, p.parameter, v / 128, v % 128};
+        std::vector<int> shown;
+        for (int c = 0; c < 8; ++c)
+            shown.push_back(monitor.ListNRPN->item(int(i - from), c)->text().toInt());
+        EXPECT_EQ(shown, took) << "monitor row " << (i - from);
+    }
+    monitor.close();
     w->close();
     QApplication::processEvents();
     testsupport::resetEditorState();

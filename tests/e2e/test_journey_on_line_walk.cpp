@@ -1,16 +1,21 @@
 // On line with the whole editor and the simulated instrument, as a musician goes: the CC step
 // sequencer's preset written from its window, checked in the instrument's own store byte for
 // byte against what was edited there; the parameter monitor opened in the middle of editing,
-// its rows checked against the messages the instrument took.
+// its rows checked against the messages the instrument took; the arpeggiator window's wheel
+// edit in the instrument's arpeggiator with the value shown.
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/ControlEvents.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/Debug_SR.h"
 #include "editors/shell/Openers.h"
 #include "editors/write/WritePresets.h"
 #include "midi/PendingWrite.h"
+#include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
 #include "model/CCS_Class.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -18,6 +23,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
@@ -147,6 +153,44 @@ TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
     }
     monitor.close();
     w->close();
+    QApplication::processEvents();
+    testsupport::resetEditorState();
+}
+
+TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheValueShown)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    auto& sim = editor.sim();
+    D::CUR_CHANNEL = kChannel;
+    Win_Manage_Module::Mtn_Mode = 0;
+    // A classic arpeggiator: notes 36-96, beats 1/16, duration 50 %, 120 BPM, velocity fixed.
+    platform::ByteBuffer block(60);
+    block.setByte(4, 36);
+    block.setByte(5, 96);
+    block.setByte(6, 1);
+    block.setUInt16(12, 16);
+    block.setByte(15, 50);
+    block.setUInt16(16, 12000);
+    block.setByte(18, 5);
+    block.setByte(19, 100);
+    sim.arpBlocks[kChannel] = block;
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& w = ArpEdit::instance();
+    w.Event_Activate();
+    auto& edit = Program_Banks_Module::MtnEDIT[kChannel]();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return edit.DAT_ARP == sim.arpBlocks[kChannel]; }))
+        << "the instrument's arpeggiator never arrived";
+    auto shown = [&](int64_t p) { return Arp_Module::values(Arp_Module::kProgram, kChannel)[std::size_t(p)]; };
+    ASSERT_EQ(shown(1), 16);
+    // Beats three steps up with the wheel.
+    testsupport::HostDriver(*w.ArpX()).wheel(*w.control(1), 200, 12, -3);
+    ASSERT_NE(shown(1), 16);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ArpBlock::decode(sim.arpBlocks[kChannel]).values[1] == shown(1); }))
+        << "the instrument's arpeggiator never took the value shown";
+    EXPECT_EQ(edit.DAT_ARP, sim.arpBlocks[kChannel]);
+    w.close();
     QApplication::processEvents();
     testsupport::resetEditorState();
 }

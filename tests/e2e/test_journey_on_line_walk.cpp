@@ -2,7 +2,7 @@
 // sequencer's preset written from its window, checked in the instrument's own store byte for
 // byte against what was edited there; the parameter monitor opened in the middle of editing,
 // its rows checked against the messages the instrument took; the arpeggiator window's wheel
-// edit in the instrument's arpeggiator with the value shown.
+// edit in the instrument's arpeggiator with the value shown, and in the preset written after it.
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/ControlEvents.h"
@@ -157,7 +157,7 @@ TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
     testsupport::resetEditorState();
 }
 
-TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheValueShown)
+TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheValueShownAndItsPresetStoresIt)
 {
     testsupport::EditorOnSimulator editor;
     editor.start();
@@ -190,6 +190,19 @@ TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheVal
     ASSERT_TRUE(testsupport::pumpUntil([&] { return ArpBlock::decode(sim.arpBlocks[kChannel]).values[1] == shown(1); }))
         << "the instrument's arpeggiator never took the value shown";
     EXPECT_EQ(edit.DAT_ARP, sim.arpBlocks[kChannel]);
+    // Written as a preset (the window shows no Write of its own; its write dialog is opened as
+    // its hidden button would): the instrument stores the arpeggiator it holds, the edit in it.
+    testsupport::WhileOpen<WriteARP> dialog([&](WriteARP& d) {
+        typeInto(*d.EFT, "4100");
+        typeInto(*d.NameText, "Sixteenths");
+        clickButton(*d.WriteB);
+    });
+    WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "Arp");
+    ASSERT_TRUE(dialog.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->ObjectOf(168, 4100).OK(); }))
+        << "the instrument never confirmed the preset";
+    EXPECT_EQ((sim.transferObjects[{168, 4100}].data), edit.DAT_ARP);
+    EXPECT_EQ(D::MtnOBJ->ObjectOf(168, 4100).DATA.mid(20, edit.DAT_ARP.size()), edit.DAT_ARP);
     w.close();
     QApplication::processEvents();
     testsupport::resetEditorState();

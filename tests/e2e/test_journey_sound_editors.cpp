@@ -65,6 +65,10 @@
 #include "midi/PendingWrite.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
+#include "controls/QvrCont.h"
+#include "model/PadBlock.h"
 #include "editors/write/WritePRG.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
@@ -634,6 +638,40 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
     EXPECT_TRUE(moved);
     EXPECT_TRUE(modEdited);
     EXPECT_NE(instrumentChain().base.uint16(58), depthBefore); // the instrument's row 0 depth
+}
+
+// The program window's Pads page on line: it shows the pads the instrument holds, and a pad's
+// key dragged reaches the instrument's pads with the note shown.
+TEST_F(SoundEditorsJourney, APadsKeyDraggedIsTheInstrumentsWithTheNoteShown)
+{
+    platform::ByteBuffer padsHeld(PadBlock::kMinSize);
+    padsHeld.setByte(19, 2);
+    padsHeld.setByte(27, 255);
+    padsHeld.setByte(287, 255);
+    padsHeld.setByte(57, 60);
+    for (int i = 0; i < 128; ++i)
+        padsHeld.setByte(156 + static_cast<std::size_t>(i), 64);
+    sim().padBlocks[kChannel] = padsHeld;
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    clickWidget(*PrgCOMM::instance().ButC(12));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_PAD == sim().padBlocks[kChannel]; }))
+        << "the instrument's pads never arrived";
+    testsupport::settle();
+    pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    ASSERT_TRUE(key.Visible);
+    testsupport::HostDriver drive(pad);
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    ASSERT_NE(editBuffer().DAT_PAD.byte(57), 60);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().padBlocks[kChannel].byte(57) == editBuffer().DAT_PAD.byte(57); }))
+        << "the instrument's pad never took the key";
+    EXPECT_EQ(key.ValueLabel, "D# 4");
+    EXPECT_EQ(sim().padBlocks[kChannel].byte(57), 63);
+    EXPECT_EQ(sim().padBlocks[kChannel], editBuffer().DAT_PAD);
 }
 
 // A box value turned in the chain editor, then its Write: the instrument stores the chain it

@@ -38,6 +38,9 @@
 #include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
+#include "editors/fx/New_FXModuleMods.h"
+#include "controls/QvrVirFXMCont.h"
+#include "model/FXChainClass.h"
 #include "editors/fx/RecFX.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
@@ -610,6 +613,12 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
                     ctl::drag(*mods.FXMOD, knob.x(), knob.y() - 30);
                     ctl::release(*mods.FXMOD, knob.x(), knob.y() - 30);
                     EXPECT_TRUE(testsupport::settle()) << "what the drag sent never finished";
+                    // The instrument's row 0 depth is the value the knob shows.
+                    const QvrVirFXMCont* depth = New_FXModule::modControl(120);
+                    EXPECT_NE(depth, nullptr);
+                    if (depth)
+                        EXPECT_EQ(FXChainClass::readSigned(instrumentChain().base.byte(58), instrumentChain().base.byte(59)),
+                                  depth->mValue);
                     modEdited = true;
                     mods.close();
                 },

@@ -38,6 +38,9 @@
 #include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
+#include "editors/fx/New_FXModuleMods.h"
+#include "controls/QvrVirFXMCont.h"
+#include "model/FXChainClass.h"
 #include "editors/fx/RecFX.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
@@ -57,6 +60,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/write/WriteFX.h"
 #include "editors/write/WriteSTP.h"
 #include "controls/QvrGridControl.h"
 #include "model/MultiClass.h"
@@ -64,6 +68,10 @@
 #include "midi/PendingWrite.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
+#include "controls/QvrCont.h"
+#include "model/PadBlock.h"
 #include "editors/write/WritePRG.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
@@ -593,6 +601,12 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
                     ctl::drag(*mods.FXMOD, knob.x(), knob.y() - 30);
                     ctl::release(*mods.FXMOD, knob.x(), knob.y() - 30);
                     EXPECT_TRUE(testsupport::settle()) << "what the drag sent never finished";
+                    // The instrument's row 0 depth is the value the knob shows.
+                    const QvrVirFXMCont* depth = New_FXModule::modControl(120);
+                    EXPECT_NE(depth, nullptr);
+                    if (depth)
+                        EXPECT_EQ(FXChainClass::readSigned(instrumentChain().base.byte(58), instrumentChain().base.byte(59)),
+                                  depth->mValue);
                     modEdited = true;
                     mods.close();
                 },
@@ -621,6 +635,113 @@ TEST_F(SoundEditorsJourney, TheChainControlLeadsToTheChainEditorWhereABoxMovesAn
     EXPECT_TRUE(moved);
     EXPECT_TRUE(modEdited);
     EXPECT_NE(instrumentChain().base.uint16(58), depthBefore); // the instrument's row 0 depth
+}
+
+// The program window's Pads page on line: it shows the pads the instrument holds, and a pad's
+// key dragged reaches the instrument's pads with the note shown.
+TEST_F(SoundEditorsJourney, APadsKeyDraggedIsTheInstrumentsWithTheNoteShown)
+{
+    platform::ByteBuffer padsHeld(PadBlock::kMinSize);
+    padsHeld.setByte(19, 2);
+    padsHeld.setByte(27, 255);
+    padsHeld.setByte(287, 255);
+    padsHeld.setByte(57, 60);
+    for (int i = 0; i < 128; ++i)
+        padsHeld.setByte(156 + static_cast<std::size_t>(i), 64);
+    sim().padBlocks[kChannel] = padsHeld;
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    clickWidget(*PrgCOMM::instance().ButC(12));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_PAD == sim().padBlocks[kChannel]; }))
+        << "the instrument's pads never arrived";
+    testsupport::settle();
+    pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    ASSERT_TRUE(key.Visible);
+    testsupport::HostDriver drive(pad);
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    ASSERT_NE(editBuffer().DAT_PAD.byte(57), 60);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().padBlocks[kChannel].byte(57) == editBuffer().DAT_PAD.byte(57); }))
+        << "the instrument's pad never took the key";
+    EXPECT_EQ(key.ValueLabel, "D# 4");
+    EXPECT_EQ(sim().padBlocks[kChannel].byte(57), 63);
+    EXPECT_EQ(sim().padBlocks[kChannel], editBuffer().DAT_PAD);
+}
+
+// A box value turned in the chain editor, then its Write: the instrument stores the chain it
+// holds, edit included, and the editor's store reads back the same chain byte for byte.
+TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int alg = putInsertChain(2);
+    ASSERT_GT(alg, 0);
+    clickWidget(*PrgCOMM::instance().ButC(2));
+    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+    QvrVirPRGCont* chain = NP::QVRCOM(84);
+    ASSERT_NE(chain, nullptr);
+    constexpr int kId = 4300;
+    Int shown = -1;
+    bool ran = false, written = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }))
+                << "the chain editor never received its chain";
+            EXPECT_TRUE(testsupport::settle());
+            // Box 1's value 1 turned with the wheel: the instrument's box takes the value shown.
+            QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
+            const Int before = knob.mValue;
+            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
+            shown = knob.mValue;
+            EXPECT_NE(shown, before);
+            const std::size_t at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+                << "the instrument's box never took the value shown";
+            // Write, under a free user ID.
+            bool dialogRan = false;
+            whenShown<WriteFX>(
+                [&](WriteFX& d) {
+                    dialogRan = true;
+                    auto typeInto = [](QLineEdit& field, const QString& text) {
+                        field.setFocus();
+                        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+                        ctl::key(field, Qt::Key_Backspace);
+                        for (const QChar c : text)
+                            ctl::key(field, int(c.toUpper().unicode()), QString(c));
+                    };
+                    typeInto(*d.EFT, QString::number(kId));
+                    typeInto(*d.NameText, "Turned");
+                    clickWidget(*d.WriteB);
+                    // Unanswered, the dialog says so and stays: then cancelled, so the walk ends.
+                    if (!testsupport::pumpUntil([] { return !PendingWrite::waiting(); }))
+                        PendingWrite::timedOut();
+                    if (!testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000))
+                        clickWidget(*d.CancelB);
+                },
+                dialogRan);
+            clickWidget(*w.ButC[7]);
+            EXPECT_TRUE(dialogRan);
+            written = D::MtnOBJ->FXXChain[kId].OK();
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr);
+    clickWidget(*selector->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
+    clickWidget(*selector->ExitC);
+    QApplication::processEvents();
+    ASSERT_TRUE(written) << "the write was never confirmed and read back";
+    ASSERT_TRUE((sim().transferObjects.count({156, kId})));
+    const platform::ByteBuffer body = testsupport::storedChainBody(instrumentChain());
+    EXPECT_EQ((sim().transferObjects[{156, kId}].data), body) << "the instrument stored another chain than it holds";
+    EXPECT_EQ(D::MtnOBJ->FXXChain[kId].DATA.mid(20, body.size()), body);
+    EXPECT_EQ(D::MtnOBJ->FXXChain[kId].GET_BOX(1).mid(0, instrumentChain().boxes[1].size()), instrumentChain().boxes[1]);
 }
 
 TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndPutBackByTheLoader)

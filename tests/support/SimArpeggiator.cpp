@@ -30,6 +30,7 @@ public:
         auto it = sim.arpBlocks.find(slot);
         if (it == sim.arpBlocks.end())
             return false;
+        sim.arpEditing = slot;
         platform::ByteBuffer data(4);
         data.append(it->second);
         std::string r = h + platform::bytesToString({kProgramDump, 0, 0, slot, part, sub, 1});
@@ -78,8 +79,10 @@ public:
         if (id != 0 || slot > 15 || sim.refusedDumps.count({kProgramDump, 0, slot, kArpPart, b(m, 10)}))
             return false;
         const platform::ByteBuffer data = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(m.substr(12, m.size() - 13)));
-        if (data.size() > 4)
+        if (data.size() > 4) {
             sim.arpBlocks[slot] = data.mid(4, data.size() - 4);
+            sim.arpEditing = slot;
+        }
         return false; // acknowledged by the dump handler
     }
 };
@@ -140,6 +143,7 @@ bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::Para
     auto it = sim.arpBlocks.find(p.channel);
     if (it == sim.arpBlocks.end())
         return false;
+    sim.arpEditing = p.channel;
     platform::ByteBuffer& block = it->second;
     const int v = p.value < 0 ? p.value + 256 : p.value;
     if (p.parameter >= 34 && p.parameter <= 37) {

@@ -79,11 +79,13 @@ public:
             auto it = sim.ccsPrograms.find(slot);
             if (it == sim.ccsPrograms.end())
                 return false;
+            sim.ccsEditing = std::pair(false, slot);
             data = platform::ByteBuffer(4);
             data.append(it->second);
         } else if (type == kSetupDump && part == kSetupPart) {
             if (sim.ccsZones.find(sub) == sim.ccsZones.end())
                 return false;
+            sim.ccsEditing = std::pair(true, sub);
             for (int z = 0; z < 16; ++z) {
                 auto it = sim.ccsZones.find(z);
                 data.append(it == sim.ccsZones.end() ? ccsBlock(16) : it->second);
@@ -123,6 +125,7 @@ bool applyCCSParameter(SimulatedInstrument& sim, const SimulatedInstrument::Para
     auto it = blocks.find(sim.ccsMultiMode ? p.address1 : p.channel);
     if (it == blocks.end())
         return false;
+    sim.ccsEditing = std::pair(sim.ccsMultiMode, it->first);
     platform::ByteBuffer& block = it->second;
     const int n = stepsOf(block), v = p.value < 0 ? p.value + 256 : p.value;
     if (p.parameter == 2) {

@@ -1,5 +1,7 @@
 // The save-as of the FX chain being edited, of the arpeggiator preset and of the CC-sequencer
-// preset: the instrument stores what it holds under the ID and the name the message carries.
+// preset: the instrument stores its own edit copy of each (the chain in FX editing, the
+// arpeggiator and the sequencer last asked for or edited) under the ID and the name the message
+// carries.
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -30,17 +32,35 @@ public:
             return true;
         }
         const platform::ByteBuffer* held = nullptr;
+        platform::ByteBuffer own;
         int transferType = 0;
         if (type == kFXChainDump) {
-            auto it = sim.editChainBodies.find(sub);
-            held = it == sim.editChainBodies.end() ? nullptr : &it->second;
             transferType = 156;
+            auto chain = sim.fxChains.find(sim.fxEditing);
+            if (sim.fxEditing.second == sub && chain != sim.fxChains.end() && chain->second.base.size() >= 384) {
+                own = storedChainBody(chain->second);
+                held = &own;
+            } else if (auto it = sim.editChainBodies.find(sub); it != sim.editChainBodies.end()) {
+                held = &it->second;
+            }
         } else if (type == kArpDump) {
-            held = sim.editArpPreset.size() ? &sim.editArpPreset : nullptr;
             transferType = 168;
+            if (auto it = sim.arpBlocks.find(sim.arpEditing); it != sim.arpBlocks.end())
+                held = &it->second;
+            else if (sim.editArpPreset.size())
+                held = &sim.editArpPreset;
         } else {
-            held = sim.editCCSPreset.size() ? &sim.editCCSPreset : nullptr;
             transferType = 174;
+            const platform::ByteBuffer* block = nullptr;
+            if (sim.ccsEditing) {
+                auto& blocks = sim.ccsEditing->first ? sim.ccsZones : sim.ccsPrograms;
+                auto it = blocks.find(sim.ccsEditing->second);
+                block = it == blocks.end() ? nullptr : &it->second;
+            }
+            if (block)
+                held = block;
+            else if (sim.editCCSPreset.size())
+                held = &sim.editCCSPreset;
         }
         if (!held || id < 1 || id > 8191)
             return false; // nothing held: not answered
@@ -51,6 +71,25 @@ public:
 };
 
 } // namespace
+
+platform::ByteBuffer storedChainBody(const SimulatedInstrument::FXChain& chain)
+{
+    // The chain header, the base marker, the base from its byte 2 to its box count, then each
+    // box behind its preset ID, then the info block.
+    platform::ByteBuffer body = chain.base.mid(0, 2);
+    body.append(platform::ByteBuffer(2));
+    body.append(chain.base.mid(2, 350));
+    const int boxes = chain.base.byte(351);
+    for (int j = 0; j < boxes; ++j) {
+        platform::ByteBuffer id(2);
+        id.setUInt16(0, chain.base.uint16(std::size_t(352 + 2 * j)));
+        body.append(id);
+        if (auto box = chain.boxes.find(j); box != chain.boxes.end())
+            body.append(box->second);
+    }
+    body.append(chain.info);
+    return body;
+}
 
 std::unique_ptr<SimHandler> makePresetSaveHandler() { return std::make_unique<PresetSaveHandler>(); }
 

@@ -152,12 +152,20 @@ public:
     // Save-as under a name of the FX chain being edited (dump type 13, the edit chain in the
     // sub-index), the arpeggiator preset (6) and the CC-sequencer preset (15) it holds
     // (SimPresetSaves.cpp): each stores what the instrument holds, as the object transfer's data
-    // without the name, under the ID with the name the message carries, and acknowledges. Nothing
-    // held: not answered. A save-as in saveAsRefusals (dump type, ID) gets an error reply of
-    // that code and stores nothing.
+    // without the name, under the ID with the name the message carries, and acknowledges. What it
+    // holds is its own edit copy: the chain in FX editing (`fxEditing`, from `fxChains`, as a
+    // stored chain's body: header, base marker, base, each box with its preset ID, info block),
+    // the arpeggiator block last asked for, dumped or edited (`arpEditing`, from `arpBlocks`) and
+    // the sequencer block last asked for or edited (`ccsEditing`: the zone's while `first` is
+    // set, from `ccsZones`, else the channel's from `ccsPrograms`). Where it holds none of these,
+    // the bodies below, which a test may put, stand for it. Nothing held: not answered. A
+    // save-as in saveAsRefusals (dump type, ID) gets an error reply of that code and stores
+    // nothing.
     std::map<int, platform::ByteBuffer> editChainBodies; // by edit chain number
     platform::ByteBuffer editArpPreset;
     platform::ByteBuffer editCCSPreset;
+    int arpEditing = -1;
+    std::optional<std::pair<bool, int>> ccsEditing;
     std::map<std::pair<int, int>, int> saveAsRefusals;
     // Algorithm editing (SimAlgorithmEdit.cpp): the algorithm of each (channel, layer) of the edit
     // programs as a 24-byte image, the layers in algorithm editing, and how many of
@@ -299,6 +307,8 @@ bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
 std::unique_ptr<SimHandler> makePresetSaveHandler();
+// The body of a stored FX chain as the instrument stores the chain it holds.
+platform::ByteBuffer storedChainBody(const SimulatedInstrument::FXChain& chain);
 // Dump requests for a channel's edit program answered from `editPrograms` where `dumps` holds
 // nothing for them (SimLayerCommands.cpp).
 std::unique_ptr<SimHandler> makeEditProgramRequestHandler();

@@ -3,6 +3,7 @@
 #include "midi/DeveloperSend.h"
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
+#include "midi/NRPN_Module.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -200,6 +201,16 @@ Debug_SR::Debug_SR()
 
     for (auto& r : sentRegisters_)
         r.fill(-1);
+    // The instrument keeps the address of the last parameter message, and the next one on that
+    // channel leaves out what has not changed: the registers start from that address, so the
+    // first rows after opening show the whole address the instrument takes.
+    if (NRPN_Module::NRPN_0 >= 0 && NRPN_Module::NRPN_0 <= 15) {
+        auto& r = sentRegisters_[std::size_t(NRPN_Module::NRPN_0)];
+        r[0] = NRPN_Module::NRPN_1;
+        r[1] = NRPN_Module::NRPN_2;
+        r[2] = NRPN_Module::NRPN_3;
+        r[3] = NRPN_Module::NRPN_4;
+    }
     MonitorTap::Listeners l;
     l.sysexReceived = [this](const std::string& m) { RecSysex(m); };
     l.sysexSent = [this](const std::string& m) {

@@ -89,6 +89,7 @@ bool QvrCont::storeInEditBuffer(Int value)
                 " bytes) cannot hold " + std::to_string(value) + "; only the instrument takes it");
         return false;
     }
+    buffer->NoteEdit();
     return true;
 }
 

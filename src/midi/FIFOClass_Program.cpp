@@ -15,6 +15,8 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ReceiveHooks.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr FIFOClass::Int kChannels = 16;
@@ -62,6 +64,18 @@ platform::ByteBuffer unpacked(const std::string& septets)
 
 constexpr std::size_t kNameField = 20;
 
+// After a common part was stored: true when the buffer's layers belong with it, as they did with
+// the common part before (same program name and layer count) and each layer it counts is whole.
+bool layersFit(const MtnProgClass& p, bool heldProgram, const std::string& heldName, FIFOClass::Int heldLayers)
+{
+    if (!heldProgram || p.ProgramName() != heldName || p.ProgramLayerNo != heldLayers)
+        return false;
+    for (FIFOClass::Int n = 0; n < std::min<FIFOClass::Int>(p.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
+        if (p.LAY_X[std::size_t(n)].MLbL.size() < LayerIntClass::kImageSize)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -91,7 +105,17 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         // editor's own parts, applied as sent, are the editor's).
         ReplyFields::require(unpacked(data.substr(kNameField)), ReplyFields::programCommon(),
                              "the program's common part");
+        // Outside a whole-program run the common part may be another program's than the one the
+        // edit buffer holds (the instrument plays another one): its layers are asked for too, so
+        // the buffer never claims layers it holds another program's data for, or none.
+        const bool wholeRun = hold || runStep;
+        const std::string heldName = program.ProgramName();
+        const Int heldLayers = program.ProgramLayerNo;
+        const bool heldProgram = program.holdsProgram();
         take(part, sub);
+        if (!wholeRun && !fromEditor && !layersFit(program, heldProgram, heldName, heldLayers))
+            for (Int n = 0; n < std::min<Int>(program.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
+                DumpReq_Module::ASK_PROGRAM_LAYER(0, slot, n);
         if (RecType == 205 && inRun && PBAR)
             PBAR->setMaximum(int(program.ProgramLayerNo));
         // One info request, also in a run: asking twice would bring every layer twice.

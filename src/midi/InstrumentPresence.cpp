@@ -7,7 +7,9 @@
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
@@ -30,6 +32,8 @@ bool g_wentOffLine = false;
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
+// The edit multi's image when the instrument was last heard, for the same purpose.
+platform::ByteBuffer g_multiWhenHeard;
 
 MtnProgClass* editBuffer(std::size_t channel)
 {
@@ -47,27 +51,42 @@ void noteEditsHeard()
         const MtnProgClass* b = editBuffer(ch);
         g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
+    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
+        g_multiWhenHeard = multi->DATA;
 }
 
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is sent whole to its channel, through the transmit spool; the instrument then holds
 // what the editor shows, and a write stores it. The buffers stay marked edited. (A program
-// brought into a buffer meanwhile leaves it unmarked: nothing of it is sent.)
+// brought into a buffer meanwhile leaves it unmarked: nothing of it is sent.) So is the edit
+// multi when it was changed meanwhile (it stays marked changed), before the programs, so the
+// programs sent after it are what the instrument's channels hold.
 void sendEditsMadeOffLine()
 {
     if (g_noAnswer)
         return; // off line again before the turn came
     g_wentOffLine = false;
     const std::array<uint64_t, 16> then = g_editsWhenHeard;
+    const platform::ByteBuffer multiThen = g_multiWhenHeard;
     noteEditsHeard();
     std::vector<std::size_t> edited;
     for (std::size_t ch = 0; ch < then.size(); ++ch)
         if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
             edited.push_back(ch);
-    if (edited.empty())
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    const bool multiEdited =
+        multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
+    if (edited.empty() && !multiEdited)
         return;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    if (multiEdited) {
+        try {
+            multi->Spool(0);
+        } catch (const platform::RuntimeException& e) {
+            qWarning("the edit multi's changes could not be sent: %s", e.what());
+        }
+    }
     for (std::size_t ch : edited) {
         try {
             editBuffer(ch)->Spool(0, MtnProgClass::Int(ch));

@@ -134,8 +134,10 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
         return false;
     values(domain, target)[static_cast<std::size_t>(p)] = value;
     if (domain == kProgram) {
-        if (MtnProgClass* program = programOf(target))
+        if (MtnProgClass* program = programOf(target)) {
             ArpBlock::store(program->DAT_ARP, p, value);
+            program->NoteEdit();
+        }
     } else if (MultiClass* multi = multiOf()) {
         multi->write_ZONE_Arp(target, p, value);
     }
@@ -168,6 +170,7 @@ bool ARP_StepChanged(Int domain, Int target, Int row, Int step, Int value)
     MtnProgClass* program = programOf(target);
     if (!program || !ArpBlock::storeStep(program->DAT_ARP, ArpBlock::Row(row), step, value))
         return false;
+    program->NoteEdit();
     NRPN_Module::Send_NRPN_Arp(target, 1, 0, 6, step, 34 + row, value);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "midi/CCS_Messages.h"
 #include "model/CCS_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 
@@ -108,6 +110,13 @@ Int CCS_Class::CCS_Value_get(Int param, Int lane) const
     return param == 71 && v > 127 ? v - 256 : v;
 }
 
+void CCS_Class::noteProgramEdit(Int channel) const
+{
+    // The sequencer of a channel's program edit buffer (a zone's lives in the edit multi).
+    if (MtnProgClass* program = Program_Banks_Module::editBufferOf(channel); program && program->CC_S.get() == this)
+        program->NoteEdit();
+}
+
 void CCS_Class::get_ccSequencer(Int lane, platform::ByteBuffer& steps) const
 {
     if (steps.size() < 65)
@@ -125,6 +134,7 @@ bool CCS_Class::Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bo
         return false;
     const Int stored = value < 0 || value == kSkip ? kSkip : std::clamp<Int>(value, 0, 127);
     put(calc_Param_offset(kStepParameter, lane) + 4 * step, stored);
+    noteProgramEdit(channel);
     if (send)
         return CCS_Messages::Send_NRPN_CCS(channel, kStepParameter + 48 * lane, step, stored == kSkip ? -1 : stored);
     return false;
@@ -133,6 +143,7 @@ bool CCS_Class::Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bo
 void CCS_Class::Set_CCS_Parameter(Int channel, Int param, Int lane, Int value, bool send)
 {
     CCS_Value_set(param, lane, value);
+    noteProgramEdit(channel);
     if (CCS_Module::ccsWin_ON && channel == Declaration_Module::CUR_CHANNEL)
         if (CCS_Module::windowHooks().displayParam)
             CCS_Module::windowHooks().displayParam(param, lane);

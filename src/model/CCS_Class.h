@@ -71,6 +71,8 @@ public:
     platform::ByteBuffer Data;
 
 private:
+    // Marks the program edit buffer of the channel edited when this is its sequencer.
+    void noteProgramEdit(Int channel) const;
     uint8_t at(Int offset) const;
     void put(Int offset, Int value);
 };

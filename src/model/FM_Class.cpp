@@ -3,6 +3,8 @@
 #include "model/Declaration_Module.h"
 #include "midi/FM_NRPN.h"
 #include "model/FMControls.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 #include "tables/FMDescriptors.h"
@@ -139,6 +141,9 @@ bool FM_Class::Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bo
     } else {
         FM_Value_set(layer, index, value);
     }
+    // An edit of a channel's FM part is an edit of that channel's program.
+    if (MtnProgClass* program = Program_Banks_Module::editBufferOf(channel); program && program->FM(layer) == this)
+        program->NoteEdit();
     FM_Update(channel, layer, index);
     return !send || FM_Module::Send_NRPN_FM(channel, layer, index, value);
 }

@@ -5,6 +5,8 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/FM_NRPN.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 #include "tables/FMDescriptors.h"
@@ -62,6 +64,9 @@ void LayerIntClass::FML_Update(Int channel, Int layer, Int control)
 void LayerIntClass::FML_Parameter_set(Int channel, Int layer, Int control, Int value, bool send)
 {
     FML_Value_set(layer, control, value);
+    if (MtnProgClass* program = Program_Banks_Module::editBufferOf(channel);
+        program && layer >= 0 && layer < Int(program->LAY_X.size()) && &program->LAY_X[std::size_t(layer)] == this)
+        program->NoteEdit();
     FML_Update(channel, layer, control);
     if (send)
         FM_Module::Send_NRPN_LFM(channel, layer, control, value);

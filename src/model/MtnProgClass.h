@@ -52,6 +52,13 @@ public:
     // Counts the edits stored in this buffer (as UnsavedEdits is set), never cleared: code that
     // took the count knows later whether the buffer was edited meanwhile.
     uint64_t EditCount = 0;
+    // Marks this buffer edited (UnsavedEdits, EditCount): every edit stored in it comes through
+    // here, whichever part it changes (common, layers, organ, FM, arpeggiator, pads, sequencer).
+    void NoteEdit()
+    {
+        UnsavedEdits = true;
+        ++EditCount;
+    }
     Int ProgramLayerNo = 0;
     Int ProgramCatS = 0;
     Int ProgramCatM = 0;

@@ -137,8 +137,7 @@ bool MtnProgClass::Store_CommonParameter(Int parameter, Int value)
     if (parameter < 0 || parameter >= kCommonEntries)
         throw platform::OutOfBoundsException("program-common parameter " + std::to_string(parameter));
     CMN_E[static_cast<std::size_t>(parameter)] = value;
-    UnsavedEdits = true;
-    ++EditCount;
+    NoteEdit();
     if (parameter == 100)
         GlobalsON = value != 0;
     if (DAT_C.size() != kCommonSize)

@@ -52,8 +52,7 @@ void MtnProgClass::Set_LayerDataEXP(Int layer)
 bool MtnProgClass::Store_LayerParameter(Int layer, Int parameter, Int value)
 {
     const bool inImage = layerAt(layer).SetParameter(parameter, value);
-    UnsavedEdits = true;
-    ++EditCount;
+    NoteEdit();
     if (parameter == 277 || parameter == 300)
         Set_LayerDataEXP(layer);
     return inImage;

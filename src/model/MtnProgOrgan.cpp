@@ -60,8 +60,7 @@ void MtnProgClass::UpDateZuv(Int p, Int v, bool send)
     // Every organ parameter with a place in the segment is stored in its own form, so an edit
     // is part of the program when it is saved before the instrument sends the segment again.
     Int sent = v;
-    UnsavedEdits = true;
-    ++EditCount;
+    NoteEdit();
     switch (organForm(p)) {
     case OrganForm::InvertedFlag:
         DAT_K.setByte(static_cast<std::size_t>(p), v == 0 ? 255 : 0);

@@ -3,6 +3,12 @@
 namespace Program_Banks_Module {
 
 std::array<ObjectRef<MtnProgClass>, 17> MtnEDIT;
+
+MtnProgClass* editBufferOf(Int channel)
+{
+    return channel >= 0 && channel < 16 ? MtnEDIT[std::size_t(channel)].get() : nullptr;
+}
+
 ObjectRef<MultiClass> MtnSET;
 std::array<std::string, kMainCategories> CategoryPrg_M;
 std::array<std::array<std::string, kSubCategories>, kSubMains> CategoryPrg_S;

@@ -20,6 +20,8 @@ using Int = int64_t;
 extern std::array<ObjectRef<MtnProgClass>, 17> MtnEDIT;
 // The setup (multi) edit object.
 extern ObjectRef<MultiClass> MtnSET;
+// The program edit buffer of MIDI channel 0..15, or nullptr (another channel, or not made yet).
+MtnProgClass* editBufferOf(Int channel);
 
 // Category names: main category 0-256, sub-category (main 0-30, sub 0-256). Category bytes come
 // from instrument data, so every reader goes through the two look-ups below, which answer an

@@ -40,6 +40,9 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
@@ -296,6 +299,73 @@ TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
     clickWidget(*bank->ButPRG);
     EXPECT_EQ(W::Mtn_Mode, 0);
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+// The instrument stops answering while the multi window is open; zone 1's volume is turned
+// meanwhile. Once it answers again the edit multi goes to it whole, so it holds what the editor
+// shows, and the multi stays marked changed.
+TEST_F(OnLineViews, AnEditMultiChangedOffLineReachesTheInstrumentWhenItAnswersAgain)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    auto volumeOnInstrument = [this] { return measured(sim().objects[{11, 0}]).read_ZONE_Common_Volume(0); };
+    const Int before = volumeOnInstrument();
+
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + 8000))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    SetupZoneCon& strip = *w->ZonePanel;
+    testsupport::HostDriver drive(strip);
+    QvrVirPRGCont& control = New_SetupModule::MLT_ZONE.ref(26, "MLT_ZONE");
+    drive.hover(control, int(control.width) / 2, int(control.Height / 2));
+    drive.wheel(control, int(control.width) / 2, int(control.Height / 2), 3);
+    const Int volume = editMulti().r_MULTI_PAR_VALUE(43, 0, 26);
+    ASSERT_NE(volume, before);
+    ASSERT_TRUE(W::SetupHasChanged);
+    EXPECT_EQ(volumeOnInstrument(), before); // it heard nothing
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return volumeOnInstrument() == volume; }, 10000))
+        << "the edit multi changed off line did not reach the instrument (it holds " << volumeOnInstrument() << ")";
+    EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 0, 26), volume);
+    EXPECT_TRUE(W::SetupHasChanged);
+}
+
+// The instrument plays "Walk Strings" (3 layers) where the editor held another program: the
+// channel mixer's receive brings the common part, and the layers come with it, so the edit
+// buffer (and every copy of it) is the whole program the instrument holds.
+TEST_F(OnLineViews, TheChannelMixerBringsTheWholeProgramAChannelPlays)
+{
+    const ByteBuffer playing = sim().editPrograms[0];
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    ObjProgramClass there;
+    there.CopyFrom(playing);
+    auto layer = [](const ObjProgramClass& p, int n) {
+        return p.DATA.mid(std::size_t(ObjProgramClass::OF_Layer(n)), ObjProgramClass::kLayerSize);
+    };
+    auto layersHeld = [&] {
+        ObjProgramClass held;
+        held.CopyFrom(editBuffer().Render_Obj());
+        if (held.FUN_Layer_Count() != 3)
+            return 0;
+        int same = 0;
+        while (same < 3 && layer(held, same) == layer(there, same))
+            ++same;
+        return same;
+    };
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return layersHeld() == 3; }))
+        << "the edit buffer holds " << layersHeld() << " of the 3 layers the instrument plays";
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    MixerP::instance().close();
 }
 
 TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasWritten)

@@ -13,6 +13,7 @@
 #include "app/CommandModule.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgGridClass.h"
 #include "controls/SamplesGrid.h"
@@ -106,6 +107,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -523,6 +525,22 @@ TEST_F(SoundEditorsJourney, AnOperatorAndAnEnvelopeOfTheFmLayer)
     openProgram(kStack);
     ASSERT_FALSE(HasFatalFailure());
     editTheFmLayer();
+}
+
+// The FM page's edits are edits of the program: the edit buffer is marked edited and counts
+// them, so the quit question and the program-replace question ask, and a reconnection knows
+// it was edited.
+TEST_F(SoundEditorsJourney, FmPageEditsMarkTheProgramEdited)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    const uint64_t editsBefore = editBuffer().EditCount;
+    editTheFmLayer();
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_GE(editBuffer().EditCount, editsBefore + 2);
+    const std::vector<Int> edited = TMAIN_Module::ChannelsWithUnsavedEdits();
+    EXPECT_NE(std::find(edited.begin(), edited.end(), Int(kChannel)), edited.end());
 }
 
 TEST_F(SoundEditorsJourney, AKeyMapIsPickedFromTheSelector)

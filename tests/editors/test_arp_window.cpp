@@ -154,9 +154,13 @@ TEST_F(ArpWindow, WheelEditIsSentStoredAndReachesTheInstrument)
 {
     openWindow();
     sim.transport().clearSent();
+    const uint64_t edits = program(3).EditCount;
     driver().wheel(control(1), 200, 12, -3); // three steps up
     EXPECT_EQ(shown(1), 19);
     EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[1], 19);
+    // An edit of the program: its edit buffer is marked edited.
+    EXPECT_TRUE(program(3).UnsavedEdits);
+    EXPECT_EQ(program(3).EditCount, edits + 3);
     EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[1], 19);
     ASSERT_EQ(sim.parameterMessages.size(), 3u);
     const auto m = sim.parameterMessages.back();

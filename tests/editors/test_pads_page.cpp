@@ -211,10 +211,14 @@ TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)
     pads::Pad_Cntrol& pad = page().Pad(3);
     QvrCont& key = pad.PadPar(5);
     testsupport::HostDriver drive(pad);
+    const uint64_t edits = program(kChannel).EditCount;
     drive.press(key, 40, 8);
     drive.drag(key, 42, 8);
     drive.drag(key, 43, 8);
     drive.release(key, 43, 8);
+    // Edits of the pads are edits of the program.
+    EXPECT_TRUE(program(kChannel).UnsavedEdits);
+    EXPECT_GT(program(kChannel).EditCount, edits);
     EXPECT_EQ(sentHex(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 2A", "B3 76 40", "B3 77 3E",
                                "B3 72 2A", "B3 76 40", "B3 77 3F"}));
     EXPECT_EQ(key.ValueLabel, "D# 4");

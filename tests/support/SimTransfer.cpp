@@ -3,7 +3,8 @@
 // prepare, data chunks and save (or save as) store an object, each answered with a done reply;
 // a delete removes the object. Refusals come as negative acknowledgements carrying their reason
 // after the object ID. Deletes by dump message (mode 18) are acknowledged or refused here too,
-// and further parts (mode 3, 5) of dumps other than program sections are acknowledged.
+// and further parts (mode 3, 5) of dumps other than program sections are acknowledged (an edit
+// multi zone among them stored).
 #include "support/SimulatedInstrument.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -180,7 +181,10 @@ private:
         const int mode = b(m, 11);
         if (m.size() > 13 && (mode == 3 || mode == 5) && b(m, 5) != 2) {
             // Further parts of multi-part dumps are acknowledged as single dumps are (program
-            // sections have their own handler).
+            // sections have their own handler); a zone of the edit multi becomes the
+            // instrument's own, as in a single dump.
+            if (b(m, 5) == 11 && b(m, 8) == 0 && b(m, 9) == 2)
+                storeEditMultiZone(sim, b(m, 10), m.substr(12, m.size() - 13));
             sim.send(sim.header() + m.substr(5, 6) + std::string(1, '\0') + std::string(1, char(0xF7)));
             return true;
         }

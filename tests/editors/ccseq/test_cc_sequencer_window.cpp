@@ -178,6 +178,7 @@ TEST_F(CCSeqWindow, StepDragsOnEachLaneAreSentAndStoredAsSent)
     ccsWin& w = openWindow();
     for (int lane = 0; lane < 4; ++lane) {
         sim.transport().clearSent();
+        const uint64_t edits = program(kCh).EditCount;
         SeqCC_Class& l = *w.lane(lane);
         // Press on step 3's bar, drag to height 80 (value 63) and across step 4.
         ctl::press(l, 28 * 3 + 10, 100);
@@ -190,6 +191,9 @@ TEST_F(CCSeqWindow, StepDragsOnEachLaneAreSentAndStoredAsSent)
         data().get_ccSequencer(lane, steps);
         EXPECT_EQ(steps.byte(3), 63) << lane;
         EXPECT_EQ(steps.byte(4), 63) << lane;
+        // Edits of the program's sequencer are edits of the program.
+        EXPECT_TRUE(program(kCh).UnsavedEdits) << lane;
+        EXPECT_GT(program(kCh).EditCount, edits) << lane;
         const int s = 0xB3;
         std::vector<int> expected{s, 114, 14 + lane, s, 118, 64, s, 119, 63};
         if (lane == 0)

@@ -61,6 +61,8 @@
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +477,74 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
     QApplication::processEvents();
 }
 
+// The chooser's views: a new window lists IDs 1 to 2560, stored or not; "Found" and "A...Z"
+// narrow the view of every ID to the stored programs (by ID, by name) and leave a list that is
+// already shown as it is; "All Programs" lists every ID and leaves the search box open; "USER" the
+// stored user programs in ID order. No view has a heading.
+TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
+{
+    for (auto [id, name] : std::vector<std::pair<Int, const char*>>{{4400, "Zulu Pad"}, {4401, "Alpha Lead"}}) {
+        ObjProgramClass& p = D::MtnOBJ->Program[id];
+        p.CopyFrom(ObjProgramClass::InitialImage());
+        std::string n = name;
+        n.resize(20, ' ');
+        p.ReName(platform::ByteBuffer::fromString(n));
+    }
+    std::vector<Int> stored, user;
+    for (Int id = 1; id <= 8191; ++id)
+        if (D::MtnOBJ->Program[id].OK()) {
+            stored.push_back(id);
+            if (id >= 4096)
+                user.push_back(id);
+        }
+    auto shown = [](const QvrGridControl& g) {
+        std::vector<Int> ids;
+        for (Int r = 0; r < g.getRows(); ++r)
+            ids.push_back(g.rowValue(r));
+        return ids;
+    };
+    auto position = [](const std::vector<Int>& ids, Int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    QvrGridControl& g = *w->Grid;
+    EXPECT_EQ(g.ModeX, 0);
+    EXPECT_EQ(g.getRows(), 2560);
+    EXPECT_EQ(g.rowValue(0), 1);
+    EXPECT_EQ(g.rowValue(2559), 2560);
+    EXPECT_EQ(g.Heading, "");
+    // "By Name" opens the search box; "Found" closes it and lists the stored programs by ID.
+    ctl::click(*w->BByName, 10, 8);
+    EXPECT_TRUE(w->SearchB->isVisible());
+    ctl::click(*w->BFound, 10, 8);
+    EXPECT_FALSE(w->SearchB->isVisible());
+    EXPECT_EQ(shown(g), stored);
+    EXPECT_EQ(g.Heading, "");
+    // A list is shown: "A...Z" changes nothing.
+    ctl::click(*w->BAZ, 10, 8);
+    EXPECT_EQ(shown(g), stored);
+    // "All Programs": every ID, the search box left open.
+    ctl::click(*w->BByID, 10, 8);
+    ctl::click(*w->BBank3, 10, 8);
+    EXPECT_EQ(g.ModeX, 0);
+    EXPECT_EQ(g.getRows(), 8191);
+    EXPECT_EQ(g.rowValue(8190), 8191);
+    EXPECT_TRUE(w->SearchB->isVisible());
+    // From every ID, "A...Z" lists the same programs by name.
+    ctl::click(*w->BAZ, 10, 8);
+    std::vector<Int> byName = shown(g);
+    EXPECT_LT(position(byName, 4401), position(byName, 4400));
+    std::sort(byName.begin(), byName.end());
+    EXPECT_EQ(byName, stored);
+    // "USER": the stored user programs in ID order, whatever was shown.
+    ctl::click(*w->BBuser, 10, 8);
+    EXPECT_EQ(shown(g), user);
+    EXPECT_EQ(g.Heading, "");
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
 {
     QvrCont pad;
@@ -635,6 +705,7 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     EXPECT_EQ(w->MyChan, 3);
     EXPECT_TRUE(w->ButNONE->isVisibleTo(w));
     sim().parameterMessages.clear();
+    ctl::click(*w->BBuser, 10, 8); // the user programs
     ASSERT_TRUE(clickRow(*w->Grid, 4300));
     // A later change of the current channel does not move the target zone.
     D::CUR_CHANNEL = 5;

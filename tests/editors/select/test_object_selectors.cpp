@@ -628,6 +628,48 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     EXPECT_TRUE(w.isVisible());
 }
 
+// The edit menu of a stored-object list: the same three entries for every slot, an empty one and a
+// factory ID alike; no paste of a clipboard that holds nothing; a sample setting or a song image
+// too short to be a song pasted into the store only, nothing sent.
+TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTakeStaysHere)
+{
+    MtnClass& store = D::MtnOBJ();
+    const Int empty = 8000;
+    store.Song[empty].CopyFrom(platform::ByteBuffer());
+    auto captions = [](const MenuTree::Node& m) {
+        std::vector<std::string> c;
+        for (const auto& n : m.children)
+            c.push_back(n.caption);
+        return c;
+    };
+    ObjectClipboards::copy(112, store.Song[empty]);
+    EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, empty)), (std::vector<std::string>{"Copy ", "-", "Delete "}));
+    EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, 100)).size(), 3u);
+    EXPECT_TRUE(ObjectSelectMenu::editMenu(store, 112, 0).children.empty());
+    struct Case {
+        Int typeCode;
+        std::size_t length;
+    };
+    for (const Case& c : {Case{158, 60}, Case{112, 100}}) {
+        std::string image = "Pasted Here";
+        image.resize(20, '\0');
+        image.resize(c.length, '\x01');
+        StoredObject& from = store.ObjectOf(c.typeCode, 7999);
+        from.CopyFrom(platform::ByteBuffer::fromString(image));
+        ObjectClipboards::copy(c.typeCode, from);
+        store.ObjectOf(c.typeCode, empty).CopyFrom(platform::ByteBuffer());
+        EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, c.typeCode, empty))[1], "Paste " + std::string("Pasted Here"))
+            << c.typeCode;
+        const std::size_t sent = sim().received().size();
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+        EXPECT_EQ(ObjectSelectMenu::PopSubObjEdit(c.typeCode, empty, 0, 0), ObjectSelectMenu::kPaste) << c.typeCode;
+        PopupMenu::setChooser({});
+        EXPECT_EQ(store.ObjectOf(c.typeCode, empty).DATA, platform::ByteBuffer::fromString(image)) << c.typeCode;
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(sim().received().size(), sent) << c.typeCode;
+    }
+}
+
 TEST_F(Selectors, TheTransferMenuReceivesCCSequencerPresets)
 {
     // Every kind with a transfer names it in both items; CC-sequencer presets can be received

@@ -204,6 +204,13 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
         for (int y = t.top(); y < t.bottom() && !white; ++y)
             white = qRed(midi.pixel(x, y)) > 230 && qGreen(midi.pixel(x, y)) > 230;
     EXPECT_TRUE(white);
+    // The digits stand on the strip's foot: their lowest white row is the one above it.
+    int lowest = -1;
+    for (int y = t.top(); y <= t.bottom(); ++y)
+        for (int x = t.left(); x <= t.right(); ++x)
+            if (qRed(midi.pixel(x, y)) > 200 && qGreen(midi.pixel(x, y)) > 200 && qBlue(midi.pixel(x, y)) > 200)
+                lowest = y;
+    EXPECT_GE(lowest, t.bottom() - 1);
     // "Analog In FX" is off: its three followers are neither shown nor hit.
     EXPECT_FALSE(c(509).Visible);
     EXPECT_EQ(w.CMN_MST_audio->controlAt(QPoint(100, 280 + 12)), nullptr);

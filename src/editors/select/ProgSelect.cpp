@@ -85,6 +85,13 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     SearchB->SearchResult = [this](Int id) { SelectObject(id); };
     for (Button_Class* b : {BAZ, BFound, BByName, BByID})
         b->installEventFilter(this);
+    // The six view buttons' captions in a softer white than the window's other buttons.
+    for (Button_Class* b : {BBuser, BBank3, BAZ, BFound, BByName, BByID})
+        b->OpenMe = [b, open = b->OpenMe] {
+            if (open)
+                open();
+            b->TextColor = QColor(0xE1, 0xE1, 0xE1);
+        };
     BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
     BLib->Click = [] {
         if (openLibrarian())

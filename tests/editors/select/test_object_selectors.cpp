@@ -509,6 +509,10 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
     ProgSelect* w = ProgSelect::existing();
     ASSERT_NE(w, nullptr);
     QvrGridControl& g = *w->Grid;
+    QApplication::processEvents();
+    for (Button_Class* b : {w->BBuser, w->BBank3, w->BAZ, w->BFound, w->BByName, w->BByID})
+        EXPECT_EQ(b->TextColor, QColor(0xE1, 0xE1, 0xE1)) << b->Caption;
+    EXPECT_EQ(w->BLib->TextColor, QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(g.ModeX, 0);
     EXPECT_EQ(g.getRows(), 2560);
     EXPECT_EQ(g.rowValue(0), 1);

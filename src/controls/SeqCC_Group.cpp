@@ -10,7 +10,7 @@ SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), inde
     CCSControls::Initialize_CCS();
     std::vector<QvrVirPRGCont*> list;
     if (index_ < 4) {
-        resize(274, 170);
+        resize(276, 170); // up to the step editor at x 276
         for (Int p : CCSControlRows::kLanePanel)
             list.push_back(CCSControls::QVR_CCS(p + index_));
     } else {

@@ -9,6 +9,7 @@
 #include "model/MasterClass.h"
 #include "tables/MasterPageDescriptors.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -151,7 +152,13 @@ void MasterPage::paintOverlay(QPainter& painter)
     painter.save();
     painter.setPen(Qt::white);
     painter.setFont(captionFont(20, false));
-    painter.drawText(tempoArea(), Qt::AlignCenter, QString::fromStdString(shownTempo()));
+    // Centred across the strip by its width (whole pixels), its baseline on the strip's foot, cut
+    // to the strip.
+    const QRect strip = tempoArea();
+    const QString text = QString::fromStdString(shownTempo());
+    const int x = (strip.width() - QFontMetrics(painter.font()).horizontalAdvance(text)) / 2;
+    painter.setClipRect(strip);
+    painter.drawText(QPoint(strip.left() + x, strip.top() + strip.height()), text);
     painter.restore();
 }
 

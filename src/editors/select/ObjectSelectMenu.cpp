@@ -7,6 +7,7 @@
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjMinorClasses.h"
 #include "model/ObjectClipboards.h"
 #include "platform/Dialogs.h"
 
@@ -47,15 +48,14 @@ MenuTree::Node editMenu(const MtnClass& store, Int typeCode, Int id)
     MenuTree::Node root;
     if (id < 1 || id > kLastId || !MtnClass::HasType(typeCode) || !ObjectClipboards::hasClipboard(typeCode))
         return root;
+    // Every slot gets the same menu, an empty one and a factory ID alike. A clipboard that holds
+    // no data offers no paste: it would empty the slot here while the instrument keeps its object.
     const StoredObject& o = store.ObjectOf(typeCode, id);
-    if (o.OK())
-        root.add(MenuTree::Node::leaf("Copy " + o.Name(), kCopy));
+    root.add(MenuTree::Node::leaf("Copy " + o.Name(), kCopy));
     if (const StoredObject* clip = pastable(typeCode))
         root.add(MenuTree::Node::leaf("Paste " + clip->Name(), kPaste));
-    if (o.OK()) {
-        root.add(MenuTree::Node::leaf("-", MenuTree::kNoChoice));
-        root.add(MenuTree::Node::leaf("Delete " + o.Name(), kDelete));
-    }
+    root.add(MenuTree::Node::leaf("-", MenuTree::kNoChoice));
+    root.add(MenuTree::Node::leaf("Delete " + o.Name(), kDelete));
     return root;
 }
 
@@ -84,9 +84,13 @@ Int PopSubObjEdit(Int typeCode, Int id, Int x, Int y)
             if (platform::askBox(question, {"Cancel", "Replace"}, 0) != 1)
                 return kNone;
         }
-        // Written once under the ID; the store's object follows the instrument's confirmation.
-        const auto copy = ObjectClipboards::makeCopy(typeCode, *clip);
-        copy->SendMe(id);
+        // Sample settings are kept here only; every other kind is written once under the ID (a
+        // song only when its image is long enough to be one), and the store takes the image.
+        if (typeCode != ObjSampleClass::kKind.typeCode)
+            ObjectClipboards::makeCopy(typeCode, *clip)->SendMe(id);
+        StoredObject& target = store.ObjectOf(typeCode, id);
+        if (target.DATA != clip->DATA)
+            target.CopyFrom(clip->DATA);
         return kPaste;
     }
     case kDelete:

@@ -65,20 +65,33 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     BBank3 = makeButton("All Programs", QRect(332, 58, 88, 20), 10, 95);
     BBank3->Click = [this] { GridShow_Type(kAll); };
     BAZ = makeButton("A...Z", QRect(429, 29, 88, 20), 11, 95);
-    BAZ->Click = [this] { GridShow_Type(kSorted); };
+    BAZ->Click = [this] { ListFromEveryId(kSorted); };
     BFound = makeButton("Found", QRect(429, 58, 88, 20), 11, 95);
-    BFound->Click = [this] { GridShow_Type(kFound); };
+    BFound->Click = [this] { ListFromEveryId(kFound); };
     BByName = makeButton("By Name", QRect(526, 29, 88, 20), 11, 95);
     BByName->setToolTip("Search by Name");
-    BByName->Click = [this] { PrepareSearch(false); };
+    BByName->Click = [this] {
+        SearchB->hide();
+        PrepareSearch(false);
+    };
     BByID = makeButton("By ID", QRect(526, 58, 88, 20), 11, 95);
     BByID->setToolTip("Search by ID");
-    BByID->Click = [this] { PrepareSearch(true); };
+    BByID->Click = [this] {
+        SearchB->hide();
+        PrepareSearch(true);
+    };
     SearchB = new VIMSearchCombo(this);
     SearchB->setGeometry(526, 90, 183, 20);
     SearchB->SearchResult = [this](Int id) { SelectObject(id); };
     for (Button_Class* b : {BAZ, BFound, BByName, BByID})
         b->installEventFilter(this);
+    // The six view buttons' captions in a softer white than the window's other buttons.
+    for (Button_Class* b : {BBuser, BBank3, BAZ, BFound, BByName, BByID})
+        b->OpenMe = [b, open = b->OpenMe] {
+            if (open)
+                open();
+            b->TextColor = QColor(0xE1, 0xE1, 0xE1);
+        };
     BLib = makeButton("LIBRARIAN", QRect(621, 29, 88, 20), 10, 95);
     BLib->Click = [] {
         if (openLibrarian())
@@ -99,7 +112,18 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     };
     // The category frame, as in the main window: a category's programs (or the FM programs).
     FrameCats = ButtonFrame::categoryFrame(this, 334, 156, [this](Int n) { FillList_Category(n); });
-    GridShow_Type(kFound);
+    // A new window lists the first twenty banks' IDs, stored or not.
+    GridMode = kAll;
+    Grid->ChangeMode(0, {}, kFirstRows, {});
+    Grid->setRow(-1);
+}
+
+void ProgSelect::ListFromEveryId(Int view)
+{
+    SearchB->hide();
+    // Only the view of every ID is narrowed to the stored programs; a list already shown stays.
+    if (Grid->ModeX == 0)
+        GridShow_Type(view);
 }
 
 bool ProgSelect::eventFilter(QObject* watched, QEvent* e)
@@ -111,6 +135,12 @@ bool ProgSelect::eventFilter(QObject* watched, QEvent* e)
                 b->PicUP();
             }
     return ObjectSelector::eventFilter(watched, e);
+}
+
+std::string ProgSelect::viewHeading(Int) const
+{
+    // The chooser's views carry no heading; a category names itself.
+    return {};
 }
 
 void ProgSelect::PrepareSearch(bool byNumber)

@@ -31,6 +31,11 @@ public:
     void FillList_Category(Int category);
     // "By Name" / "By ID": the search box over the stored programs; a hit is applied like a click.
     void PrepareSearch(bool byNumber);
+    // "A...Z" / "Found": hide the search box; with every ID shown, list the stored programs
+    // (by name or by ID); with a list shown, change nothing.
+    void ListFromEveryId(Int view);
+    std::string viewHeading(Int view) const override;
+    static constexpr Int kFirstRows = 2560;
     std::string rowCaption(Int id, Int column) const override;
 
     std::string TypeX;

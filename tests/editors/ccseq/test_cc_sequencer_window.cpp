@@ -268,6 +268,10 @@ TEST_F(CCSeqWindow, LengthBarSetsTheCountAndTheLanesFollowEverywhere)
 TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
 {
     ccsWin& w = openWindow();
+    // The four lane panels reach the step editor; the shared panel spans the top.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.group(i)->geometry(), QRect(0, std::array<int, 4>{43, 214, 384, 554}[std::size_t(i)], 276, 170)) << i;
+    EXPECT_EQ(w.group(4)->geometry(), QRect(0, 0, 628, 44));
     QvrVirCCSCont& mode = *CCSControls::QVR_CCS(63 + 1);
     testsupport::HostDriver lanePanel(*w.group(1));
     // Lane 1's mode one step up by the wheel: not "User" any more, the lane hides.

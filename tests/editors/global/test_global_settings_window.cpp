@@ -26,6 +26,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "tables/MasterPageDescriptors.h"
 #include "support/SimMaster.h"
 
 #include "../../controls/ControlEvents.h"
@@ -204,6 +205,13 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
         for (int y = t.top(); y < t.bottom() && !white; ++y)
             white = qRed(midi.pixel(x, y)) > 230 && qGreen(midi.pixel(x, y)) > 230;
     EXPECT_TRUE(white);
+    // The digits stand on the strip's foot: their lowest white row is the one above it.
+    int lowest = -1;
+    for (int y = t.top(); y <= t.bottom(); ++y)
+        for (int x = t.left(); x <= t.right(); ++x)
+            if (qRed(midi.pixel(x, y)) > 200 && qGreen(midi.pixel(x, y)) > 200 && qBlue(midi.pixel(x, y)) > 200)
+                lowest = y;
+    EXPECT_GE(lowest, t.bottom() - 1);
     // "Analog In FX" is off: its three followers are neither shown nor hit.
     EXPECT_FALSE(c(509).Visible);
     EXPECT_EQ(w.CMN_MST_audio->controlAt(QPoint(100, 280 + 12)), nullptr);
@@ -282,6 +290,30 @@ TEST_F(GlobalSettings, EditsOnEachPageByDragWheelAndMenuReachTheInstrument)
     EXPECT_EQ(w.CMN_MST_audio->controlAt(QPoint(100, 280 + 12)), &c(509));
     audio.click(c(508), int(c(508).width) - 10, 12);
     EXPECT_FALSE(c(509).Visible);
+}
+
+// The MIDI page: a right click on any of its controls, or on their value fields, changes and
+// sends nothing and opens nothing; a control's own border line and the tempo readout are no control.
+TEST_F(GlobalSettings, TheMidiPageTakesNoRightClickAndItsBordersAndReadoutAreNoControl)
+{
+    MasterVorlan& w = openWindow();
+    MasterPage& page = *w.CMN_MST_main3;
+    HostDriver midi(page);
+    const std::size_t sent = sim().received().size();
+    for (Int p : descriptors::midiControls()) {
+        const QvrVirPRGCont& ctl = c(p);
+        const Int before = master().read_Master(p);
+        for (int x : {20, int(ctl.width) - 10})
+            midi.click(ctl, x, 12, Qt::RightButton);
+        EXPECT_EQ(master().read_Master(p), before) << p;
+        EXPECT_FALSE(w.ComboCNTR->isVisible()) << p;
+        EXPECT_EQ(page.controlAt(QPoint(int(ctl.Left), int(ctl.Top) + 10)), nullptr) << p;
+        EXPECT_EQ(page.controlAt(QPoint(int(ctl.Left) + 10, int(ctl.Top))), nullptr) << p;
+        EXPECT_EQ(page.controlAt(QPoint(int(ctl.Left + ctl.width), int(ctl.Top) + 10)), nullptr) << p;
+        EXPECT_EQ(page.controlAt(QPoint(int(ctl.Left) + 1, int(ctl.Top) + 1)), &ctl) << p;
+    }
+    EXPECT_EQ(sim().received().size(), sent);
+    EXPECT_EQ(page.controlAt(MasterPage::tempoArea().center()), nullptr);
 }
 
 TEST_F(GlobalSettings, AClickOnAValueBoxOpensThePopupBesideIt)

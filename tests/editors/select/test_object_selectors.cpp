@@ -61,6 +61,8 @@
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +477,78 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
     QApplication::processEvents();
 }
 
+// The chooser's views: a new window lists IDs 1 to 2560, stored or not; "Found" and "A...Z"
+// narrow the view of every ID to the stored programs (by ID, by name) and leave a list that is
+// already shown as it is; "All Programs" lists every ID and leaves the search box open; "USER" the
+// stored user programs in ID order. No view has a heading.
+TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
+{
+    for (auto [id, name] : std::vector<std::pair<Int, const char*>>{{4400, "Zulu Pad"}, {4401, "Alpha Lead"}}) {
+        ObjProgramClass& p = D::MtnOBJ->Program[id];
+        p.CopyFrom(ObjProgramClass::InitialImage());
+        std::string n = name;
+        n.resize(20, ' ');
+        p.ReName(platform::ByteBuffer::fromString(n));
+    }
+    std::vector<Int> stored, user;
+    for (Int id = 1; id <= 8191; ++id)
+        if (D::MtnOBJ->Program[id].OK()) {
+            stored.push_back(id);
+            if (id >= 4096)
+                user.push_back(id);
+        }
+    auto shown = [](const QvrGridControl& g) {
+        std::vector<Int> ids;
+        for (Int r = 0; r < g.getRows(); ++r)
+            ids.push_back(g.rowValue(r));
+        return ids;
+    };
+    auto position = [](const std::vector<Int>& ids, Int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    QvrGridControl& g = *w->Grid;
+    QApplication::processEvents();
+    for (Button_Class* b : {w->BBuser, w->BBank3, w->BAZ, w->BFound, w->BByName, w->BByID})
+        EXPECT_EQ(b->TextColor, QColor(0xE1, 0xE1, 0xE1)) << b->Caption;
+    EXPECT_EQ(w->BLib->TextColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(g.ModeX, 0);
+    EXPECT_EQ(g.getRows(), 2560);
+    EXPECT_EQ(g.rowValue(0), 1);
+    EXPECT_EQ(g.rowValue(2559), 2560);
+    EXPECT_EQ(g.Heading, "");
+    // "By Name" opens the search box; "Found" closes it and lists the stored programs by ID.
+    ctl::click(*w->BByName, 10, 8);
+    EXPECT_TRUE(w->SearchB->isVisible());
+    ctl::click(*w->BFound, 10, 8);
+    EXPECT_FALSE(w->SearchB->isVisible());
+    EXPECT_EQ(shown(g), stored);
+    EXPECT_EQ(g.Heading, "");
+    // A list is shown: "A...Z" changes nothing.
+    ctl::click(*w->BAZ, 10, 8);
+    EXPECT_EQ(shown(g), stored);
+    // "All Programs": every ID, the search box left open.
+    ctl::click(*w->BByID, 10, 8);
+    ctl::click(*w->BBank3, 10, 8);
+    EXPECT_EQ(g.ModeX, 0);
+    EXPECT_EQ(g.getRows(), 8191);
+    EXPECT_EQ(g.rowValue(8190), 8191);
+    EXPECT_TRUE(w->SearchB->isVisible());
+    // From every ID, "A...Z" lists the same programs by name.
+    ctl::click(*w->BAZ, 10, 8);
+    std::vector<Int> byName = shown(g);
+    EXPECT_LT(position(byName, 4401), position(byName, 4400));
+    std::sort(byName.begin(), byName.end());
+    EXPECT_EQ(byName, stored);
+    // "USER": the stored user programs in ID order, whatever was shown.
+    ctl::click(*w->BBuser, 10, 8);
+    EXPECT_EQ(shown(g), user);
+    EXPECT_EQ(g.Heading, "");
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
 {
     QvrCont pad;
@@ -558,6 +632,48 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     EXPECT_TRUE(w.isVisible());
 }
 
+// The edit menu of a stored-object list: the same three entries for every slot, an empty one and a
+// factory ID alike; no paste of a clipboard that holds nothing; a sample setting or a song image
+// too short to be a song pasted into the store only, nothing sent.
+TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTakeStaysHere)
+{
+    MtnClass& store = D::MtnOBJ();
+    const Int empty = 8000;
+    store.Song[empty].CopyFrom(platform::ByteBuffer());
+    auto captions = [](const MenuTree::Node& m) {
+        std::vector<std::string> c;
+        for (const auto& n : m.children)
+            c.push_back(n.caption);
+        return c;
+    };
+    ObjectClipboards::copy(112, store.Song[empty]);
+    EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, empty)), (std::vector<std::string>{"Copy ", "-", "Delete "}));
+    EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, 100)).size(), 3u);
+    EXPECT_TRUE(ObjectSelectMenu::editMenu(store, 112, 0).children.empty());
+    struct Case {
+        Int typeCode;
+        std::size_t length;
+    };
+    for (const Case& c : {Case{158, 60}, Case{112, 100}}) {
+        std::string image = "Pasted Here";
+        image.resize(20, '\0');
+        image.resize(c.length, '\x01');
+        StoredObject& from = store.ObjectOf(c.typeCode, 7999);
+        from.CopyFrom(platform::ByteBuffer::fromString(image));
+        ObjectClipboards::copy(c.typeCode, from);
+        store.ObjectOf(c.typeCode, empty).CopyFrom(platform::ByteBuffer());
+        EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, c.typeCode, empty))[1], "Paste " + std::string("Pasted Here"))
+            << c.typeCode;
+        const std::size_t sent = sim().received().size();
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+        EXPECT_EQ(ObjectSelectMenu::PopSubObjEdit(c.typeCode, empty, 0, 0), ObjectSelectMenu::kPaste) << c.typeCode;
+        PopupMenu::setChooser({});
+        EXPECT_EQ(store.ObjectOf(c.typeCode, empty).DATA, platform::ByteBuffer::fromString(image)) << c.typeCode;
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(sim().received().size(), sent) << c.typeCode;
+    }
+}
+
 TEST_F(Selectors, TheTransferMenuReceivesCCSequencerPresets)
 {
     // Every kind with a transfer names it in both items; CC-sequencer presets can be received
@@ -635,6 +751,7 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     EXPECT_EQ(w->MyChan, 3);
     EXPECT_TRUE(w->ButNONE->isVisibleTo(w));
     sim().parameterMessages.clear();
+    ctl::click(*w->BBuser, 10, 8); // the user programs
     ASSERT_TRUE(clickRow(*w->Grid, 4300));
     // A later change of the current channel does not move the target zone.
     D::CUR_CHANNEL = 5;

@@ -398,11 +398,11 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     EXPECT_EQ(w->rowCaption(4100, 1), "Octaves");
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
 
-    // A paste into an empty slot asks nothing.
+    // A paste into an empty slot asks nothing; its menu is that of any slot.
     ctl::click(*w->ButView, 10, 8);
     ctl::click(*w->ButView, 10, 8); // All
     ASSERT_TRUE(clickRow(*w->Grid, 4110, Qt::RightButton));
-    EXPECT_EQ(shown, (std::vector<std::string>{"Paste Octaves"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Copy ", "Paste Octaves", "-", "Delete "}));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 30000));
 }

@@ -77,6 +77,10 @@ protected:
     }
     void TearDown() override
     {
+        // The window goes with its run and its timers, so no test inherits them.
+        if (GetFXAlg* w = GetFXAlg::existing())
+            w->close();
+        EXPECT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
         sim.transport().setInputHandler(nullptr);
         FXALGModule::FX_Alg_Obj.reset();
         testsupport::resetEditorState();

@@ -182,6 +182,8 @@ TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheVal
     auto& edit = Program_Banks_Module::MtnEDIT[kChannel]();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return edit.DAT_ARP == sim.arpBlocks[kChannel]; }))
         << "the instrument's arpeggiator never arrived";
+    // Every answer the opening asked for taken, so none comes after the edit.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
     auto shown = [&](int64_t p) { return Arp_Module::values(Arp_Module::kProgram, kChannel)[std::size_t(p)]; };
     ASSERT_EQ(shown(1), 16);
     // Beats three steps up with the wheel.

@@ -56,6 +56,23 @@ std::string nameField(const std::string& name)
     return n;
 }
 
+// The program's CC sequencer window of kChannel in program mode, open once the instrument's
+// 12-step sequencer has come into the edit buffer; nullptr when it did not.
+ccsWin* openSequencer(testsupport::SimulatedInstrument& sim)
+{
+    D::CUR_CHANNEL = kChannel;
+    Win_Manage_Module::Mtn_Mode = 0;
+    sim.ccsPrograms[kChannel] = testsupport::ccsBlock(12);
+    if (!TMAIN_Module::open("program-cc-seq"))
+        return nullptr;
+    ccsWin* w = ccsWin::existing();
+    if (!w)
+        return nullptr;
+    w->Event_Activate();
+    auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
+    return testsupport::pumpUntil([&] { return data.get_StepNo() == 12; }) ? w : nullptr;
+}
+
 } // namespace
 
 TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset)
@@ -64,15 +81,9 @@ TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset
     editor.start();
     ASSERT_TRUE(editor.identify());
     auto& sim = editor.sim();
-    D::CUR_CHANNEL = kChannel;
-    Win_Manage_Module::Mtn_Mode = 0;
-    sim.ccsPrograms[kChannel] = testsupport::ccsBlock(12);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
-    ASSERT_NE(w, nullptr);
-    w->Event_Activate();
+    ccsWin* w = openSequencer(sim);
+    ASSERT_NE(w, nullptr) << "the sequencer window did not open on the instrument's sequencer";
     auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return data.get_StepNo() == 12; }));
 
     // Step 3 of lane 0 dragged to the top: the instrument's sequencer takes it.
     ctl::press(*w->lane(0), 28 * 3 + 10, 100);
@@ -112,15 +123,9 @@ TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
     editor.start();
     ASSERT_TRUE(editor.identify());
     auto& sim = editor.sim();
-    D::CUR_CHANNEL = kChannel;
-    Win_Manage_Module::Mtn_Mode = 0;
-    sim.ccsPrograms[kChannel] = testsupport::ccsBlock(12);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
-    ASSERT_NE(w, nullptr);
-    w->Event_Activate();
+    ccsWin* w = openSequencer(sim);
+    ASSERT_NE(w, nullptr) << "the sequencer window did not open on the instrument's sequencer";
     auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return data.get_StepNo() == 12; }));
     const std::size_t step3 = 52 + 44 + 4 * 3 + 3, step4 = step3 + 4;
     auto dragStep = [&](int step, int toY) {
         ctl::press(*w->lane(0), 28 * step + 10, 100);

@@ -21,6 +21,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
 #include "support/MenuClicks.h"
 
@@ -71,15 +72,7 @@ protected:
 
 class DiagramJourney : public LayerWindowJourney, public ::testing::WithParamInterface<bool> {};
 
-// A point of the layer window's algorithm picture on the box of block `block`, or (-1, -1).
-QPoint onBlock(const AlgClass& picture, Int block)
-{
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2)
-            if (AlgClass::diagram && AlgClass::diagram->blockAt(x, y) == block)
-                return {x, y};
-    return {-1, -1};
-}
+using testsupport::onBlock;
 
 } // namespace
 

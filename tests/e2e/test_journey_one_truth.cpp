@@ -42,6 +42,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Files.h"
+#include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LoaderRig.h"
@@ -77,15 +78,7 @@ bool clickRowOf(QvrGridBase& grid, Int id)
 MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
 
-// A point of the layer window's algorithm picture on the box of block `block`, or (-1, -1).
-QPoint onBlock(const AlgClass& picture, Int block)
-{
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2)
-            if (AlgClass::diagram && AlgClass::diagram->blockAt(x, y) == block)
-                return {x, y};
-    return {-1, -1};
-}
+using testsupport::onBlock;
 
 // Off line, and on the simulated instrument.
 class OneTruth : public ::testing::TestWithParam<bool> {

@@ -334,6 +334,56 @@ TEST_P(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
     lib->close();
 }
 
+// ---- The librarian follows the mode's current channel ---------------------------------------------------
+
+// The rows the librarian's bank list highlights.
+std::vector<Int> highlighted(const Prg_LIB& lib)
+{
+    std::vector<Int> rows;
+    for (Int r = 0; r < lib.PRGGrid->getRows(); ++r)
+        if (lib.PRGGrid->isSelected(r))
+            rows.push_back(lib.PRGGrid->rowValue(r));
+    return rows;
+}
+
+// Channel 1 plays Init Program, the librarian open; in multi mode zone 1 duplicated and zone 2
+// given Init FM from the librarian, which highlights it; back in program mode (the multi's changes
+// discarded) the librarian highlights channel 1's Init Program again.
+TEST_P(OneTruth, TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode)
+{
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitProgram));
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*SetupWin::existing()->ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    programMode();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[0], kInitProgram);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    lib->close();
+}
+
 // ---- Multi mode shows the zones' programs --------------------------------------------------------------
 
 // Init FM on channel 1 in program mode, then MULTI, whose zone 1 plays Init Program: the multi

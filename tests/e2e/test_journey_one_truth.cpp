@@ -452,6 +452,47 @@ TEST_P(OneTruth, ProgramCommonFollowsTheZoneChosenInTheMultiWindow)
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// MULTI, EDIT, Edit > Duplicate Zone 1, Init FM for zone 2 from its chooser, the multi window
+// closed, the layer window open on zone 2's Init FM; then Mode > MULTI EDIT > Zones, whose window
+// opens on zone 1: the layer window follows to zone 1's Init Program (the standard pages).
+TEST_P(OneTruth, TheLayerWindowFollowsTheZoneTheMultiWindowOpensOn)
+{
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*setup.ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kInitFM, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, kInitFM));
+    chooser->close();
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    setup.close();
+    ASSERT_TRUE(testsupport::settle());
+    LAYR& w = openLayerWindow();
+    ASSERT_TRUE(w.FM);
+
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), kInitProgram);
+    ASSERT_TRUE(LAYR::isOpen());
+    EXPECT_FALSE(w.FM);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // ---- The main window shows the edit buffer's program ----------------------------------------------------
 
 // Init Organ on channel 1, EDIT opens the organ editor, its name display renamed with the keys: the

@@ -5,7 +5,9 @@
 // layer edit survives another channel taking an FM program and a round trip through multi mode;
 // the layer window turns back to the standard pages when the channel it shows plays a standard
 // program again, and its title says whose layer it shows; a librarian click in multi mode
-// changes the zone's program, so Program Common, the zone strip and the multi agree.
+// changes the zone's program, so Program Common, the zone strip and the multi agree; the
+// librarian highlights the channel's program again back in program mode; the layer window follows
+// the zone the multi window opens on.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"

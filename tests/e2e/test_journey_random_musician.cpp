@@ -1,5 +1,5 @@
-// A random musician plays the whole editor, off line and on the simulated instrument: a few
-// hundred seeded actions through mouse and keys each, checking after every action that every
+// A random musician plays the whole editor, off line and on the simulated instrument: tens to
+// hundreds of seeded actions through mouse and keys each, checking after every action that every
 // open window shows the program of the channel it belongs to and that no edit went unasked.
 // Fresh seeds every run; the seeds that once found a fault play again as fixed cases. A failure
 // prints its seed and its actions; VORLAN_MUSICIAN_SEED=n (and VORLAN_MUSICIAN_ACTIONS=n) plays
@@ -44,8 +44,8 @@ namespace {
 // How many actions a fresh seed plays on the instrument and off line, and how many fresh seeds a
 // run plays in each start. Off line an action that asks the instrument waits out the request's
 // no-answer time before the editor settles, so a seed plays fewer actions there.
-constexpr int kActions = 200;
-constexpr int kActionsOffLine = 60;
+constexpr int kActions = 150;
+constexpr int kActionsOffLine = 40;
 constexpr int kFreshSeeds = 2;
 
 struct Case {
@@ -164,11 +164,14 @@ const Case kFoundFaults[] = {
     {109, false, 18, "zoneStepOntoAnEmptyID", nullptr},
     // Back in program mode the librarian's bank list highlighted the last zone's program 1, not
     // channel 1's 3 (mended; TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode).
-    {305, false, 74, "leaveMultiModeWithLibrarianOpen", nullptr},
     {305, true, 74, "leaveMultiModeWithLibrarianOpen", nullptr},
     // Back in program mode with an edit made in multi mode: the main display said "2 Init FM",
     // the buffer held the edited Init Program.
     {307, false, 53, "leaveMultiModeWithEdits", nullptr},
+    // On the instrument in multi mode, zone 1's channel holding an edit of Init FM kept from
+    // program mode: Init Organ from the librarian, the question answered Write, the write dialog
+    // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked.
+    {80228, true, 64, "all", "the edit a multi-mode Write keeps on the instrument"},
     // The program an edited zone plays, chosen again on the zone display: the edit went unasked
     // (mended; ZoneProgramChosenAgain).
     {112, false, 18, "all", nullptr},

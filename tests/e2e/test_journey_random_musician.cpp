@@ -171,7 +171,7 @@ const Case kFoundFaults[] = {
     // On the instrument in multi mode, zone 1's channel holding an edit of Init FM kept from
     // program mode: Init Organ from the librarian, the question answered Write, the write dialog
     // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked.
-    {80228, true, 64, "all", "the edit a multi-mode Write keeps on the instrument"},
+    {80228, true, 64, "all", "the edit a Write keeps when the instrument's copy differs"},
     // The program an edited zone plays, chosen again on the zone display: the edit went unasked
     // (mended; ZoneProgramChosenAgain).
     {112, false, 18, "all", nullptr},

@@ -402,7 +402,8 @@ std::string switchMode(RandomMusician& m)
 {
     BankCont& b = bank();
     const bool toMulti = !multiMode();
-    if (!toMulti && !m.switches().leaveMultiModeWithEdits)
+    if (!toMulti && (!m.switches().leaveMultiModeWithEdits ||
+                     (m.onInstrument() && !m.switches().leaveMultiModeWithEditsOnTheInstrument)))
         for (Int ch = 0; ch < 16; ++ch)
             if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits)
                 return {};
@@ -824,7 +825,8 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"leaveMultiModeWithLibrarianOpen", &MusicianSwitches::leaveMultiModeWithLibrarianOpen},
     {"zonePickWithLayerWindowOpen", &MusicianSwitches::zonePickWithLayerWindowOpen},
     {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
-    {"writeInMultiModeOnTheInstrument", &MusicianSwitches::writeInMultiModeOnTheInstrument},
+    {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
+    {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -865,7 +867,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     if (has("Write") && has("Discard") && has("Cancel")) {
         static const char* const answers[] = {"Write", "Discard", "Cancel", "Discard", "Cancel"};
         chosen = answers[pick(5)];
-        if (chosen == "Write" && multiMode() && onInstrument_ && !switches_.writeInMultiModeOnTheInstrument)
+        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument)
             chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;

@@ -42,13 +42,18 @@ struct MusicianSwitches {
     // In multi mode the zone display's Up or Down key onto an ID that holds no program, then back
     // to program mode: the channel mixer shows program mode's program again.
     bool zoneStepOntoAnEmptyID = true;
-    // On the instrument in multi mode, the replace question answered Write (the write dialog then
-    // cancelled) for a zone whose channel holds an edit kept from program mode: the buffer takes
-    // the instrument's copy of the zone's program and the edit goes unasked. Answered Cancel
-    // instead while left out.
-    bool writeInMultiModeOnTheInstrument = false;
-    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true}; }
-    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false}; }
+    // On the instrument, the replace question answered Write (the write dialog then cancelled)
+    // for a channel whose buffer holds an edit the instrument's own copy does not (kept through a
+    // mode change): the write's request brings the instrument's copy into the buffer and the edit
+    // goes unasked. Answered Cancel instead while left out.
+    bool writeOnTheInstrument = false;
+    // On the instrument, back to program mode while a channel holds an edit: the instrument's
+    // channel plays program mode's program, the editor's buffer keeps the edit, and a later
+    // request of the channel's program (a mixer strip's chooser) brings the instrument's copy
+    // into the buffer, the edit gone unasked.
+    bool leaveMultiModeWithEditsOnTheInstrument = false;
+    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true}; }
+    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false}; }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);

@@ -35,6 +35,8 @@ void currentChannelShown()
     const Int channel = D::CUR_CHANNEL;
     if (channel < 0 || channel > 15)
         return;
+    // The lists that highlight the current channel's program (the librarian's) follow it too.
+    shown(channel, D::CUR_Prg[std::size_t(channel)]);
     auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
     if (!buffer || !buffer->holdsProgram())
         return;

@@ -26,9 +26,9 @@ void shown(Int channel, Int id);
 
 // The current channel changed (a channel in program mode, a zone in multi mode): every window
 // that shows the current channel's program (Program Common, the layer window and its pages, the
-// organ editor, the algorithm diagram, the layer mixers, the channel button) reads it again from
-// that channel's edit buffer, as when a program comes into the buffer, so nothing stays of what
-// another channel's program drew. The current layer is kept within the program's layers.
+// organ editor, the algorithm diagram, the layer mixers, the channel button, the librarian's
+// highlight) reads it again from that channel's edit buffer, as when a program comes into the
+// buffer, so nothing stays of what another channel's program drew. The current layer is kept within the program's layers.
 void currentChannelShown();
 
 } // namespace ProgramSelection

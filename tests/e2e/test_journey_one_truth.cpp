@@ -5,7 +5,9 @@
 // layer edit survives another channel taking an FM program and a round trip through multi mode;
 // the layer window turns back to the standard pages when the channel it shows plays a standard
 // program again, and its title says whose layer it shows; a librarian click in multi mode
-// changes the zone's program, so Program Common, the zone strip and the multi agree.
+// changes the zone's program, so Program Common, the zone strip and the multi agree; the
+// librarian highlights the channel's program again back in program mode; the layer window follows
+// the zone the multi window opens on.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -327,6 +329,56 @@ TEST_P(OneTruth, ALibrarianClickInMultiModeChangesTheZonesProgramForEveryWindow)
     lib->close();
 }
 
+// ---- The librarian follows the mode's current channel ---------------------------------------------------
+
+// The rows the librarian's bank list highlights.
+std::vector<Int> highlighted(const Prg_LIB& lib)
+{
+    std::vector<Int> rows;
+    for (Int r = 0; r < lib.PRGGrid->getRows(); ++r)
+        if (lib.PRGGrid->isSelected(r))
+            rows.push_back(lib.PRGGrid->rowValue(r));
+    return rows;
+}
+
+// Channel 1 plays Init Program, the librarian open; in multi mode zone 1 duplicated and zone 2
+// given Init FM from the librarian, which highlights it; back in program mode (the multi's changes
+// discarded) the librarian highlights channel 1's Init Program again.
+TEST_P(OneTruth, TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode)
+{
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitProgram));
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*SetupWin::existing()->ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    programMode();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[0], kInitProgram);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    lib->close();
+}
+
 // ---- Multi mode shows the zones' programs --------------------------------------------------------------
 
 // Init FM on channel 1 in program mode, then MULTI, whose zone 1 plays Init Program: the multi
@@ -392,6 +444,47 @@ TEST_P(OneTruth, ProgramCommonFollowsTheZoneChosenInTheMultiWindow)
     ASSERT_TRUE(PrgCOMM::isOpen());
     EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(zoneOne)), std::string::npos)
         << PrgCOMM::instance().LCD().Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// MULTI, EDIT, Edit > Duplicate Zone 1, Init FM for zone 2 from its chooser, the multi window
+// closed, the layer window open on zone 2's Init FM; then Mode > MULTI EDIT > Zones, whose window
+// opens on zone 1: the layer window follows to zone 1's Init Program (the standard pages).
+TEST_P(OneTruth, TheLayerWindowFollowsTheZoneTheMultiWindowOpensOn)
+{
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& setup = *SetupWin::existing();
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*setup.ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    QvrGridControl& grid = *chooser->Grid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kInitFM, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, kInitFM));
+    chooser->close();
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    setup.close();
+    ASSERT_TRUE(testsupport::settle());
+    LAYR& w = openLayerWindow();
+    ASSERT_TRUE(w.FM);
+
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), kInitProgram);
+    ASSERT_TRUE(LAYR::isOpen());
+    EXPECT_FALSE(w.FM);
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

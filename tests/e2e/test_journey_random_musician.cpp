@@ -1,5 +1,5 @@
-// A random musician plays the whole editor, off line and on the simulated instrument: a few
-// hundred seeded actions through mouse and keys each, checking after every action that every
+// A random musician plays the whole editor, off line and on the simulated instrument: tens to
+// hundreds of seeded actions through mouse and keys each, checking after every action that every
 // open window shows the program of the channel it belongs to and that no edit went unasked.
 // Fresh seeds every run; the seeds that once found a fault play again as fixed cases. A failure
 // prints its seed and its actions; VORLAN_MUSICIAN_SEED=n (and VORLAN_MUSICIAN_ACTIONS=n) plays
@@ -41,8 +41,11 @@ using testsupport::RandomMusician;
 
 namespace {
 
-// How many actions a fresh seed plays, and how many fresh seeds a run plays in each start.
-constexpr int kActions = 200;
+// How many actions a fresh seed plays on the instrument and off line, and how many fresh seeds a
+// run plays in each start. Off line an action that asks the instrument waits out the request's
+// no-answer time before the editor settles, so a seed plays fewer actions there.
+constexpr int kActions = 150;
+constexpr int kActionsOffLine = 40;
 constexpr int kFreshSeeds = 2;
 
 struct Case {
@@ -111,11 +114,11 @@ TEST_P(FreshSeeds, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
     Case c = GetParam();
     c.actions = RandomMusician::actionCount(c.actions);
     // VORLAN_MUSICIAN_ALL_ON=1 plays the actions left out while their faults wait on a mend too;
-    // VORLAN_MUSICIAN_SWITCH=name plays the one left out under that name.
+    // VORLAN_MUSICIAN_SWITCH=name plays the one left out under that name as well.
     const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
     const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
     play(c, allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
-                                   : testsupport::MusicianSwitches::only(one ? one : ""));
+                                   : testsupport::MusicianSwitches::plus(one ? one : ""));
 }
 
 std::vector<Case> freshCases()
@@ -123,7 +126,7 @@ std::vector<Case> freshCases()
     std::vector<Case> cases;
     for (const uint32_t seed : RandomMusician::seeds(kFreshSeeds))
         for (const bool instrument : {false, true})
-            cases.push_back({seed, instrument, kActions, nullptr, nullptr});
+            cases.push_back({seed, instrument, instrument ? kActions : kActionsOffLine, nullptr, nullptr});
     return cases;
 }
 
@@ -142,28 +145,33 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
     play(c, on == "all" ? testsupport::MusicianSwitches::allOn() : testsupport::MusicianSwitches::only(on));
 }
 
-// Each seed with the actions it played when it found its fault; a case that waits on a mend is
-// skipped until that mend is in (then its skip goes). A seed plays what the action and check
+// Each seed with the actions it played when it found its fault (the other switches off, as then);
+// a case that waits on a mend is skipped until that mend is in (then its skip goes). A seed plays what the action and check
 // rows draw from it: a new row, or a new weight, changes what every seed plays, so the seeds of
 // this table are found again then (VORLAN_MUSICIAN_SWITCH names the actions a search plays).
 const Case kFoundFaults[] = {
-    // The program windows do not follow a switch of channel: the organ window stays open on
+    // The program windows did not follow a switch of channel: the organ window stayed open on
     // channel 2's standard program (Init Organ from the main list, EDIT, channel 2).
-    {113, false, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
-    {113, true, 12, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
-    // Program Common goes on saying "2 Init FM" on channel 4, which holds Init Program.
-    {122, false, 14, "channelSwitchWithProgramWindowsOpen", "the program windows following a channel switch"},
-    // The layer window goes on showing channel 4's Pan 1 (dragged to 40) on channel 3 (0).
-    {119, false, 17, "channelSwitchWithProgramWindowsOpen", "the layer window keeping FM pages (it follows no channel switch)"},
-    // The layer window keeps the standard pages for channel 1's Init FM after a zone switch.
-    {116, false, 24, "channelSwitchWithProgramWindowsOpen", "the layer window keeping FM pages (it follows no channel switch)"},
-    // Back in program mode the channel mixer shows the ID 4 (no program) the zone stepped onto.
-    {109, false, 18, "zoneStepOntoAnEmptyID", "the channel mixer following program mode's programs back"},
-    // Back in program mode the librarian's bank list highlights the zone's program 1, not 3.
-    {305, false, 74, "leaveMultiModeWithLibrarianOpen", "the librarian following program mode's programs back"},
-    // Back in program mode with an edit made in multi mode: the main display says "2 Init FM",
-    // the buffer holds the edited Init Program.
-    {307, false, 53, "leaveMultiModeWithEdits", "the layer edit lost after a multi round trip (the mode change's channels)"},
+    {113, false, 12, "channelSwitchWithProgramWindowsOpen", nullptr},
+    {113, true, 12, "channelSwitchWithProgramWindowsOpen", nullptr},
+    // Program Common went on saying "2 Init FM" on channel 4, which holds Init Program.
+    {122, false, 14, "channelSwitchWithProgramWindowsOpen", nullptr},
+    // The layer window went on showing channel 4's Pan 1 (dragged to 40) on channel 3 (0).
+    {119, false, 17, "channelSwitchWithProgramWindowsOpen", nullptr},
+    // The layer window kept the standard pages for channel 1's Init FM after a zone switch.
+    {116, false, 24, "channelSwitchWithProgramWindowsOpen", nullptr},
+    // Back in program mode the channel mixer showed the ID 4 (no program) the zone stepped onto.
+    {109, false, 18, "zoneStepOntoAnEmptyID", nullptr},
+    // Back in program mode the librarian's bank list highlighted the last zone's program 1, not
+    // channel 1's 3 (mended; TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode).
+    {305, true, 74, "leaveMultiModeWithLibrarianOpen", nullptr},
+    // Back in program mode with an edit made in multi mode: the main display said "2 Init FM",
+    // the buffer held the edited Init Program.
+    {307, false, 53, "leaveMultiModeWithEdits", nullptr},
+    // On the instrument in multi mode, zone 1's channel holding an edit of Init FM kept from
+    // program mode: Init Organ from the librarian, the question answered Write, the write dialog
+    // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked.
+    {80228, true, 64, "all", "the edit a Write keeps when the instrument's copy differs"},
     // The program an edited zone plays, chosen again on the zone display: the edit went unasked
     // (mended; ZoneProgramChosenAgain).
     {112, false, 18, "all", nullptr},

@@ -402,7 +402,8 @@ std::string switchMode(RandomMusician& m)
 {
     BankCont& b = bank();
     const bool toMulti = !multiMode();
-    if (!toMulti && !m.switches().leaveMultiModeWithEdits)
+    if (!toMulti && (!m.switches().leaveMultiModeWithEdits ||
+                     (m.onInstrument() && !m.switches().leaveMultiModeWithEditsOnTheInstrument)))
         for (Int ch = 0; ch < 16; ++ch)
             if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits)
                 return {};
@@ -712,7 +713,11 @@ std::string layerWindow(RandomMusician&)
                std::to_string(layer + 1) + " of " + who + ", a" + (fm ? "n FM" : " standard") + " layer";
     if (fm)
         return {};
-    // A sample of the shown values against the layer's own: Pan 1, which the musician drags.
+    // A sample of the shown values against the layer's own: Pan 1, which the musician drags. Its
+    // page draws (and its controls take their values) when it comes into sight, as before any
+    // input acts on it; the check looks as the musician would.
+    if (w.pages && w.pages->LRC_Out)
+        (void)w.pages->LRC_Out->backBuffer();
     for (Int n : {79}) {
         const QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
         if (!c)
@@ -757,7 +762,9 @@ std::string channelMixer(RandomMusician&)
 
 std::string librarian(RandomMusician&)
 {
-    // In multi mode what the librarian's list follows waits on the mend of its multi-mode picks.
+    // In multi mode a duplicated zone whose channel's buffer holds an edit plays another program
+    // than the one the buffer is an edit of; which of the two the list highlights then is open,
+    // so the list is checked in program mode only.
     Prg_LIB* lib = Prg_LIB::existing();
     if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0 || multiMode())
         return {};
@@ -809,23 +816,29 @@ const std::vector<Check>& checks()
 
 // ---- The run -----------------------------------------------------------------------------------
 
-MusicianSwitches MusicianSwitches::only(const std::string& name)
+namespace {
+const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
+    {"librarianPickInMultiMode", &MusicianSwitches::librarianPickInMultiMode},
+    {"channelSwitchWithProgramWindowsOpen", &MusicianSwitches::channelSwitchWithProgramWindowsOpen},
+    {"fmPickWithLayerWindowOpen", &MusicianSwitches::fmPickWithLayerWindowOpen},
+    {"leaveMultiModeWithEdits", &MusicianSwitches::leaveMultiModeWithEdits},
+    {"leaveMultiModeWithLibrarianOpen", &MusicianSwitches::leaveMultiModeWithLibrarianOpen},
+    {"zonePickWithLayerWindowOpen", &MusicianSwitches::zonePickWithLayerWindowOpen},
+    {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
+    {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
+    {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
+};
+MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
-    static const std::pair<const char*, bool MusicianSwitches::*> names[] = {
-        {"librarianPickInMultiMode", &MusicianSwitches::librarianPickInMultiMode},
-        {"channelSwitchWithProgramWindowsOpen", &MusicianSwitches::channelSwitchWithProgramWindowsOpen},
-        {"fmPickWithLayerWindowOpen", &MusicianSwitches::fmPickWithLayerWindowOpen},
-        {"leaveMultiModeWithEdits", &MusicianSwitches::leaveMultiModeWithEdits},
-        {"leaveMultiModeWithLibrarianOpen", &MusicianSwitches::leaveMultiModeWithLibrarianOpen},
-        {"zonePickWithLayerWindowOpen", &MusicianSwitches::zonePickWithLayerWindowOpen},
-        {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
-    };
-    MusicianSwitches s;
-    for (const auto& [n, member] : names)
+    for (const auto& [n, member] : switchNames)
         if (name == n)
             s.*member = true;
     return s;
 }
+} // namespace
+
+MusicianSwitches MusicianSwitches::only(const std::string& name) { return turnedOn(allOff(), name); }
+MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turnedOn({}, name); }
 
 RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)
@@ -854,6 +867,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     if (has("Write") && has("Discard") && has("Cancel")) {
         static const char* const answers[] = {"Write", "Discard", "Cancel", "Discard", "Cancel"};
         chosen = answers[pick(5)];
+        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument)
+            chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
         if (chosen == "Discard")

@@ -18,37 +18,47 @@ namespace testsupport {
 
 class EditorOnSimulator;
 
-// Actions left out of the random set while the fault they meet waits on its mend elsewhere; the
-// rows they switch say which. All on plays every action.
+// Actions that met a fault, each a switch: on where the fault is mended (a fresh seed plays it),
+// off while its fault waits on a mend (the row that reads it leaves the action out). All on plays
+// every action; a seed found with some left out replays as it was found (`only`).
 struct MusicianSwitches {
-    // A click in the librarian's bank list in multi mode (it changes what PROGRAM EDIT edits,
-    // not the zone).
-    bool librarianPickInMultiMode = false;
+    // A click in the librarian's bank list in multi mode (it gives the zone the program).
+    bool librarianPickInMultiMode = true;
     // A switch of channel or zone (also by a zone duplicated or removed) while Program Common,
-    // the layer window or the organ window is open: they go on showing the channel they showed
-    // (its name, values and layout), where they should show the new channel's program.
-    bool channelSwitchWithProgramWindowsOpen = false;
-    // An FM program chosen for the channel the open layer window shows: the standard pages
-    // stay shown beside the FM ones, and their edits do not reach the instrument's FM layer.
-    bool fmPickWithLayerWindowOpen = false;
+    // the layer window or the organ window is open: they show the new channel's program.
+    bool channelSwitchWithProgramWindowsOpen = true;
+    // An FM program chosen for the channel the open layer window shows: it turns to the FM pages.
+    bool fmPickWithLayerWindowOpen = true;
     // Back to program mode while a channel holds an edit: the channel's program and its buffer
-    // part ways (the main display names the program mode's program, the buffer holds the one
-    // edited in multi mode).
-    bool leaveMultiModeWithEdits = false;
-    // Back to program mode with the librarian open: its bank list goes on highlighting the
-    // zone's program.
-    bool leaveMultiModeWithLibrarianOpen = false;
+    // stay together.
+    bool leaveMultiModeWithEdits = true;
+    // Back to program mode with the librarian open: its bank list highlights the channel's
+    // program again.
+    bool leaveMultiModeWithLibrarianOpen = true;
     // In multi mode, another program for the zone the open layer window shows (from the zone
-    // display or a mixer strip, the question answered Discard): the layer window keeps the old
+    // display or a mixer strip, the question answered Discard): the layer window shows the new
     // program's values.
-    bool zonePickWithLayerWindowOpen = false;
+    bool zonePickWithLayerWindowOpen = true;
     // In multi mode the zone display's Up or Down key onto an ID that holds no program, then back
-    // to program mode: the channel mixer goes on showing that ID on the zone's channel.
-    bool zoneStepOntoAnEmptyID = false;
-    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true}; }
+    // to program mode: the channel mixer shows program mode's program again.
+    bool zoneStepOntoAnEmptyID = true;
+    // On the instrument, the replace question answered Write (the write dialog then cancelled)
+    // for a channel whose buffer holds an edit the instrument's own copy does not (kept through a
+    // mode change): the write's request brings the instrument's copy into the buffer and the edit
+    // goes unasked. Answered Cancel instead while left out.
+    bool writeOnTheInstrument = false;
+    // On the instrument, back to program mode while a channel holds an edit: the instrument's
+    // channel plays program mode's program, the editor's buffer keeps the edit, and a later
+    // request of the channel's program (a mixer strip's chooser) brings the instrument's copy
+    // into the buffer, the edit gone unasked.
+    bool leaveMultiModeWithEditsOnTheInstrument = false;
+    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true}; }
+    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false}; }
     // Every action left out but the one named (a member's name above); all left out for an
-    // empty or unknown name.
+    // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);
+    // The switches as they stand, with the one named on too.
+    static MusicianSwitches plus(const std::string& name);
 };
 
 class RandomMusician {

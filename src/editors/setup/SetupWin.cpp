@@ -384,6 +384,7 @@ void SetupWin::showEvent(QShowEvent* e)
     if (opened_)
         return;
     opened_ = true;
+    const Int before = D::CUR_CHANNEL;
     D::CUR_CHANNEL = 0;
     arrangeColumn();
     butZ_[0]->mValue = true;
@@ -392,6 +393,10 @@ void SetupWin::showEvent(QShowEvent* e)
     else
         set_Buttons();
     Display_Zone(D::CUR_CHANNEL);
+    // The window opens on zone 1: a switch of zone, which the windows showing the current zone's
+    // program follow.
+    if (before != D::CUR_CHANNEL && New_SetupModule::pageHooks().zoneChosen)
+        New_SetupModule::pageHooks().zoneChosen(D::CUR_CHANNEL);
 }
 
 // ---- Accessors -------------------------------------------------------------------------------------------

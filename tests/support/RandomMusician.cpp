@@ -205,15 +205,6 @@ std::string describe(const ControlHost& host, const QvrVirPRGCont& control)
            std::to_string(control.Left) + "," + std::to_string(control.Top) + ")";
 }
 
-// A point of the layer window's algorithm picture on the box of a block, or (-1, -1).
-QPoint onBlock(const AlgClass& picture, Int block)
-{
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2)
-            if (AlgClass::diagram && AlgClass::diagram->blockAt(x, y) == block)
-                return {x, y};
-    return {-1, -1};
-}
 
 // Chooses from the application's menu bar; false when the item is not there to choose.
 // A menu of the chain that stays open after the item was chosen (offscreen, a click on a submenu's

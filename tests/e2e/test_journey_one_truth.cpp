@@ -161,6 +161,33 @@ protected:
         ASSERT_EQ(W::Mtn_Mode, 0);
     }
 
+    // MULTI, EDIT, Edit > Duplicate Zone 1, then Init FM for zone 2 from its program chooser; the
+    // multi window stays open on zone 2.
+    void duplicateZoneOneAndGiveZoneTwoInitFM()
+    {
+        multiMode();
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        SetupWin& setup = *SetupWin::existing();
+        {
+            testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+            clickButton(*setup.ButtM(1)); // Edit
+            ASSERT_TRUE(duplicate.ran());
+        }
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        ctl::click(*setup.ZonePanel->LCD, 100, 10);
+        QApplication::processEvents();
+        ProgSelect* chooser = ProgSelect::existing();
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        QvrGridControl& grid = *chooser->Grid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(kInitFM, true);
+        grid.setRow(-1);
+        ASSERT_TRUE(clickRowOf(grid, kInitFM));
+        chooser->close();
+        ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    }
+
     testsupport::EditorOnSimulator editor;
     TMAIN* main = nullptr;
     BankCont* bank = nullptr;
@@ -410,27 +437,8 @@ TEST_P(OneTruth, InMultiModeEveryWindowShowsTheZonesProgram)
 // 2; then zone 1 from the multi window's zone buttons: Program Common follows to zone 1's program.
 TEST_P(OneTruth, ProgramCommonFollowsTheZoneChosenInTheMultiWindow)
 {
-    multiMode();
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(duplicateZoneOneAndGiveZoneTwoInitFM());
     SetupWin& setup = *SetupWin::existing();
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        clickButton(*setup.ButtM(1)); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    QvrGridControl& grid = *chooser->Grid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(kInitFM, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, kInitFM));
-    chooser->close();
-    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
     ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
     ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
     EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(kInitFM)), std::string::npos)
@@ -452,27 +460,8 @@ TEST_P(OneTruth, ProgramCommonFollowsTheZoneChosenInTheMultiWindow)
 // opens on zone 1: the layer window follows to zone 1's Init Program (the standard pages).
 TEST_P(OneTruth, TheLayerWindowFollowsTheZoneTheMultiWindowOpensOn)
 {
-    multiMode();
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(duplicateZoneOneAndGiveZoneTwoInitFM());
     SetupWin& setup = *SetupWin::existing();
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        clickButton(*setup.ButtM(1)); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    QvrGridControl& grid = *chooser->Grid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(kInitFM, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(clickRowOf(grid, kInitFM));
-    chooser->close();
-    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
     setup.close();
     ASSERT_TRUE(testsupport::settle());
     LAYR& w = openLayerWindow();

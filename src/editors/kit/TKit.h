@@ -28,7 +28,7 @@ public:
 
     void ResizeMe();
     void togglePanel();
-    // Every control of the design takes the value its bound parameter holds now.
+    // Every control of the panel takes the value its bound parameter holds now.
     void followParameters();
 
 protected:

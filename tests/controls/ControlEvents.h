@@ -2,6 +2,7 @@
 // Real mouse, wheel and key events sent to a widget, for the control tests.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -60,6 +61,17 @@ inline bool key(QWidget& w, int qtKey, const QString& text = QString(), Qt::Keyb
     QKeyEvent e(QEvent::KeyPress, qtKey, m, text);
     QApplication::sendEvent(&w, &e);
     return e.isAccepted();
+}
+
+// Types a text into a field by its keys, in place of what it held (select all, delete, then each
+// character).
+inline void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+    key(field, Qt::Key_Backspace);
+    for (const QChar c : text)
+        key(field, int(c.toUpper().unicode()), QString(c));
 }
 
 inline QImage shot(QWidget& w) { return w.grab().toImage(); }

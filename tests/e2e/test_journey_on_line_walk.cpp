@@ -40,14 +40,7 @@ constexpr int kChannel = 2;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-void typeInto(QLineEdit& field, const QString& text)
-{
-    field.setFocus();
-    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
-    ctl::key(field, Qt::Key_Backspace);
-    for (const QChar c : text)
-        ctl::key(field, int(c.toUpper().unicode()), QString(c));
-}
+using ctl::typeInto;
 
 std::string nameField(const std::string& name)
 {

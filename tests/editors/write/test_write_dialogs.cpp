@@ -86,13 +86,7 @@ int indexOf(const std::vector<std::string>& sent, const std::string& m)
     return -1;
 }
 
-void typeInto(QLineEdit& field, const QString& text)
-{
-    field.setFocus();
-    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier); // select all: typing replaces it
-    for (const QChar c : text)
-        ctl::key(field, int(c.toUpper().unicode()), QString(c));
-}
+using ctl::typeInto;
 
 std::string trimmed(std::string name)
 {

@@ -43,14 +43,7 @@ namespace {
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-void typeInto(QLineEdit& field, const QString& text)
-{
-    field.setFocus();
-    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
-    ctl::key(field, Qt::Key_Backspace);
-    for (const QChar c : text)
-        ctl::key(field, int(c.toUpper().unicode()), QString(c));
-}
+using ctl::typeInto;
 
 void clickRow(QTableWidget& list, int row)
 {

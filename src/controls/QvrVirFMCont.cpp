@@ -2,13 +2,16 @@
 // shares.
 #include "controls/QvrVirFMCont.h"
 
+#include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/FM_Menus.h"
+#include "controls/PicturePainter.h"
 #include "controls/PopupMenu.h"
 #include "model/FMControls.h"
 #include "tables/FMDescriptors.h"
 
 #include <QCursor>
+#include <QPainter>
 
 #include <array>
 #include <memory>
@@ -96,6 +99,46 @@ void QvrVirFMCont::ValueLab(const std::string& text)
     if (faceDeferred)
         return;
     ValueLabPRG();
+}
+
+void QvrVirFMCont::SetCaption(const std::string& text)
+{
+    caption = text;
+    if (!HasCaption || !haveImage("caption"))
+        return;
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
+    const QFont f = controlFont(11);
+    p.setFont(f);
+    p.setPen(rgb(LayParCaptionColor));
+    const double centred = static_cast<double>(truncToInt((static_cast<double>(width) - textWidth(f, caption)) / 2.0));
+    // Kinds 0, 1, 2, 5 and 100 have a caption only in the two placements; the others in any.
+    switch (CntType) {
+    case 0:
+    case 5:
+        if (Align == 0)
+            drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
+        else if (Align == 1)
+            drawTextAt(p, 0, 13, caption);
+        break;
+    case 1:
+    case 100:
+        if (Align == 0)
+            drawTextAt(p, centred, 8, caption);
+        else if (Align == 1)
+            drawTextAt(p, 0, 13, caption);
+        break;
+    case 2:
+        if (Align == 0)
+            drawTextAt(p, static_cast<double>(CapLeft + 5), 8, caption);
+        else if (Align == 1)
+            drawTextAt(p, 0, 13, caption);
+        break;
+    case 3: drawTextAt(p, centred, 8, caption); break;
+    case 4:
+    case 77: drawTextAt(p, static_cast<double>(CapLeft), 8, caption); break;
+    default: break;
+    }
 }
 
 void QvrVirFMCont::Increment(Int channel, Int layer, Int step)

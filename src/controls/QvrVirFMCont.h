@@ -47,6 +47,9 @@ public:
     Int getValue(Int channel, Int layer) override;
     std::string ValueText(Int channel, Int layer) override;
     void ValueLab(const std::string& text) override;
+    // The FM page places its captions its own way: a knob's caption (and a lamp's on the caption
+    // line) is centred on its measured width, a value box's starts at CapLeft.
+    void SetCaption(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
     // A press on a two-state panel (range 0..1) flips it at once; every other press is the
     // shared control's.

@@ -16,13 +16,19 @@ using namespace controls;
 
 namespace {
 
-// The face words of the button kind by (domain, parameter) and value 0, 1, 2.
+// The face words of the button kind by (domain, parameter) and value 0, 1, 2. The FM data
+// (901) has the layer's faces.
 struct FaceRow {
     int64_t domainType;
     int64_t index;
     const char* faces[3];
 };
 constexpr FaceRow kFaces[] = {
+    {901, 275, {"Main", "Sub", nullptr}},
+    {901, 292, {"Post", "Pre", nullptr}},
+    {901, 293, {"Post", "Pre", nullptr}},
+    {901, 2, {"Auto", "Main", "Sub"}},
+    {901, 3, {"Prg", "Post", "Pre"}},
     {709, 275, {"Main", "Sub", nullptr}},
     {709, 292, {"Post", "Pre", nullptr}},
     {709, 293, {"Post", "Pre", nullptr}},

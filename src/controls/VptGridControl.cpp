@@ -208,6 +208,65 @@ void VptGridControl::ZuD_Drag(Int y)
 
 // ---- Painting ----
 
+namespace {
+
+// The scheme's base colour moved by d on each component, held within 0..255.
+QColor shade(const std::array<VptGridControl::Int, 3>& base, VptGridControl::Int d)
+{
+    auto c = [&](int i) { return int(std::clamp<VptGridControl::Int>(base[std::size_t(i)] + d, 0, 255)); };
+    return QColor(c(0), c(1), c(2));
+}
+
+void line(QPainter& g, QColor colour, VptGridControl::Int x1, VptGridControl::Int y1, VptGridControl::Int x2,
+          VptGridControl::Int y2)
+{
+    g.setPen(colour);
+    g.drawLine(int(x1), int(y1), int(x2), int(y2));
+}
+
+// The ground both faces share: 21 lines from the base colour + 32 down to the base - 28.
+void faceGround(QPainter& g, const std::array<VptGridControl::Int, 3>& base, VptGridControl::Int x,
+                VptGridControl::Int y, VptGridControl::Int w)
+{
+    for (int i = 0; i <= 20; ++i)
+        line(g, shade(base, 32 - 3 * i), x, y + i, x + w, y + i);
+}
+
+} // namespace
+
+void VptGridControl::PicDn(QPainter& g, Int scheme, Int x, Int y, Int w, Int h) const
+{
+    if (scheme < 0 || scheme >= Int(RGB_C.size()))
+        return;
+    const auto& base = RGB_C[std::size_t(scheme)];
+    g.save();
+    faceGround(g, base, x, y, w);
+    g.fillRect(int(x + 1), int(y + 1), int(w - 2), int(h - 2), shade(base, 12));
+    line(g, shade(base, 96), x + 1, y + h - 1, x + w - 2, y + h - 1);
+    line(g, shade(base, 96), x + w - 1, y + 1, x + w - 1, y + h - 2);
+    line(g, shade(base, -96), x, y + 1, x, y + h - 2);
+    line(g, shade(base, -96), x + 1, y, x + w - 2, y);
+    g.restore();
+}
+
+void VptGridControl::PicUp(QPainter& g, Int scheme, Int x, Int y, Int w, Int h) const
+{
+    if (scheme < 0 || scheme >= Int(RGB_C.size()))
+        return;
+    const auto& base = RGB_C[std::size_t(scheme)];
+    g.save();
+    faceGround(g, base, x, y, w);
+    line(g, shade(base, -64), x, y + h - 2, x + w - 2, y + h - 2);
+    line(g, shade(base, -64), x + w - 2, y + 1, x + w - 2, y + h - 2);
+    const QColor dark(39, 39, 39);
+    line(g, dark, x + 1, y + h - 1, x + w - 2, y + h - 1);
+    line(g, dark, x + w - 1, y + 1, x + w - 1, y + h - 2);
+    line(g, dark, x, y + 1, x, y + h - 2);
+    line(g, shade(base, 64), x + 1, y + 1, x + 1, y + h - 3);
+    line(g, shade(base, 96), x + 1, y, x + w - 2, y);
+    g.restore();
+}
+
 QFont VptGridControl::cellFont(bool bold) const
 {
     return TextSize > 0 ? CanvasSupport::arial(TextSize, bold) : CanvasSupport::plain(12, bold);

@@ -41,6 +41,8 @@ public:
     Int TextSize = 0;
     Int IndexTop = 0;
     std::string iTalk;
+    // Base colours (red, green, blue) of the button colour schemes 0..5 of PicDn and PicUp.
+    std::array<std::array<Int, 3>, 6> RGB_C{};
     Int DragRow = 0;
     Int Cur_C = 0;
     Int mCurX = 0;
@@ -66,6 +68,11 @@ public:
     void SetRow(Int row);
     void reDraw(bool erase);
     void reDrawRect(Int x, Int y, Int w, Int h, bool erase);
+    // A pressed or raised button face of scheme 0..5 in the rectangle (x, y, w, h) of g: a shaded
+    // ground of 21 lines with the scheme's colour, then the face's edges (another scheme draws
+    // nothing; colours past 0..255 are held at the ends).
+    void PicDn(QPainter& g, Int scheme, Int x, Int y, Int w, Int h) const;
+    void PicUp(QPainter& g, Int scheme, Int x, Int y, Int w, Int h) const;
 
     // ---- Input, as the events deliver it (x, y in the grid's pixels) ----
     bool Event_MouseDown(Int x, Int y, bool contextual);

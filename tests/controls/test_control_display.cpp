@@ -6,6 +6,8 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
+#include "controls/ControlDrawing.h"
+#include "controls/QvrVirFMCont.h"
 
 using namespace testsupport;
 using controls::Source;
@@ -171,7 +173,8 @@ TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)
         std::string word;
     } cases[] = {{709, 275, 0, "Main"}, {709, 275, 1, "Sub"}, {709, 292, 0, "Post"}, {709, 293, 1, "Pre"},
                  {701, 83, 1, "Sub"},   {701, 187, 0, "Post"}, {709, 2, 2, "Sub"},  {701, 3, 0, "Prg"},
-                 {709, 275, 2, "keep"}, {701, 275, 0, "keep"}, {709, 83, 0, "keep"}, {711, 83, 0, "keep"}};
+                 {709, 275, 2, "keep"}, {701, 275, 0, "keep"}, {709, 83, 0, "keep"}, {711, 83, 0, "keep"},
+                 {901, 2, 1, "Main"},   {901, 3, 0, "Prg"},    {901, 293, 1, "Pre"}, {901, 83, 0, "keep"}};
     for (const auto& c : cases) {
         auto b = make(buttonRow(c.domainType, c.index));
         b->ValueLabel = "keep";
@@ -356,4 +359,48 @@ TEST_F(ControlDisplay, SetupKnobTextDoesNotPileUpOverThePreviousText)
     for (int y = 63; y < 78; ++y)
         for (int x = 0; x < 80; ++x)
             ASSERT_EQ(knob->ImageQ.pixel(x, y), fresh->ImageQ.pixel(x, y)) << x << "," << y;
+}
+
+namespace {
+
+// The left edge of the first caption pixel in the rows above the caption's baseline, -1 for none.
+int captionLeft(const QImage& picture)
+{
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y <= 9; ++y)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ControlDisplay, FMCaptionsCentreKnobsAndLampsOnTheirMeasuredWidthAndPutValueBoxesAtCapLeft)
+{
+    // A wide caption, so its measured width and the look's 5-pixel-a-byte estimate lie far apart.
+    const std::string text = "MMMMMM";
+    const double measured = controls::textWidth(controls::controlFont(11), text);
+    const int centred = int((80 - measured) / 2);
+    struct Case {
+        int64_t kind, align, capLeft;
+        int expected;
+    } cases[] = {
+        {3, 0, 25, centred}, {3, 1, 25, centred}, {3, 2, 25, centred}, // a knob whatever its placement
+        {1, 0, 40, centred},                                          // a lamp under its caption
+        {5, 0, 3, 3},                                                 // a value box from CapLeft
+        {4, 1, 20, 20},                                               // a vertical slider from CapLeft
+    };
+    for (const Case& c : cases) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand below
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(1999, text, 901, 0, 127, 6, 5555, 0, 0, 600, 1);
+        control.InitApear(c.kind, 60, c.align, false, true, 0);
+        control.ImageQ.fill(Qt::transparent);
+        control.CapLeft = c.capLeft;
+        control.SetCaption(text);
+        const int left = captionLeft(control.ImageQ);
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " align " + std::to_string(c.align));
+        EXPECT_GE(left, c.expected);
+        EXPECT_LE(left, c.expected + 2); // the first glyph's own side bearing
+    }
 }

@@ -174,3 +174,44 @@ TEST(VptGrid, PaintsTheSelectedRowAndTheGridLines)
 }
 
 } // namespace
+
+TEST(VptGrid, ButtonFacesShadeTheSchemesColourAndDrawTheirEdges)
+{
+    VptGridControl grid;
+    grid.RGB_C[2] = {100, 110, 250};
+    auto face = [&](bool pressed) {
+        QImage pic(40, 24, QImage::Format_RGB32);
+        pic.fill(Qt::white);
+        QPainter p(&pic);
+        if (pressed)
+            grid.PicDn(p, 2, 0, 0, 40, 24);
+        else
+            grid.PicUp(p, 2, 0, 0, 40, 24);
+        return pic;
+    };
+    const QImage down = face(true), up = face(false);
+    struct Pixel {
+        const QImage* pic;
+        int x, y;
+        QColor colour;
+    } pixels[] = {
+        {&down, 5, 5, QColor(112, 122, 255)},  // the pressed face's fill: base + 12
+        {&down, 5, 23, QColor(196, 206, 255)}, // its bottom edge: base + 96, held at 255
+        {&down, 0, 5, QColor(4, 14, 154)},     // its left edge: base - 96
+        {&up, 5, 10, QColor(102, 112, 252)},   // the raised face's ground, line 10: base + 2
+        {&up, 5, 0, QColor(196, 206, 255)},    // its top edge: base + 96
+        {&up, 1, 5, QColor(164, 174, 255)},    // its inner left edge: base + 64
+        {&up, 0, 5, QColor(39, 39, 39)},       // its outer left edge
+        {&up, 5, 22, QColor(36, 46, 186)},     // its inner bottom edge: base - 64
+    };
+    for (const Pixel& px : pixels)
+        EXPECT_EQ(px.pic->pixelColor(px.x, px.y), px.colour) << px.x << "," << px.y;
+    // A scheme outside 0..5 draws nothing.
+    QImage none(10, 10, QImage::Format_RGB32);
+    none.fill(Qt::white);
+    {
+        QPainter p(&none);
+        grid.PicUp(p, 6, 0, 0, 10, 10);
+    }
+    EXPECT_EQ(none.pixelColor(5, 5), QColor(Qt::white));
+}

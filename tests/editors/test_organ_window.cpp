@@ -13,6 +13,7 @@
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/RenWin.h"
 #include "controls/ControlEvents.h"
+#include "support/WidgetEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/Button_Class.h"
 #include <QLineEdit>
@@ -346,4 +347,33 @@ TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)
     w.Event_Activate();
     EXPECT_EQ(organMessages(), 2);
     EXPECT_EQ(w.pendingSends(), 0u);
+}
+
+TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowFromTheOthers)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    struct Case {
+        QWidget* panel;
+        QPoint empty; // a point of the panel that no control covers
+        bool kept;    // the panel uses the turn up; otherwise the window scrolls the column by it
+    } cases[] = {
+        {w.ZvC_ToneWh, {300, 5}, true}, {w.ZvC_EQ, {5, 5}, true},     {w.ZvC_Percus, {5, 5}, true},
+        {w.ZvC_Misc, {5, 5}, true},     {w.ZvC_ModWin, {5, 5}, true}, {w.ZvC_DrawBar, {5, 5}, false},
+        {w.ZvC_Output, {5, 5}, false},
+    };
+    int panel = 0;
+    for (const Case& c : cases) {
+        ++panel;
+        ASSERT_EQ(c.panel->childAt(c.empty), nullptr);
+        QWheelEvent e(QPointF(c.empty), QPointF(c.panel->mapToGlobal(c.empty)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.panel, &e);
+        EXPECT_EQ(e.isAccepted(), c.kept) << "panel " << panel;
+    }
+    // What no panel keeps scrolls the column one row.
+    w.ScrollMe->SetPosition(0, true);
+    testsupport::events::wheel(&w, {500, 300}, -1);
+    EXPECT_EQ(w.ScrollMe->Value, 1);
 }

@@ -143,6 +143,8 @@ void OrganPanel::wheelEvent(QWheelEvent* event)
     ControlHost::wheelEvent(event);
     if (c && event->angleDelta().y() != 0)
         hand(c);
+    else if (!c && keepsStrayWheel())
+        event->accept();
 }
 
 } // namespace organpanels

@@ -67,6 +67,9 @@ protected:
     virtual QRect place() const = 0;
     virtual std::vector<Entry> list() const = 0;
     virtual bool defers() const { return true; }
+    // Whether a wheel turn over no control ends here (true) or goes on to the window, which
+    // scrolls the column.
+    virtual bool keepsStrayWheel() const { return true; }
     // The skin picture of the panel's size; default: the group skin.
     virtual QImage makeSkin(int width, int height) const;
     // Captions and labels on the skin, after the controls have taken their glass.

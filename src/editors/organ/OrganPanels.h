@@ -40,6 +40,7 @@ protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
     bool defers() const override { return false; }
+    bool keepsStrayWheel() const override { return false; }
     QImage makeSkin(int width, int height) const override;
     void decorate(QImage& skin) const override;
 };
@@ -77,6 +78,7 @@ protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
     bool defers() const override { return false; }
+    bool keepsStrayWheel() const override { return false; }
     void decorate(QImage& skin) const override;
 };
 

@@ -90,19 +90,19 @@ void ObjCCSClass::DisplayCCSPreset() const
     if (!CCS_Module::ccsWin_ON)
         return;
     StoredObjectViews::views();
-    if (DATA.size() < 10) {
-        tellAll(&StoredObjectViews::Views::ccsPresetCaption, StoredPresets::trimmed(Name()));
+    tellAll(&StoredObjectViews::Views::ccsPresetCaption, StoredPresets::trimmed(Name()));
+    if (DATA.size() < 10)
         return;
-    }
     // The sequencer takes its data behind a 4-byte header: the last four name bytes stand in it.
     const platform::ByteBuffer data = DATA.mid(16, DATA.size() - 16);
     const auto channel = Declaration_Module::CUR_CHANNEL;
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("channel " + std::to_string(channel));
     auto& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    // The block is taken only whole; taking it shows it in the window, and then the preset's
-    // name (the full display of the block writes the edited-data caption).
+    // The block is taken only whole (a preset too short for one leaves the channel's data as it
+    // was); the window then shows the channel's sequencer data, whose display names it as the
+    // edited sequencer.
     if (edit && edit->CC_S)
-        edit->CC_S->ApplyCCSData(data);
-    tellAll(&StoredObjectViews::Views::ccsPresetCaption, StoredPresets::trimmed(Name()));
+        edit->CC_S->ApplyCCSData(data, -1, false);
+    tellAll(&StoredObjectViews::Views::ccsDisplay);
 }

@@ -3,6 +3,7 @@
 // writes. An empty program sends nothing.
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
@@ -197,4 +198,22 @@ TEST_F(ProgramTransfer, AShortImageSendsOnlyTheSectionsItHolds)
     broken.DATA.setByte(60, 5);
     EXPECT_THROW(broken.Spool_PRG(10, 0), platform::OutOfBoundsException);
     EXPECT_EQ(spool().Count(), 0u);
+}
+
+TEST_F(ProgramTransfer, OrganParameterMessagesCarryTheValueAbove8192)
+{
+    OpenOutput midi;
+    auto& transport = midi.sim.transport();
+    NRPN_Module::Reset_NRPNs();
+    NRPN_Module::Set_Zuv_NRPN();
+    const ObjProgramClass p = makeProgram(1, true);
+    // Value + 8192 in two 7-bit halves on controllers 118 and 119, on the channel given.
+    for (auto [value, high, low] : std::vector<std::tuple<int64_t, int, int>>{{0, 64, 0}, {-1, 63, 127}, {8191, 127, 127}}) {
+        transport.clearSent();
+        p.Send_NRPN_Zuv(1, 28, value);
+        const auto& sent = transport.sent();
+        ASSERT_GE(sent.size(), 2u) << value;
+        EXPECT_EQ(sent[sent.size() - 2], platform::bytesToString({0xB1, 118, high})) << value;
+        EXPECT_EQ(sent.back(), platform::bytesToString({0xB1, 119, low})) << value;
+    }
 }

@@ -265,6 +265,17 @@ TEST(StoredMulti, SpoolingRedrawsTheMultiGridAndUserSpoolRecordsOnly)
     StoredObjectViews::views().zoneTile = [&](int64_t z, const std::array<int64_t, 5>&) { strip.push_back(100 + z); };
     m.SetV_SetupSum();
     EXPECT_EQ(strip, (std::vector<int64_t>{0, 100}));
+    // The strip shows the zones there are, never more than its 16 tiles.
+    for (auto [zones, shown] : std::vector<std::pair<int, int>>{{0, -1}, {4, 3}, {17, 15}}) {
+        ByteBuffer image = multiImage(3, 12, zones);
+        image.resize(462 + 17 * 261);
+        strip.clear();
+        multi(image).SetV_SetupSum();
+        std::vector<int64_t> expected{shown};
+        for (int z = 0; z <= shown; ++z)
+            expected.push_back(100 + z);
+        EXPECT_EQ(strip, expected) << zones << " zones";
+    }
     StoredObjectViews::clear();
     Write_Module::SendSpool.reset();
 }

@@ -4,7 +4,11 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "model/CCS_Class.h"
+#include "model/CCS_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/StoredObjectViews.h"
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
@@ -111,6 +115,50 @@ TEST(StoredPresets, ArpPresetShortForItsFieldsIsRefused)
     EXPECT_THROW(stepPreset.DisplayPreset(), platform::FormatException);
 
     Declaration_Module::ArpEdit_ON = false;
+    StoredObjectViews::clear();
+}
+
+TEST(StoredPresets, ACCSequencerPresetLoadsIntoTheChannelAndTheWindowShowsTheEditedSequencer)
+{
+    // A preset: its name, then a sequencer block of 8 steps (its step count at block byte 27).
+    ByteBuffer whole(20 + CCS_Class::blockSize(8));
+    whole.setStringValue(0, "  Wobble  ");
+    whole.setByte(20 + CCS_Class::kStepCountByte, 8);
+    whole.setByte(20 + 35, 3);
+    ByteBuffer shortOne(115);
+    shortOne.setStringValue(0, "Short");
+    struct Case {
+        ByteBuffer image;
+        bool open;
+        std::vector<std::string> events; // what the window was told, in order
+        bool loaded;                     // the channel's sequencer data became the preset's block
+    };
+    const Case cases[] = {
+        {whole, false, {}, false},
+        {whole, true, {"name Wobble", "display"}, true},
+        {shortOne, true, {"name Short", "display"}, false},
+        {ByteBuffer(9), true, {"name "}, false},
+    };
+    Declaration_Module::CUR_CHANNEL = 2;
+    for (const Case& c : cases) {
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[2].create();
+        const ByteBuffer before = edit.CC_S->Data;
+        std::vector<std::string> events;
+        StoredObjectViews::views().ccsPresetCaption = [&](const std::string& n) { events.push_back("name " + n); };
+        StoredObjectViews::views().ccsDisplay = [&] { events.push_back("display"); };
+        CCS_Module::ccsWin_ON = c.open;
+        ObjCCSClass preset;
+        preset.CopyFrom(c.image);
+        preset.DisplayCCSPreset();
+        EXPECT_EQ(events, c.events) << c.image.size() << (c.open ? " open" : " closed");
+        if (c.loaded)
+            EXPECT_EQ(edit.CC_S->Data.mid(0, std::size_t(CCS_Class::blockSize(8))), c.image.mid(20, c.image.size() - 20));
+        else
+            EXPECT_EQ(edit.CC_S->Data, before);
+    }
+    CCS_Module::ccsWin_ON = false;
+    Declaration_Module::CUR_CHANNEL = 0;
+    Program_Banks_Module::MtnEDIT[2].clear();
     StoredObjectViews::clear();
 }
 

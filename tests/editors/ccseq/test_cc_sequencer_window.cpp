@@ -414,7 +414,8 @@ TEST_F(CCSeqWindow, APresetChosenInTheSelectorIsLoadedAtOnce)
     EXPECT_EQ(data().get_Sync(), 1);
     EXPECT_EQ(data().Data.byte(0), 12);
     EXPECT_EQ(w.lengthBar()->Value, 7);
-    EXPECT_EQ(w.presetDisplay()->Caption[0], "Wobble");
+    // The window shows the channel's sequencer now, under the edited sequencer's name.
+    EXPECT_EQ(w.presetDisplay()->Caption[0], "Edited CC Seq");
     const std::vector<int> bytes = sentBytes();
     ASSERT_GE(bytes.size(), 9u);
     EXPECT_EQ(std::vector<int>(bytes.end() - 9, bytes.end()),

@@ -184,7 +184,8 @@ void SetupRiffCon::HideCnt(bool show)
         ParSTART[j]->setVisible(show);
         ParSTOP[j]->setVisible(show);
     }
-    // The tempo boxes show with the riff, and only while its tempo is its own BPM.
+    // Switching the riff off hides the tempo slider and its hundredths together; switching it on
+    // shows them only while the tempo is a BPM of the riff's own.
     const Int t = stored(zoneNow(), 276);
     tempoBoxes(show && !(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
     // One rebuild of the page: background, the controls that show, frame and title.
@@ -199,8 +200,10 @@ void SetupRiffCon::UpdateRF(Int zone)
     ParZT->Set_Zone(r(266), r(267));
     ParZR->Set_Zone(r(268), r(269));
     ParRN->Set_Zone(r(265), r(265));
+    // The tempo boxes follow the tempo alone: shown whenever the riff has a BPM of its own,
+    // riff on or off.
     const Int t = r(276);
-    tempoBoxes(on && !(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
+    tempoBoxes(!(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
     // The start and stop fields show the zone's start and stop positions.
     for (bool start : {true, false}) {
         const Int p = r(start ? 281 : 285);

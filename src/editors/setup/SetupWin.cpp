@@ -710,9 +710,7 @@ void SetupWin::installHooks()
     };
     h.riffTempoBoxes = [this](bool shown, Int bpm, Int fraction) {
         if (SetupRiffON)
-            SetupRiff->tempoBoxes(shown && Program_Banks_Module::MtnSET &&
-                                      Program_Banks_Module::MtnSET->read_RIFF_Active(D::CUR_CHANNEL) != 0,
-                                  bpm, fraction);
+            SetupRiff->tempoBoxes(shown, bpm, fraction);
     };
     h.riffPositionPart = [this](bool start, int part, Int value) {
         if (SetupRiffON)

@@ -359,6 +359,50 @@ TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)
     EXPECT_FALSE(page.ParZT->isVisible());
 }
 
+// The riff page's tempo slider and hundredths box follow the riff's tempo, riff on or off; only
+// switching the riff off hides them, and then both together.
+TEST_F(MultiWindow, RiffTempoBoxesFollowTheTempoWhateverTheActiveSwitch)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    struct Case {
+        Int active, tempo;
+        bool shown;
+        Int bpm, hundredths;
+    };
+    const Case cases[] = {
+        {0, 12050, true, 120, 50}, {0, -1, false, 0, 0}, {0, 0, false, 0, 0},  {0, -2, false, 0, 0},
+        {1, 12050, true, 120, 50}, {1, -1, false, 0, 0}, {0, 9025, true, 90, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "active " << c.active << " tempo " << c.tempo);
+        multi().write_RIFF_Active(0, c.active);
+        multi().write_RIFF_Tempo(0, c.tempo);
+        w.Display_Zone(0);
+        EXPECT_EQ(page.ParZT->isVisible(), c.active != 0);
+        EXPECT_EQ(page.ParW(1)->isVisible(), c.shown);
+        EXPECT_EQ(page.ParW(2)->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(page.ParW(1)->mValue, c.bpm);
+            EXPECT_EQ(page.ParW(2)->mValue, c.hundredths);
+        }
+    }
+    // The slider of a riff that is off still sets the riff's tempo and keeps both boxes shown.
+    ParameterSTP& bpm = *page.ParW(1);
+    ctl::wheel(bpm, bpm.width() / 2, bpm.height() / 2, false);
+    EXPECT_NE(multi().read_RIFF_Tempo(0) / 100, 90);
+    EXPECT_EQ(multi().read_RIFF_Tempo(0) % 100, 25);
+    EXPECT_TRUE(page.ParW(1)->isVisible());
+    EXPECT_TRUE(page.ParW(2)->isVisible());
+    // Switching the riff off hides both boxes, never the slider alone.
+    multi().write_RIFF_Active(0, 1);
+    w.Display_Zone(0);
+    page.HideCnt(false);
+    EXPECT_FALSE(page.ParW(1)->isVisible());
+    EXPECT_FALSE(page.ParW(2)->isVisible());
+}
+
 TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
 {
     openFromMultiList();

@@ -22,6 +22,7 @@ const QColor kArrowBack(0x32, 0x34, 0x38);
 const QColor kArrow(0xF0, 0x8A, 0x1E);
 const QColor kArrowPressed(0xFF, 0xD0, 0x80);
 constexpr Int kSliderWd = 13;
+constexpr int kCaptionWidth = 16, kCaptionHeight = 11, kCaptionPoints = 8;
 } // namespace
 
 StepRow::StepRow(QWidget* parent) : QWidget(parent)
@@ -239,12 +240,18 @@ void SlidLabClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(9);
+    f.setPointSize(kCaptionPoints);
     p.setFont(f);
     p.setPen(Qt::white);
-    for (Int s = 0; s < cols_; ++s)
-        p.drawText(QRect(static_cast<int>(s * kStepSize), 0, kStepSize, height()), Qt::AlignCenter,
-                   QString::fromStdString(text_[static_cast<std::size_t>(s)]));
+    // Each caption is drawn into the first 16 x 11 pixels of its cell, from x 1 with its baseline
+    // at y 9; a wider text is cut there, and the rest of the cell stays black.
+    for (Int s = 0; s < cols_; ++s) {
+        const int left = static_cast<int>(s * kStepSize);
+        p.save();
+        p.setClipRect(QRect(left, 0, kCaptionWidth, kCaptionHeight));
+        p.drawText(QPointF(left + 1, 9), QString::fromStdString(text_[static_cast<std::size_t>(s)]));
+        p.restore();
+    }
 }
 
 // --- arrows

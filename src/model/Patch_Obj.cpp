@@ -58,9 +58,9 @@ void Patch_Obj::Rename(const std::string& name)
 
 void Patch_Obj::SetCat(Int category)
 {
-    // Byte 21 only: the category inside the common section stays as it was.
-    if (Data.size() < kHead)
-        rebuild([](MtnProgClass&) {});
+    // Rebuilt like every change (the chunk numbered as program 0), with the new category in
+    // byte 21 only: the category inside the common section stays as it was.
+    rebuild([](MtnProgClass&) {});
     Data[20] = static_cast<char>(category & 0xFF);
 }
 

@@ -2,6 +2,8 @@
 // change rebuilt through a program edit buffer.
 #include "model/Patch_Obj.h"
 
+#include "model/MtnProgClass.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,21 @@ TEST(PatchObj, TheCategoryLivesInTheHeadUntilTheNextRebuild)
     p.Rename("Bells 2");
     EXPECT_EQ(p.Cat(), own);
     EXPECT_EQ(p.Name(), "Bells 2");
+
+    // The category change is a rebuild too: a chunk numbered otherwise becomes program 0, and
+    // the program it holds stays whole.
+    MtnProgClass edit;
+    edit.Constructor();
+    edit.DAT_C = platform::ByteBuffer(133);
+    edit.Rename("Pad");
+    Patch_Obj numbered;
+    numbered.Data = std::string("Pad") + std::string(17, '\0') + std::string(1, '\0') + edit.Format_PRG(5);
+    numbered.SetCat(4);
+    EXPECT_EQ(numbered.Cat(), 4);
+    EXPECT_EQ(numbered.Data.substr(21, 14), "Prog*Dat*>0000");
+    EXPECT_EQ(numbered.Data.substr(numbered.Data.size() - 14), "<Prog*Dat*0000");
+    EXPECT_EQ(numbered.Name(), "Pad");
+    EXPECT_TRUE(numbered.Exist());
 
     Patch_Obj named;
     named.Data = std::string("ABCDEFGHIJKLMNOPQRSTU");

@@ -128,7 +128,7 @@ Int ObjectSelector::SearchObjPop(Int x, Int y)
     MenuTree::Node root;
     root.add(MenuTree::Node::leaf("Found", kFound));
     root.add(MenuTree::Node::leaf("Sorted A...Z", kSorted));
-    root.add(MenuTree::Node::leaf("All", kAll));
+    root.add(MenuTree::Node::leaf("All Patterns:", kAll));
     root.add(MenuTree::Node::leaf("User", kUser));
     const auto chosen = PopupMenu::choose(root, x, y);
     return chosen ? *chosen : -1;

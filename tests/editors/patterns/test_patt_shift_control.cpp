@@ -130,6 +130,23 @@ TEST_F(PanelTest, LedClickTurnsAStepOffAtTheCurrentRange)
     EXPECT_EQ(panel.StepVC->text(), "NONE");
 }
 
+TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)
+{
+    auto& captions = *panel.PatLab;
+    captions.SetCaption(3, "-127");
+    captions.SetCaption(4, "");
+    const QImage picture = captions.grab().toImage();
+    const int left = 3 * 21;
+    bool lit = false;
+    for (int x = left; x < left + 16; ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            lit = lit || picture.pixelColor(x, y).lightness() > 100;
+    EXPECT_TRUE(lit) << "the caption shows in the first 16 pixels of its cell";
+    for (int x = left + 16; x < left + 2 * 21; ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+}
+
 TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
 {
     ctl::press(*panel.ButUp, mid(1), 5);

@@ -915,3 +915,24 @@ TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
     EXPECT_EQ(SetupSel::existing(), nullptr);
     EXPECT_EQ(SongSelect::existing(), nullptr);
 }
+
+// The view menu beside a selector's list: its four views by their own texts and tags; closing it
+// chooses nothing.
+TEST(ObjectSelectorViewMenu, OffersTheFourViewsAndClosingGivesNone)
+{
+    std::vector<std::pair<std::string, int64_t>> offered;
+    std::optional<int64_t> answer;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        offered.clear();
+        for (const MenuTree::Node& n : root.children)
+            offered.emplace_back(n.caption, n.tag.value_or(-99));
+        return answer;
+    });
+    answer = 3;
+    EXPECT_EQ(ObjectSelector::SearchObjPop(10, 20), 3);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, int64_t>>{
+                           {"Found", 1}, {"Sorted A...Z", 2}, {"All Patterns:", 3}, {"User", 4}}));
+    answer.reset();
+    EXPECT_EQ(ObjectSelector::SearchObjPop(10, 20), -1);
+    PopupMenu::setChooser({});
+}

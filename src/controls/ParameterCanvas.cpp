@@ -5,6 +5,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"
+#include "controls/Visual_Par_Module.h"
 #include "controls/WidgetCanvas.h"
 
 #include <QMouseEvent>
@@ -128,8 +129,13 @@ void ParameterCanvas::layOut()
         if (HasBevel) {
             LabP = bevel(ValueLabWidth, 14);
         } else {
+            // The shared value surface the control picks with BackValue.
             LabP = QImage(static_cast<int>(std::max<Int>(1, ValueLabWidth)), 14, QImage::Format_ARGB32_Premultiplied);
-            LabP.fill(QColor(12, 12, 14));
+            LabP.fill(Qt::transparent);
+            if (const QImage* surface = Visual_Par_Module::surface(BackValue)) {
+                QPainter p(&LabP);
+                p.drawImage(0, 0, *surface);
+            }
         }
         KnLeft = W - SliderSize;
         CapLeft = KnLeft - ValueLabWidth - 4;
@@ -683,9 +689,9 @@ void ParameterCanvas::ValueLab(QPainter& g, const std::string& text)
     case 4:
         if (HasBevel) {
             g.drawImage(QPointF((width() - LabP.width()) / 2.0, height() - 14), LabP);
-        } else {
-            // The shared plain value background.
-            g.fillRect(0, height() - 14, 60, 14, QColor(12, 12, 14));
+        } else if (const QImage* surface = Visual_Par_Module::surface(BackValue)) {
+            // The shared value surface the control picks with BackValue.
+            g.drawImage(0, height() - 14, *surface);
         }
         g.drawText(QPointF(static_cast<double>(Offset + x0), height() - 3), t);
         break;

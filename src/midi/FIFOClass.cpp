@@ -141,6 +141,10 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     const std::string bufferText = buffer.toString();
 
     if (mode != 1) {
+        // The editor's own message taken back (a layer re-sent with mode 5 after its algorithm
+        // changed) is neither an acknowledgement nor an error reply of the instrument.
+        if (reduced)
+            return;
         MtnERRORMESS(bufferText);
         return;
     }

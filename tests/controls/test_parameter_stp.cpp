@@ -3,6 +3,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ParameterSTP.h"
 #include "controls/ParameterSeams.h"
+#include "controls/Visual_Par_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,36 @@ TEST(StpBevel, RowsAndCorners)
     EXPECT_EQ(b.pixelColor(10, 13), QColor(118, 103, 107));
     EXPECT_EQ(b.pixelColor(0, 13).alpha(), 0);
     EXPECT_EQ(b.pixelColor(39, 0).alpha(), 0);
+}
+
+TEST(StpValueBox, SlidersWithoutBevelStandOnTheSharedValueSurface)
+{
+    const QImage* surface = Visual_Par_Module::surface(0);
+    ASSERT_NE(surface, nullptr);
+    ParameterSTP h;
+    h.resize(361, 24);
+    h.CntType = 2;
+    h.Align = 1;
+    h.SliderSize = 280;
+    h.ValueLabWidth = 60;
+    h.Min = 20;
+    h.Max = 400;
+    h.Open();
+    ASSERT_EQ(h.LabP.size(), QSize(60, 14));
+    for (QPoint at : {QPoint(3, 3), QPoint(30, 10), QPoint(57, 6)})
+        EXPECT_EQ(h.LabP.pixel(at), surface->pixel(at)) << at.x() << "," << at.y();
+
+    // The vertical slider lays the surface under its value text at each paint.
+    ParameterSTP v;
+    v.resize(40, 160);
+    v.CntType = 4;
+    v.Min = 0;
+    v.Max = 100;
+    v.ValueLabWidth = 40;
+    v.Open();
+    const QImage shown = v.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (QPoint at : {QPoint(1, 2), QPoint(38, 11)})
+        EXPECT_EQ(shown.pixel(at.x(), 146 + at.y()), surface->pixel(at)) << at.x() << "," << at.y();
 }
 
 } // namespace

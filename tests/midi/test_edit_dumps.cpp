@@ -8,6 +8,10 @@
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
 #include "support/ReceiveTestBench.h"
+#include "platform/Notice.h"
+#include "platform/Timer.h"
+
+#include <QLabel>
 
 #include "model/EditBufferTestImages.h"
 
@@ -71,6 +75,23 @@ TEST_F(EditDumps, ALayerIsStoredAndSentPacked)
     EXPECT_EQ(sent()[0].substr(12), packed(image));
     EXPECT_EQ(program().LAY_X[1].MLbL, image);
     EXPECT_THROW(Sent_Module::Send_Edit_Layer(16, 0, image, 1), platform::OutOfBoundsException);
+}
+
+TEST_F(EditDumps, ALayerResentAfterItsAlgorithmIsNoErrorReply)
+{
+    // Mode 5 re-sends the layer's collected image; its echo is the editor's own message, not an
+    // error reply of the instrument, so nothing is reported and a run waiting for a reply goes on.
+    QLabel status;
+    platform::Timer closing(nullptr, 1000);
+    fifo->StartRec(300, 0, 0, &status, nullptr, &closing);
+    Sent_Module::Send_Edit_Layer(3, 1, ByteBuffer(), 5);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 1, 1, 5}));
+    EXPECT_EQ(sent()[0].substr(12), program().PackLayer(1));
+    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(fifo->RecType, 300);
+    EXPECT_TRUE(status.text().isEmpty()) << status.text().toStdString();
 }
 
 TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)

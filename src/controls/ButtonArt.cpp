@@ -3,6 +3,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/KeyRangePicture.h"
 #include "controls/PictureCache.h"
+#include "controls/Visual_Par_Module.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -228,37 +229,7 @@ const QImage& picture(const std::string& fileName)
 QImage muteMark(int64_t state) { return mark(QColor(232, 52, 40), "M", state); }
 QImage soloMark(int64_t state) { return mark(QColor(240, 200, 30), "S", state); }
 
-QImage bevel(int64_t width, int64_t height)
-{
-    int w = static_cast<int>(std::max<int64_t>(1, width));
-    int h = static_cast<int>(std::max<int64_t>(1, height));
-    QImage img = blank(w, h);
-    QPainter p(&img);
-    for (int y = 10; y <= 20; ++y) {
-        int v = 32 - 3 * (y - 10);
-        p.setPen(QColor(v, v, v));
-        p.drawLine(0, y, w, y);
-    }
-    for (int y = 0; y <= 10; ++y) {
-        int v = 5 + 3 * y;
-        p.setPen(QColor(v, v, v));
-        p.drawLine(0, y, w, y);
-    }
-    p.setPen(QColor(0x46, 0x3E, 0x40));
-    p.drawLine(0, 0, w, 0);
-    p.drawLine(0, 0, 0, h);
-    p.drawPoint(1, 1);
-    p.drawPoint(1, h - 2);
-    p.setPen(QColor(0x76, 0x67, 0x6B));
-    p.drawLine(0, h - 1, w, h - 1);
-    p.drawLine(w - 1, 0, w - 1, h);
-    p.drawPoint(w - 2, h - 2);
-    p.end();
-    img.setPixelColor(0, 0, Qt::transparent);
-    img.setPixelColor(w - 1, 0, Qt::transparent);
-    img.setPixelColor(w - 1, h - 1, Qt::transparent);
-    return img;
-}
+QImage bevel(int64_t width, int64_t height) { return Visual_Par_Module::f_DrawBevelGlobal(width, height); }
 
 void applyMask(QImage& picture, const QImage& mask, int x, int y)
 {

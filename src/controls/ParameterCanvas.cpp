@@ -40,31 +40,7 @@ void ParameterCanvas::setValueQ(Int v)
 
 void ParameterCanvas::reDraw(bool) { WidgetCanvas::repaint(*this); }
 
-QImage ParameterCanvas::bevel(Int w, Int h)
-{
-    QImage img(static_cast<int>(std::max<Int>(1, w)), static_cast<int>(std::max<Int>(1, h)), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    const int W = img.width(), H = img.height();
-    QPainter p(&img);
-    for (int r = 0; r <= 20; ++r) {
-        int v = r <= 10 ? 5 + 3 * r : 62 - 3 * r;
-        p.setPen(QColor(v, v, v));
-        p.drawLine(0, r, W, r);
-    }
-    p.setPen(QColor(70, 62, 64));
-    p.drawLine(0, 0, W, 0);
-    p.drawLine(0, 0, 0, H);
-    p.drawPoint(1, 1);
-    p.drawPoint(1, H - 2);
-    p.setPen(QColor(118, 103, 107));
-    p.drawLine(0, H - 1, W, H - 1);
-    p.drawLine(W - 1, 0, W - 1, H);
-    p.drawPoint(W - 2, H - 2);
-    p.end();
-    for (QPoint c : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(W - 1, H - 1), QPoint(0, H - 1)})
-        img.setPixelColor(c, Qt::transparent);
-    return img;
-}
+QImage ParameterCanvas::bevel(Int w, Int h) { return Visual_Par_Module::f_DrawBevelGlobal(w, h); }
 
 void ParameterCanvas::makeMenuBox()
 {

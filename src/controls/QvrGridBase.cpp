@@ -1,4 +1,5 @@
 #include "controls/QvrGridBase.h"
+#include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 
 #include "model/Declaration_Module.h"
@@ -27,30 +28,6 @@ namespace {
 
 // The grid that armed the one shared double-click flag: only that grid may take the repeat.
 QvrGridBase* armedGrid = nullptr;
-
-// The grids' colour schemes, entries 0 to 12 (10 to 12 unused): 2; 5 and 7; 8; any other number.
-struct GridScheme {
-    QRgb c[13];
-};
-constexpr GridScheme kScheme2 = {{0x000000, 0xDDBBFF, 0x0F0F0F, 0xF8E2B1, 0xD8D8D8, 0x4F4F4F, 0x0D0D0D, 0x000000,
-                                  0x313846, 0xFFFFD2, 0, 0, 0}};
-constexpr GridScheme kScheme57 = {{0x000000, 0xDDBBFF, 0x0F0F0F, 0xB4CDF3, 0xD8D8D8, 0x4F4F4F, 0x131E22, 0x313131,
-                                   0x313846, 0xFFFFD2, 0, 0, 0}};
-constexpr GridScheme kScheme8 = {{0x000000, 0xDDBBFF, 0x0F0F0F, 0xD7FFFF, 0xD8D8D8, 0x4F4F4F, 0x151726, 0x313131,
-                                  0x313846, 0xFFFFD2, 0, 0, 0}};
-constexpr GridScheme kSchemeOther = {{0x333333, 0xFFFFFF, 0x0F0F0F, 0xFFFFFF, 0x999999, 0x4D4D4D, 0x141414,
-                                      0x141414, 0x696969, 0xFFFF33, 0, 0, 0}};
-
-const GridScheme& gridScheme(int64_t scheme)
-{
-    switch (scheme) {
-    case 2: return kScheme2;
-    case 5:
-    case 7: return kScheme57;
-    case 8: return kScheme8;
-    default: return kSchemeOther;
-    }
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -149,21 +126,21 @@ void QvrGridBase::ResizeMe(Int availableHeight, Int)
 
 void QvrGridBase::SetCustomColors(Int scheme, bool repaint)
 {
-    const GridScheme& s = gridScheme(scheme);
-    ColorFixBack = QColor(s.c[0]);
-    ColorFixFore = QColor(s.c[1]);
-    ColorBack = QColor(s.c[2]);
-    ColorFore = QColor(s.c[3]);
-    ColorForeCatM = QColor(s.c[4]);
-    ColorGrid = QColor(s.c[5]);
+    const std::array<Global_Module::Rgb, 13> s = Global_Module::SetGridColors(scheme);
+    ColorFixBack = QColor::fromRgb(s[0]);
+    ColorFixFore = QColor::fromRgb(s[1]);
+    ColorBack = QColor::fromRgb(s[2]);
+    ColorFore = QColor::fromRgb(s[3]);
+    ColorForeCatM = QColor::fromRgb(s[4]);
+    ColorGrid = QColor::fromRgb(s[5]);
     for (int k = 1; k <= 2; ++k) {
-        const QColor c(s.c[5 + k]);
+        const QColor c = QColor::fromRgb(s[size_t(5 + k)]);
         RGB_C[k][0] = c.red();
         RGB_C[k][1] = c.green();
         RGB_C[k][2] = c.blue();
     }
-    ColorSel = QColor(s.c[8]);
-    ColorForeSel = QColor(s.c[9]);
+    ColorSel = QColor::fromRgb(s[8]);
+    ColorForeSel = QColor::fromRgb(s[9]);
     if (repaint)
         PaintMe();
 }

@@ -6,7 +6,11 @@
 #include "controls/AddedFun_Module.h"
 #include "controls/ByteFields.h"
 #include "controls/ColourScheme.h"
+#include "controls/ParameterCanvas.h"
 #include "controls/QvrCCont.h"
+#include "controls/ZoneKeyClass.h"
+#include "controls/ZoneSumClass.h"
+#include "controls/ZoneVelClass.h"
 #include "model/Global_Module.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Visual_Par_Module.h"
@@ -226,6 +230,26 @@ TEST_F(ControlPicturesTest, GlobalBevelRowsEdgesAndCorners)
     EXPECT_EQ(b.pixelColor(10, 10), QColor(35, 35, 35));
     EXPECT_EQ(b.pixelColor(10, 3), QColor(14, 14, 14));
     EXPECT_EQ(b.pixelColor(10, 11), QColor(29, 29, 29));
+}
+
+TEST_F(ControlPicturesTest, ZoneBarsAndCanvasLabelsTakeTheBevelWithFourClearCorners)
+{
+    ZoneKeyClass key;
+    ZoneVelClass vel;
+    ZoneSumClass sum;
+    key.Open();
+    vel.Open();
+    sum.Open();
+    QImage label = ParameterCanvas::bevel(40, 14);
+    for (const QImage* b : {&key.LabP, &vel.LabP, &sum.LabP, &label}) {
+        const int w = b->width(), h = b->height();
+        ASSERT_EQ(h, 14);
+        for (QPoint c : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1)})
+            EXPECT_EQ(qAlpha(b->pixel(c)), 0) << c.x() << "," << c.y();
+        EXPECT_EQ(b->pixelColor(1, h - 2), QColor(70, 62, 64));
+        EXPECT_EQ(b->pixelColor(w - 2, h - 2), QColor(118, 103, 107));
+        EXPECT_EQ(b->pixelColor(5, 10), QColor(35, 35, 35));
+    }
 }
 
 TEST_F(ControlPicturesTest, KnobFrameChoiceAndFilmstripLayout)

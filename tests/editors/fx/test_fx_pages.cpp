@@ -102,7 +102,7 @@ TEST_F(Pages, ModulationCellsStandInTheirRowsBandsAndTheBuildMakesThemAfresh)
         ASSERT_NE(c, nullptr) << i;
         distinct.insert(c);
         EXPECT_EQ(c->xIndex, i % 30) << i;
-        EXPECT_EQ(c->Param_FXM, std::array<Int, 5>{501, 502, 503, 504, 505}[std::size_t(i / 30)]) << i;
+        EXPECT_EQ(c->Param_FXM, 501 + i / 30) << i;
         EXPECT_EQ(c->DomainType, 703) << i;
         EXPECT_EQ(c->Group, 7) << i;
         EXPECT_EQ(c->Visible, i < 30) << i;

@@ -367,8 +367,8 @@ void App::Open_Editor()
         // The whole master table (the global settings pages and the master FX controls), the
         // multi's tables, then the two aux-FX windows' openers.
         New_MasterModule::Initialize_MSTPAR();
-        // The FX pages' tables (box parameters, functions, LFOs and ASRs) are the setup build's
-        // third step.
+        // The FX pages' tables (box parameters, modulation rows, functions, LFOs and ASRs) are the
+        // setup build's third step.
         New_SetupModule::setFXEditorTables(&New_FXModule::Initialize_QVRFX);
         New_SetupModule::Initialize_QVRSTP();
         // Their domains, the FX chain editor's opener and the FX transfer window.

@@ -7,6 +7,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
+#include "controls/ColourScheme.h"
 
 #include <QPainter>
 
@@ -34,6 +35,8 @@ void QvrVirPRGCont::InitFXR(Int box, Int index, Int w, Int h)
     DomainType = kFxBox;
     xIndex = index;
     LayParCntColor = 0xE8E8E8;
+    LayParCaptionColor = 0xCBCBCB;
+    LayParLabColor = Global_Module::GetColor_Label();
     LayParCntFontSize = valueFontSize();
 }
 

@@ -201,12 +201,12 @@ void Initialize_QVRFX()
         for (Int p = 0; p < kParameters; ++p) {
             QvrVirPRGCont& c = fresh(g_box[std::size_t(b)][std::size_t(p)]);
             c.InitFXR(b, p, kBoxWidth, kBoxHeight);
-            c.LayParCaptionColor = 0xCBCBCB;
             const Cell cell = boxCell(p);
             c.Left = cell.left;
             c.Top = cell.top;
         }
     }
+    Initialize_QVRFXM();
     InitializeQVRFXF();
 }
 

@@ -35,9 +35,11 @@ struct Cell {
 };
 Cell boxCell(Int parameter);
 
-// Builds the box parameter controls, then the function, LFO and ASR controls (the modulation
-// rows are built by their own module). Run once by the start-up table build; a later run resets
-// every control in place, so hosts keep valid pointers. The caches are left as they are.
+// Builds the box parameter controls, then the modulation rows' cells (their own module's build)
+// and the function, LFO and ASR controls. Run by the start-up table build (again after a
+// restart); a later run resets the box and function controls in place, so hosts keep valid
+// pointers, and makes the modulation cells afresh (their page looks them up by index). The
+// caches are left as they are.
 void Initialize_QVRFX();
 // Builds the function, LFO and ASR controls 4-33 and 112-123 afresh (also at every opening of
 // the FX modulation window).

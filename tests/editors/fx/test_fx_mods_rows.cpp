@@ -189,3 +189,71 @@ TEST_F(FXModsRows, TurningARowsControllerKnobSendsItsControllerOnTheChannel)
     EXPECT_EQ(uint8_t(cc.back()[2]), 12);
     EXPECT_EQ(w.FXMOD->CC_Cnt[0]->mValue, 12);
 }
+
+// A row's edits by column: cache, chain field, follow-ups; a row without a box takes none but
+// its box.
+TEST_F(FXModsRows, ARowsEditsReachTheChainByColumnAndARowWithoutABoxTakesOnlyABox)
+{
+    New_FXModule::APL_FXMOD(edit().DAT_C);
+    auto change = [](Int index, Int value, Int code = 0) {
+        New_FXModule::FXM_ValueChanged(cell(index), 35, 0, index % 30, value, code);
+    };
+    // Row 3 has no box: its parameter, adjust, source and depth change nothing.
+    ASSERT_EQ(New_FXModule::MOD_BoxNum[3], -1);
+    const ByteBuffer before = edit().DAT_C;
+    for (Int column : {30, 60, 90, 120}) {
+        New_FXModule::QVR_FXM[std::size_t(column + 3)] = 77;
+        change(column + 3, 1);
+        EXPECT_EQ(New_FXModule::QVR_FXM[std::size_t(column + 3)], 77) << column;
+    }
+    EXPECT_EQ(edit().DAT_C, before);
+    EXPECT_FALSE(New_FXModule::chainRequestPending());
+
+    // Box 0 (four parameters) for row 3: the record names it, its parameter starts at 0 and its
+    // adjust and depth at the lowest values of parameter 0's ranges; the chain is asked for.
+    change(3, 0);
+    EXPECT_EQ(New_FXModule::QVR_FXM[3], 0);
+    EXPECT_EQ(edit().ModExists[3], 0);
+    EXPECT_EQ(edit().DAT_C.uint16(80), 0);
+    EXPECT_EQ(New_FXModule::MOD_BoxNum[3], 0);
+    EXPECT_EQ(New_FXModule::MOD_BoxFXID[3], 5);
+    EXPECT_EQ(cell(33).Max, 3);
+    EXPECT_EQ(edit().ModNo[3], 0);
+    EXPECT_EQ(New_FXModule::MOD_ParPerBox[3], 0);
+    EXPECT_EQ(edit().ModAdj[3], cell(63).Min);
+    EXPECT_EQ(edit().ModDph[3], cell(123).Min);
+    EXPECT_EQ(cell(63).Min, -10);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    New_FXModule::flushChainRequest();
+
+    // Its parameter 2: adjust and depth restart at parameter 2's lowest values; no chain request.
+    change(33, 2);
+    EXPECT_EQ(New_FXModule::QVR_FXM[33], 2);
+    EXPECT_EQ(edit().ModNo[3], 2);
+    EXPECT_EQ(New_FXModule::MOD_ParPerBox[3], 2);
+    EXPECT_EQ(cell(63).Max, 12);
+    EXPECT_EQ(New_FXModule::QVR_FXM[63], -10);
+    EXPECT_FALSE(New_FXModule::chainRequestPending());
+
+    // Adjust and depth go into their fields; the source asks for the chain again.
+    change(63, 5);
+    EXPECT_EQ(edit().ModAdj[3], 5);
+    change(123, -4);
+    EXPECT_EQ(edit().ModDph[3], -4);
+    EXPECT_FALSE(New_FXModule::chainRequestPending());
+    change(93, 9);
+    EXPECT_EQ(New_FXModule::QVR_FXM[93], 9);
+    EXPECT_EQ(edit().ModSrc[3], 9);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    New_FXModule::flushChainRequest();
+
+    // "NONE": the record holds no box again and the chain is asked for; the row's parameter stays.
+    change(3, -1);
+    EXPECT_EQ(New_FXModule::QVR_FXM[3], -1);
+    EXPECT_EQ(edit().ModExists[3], -1);
+    EXPECT_EQ(edit().DAT_C.uint16(80), 0xFFFF);
+    EXPECT_EQ(New_FXModule::MOD_BoxNum[3], -1);
+    EXPECT_EQ(New_FXModule::MOD_BoxFXID[3], 0);
+    EXPECT_EQ(edit().ModNo[3], 2);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+}

@@ -6,18 +6,23 @@
 #include "controls/Button_Class.h"
 #include "controls/FxbButtonClass.h"
 #include "controls/QvrVirCan.h"
+#include "controls/QvrVirFXMCont.h"
+#include "controls/ColourScheme.h"
+#include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMore.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/FXChainUsage.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/MacModule.h"
 #include <QTextEdit>
 #include "editors/program/ProgramPageHooks.h"
 #include "tables/FXChainMenuTrees.h"
 
 #include <QTimer>
 #include <chrono>
+#include <set>
 #include "../../controls/ControlEvents.h"
 
 using namespace fxbench;
@@ -67,7 +72,12 @@ TEST_F(Pages, BoxControlsStandOnThePanelsGrid)
     EXPECT_EQ(c.Left, 188);
     EXPECT_EQ(c.Top, 14);
     EXPECT_EQ(c.width, 80);
+    EXPECT_EQ(c.Height, 78);
+    EXPECT_EQ(c.xIndex, 0);
     EXPECT_FALSE(c.Visible);
+    EXPECT_EQ(c.LayParCntColor, 0xE8E8E8u);
+    EXPECT_EQ(c.LayParCaptionColor, 0xCBCBCBu);
+    EXPECT_EQ(c.LayParLabColor, Global_Module::GetColor_Label());
     const std::vector<std::array<Int, 3>> cells{{9, 908, 14},  {10, 28, 104}, {11, 28, 104}, {22, 908, 104},
                                                 {23, 28, 194}, {24, 28, 194}, {62, 28, 464}, {63, 28, 464},
                                                 {70, 588, 464}};
@@ -81,6 +91,52 @@ TEST_F(Pages, BoxControlsStandOnThePanelsGrid)
     New_FXModule::Initialize_QVRFX();
     EXPECT_EQ(New_FXModule::QVRFXR(2, 2), before);
     EXPECT_FALSE(before->Visible);
+}
+
+// The 30 modulation rows' cells: row r's band begins at 100r; only the box selectors show.
+TEST_F(Pages, ModulationCellsStandInTheirRowsBandsAndTheBuildMakesThemAfresh)
+{
+    std::set<const QvrVirFXMCont*> distinct;
+    for (Int i = 0; i < 150; ++i) {
+        const QvrVirFXMCont* c = New_FXModule::modControl(i);
+        ASSERT_NE(c, nullptr) << i;
+        distinct.insert(c);
+        EXPECT_EQ(c->xIndex, i % 30) << i;
+        EXPECT_EQ(c->Param_FXM, 501 + i / 30) << i;
+        EXPECT_EQ(c->DomainType, 703) << i;
+        EXPECT_EQ(c->Group, 7) << i;
+        EXPECT_EQ(c->Visible, i < 30) << i;
+        EXPECT_EQ(c->caption.empty(), i < 30) << i;
+    }
+    EXPECT_EQ(distinct.size(), 150u);
+    EXPECT_EQ(New_FXModule::QVRFXM[150], nullptr);
+    const QvrVirFXMCont& parameter7 = *New_FXModule::modControl(37);
+    EXPECT_EQ(parameter7.Left, 16);
+    EXPECT_EQ(parameter7.Top, 756);
+    EXPECT_EQ(New_FXModule::modControl(29)->Top, 2924);
+    EXPECT_EQ(New_FXModule::modControl(89)->Top, 2910);
+    EXPECT_EQ(New_FXModule::modControl(149)->Top, 2910);
+    EXPECT_EQ(New_FXModule::modControl(0)->Top, 24);
+    EXPECT_EQ(New_FXModule::modControl(120)->Top, 10);
+    EXPECT_EQ(New_FXModule::modControl(120)->Min, 0);
+    EXPECT_EQ(New_FXModule::modControl(120)->Max, 2);
+
+    // A rebuild (the opening routine after a restart) gives every cell its starting state again.
+    New_FXModule::modControl(3)->SetMinMax(-1, 5);
+    New_FXModule::modControl(33)->Visible = true;
+    New_FXModule::Initialize_QVRFX();
+    EXPECT_EQ(New_FXModule::modControl(3)->Max, -1);
+    EXPECT_FALSE(New_FXModule::modControl(33)->Visible);
+
+    // Off macOS the box parameters' value texts are 11 points; the modulation cells keep 10.
+    MacModule::MACX = false;
+    New_FXModule::Initialize_QVRFX();
+    EXPECT_EQ(New_FXModule::QVRFXR(0, 0)->LayParCntFontSize, 11);
+    EXPECT_EQ(New_FXModule::modControl(60)->LayParCntFontSize, 10);
+    EXPECT_EQ(New_FXModule::modControl(0)->LayParCntFontSize, 10);
+    MacModule::MACX = true;
+    New_FXModule::Initialize_QVRFX();
+    EXPECT_EQ(New_FXModule::QVRFXR(0, 0)->LayParCntFontSize, 10);
 }
 
 TEST_F(Pages, FunctionLfoAndAsrControls)

@@ -21,6 +21,12 @@ bool noAnswer();
 void answerTimedOut();
 // Back to the start (tests; a restart).
 void reset();
+// The mode changed: the instrument's channels play the new mode's programs (back in program mode
+// each channel's own, in multi mode the zones'), so an edit buffer that kept an edit through the
+// change holds what the instrument's channel does not. Each such buffer is sent whole to its
+// channel after the current input handling, as the edits made off line are once the instrument
+// is back (one send serves both). Off line nothing is sent.
+void modeChanged();
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

@@ -36,6 +36,15 @@ std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
 
+// The parameter messages of the program parts the whole program's dump does not carry, sent
+// since the instrument was last heard: the last one to each address, in the order they went.
+struct PartMessage {
+    std::array<int64_t, 6> address; // channel, class, 111, 112, 113, 114
+    int64_t msb, lsb;
+};
+std::vector<PartMessage> g_partMessages;
+bool g_resendingParts = false;
+
 MtnProgClass* editBuffer(std::size_t channel)
 {
     if (channel >= Program_Banks_Module::MtnEDIT.size())
@@ -52,6 +61,7 @@ void noteEditsHeard()
         const MtnProgClass* b = editBuffer(ch);
         g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
+    g_partMessages.clear();
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
@@ -112,6 +122,24 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             qWarning("the edits of channel %zu could not be sent: %s", ch + 1, e.what());
         }
     }
+    // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
+    // instrument holds the whole program, as the messages that set them went.
+    std::vector<PartMessage> parts;
+    for (const PartMessage& m : g_partMessages)
+        if (std::find(channels.begin(), channels.end(), std::size_t(m.address[0])) != channels.end())
+            parts.push_back(m);
+    g_partMessages.clear();
+    if (!parts.empty())
+        Write_Module::SendSpool->WhenAllConfirmed([parts] {
+            if (g_noAnswer)
+                return;
+            g_resendingParts = true;
+            for (const PartMessage& m : parts) {
+                const auto& a = m.address;
+                NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
+            }
+            g_resendingParts = false;
+        });
     Write_Module::SendSpool->Start(1);
 }
 
@@ -135,7 +163,10 @@ void sendPendingEdits()
                 channels.push_back(ch);
         std::sort(channels.begin(), channels.end());
     }
+    // What was sent since the instrument was last heard goes again with the buffers.
+    std::vector<PartMessage> parts = std::move(g_partMessages);
     noteEditsHeard();
+    g_partMessages = std::move(parts);
     sendEdits(channels, multiEdited);
 }
 
@@ -189,6 +220,16 @@ void identified()
 }
 
 bool noAnswer() { return g_noAnswer; }
+
+void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                     int64_t parameter, int64_t msb, int64_t lsb)
+{
+    if (g_resendingParts)
+        return;
+    const std::array<int64_t, 6> address{channel, msgClass, address1, address2, address3, parameter};
+    std::erase_if(g_partMessages, [&](const PartMessage& m) { return m.address == address; });
+    g_partMessages.push_back({address, msb, lsb});
+}
 
 void modeChanged()
 {
@@ -285,6 +326,7 @@ void reset()
     g_noAnswer = false;
     g_wentOffLine = false;
     g_modeChanged = false;
+    g_partMessages.clear();
     noteEditsHeard();
 }
 

@@ -3,6 +3,7 @@
 // identity reply stops it. When no reply came in time the editor says so plainly (the main
 // window's title, the MIDI setup window's status line and the texts of requests that go
 // unanswered) and stays usable; the next reply clears it.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -66,6 +67,15 @@ inline constexpr const char* kReconnectText =
 // keeps everything it holds, edits included. tell: one notice names the ports and says how to
 // connect again (false where the loss was told already).
 void portsGone(const std::string& ports, bool tell);
+
+// ---- Program parts the whole program's dump does not carry ----
+// A parameter message of such a part (FM data, arpeggiator, pads, CC sequencer) went out. Until
+// the instrument is next heard it may not have reached it (ports go unnoticed until the next
+// look, and off line nothing does): the last message to each address is kept, and when its
+// channel's edit buffer is sent again (after an off-line spell or a mode change) the kept
+// messages follow, in the order they went, once the instrument has confirmed the whole program.
+void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                     int64_t parameter, int64_t msb, int64_t lsb);
 
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;

@@ -13,6 +13,7 @@
 #include "editors/info/VinfoP.h"
 #include "controls/ProgramCategoryNames.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/FXChainClass.h"
@@ -218,6 +219,7 @@ bool Change_Mode(Int mode)
     W::CleanUp();
     if (W::Mtn_Mode == 0 && mode != 0)
         keepProgramModeChannels();
+    const Int previous = W::Mtn_Mode;
     W::Mtn_Mode = mode;
     Mtn_MIDI_Module::Accept_Note = 0;
     if (mode == 1) {
@@ -240,6 +242,9 @@ bool Change_Mode(Int mode)
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);
+    // The instrument now plays the new mode's programs; the buffers that kept an edit follow.
+    if (previous != mode && (mode == 0 || mode == 1))
+        InstrumentPresence::modeChanged();
     if (W::Mtn_Mode == 0)
         Master_Module::COM_GetChannel();
     DumpReq_Module::ASK_MASTER_VOLP();

@@ -44,7 +44,7 @@ bool Send_NRPN_CCS(Int channel, Int param, Int lane, Int value)
     if (v < 0 || v > 16383)
         return false;
     const Int zone = Win_Manage_Module::Mtn_Mode == 1 ? channel : 0;
-    return NRPN_Module::Send_NRPN(channel, 1, zone, a[0], a[1], a[2], v / 128, v % 128);
+    return NRPN_Module::Send_NRPN_Part(channel, 1, zone, a[0], a[1], a[2], v / 128, v % 128);
 }
 
 } // namespace CCS_Messages

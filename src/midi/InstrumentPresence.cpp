@@ -16,6 +16,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -35,6 +36,15 @@ std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
 
+// The parameter messages of the program parts the whole program's dump does not carry, sent
+// since the instrument was last heard: the last one to each address, in the order they went.
+struct PartMessage {
+    std::array<int64_t, 6> address; // channel, class, 111, 112, 113, 114
+    int64_t msb, lsb;
+};
+std::vector<PartMessage> g_partMessages;
+bool g_resendingParts = false;
+
 MtnProgClass* editBuffer(std::size_t channel)
 {
     if (channel >= Program_Banks_Module::MtnEDIT.size())
@@ -51,57 +61,120 @@ void noteEditsHeard()
         const MtnProgClass* b = editBuffer(ch);
         g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
+    g_partMessages.clear();
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
 
+// The edit buffers (and the edit multi) the instrument's own copies may differ from, to be sent
+// after the current input handling: what was edited off line, and what kept an edit through a
+// mode change.
+bool g_modeChanged = false;
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
-// since then is sent whole to its channel, through the transmit spool; the instrument then holds
-// what the editor shows, and a write stores it. The buffers stay marked edited. (A program
-// brought into a buffer meanwhile leaves it unmarked: nothing of it is sent.) So is the edit
-// multi when it was changed meanwhile (it stays marked changed), before the programs, so the
-// programs sent after it are what the instrument's channels hold.
-void sendEditsMadeOffLine()
+// since then is to be sent. (A program brought into a buffer meanwhile leaves it unmarked:
+// nothing of it is sent.) So is the edit multi when it was changed meanwhile.
+std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
+                                       const platform::ByteBuffer& multiThen)
 {
-    if (g_noAnswer)
-        return; // off line again before the turn came
-    g_wentOffLine = false;
-    const std::array<uint64_t, 16> then = g_editsWhenHeard;
-    const platform::ByteBuffer multiThen = g_multiWhenHeard;
-    noteEditsHeard();
     std::vector<std::size_t> edited;
     for (std::size_t ch = 0; ch < then.size(); ++ch)
         if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
             edited.push_back(ch);
-    MultiClass* multi = Program_Banks_Module::MtnSET.get();
-    const bool multiEdited =
-        multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
-    if (edited.empty() && !multiEdited)
+    const MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    multiEdited = multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
+    return edited;
+}
+
+// After a mode change the instrument's channels play the new mode's programs (back in program
+// mode each its own program again, which never had an edit made in multi mode; in multi mode the
+// zones' programs): each buffer that kept an edit through the change is to be sent.
+std::vector<std::size_t> editedBuffers()
+{
+    std::vector<std::size_t> edited;
+    for (std::size_t ch = 0; ch < Program_Banks_Module::MtnEDIT.size(); ++ch)
+        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->holdsProgram())
+            edited.push_back(ch);
+    return edited;
+}
+
+// Sends the edit multi (when multiToo) and then each listed channel's edit buffer whole to its
+// channel, through the transmit spool; the instrument then holds what the editor shows, and a
+// write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
+// first, so the programs sent after it are what the instrument's channels hold.
+void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
+{
+    if (channels.empty() && !multiToo)
         return;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
-    if (multiEdited) {
+    if (multiToo) {
         try {
-            multi->Spool(0);
+            Program_Banks_Module::MtnSET->Spool(0);
         } catch (const platform::RuntimeException& e) {
             qWarning("the edit multi's changes could not be sent: %s", e.what());
         }
     }
-    for (std::size_t ch : edited) {
+    for (std::size_t ch : channels) {
         try {
             editBuffer(ch)->Spool(0, MtnProgClass::Int(ch));
         } catch (const platform::RuntimeException& e) {
             qWarning("the edits of channel %zu could not be sent: %s", ch + 1, e.what());
         }
     }
+    // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
+    // instrument holds the whole program, as the messages that set them went.
+    std::vector<PartMessage> parts;
+    for (const PartMessage& m : g_partMessages)
+        if (std::find(channels.begin(), channels.end(), std::size_t(m.address[0])) != channels.end())
+            parts.push_back(m);
+    g_partMessages.clear();
+    if (!parts.empty())
+        Write_Module::SendSpool->WhenAllConfirmed([parts] {
+            if (g_noAnswer)
+                return;
+            g_resendingParts = true;
+            for (const PartMessage& m : parts) {
+                const auto& a = m.address;
+                NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
+            }
+            g_resendingParts = false;
+        });
     Write_Module::SendSpool->Start(1);
+}
+
+// What is to be sent goes: the buffers edited off line (and the multi), and after a mode change
+// every buffer that holds an edit; each buffer once.
+void sendPendingEdits()
+{
+    if (g_noAnswer)
+        return; // off line again before the turn came
+    std::vector<std::size_t> channels;
+    bool multiEdited = false;
+    if (g_wentOffLine) {
+        g_wentOffLine = false;
+        const std::array<uint64_t, 16> then = g_editsWhenHeard;
+        channels = editedOffLine(then, multiEdited, g_multiWhenHeard);
+    }
+    if (g_modeChanged) {
+        g_modeChanged = false;
+        for (std::size_t ch : editedBuffers())
+            if (std::find(channels.begin(), channels.end(), ch) == channels.end())
+                channels.push_back(ch);
+        std::sort(channels.begin(), channels.end());
+    }
+    // What was sent since the instrument was last heard goes again with the buffers.
+    std::vector<PartMessage> parts = std::move(g_partMessages);
+    noteEditsHeard();
+    g_partMessages = std::move(parts);
+    sendEdits(channels, multiEdited);
 }
 
 platform::Timer& resendTimer()
 {
     static QPointer<platform::Timer> timer;
     if (!timer)
-        timer = ClockWin::instance().addTimer(0, [] { sendEditsMadeOffLine(); });
+        timer = ClockWin::instance().addTimer(0, [] { sendPendingEdits(); });
     return *timer;
 }
 
@@ -147,6 +220,27 @@ void identified()
 }
 
 bool noAnswer() { return g_noAnswer; }
+
+void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                     int64_t parameter, int64_t msb, int64_t lsb)
+{
+    if (g_resendingParts)
+        return;
+    const std::array<int64_t, 6> address{channel, msgClass, address1, address2, address3, parameter};
+    std::erase_if(g_partMessages, [&](const PartMessage& m) { return m.address == address; });
+    g_partMessages.push_back({address, msb, lsb});
+}
+
+void modeChanged()
+{
+    // Off line the instrument heard no mode change either; what was edited meanwhile goes when
+    // it is back.
+    if (g_noAnswer || !ClockWin::exists())
+        return;
+    g_modeChanged = true;
+    // After the input handling that changed the mode (the spool shows its window).
+    resendTimer().setMode(platform::Timer::Mode::Single);
+}
 
 bool offLine() { return g_noAnswer; }
 
@@ -231,6 +325,8 @@ void reset()
         watchdog().setMode(platform::Timer::Mode::Off);
     g_noAnswer = false;
     g_wentOffLine = false;
+    g_modeChanged = false;
+    g_partMessages.clear();
     noteEditsHeard();
 }
 

@@ -3,6 +3,7 @@
 // identity reply stops it. When no reply came in time the editor says so plainly (the main
 // window's title, the MIDI setup window's status line and the texts of requests that go
 // unanswered) and stays usable; the next reply clears it.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,12 @@ bool noAnswer();
 void answerTimedOut();
 // Back to the start (tests; a restart).
 void reset();
+// The mode changed: the instrument's channels play the new mode's programs (back in program mode
+// each channel's own, in multi mode the zones'), so an edit buffer that kept an edit through the
+// change holds what the instrument's channel does not. Each such buffer is sent whole to its
+// channel after the current input handling, as the edits made off line are once the instrument
+// is back (one send serves both). Off line nothing is sent.
+void modeChanged();
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran
@@ -60,6 +67,15 @@ inline constexpr const char* kReconnectText =
 // keeps everything it holds, edits included. tell: one notice names the ports and says how to
 // connect again (false where the loss was told already).
 void portsGone(const std::string& ports, bool tell);
+
+// ---- Program parts the whole program's dump does not carry ----
+// A parameter message of such a part (FM data, arpeggiator, pads, CC sequencer) went out. Until
+// the instrument is next heard it may not have reached it (ports go unnoticed until the next
+// look, and off line nothing does): the last message to each address is kept, and when its
+// channel's edit buffer is sent again (after an off-line spell or a mode change) the kept
+// messages follow, in the order they went, once the instrument has confirmed the whole program.
+void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                     int64_t parameter, int64_t msb, int64_t lsb);
 
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;

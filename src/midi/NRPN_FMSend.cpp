@@ -91,6 +91,13 @@ bool send(Int channel, Int layer, const Address& a, Int value)
     return NRPN_Module::Send_NRPN_Any(channel, kFMClass, layer, a[0], a[1], a[2], value);
 }
 
+// The FM part itself, which the whole program's dump does not carry (the FM values of the layer
+// image it does).
+bool sendPart(Int channel, Int layer, const Address& a, Int value)
+{
+    return NRPN_Module::Send_NRPN_PartAny(channel, kFMClass, layer, a[0], a[1], a[2], value);
+}
+
 } // namespace
 
 Address get_TPN_FM_Main(Int number)
@@ -161,7 +168,7 @@ bool Send_NRPN_FM(Int channel, Int layer, Int number, Int value)
         return false;
     if (isFreqDepth(number))
         value = FIX_FM_OP_FreqDepth(value);
-    return send(channel, layer, a, value);
+    return sendPart(channel, layer, a, value);
 }
 
 bool Send_NRPN_LFM(Int channel, Int layer, Int number, Int value)

@@ -1,6 +1,7 @@
 // The parameter-message encoder and its address cache.
 #include "midi/NRPN_Module.h"
 
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 
 #include <QtGlobal>
@@ -68,13 +69,37 @@ bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int ad
     return Send_NRPN(channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
 }
 
+bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
+                    Int lsb)
+{
+    const bool sent = Send_NRPN(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+    // A message refused for its bytes is never one to send again; one the output lost is.
+    if (channel >= 0 && channel <= 15 && isDataByte(msgClass) && isDataByte(address1) && isDataByte(address2) &&
+        isDataByte(address3) && isDataByte(parameter) && isDataByte(msb) && isDataByte(lsb))
+        InstrumentPresence::partMessageSent(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+    return sent;
+}
+
+bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+{
+    if (value < -8192 || value > 8191)
+        return Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
+    const Halves h = Split(value);
+    return Send_NRPN_Part(channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
+}
+
 void Reset_NRPNs() { NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = -1; }
 
 void Clear_Cached_Class() { NRPN_1 = 0; }
 
 void Send_NRPN_Arp(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
 {
-    Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
+    // A program's arpeggiator (class 1) lives outside the whole program's dump; a zone's (class 5)
+    // is in the multi's.
+    if (msgClass == 1)
+        Send_NRPN_PartAny(channel, msgClass, address1, address2, address3, parameter, value);
+    else
+        Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
 }
 
 } // namespace NRPN_Module

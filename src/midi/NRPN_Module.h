@@ -31,6 +31,12 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
                Int lsb);
 // Encodes value + 8192 into two seven-bit halves and sends; values outside -8192..8191 are refused.
 bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
+// The same for a message of a program part the whole program's dump does not carry (FM data,
+// arpeggiator, pads, CC sequencer): also kept to go again with the program when the instrument
+// may have missed it (InstrumentPresence::partMessageSent).
+bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
+                    Int lsb);
+bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
 // Every cache entry -1: the next message carries its full address.
 void Reset_NRPNs();
 // The cached class 0 (editor windows call this when they are activated): next message in full.

@@ -37,7 +37,7 @@ bool Send_NRPN_Pad(Int channel, Int kind, Int pad, Int row, Int value)
     const auto a = addressOf(kind, pad, row);
     if (!a)
         return false;
-    return NRPN_Module::Send_NRPN_Any(channel, kClass, kAddress1, kAddress2, a->pad, a->parameter, value);
+    return NRPN_Module::Send_NRPN_PartAny(channel, kClass, kAddress1, kAddress2, a->pad, a->parameter, value);
 }
 
 } // namespace Pad_NRPN

@@ -135,6 +135,9 @@ void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, I
     std::string packed;
     if (!data.empty()) {
         program.Set_Layer(layer, data);
+        // A layer image put into the program (pasted, initialised, loaded from a file) is an edit
+        // of it, as an edit of any of its values.
+        program.NoteEdit();
         program.Set_Summary(channel, layer);
         packed = MIDI_codec_Module::Data_Pack(data).toString();
     } else {

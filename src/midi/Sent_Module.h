@@ -30,8 +30,8 @@ void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mo
 // common image is collected from the edited values and packed.
 void Send_Edit_ProgCom(Int channel, const std::string& data, Int mode, bool apply);
 // Layer of channel's edit program: data is an unpacked layer image, or empty to collect it from
-// the edited values; stored into the edit program, sent packed, and the message just sent goes
-// through the dispatcher's echo entry.
+// the edited values; stored into the edit program (a given image marks it edited), sent packed,
+// and the message just sent goes through the dispatcher's echo entry.
 void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, Int mode);
 // Info page (part 4), virtual-parameter table (part 5), arpeggiator block (part 6, sub 1); an
 // empty block sends nothing.

@@ -107,6 +107,9 @@ void SpoolClass::Start(int64_t mode)
         // Another spool is sending: these messages go out after its own, in its window.
         SpoolClass& running = *g_active;
         list_.MoveBehind(running.list_);
+        for (auto& then : whenConfirmed_)
+            running.whenConfirmed_.push_back(std::move(then));
+        whenConfirmed_.clear();
         if (running.PBar)
             running.PBar->setMaximum(int(running.list_.Count()));
         return;
@@ -116,6 +119,7 @@ void SpoolClass::Start(int64_t mode)
     if (InstrumentPresence::refuseOffLine("sending to the instrument")) {
         list_.ClearMessages();
         list_.ClearUndo();
+        whenConfirmed_.clear();
         Write_Module::SendSpoolON = false;
         return;
     }
@@ -196,7 +200,12 @@ void SpoolClass::Send()
     list_.ConfirmUpTo(list_.Pointer() - 1);
     commitConfirmed();
     if (list_.AllSent()) {
-        Finish(); // the last message is acknowledged too
+        // The last message is acknowledged too; what waited on that runs once the spool is done.
+        std::vector<std::function<void()>> then = std::move(whenConfirmed_);
+        whenConfirmed_.clear();
+        Finish();
+        for (auto& f : then)
+            f();
         return;
     }
     paused_ = Pause;
@@ -222,6 +231,8 @@ void SpoolClass::Contin()
 
 void SpoolClass::end(bool closeWindow)
 {
+    // Stopped short, or done: nothing waits on this spool any more.
+    whenConfirmed_.clear();
     if (timeout_)
         timeout_->stop();
     Write_Module::SendSpoolON = false;

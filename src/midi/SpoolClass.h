@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,11 @@ public:
     // saveIndex (its save message) arrives; a write that is not confirmed leaves the store alone.
     void KeepToCommit(Int type, Int id, const platform::ByteBuffer& image, std::size_t saveIndex);
 
+    // Runs once the instrument has acknowledged every message queued so far (also when these go
+    // out behind a running spool's); never when the spool stops short (refused, timed out, its
+    // window closed) or is refused off line.
+    void WhenAllConfirmed(std::function<void()> then) { whenConfirmed_.push_back(std::move(then)); }
+
     // Halts the spool at the next acknowledgement.
     bool Pause = false;
     bool Paused() const { return paused_; }
@@ -100,6 +106,7 @@ private:
     void timedOut();
 
     SpoolList list_;
+    std::vector<std::function<void()>> whenConfirmed_;
     QPointer<QDialog> window_;
     std::unique_ptr<QTimer> timeout_;
     // Lets Start see, after the modal loop, whether the spool still exists.

@@ -13,6 +13,7 @@
 #include "editors/debug/Debug_SR.h"
 #include "editors/shell/Openers.h"
 #include "editors/write/WritePresets.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
@@ -204,6 +205,63 @@ TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheVal
     EXPECT_EQ((sim.transferObjects[{168, 4100}].data), edit.DAT_ARP);
     EXPECT_EQ(D::MtnOBJ->ObjectOf(168, 4100).DATA.mid(20, edit.DAT_ARP.size()), edit.DAT_ARP);
     w.close();
+    QApplication::processEvents();
+    testsupport::resetEditorState();
+}
+
+// The instrument unplugged while the sequencer and the arpeggiator are edited in their windows
+// (the edits go nowhere): once it answers again, it holds the edited sequencer and arpeggiator.
+TEST(OnLineWalk, SequencerAndArpeggiatorEditsMadeWhileTheInstrumentWasGoneReachItWhenItIsBack)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    auto& sim = editor.sim();
+    sim.addHandler(testsupport::makeProgramDumpHandler());
+    ccsWin* seq = openSequencer(sim);
+    ASSERT_NE(seq, nullptr) << "the sequencer window did not open on the instrument's sequencer";
+    auto& edit = Program_Banks_Module::MtnEDIT[kChannel]();
+    platform::ByteBuffer block(60);
+    block.setByte(4, 36);
+    block.setByte(5, 96);
+    block.setUInt16(12, 16);
+    block.setByte(15, 50);
+    sim.arpBlocks[kChannel] = block;
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& arp = ArpEdit::instance();
+    arp.Event_Activate();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return edit.DAT_ARP == sim.arpBlocks[kChannel]; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+
+    // Unplugged: nothing the editor sends arrives.
+    sim.transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    ctl::press(*seq->lane(0), 28 * 3 + 10, 100);
+    ctl::drag(*seq->lane(0), 28 * 3 + 10, 5);
+    ctl::release(*seq->lane(0), 28 * 3 + 10, 5);
+    const std::size_t step3 = 52 + 44 + 4 * 3 + 3;
+    auto& data = *edit.CC_S;
+    ASSERT_EQ(data.Data.byte(step3), 127);
+    ASSERT_NE(sim.ccsPrograms[kChannel].byte(step3), 127);
+    auto shown = [&](int64_t p) { return Arp_Module::values(Arp_Module::kProgram, kChannel)[std::size_t(p)]; };
+    testsupport::HostDriver(*arp.ArpX()).wheel(*arp.control(1), 200, 12, -3);
+    ASSERT_NE(shown(1), 16);
+    ASSERT_EQ(ArpBlock::decode(sim.arpBlocks[kChannel]).values[1], 16);
+    ASSERT_TRUE(edit.UnsavedEdits);
+
+    // Plugged in again and identified.
+    sim.transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return sim.ccsPrograms[kChannel].byte(step3) == 127 && ArpBlock::decode(sim.arpBlocks[kChannel]).values[1] == shown(1);
+    })) << "the sequencer and arpeggiator edits made while the instrument was gone did not reach it";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(data.Data.mid(0, std::size_t(CCS_Class::blockSize(12))), sim.ccsPrograms[kChannel]);
+    EXPECT_EQ(edit.DAT_ARP, sim.arpBlocks[kChannel]);
+    EXPECT_TRUE(edit.UnsavedEdits);
+    arp.close();
+    seq->close();
     QApplication::processEvents();
     testsupport::resetEditorState();
 }

@@ -9,19 +9,27 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ChanButClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
+#include "controls/ButtonChanClass.h"
 #include "editors/layer/LAYR.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/select/ProgSelect.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
+#include "editors/write/WritePRG.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -31,13 +39,16 @@
 #include "support/RandomMusician.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace D = Declaration_Module;
 using testsupport::RandomMusician;
+using Int = int64_t;
 
 namespace {
 
@@ -170,8 +181,13 @@ const Case kFoundFaults[] = {
     {307, false, 53, "leaveMultiModeWithEdits", nullptr},
     // On the instrument in multi mode, zone 1's channel holding an edit of Init FM kept from
     // program mode: Init Organ from the librarian, the question answered Write, the write dialog
-    // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked.
-    {80228, true, 64, "all", "the edit a Write keeps when the instrument's copy differs"},
+    // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked (mended;
+    // AnEditKeptThroughAModeChange).
+    {80228, true, 64, "all", nullptr},
+    // On the instrument, channel 1's edit made in multi mode kept back in program mode, channel 3
+    // current: the channel mixer's opening brought the instrument's Init Organ into channel 1's
+    // buffer, the edit gone unasked (mended; AnEditKeptThroughAModeChange).
+    {995194, true, 88, "all", nullptr},
     // The program an edited zone plays, chosen again on the zone display: the edit went unasked
     // (mended; ZoneProgramChosenAgain).
     {112, false, 18, "all", nullptr},
@@ -233,5 +249,151 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
                          ::testing::Values(Case{0, false, 0, nullptr, nullptr}, Case{0, true, 0, nullptr, nullptr}),
                          [](const ::testing::TestParamInfo<Case>& p) { return p.param.onInstrument ? "OnTheInstrument" : "OffLine"; });
+
+// ---- Edits kept through a mode change, on the instrument ----------------------------------------
+
+class AnEditKeptThroughAModeChange : public RandomMusicianJourney {
+protected:
+    // Pan 1 of layer 1 in a stored-program image (the instrument's own copy of a channel).
+    static Int panOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.LAY_X[0].lprm(79);
+    }
+    Int instrumentPan(int channel) { return panOf(editor.sim().editPrograms[channel]); }
+
+    // In multi mode, zone 1's channel (channel 1) edited in the layer window (Pan 1 dragged up),
+    // then back to program mode: the buffer keeps the edit, and the instrument, which gives the
+    // channel its program mode program back, is sent it.
+    void editInMultiModeAndGoBack()
+    {
+        start(true);
+        ASSERT_FALSE(HasFatalFailure());
+        // Leaving multi mode with its changes: discarded.
+        testsupport::setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) {
+            asked.push_back(text);
+            std::optional<int> choice;
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == (buttons.size() == 3 ? answer : std::string("Discard")))
+                    choice = int(i);
+            return choice;
+        });
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        // Program mode's channel 1 plays Init FM, zone 1 of the multi another program.
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 2));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[0], 2);
+        ctl::click(*bank.ButMLT, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        D::CUR_CHANNEL = 0;
+        ctl::click(*bank.ButEDIT, 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(D::CUR_Prg[0], 2);
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(testsupport::settle());
+        panned = testsupport::turnPanOneUp();
+        ASSERT_NE(panned, 0);
+        ASSERT_TRUE(testsupport::settle());
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+        ASSERT_TRUE(edit.UnsavedEdits);
+        ASSERT_EQ(instrumentPan(0), panned); // the edit reached the instrument
+        name = edit.ProgramName();
+        program = D::CUR_Prg[0];
+
+        ctl::click(*bank.ButPRG, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+        EXPECT_TRUE(edit.UnsavedEdits);
+        EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
+        // The instrument's channel 1 holds the edit again, under the edited program's name.
+        EXPECT_EQ(instrumentPan(0), panned);
+        ObjProgramClass heard;
+        heard.CopyFrom(editor.sim().editPrograms[0]);
+        EXPECT_EQ(heard.Name(), name);
+        asked.clear();
+        testsupport::shownMessages().clear();
+    }
+    // The buffer of channel 1 still holds its edit, and so does the instrument's copy.
+    void expectTheEditKept()
+    {
+        const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+        EXPECT_TRUE(edit.UnsavedEdits);
+        EXPECT_EQ(edit.ProgramName(), name);
+        EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
+        EXPECT_EQ(D::CUR_Prg[0], program);
+        EXPECT_EQ(instrumentPan(0), panned);
+    }
+
+    std::string answer = "Cancel";
+    std::vector<std::string> asked;
+    Int panned = 0, program = 0;
+    std::string name;
+};
+
+// Another program for channel 1, the question answered Write and the write dialog cancelled: the
+// write dialog's request of the channel's program brings the instrument's copy, which holds the
+// edit, and the buffer keeps it.
+TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheWriteDialogAsksTheInstrumentForIt)
+{
+    editInMultiModeAndGoBack();
+    ASSERT_FALSE(HasFatalFailure());
+    answer = "Write";
+    bool cancelled = false;
+    std::function<void()> cancelWhenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, cancelWhenShown);
+            return;
+        }
+        ctl::click(*d->CancelB, 10, 10);
+        cancelled = true;
+    };
+    QTimer::singleShot(0, cancelWhenShown);
+    ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, 3));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return cancelled; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(asked.size(), 1u);
+    expectTheEditKept();
+}
+
+// Channel 3 current, the channel mixer opened (it brings every channel's program from the
+// instrument) and another program chosen from mixer strip 1's chooser, the question answered
+// Cancel: nothing changes.
+TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickIsCancelled)
+{
+    editInMultiModeAndGoBack();
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButCHN, 10, 10);
+    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
+    ctl::click(*bank.SETCHANNEL->ChanBut(2), 10, 10);
+    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
+    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
+    expectTheEditKept();
+
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->Grid->SetValue(3, true);
+    chooser->Grid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, 3));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(asked.size(), 1u);
+    expectTheEditKept();
+}
 
 } // namespace

@@ -76,6 +76,7 @@
 #include "editors/write/WritePRG.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/AlgControl.h"
@@ -687,6 +688,61 @@ TEST_F(SoundEditorsJourney, APadsKeyDraggedIsTheInstrumentsWithTheNoteShown)
     EXPECT_EQ(key.ValueLabel, "D# 4");
     EXPECT_EQ(sim().padBlocks[kChannel].byte(57), 63);
     EXPECT_EQ(sim().padBlocks[kChannel], editBuffer().DAT_PAD);
+}
+
+// The instrument unplugged while the FM page and the Pads page are edited (the edits go nowhere):
+// once it answers again, the FM part and the pads it holds are what the editor shows, as the
+// rest of the program is.
+TEST_F(SoundEditorsJourney, FmAndPadsEditsMadeWhileTheInstrumentWasGoneReachItWhenItIsBack)
+{
+    platform::ByteBuffer padsHeld(PadBlock::kMinSize);
+    padsHeld.setByte(57, 60);
+    sim().padBlocks[kChannel] = padsHeld;
+    sim().addHandler(testsupport::makeProgramDumpHandler());
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    clickWidget(*PrgCOMM::instance().ButC(12)); // "Pads"
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_PAD == sim().padBlocks[kChannel]; }));
+    LAYR& w = openLayer(kFmLayer);
+    clickWidget(*w.ButF(0)); // "FM OPER"
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().fmBlocks.count({kChannel, kFmLayer}) > 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    QApplication::processEvents();
+
+    // Unplugged: nothing the editor sends arrives.
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    FM_Class& fm = *editBuffer().FM(kFmLayer);
+    QvrVirFMCont& r2 = *FMPageControls::QVR_FM(FM_Class::fm_main_R2(0));
+    testsupport::HostDriver(*w.fmPage->FMC_GR(0)).dragFromTo(r2, 40, 40, 40, 30, 2);
+    const Int r2Edited = fm.FM_Value_get(kFmLayer, FM_Class::fm_main_R2(0));
+    const auto instrumentR2 = [&] { return sim().fmBlocks[{kChannel, kFmLayer}].byte(std::size_t(FM_Class::fm_main_R2(0))); };
+    ASSERT_NE(instrumentR2(), r2Edited);
+    PrgCOMM::instance().activateWindow();
+    pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    ASSERT_TRUE(key.Visible);
+    testsupport::HostDriver drive(pad);
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    ASSERT_NE(editBuffer().DAT_PAD.byte(57), 60);
+    ASSERT_EQ(sim().padBlocks[kChannel].byte(57), 60);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+
+    // Plugged in again and identified.
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return instrumentR2() == r2Edited && sim().padBlocks[kChannel] == editBuffer().DAT_PAD;
+    })) << "the FM and pads edits made while the instrument was gone did not reach it";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ((sim().fmBlocks[{kChannel, kFmLayer}]), fm.DATA);
+    EXPECT_EQ(sim().padBlocks[kChannel].byte(57), editBuffer().DAT_PAD.byte(57));
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(onInstrument()->ProgramName(), editBuffer().ProgramName());
 }
 
 // A box value turned in the chain editor, then its Write: the instrument stores the chain it

@@ -43,15 +43,14 @@ struct MusicianSwitches {
     // to program mode: the channel mixer shows program mode's program again.
     bool zoneStepOntoAnEmptyID = true;
     // On the instrument, the replace question answered Write (the write dialog then cancelled)
-    // for a channel whose buffer holds an edit the instrument's own copy does not (kept through a
-    // mode change): the write's request brings the instrument's copy into the buffer and the edit
-    // goes unasked. Answered Cancel instead while left out.
-    bool writeOnTheInstrument = false;
+    // for a channel whose buffer kept an edit through a mode change: the write's request brings
+    // the instrument's copy of the channel, which holds the edit too. Answered Cancel instead
+    // while left out.
+    bool writeOnTheInstrument = true;
     // On the instrument, back to program mode while a channel holds an edit: the instrument's
-    // channel plays program mode's program, the editor's buffer keeps the edit, and a later
-    // request of the channel's program (a mixer strip's chooser) brings the instrument's copy
-    // into the buffer, the edit gone unasked.
-    bool leaveMultiModeWithEditsOnTheInstrument = false;
+    // channel plays program mode's program until the editor sends it the buffer, and a later
+    // request of the channel's program (the channel mixer's) brings the edit back.
+    bool leaveMultiModeWithEditsOnTheInstrument = true;
     static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true}; }
     static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false}; }
     // Every action left out but the one named (a member's name above); all left out for an

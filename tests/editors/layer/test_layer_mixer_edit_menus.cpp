@@ -77,3 +77,42 @@ TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheMixersEditButton)
     EXPECT_EQ(editBuffer().LAY_X[0].Layer_Name().substr(0, 7), "Layer 1");
     EXPECT_EQ(readProgram(sim().editPrograms[kChannel])->LAY_X[2].Layer_Name().substr(0, 7), "Layer 3");
 }
+
+// A layer initialised or pasted from the mixer's "Edit" button is an edit of the program: the
+// buffer is marked edited, so a program chosen next, or a quit, asks first.
+class LayerMixerEditMarks : public LayerMixerOnInstrument {
+protected:
+    // The "Edit" button pressed once for each pair of answers (the layer, then the command).
+    void editFromTheMixer(std::deque<int64_t> answers)
+    {
+        hold(3);
+        LayMix& w = openMixer();
+        ASSERT_NE(w.ButC(1), nullptr);
+        ASSERT_FALSE(editBuffer().UnsavedEdits);
+        const uint64_t count = editBuffer().EditCount;
+        PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
+            if (answers.empty())
+                return std::nullopt;
+            const int64_t a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        while (!answers.empty()) {
+            const std::size_t before = answers.size();
+            ctl::click(*w.ButC(1), 20, 9);
+            ASSERT_LT(answers.size(), before);
+        }
+        PopupMenu::setChooser({});
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_GT(editBuffer().EditCount, count);
+    }
+};
+
+TEST_F(LayerMixerEditMarks, InitializeLayer) { editFromTheMixer({1, 3}); }
+
+TEST_F(LayerMixerEditMarks, CopyLayerOneThenPasteOntoLayerTwo)
+{
+    editFromTheMixer({0, 1, 1, 2});
+    EXPECT_EQ(editBuffer().LAY_X[1].Layer_Name().substr(0, 7), "Layer 1");
+}

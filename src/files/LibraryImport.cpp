@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSlots = 128;
 constexpr std::size_t kCategoryByte = 30;
+constexpr std::size_t kShortestBody = 100;
 
 // File ID of import slot n (1..128) in the first reading.
 int64_t firstReadingId(int64_t bankNumber, int n) { return bankNumber == 32 ? 4095 + n : bankNumber * 128 + n; }
@@ -36,8 +37,12 @@ bool readSlots(Slots& slots, const std::string& chunks, int64_t bankNumber, bool
         if (body.empty())
             continue;
         found = true;
+        // A body shorter than the shortest program chunk holds no program: its slot stays
+        // empty, though the chunk still counts as found.
+        if (body.size() < kShortestBody)
+            continue;
         std::optional<std::string> image = imageFromBody(kTypeProgram, body);
-        // A body of another form, or shorter than a program, leaves its slot empty.
+        // A body of another form leaves its slot empty.
         if (image && image->size() > kCategoryByte)
             slots[std::size_t(n)] = platform::ByteBuffer::fromString(*image);
     }

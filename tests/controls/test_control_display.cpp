@@ -267,6 +267,37 @@ TEST_F(ControlDisplay, FxBoxControlsAreDescribedFromTheCatalogue)
     controls::setFxCatalogue(nullptr);
 }
 
+// The range picks the kind; a ten-byte caption is centred by the kind's own rule.
+TEST_F(ControlDisplay, FxBoxKindsAndCaptionPlacesFollowTheRange)
+{
+    struct Range : controls::FxCatalogue {
+        std::optional<controls::FxParameter> parameter(int64_t, int64_t n) override
+        {
+            static const std::pair<int64_t, int64_t> ranges[] = {{0, 2}, {0, 3}, {-1, 1}, {0, 0}};
+            if (n < 0 || n > 3)
+                return std::nullopt;
+            return controls::FxParameter{"Feedback12", ranges[n].first, ranges[n].second, 0, 0};
+        }
+    };
+    controls::setFxCatalogue(std::make_shared<Range>());
+    struct Case {
+        int64_t parameter;
+        bool modulated;
+        int64_t kind, capLeft;
+    };
+    for (const Case& c : {Case{0, false, 5, 12}, Case{1, false, 3, 15}, Case{2, false, 3, 15},
+                          Case{3, false, 5, 12}, Case{1, true, 100, 12}}) {
+        QvrVirPRGCont fx;
+        fx.InitFXR(0, c.parameter, 80, 78);
+        fx.FXMoD = c.modulated;
+        fx.InitializeFX(1, c.parameter);
+        EXPECT_EQ(fx.CntType, c.kind) << c.parameter;
+        EXPECT_EQ(fx.CapLeft, c.capLeft) << c.parameter;
+        EXPECT_EQ(fx.mcntTypex, c.modulated ? 0 : c.kind) << c.parameter;
+    }
+    controls::setFxCatalogue(nullptr);
+}
+
 TEST_F(ControlDisplay, ModulationCellsTakeTheTargetsTypesAndTheDepthCellItsScale)
 {
     controls::setFxCatalogue(std::make_shared<FixedCatalogue>());

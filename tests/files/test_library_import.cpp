@@ -112,3 +112,34 @@ TEST_F(LibraryImport, RefusedBanksChangeNothing)
     EXPECT_TRUE(LoadTo_Bank_Program_Data_To_Lib(full.access()));
     EXPECT_EQ(full.rows[3].size(), 1u);
 }
+
+TEST_F(LibraryImport, ReadingsAndShortBodies)
+{
+    // Chunks of both numberings: the first reading finds some, so the second is not tried; the
+    // chunks beyond the bank's 128 IDs are not read; programs are appended in ID order.
+    Xel_FileM_Module::FILEMANData = "Prog*Bank>001" + chunk(1, programImage(2, 'n')) + chunk(129, programImage(2, 'a')) +
+                                    chunk(130, programImage(2, 'b')) + chunk(257, programImage(2, 'z')) + "<Prog*Bank";
+    FakeLibrary both;
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(both.access()));
+    ASSERT_EQ(both.rows[2].size(), 2u);
+    EXPECT_EQ(both.rows[2][0].byte(0), 'a');
+    EXPECT_EQ(both.rows[2][1].byte(0), 'b');
+
+    // A bank marker with no bank number: the first chunk's marker loses three characters.
+    Xel_FileM_Module::FILEMANData =
+        "Prog*Bank>" + chunk(1, programImage(4, 'p')) + chunk(2, programImage(4, 'q')) + chunk(3, programImage(4, 'r')) + "<Prog*Bank";
+    FakeLibrary bare;
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(bare.access()));
+    ASSERT_EQ(bare.rows[4].size(), 2u);
+    EXPECT_EQ(bare.rows[4][0].byte(0), 'q');
+
+    // The only chunk's body is under 100 bytes: asked, nothing appended, the current category
+    // shown again, and true.
+    testsupport::shownMessages().clear();
+    Xel_FileM_Module::FILEMANData = "Prog*Bank>000" + chunk(1, std::string(60, 's').replace(30, 1, 1, '\x03')) + "<Prog*Bank";
+    FakeLibrary shortOne;
+    EXPECT_TRUE(LoadTo_Bank_Program_Data_To_Lib(shortOne.access()));
+    EXPECT_TRUE(shortOne.rows.empty());
+    EXPECT_EQ(shortOne.displayed, std::vector<int64_t>{5});
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u); // the question only
+}

@@ -370,6 +370,81 @@ TEST(MultiParameters, ArpeggiatorBlock)
     EXPECT_EQ(s.read_ZONE_Arp_SQ_NOTE(0, 3), 0);
 }
 
+// Single bytes of the arpeggiator block read with their own signedness, and the step lists
+// follow the mode and the step count.
+TEST(MultiParameters, ArpeggiatorBytesAndStepCounts)
+{
+    struct ByteCase {
+        Int offset; // from the block's field base
+        uint8_t byte;
+        Int parameter, value;
+    };
+    const ByteCase cases[] = {
+        {21, 0xF4, 12, -12}, {21, 0x58, 12, 88}, {41, 0xFF, 9, -1}, {41, 0x80, 9, -1},
+        {4, 0xFF, 6, -1},   {7, 0xFF, 7, -1},  {11, 200, 21, 200},
+        {45, 200, 15, 200},  {13, 200, 1, 200},
+    };
+    for (const ByteCase& c : cases) {
+        auto zone = multitest::makeZone(1, {}, {});
+        zone.b[static_cast<std::size_t>(zone.arp + 1 + c.offset)] = c.byte;
+        MultiClass m;
+        m.Set_Zone(0, zone.buffer());
+        EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, 0, c.parameter), c.value) << c.offset << " " << int(c.byte);
+    }
+
+    // Classic mode: a count byte of 16 gives no steps.
+    {
+        auto zone = multitest::makeZone(1, {}, {});
+        zone.b[static_cast<std::size_t>(zone.arp + 52)] = 16;
+        zone.b[static_cast<std::size_t>(zone.arp + 53)] = 9;
+        MultiClass m;
+        m.Set_Zone(0, zone.buffer());
+        EXPECT_EQ(m.read_ZONE_Arp_NumberSteps(0), 0);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_NOTE(0, 0), 0);
+    }
+    // Step-sequence mode with 3 steps: velocity step 0 at 61, duration step 0 at 70, beat step 2
+    // at 85; step 3 reads 0.
+    {
+        auto zone = multitest::makeZone(1, {}, {});
+        multitest::setStepArp(zone, 3);
+        const std::size_t f = static_cast<std::size_t>(zone.arp + 1);
+        zone.b[f + 61] = 0x7B;
+        zone.b[f + 70] = 0xC8;
+        zone.b[f + 85] = 0xC9;
+        MultiClass m;
+        m.Set_Zone(0, zone.buffer());
+        EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, 0, 9), 1);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_VEL(0, 0), 0x7B);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_DUR(0, 0), 200);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_BEAT(0, 2), 201);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_BEAT(0, 3), 0);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_VEL(0, -1), 0);
+    }
+    // A count byte of 0x90 (lists of 144 steps) reads -112 and gives no steps.
+    {
+        auto zone = multitest::makeZone(1, {}, {});
+        multitest::setStepArp(zone, 144);
+        MultiClass m;
+        m.Set_Zone(0, zone.buffer());
+        EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, 0, 10), -112);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_NOTE(0, 0), 0);
+        EXPECT_EQ(m.read_ZONE_Arp_SQ_DUR(0, 0), 0);
+    }
+    // The tempo parameters are the multi's, the same for every zone.
+    {
+        MultiClass m;
+        m.DATA = sixteen().image;
+        ASSERT_TRUE(m.Calculate_Offsets());
+        m.write_ZONE_Arp_Tempo(0, 12345);
+        m.write_ZONE_Arp_Tempo(5, 9000);
+        for (Int p : {17, 18, 24})
+            for (Int z = 1; z < 16; ++z)
+                EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, z, p), m.r_MULTI_PAR_VALUE(470, 0, p)) << p << " " << z;
+        EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, 5, 17), 123);
+        EXPECT_EQ(m.r_MULTI_PAR_VALUE(470, 5, 18), 45);
+    }
+}
+
 TEST(MultiParameters, ShortRecordsHoldOnlyTheirBytes)
 {
     MultiClass m;

@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 
+#include <cstdio>
 #include <QTimer>
 #include "support/TestEnvironment.h"
 
@@ -281,6 +282,29 @@ TEST_F(MultiTransfer, BankTextChunk)
     MultiClass tiny;
     tiny.DATA = ByteBuffer(99);
     EXPECT_EQ(tiny.Format_STP(1), "");
+    // The name "Split" stands after the base marker, zero bytes fill its field to 20.
+    EXPECT_EQ(text.substr(24, 20), std::string("Split") + std::string(15, '\0'));
+
+    // Sixteen zones are numbered 000 to 015, each number after both zone markers.
+    std::vector<multitest::Zone> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen.push_back(multitest::makeZone(i + 1, {}, {}));
+    MultiClass full;
+    full.DATA = multitest::makeImage(sixteen);
+    ASSERT_TRUE(full.Calculate_Offsets());
+    const std::string all = full.Format_STP(12);
+    std::size_t at = 0;
+    for (int z = 0; z < 16; ++z) {
+        char num[4];
+        std::snprintf(num, sizeof num, "%03d", z);
+        const std::size_t open = all.find(std::string("Set**Zone>") + num, at);
+        ASSERT_NE(open, std::string::npos) << z;
+        const std::size_t close = all.find(std::string("<Set**Zone") + num, open);
+        ASSERT_NE(close, std::string::npos) << z;
+        EXPECT_EQ(close, open + 13 + full.PackZone(z).size()) << z;
+        at = close + 13;
+    }
+    EXPECT_EQ(all.substr(at), "<Set**Dat*0012");
 }
 
 TEST_F(MultiTransfer, BankTextRoundTripIsExact)

@@ -12,6 +12,8 @@
 #include "editors/algorithm/Alg_Menu_Module.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "files/BankLoaders.h"
+#include "midi/ReceiveHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
@@ -122,6 +124,16 @@ AlgBank::AlgBank() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
 void AlgBank::install()
 {
     ProgramPageHooks::hooks().AlgBank_ShowMe = [](Int layer) { instance().ShowMe(layer); };
+    // The list paints from the object store: after a bank load or a received stored algorithm
+    // a repaint is all it needs to show the new contents.
+    auto redrawList = [] {
+        ifOpen([](AlgBank& w) {
+            if (w.AlgGrid)
+                w.AlgGrid->reDraw(false);
+        });
+    };
+    Mtn_File_Module::bankLoadHooks.redrawAlgorithmLists = redrawList;
+    ReceiveHooks::storedAlgorithmsRepaint = redrawList;
 }
 
 void AlgBank::ShowMe(Int layer)

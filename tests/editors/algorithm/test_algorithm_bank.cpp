@@ -24,6 +24,12 @@
 #include "platform/EventLoop.h"
 
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <fstream>
+#include "files/SingleObjectFiles.h"
+#include "midi/ReceiveHooks.h"
+#include "tables/Mtn_File_Module.h"
+#include "support/TestEnvironment.h"
 #include <QTimer>
 
 using namespace layertest;
@@ -201,4 +207,48 @@ TEST_F(AlgorithmBankTest, TheLayerAlgorithmControlOpensTheWindowModallyAndEscape
     QApplication::processEvents();
     EXPECT_FALSE(AlgBank::isOpen());
     ProgramPageHooks::hooks().AlgBank_ShowMe = {};
+}
+
+namespace {
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(AlgorithmBankTest, TheListRepaintsAfterABankLoadAndAReceivedAlgorithm)
+{
+    AlgBank::install();
+    AlgBank& w = open();
+    PaintCounter counter;
+    w.AlgGrid->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("algs.bank").toStdString();
+    const std::string image(24, '\x02');
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Alg**Bank>" << Mtn_File_Module::formatChunk("Alg**Data>", "<Alg**Data", 5, image) << "<Alg**Bank";
+    }
+    testsupport::setMessageAnswer(2); // "No": nothing is sent
+    ASSERT_TRUE(Mtn_File_Module::LoadTo_Bank_Alg_File(false, path));
+    testsupport::setMessageAnswer(0);
+    EXPECT_EQ(D::MtnOBJ->Alg[5].DATA.toString(), image);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1) << "the list shows the loaded algorithms";
+
+    counter.paints = 0;
+    ReceiveHooks::storedAlgorithmsChanged();
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1) << "the list shows a received algorithm";
+    w.AlgGrid->removeEventFilter(&counter);
 }

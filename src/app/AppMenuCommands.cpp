@@ -9,7 +9,6 @@
 
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
-#include "model/ObjectNameTexts.h"
 #include "app/MenuBars.h"
 #include "platform/Miscellaneous.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -75,11 +74,9 @@ bool edit(const char* letter)
     return true;
 }
 
-// The name in the first 20 bytes of a clipboard entry (all of it when shorter), as shown.
-std::string name20(const std::string& entry)
-{
-    return ObjectNames::shownName(entry.substr(0, std::min<std::size_t>(entry.size(), 20)));
-}
+// The first 20 bytes of a clipboard entry (all of it when shorter), byte for byte: the name field
+// with its pad bytes.
+std::string name20(const std::string& entry) { return entry.substr(0, std::min<std::size_t>(entry.size(), 20)); }
 
 } // namespace
 
@@ -341,7 +338,7 @@ void App::LangAppMenu()
         {"FileSaveMtnas", "Save Mtn All Data As..."},
         {"FileLoadMtn", "Load Mtn Data File"},
         {"FilePreferences", "Preferences"},
-        {"FileExit", "Quit"},
+        {"FileExit", "Exit"},
         {"EditMenu", "Edit"},
         {"EditCopy", "Copy"},
         {"EditPaste", "Paste"},

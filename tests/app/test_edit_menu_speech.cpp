@@ -45,6 +45,8 @@ TEST_F(EditMenu, TextsAndStatesByFrontEditor)
     const std::string prog = std::string("Grand Piano") + std::string(9, ' ') + "program data";
     const std::string layer = std::string("Strings") + std::string(13, '\0') + "layer data";
     const std::string shortZone = "Zone";
+    const std::string progName = prog.substr(0, 20);
+    const std::string layerName = layer.substr(0, 20);
     Copy_Module::Copy_Program[0] = prog;
     Copy_Module::Copy_Setup[0] = std::string("Split Bass / Pad    multi data");
     Copy_Module::Copy_Layer = layer;
@@ -57,13 +59,14 @@ TEST_F(EditMenu, TextsAndStatesByFrontEditor)
         std::array<std::string, 4> texts;
     };
     const Case cases[] = {
-        {1, 1, false, {"Copy Multi ", "Paste/Write: Split Bass / Pad", "", ""}},
-        {1, 0, false, {"Copy Program ", "Paste/Write: Grand Piano", "", ""}},
+        // The names go in as their 20-byte fields, pad bytes included.
+        {1, 1, false, {"Copy Multi ", "Paste/Write: Split Bass / Pad    ", "", ""}},
+        {1, 0, false, {"Copy Program ", "Paste/Write: " + progName, "", ""}},
         {1, 2, false, {"", "", "", ""}},
-        {100, 0, false, {"Copy Program ", "Paste Grand Piano", "Write Program", ""}},
-        {102, 0, false, {"Copy Program ", "Paste Grand Piano", "Write Program", ""}},
-        {101, 0, false, {"Copy Layer", "Paste Layer Strings", "Write Program", ""}},
-        {101, 0, true, {"Copy Layer", "Paste Layer Strings", "Write Program", "Rename Layer"}},
+        {100, 0, false, {"Copy Program ", "Paste " + progName, "Write Program", ""}},
+        {102, 0, false, {"Copy Program ", "Paste " + progName, "Write Program", ""}},
+        {101, 0, false, {"Copy Layer", "Paste Layer " + layerName, "Write Program", ""}},
+        {101, 0, true, {"Copy Layer", "Paste Layer " + layerName, "Write Program", "Rename Layer"}},
         {103, 0, false, {"Copy Alg ", "Paste Alg", "Write Alg", ""}},
         {200, 0, false, {"Copy Zone", "Paste Zone Zone", "Write Multi", ""}},
         {300, 0, false, {"", "", "", ""}},
@@ -118,6 +121,7 @@ TEST_F(EditMenu, LangAppMenuSetsCaptions)
     EXPECT_EQ(MenuBars::item(App::instance().menuBar(), "FileSaveMtnas")->text(), "Save Mtn All Data As...");
     EXPECT_EQ(MenuBars::item(App::instance().menuBar(), "HelpHelpOnLine")->text(), "Help On-Line");
     EXPECT_EQ(MenuBars::item(App::instance().menuBar(), "MIDIReceive")->text(), "Receive Data");
+    EXPECT_EQ(MenuBars::item(App::instance().menuBar(), "FileExit")->text(), "Exit");
 }
 
 class Speech : public ::testing::Test {

@@ -87,7 +87,8 @@ TEST_F(EditorCommandsTest, MainWindowCopiesAStoredProgramAndWritesItUnderAnother
     EXPECT_FALSE(pasteEnabled());
     ASSERT_TRUE(TMAIN_Module::open("copy-program"));
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 20), "Grand" + std::string(15, ' '));
-    EXPECT_EQ(W::FRM_Paste, "Paste/Write: Grand");
+    // The name goes in as its 20-byte field, pad bytes included.
+    EXPECT_EQ(W::FRM_Paste, "Paste/Write: Grand" + std::string(15, ' '));
     EXPECT_TRUE(pasteEnabled());
 
     D::CUR_Prg[0] = 4101;
@@ -151,7 +152,7 @@ TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgr
     front(100);
     choose("EditCopy");
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 6), "Source");
-    EXPECT_EQ(W::FRM_Paste, "Paste Source");
+    EXPECT_EQ(W::FRM_Paste, "Paste Source" + std::string(14, ' '));
     // Pasted into channel 5: editor and instrument both hold it afterwards.
     hold(5, 1, "Old");
     D::CUR_CHANNEL = 5;
@@ -195,7 +196,7 @@ TEST_F(EditorCommandsTest, LayerWindowCopiesTheInstrumentsLayerAndPastesIntoTheC
     front(101);
     EXPECT_FALSE(pasteEnabled());
     choose("EditCopy");
-    EXPECT_EQ(W::FRM_Paste, "Paste Layer Brass");
+    EXPECT_EQ(W::FRM_Paste, "Paste Layer Brass" + std::string(15, '\0'));
     EXPECT_TRUE(pasteEnabled());
     D::CUR_LAYER = 2;
     sim->transport().clearSent();

@@ -11,6 +11,7 @@
 #include "model/Program_Banks_Module.h"
 #include "midi/Speech_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "app/ShortCut_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlDomains.h"
@@ -463,6 +464,26 @@ TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
     EXPECT_TRUE(app.menuItemChosen("MtnforVIM"));
     EXPECT_FALSE(app.menuItemChosen("NoSuchCommand"));
     EXPECT_FALSE(app.menuItemChosen("FileExit"));
+}
+
+TEST_F(Startup, ShortcutEditorOpensItsWindowByCodeOnlyAndOnce)
+{
+    auto shownWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    };
+    const int before = shownWindows();
+    for (int64_t code : {0, 3, -1})
+        ShortCut_Module::Editor(code, 1, 2);
+    EXPECT_EQ(shownWindows(), before);
+    ShortCut_Module::Editor(1, 7, 9);
+    ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
+    const int once = shownWindows();
+    EXPECT_EQ(once, before + 1);
+    ShortCut_Module::Editor(1, 0, 0);
+    EXPECT_EQ(shownWindows(), once);
 }
 
 TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)

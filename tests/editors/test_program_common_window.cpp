@@ -34,6 +34,7 @@
 #include "midi/Write_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
@@ -545,4 +546,35 @@ TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
     EXPECT_EQ(window().childAt(middle), mixer);
     const QPoint leftEdge = mixer->mapTo(&window(), QPoint(2, mixer->height() / 2));
     EXPECT_EQ(window().childAt(leftEdge), mixer);
+}
+
+TEST_F(CommonWindow, AStoredProgramBroughtInShowsOneTilePerLayerOnTheCurrentChannelOnly)
+{
+    using namespace editbuftest;
+    auto stored = [&](int layers) {
+        MtnProgClass& scratch = program(9);
+        scratch.Unpack_Common(commonPart("Stored", commonImage(layers)));
+        for (int l = 0; l < layers; ++l)
+            scratch.Set_Layer(l, layerImage(l));
+        ObjProgramClass p;
+        p.DATA = scratch.Render_Obj();
+        return p;
+    };
+    auto shownTiles = [&] {
+        int n = 0;
+        for (int i = 0; i < PrgCOMM::kTiles; ++i)
+            n += window().tile(i).isVisibleTo(&window());
+        return n;
+    };
+    ASSERT_EQ(shownTiles(), 2);
+    // Another channel's program fills that channel's buffer and leaves the strip alone.
+    stored(3).Bring_Program_Obj(5, 0);
+    EXPECT_EQ(program(5).ProgramLayerNo, 3);
+    EXPECT_EQ(shownTiles(), 2);
+    for (int layers : {3, 20, 1, 0}) {
+        stored(layers).Bring_Program_Obj(3, 0);
+        EXPECT_EQ(program(3).ProgramLayerNo, layers);
+        EXPECT_EQ(shownTiles(), layers) << layers << " layers";
+        EXPECT_EQ(window().L_Count(), layers - 1);
+    }
 }

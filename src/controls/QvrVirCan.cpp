@@ -71,9 +71,11 @@ void QvrVirCan::wheelEvent(QWheelEvent* e)
         e->ignore();
         return;
     }
+    // The same step as on the control's home page: scrolling down (a negative angle delta in
+    // Qt) is a positive step for the control.
     const int dy = e->angleDelta().y();
     if (dy != 0)
-        QVRC->EH_MouseWheel(CH, LR, msX + QVRC->Left, msY + QVRC->Top, dy > 0 ? 1 : -1);
+        QVRC->EH_MouseWheel(CH, LR, msX + QVRC->Left, msY + QVRC->Top, dy < 0 ? 1 : -1);
     reDraw(false);
     e->accept();
 }

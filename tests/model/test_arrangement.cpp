@@ -482,3 +482,33 @@ TEST_F(Arrangement, FreeAndConsecutiveChainIdsRunOverTheWholeFamily)
     m->MakeItSequential(SetupArrangeClass::kAux2, 0, 0, 8192); // past the last ID: nothing
     EXPECT_EQ(m->nIDP_Aux2[0], 8190);
 }
+
+TEST_F(Arrangement, NewDestinationsRepointTheProgramCopyWhatRowsAreSent)
+{
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 15, &factory);
+    ASSERT_TRUE(a);
+    const ByteBuffer before = a->ObjPrg(15).DATA;
+    // No new ID anywhere: the copy stays byte for byte.
+    a->ApplyNewDest();
+    EXPECT_EQ(a->ObjPrg(15).DATA, before);
+
+    a->ApplyDestination(source, SetupArrangeClass::kInsert, 15, 0, 4100);
+    a->ApplyDestination(source, SetupArrangeClass::kLayerAlg, 15, 2, 300);
+    a->ApplyDestination(source, SetupArrangeClass::kAux1, 15, 0, 4301); // a built-in chain
+    a->okIDP_Ins[15] = false; // its row not to be sent
+    a->ApplyNewDest();
+    ByteBuffer expected = before;
+    auto put = [&expected](std::size_t hi, std::size_t lo, int v) {
+        expected.setByte(hi, v / 256);
+        expected.setByte(lo, v % 256);
+    };
+    put(109, 110, 4100);           // 16 and 4
+    put(121, 122, 4301);           // referred to under its new ID wherever the object stays
+    put(249 + 636 + 158, 249 + 636 + 160, 300); // 1 and 44, byte 159 kept
+    EXPECT_EQ(a->ObjPrg(15).DATA, expected);
+    EXPECT_EQ(a->ObjPrg(15).DATA.byte(109), 16);
+    EXPECT_EQ(a->ObjPrg(15).DATA.byte(1045), 44);
+    // Applied again: the same image.
+    a->ApplyNewDest();
+    EXPECT_EQ(a->ObjPrg(15).DATA, expected);
+}

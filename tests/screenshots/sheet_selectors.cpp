@@ -131,6 +131,15 @@ screenshots::Sheet sheet("selectors", [](const screenshots::Output& out) {
     QApplication::processEvents();
     out.saveWidget("fx-chain-selector-usage.png", fx);
     fx.close();
+    QApplication::processEvents();
+
+    // An aux chain: the program's send level stands beside the list.
+    screenshots::buildProgramPages();
+    FXSelect& aux = FXSelect::instance();
+    aux.ShowMe(501, 1, 0, 4099);
+    QApplication::processEvents();
+    out.saveWidget("fx-chain-selector-aux.png", aux);
+    aux.close();
 
     SongSelect& song = SongSelect::instance();
     song.ShowMe("SSSR", 0, 2, 0, 0);

@@ -309,8 +309,9 @@ void ArpPanel::mousePressEvent(QMouseEvent* e)
     QvrVirPRGCont* c = controlAt(e->position().toPoint());
     Cur_Cnt = c ? c->xIndex : -1;
     zoneModePress_ = false;
-    if (Cur_Cnt == 9 && ModeX == Arp_Module::kZone && !CanvasSupport::isContextual(e)) {
-        // A zone's mode comes with its preset: the control gets nothing.
+    if (Cur_Cnt == 9 && ModeX == Arp_Module::kZone) {
+        // A zone's mode comes with its preset: the control gets nothing, whichever button
+        // pressed it, and nothing is asked of the instrument.
         zoneModePress_ = true;
         setTitle(kZoneModeRefused);
         e->accept();

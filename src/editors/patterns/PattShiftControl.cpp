@@ -187,6 +187,9 @@ void PattShiftControl::SetPatLen(Int length)
     pattern_.setLength(length);
     const Int n = pattern_.length();
     StepsNum->setText(QString::number(n));
+    // The length field, while it is open over the length, shows the length now in force.
+    if (EditLEN->isVisible())
+        EditLEN->setText(StepsNum->text());
     PatSlid->ChangeCols(n);
     PatLed->ChangeCols(n);
     PatLab->ChangeCols(n);

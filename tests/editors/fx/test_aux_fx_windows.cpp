@@ -175,6 +175,31 @@ TEST_F(AuxFXWindows, MasterSendKnobRoutingButtonAllocationAndOverride)
     EXPECT_NE(w.backBuffer().pixel(300, 85), chainBefore) << "the chain is drawn";
 }
 
+TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
+{
+    Master_AFX& w = openMaster();
+    const QvrVirPRGCont& override1 = M::control(3167);
+    const QvrVirPRGCont& chain1 = M::control(3162);
+    ASSERT_FALSE(chain1.Visible) << "override 1 is off";
+    const QPoint inside(int(override1.Left) + 20, int(override1.Top) + 12);
+    ctl::hover(w, inside.x(), inside.y());
+    EXPECT_TRUE(controls::ACT_READY);
+    EXPECT_EQ(controls::QVRACT, &override1);
+    // The left edge of a control is not inside it; the empty surface releases the keys.
+    ctl::hover(w, int(override1.Left), inside.y());
+    EXPECT_FALSE(controls::ACT_READY);
+    ctl::hover(w, inside.x(), inside.y());
+    ASSERT_TRUE(controls::ACT_READY);
+    // Where the hidden chain stands there is nothing to hover or press.
+    const QPoint onChain(int(chain1.Left) + 100, int(chain1.Top) + 12);
+    ctl::hover(w, onChain.x(), onChain.y());
+    EXPECT_FALSE(controls::ACT_READY);
+    EXPECT_FALSE(ctl::press(w, onChain.x(), onChain.y()));
+    ctl::release(w, onChain.x(), onChain.y());
+    EXPECT_EQ(master().read_Master(3162), 0);
+    EXPECT_EQ(w.pressedControl(), nullptr);
+}
+
 TEST_F(AuxFXWindows, MasterWindowClosedIsNotTouchedByReplies)
 {
     Master_AFX& w = openMaster();

@@ -469,8 +469,11 @@ TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
     ctl::drag(can, 5, 6);
     ctl::release(can, 5, 6);
     ctl::hover(can, 7, 8);
+    // The wheel steps as on the control's home page: down is a positive step, up a negative one.
+    ctl::wheel(can, 20, 20, true);
     ctl::wheel(can, 20, 20, false);
-    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 300,40", "drag 305,46", "up 305,46", "wheel 307,48 1"}));
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 300,40", "drag 305,46", "up 305,46", "wheel 307,48 1",
+                                                 "wheel 307,48 -1"}));
     // A press the control does not take: no drag or release reaches it.
     c.calls.clear();
     c.take = false;

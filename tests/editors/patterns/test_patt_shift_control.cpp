@@ -184,6 +184,17 @@ TEST_F(PanelTest, TypedLengthIsBounded)
     EXPECT_EQ(panel.pattern().length(), 48);
 }
 
+TEST_F(PanelTest, AnOpenLengthFieldFollowsALengthSetElsewhere)
+{
+    ctl::click(*panel.StepsNum, 5, 5);
+    ASSERT_TRUE(panel.EditLEN->isVisible());
+    EXPECT_EQ(panel.EditLEN->text(), "16");
+    // A pattern loaded while the field is open: the field shows the new length, not the old one.
+    ASSERT_TRUE(panel.SetPattern(4, dataPart(30, 2), "Thirty"));
+    EXPECT_EQ(panel.StepsNum->text(), "30");
+    EXPECT_EQ(panel.EditLEN->text(), "30");
+}
+
 TEST_F(PanelTest, DamagedPatternIsRefusedWithAMessage)
 {
     testsupport::shownMessages().clear();

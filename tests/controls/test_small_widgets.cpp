@@ -221,10 +221,10 @@ TEST(ThinSlider, DragsClampAtTheEndsAndARepeatedValueRaisesNothing)
     s.GroupChanged = [&](const std::vector<Int>&) { ++offers; };
     press(&s, QPoint(5, int(s.handlePos()) + 3));
     EXPECT_EQ(groups, 1);
-    for (int y : {96, 120, 97})
+    for (int y : {50, 96, 120, 97})
         drag(&s, QPoint(5, y));
-    EXPECT_EQ(changes, std::vector<Int>{0}) << "below the scale's end the value holds at Min";
-    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(changes, (std::vector<Int>{49, 0})) << "below the scale's end the value holds at Min";
+    EXPECT_EQ(offers, 2);
     release(&s, QPoint(5, 97));
     // A press two pixels past the handle of a horizontal slider: the group is asked, one step up,
     // no group offer.

@@ -5,14 +5,14 @@
 namespace Global_Module {
 
 bool offline = false;
-long long Advanced_type = 0;
+long long USER_TYPE_ADV = 0;
 std::function<void()> BankViewRedraw;
 
 void Change_Advanced_type(long long value)
 {
-    if (value == Advanced_type)
+    if (value == USER_TYPE_ADV)
         return;
-    Advanced_type = value;
+    USER_TYPE_ADV = value;
     if (Win_Manage_Module::Mtn_Mode == 1 && BankViewRedraw)
         BankViewRedraw();
 }

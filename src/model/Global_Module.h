@@ -11,7 +11,7 @@ extern bool offline;
 
 // The user level the instrument reports (its edit section's user type); the main window's bank
 // view paints differently while it is 1.
-extern long long Advanced_type;
+extern long long USER_TYPE_ADV;
 // Keeps a new user level; the value reported last wins. In multi mode a new level also asks the
 // bank view to repaint (through BankViewRedraw, which the main window installs).
 void Change_Advanced_type(long long value);

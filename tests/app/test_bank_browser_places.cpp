@@ -8,6 +8,8 @@
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
+#include "model/Global_Module.h"
+#include "support/TestEnvironment.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,40 @@ protected:
 std::array<Int, 5> zone(Int) { return {0, 1, 0, 127, 1}; }
 
 } // namespace
+
+// The program list opens on the main window's ground with the colours of scheme 1: its name
+// cells are shaded from the scheme's base colour, not from black.
+TEST_F(BankBrowser, TheProgramListTakesTheGroundAndTheColoursOfItsScheme)
+{
+    QvrPrgGridControl& list = *bank->PRGGrid;
+    list.DrawMe();
+    EXPECT_EQ(list.buffer().pixelColor(1, 40), QColor(0x03, 0x04, 0x05));
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(list.RGB_C[2][channel], 0x14) << channel;
+    EXPECT_EQ(list.ColorSel, QColor(0x69, 0x69, 0x69));
+}
+
+// A new user level in multi mode repaints the browser; the same level again does not ask.
+TEST_F(BankBrowser, ANewUserLevelInMultiModeRepaintsTheBrowser)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    multiMode();
+    ASSERT_TRUE(testsupport::settle());
+    bank->installEventFilter(&counter);
+    const long long before = Global_Module::USER_TYPE_ADV;
+    Global_Module::Change_Advanced_type(before == 1 ? 0 : 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }, 5000));
+    bank->removeEventFilter(&counter);
+    Global_Module::Change_Advanced_type(before);
+}
 
 TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)
 {

@@ -123,18 +123,18 @@ TEST_F(ControlDisplay, MasterSetupAndArpeggiatorTextRules)
 TEST_F(ControlDisplay, PadVelocityMapLeavesTheUserLevelToTheEditSection)
 {
     // The map's value is no user level: showing it takes the level from the user type.
-    Global_Module::Advanced_type = 0;
+    Global_Module::USER_TYPE_ADV = 0;
     Declaration_Module::MtnMASTER.create();
     auto map = described(711, 32, 205, 5, 1);
     map->SetValue(0, 0, 1);
-    EXPECT_EQ(Global_Module::Advanced_type, 0);
+    EXPECT_EQ(Global_Module::USER_TYPE_ADV, 0);
     Declaration_Module::MtnMASTER().w_MASTER_EDIT_UserType(1);
     map->SetValue(0, 0, 3);
-    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    EXPECT_EQ(Global_Module::USER_TYPE_ADV, 1);
     map->SetValue(0, 0, 2);
-    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    EXPECT_EQ(Global_Module::USER_TYPE_ADV, 1);
     Declaration_Module::MtnMASTER.clear();
-    Global_Module::Advanced_type = 0;
+    Global_Module::USER_TYPE_ADV = 0;
 }
 
 TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)

@@ -358,7 +358,7 @@ TEST_F(ControlPicturesTest, UserLevelRedrawsTheBankViewOnlyInMultiModeAndOnlyWhe
 {
     int redraws = 0;
     Global_Module::BankViewRedraw = [&] { ++redraws; };
-    Global_Module::Advanced_type = 0;
+    Global_Module::USER_TYPE_ADV = 0;
     Win_Manage_Module::Mtn_Mode = 1;
     Global_Module::Change_Advanced_type(0);
     EXPECT_EQ(redraws, 0);
@@ -366,8 +366,8 @@ TEST_F(ControlPicturesTest, UserLevelRedrawsTheBankViewOnlyInMultiModeAndOnlyWhe
     EXPECT_EQ(redraws, 1);
     Win_Manage_Module::Mtn_Mode = 0;
     Global_Module::Change_Advanced_type(2);
-    EXPECT_EQ(Global_Module::Advanced_type, 2);
+    EXPECT_EQ(Global_Module::USER_TYPE_ADV, 2);
     EXPECT_EQ(redraws, 1);
     Global_Module::BankViewRedraw = nullptr;
-    Global_Module::Advanced_type = 0;
+    Global_Module::USER_TYPE_ADV = 0;
 }

@@ -352,6 +352,73 @@ TEST(GridLimits, DisplayModesPaintTheirCells)
     EXPECT_EQ(pics, 0);
 }
 
+// The row geometry of the list grid: columns at 40, 160 and 100 pixels put the texts at X = 4, 44,
+// 204 and the bevelled cells of mode 2 at the columns' left edges, row 2 at its top 40 (screen 64
+// under the 24-pixel header); each mode asks for the columns it paints, and a grid 404 high paints
+// 21 rows.
+TEST(GridRows, CellsStandAtTheirColumnsAndEachModeAsksForItsColumns)
+{
+    QvrGridControl g;
+    g.resize(360, 200);
+    g.Initialize(40, 160, 100, 3, Qt::black);
+    g.SetCustomColors(1, false);
+    const Int bases[3][3] = {{0, 0, 0}, {50, 60, 70}, {10, 20, 30}};
+    for (int k = 1; k <= 2; ++k)
+        for (int c = 0; c < 3; ++c)
+            g.RGB_C[k][c] = bases[k][c];
+    g.ChangeMode(0, {}, 30, "List");
+    std::map<Int, int> asked; // column -> requests
+    g.GetCaption = [&](Int, Int column) {
+        ++asked[column];
+        return std::string();
+    };
+    g.DrawMe();
+    const QImage& img = g.buffer();
+    // Row 2, column 1: the top edge in base + 96, the left edge in the fixed dark grey.
+    EXPECT_EQ(img.pixelColor(3 + 41, 24 + 40), QColor(146, 156, 166));
+    EXPECT_EQ(img.pixelColor(3 + 40, 24 + 46), QColor(39, 39, 39));
+    // Column 2 starts at 200.
+    EXPECT_EQ(img.pixelColor(3 + 201, 24 + 40), QColor(106, 116, 126));
+    EXPECT_EQ(img.pixelColor(3 + 200, 24 + 46), QColor(39, 39, 39));
+
+    struct Case {
+        Int mode, cols, rows, height;
+        std::map<Int, int> columns; // requests per column for one paint
+    };
+    const Case cases[] = {
+        {2, 3, 30, 200, {{0, 10}, {1, 10}, {2, 10}}},
+        {2, 1, 30, 200, {{0, 10}}},
+        {0, 2, 30, 200, {{0, 10}, {1, 10}}},
+        {0, 1, 30, 200, {{0, 10}, {1, 10}}},
+        {1, 4, 30, 200, {{0, 10}}},
+        {2, 3, 0, 200, {}},
+        {2, 3, 30, 404, {{0, 21}, {1, 21}, {2, 21}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " cols " + std::to_string(c.cols) + " rows " +
+                     std::to_string(c.rows) + " height " + std::to_string(c.height));
+        QvrGridControl h;
+        h.resize(360, int(c.height));
+        h.Initialize(40, 160, 100, c.cols, Qt::black);
+        h.DisplayType = c.mode;
+        h.ChangeMode(0, {}, c.rows, "");
+        std::map<Int, int> got;
+        int pictures = 0;
+        h.GetCaption = [&](Int, Int column) {
+            ++got[column];
+            return std::string("x");
+        };
+        h.GetPicUp = [&](Int, Int) {
+            ++pictures;
+            return QImage();
+        };
+        h.GetPicDn = h.GetPicUp;
+        h.DrawMe();
+        EXPECT_EQ(got, c.columns);
+        EXPECT_EQ(pictures, c.mode == 1 ? 10 * 3 : 0);
+    }
+}
+
 // ---- program grid ----
 
 struct ProgramGrid : ::testing::Test {

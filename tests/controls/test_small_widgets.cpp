@@ -205,6 +205,48 @@ TEST(ThinSlider, VerticalScaleKeysAndLimits)
     EXPECT_EQ(s.Value(), 100);
 }
 
+TEST(ThinSlider, DragsClampAtTheEndsAndARepeatedValueRaisesNothing)
+{
+    SMSlidVClass s;
+    s.resize(10, 100);
+    s.Min = 0;
+    s.Max = 100;
+    s.GroupON = true;
+    s.Event_Open();
+    s.SetValue(100);
+    int groups = 0, offers = 0;
+    std::vector<Int> changes;
+    s.SetGroups = [&] { ++groups; };
+    s.Change = [&](Int v) { changes.push_back(v); };
+    s.GroupChanged = [&](const std::vector<Int>&) { ++offers; };
+    press(&s, QPoint(5, int(s.handlePos()) + 3));
+    EXPECT_EQ(groups, 1);
+    for (int y : {50, 96, 120, 97})
+        drag(&s, QPoint(5, y));
+    EXPECT_EQ(changes, (std::vector<Int>{49, 0})) << "below the scale's end the value holds at Min";
+    EXPECT_EQ(offers, 2);
+    release(&s, QPoint(5, 97));
+    // A press two pixels past the handle of a horizontal slider: the group is asked, one step up,
+    // no group offer.
+    SMSlidVClass h;
+    h.CntType = 1;
+    h.resize(120, 10);
+    h.Min = 1;
+    h.Max = 24;
+    h.GroupON = true;
+    h.Event_Open();
+    h.SetValue(5);
+    groups = offers = 0;
+    changes.clear();
+    h.SetGroups = [&] { ++groups; };
+    h.Change = [&](Int v) { changes.push_back(v); };
+    h.GroupChanged = [&](const std::vector<Int>&) { ++offers; };
+    press(&h, QPoint(int(h.handlePos()) + 8, 5));
+    EXPECT_EQ(groups, 1);
+    EXPECT_EQ(changes, std::vector<Int>{6});
+    EXPECT_EQ(offers, 0);
+}
+
 TEST(Labels, CentringEstimatesAndClicks)
 {
     LabelClass chord;

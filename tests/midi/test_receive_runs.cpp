@@ -602,7 +602,7 @@ TEST_F(ReceiveRuns, MasterSettingsFollowTheIdentityReplyByteForByte)
     EXPECT_EQ(m.DAT_M, midi);
     EXPECT_EQ(m.DAT_E, editSection);
     EXPECT_EQ(m.VolpData, MIDI_codec_Module::Data_Pack(volumePan).toString());
-    EXPECT_EQ(Global_Module::Advanced_type, 1);
+    EXPECT_EQ(Global_Module::USER_TYPE_ADV, 1);
     EXPECT_TRUE(Global_Module::offline);
     // The chain asks for each section once: MIDI, edit, volume/pan.
     EXPECT_EQ(countSent(request(4, 0, 0, 0, 0)), 1);

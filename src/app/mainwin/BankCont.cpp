@@ -2,6 +2,7 @@
 #include "editors/shell/ProgramReplace.h"
 
 #include "model/Declaration_Module.h"
+#include "model/Global_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -29,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -76,6 +78,11 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     captions_.bank = this;
     multiLines_.bank = this;
     resize(1202, 528);
+    // The user level's change asks the browser standing last for its repaint.
+    Global_Module::BankViewRedraw = [self = QPointer<BankCont>(this)] {
+        if (self)
+            self->reDraw();
+    };
 
     LCD_prg = new LCDClass(this);
     LCD_prg->setGeometry(134, 34, 150, 82);
@@ -123,7 +130,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 
     PRGGrid = new QvrPrgGridControl(this);
     PRGGrid->setGeometry(16, 155, 362, 424);
-    PRGGrid->Initialize(40, 46, 144, 120, 4, QColor(0x0F, 0x0F, 0x0F));
+    PRGGrid->Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
+    PRGGrid->SetCustomColors(1, false);
     // The pointer entering a list puts its view frame's search box away.
     PRGGrid->MouseEnter = [this] { FrameView_prg->hideSearch(); };
     PRGGrid->GetCaption = [](Int id, Int column) -> std::string {
@@ -330,6 +338,8 @@ QRect BankCont::displayFrameRect() const
 }
 
 void BankCont::CleanLogo() { update(frontPanelRect()); }
+
+void BankCont::reDraw() { update(); }
 
 void BankCont::showChannel(Int channel)
 {

@@ -49,6 +49,8 @@ public:
     void ResizeMe();
     // Repaints the place of the front-panel picture.
     void CleanLogo();
+    // Repaints the whole browser (a new user level in multi mode asks for it).
+    void reDraw();
 
     // Views of the channel and program selection.
     // The channel buttons (the channel lit, the others not) and the program list's heading.

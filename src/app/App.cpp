@@ -360,7 +360,7 @@ void App::Open_Editor()
         FXMODWin::install();
         // The info page, its panels and the program pages' info-page hooks.
         VinfoP::install();
-        // The developer windows of the Debug menu and the multi window's "tsa-o-rama".
+        // The developer windows (opened by the developer commands) and the multi window's "tsa-o-rama".
         DebugWindows::install();
         controls::installValuePopups();
         controls::installCanvasValueEntry();

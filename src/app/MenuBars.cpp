@@ -23,6 +23,9 @@ enum class Kind { Menu, Sub, Item, Check, Separator, End };
 
 // One row per entry, in menu order. Menu opens a top-level menu, Sub a submenu (closed by End).
 // A window that lands adds its item as one row here and its command in AppMenuCommands.cpp.
+// The developer commands (the names beginning with Debug, the template design kit among them, and
+// the FX catalogue capture) have no row: no bar offers them, and their handlers run only when
+// called by name through App::menuItemChosen.
 struct Entry {
     Kind kind;
     const char* name;
@@ -106,30 +109,11 @@ constexpr Entry kEntries[] = {
     {Kind::Menu, "OptionsMenu", "Options"},
     {Kind::Item, "OptionsVPiano", "Mouse Piano", "Ctrl+P"},
     {Kind::Item, "OptionsCC_Sliders", "CC Controls", "Ctrl+U", "CC Sliders"},
-    {Kind::Item, "DebugTemplateKit", "Template Design Kit..."},
     {Kind::Separator, "UntitledSeparator4", ""},
     {Kind::Check, "OptionsSpeechEnable", "Speech  ON/OFF", "Ctrl+T"},
     {Kind::End, "", ""},
     {Kind::Menu, "ViewMenu", "View"},
     {Kind::Item, "ViewFullScreen", "Full Screen (use ESC Key to exit)"},
-    {Kind::End, "", ""},
-    {Kind::Menu, "DebugMenu", "Debug"},
-    {Kind::Item, "DebugDebugWindow", "SysEx Monitor"},
-    {Kind::Item, "DebugNRPNMonitor", "Sent Parameter Messages"},
-    {Kind::Separator, "DebugSeparator1", ""},
-    {Kind::Item, "DebugNRPNORama", "NRPN-O-RAMA (parameter message)"},
-    {Kind::Item, "DebugTSAORama", "TSA-O-RAMA (command message)"},
-    {Kind::Separator, "DebugSeparator2", ""},
-    {Kind::Item, "DebugTPNIOTest", "Parameter Throughput Test"},
-    {Kind::Item, "DebugObjectIO", "Object IO Compare"},
-    {Kind::Item, "DebugMasterSegments", "Global Settings Dump"},
-    {Kind::Item, "DebugToolsZuvSegmentdump", "Organ Part Bytes"},
-    {Kind::Item, "DebugDebugFX", "Multi Zone Bytes"},
-    {Kind::Item, "DebugDebugArp", "Arpeggiator Part Bytes"},
-    {Kind::Item, "DebugDebugExtra", "FM Part Bytes"},
-    {Kind::Item, "DebugToolsDebugVPt", "Virtual Parameter Table"},
-    {Kind::Item, "DebugVPMonitor", "Virtual Parameter Monitor"},
-    {Kind::Item, "ReceiveDataGetFXAlgParam", "FX Catalogue Capture"},
     {Kind::End, "", ""},
     {Kind::Menu, "HelpMenu", "Help"},
     {Kind::Item, "HelpAbout", "About"},

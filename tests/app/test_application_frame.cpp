@@ -43,6 +43,7 @@
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
 #include "support/WhileOpen.h"
+#include "tools/Debug_Module.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,7 +196,7 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     std::vector<std::string> titles;
     for (QAction* a : bar().actions())
         titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Debug", "Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Help"}));
     std::vector<std::string> file = {"Save Vorlan All Data As... ", "Load Vorlan Data File", "-", "Preferences", "-"};
     if (!platform::usesMacMenuConventions())
         file.push_back("Quit");
@@ -212,13 +213,8 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDITransmit")),
               (std::vector<std::string>{"Programs", "Multi", "FX Chains", "-", "Algorithms", "-", "Shift Patterns",
                                         "Velocity Patterns", "Intonation Table", "Arp Presets", "CC Seq Presets"}));
-    EXPECT_EQ(shown(bar().findChild<QMenu*>("DebugMenu")),
-              (std::vector<std::string>{"SysEx Monitor", "Sent Parameter Messages", "-",
-                                        "NRPN-O-RAMA (parameter message)", "TSA-O-RAMA (command message)", "-",
-                                        "Parameter Throughput Test", "Object IO Compare", "Global Settings Dump",
-                                        "Organ Part Bytes", "Multi Zone Bytes", "Arpeggiator Part Bytes",
-                                        "FM Part Bytes", "Virtual Parameter Table", "Virtual Parameter Monitor",
-                                        "FX Catalogue Capture"}));
+    EXPECT_EQ(shown(bar().findChild<QMenu*>("OptionsMenu")),
+              (std::vector<std::string>{"Mouse Piano", "CC Controls", "-", "Speech  ON/OFF"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("HelpMenu")),
               (std::vector<std::string>{"About", "Help On-Line", "-", "Version " + App::shortVersion()}));
     // The keys of the tables; Preferences and About go where the platform keeps them.
@@ -389,12 +385,6 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     const bool left = testsupport::pumpUntil([&] { return !main->isFullScreen(); });
                     return full && left;
                 };
-            } else if (name == "DebugTemplateKit") {
-                worked = [] {
-                    const bool open = TKit::instance().isVisible();
-                    TKit::instance().hide();
-                    return open;
-                };
             } else if (name == "HelpAbout" || name == "HelpVersion") {
                 worked = [] { return AboutWin::isOpen() && !PrefWin::isOpen(); };
             } else if (name == "OptionsVPiano") {
@@ -415,26 +405,6 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                         HelpWindow::existing()->close();
                     return open;
                 };
-            } else if (name.rfind("Debug", 0) == 0) {
-                // The developer windows of the Debug menu.
-                const std::map<std::string, std::function<bool()>> open = {
-                    {"DebugDebugWindow", [] { return Debug_SR::isOpen(); }},
-                    {"DebugNRPNMonitor", [] { return DebNRPN::isOpen(); }},
-                    {"DebugNRPNORama", [] { return NRPNORAMA::isOpen(); }},
-                    {"DebugTSAORama", [] { return TSAORAMA::isOpen(); }},
-                    {"DebugTPNIOTest", [] { return TestTPN::isOpen(); }},
-                    {"DebugObjectIO", [] { return DebugIO::isOpen(); }},
-                    {"DebugMasterSegments", [] { return DebMst::isOpen(); }},
-                    {"DebugToolsZuvSegmentdump", [] { return DebZuv::isOpen(); }},
-                    {"DebugDebugFX", [] { return DebFX::isOpen(); }},
-                    {"DebugDebugArp", [] { return DebARP::isOpen(); }},
-                    {"DebugDebugExtra", [] { return DebEXTRA::isOpen(); }},
-                    {"DebugToolsDebugVPt", [] { return DebVPT::isOpen(); }},
-                    {"DebugVPMonitor", [] { return DebNewVP::isOpen(); }},
-                };
-                worked = open.at(name);
-            } else if (name == "ReceiveDataGetFXAlgParam") {
-                worked = [] { return GetFXAlg::isOpen(); };
             } else {
                 ADD_FAILURE() << name << " has no check of its effect";
                 continue;
@@ -450,7 +420,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 58 : 59);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 43 : 44);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);
@@ -649,25 +619,79 @@ TEST_F(Frame, HelpVersionShowsTheVersionWindowNotThePreferences)
     AboutWin::instance().close();
 }
 
-TEST_F(Frame, TheMonitorsAreTitledForWhatTheyShowAsTheirMenuItemsSay)
+bool isDeveloperCommand(const std::string& name)
 {
-    struct Case {
-        const char* item;
-        std::function<QWidget*()> window;
-    };
-    const Case cases[] = {
-        {"DebugVPMonitor", [] { return static_cast<QWidget*>(DebNewVP::existing()); }},
-        {"DebugDebugWindow", [] { return static_cast<QWidget*>(Debug_SR::existing()); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        ASSERT_TRUE(choose(bar(), item(c.item)));
-        QWidget* w = c.window();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible());
-        EXPECT_EQ(w->windowTitle(), item(c.item)->text());
-        w->close();
+    return name.rfind("Debug", 0) == 0 || name == "ReceiveDataGetFXAlgParam";
+}
+
+TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
+{
+    // Neither bar offers them, in either mode.
+    for (const int mode : {0, 1}) {
+        typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
+        ASSERT_EQ(W::Mtn_Mode, mode);
+        for (QMenuBar* b : {MenuBarAppBlm::instance(), MenuBarAppVor::instance()}) {
+            SCOPED_TRACE(b->objectName().toStdString() + (mode == 0 ? " in program mode" : " in multi mode"));
+            int items = 0;
+            for (QAction* a : b->findChildren<QAction*>()) {
+                const std::string name = a->objectName().toStdString();
+                EXPECT_FALSE(isDeveloperCommand(name)) << name;
+                EXPECT_NE(a->text().toStdString(), "Debug");
+                EXPECT_NE(a->text().toStdString(), "Template Design Kit...");
+                items += !name.empty();
+            }
+            EXPECT_GT(items, 40);
+        }
     }
+
+    // Called by name, each still does its work; the two monitors are titled for what they show.
+    struct Check {
+        std::function<bool()> worked;
+        const char* title = nullptr;
+        std::function<QWidget*()> window = nullptr;
+    };
+    const bool flag = Debug_Module::DEBUGNRPN_WIN;
+    const std::map<std::string, Check> checks = {
+        {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "SysEx Monitor", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
+        {"DebugNRPNMonitor", {[] { return DebNRPN::isOpen(); }}},
+        {"DebugNRPNORama", {[] { return NRPNORAMA::isOpen(); }}},
+        {"DebugTSAORama", {[] { return TSAORAMA::isOpen(); }}},
+        {"DebugTPNIOTest", {[] { return TestTPN::isOpen(); }}},
+        {"DebugObjectIO", {[] { return DebugIO::isOpen(); }}},
+        {"DebugMasterSegments", {[] { return DebMst::isOpen(); }}},
+        {"DebugToolsZuvSegmentdump", {[] { return DebZuv::isOpen(); }}},
+        {"DebugDebugFX", {[] { return DebFX::isOpen(); }}},
+        {"DebugDebugArp", {[] { return DebARP::isOpen(); }}},
+        {"DebugDebugExtra", {[] { return DebEXTRA::isOpen(); }}},
+        {"DebugToolsDebugVPt", {[] { return DebVPT::isOpen(); }}},
+        {"DebugVPMonitor", {[] { return DebNewVP::isOpen(); }, "Virtual Parameter Monitor", [] { return static_cast<QWidget*>(DebNewVP::existing()); }}},
+        {"DebugTemplateKit", {[] { return TKit::instance().isVisible(); }}},
+        {"DebugNRPNStaturONOFF", {[flag] { return Debug_Module::DEBUGNRPN_WIN != flag; }}},
+        {"ReceiveDataGetFXAlgParam", {[] { return GetFXAlg::isOpen(); }}},
+    };
+    int called = 0;
+    for (const std::string& name : App::instance().registeredMenuNames()) {
+        if (!isDeveloperCommand(name))
+            continue;
+        SCOPED_TRACE(name);
+        const auto check = checks.find(name);
+        if (check == checks.end()) {
+            ADD_FAILURE() << name << " has no check of its effect";
+            continue;
+        }
+        EXPECT_TRUE(App::instance().menuItemChosen(name));
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_TRUE(check->second.worked());
+        if (check->second.title) {
+            QWidget* w = check->second.window();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->windowTitle(), check->second.title);
+        }
+        ++called;
+        closeOthers(main);
+    }
+    EXPECT_EQ(called, int(checks.size()));
+    Debug_Module::DEBUGNRPN_WIN = flag;
 }
 
 TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)

@@ -430,7 +430,7 @@ TEST_F(Startup, MainWindowCloseAsksBeforeQuitting)
 TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
 {
     const auto names = App::instance().registeredMenuNames();
-    EXPECT_EQ(names.size(), 75u); // with the Debug menu's TSA-O-RAMA, global settings dump and VP monitor
+    EXPECT_EQ(names.size(), 75u); // with the developer commands TSA-O-RAMA, global settings dump and VP monitor
     std::set<std::string> lowered;
     for (auto n : names) {
         std::transform(n.begin(), n.end(), n.begin(), ::tolower);
@@ -450,7 +450,7 @@ TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
     }
     // Quit is hidden only where the desktop puts it elsewhere (macOS).
     const int quitHidden = platform::usesMacMenuConventions() ? 1 : 0;
-    EXPECT_EQ(visible, 58 - quitHidden); // 14 in the Debug menu, the template kit in Options
+    EXPECT_EQ(visible, 43 - quitHidden); // the developer commands have no item
     EXPECT_EQ(hidden, 5 + quitHidden);
 }
 

@@ -1,8 +1,9 @@
 // Every control once: the whole editor, off line and on the simulated instrument, with every
-// button of the main window pressed, every item of the application's menus chosen, and every
-// window either opens walked in turn: its buttons pressed, the controls drawn on its canvases
-// clicked and the items of its own menu bar chosen, each once, with whatever each opens closed
-// again (questions answered Cancel or No, file dialogs cancelled). The editor must live through
+// button of the main window pressed, every item of the application's menus chosen and every
+// developer command run by name, and every window either opens walked in turn: its buttons
+// pressed, the controls drawn on its canvases clicked and the items of its own menu bar chosen,
+// each once, with whatever each opens closed again (questions answered Cancel or No, file dialogs
+// cancelled). The editor must live through
 // it with no modal window left open and no failure reaching the unhandled-failure handler.
 #include "app/App.h"
 #include "app/MenuBars.h"
@@ -366,10 +367,20 @@ public:
     // meets the application's event guard as it would in use.
     static void chooseAction(QAction& action)
     {
+        QPointer<QAction> a = &action;
+        runFromEventLoop([a] {
+            if (a)
+                a->trigger();
+        });
+    }
+
+    // Runs code from the event loop, as a menu choice runs, and returns once it has started.
+    static void runFromEventLoop(const std::function<void()>& code)
+    {
         bool ran = false;
-        QTimer::singleShot(0, &action, [&action, &ran] {
+        QTimer::singleShot(0, qApp, [&code, &ran] {
             ran = true;
-            action.trigger();
+            code();
         });
         while (!ran)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
@@ -552,21 +563,39 @@ public:
             QAction* item = MenuBars::item(App::instance().menuBar(), itemName);
             if (!item || !item->isEnabled())
                 continue;
-            const std::vector<QPointer<QWidget>> before = shownWindows();
-            step = "menu item " + itemName;
-            auto choose = [itemName] {
+            walkChoice("menu item " + itemName, [itemName] {
                 if (QAction* a = MenuBars::item(App::instance().menuBar(), itemName))
                     chooseAction(*a);
-            };
-            repress_ = choose;
-            run(choose);
-            ++menuItemsChosen;
-            settle();
-            afterPress(nullptr, before, step, choose, 0);
+            });
         }
     }
 
+    // Runs the developer commands (no menu bar offers them) by name, each once, walking the
+    // windows each opens.
+    void walkDeveloperCommands()
+    {
+        std::vector<std::string> names;
+        for (const std::string& name : App::instance().registeredMenuNames())
+            if (name.rfind("Debug", 0) == 0 || name == "ReceiveDataGetFXAlgParam")
+                names.push_back(name);
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names)
+            walkChoice("developer command " + name, [name] { runFromEventLoop([name] { App::instance().menuItemChosen(name); }); });
+    }
+
 private:
+    // One menu choice or command, with the windows it opens walked.
+    void walkChoice(const std::string& what, const std::function<void()>& choose)
+    {
+        const std::vector<QPointer<QWidget>> before = shownWindows();
+        step = what;
+        repress_ = choose;
+        run(choose);
+        ++menuItemsChosen;
+        settle();
+        afterPress(nullptr, before, step, choose, 0);
+    }
+
     struct Press {
         int loopLevel = 0;
         std::vector<QPointer<QWidget>> before;
@@ -653,12 +682,12 @@ const Case kCases[] = {
     {Line::Off, Part::MainWindowMultis, "OffLine_MainWindowMultis"},
     {Line::Off, Part::FileEditModeMenus, "OffLine_FileEditModeMenus"},
     {Line::Off, Part::MidiMenu, "OffLine_MidiMenu"},
-    {Line::Off, Part::OtherMenus, "OffLine_OptionsViewDebugHelpMenus"},
+    {Line::Off, Part::OtherMenus, "OffLine_OptionsViewHelpMenusAndDeveloperCommands"},
     {Line::OnSimulator, Part::MainWindowPrograms, "OnSimulator_MainWindowPrograms"},
     {Line::OnSimulator, Part::MainWindowMultis, "OnSimulator_MainWindowMultis"},
     {Line::OnSimulator, Part::FileEditModeMenus, "OnSimulator_FileEditModeMenus"},
     {Line::OnSimulator, Part::MidiMenu, "OnSimulator_MidiMenu"},
-    {Line::OnSimulator, Part::OtherMenus, "OnSimulator_OptionsViewDebugHelpMenus"},
+    {Line::OnSimulator, Part::OtherMenus, "OnSimulator_OptionsViewHelpMenusAndDeveloperCommands"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -752,7 +781,8 @@ TEST_P(EveryControl, PressesEachOnceAndTheEditorLives)
         walk.walkMenus({"MIDIMenu"});
         break;
     case Part::OtherMenus:
-        walk.walkMenus({"OptionsMenu", "ViewMenu", "DebugMenu", "HelpMenu"});
+        walk.walkMenus({"OptionsMenu", "ViewMenu", "HelpMenu"});
+        walk.walkDeveloperCommands();
         break;
     }
     expectTheEditorLived();

@@ -50,6 +50,15 @@ std::vector<std::string> titles(const std::vector<QWidget*>& windows)
     return names;
 }
 
+// Chooses an item from a menu of the bar; a command that no menu offers (a null menu, as the
+// template kit's developer command) runs by its name.
+bool choose(QMenuBar& bar, const char* menu, const char* item)
+{
+    if (!menu)
+        return App::instance().menuItemChosen(item);
+    return testsupport::chooseFromMenu(bar, menu, item);
+}
+
 } // namespace
 
 // The windows left open at the quit besides Program Common and the librarian: none, or one
@@ -69,14 +78,14 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
     ASSERT_TRUE(testsupport::settle());
     QMenuBar& bar = *App::instance().menuBar();
 
-    // Windows opened and closed again from the menus, as in a long session.
+    // Windows opened and closed again from the menus (the template kit by its command), as in a long session.
     const std::pair<const char*, const char*> openedAndClosed[] = {
-        {"OptionsMenu", "DebugTemplateKit"}, {"ModePROGRAMEDIT", "SETUPEDITMixer"}, {"MIDIMenu", "MIDIMidiSetup"},
-        {"ModeMenu", "ModeMASTER"},          {"ModeMenu", "EffectsEffectSettings"},
+        {nullptr, "DebugTemplateKit"}, {"ModePROGRAMEDIT", "SETUPEDITMixer"}, {"MIDIMenu", "MIDIMidiSetup"},
+        {"ModeMenu", "ModeMASTER"},    {"ModeMenu", "EffectsEffectSettings"},
     };
     for (const auto& [menu, item] : openedAndClosed) {
         const std::vector<QWidget*> before = shownWindows();
-        ASSERT_TRUE(testsupport::chooseFromMenu(bar, menu, item)) << item;
+        ASSERT_TRUE(choose(bar, menu, item)) << item;
         ASSERT_TRUE(testsupport::settle());
         std::vector<QWidget*> opened;
         for (QWidget* w : shownWindows())
@@ -92,7 +101,7 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
     }
 
     for (const auto& [menu, item] : GetParam()) {
-        ASSERT_TRUE(testsupport::chooseFromMenu(bar, menu, item)) << item;
+        ASSERT_TRUE(choose(bar, menu, item)) << item;
         ASSERT_TRUE(testsupport::settle());
     }
     // Program Common and the librarian open; the program on channel 1 edited.
@@ -133,5 +142,5 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuitWithWindowsOpen,
                          ::testing::Values(std::vector<std::pair<const char*, const char*>>{},
-                                           std::vector<std::pair<const char*, const char*>>{{"OptionsMenu", "DebugTemplateKit"}},
+                                           std::vector<std::pair<const char*, const char*>>{{nullptr, "DebugTemplateKit"}},
                                            std::vector<std::pair<const char*, const char*>>{{"MIDIMenu", "MIDIMidiSetup"}}));

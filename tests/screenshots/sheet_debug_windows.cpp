@@ -1,4 +1,4 @@
-// The developer windows of the Debug menu with some traffic in them: the SysEx monitor, the sent
+// The developer windows with some traffic in them: the SysEx monitor, the sent
 // parameter-message list, the two composers, the throughput test and the object compare window.
 #include "ScreenshotRegistry.h"
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -334,10 +335,86 @@ QImage ledDisc(QColor colour, int state)
     return img;
 }
 
+// One tile of the metal bars above and below the main window's aluminium band: a brushed strip
+// lit along its upper edge (top bar) or shaded to its lower edge (bottom bar).
+QImage alumBar(bool top)
+{
+    const int w = 360, h = top ? 17 : 16;
+    QImage img(w, h, QImage::Format_ARGB32);
+    Noise n(top ? 11 : 13);
+    for (int y = 0; y < h; ++y) {
+        const double t = double(y) / (h - 1);
+        const int base = top ? int(96 - 40 * t) : int(70 - 46 * t);
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int g = std::clamp(base + n.next(7) - 3, 0, 255);
+            line[x] = qRgb(g, g + 1, std::min(255, g + 3));
+        }
+    }
+    QPainter p(&img);
+    p.setPen(top ? QColor(150, 152, 156) : QColor(104, 106, 110));
+    p.drawLine(0, 0, w - 1, 0);
+    p.setPen(QColor(14, 14, 16));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    return img;
+}
+
+// A wordmark on a transparent ground, its letters spaced out, for the logos of the front panel.
+QImage wordmark(int w, int h, const char* word, int pixelSize, int spacing, QColor colour)
+{
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f("Liberation Sans");
+    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(img.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(word));
+    return img;
+}
+
+// The instrument's front seen from above: a dark case with its display window and a keyboard.
+QImage instrumentFront()
+{
+    const int w = 440, h = 86;
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(14, 14, 16));
+    p.setBrush(QColor(52, 54, 58));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
+    p.setBrush(QColor(18, 60, 70));
+    p.drawRect(QRect(12, 8, 90, 24));
+    p.setBrush(QColor(30, 32, 36));
+    for (int k = 0; k < 8; ++k)
+        p.drawEllipse(QRectF(130 + k * 36, 12, 14, 14));
+    const QRect keys(12, 40, w - 24, h - 48);
+    const int whites = 29;
+    const double kw = double(keys.width()) / whites;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(QColor(236, 236, 232));
+    for (int k = 0; k < whites; ++k)
+        p.drawRect(QRectF(keys.left() + k * kw, keys.top(), kw, keys.height()));
+    p.setBrush(QColor(20, 20, 22));
+    for (int k = 0; k < whites - 1; ++k)
+        if (k % 7 != 2 && k % 7 != 6)
+            p.drawRect(QRectF(keys.left() + (k + 0.65) * kw, keys.top(), kw * 0.7, keys.height() * 0.6));
+    return img;
+}
+
 std::map<std::string, std::function<QImage()>> makers()
 {
     std::map<std::string, std::function<QImage()>> m;
     m["BlackBrushedAluminum.png"] = brushedAluminium;
+    m["AlumBar_t.bmp"] = [] { return alumBar(true); };
+    m["AlumBar_b.bmp"] = [] { return alumBar(false); };
+    m["Talmero_Logo_350.png"] = [] { return wordmark(350, 46, "TALMERO", 34, 10, QColor(214, 216, 220)); };
+    m["Vorlan_logo160.png"] = [] { return wordmark(160, 36, "VORLAN", 24, 5, QColor(190, 194, 200)); };
+    m["Vorlan_front_440.png"] = instrumentFront;
     m["iLed_Oval_White_OFF.png"] = [] { return ledOval(false); };
     m["iLed_Oval_White_ON.png"] = [] { return ledOval(true); };
     m["LCD_pic.jpg"] = lcd;

@@ -4,7 +4,9 @@
 // control. They are named by their bundle file names ("iLed_Oval_White_ON.png", "slidVP_C.bmp",
 // "ComMainup.bmp", ...) plus the shared pictures "Knob_Filmstrip", "KnobPan_Filmstrip" (55
 // frames of 46 x 46 at a pitch of 47), "Knob_Shadow" and "Zud_HestaTmb_V" (the 36 x 14 thumb of
-// both sliders). Pictures are ARGB32 with their masks applied as alpha.
+// both sliders), and the main window's front panel: its band, bars, logos and the instrument's
+// front ("AlumBar_t.bmp", "Talmero_Logo_350.png", "Vorlan_front_440.png", ...). Pictures are
+// ARGB32 with their masks applied as alpha.
 #include <QImage>
 
 #include <string>

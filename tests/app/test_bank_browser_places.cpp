@@ -129,6 +129,50 @@ TEST_F(BankBrowser, ANewUserLevelInMultiModeRepaintsTheBrowser)
     Global_Module::Change_Advanced_type(before);
 }
 
+// The function buttons by mode and user level: in a row at 452 to 752 (92 wide, top 160) in
+// program mode and in multi mode at any level but 1; at level 1 multi mode keeps its own places
+// (FILE 410, WRITE 510). A new level in multi mode moves them at once; in program mode it changes
+// nothing there.
+TEST_F(BankBrowser, TheFunctionButtonsStandWhereTheModeAndTheUserLevelPutThem)
+{
+    const long long before = Global_Module::USER_TYPE_ADV;
+    struct Case {
+        bool multi;
+        long long level;
+        int file, write; // left edges of FILE and WRITE
+        bool midiAndLibrarian;
+    };
+    const Case cases[] = {
+        {false, 0, 452, 652, true}, {false, 1, 452, 652, true}, {false, 2, 452, 652, true},
+        {true, 0, 452, 652, false}, {true, 1, 410, 510, false}, {true, 2, 452, 652, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.multi ? "multi" : "program") << " mode, level " << c.level);
+        // The level reached in either mode, then the mode chosen by its button.
+        Global_Module::Change_Advanced_type(c.level);
+        clickButton(c.multi ? *bank->ButMLT : *bank->ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, c.multi ? 1 : 0);
+        main->grab();
+        EXPECT_EQ(bank->mButFILE->geometry(), QRect(c.file, 160, 92, 25));
+        EXPECT_EQ(bank->mButWRITE->geometry(), QRect(c.write, 160, 92, 25));
+        EXPECT_EQ(bank->mButMIDI->isVisible(), c.midiAndLibrarian);
+        EXPECT_EQ(bank->mButLIB->isVisible(), c.midiAndLibrarian);
+        if (c.midiAndLibrarian) {
+            EXPECT_EQ(bank->mButMIDI->geometry(), QRect(552, 160, 92, 25));
+            EXPECT_EQ(bank->mButLIB->geometry(), QRect(752, 160, 92, 25));
+        }
+        // The same mode on a level changed while it stands: multi mode follows it, program mode
+        // keeps its row.
+        const long long other = c.level == 1 ? 0 : 1;
+        Global_Module::Change_Advanced_type(other);
+        const bool ownPlaces = c.multi && other == 1;
+        EXPECT_EQ(bank->mButFILE->x(), ownPlaces ? 410 : 452);
+        EXPECT_EQ(bank->mButWRITE->x(), ownPlaces ? 510 : 652);
+    }
+    clickButton(*bank->ButPRG);
+    Global_Module::Change_Advanced_type(before);
+}
+
 TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)
 {
     main->resize(main->minimumSize());

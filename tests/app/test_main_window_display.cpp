@@ -4,6 +4,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
+#include "controls/ControlPictures.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
@@ -108,23 +109,22 @@ TEST_F(MainWindowDisplay, TheProgramDisplaysNameLineLiesOnTheScreen)
 // changes, and comes back as it was.
 TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
 {
-    // The front panel lies below the frames in program mode only; the band names the mode.
+    // The instrument's front lies below the category frame in program mode only.
     const QRect front = bank->frontPanelRect();
-    ASSERT_GE(front.height(), 50);
-    const QPoint onPanel(front.center().x(), front.top() + 4);
-    const int logoLeft = std::max(620, bank->width() - 300);
-    const QRect modeName(logoLeft + 2, 72, 200, 18);
+    const QImage& picture = ControlPictures::picture("Vorlan_front_440.png");
+    const QPoint onKey(16, picture.height() - 10); // a white key
+    const QColor key = picture.pixelColor(onKey);
+    const QPoint onPanel = front.topLeft() + onKey;
     const QImage program = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(program.pixelColor(onPanel), QColor(52, 54, 58));
+    EXPECT_EQ(program.pixelColor(onPanel), key);
     EXPECT_EQ(program.pixelColor(2, 20).lightness() > 20, true) << "the band is laid";
-    bank->Arrange_Me(1);
+    ctl::click(*bank->ButMLT, 10, 10);
     const QImage multi = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_NE(multi.pixelColor(onPanel), QColor(52, 54, 58));
-    EXPECT_GT(testsupport::pixelsApart(program, multi, modeName), 20);
-    bank->Arrange_Me(0);
+    EXPECT_NE(multi.pixelColor(onPanel), key);
+    ctl::click(*bank->ButPRG, 10, 10);
     const QImage again = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(again.pixelColor(onPanel), QColor(52, 54, 58));
-    EXPECT_EQ(testsupport::pixelsApart(program, again, modeName), 0);
+    EXPECT_EQ(again.pixelColor(onPanel), key);
+    EXPECT_EQ(testsupport::pixelsApart(program, again, front), 0);
 
     // A display's text set without a word to it shows at the next paint.
     LCDClass& lcd = *bank->LCD_prg;
@@ -162,4 +162,44 @@ TEST_F(MainWindowDisplay, TheGlassLiesOverTheDisplayFrameAndTheTopStrip)
     const QColor near = shot.pixelColor(frame.left() + 6, frame.top() + 6);
     EXPECT_GT(near.red(), 10 + 10);
     EXPECT_LE(std::abs(near.red() - near.green()), 2);
+}
+
+// The front panel's pictures lie where they belong, drawn in their own size: the bottom bar's
+// tile every 360 pixels at 132, the two logos at (620, 30) and (810, 84), the instrument's front
+// right below the category frame.
+TEST_F(MainWindowDisplay, TheFrontPanelsPicturesLieInTheirPlaces)
+{
+    main->resize(1300, 700);
+    ASSERT_GE(bank->width(), 1085 + 1);
+    const QImage shot = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Below the sheen (it ends at 140) the bottom bar shows as its tile has it.
+    const QImage& bar = ControlPictures::picture("AlumBar_b.bmp");
+    ASSERT_EQ(bar.width(), 360);
+    for (int x : {5, 365, 725, 1085})
+        for (int y : {141, 145})
+            EXPECT_EQ(shot.pixelColor(x, y), bar.pixelColor(x % 360, y - 132)) << x << "," << y;
+    // The logos are laid over the glass: each opaque pixel of theirs shows as it is.
+    struct Logo {
+        const char* name;
+        QPoint place;
+    };
+    for (const Logo& logo : {Logo{"Talmero_Logo_350.png", {620, 30}}, Logo{"Vorlan_logo160.png", {810, 84}}}) {
+        const QImage picture = ControlPictures::picture(logo.name).convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0, same = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) {
+                    ++opaque;
+                    same += shot.pixelColor(logo.place + QPoint(x, y)) == picture.pixelColor(x, y);
+                }
+        EXPECT_GT(opaque, 100) << logo.name;
+        EXPECT_EQ(same, opaque) << logo.name;
+    }
+    // The instrument's front: its corners inside its frame just below the category frame.
+    const QRect cats = bank->FrameCats->geometry();
+    EXPECT_EQ(bank->frontPanelRect().topLeft(), QPoint(cats.left(), cats.bottom() + 1));
+    const QImage& front = ControlPictures::picture("Vorlan_front_440.png");
+    EXPECT_EQ(bank->frontPanelRect().size(), front.size());
+    for (QPoint at : {QPoint(6, 6), QPoint(front.width() - 7, front.height() - 7)})
+        EXPECT_EQ(shot.pixelColor(bank->frontPanelRect().topLeft() + at), front.pixelColor(at)) << at.x();
 }

@@ -8,6 +8,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
+#include "controls/ControlPictures.h"
 #include "controls/GlassDimmer.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/MainFunctions.h"
@@ -26,7 +27,6 @@
 #include "model/MultiClass.h"
 
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,7 +39,13 @@ namespace T = TMAIN_Module;
 
 namespace {
 
-constexpr int kPanelBottom = 146; // the brushed band behind the displays and the mode buttons
+// The front panel: the aluminium band (its picture is this wide, and stretched in a wider
+// browser), its top and height, and the metal bars above and below it.
+constexpr int kBandWidth = 1030;
+constexpr int kBandTop = 17;
+constexpr int kBandHeight = 116;
+constexpr int kBarStep = 360;
+constexpr int kBottomBarTop = 132;
 constexpr int kFrameLeftPrg = 440;
 constexpr int kFrameLeftMlt = 398;
 constexpr int kFrameWidth = 416;
@@ -305,11 +311,19 @@ void BankCont::Arrange_Me(Int mode)
 
 void BankCont::placeFunctionButtons()
 {
-    // Every mode keeps the buttons in their places; the multi arrangement only hides MIDI.
-    mButFILE->move(452, 160);
-    mButMIDI->move(552, 160);
-    mButWRITE->move(652, 160);
-    mButLIB->move(752, 160);
+    // The front panel has the four function buttons in a row at 452 to 752, each 92 wide, in every
+    // mode (the multi arrangement hides MIDI and LIBRARIAN). In multi mode at user level 1 the
+    // multi arrangement's own places stand instead: FILE at 410 and WRITE at 510.
+    const bool ownPlaces = Win_Manage_Module::Mtn_Mode == 1 && Global_Module::USER_TYPE_ADV == 1;
+    const auto place = [](Button_Class* b, int left) { b->setGeometry(left, 160, 92, b->height()); };
+    if (!ownPlaces) {
+        place(mButFILE, 452), place(mButMIDI, 552), place(mButWRITE, 652), place(mButLIB, 752);
+    } else if (mode_ == 1) {
+        place(mButFILE, 410), place(mButWRITE, 510); // MIDI and LIBRARIAN are hidden
+    } else {
+        // The program arrangement's row, until the multi arrangement follows the mode change.
+        place(mButFILE, 410), place(mButMIDI, 510), place(mButWRITE, 610), place(mButLIB, 710);
+    }
 }
 
 void BankCont::ResizeMe()
@@ -326,9 +340,8 @@ void BankCont::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 QRect BankCont::frontPanelRect() const
 {
-    const int left = kFrameLeftPrg;
-    const int top = 306 + 168 + 14;
-    return QRect(left, top, kFrameWidth, std::max(0, std::min(120, height() - top - 10)));
+    const QImage& front = ControlPictures::picture("Vorlan_front_440.png");
+    return QRect(FrameCats->x(), FrameCats->y() + FrameCats->height(), front.width(), front.height());
 }
 
 QRect BankCont::displayFrameRect() const
@@ -337,9 +350,20 @@ QRect BankCont::displayFrameRect() const
     return QRect(104, lcd.top() - 10, lcd.width() + 60, lcd.height() + 20);
 }
 
-void BankCont::CleanLogo() { update(frontPanelRect()); }
+void BankCont::CleanLogo()
+{
+    // Called once the new mode is set: outside program mode the front picture's place is painted
+    // again (without it), and the function buttons take the new mode's places.
+    placeFunctionButtons();
+    if (Win_Manage_Module::Mtn_Mode != 0)
+        update(frontPanelRect());
+}
 
-void BankCont::reDraw() { update(); }
+void BankCont::reDraw()
+{
+    placeFunctionButtons();
+    update();
+}
 
 void BankCont::showChannel(Int channel)
 {
@@ -464,82 +488,51 @@ void BankCont::mousePressEvent(QMouseEvent* e)
 void BankCont::paintEvent(QPaintEvent* e)
 {
     const QRect front = frontPanelRect();
-    if (backdrop_.picture().size() != size() || backdropMode_ != mode_ || backdropFront_ != front) {
+    const QRect display = displayFrameRect();
+    const bool program = Win_Manage_Module::Mtn_Mode == 0;
+    if (backdrop_.picture().size() != size() || backdropProgram_ != program || backdropFront_ != front ||
+        backdropDisplay_ != display || backdropPictures_ != ControlPictures::generation()) {
         QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter b(&picture);
-        drawBackdrop(b);
+        drawBackdrop(b, program);
         b.end();
         backdrop_.set(picture);
-        backdropMode_ = mode_;
+        backdropProgram_ = program;
         backdropFront_ = front;
+        backdropDisplay_ = display;
+        backdropPictures_ = ControlPictures::generation();
     }
-    // The backdrop is the band, the display frame and the front panel over the window's ground:
+    // The backdrop is the band, the display frame and the front picture over the window's ground:
     // only those parts are laid.
     QPainter p(this);
     backdrop_.draw(p, e->rect());
 }
 
-void BankCont::drawBackdrop(QPainter& p)
+void BankCont::drawBackdrop(QPainter& p, bool program)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    // Brushed band behind the displays and the mode buttons.
-    QLinearGradient band(0, 0, 0, kPanelBottom);
-    band.setColorAt(0, QColor(78, 80, 84));
-    band.setColorAt(0.5, QColor(58, 60, 64));
-    band.setColorAt(1, QColor(44, 46, 50));
-    p.fillRect(0, 0, width(), kPanelBottom, band);
-    p.setPen(QColor(98, 100, 106, 70));
-    for (int y = 1; y < kPanelBottom; y += 3)
-        p.drawLine(0, y, width(), y);
-    p.fillRect(0, kPanelBottom, width(), 2, QColor(20, 20, 22));
-    // The display frame round the name display: 10 pixels above it, 30 to each side.
-    p.setPen(QColor(18, 18, 20));
-    p.setBrush(QColor(10, 10, 12));
-    p.drawRoundedRect(displayFrameRect(), 5, 5);
-    // The glass: over the display frame (level 60), then over the top strip (level 100), at
-    // least 1000 pixels wide.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QRect frame = displayFrameRect();
-    Global_Module::SetGlass_1(p, frame.x(), frame.y(), frame.width(), frame.height(), 60);
-    Global_Module::SetGlass_1(p, 0, 0, std::max(width(), 1000), 140, 100);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Model name on the band's right.
-    const int logoLeft = std::max(620, width() - 300);
-    QFont logo("Liberation Sans");
-    logo.setBold(true);
-    logo.setPixelSize(30);
-    logo.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-    p.setFont(logo);
-    p.setPen(QColor(210, 212, 216));
-    p.drawText(QRect(logoLeft, 30, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, "VORLAN");
-    QFont sub("Liberation Sans");
-    sub.setPixelSize(11);
-    p.setFont(sub);
-    p.setPen(QColor(160, 164, 170));
-    p.drawText(QRect(logoLeft + 2, 72, 280, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               mode_ == 0 ? "PROGRAM MODE" : "MULTI MODE");
-    // The instrument's front, drawn below the category frame in program mode.
-    const QRect front = frontPanelRect();
-    if (mode_ == 0 && front.height() >= 50) {
-        p.setPen(QColor(14, 14, 16));
-        p.setBrush(QColor(52, 54, 58));
-        p.drawRoundedRect(front, 6, 6);
-        const QRect keys = front.adjusted(12, front.height() / 2, -12, -8);
-        const int whites = 29;
-        const double kw = double(keys.width()) / whites;
-        p.setPen(QColor(90, 90, 90));
-        p.setBrush(QColor(236, 236, 232));
-        for (int k = 0; k < whites; ++k)
-            p.drawRect(QRectF(keys.left() + k * kw, keys.top(), kw, keys.height()));
-        p.setBrush(QColor(20, 20, 22));
-        for (int k = 0; k < whites - 1; ++k)
-            if (k % 7 != 2 && k % 7 != 6)
-                p.drawRect(QRectF(keys.left() + (k + 0.65) * kw, keys.top(), kw * 0.7, keys.height() * 0.6));
-        p.setBrush(QColor(18, 60, 70));
-        p.drawRect(QRect(front.left() + 12, front.top() + 10, 90, std::max(10, front.height() / 2 - 18)));
-        p.setPen(QColor(190, 192, 196));
-        p.setFont(sub);
-        p.drawText(QRect(front.left() + 110, front.top() + 6, front.width() - 120, 18), Qt::AlignRight, "VORLAN");
+    const int w = width();
+    const auto picture = [](const char* name) -> const QImage& { return ControlPictures::picture(name); };
+    // The aluminium band: in its own size in a narrow browser, stretched across a wide one.
+    const QImage& band = picture("BlackBrushedAluminum.png");
+    if (w < kBandWidth)
+        p.drawImage(0, kBandTop, band);
+    else
+        p.drawImage(QRect(0, kBandTop, w, kBandHeight), band, QRect(0, 0, kBandWidth, kBandHeight));
+    // The bars above and below it, tiled.
+    for (int x = 0; x <= w; x += kBarStep) {
+        p.drawImage(x, 0, picture("AlumBar_t.bmp"));
+        p.drawImage(x, kBottomBarTop, picture("AlumBar_b.bmp"));
     }
+    // The display frame round the name display, under glass; then the sheen over the top of the
+    // panel, at least 1000 pixels wide.
+    const QRect frame = displayFrameRect();
+    p.fillRect(frame, Qt::black);
+    Global_Module::SetGlass_1(p, frame.x(), frame.y(), frame.width(), frame.height(), 60);
+    Global_Module::SetGlass_1(p, 0, 0, std::max(w, 1000), 140, 100);
+    p.drawImage(620, 30, picture("Talmero_Logo_350.png"));
+    p.drawImage(810, 84, picture("Vorlan_logo160.png"));
+    // The instrument's front below the category frame, in program mode only.
+    if (program)
+        p.drawImage(frontPanelRect().topLeft(), picture("Vorlan_front_440.png"));
 }

@@ -47,9 +47,11 @@ public:
     void Arrange_Me(Int mode);
     // Fits both lists and the zone strip to the height; an open channel bar covers the browser.
     void ResizeMe();
-    // Repaints the place of the front-panel picture.
+    // After a mode change: the function buttons take the mode's places, and outside program
+    // mode the place of the front picture is painted again (without it).
     void CleanLogo();
-    // Repaints the whole browser (a new user level in multi mode asks for it).
+    // Repaints the whole browser and places the function buttons (a new user level in multi
+    // mode asks for it).
     void reDraw();
 
     // Views of the channel and program selection.
@@ -70,7 +72,7 @@ public:
 
     // Where the painting puts the frame round the name display.
     QRect displayFrameRect() const;
-    // The rectangle of the painted front panel (right of the frames).
+    // Where the picture of the instrument's front lies: below the category frame, in its size.
     QRect frontPanelRect() const;
 
 protected:
@@ -81,13 +83,16 @@ protected:
 private:
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
-    // The band, bezel, model name and front panel: drawn once per size, mode and panel place,
+    // The band with its bars, the display frame, the glass, the logos and (in program mode) the
+    // instrument's front: drawn once per size, mode and places of the name display and the front,
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
-    void drawBackdrop(QPainter& p);
+    void drawBackdrop(QPainter& p, bool program);
     Int mode_ = 0;
     SparsePicture backdrop_;
-    Int backdropMode_ = -1;
+    bool backdropProgram_ = false;
     QRect backdropFront_;
+    QRect backdropDisplay_;
+    int backdropPictures_ = -1;
     // The channel buttons take the caption a channel's edit program gives when it is shown,
     // for every channel, current or not; the name display takes the current channel's.
     struct ChannelCaptions : ProgramViews {

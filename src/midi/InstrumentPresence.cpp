@@ -27,6 +27,8 @@ std::function<void()> changed;
 namespace {
 
 bool g_noAnswer = false;
+// The identity request out now is the port watch's background one, asked off line.
+bool g_askingInBackground = false;
 unsigned long g_heard = 0;
 // The editor went off line since the instrument was last identified.
 bool g_wentOffLine = false;
@@ -203,10 +205,29 @@ void set(bool noAnswerNow)
 
 } // namespace
 
-void identityAsked() { watchdog().setMode(platform::Timer::Mode::Single); }
+void identityAsked()
+{
+    g_askingInBackground = false;
+    watchdog().setMode(platform::Timer::Mode::Single);
+}
+
+void askWhetherBack()
+{
+    MIDI_Module::POLL();
+    g_askingInBackground = g_noAnswer;
+}
+
+bool isBackgroundAskWatchdog(const QObject* timer)
+{
+    if (!g_askingInBackground || !g_noAnswer || !ClockWin::exists())
+        return false;
+    const platform::Timer& w = watchdog();
+    return timer == &w && w.mode() == platform::Timer::Mode::Single;
+}
 
 void identified()
 {
+    g_askingInBackground = false;
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
     set(false);
@@ -312,6 +333,7 @@ std::string refuseWriteOffLine(const std::string& what, const std::string& keeps
 
 void answerTimedOut()
 {
+    g_askingInBackground = false;
     if (MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine)
         return;
     set(true);
@@ -324,6 +346,7 @@ void reset()
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
     g_noAnswer = false;
+    g_askingInBackground = false;
     g_wentOffLine = false;
     g_modeChanged = false;
     g_partMessages.clear();

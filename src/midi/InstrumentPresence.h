@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 namespace InstrumentPresence {
 
 inline constexpr int kAnswerMs = 2500;
@@ -14,6 +16,13 @@ inline constexpr const char* kNoAnswerText = "No instrument answered";
 
 // The identity request went out; the watchdog starts.
 void identityAsked();
+// Off line, the port watch asks now and then whether the instrument is back (the identity
+// request). Nothing waits on that request: an answer puts the editor back on line, and its
+// watchdog running out leaves it off line as it was.
+void askWhetherBack();
+// Whether timer is the watchdog of that background request, still running, with no other
+// identity request asked since (tests waiting for the editor's deferred work leave it out).
+bool isBackgroundAskWatchdog(const QObject* timer);
 // An instrument answered.
 void identified();
 // No instrument answered the last identity request in time.

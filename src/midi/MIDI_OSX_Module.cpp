@@ -267,7 +267,7 @@ void WatchPorts_Action()
     if (listedNow && InstrumentPresence::offLine()) {
         if (++offLineLooks >= kPollLooks) {
             offLineLooks = 0;
-            MIDI_Module::POLL();
+            InstrumentPresence::askWhetherBack();
         }
     } else {
         offLineLooks = 0;

@@ -3,12 +3,18 @@
 // and layer windows as the EDIT button does, File > Load says in the window what it cannot do
 // yet, and Ctrl+Q quits from the File menu; Global Settings says at once that no instrument
 // answered, and an arrangement is saved from the editor's copy with no box behind the save
-// dialog. Menu items are chosen with mouse clicks on the shown menus.
+// dialog; EDIT, a channel from the channel bar and a program from the main list show their
+// program at once while the editor asks in the background whether the instrument is back.
+// Menu items are chosen with mouse clicks on the shown menus.
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/ButtonFrame.h"
+#include "controls/LCDClass.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "controls/Button_Class.h"
 #include "controls/QvrGridControl.h"
@@ -22,14 +28,24 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "editors/midi/MIDI_IO.h"
+#include "editors/midi/ProgressDialog.h"
+#include "editors/midi/ReceivingWindow.h"
+#include "midi/ClockWin.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/WhileOpen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,5 +237,106 @@ TEST_F(NoInstrument, SavingAnArrangementOffLineLeavesNoBoxBehindTheSaveDialog)
             w->close();
         if (ProgramLoader* w = ProgramLoader::existing())
             w->close();
+    }
+}
+
+namespace {
+
+// The identity request's watchdog runs: the editor still waits for the instrument to say who it
+// is (a run-once timer of the editor's clock with the answer time as its period).
+bool identityWatchdogRuns()
+{
+    for (platform::Timer* t : ClockWin::instance().findChildren<platform::Timer*>())
+        if (t->mode() == platform::Timer::Mode::Single && t->period() == InstrumentPresence::kAnswerMs)
+            return true;
+    return false;
+}
+
+// The main display names the channel's program: its number, then its name.
+std::string mainDisplayFault(BankCont& bank)
+{
+    const Int ch = D::CUR_CHANNEL;
+    const std::string name = ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName());
+    const std::string number = std::to_string(D::CUR_Prg[std::size_t(ch)]) + " ";
+    const std::string& caption = bank.LCD_prg->Caption[0];
+    if (caption.rfind(number, 0) != 0 || caption.find(name) == std::string::npos)
+        return "the main display says \"" + caption + "\", channel " + std::to_string(ch + 1) + " holds " + number + name;
+    return {};
+}
+
+std::string storedName(Int id) { return ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()); }
+
+} // namespace
+
+// Off line the port watch asks every few seconds whether the instrument is back. Nothing the
+// user does waits on that request: EDIT, a channel from the channel bar and a program from the
+// main list show their program at once, with no receiving or progress window and no box, and the
+// editor's deferred work is done while the request still waits for its answer.
+TEST_F(NoInstrument, EditAChannelAndAProgramShowAtOnceWhileTheEditorAsksWhetherTheInstrumentIsBack)
+{
+    goOffLine();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    BankCont& bank = *main->BankCnt;
+    testsupport::clickWidget(*bank.FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::settle());
+    auto chooseChannel = [&](int ch) {
+        testsupport::clickWidget(*bank.ButCHN);
+        ASSERT_TRUE(bank.SETCHANNEL->isVisible());
+        testsupport::clickWidget(*bank.SETCHANNEL->ChanBut(ch));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::function<std::string()> shownAtOnce; // empty when right
+    };
+    const std::vector<Step> steps{
+        {"EDIT", [&] { testsupport::clickWidget(*bank.ButEDIT); },
+         [&]() -> std::string {
+             if (!PrgCOMM::isOpen())
+                 return "Program Common is not open";
+             const std::string& caption = PrgCOMM::instance().LCD().Caption[0];
+             if (caption.find(storedName(D::CUR_Prg[0])) == std::string::npos)
+                 return "Program Common says \"" + caption + "\"";
+             return mainDisplayFault(bank);
+         }},
+        {"program 2 from the main list",
+         [&] { ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 2)); },
+         [&]() -> std::string {
+             if (D::CUR_Prg[0] != 2)
+                 return "channel 1 plays " + std::to_string(D::CUR_Prg[0]);
+             const std::string& caption = PrgCOMM::instance().LCD().Caption[0];
+             if (caption.find(storedName(2)) == std::string::npos)
+                 return "Program Common says \"" + caption + "\"";
+             return mainDisplayFault(bank);
+         }},
+        {"channel 3 from the channel bar", [&] { chooseChannel(2); },
+         [&]() -> std::string {
+             if (D::CUR_CHANNEL != 2)
+                 return "the current channel is " + std::to_string(D::CUR_CHANNEL + 1);
+             const std::string& caption = PrgCOMM::instance().LCD().Caption[0];
+             if (caption.find(storedName(D::CUR_Prg[2])) == std::string::npos)
+                 return "Program Common says \"" + caption + "\"";
+             return mainDisplayFault(bank);
+         }},
+    };
+    ASSERT_NE(D::CUR_Prg[2], 2) << "channel 3 plays what channel 1 is given";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // The port watch's looks until it asks.
+        for (int look = 0; look < MIDI_OSX_Module::kPollLooks; ++look)
+            MIDI_OSX_Module::WatchPorts_Action();
+        ASSERT_TRUE(identityWatchdogRuns()) << "the port watch did not ask";
+        const int modalBefore = testsupport::modalBoxesShown();
+        testsupport::ShowWatch<ReceivingWindow> receiving;
+        testsupport::ShowWatch<ProgressDialog> progress;
+        step.act();
+        EXPECT_EQ(step.shownAtOnce(), "");
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(identityWatchdogRuns()) << "the editor's work waited for the background request's answer";
+        EXPECT_EQ(step.shownAtOnce(), "");
+        EXPECT_EQ(receiving.shown() + progress.shown(), 0) << "it waited for an answer";
+        EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+        EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+        EXPECT_TRUE(InstrumentPresence::offLine());
     }
 }

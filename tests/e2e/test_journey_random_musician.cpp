@@ -53,8 +53,7 @@ using Int = int64_t;
 namespace {
 
 // How many actions a fresh seed plays on the instrument and off line, and how many fresh seeds a
-// run plays in each start. Off line an action that asks the instrument waits out the request's
-// no-answer time before the editor settles, so a seed plays fewer actions there.
+// run plays in each start.
 constexpr int kActions = 150;
 constexpr int kActionsOffLine = 40;
 constexpr int kFreshSeeds = 2;

@@ -305,6 +305,9 @@ namespace {
 
 // The run-once timers armed now: the editor's shared ones, the windows' own, and the FX chain
 // request that edits of the FX modulations put off (its timer lives for the run, in no window).
+// Off line the port watch asks every few seconds whether the instrument is back; nothing waits
+// on that request and its watchdog running out leaves the editor as it was, so that watchdog is
+// no deferred work (counted, it would hold up every settle that meets it by its whole time).
 bool deferredWorkWaits()
 {
     if (New_FXModule::chainRequestPending())
@@ -315,7 +318,7 @@ bool deferredWorkWaits()
     for (QWidget* w : QApplication::topLevelWidgets())
         timers += w->findChildren<platform::Timer*>();
     for (platform::Timer* t : timers)
-        if (t->mode() == platform::Timer::Mode::Single)
+        if (t->mode() == platform::Timer::Mode::Single && !InstrumentPresence::isBackgroundAskWatchdog(t))
             return true;
     return false;
 }

@@ -6,8 +6,15 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <QLabel>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <map>
 
 namespace DumpReq_Module {
 
@@ -16,6 +23,35 @@ namespace {
 constexpr Int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11, kFXPreset = 12, kFXChain = 13;
 
 Int slotFor(Int id, Int channel) { return id != 0 ? kStoredSlot : channel; }
+
+// The block requests still waiting, by (channel, part, sub): the channel's edit count when each
+// went out and when it went out, oldest first.
+struct Waiting {
+    uint64_t edits;
+    std::chrono::steady_clock::time_point at;
+};
+using BlockKey = std::array<Int, 3>;
+constexpr std::size_t kMostWaiting = 8;
+
+std::map<BlockKey, std::deque<Waiting>>& waitingBlocks()
+{
+    static std::map<BlockKey, std::deque<Waiting>> w;
+    return w;
+}
+
+bool blockRequest(Int id, Int channel, Int part, Int sub)
+{
+    const bool sent = Dump_Request(id, kProgram, slotFor(id, channel), part, sub);
+    if (!sent || id != 0)
+        return sent;
+    if (const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel)) {
+        auto& queue = waitingBlocks()[{channel, part, sub}];
+        queue.push_back({p->EditCount, std::chrono::steady_clock::now()});
+        while (queue.size() > kMostWaiting)
+            queue.pop_front();
+    }
+    return sent;
+}
 
 void fetch(Int operation, Int id)
 {
@@ -50,14 +86,37 @@ bool ASK_PROGRAM_Zuv(Int id, Int channel) { return Dump_Request(id, kProgram, sl
 bool ASK_SUMMARY_PROGRAM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 3, 0); }
 bool ASK_PROGRAM_INFO(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 4, 0); }
 bool ASK_PROGRAM_VPT(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 5, 0); }
-bool ASK_PROGRAM_ARP(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 6, 0); }
+bool ASK_PROGRAM_ARP(Int id, Int channel) { return blockRequest(id, channel, 6, 0); }
 bool ASK_PROGRAM_EXTRA(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 7, 0); }
-bool ASK_PROGRAM_FM(Int id, Int channel, Int layer)
+bool ASK_PROGRAM_FM(Int id, Int channel, Int layer) { return blockRequest(id, channel, 9, layer); }
+bool ASK_PROGRAM_CCS(Int id, Int channel) { return blockRequest(id, channel, 10, 0); }
+bool ASK_PROGRAM_PAD(Int id, Int channel) { return blockRequest(id, channel, 11, 0); }
+
+bool replyPredatesEdit(Int channel, Int part, Int sub)
 {
-    return Dump_Request(id, kProgram, slotFor(id, channel), 9, layer);
+    auto it = waitingBlocks().find({channel, part, sub});
+    if (it == waitingBlocks().end())
+        return false; // not asked for by the editor, or too long ago: taken as it comes
+    auto& queue = it->second;
+    const auto now = std::chrono::steady_clock::now();
+    while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
+        queue.pop_front();
+    if (queue.empty()) {
+        waitingBlocks().erase(it);
+        return false;
+    }
+    const uint64_t editsThen = queue.front().edits;
+    queue.pop_front();
+    if (queue.empty())
+        waitingBlocks().erase(it);
+    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
+    if (!p || p->EditCount == editsThen)
+        return false;
+    blockRequest(0, channel, part, sub);
+    return true;
 }
-bool ASK_PROGRAM_CCS(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 10, 0); }
-bool ASK_PROGRAM_PAD(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 11, 0); }
+
+void forgetBlockRequests() { waitingBlocks().clear(); }
 
 bool ASK_ALG(Int id, Int channel, Int layer)
 {

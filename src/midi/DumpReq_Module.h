@@ -41,6 +41,20 @@ bool ASK_PROGRAM_EXTRA(Int id, Int channel);
 bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_CCS(Int id, Int channel);
 bool ASK_PROGRAM_PAD(Int id, Int channel);
+
+// The blocks the windows ask for of a channel's edit buffer as they open (arpeggiator 6, FM 9
+// with the layer, CC sequencer 10, pads 11): each request sent for the edit buffer (ID 0) is
+// remembered with the buffer's edit count of that moment. A reply answers the oldest request of
+// its block still waiting. When the buffer was edited after that request went out, the reply
+// may hold the block as it was before the edit (the instrument took the edit after answering):
+// it must not replace the editor's copy, which holds the edit, and the block is asked for again,
+// so the editor's copy comes to equal the instrument's with the edit in both.
+// True for such a reply (the request again has been sent when the instrument is there).
+bool replyPredatesEdit(Int channel, Int part, Int sub);
+// Requests unanswered for this long are no longer waited for.
+inline constexpr int kBlockReplyMs = 5000;
+// Forgets every waiting block request (tests).
+void forgetBlockRequests();
 bool ASK_ALG(Int id, Int channel, Int layer);
 bool ASK_SETUP_BASE(Int id);
 bool ASK_SETUP_FX(Int id);

@@ -90,6 +90,11 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // A whole-program run collects its channel's parts aside; everything else is stored at once.
     const bool hold = !fromEditor && holdsPartsOf(slot);
     const MtnProgClass& program = hold ? *heldProgram_ : editBuffer(slot);
+    // A block a window asked for whose reply may come from before an edit of the buffer made
+    // since: the editor's copy keeps the edit, and the block has been asked for again.
+    auto predatesEdit = [&](Int p, Int s) {
+        return !hold && !fromEditor && DumpReq_Module::replyPredatesEdit(slot, p, s);
+    };
     auto take = [&](Int p, Int s) {
         if (hold)
             holdPart(p, s, data);
@@ -106,16 +111,21 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         ReplyFields::require(unpacked(data.substr(kNameField)), ReplyFields::programCommon(),
                              "the program's common part");
         // Outside a whole-program run the common part may be another program's than the one the
-        // edit buffer holds (the instrument plays another one): its layers are asked for too, so
-        // the buffer never claims layers it holds another program's data for, or none.
+        // edit buffer holds (the instrument plays another one): its layers, its arpeggiator and
+        // its pads are asked for too, so the buffer never claims layers or blocks it holds
+        // another program's data for, or none. Their replies are checked and stored as every
+        // part of a program is.
         const bool wholeRun = hold || runStep;
         const std::string heldName = program.ProgramName();
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();
         take(part, sub);
-        if (!wholeRun && !fromEditor && !layersFit(program, heldProgram, heldName, heldLayers))
+        if (!wholeRun && !fromEditor && !layersFit(program, heldProgram, heldName, heldLayers)) {
             for (Int n = 0; n < std::min<Int>(program.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, slot, n);
+            DumpReq_Module::ASK_PROGRAM_ARP(0, slot);
+            DumpReq_Module::ASK_PROGRAM_PAD(0, slot);
+        }
         if (RecType == 205 && inRun && PBAR)
             PBAR->setMaximum(int(program.ProgramLayerNo));
         // One info request, also in a run: asking twice would bring every layer twice.
@@ -154,7 +164,7 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         take(part, sub);
         break;
     case 9:
-        if (validLayer(sub))
+        if (validLayer(sub) && !predatesEdit(part, sub))
             take(part, sub);
         break;
     case 1: {
@@ -194,7 +204,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         break;
     case 6:
         ReplyFields::requireArpeggiator(unpacked(data), "the program's arpeggiator");
-        take(part, sub);
+        if (!predatesEdit(part, sub))
+            take(part, sub);
         break;
     case 7:
         // Kept whole: the editor reads none of its fields.
@@ -202,10 +213,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         break;
     case 11:
         ReplyFields::require(unpacked(data), ReplyFields::pads(), "the program's pads");
-        take(part, sub);
+        if (!predatesEdit(part, sub))
+            take(part, sub);
         break;
     case 10:
-        take(part, sub);
+        if (!predatesEdit(part, sub))
+            take(part, sub);
         break;
     default:
         break;

@@ -359,3 +359,30 @@ TEST_F(ArpOnInstrument, ABlockForAnotherChannelArrivingWhileEditingChangesNothin
     EXPECT_EQ(ArpBlock::decode(sim().arpBlocks[0]).values[1], 17);
     EXPECT_EQ(sim().parameterMessages.size(), sent) << "showing nothing sends nothing";
 }
+
+TEST_F(ArpOnInstrument, AnAnswerToTheOpeningRequestThatComesAfterAnEditKeepsTheEdit)
+{
+    D::CUR_CHANNEL = 0;
+    sim().arpBlocks[0] = classicBlock(16, 1);
+    ArpEdit::open(Arp_Module::kProgram);
+    activate();
+    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
+
+    // The window asks again as it is activated; the instrument's answer (beats 1/16) is still on
+    // the wire when the knob is turned one up.
+    testsupport::HostDriver drive(panel());
+    QvrVirPRGCont& beats = *panel().control(1);
+    drive.hover(beats, 200, 12);
+    window().Event_Activate();
+    ASSERT_GE(sim().transport().pending(), 1u);
+    drive.wheel(beats, 200, 12, -1);
+    ASSERT_GE(sim().transport().pending(), 1u) << "the answer was taken before the edit";
+    ASSERT_EQ(ArpBlock::decode(sim().arpBlocks[0]).values[1], 17);
+    ASSERT_TRUE(testsupport::settle());
+
+    // The window, the edit buffer and the instrument all hold the edit.
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 17);
+    EXPECT_EQ(beats.ValueLabel, "1/17");
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, sim().arpBlocks[0]);
+    EXPECT_EQ(ArpBlock::decode(Program_Banks_Module::MtnEDIT[0]->DAT_ARP).values[1], 17);
+}

@@ -385,3 +385,23 @@ TEST_F(PadsPage, ThePadsProgramSettingOpensTheProgramChooserAndARowSetsIt)
     EXPECT_EQ(ProgSelect::existing(), nullptr);
     EXPECT_EQ(program(kChannel).DAT_PAD.byte(place->offset + 1), 777 % 256);
 }
+
+TEST_F(PadsPage, AnAnswerToTheOpeningRequestThatComesAfterAKeyDragKeepsTheEdit)
+{
+    connectInput();
+    ctl::click(*window().ButC(12), 10, 10); // closes the page
+    ctl::click(*window().ButC(12), 10, 10); // opens it and asks again
+    ASSERT_GE(sim.transport().pending(), 1u);
+    // Pad 4's sixth key dragged up from C 4 before the instrument's answer is in.
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    testsupport::HostDriver drive(pad);
+    drive.press(key, 40, 8);
+    drive.drag(key, 43, 8);
+    drive.release(key, 43, 8);
+    ASSERT_GE(sim.transport().pending(), 1u) << "the answer was taken before the edit";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    expectBothHold(57, 63);
+    EXPECT_EQ(program(kChannel).DAT_PAD, sim.padBlocks[kChannel]);
+    EXPECT_EQ(key.ValueLabel, "D# 4");
+}

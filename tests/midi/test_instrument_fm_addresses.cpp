@@ -242,3 +242,19 @@ TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
 }
 
 } // namespace
+
+TEST_F(InstrumentFMAddresses, AnAnswerAskedForBeforeAnEditKeepsTheEdit)
+{
+    // The FM page asks for the layer's FM part; the answer is still on the wire when operator 1's
+    // level is set.
+    const Int level = FM_Class::fm_main_Level(0);
+    ASSERT_NE(fm().FM_Value_get(kLayer, level), 77);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, kChannel, kLayer));
+    ASSERT_GE(sim->transport().pending(), 1u);
+    ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, level, 77, true));
+    ASSERT_GE(sim->transport().pending(), 1u) << "the answer was taken before the edit";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim->transport().pending() == 0; }) && testsupport::settle());
+    EXPECT_EQ(instrumentPart().byte(std::size_t(level)), 77);
+    EXPECT_EQ(fm().FM_Value_get(kLayer, level), 77);
+    EXPECT_EQ(firstDifference(instrumentPart(), fm().DATA), -1);
+}

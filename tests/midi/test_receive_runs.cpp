@@ -155,12 +155,13 @@ TEST_F(ReceiveRuns, RepliesOfAnotherChannelDoNotDriveTheRun)
     fifo->StartRec(205, 0, 4, &label, &bar, &closing);
     sim->transport().clearSent();
     // Channel 9's common part and info block are stored, but the run of channel 4 asks nothing more
-    // (channel 9 asks for the layers of the other program its common part is, and its info block).
+    // (channel 9 asks for the layers, arpeggiator and pads of the other program its common part
+    // is, and its info block).
     fifo->Receive(dump(2, 0, 9, 0, 0, 1, body(editbuftest::commonPart("Other", editbuftest::commonImage(3)))));
     fifo->Receive(dump(2, 0, 9, 4, 0, 1, body(editbuftest::withHeader(editbuftest::infoBlock({})))));
     EXPECT_EQ(edit(9).pName, "Other");
     EXPECT_EQ(sent(), (std::vector<std::string>{request(2, 0, 9, 1, 0), request(2, 0, 9, 1, 1), request(2, 0, 9, 1, 2),
-                                                request(2, 0, 9, 4, 0)}));
+                                                request(2, 0, 9, 6, 0), request(2, 0, 9, 11, 0), request(2, 0, 9, 4, 0)}));
     EXPECT_EQ(fifo->RecType, 205);
 }
 
@@ -191,14 +192,15 @@ TEST_F(ReceiveRuns, CommonPartOfTheWrongLengthStoresNothingAndEndsTheRun)
 }
 
 // Outside a run a common part asks for the info block; a common part of another program than
-// the edit buffer holds (here: none), or one whose layers the buffer lacks, asks for its layers
-// first; once they are in, the same program's common part asks for no layers.
+// the edit buffer holds (here: none), or one whose layers the buffer lacks, asks for its layers,
+// arpeggiator and pads first; once they are in, the same program's common part asks for none.
 TEST_F(ReceiveRuns, CommonReplyOutsideARunAsksForTheInfoBlock)
 {
     sim->setSilent(true);
     fifo->Receive(dump(2, 0, 3, 0, 0, 1, body(editbuftest::commonPart("Bass", editbuftest::commonImage(2)))));
     EXPECT_EQ(edit(3).pName, "Bass");
-    EXPECT_EQ(sent(), (std::vector<std::string>{request(2, 0, 3, 1, 0), request(2, 0, 3, 1, 1), request(2, 0, 3, 4, 0)}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{request(2, 0, 3, 1, 0), request(2, 0, 3, 1, 1), request(2, 0, 3, 6, 0),
+                                                request(2, 0, 3, 11, 0), request(2, 0, 3, 4, 0)}));
     for (int n = 0; n < 2; ++n)
         fifo->Receive(dump(2, 0, 3, 1, n, 1, body(editbuftest::layerImage(n))));
     sim->transport().clearSent();

@@ -5,6 +5,7 @@
 
 #include "app/AboutWin.h"
 #include "app/CommandModule.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "app/Intr.h"
@@ -131,6 +132,7 @@ void resetEditorState()
     // without this they would live on, still registered as views, into the next test.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InstrumentPresence::reset(); // on line again: no test inherits another's silent instrument
+    DumpReq_Module::forgetBlockRequests(); // nor the block requests another left unanswered
     g_messages.clear();
     g_answer = 0;
     g_answerer = nullptr;

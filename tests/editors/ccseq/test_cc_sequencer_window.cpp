@@ -760,3 +760,19 @@ TEST_F(CCSeqWindow, WriteStoresThePresetUnderTheChosenIdOnlyOnceTheInstrumentCon
     EXPECT_EQ(sim.received().size(), cancelled);
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
 }
+
+TEST_F(CCSeqWindow, AnAnswerToTheActivationsRequestThatComesAfterAStepEditKeepsTheEdit)
+{
+    ccsWin& w = openWindow();
+    // Activated again, the window asks for the sequencer; the instrument's answer is still on
+    // the wire when step 3 of lane 1 is set.
+    w.Event_Activate();
+    ASSERT_GE(sim.transport().pending(), 1u);
+    ASSERT_NE(data().Data.byte(std::size_t(52 + 44 + 4 * 2 + 3)), 99);
+    data().Set_CCS_Sequencer(kCh, 0, 2, 99, true);
+    ASSERT_GE(sim.transport().pending(), 1u) << "the answer was taken before the edit";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    // The edit buffer holds the edit, as the instrument does.
+    EXPECT_EQ(sim.ccsPrograms[kCh].byte(std::size_t(52 + 44 + 4 * 2 + 3)), 99);
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+}

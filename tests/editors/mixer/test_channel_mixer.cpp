@@ -29,6 +29,7 @@
 #include "model/MultiTestImages.h"
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
+#include "model/PadBlock.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "controls/MixCatClass.h"
@@ -483,4 +484,36 @@ TEST_F(ChannelMixer, PastingWithNothingCopiedSaysSoAndSendsNothing)
         EXPECT_TRUE(sim.transport().sent().empty());
         EXPECT_TRUE(sim.programChanges.empty());
     }
+}
+
+TEST_F(ChannelMixer, AChannelPlayingAnotherProgramBringsItsArpeggiatorAndPadsToo)
+{
+    // Channel 4's edit buffer holds an earlier program with its own arpeggiator and pads; the
+    // instrument plays "Prog 4" there, with another arpeggiator and other pads.
+    auto block = [](std::size_t size, int first, int second) {
+        platform::ByteBuffer b(size);
+        b.setByte(4, first);
+        b.setByte(5, second);
+        b.setByte(19, 2);
+        return b;
+    };
+    const int ch = 3;
+    program(ch).Unpack_Common(editbuftest::commonPart("Old Keys", editbuftest::commonImage(1, 40)));
+    program(ch).DAT_ARP = block(74, 10, 20);
+    program(ch).DAT_PAD = block(PadBlock::kMinSize, 11, 21);
+    sim.arpBlocks[ch] = block(74, 36, 96);
+    sim.padBlocks[ch] = block(PadBlock::kMinSize, 12, 22);
+    // Channel 6 already holds the program the instrument plays: nothing more is asked of it.
+    program(5).Unpack_Common(editbuftest::commonPart("Prog 6", editbuftest::commonImage(1, 7)));
+    program(5).Set_Layer(0, editbuftest::layerImage(0));
+    const platform::ByteBuffer arp5 = block(74, 1, 2);
+    program(5).DAT_ARP = arp5;
+    sim.arpBlocks[5] = block(74, 3, 4);
+
+    openAndReceive();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    EXPECT_EQ(program(ch).ProgramName(), "Prog 4");
+    EXPECT_EQ(program(ch).DAT_ARP, sim.arpBlocks[ch]);
+    EXPECT_EQ(program(ch).DAT_PAD, sim.padBlocks[ch]);
+    EXPECT_EQ(program(5).DAT_ARP, arp5);
 }

@@ -294,6 +294,7 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     C_CHAN = channel;
     unsent_ = false;
     asked_ = false;
+    entriesChanged_ = false;
     if (VPTClass* m = model()) {
         if (MtnProgClass* edit = editBuffer()) {
             // The edit buffer's blocks were checked when they came in; one the object still
@@ -451,10 +452,11 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
     if (column == 5 && row < m->PVP.Item_Count_VP) {
         const QPoint at = QCursor::pos();
         const Int cc = PopupMenu::popUp(m->Pop_MidiCC_VP(), at.x(), at.y());
-        if (cc == MenuTree::kNoChoice || cc < 1 || cc > 127)
+        if (cc == MenuTree::kNoChoice || cc < 1 || cc > 127 || cc == m->PVP.vp_midi_cc[std::size_t(row)])
             return;
         m->PVP.vp_midi_cc[std::size_t(row)] = cc;
         m->Send_NRPN_VPT(C_CHAN, 200 + row, cc, 2);
+        storeTableEdit();
         IPT->reDraw(false);
     }
 }
@@ -474,11 +476,14 @@ void VinfoP::IPT_Mouse_Drag(Int row, Int column, Int cellX, Int cellY)
     QvrVirPRGCont* control = valueControl(row);
     if (!m || !control || row >= m->PVP.Item_Count_VP)
         return;
+    const Int before = m->PVP.vp_value[std::size_t(row)];
     control->EH_MouseDrag(C_CHAN, 0, cellX + kValueOffset, cellY);
     if (control->mValue < 0)
         control->mValue = 255;
     control->nValue = control->mValue;
     m->PVP.vp_value[std::size_t(row)] = control->mValue;
+    if (control->mValue != before)
+        storeTableEdit();
     repaintValueCell(row, column);
 }
 
@@ -538,11 +543,30 @@ bool VinfoP::collectBlocks()
     return true;
 }
 
+void VinfoP::storeTableEdit()
+{
+    MtnProgClass* edit = editBuffer();
+    VPTClass* m = model();
+    if (!edit || !m || !edit->holdsProgram())
+        return;
+    try {
+        edit->DAT_VPS = m->Collect_VP();
+    } catch (const platform::FormatException&) {
+        // A table the block cannot carry keeps the buffer's block; the instrument has the change.
+    }
+    edit->NoteEdit();
+}
+
 bool VinfoP::Function_SendBuffer()
 {
     if (!collectBlocks())
         return false;
-    const MtnProgClass& edit = *editBuffer();
+    MtnProgClass& edit = *editBuffer();
+    // The renamed descriptions and added entries are the edit buffer's from here on.
+    if (entriesChanged_) {
+        edit.NoteEdit();
+        entriesChanged_ = false;
+    }
     auto spool = std::make_unique<SpoolClass>();
     spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 4, 0, edit.Pack_Info(), 3), " Info Page ", 4);
     spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 5, 0, edit.Pack_VPS(), 3), " Virtual Parameter Table ", 5);
@@ -573,6 +597,8 @@ bool VinfoP::Function_Write()
         return true;
     }
     const MtnProgClass& edit = *editBuffer();
+    // The page goes straight into the stored program, not into the edit buffer.
+    entriesChanged_ = false;
     auto spool = std::make_unique<SpoolClass>();
     char number[16];
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(PNO));
@@ -620,6 +646,7 @@ void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string
         Display_VP_FromDump();
     }
     unsent_ = true;
+    entriesChanged_ = true;
     IPT->reDraw(false);
 }
 
@@ -636,7 +663,12 @@ bool VinfoP::VPadd_AddVP(const std::string& description, Int control)
     // The entry goes into the instrument's edit buffer: off line there is none to take it.
     if (InstrumentPresence::refuseOffLine("Adding an entry to the parameter table"))
         return false;
+    if (const std::string refusal = m->AddRefusal(description, control); !refusal.empty()) {
+        platform::messageBox(refusal);
+        return false;
+    }
     m->Add_Parameter(description, control);
+    entriesChanged_ = true;
     Display_VP_FromDump();
     const Int channel = C_CHAN;
     Function_SendBuffer();

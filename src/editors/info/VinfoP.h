@@ -102,6 +102,9 @@ private:
     // The edit buffer's blocks replaced by the page's; false (with the reason shown) when the
     // page cannot be written or the buffer holds no program (the window then closes).
     bool collectBlocks();
+    // A value or controller of the table changed on the page (and sent to the instrument): the
+    // edit buffer's table block takes the page's table at once and the buffer is marked edited.
+    void storeTableEdit();
     void ButF_Click(int index);
     void Event_Activate();
 
@@ -124,4 +127,7 @@ private:
     Int renameControl_ = 0;
     bool unsent_ = false;
     bool asked_ = false;
+    // Descriptions or entries changed on the page and not sent yet: the edit buffer is marked
+    // edited when the page is sent into it.
+    bool entriesChanged_ = false;
 };

@@ -12,6 +12,7 @@
 #include "editors/info/VinfoP.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "app/App.h"
 #include "app/mainwin/MainFunctions.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/SpoolClass.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -422,6 +425,116 @@ TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
     EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
     EXPECT_EQ(VinfoP::existing(), nullptr);
     EXPECT_TRUE(programDumps(sim(), before, 4).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The page's table and info entries are parts of the program: an edit made on the page marks
+// the channel's edit buffer edited once it is the program's (a value or controller at once, as
+// it reaches the instrument; a description when it is sent or written), and the buffer's own
+// blocks carry it. Quitting then names the channel.
+TEST_F(InfoPageWindow, EditsOnThePageMarkTheProgramEditedAndQuittingNamesTheChannel)
+{
+    struct Case {
+        const char* edit;
+        std::function<void(VinfoP&)> make;
+        std::function<bool(const MtnProgClass&)> carried; // the edit buffer's blocks hold the edit
+        bool edited;
+    };
+    const auto dragValue = [](VinfoP& w) {
+        VptGridControl& grid = *w.grid();
+        const int cellX = int(grid.ColLeft[6]);
+        ctl::press(grid, cellX + 60, rowY(1));
+        for (int x = 60; x <= 180; x += 20)
+            ctl::drag(grid, cellX + x, rowY(1));
+        ctl::release(grid, cellX + 180, rowY(1));
+    };
+    const auto renameRowZero = [](VinfoP& w) {
+        ctl::click(*w.grid(), 140, rowY(0));
+        typeText(*w.renamePanel()->field(), "Bright");
+        ctl::click(*w.renamePanel()->okButton(), 5, 5);
+    };
+    const auto tableValue = [](const MtnProgClass& e, std::size_t at) {
+        return e.DAT_VPS.size() > at ? int(e.DAT_VPS.byte(at)) : -1;
+    };
+    const auto infoHolds = [](const MtnProgClass& e, const std::string& text) {
+        return e.DAT_I.toString().find(text) != std::string::npos;
+    };
+    const Case cases[] = {
+        {"a value dragged", dragValue,
+         [&](const MtnProgClass& e) { return tableValue(e, 10) == int(model().PVP.vp_value[1]) && tableValue(e, 10) != 41; },
+         true},
+        {"a controller chosen",
+         [&](VinfoP& w) {
+             ctl::click(*w.grid(), 300, rowY(1));
+             choice = 74;
+             ctl::click(*w.grid(), 610, rowY(1));
+         },
+         [&](const MtnProgClass& e) { return tableValue(e, 11) == 74; }, true},
+        {"a description renamed and sent on closing",
+         [&](VinfoP& w) {
+             renameRowZero(w);
+             testsupport::setMessageAnswer(0); // Send
+             w.close();
+         },
+         [&](const MtnProgClass& e) { return infoHolds(e, "Bright"); }, true},
+        {"an entry added",
+         [](VinfoP& w) {
+             ctl::click(*w.functionButton(4), 5, 5);
+             ctl::click(*w.addPanel()->controlGrid(), 100, 10);
+             typeText(*w.addPanel()->field(), "Wheel Depth");
+             ctl::key(*w.addPanel()->field(), Qt::Key_Return, "\r");
+         },
+         [&](const MtnProgClass& e) { return infoHolds(e, "Wheel Depth"); }, true},
+        // Not the program's until it is sent: closing without sending keeps the buffer as it was.
+        {"a description renamed, not sent",
+         [&](VinfoP& w) {
+             renameRowZero(w);
+             testsupport::setMessageAnswer(1); // Don't Send
+             w.close();
+         },
+         [&](const MtnProgClass& e) { return !infoHolds(e, "Bright"); }, false},
+        {"sent without a change", [](VinfoP& w) { w.Function_SendBuffer(); },
+         [&](const MtnProgClass& e) { return infoHolds(e, "Cutoff"); }, false},
+        // Written into the stored program, the page leaves the edit buffer as it was.
+        {"a description renamed and written to the stored program",
+         [&](VinfoP& w) {
+             renameRowZero(w);
+             ctl::click(*w.functionButton(0), 5, 5);
+         },
+         [](const MtnProgClass&) { return true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        // Every case starts from the program as the instrument and the store first held it.
+        D::MtnOBJ->Program[kProgram].CopyFrom(program);
+        sim().editPrograms[0] = program;
+        D::MtnOBJ->Program[kProgram].Bring_Program_Obj(0, 0);
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+        ASSERT_FALSE(edit.UnsavedEdits);
+        const uint64_t edits = edit.EditCount;
+        choice = MenuTree::kNoChoice;
+        VinfoP& w = open();
+        c.make(w);
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(edit.UnsavedEdits, c.edited);
+        EXPECT_EQ(edit.EditCount != edits, c.edited);
+        EXPECT_TRUE(c.carried(edit));
+        testsupport::shownMessages().clear();
+        testsupport::setMessageAnswer(0); // Cancel, or Yes to the plain question; quitting only asks
+        App::instance().confirmQuit();
+        const bool named = !testsupport::shownMessages().empty() &&
+                           testsupport::shownMessages().back().find("the program on channel 1 has unsaved edits") != std::string::npos;
+        EXPECT_EQ(named, c.edited);
+        if (VinfoP* open = VinfoP::existing()) {
+            testsupport::setMessageAnswer(1);
+            open->close();
+            ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+        }
+        testsupport::setMessageAnswer(0);
+    }
 }
 
 } // namespace

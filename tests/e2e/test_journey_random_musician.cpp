@@ -183,6 +183,10 @@ const Case kFoundFaults[] = {
     // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked (mended;
     // AnEditKeptThroughAModeChange).
     {80228, true, 64, "all", nullptr},
+    // Off line, multi window Edit > Duplicate Zone 2 told the channel mixer that channel 2 plays
+    // ID 0 (the new zone's empty entry) while its buffer kept Init Program; back in program mode
+    // mixer strip 2 still said 0 "".
+    {6, false, 38, "all", nullptr},
     // On the instrument, channel 1's edit made in multi mode kept back in program mode, channel 3
     // current: the channel mixer's opening brought the instrument's Init Organ into channel 1's
     // buffer, the edit gone unasked (mended; AnEditKeptThroughAModeChange).

@@ -183,8 +183,10 @@ std::string SelectPrgForSetup(Int zone, Int id)
             ProgramSelection::shown(zone, id);
     }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it
-    // shows the zone) and the main window's zone rows show it at once.
-    MixerViews::zoneProgramChosen(zone, id);
+    // shows the zone) and the main window's zone rows show it at once. An ID that names no program
+    // (a duplicated zone's empty entry) leaves the channel's buffer as it was, and so its header.
+    if (zone >= 0 && zone <= 15)
+        MixerViews::zoneProgramChosen(zone, id >= 1 ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
     if (zone == Declaration_Module::CUR_CHANNEL)
         SetupWin::ifOpen([zone](SetupWin& w) {
             if (w.ZonePanel)

@@ -187,6 +187,11 @@ const Case kFoundFaults[] = {
     // ID 0 (the new zone's empty entry) while its buffer kept Init Program; back in program mode
     // mixer strip 2 still said 0 "".
     {6, false, 38, "all", nullptr},
+    // On the instrument: Init Organ on channel 1, MULTI, the channel mixer's receive brought Init
+    // Organ into channel 1's buffer while zone 1 plays Init Program; an organ edit kept through
+    // PROGRAM (the multi discarded): channel button 1 says "01:   1   Init Program" over the
+    // buffer's edited Init Organ.
+    {134436, true, 35, "all", "the channel bar naming a buffer kept through a mode change"},
     // On the instrument, channel 1's edit made in multi mode kept back in program mode, channel 3
     // current: the channel mixer's opening brought the instrument's Init Organ into channel 1's
     // buffer, the edit gone unasked (mended; AnEditKeptThroughAModeChange).

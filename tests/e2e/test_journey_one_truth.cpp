@@ -406,6 +406,91 @@ TEST_P(OneTruth, TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode)
     lib->close();
 }
 
+// Channel 2 holds an edit of Init Program from program mode; in multi mode zone 1 is given Init FM
+// from the librarian and duplicated: zone 2 plays Init FM in the multi, its channel's buffer keeps
+// the edited Init Program, which is what sounds there. The librarian highlights Init Program, the
+// zone row shows the multi's Init FM. Init FM clicked in the librarian is a change of program for
+// the channel: asked, Cancel keeps the edit and the highlight; Discard brings Init FM in.
+TEST_P(OneTruth, InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseChannel(1));
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitProgram));
+    ASSERT_TRUE(testsupport::settle());
+    openLayerWindow();
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+
+    multiMode();
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), kInitFM);
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        clickButton(*SetupWin::existing()->ButtM(1)); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    ASSERT_EQ(editBuffer(1).ProgramName(), storedName(kInitProgram));
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(1)->mProgName, storedName(kInitFM));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+
+    std::vector<std::string> asked;
+    const char* answer = "Cancel";
+    testsupport::setQuestionAnswerer(
+        [&](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
+            asked.push_back(text);
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == answer)
+                    return int(i);
+            return std::nullopt;
+        });
+    // Zone 2's program as the instrument was told it: its bank and its number in the bank.
+    auto zoneProgramSent = [&] {
+        std::vector<int> sent;
+        for (int parameter : {8, 9})
+            if (auto it = editor.sim().parameterMemory.find({0, 5, 1, 0, 0, parameter});
+                it != editor.sim().parameterMemory.end())
+                sent.push_back(it->second);
+        return sent;
+    };
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(zoneProgramSent(), std::vector<int>{});
+    EXPECT_NE(asked[0].find("on channel 2"), std::string::npos) << asked[0];
+    EXPECT_TRUE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(editBuffer(1).LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(D::CUR_Prg[1], kInitProgram);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+
+    answer = "Discard";
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(editBuffer(1).ProgramName(), storedName(kInitFM));
+    EXPECT_EQ(D::CUR_Prg[1], kInitFM);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+    // The instrument is told zone 2's program (bank 0, number 1: ID 2) only now.
+    if (GetParam()) {
+        EXPECT_EQ(zoneProgramSent(), (std::vector<int>{0, 1}));
+    }
+    lib->close();
+}
+
 // ---- Multi mode shows the zones' programs --------------------------------------------------------------
 
 // Init FM on channel 1 in program mode, then MULTI, whose zone 1 plays Init Program: the multi

@@ -200,6 +200,10 @@ const Case kFoundFaults[] = {
     // (mended; ZoneProgramChosenAgain).
     {112, false, 18, "all", nullptr},
     {112, true, 18, "all", nullptr},
+    // In multi mode, the program the multi gives a zone chosen from the librarian while the zone's
+    // channel held another program: nothing was asked and the list highlighted the program the
+    // channel did not take (mended; InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds).
+    {15, true, 83, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);

@@ -43,6 +43,7 @@
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowTruth.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -652,14 +653,9 @@ std::string zoneStrip(RandomMusician&)
     if (zones.shownRows() != count)
         return "the zone strip shows " + std::to_string(zones.shownRows()) + " zones, the edit multi has " +
                std::to_string(count);
-    for (Int z = 0; z < count; ++z) {
-        const Int program = multi->read_ZONE_Common_Program(z);
-        if (program < 1 || program > 8191)
-            continue;
-        if (zones.ZoneSum(z)->mProgName != storedName(program))
-            return "zone row " + std::to_string(z + 1) + " shows \"" + shown(zones.ZoneSum(z)->mProgName) +
-                   "\", the edit multi's zone plays " + programText(program);
-    }
+    for (Int z = 0; z < count; ++z)
+        if (const auto problems = windowTruth(z).problems("zone row"); !problems.empty())
+            return problems.front();
     return {};
 }
 
@@ -753,11 +749,10 @@ std::string channelMixer(RandomMusician&)
 
 std::string librarian(RandomMusician&)
 {
-    // In multi mode a duplicated zone whose channel's buffer holds an edit plays another program
-    // than the one the buffer is an edit of; which of the two the list highlights then is open,
-    // so the list is checked in program mode only.
+    // The list highlights the program the current channel's buffer holds (in multi mode the
+    // zone's channel plays that, also where the multi names another for the zone).
     Prg_LIB* lib = Prg_LIB::existing();
-    if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0 || multiMode())
+    if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0)
         return {};
     const Int id = D::CUR_Prg[std::size_t(current())];
     if (id < 1 || id > lib->UpperLimit())
@@ -778,18 +773,8 @@ std::string librarian(RandomMusician&)
 
 std::string multiWindow(RandomMusician&)
 {
-    SetupWin* setup = SetupWin::existing();
-    MultiClass* multi = editMulti();
-    if (!multiMode() || !setup || !setup->isVisible() || !multi || !multi->Calculate_Offsets())
-        return {};
-    const Int zone = current();
-    if (zone < 0 || zone >= multi->read_ZONE_COUNT())
-        return {};
-    const Int program = multi->read_ZONE_Common_Program(zone);
-    const std::string want = SetupZoneCon::programCaptions(program)[0];
-    if (setup->ZonePanel->LCD->Caption[0] != want)
-        return "the multi window's zone display says \"" + setup->ZonePanel->LCD->Caption[0] + "\", zone " +
-               std::to_string(zone + 1) + " plays \"" + want + "\"";
+    if (const auto problems = windowTruth(current()).problems("multi window zone strip"); !problems.empty())
+        return problems.front();
     return {};
 }
 

@@ -17,7 +17,9 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -33,6 +35,25 @@ std::string layoutOf(const MtnProgClass& p, int64_t layer)
     if (p.Zuvon)
         return "organ";
     return layer >= 0 && layer < p.ProgramLayerNo && p.is_FML(layer) ? "FM" : "standard";
+}
+
+// The program the edit multi gives the zone; -1 for a zone it does not hold.
+int64_t zoneProgram(int64_t zone)
+{
+    MultiClass* m = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (!m || !m->Calculate_Offsets() || zone < 0 || zone >= m->read_ZONE_COUNT())
+        return -1;
+    return m->read_ZONE_Common_Program(zone);
+}
+
+// A zone row names the zone's program by its stored name; an ID past the store by its number.
+std::string zoneRowName(int64_t id)
+{
+    if (id < 0)
+        return "(no zone)";
+    if (id >= MtnClass::kSlots)
+        return std::to_string(id);
+    return D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].Name() : std::string();
 }
 
 } // namespace
@@ -63,11 +84,14 @@ ChannelTruth windowTruth(int64_t channel)
                 t.windows.push_back({"channel button", b->Caption(), "", -1});
         if (multi && channel < bank.ZoneArr->shownRows())
             if (ZoneSummaryClass* z = bank.ZoneArr->ZoneSum(channel))
-                t.windows.push_back({"zone row", z->mProgName, "", -1});
+                t.windows.push_back({"zone row", z->mProgName, "", -1, zoneRowName(zoneProgram(channel))});
     }
     if (multi && current && SetupWin::isOpen())
-        if (SetupZoneCon* z = SetupWin::instance().ZonePanel; z && z->LCD)
-            t.windows.push_back({"multi window zone strip", z->LCD->Caption[0], "", -1});
+        if (SetupZoneCon* z = SetupWin::instance().ZonePanel; z && z->LCD) {
+            const int64_t program = zoneProgram(channel);
+            t.windows.push_back({"multi window zone strip", z->LCD->Caption[0], "", -1,
+                                 program < 0 ? zoneRowName(program) : SetupZoneCon::programCaptions(program)[0]});
+        }
     if (current && PrgCOMM::isOpen()) {
         const auto& c = PrgCOMM::instance().LCD().Caption;
         // Standard and FM programs are edited there, an organ program never.
@@ -87,11 +111,19 @@ ChannelTruth windowTruth(int64_t channel)
     return t;
 }
 
-std::vector<std::string> ChannelTruth::problems() const
+std::vector<std::string> ChannelTruth::problems(const std::string& window) const
 {
     std::vector<std::string> out;
     for (const WindowShows& w : windows) {
+        if (!window.empty() && w.window != window)
+            continue;
         const std::string where = w.window + " of channel " + std::to_string(channel + 1) + ": ";
+        if (w.wanted) {
+            if (w.text != *w.wanted)
+                out.push_back(where + "shows \"" + ObjectNames::shownName(w.text) + "\", the edit multi's zone plays \"" +
+                              ObjectNames::shownName(*w.wanted) + "\"");
+            continue;
+        }
         // The mixer's header shows the name cut to its width.
         const bool named = w.window == "mixer header" ? !w.text.empty() && name.find(w.text) != std::string::npos
                                                       : w.text.find(name) != std::string::npos;

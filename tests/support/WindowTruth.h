@@ -6,9 +6,14 @@
 // The windows read: the main window's name display (the current channel, program mode), its
 // channel bar button, its zone row and the multi window's zone strip (multi mode), Program Common
 // and the layer window (when they show the channel: it is the current one), the organ editor, the
-// channel mixer's header. A
-// window that does not show the channel is left out.
+// channel mixer's header. A window that does not show the channel is left out.
+//
+// The zone row and the multi window's zone strip show the zone of the edit multi: the program the
+// multi gives the zone, by its stored name, which is not the buffer's program where the buffer
+// kept an edit of another (an edit made in program mode, a duplicated zone). They are held
+// against the multi; every other window against the buffer.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@ struct WindowShows {
     std::string text;   // the caption or title it shows for the program
     std::string layout; // "standard", "FM", "organ", or empty where the window does not say
     int64_t layers = -1; // the layer count it shows, -1 where it does not say
+    std::optional<std::string> wanted; // the text it should show where that is not the buffer's (the zone views)
 };
 
 struct ChannelTruth {
@@ -29,8 +35,9 @@ struct ChannelTruth {
     std::string programLayout;
     int64_t layers = 0;
     std::vector<WindowShows> windows;
-    // One line for each window that disagrees with the edit buffer; empty when all agree.
-    std::vector<std::string> problems() const;
+    // One line for each window that disagrees with the edit buffer (the zone views: with the
+    // edit multi); empty when all agree. With a window's name, that window's lines only.
+    std::vector<std::string> problems(const std::string& window = {}) const;
 };
 
 // What the open windows show for channel (0-15; in multi mode the zone).

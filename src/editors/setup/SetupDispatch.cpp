@@ -226,13 +226,21 @@ std::string chooseProgram(Int zone, Int id)
     return std::to_string(id);
 }
 
+// Whether the zone's channel plays program id: the edit multi gives it to the zone and the
+// channel's edit buffer holds it. A zone whose buffer kept an edit of another program (an edit
+// made in program mode, a duplicated zone) plays that edit, whatever the multi names.
+bool zonePlays(Int zone, Int id)
+{
+    return multi().read_ZONE_Common_Program(zone) == id && Declaration_Module::CUR_Prg[std::size_t(zone)] == id;
+}
+
 // Whether the zone's edit buffer may take another program: a control that steps, types or
 // chooses it has already taken the new value, so on a kept edit the control gets the zone's
 // program back and nothing is stored or sent.
 bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
 {
     const Int before = multi().read_ZONE_Common_Program(zone);
-    if (value == before || ProgramReplace::mayReplace(zone))
+    if (zonePlays(zone, value) || ProgramReplace::mayReplace(zone))
         return true;
     control.mValue = before;
     STP_UpdateZones(control, zone, 93);
@@ -242,7 +250,7 @@ bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
 void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked)
 {
     MultiClass& m = multi();
-    if (param == 93 && value == m.read_ZONE_Common_Program(zone)) {
+    if (param == 93 && zonePlays(zone, value)) {
         // The program the zone plays, chosen again: it plays already, so nothing is brought,
         // sent or asked, and the edit of its channel stays (as a click on a list's playing row).
         STP_UpdateZones(control, zone, param);
@@ -250,6 +258,10 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     }
     if (param == 93 && !mayChangeProgram(control, zone, value))
         return;
+    // The multi's own program for the zone, brought into a buffer that held another: the
+    // multi itself is as it was.
+    const bool multiUnchanged = param == 93 && value == m.read_ZONE_Common_Program(zone);
+    const bool setupChanged = Win_Manage_Module::SetupHasChanged;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);
     switch (param) {
     case 2:
@@ -274,6 +286,8 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     }
     STP_UpdateZones(control, zone, param);
     markChanged();
+    if (multiUnchanged)
+        Win_Manage_Module::SetupHasChanged = setupChanged;
 }
 
 void showPosition(bool start, Int s)
@@ -320,7 +334,7 @@ bool putZoneProgram(Int zone, Int id)
     if (!control || !Program_Banks_Module::MtnSET || zone < 0 || zone > 15)
         return false;
     control->PutValue(0, zone, id);
-    return multi().zoneHeld(zone) && multi().read_ZONE_Common_Program(zone) == id;
+    return multi().zoneHeld(zone) && zonePlays(zone, id);
 }
 
 void STP_Par_MouseUp(QvrVirPRGCont&, Int, Int, Int) {}

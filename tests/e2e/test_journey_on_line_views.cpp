@@ -368,6 +368,35 @@ TEST_F(OnLineViews, TheChannelMixerBringsTheWholeProgramAChannelPlays)
     MixerP::instance().close();
 }
 
+TEST_F(OnLineViews, InMultiModeTheChannelMixerBringsTheProgramTheZonePlays)
+{
+    // The instrument's edit multi's first zone (on channel 1) plays a program it stores under a
+    // name of its own; in program mode channel 1 plays Walk Strings.
+    const Int id = 3;
+    MultiClass multi = measured(sim().objects[{11, 0}]);
+    multi.write_ZONE_Common_Program(0, id);
+    ASSERT_EQ(multi.r_MULTI_PAR_VALUE(43, 0, 3), 1);
+    sim().objects[{11, 0}] = multi.DATA;
+    ObjProgramClass zoneProgram;
+    zoneProgram.CopyFrom(D::MtnOBJ->Program[1].DATA);
+    zoneProgram.ReName(ByteBuffer::fromString("Zone Pad"));
+    sim().objects[{2, int(id)}] = zoneProgram.DATA;
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Zone Pad"; }))
+        << "channel 1's buffer holds \"" << editBuffer().ProgramName() << "\"";
+    MixerP::instance().close();
+    // Back in program mode the channel plays its own program again.
+    clickWidget(*bank->ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ObjProgramClass heard;
+    heard.CopyFrom(sim().editPrograms[0]);
+    EXPECT_EQ(heard.Name(), "Walk Strings");
+}
+
 TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasWritten)
 {
     // The first connect: the instrument plays user program 4098, which the editor's store does

@@ -89,6 +89,14 @@ protected:
             editor.sim().addHandler(testsupport::makeProgramDumpHandler());
             ASSERT_TRUE(editor.identify());
             TMAIN::instance().showMe();
+            // It holds the editor's stored multis too, and the current one (the first before one
+            // is chosen) as its edit multi, whose zones play in multi mode.
+            for (int id = 1; id < MtnClass::kSlots; ++id)
+                if (D::MtnOBJ->Multi[std::size_t(id)].OK())
+                    editor.sim().objects[{11, id}] = D::MtnOBJ->Multi[std::size_t(id)].DATA;
+            const int first = int(std::max<Int>(D::CUR_MULTI, 1));
+            if (const auto current = editor.sim().objects.find({11, first}); current != editor.sim().objects.end())
+                editor.sim().objects[{11, 0}] = current->second;
         } else {
             ASSERT_TRUE(editor.startOffLine());
         }
@@ -190,8 +198,9 @@ const Case kFoundFaults[] = {
     // On the instrument: Init Organ on channel 1, MULTI, the channel mixer's receive brought Init
     // Organ into channel 1's buffer while zone 1 plays Init Program; an organ edit kept through
     // PROGRAM (the multi discarded): channel button 1 says "01:   1   Init Program" over the
-    // buffer's edited Init Organ.
-    {134436, true, 35, "all", "the channel bar naming a buffer kept through a mode change"},
+    // buffer's edited Init Organ (mended: the instrument plays the edit multi's zones in multi
+    // mode).
+    {134436, true, 35, "all", nullptr},
     // On the instrument, channel 1's edit made in multi mode kept back in program mode, channel 3
     // current: the channel mixer's opening brought the instrument's Init Organ into channel 1's
     // buffer, the edit gone unasked (mended; AnEditKeptThroughAModeChange).

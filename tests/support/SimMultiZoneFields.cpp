@@ -14,11 +14,17 @@
 //   first bytes and takes neither.
 // A zone's program (zone, 0, 0), index 8 its bank and index 9 its number in the bank (the ID less
 // one, in banks of 128), is played at once: the stored program becomes the edit program of the
-// zone's MIDI channel (applyZoneProgram). The zones' programs play in multi mode only: back in
-// program mode every channel plays the edit program it had there (applyModeChange).
+// zone's MIDI channel (applyZoneProgram). The zones' programs play in multi mode only: entering
+// it, and on a change of multi in it, each channel plays the program of the edit multi's first
+// zone on that channel (playZonePrograms); back in program mode every channel plays the edit
+// program it had there (applyModeChange).
 #include "support/SimulatedInstrument.h"
 
 #include "model/MultiClass.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <array>
 
 namespace testsupport {
 
@@ -87,13 +93,41 @@ bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument
     return false;
 }
 
+void playZonePrograms(SimulatedInstrument& sim)
+{
+    auto it = sim.objects.find({11, 0});
+    if (it == sim.objects.end())
+        return;
+    MultiClass m;
+    m.DATA = it->second;
+    std::array<bool, 16> taken{};
+    try {
+        if (!m.Calculate_Offsets())
+            return;
+        const int zones = int(std::min<MultiClass::Int>(m.read_ZONE_COUNT(), 16));
+        for (int z = 0; z < zones; ++z) {
+            const auto midi = m.r_MULTI_PAR_VALUE(43, z, 3);
+            const int channel = midi >= 1 && midi <= 16 ? int(midi - 1) : z;
+            if (taken[std::size_t(channel)])
+                continue;
+            taken[std::size_t(channel)] = true;
+            const auto program = sim.objects.find({2, int(m.read_ZONE_Common_Program(z))});
+            if (program != sim.objects.end())
+                sim.editPrograms[channel] = program->second;
+        }
+    } catch (const platform::RuntimeException&) {
+        // An edit multi whose zones cannot be walked plays nothing new.
+    }
+}
+
 bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
 {
     if (p.msgClass != 12 || p.channel != 0 || p.address1 != 0 || p.address2 != 0 || p.address3 != 0 || p.parameter != 11)
         return false;
-    if (p.value == 2 && !sim.programModePrograms)
+    if (p.value == 2 && !sim.programModePrograms) {
         sim.programModePrograms = sim.editPrograms;
-    else if (p.value == 1 && sim.programModePrograms) {
+        playZonePrograms(sim);
+    } else if (p.value == 1 && sim.programModePrograms) {
         sim.editPrograms = std::move(*sim.programModePrograms);
         sim.programModePrograms.reset();
     }

@@ -3,7 +3,8 @@
 // - the change-program command (0x20, channel, ID): the channel plays the stored program, which
 //   becomes its edit program when the instrument holds it;
 // - the change-multi command (0x11, ID): the multi becomes current, and where the instrument
-//   holds it and keeps an edit multi in `objects[{11, 0}]`, that edit multi becomes a copy of it;
+//   holds it and keeps an edit multi in `objects[{11, 0}]`, that edit multi becomes a copy of it,
+//   whose zones' programs play at once in multi mode;
 // - a multi save-as (type 11, mode 17): the edit multi (`objects[{11, 0}]`, else `editMulti`) is
 //   stored under the ID with the name it carries, where the object transfer finds it, and
 //   acknowledged.
@@ -38,8 +39,11 @@ public:
             sim.currentMulti = b(m, 6) * 128 + b(m, 7);
             // The stored multi it holds becomes its edit multi.
             if (auto it = sim.objects.find({kSetupDump, sim.currentMulti});
-                it != sim.objects.end() && sim.objects.count({kSetupDump, 0}))
+                it != sim.objects.end() && sim.objects.count({kSetupDump, 0})) {
                 sim.objects[{kSetupDump, 0}] = it->second;
+                if (sim.programModePrograms)
+                    playZonePrograms(sim);
+            }
             return true;
         }
         if (m.size() < 13)

@@ -376,6 +376,9 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
 // program mode's edit programs in `programModePrograms`, program mode plays them again; false for
 // any other message.
 bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
+// In multi mode each MIDI channel plays the program of the edit multi's (`objects[{11, 0}]`)
+// first zone on it, where the instrument stores that program; the other channels keep theirs.
+void playZonePrograms(SimulatedInstrument& sim);
 // The zone commands (domain 4, sub-domain 0 on the first channel: 9 duplicates zone x after the
 // last zone, 10 removes zone x) change the edit multi in `objects[{11, 0}]` (SimMultiZoneFields.cpp).
 void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x);

@@ -67,6 +67,14 @@ ccsWin* openSequencer(testsupport::SimulatedInstrument& sim)
     return testsupport::pumpUntil([&] { return data.get_StepNo() == 12; }) ? w : nullptr;
 }
 
+// Lane 0's step dragged from the bottom of the lane to height toY, as a musician's mouse does.
+void dragStep(ccsWin& w, int step, int toY)
+{
+    ctl::press(*w.lane(0), 28 * step + 10, 100);
+    ctl::drag(*w.lane(0), 28 * step + 10, toY);
+    ctl::release(*w.lane(0), 28 * step + 10, toY);
+}
+
 } // namespace
 
 TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset)
@@ -80,9 +88,7 @@ TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset
     auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
 
     // Step 3 of lane 0 dragged to the top: the instrument's sequencer takes it.
-    ctl::press(*w->lane(0), 28 * 3 + 10, 100);
-    ctl::drag(*w->lane(0), 28 * 3 + 10, 5);
-    ctl::release(*w->lane(0), 28 * 3 + 10, 5);
+    dragStep(*w, 3, 5);
     const std::size_t step3 = 52 + 44 + 4 * 3 + 3;
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step3) == 127; }));
     const platform::ByteBuffer edited = data.Data.mid(0, std::size_t(CCS_Class::blockSize(12)));
@@ -121,13 +127,8 @@ TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
     ASSERT_NE(w, nullptr) << "the sequencer window did not open on the instrument's sequencer";
     auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
     const std::size_t step3 = 52 + 44 + 4 * 3 + 3, step4 = step3 + 4;
-    auto dragStep = [&](int step, int toY) {
-        ctl::press(*w->lane(0), 28 * step + 10, 100);
-        ctl::drag(*w->lane(0), 28 * step + 10, toY);
-        ctl::release(*w->lane(0), 28 * step + 10, toY);
-    };
     // An edit before the monitor opens: the instrument now holds that step's address.
-    dragStep(3, 5);
+    dragStep(*w, 3, 5);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step3) == 127; }));
 
     ASSERT_TRUE(DebugWindows::open("DebugDebugWindow"));
@@ -135,9 +136,9 @@ TEST(OnLineWalk, TheParameterMonitorOpenedMidEditListsWhatTheInstrumentTook)
     ASSERT_TRUE(monitor.isVisible());
     const std::size_t from = sim.parameterMessages.size();
     // The same step again (its address is not sent again), then the next step.
-    dragStep(3, 60);
+    dragStep(*w, 3, 60);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step3) != 127; }));
-    dragStep(4, 5);
+    dragStep(*w, 4, 5);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.ccsPrograms[kChannel].byte(step4) == 127; }));
     ASSERT_GT(sim.parameterMessages.size(), from);
     ASSERT_EQ(std::size_t(monitor.ListNRPN->rowCount()), sim.parameterMessages.size() - from);
@@ -237,9 +238,7 @@ TEST(OnLineWalk, SequencerAndArpeggiatorEditsMadeWhileTheInstrumentWasGoneReachI
     sim.transport().setFailSends(true);
     InstrumentPresence::portsGone("the test's ports", false);
     ASSERT_TRUE(InstrumentPresence::offLine());
-    ctl::press(*seq->lane(0), 28 * 3 + 10, 100);
-    ctl::drag(*seq->lane(0), 28 * 3 + 10, 5);
-    ctl::release(*seq->lane(0), 28 * 3 + 10, 5);
+    dragStep(*seq, 3, 5);
     const std::size_t step3 = 52 + 44 + 4 * 3 + 3;
     auto& data = *edit.CC_S;
     ASSERT_EQ(data.Data.byte(step3), 127);

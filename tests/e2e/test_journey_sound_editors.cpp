@@ -244,6 +244,19 @@ protected:
 
     testsupport::SimulatedInstrument& sim() { return editor.sim(); }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    // Pad 4's key dragged three pixels up on the Pads page (from C4 to D#4).
+    QvrCont& dragPadKey()
+    {
+        pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
+        QvrCont& key = pad.PadPar(5);
+        EXPECT_TRUE(key.Visible);
+        testsupport::HostDriver drive(pad);
+        drive.press(key, 40, 8);
+        drive.drag(key, 42, 8);
+        drive.drag(key, 43, 8);
+        drive.release(key, 43, 8);
+        return key;
+    }
     // The program the instrument plays on the channel.
     std::unique_ptr<MtnProgClass> onInstrument() { return readProgram(sim().editPrograms.at(kChannel)); }
 
@@ -674,14 +687,7 @@ TEST_F(SoundEditorsJourney, APadsKeyDraggedIsTheInstrumentsWithTheNoteShown)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_PAD == sim().padBlocks[kChannel]; }))
         << "the instrument's pads never arrived";
     testsupport::settle();
-    pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
-    QvrCont& key = pad.PadPar(5);
-    ASSERT_TRUE(key.Visible);
-    testsupport::HostDriver drive(pad);
-    drive.press(key, 40, 8);
-    drive.drag(key, 42, 8);
-    drive.drag(key, 43, 8);
-    drive.release(key, 43, 8);
+    QvrCont& key = dragPadKey();
     ASSERT_NE(editBuffer().DAT_PAD.byte(57), 60);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().padBlocks[kChannel].byte(57) == editBuffer().DAT_PAD.byte(57); }))
         << "the instrument's pad never took the key";
@@ -720,14 +726,7 @@ TEST_F(SoundEditorsJourney, FmAndPadsEditsMadeWhileTheInstrumentWasGoneReachItWh
     const auto instrumentR2 = [&] { return sim().fmBlocks[{kChannel, kFmLayer}].byte(std::size_t(FM_Class::fm_main_R2(0))); };
     ASSERT_NE(instrumentR2(), r2Edited);
     PrgCOMM::instance().activateWindow();
-    pads::Pad_Cntrol& pad = PrgCOMM::instance().PAD().Pad(3);
-    QvrCont& key = pad.PadPar(5);
-    ASSERT_TRUE(key.Visible);
-    testsupport::HostDriver drive(pad);
-    drive.press(key, 40, 8);
-    drive.drag(key, 42, 8);
-    drive.drag(key, 43, 8);
-    drive.release(key, 43, 8);
+    dragPadKey();
     ASSERT_NE(editBuffer().DAT_PAD.byte(57), 60);
     ASSERT_EQ(sim().padBlocks[kChannel].byte(57), 60);
     ASSERT_TRUE(editBuffer().UnsavedEdits);

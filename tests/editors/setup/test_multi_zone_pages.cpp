@@ -332,6 +332,8 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
     clickButton(*sw.groupButton(1));
     for (int i = 0; i < sw.rowCount(); ++i)
         EXPECT_EQ(sw.row(i)->isVisible(), i >= 1 && i <= 5) << i;
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(sw.groupButton(b)->mValue) << "no group button stays held down: " << b;
     EXPECT_EQ(sw.row(5)->y(), 400);
     EXPECT_EQ(sw.row(5)->SW_Name, "Switch 5");
 }

@@ -420,7 +420,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     testsupport::pumpFor(50); // and nothing may come of it a while later
     EXPECT_EQ(w->PSC->pattern().value(0), before);
     // Key entry on: note 72 enters +8 into the current step.
-    w->PSC->ButF[5]->click();
+    w->PSC->ButF[5]->Click(); // the panel is hidden in this window: its button is pressed from code
     ASSERT_TRUE(w->PSC->acceptArpKey());
     sim().send(std::string("\x90\x48\x64", 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w->PSC->pattern().value(0) == 8; }, 30000));
@@ -438,7 +438,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     presets.ShowArpSelect(701, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(D::ArpSelect_win);
-    presets.PSC->ButF[5]->click();
+    presets.PSC->ButF[5]->Click(); // the panel is hidden in this window: its button is pressed from code
     sim().send(std::string("\x90\x3C\x64", 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return presets.PSC->pattern().value(0) == -4; }, 30000));
     EXPECT_FALSE(presets.PSC->isVisible());

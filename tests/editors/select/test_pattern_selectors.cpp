@@ -277,6 +277,7 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_EQ(w->Grid->Heading, "Sorted A...Z:");
 
     // MANAGER covers the window with the library panel; "Close" brings list and editor back.
+    EXPECT_EQ(w->ButLib->TextColor, QColor(255, 255, 255)) << "white in a new window";
     ctl::click(*w->ButLib, 10, 8);
     EXPECT_TRUE(w->LibC->isVisible());
     EXPECT_EQ(w->LibC->geometry(), QRect(0, 0, w->width(), w->height()));
@@ -291,6 +292,7 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_TRUE(w->PSC->isVisible());
     EXPECT_TRUE(w->Grid->isVisible());
     EXPECT_EQ(w->ButLib->Caption, "MANAGER");
+    EXPECT_EQ(w->ButLib->TextColor, QColor(0xEE, 0xC6, 0x8A));
 
     // In song mode there is no arpeggiator to set: a choice changes nothing.
     Win_Manage_Module::Mtn_Mode = 2;

@@ -31,7 +31,7 @@ static screenshots::Sheet sheet("step-pattern-panel", [](const screenshots::Outp
         for (int i = 0; i < 48; ++i)
             ramp.push_back((i * 7) % 60 - 24);
         velocity.SetPattern(2, data(48, ramp), "Accents");
-        velocity.ScrollV->setValue(3);
+        velocity.setZoom(3);
         out.saveWidget("step-pattern-velocity.png", velocity);
     }
 });

@@ -352,8 +352,9 @@ void MixerMtnClass::Paint_ButCH(Int i, QPainter& g) const
     g.setPen(down ? QColor(0, 0, 0) : QColor(0x5B, 0x5B, 0x5B));
     g.drawLine(1, 0, 59, 0);
     g.drawLine(0, 0, 0, 14);
+    // Size 10: the start points centre one- and two-digit numbers ("9.", "16.") of that size.
     QFont f("Arial");
-    f.setPixelSize(12);
+    f.setPixelSize(10);
     g.setFont(f);
     g.setPen(down ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xF0, 0xF0, 0xF0));
     const int x = (i < 9 ? 26 : 23) + (down ? 1 : 0);

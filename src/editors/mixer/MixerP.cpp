@@ -20,6 +20,9 @@ namespace D = Declaration_Module;
 MixerP::MixerP()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Close and minimise boxes; no maximise box (the window widens to 1126 at most).
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle("Channel Mixer");
     setMinimumSize(64, 64);
     setMaximumSize(1126, 740);

@@ -2,14 +2,16 @@
 
 #include "editors/write/WriteObj.h"
 
+#include "controls/Button_Class.h"
 #include "controls/ControlLog.h"
+#include "controls/SMSlidVClass.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QPainter>
 #include <QSlider>
 #include <QTimer>
 
@@ -48,6 +50,54 @@ QSlider* rangeSlider(QWidget* parent, int x, int y, int value)
     return s;
 }
 
+// An octave arrow: a small orange triangle, up or down; a press acts once.
+class OctaveArrow : public QWidget {
+public:
+    OctaveArrow(QWidget* parent, bool down, std::function<void()> pressed)
+        : QWidget(parent), down_(down), pressed_(std::move(pressed))
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF0, 0x8A, 0x1E));
+        const double w = width(), h = height();
+        QPolygonF tri;
+        if (down_)
+            tri << QPointF(4, 1) << QPointF(w - 4, 1) << QPointF(w / 2, h - 1);
+        else
+            tri << QPointF(4, h - 1) << QPointF(w - 4, h - 1) << QPointF(w / 2, 1);
+        p.drawPolygon(tri);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        if (pressed_)
+            pressed_();
+    }
+
+private:
+    bool down_;
+    std::function<void()> pressed_;
+};
+
+SMSlidVClass* smallSlider(QWidget* parent, QRect place, bool horizontal, int min, int max, int value)
+{
+    auto* s = new SMSlidVClass(parent);
+    s->CntType = horizontal ? 1 : 0;
+    s->setGeometry(place);
+    s->Min = min;
+    s->Max = max;
+    s->SetMinMax(min, max);
+    s->SetValue(value);
+    return s;
+}
+
 } // namespace
 
 void PattShiftControl::setWriteHook(WriteHook hook)
@@ -77,17 +127,19 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     const char* captions[6] = {" Mode", "Chords", "Functions", "File", "Write", "Keys"};
     const int lefts[6] = {24, 144, 84, 24, 273, 204};
     for (int i = 0; i < 6; ++i) {
-        ButF[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        ButF[i]->setGeometry(lefts[i], i == 3 ? -28 : 0, 60, 18);
-        ButF[i]->setFocusPolicy(Qt::NoFocus);
-        ButF[i]->setStyleSheet(i == 4
-            ? QStringLiteral("QPushButton{color:white;background:#641432;border:1px solid #202020;font-size:10px;}")
-            : QStringLiteral("QPushButton{color:white;background:#606060;border:1px solid #202020;font-size:10px;}"
-                             "QPushButton:checked{background:#A08030;}"));
-        connect(ButF[i], &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        auto* b = new Button_Class(this);
+        b->Caption = captions[i];
+        b->FontSize = 10;
+        b->TextColor = Qt::white;
+        b->RC = i == 4 ? 100 : 96;
+        b->GC = i == 4 ? 20 : 96;
+        b->BC = i == 4 ? 50 : 96;
+        b->setGeometry(lefts[i], i == 3 ? -28 : 0, 60, 18);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->Click = [this, i] { buttonClicked(i); };
+        ButF[i] = b;
     }
     ButF[3]->hide();
-    ButF[5]->setCheckable(true);
 
     labels_[0] = label(this, "Length:", 165, 22, 46, 16, "#DADADA", 11);
     StepsNum = label(this, "1", 208, 22, 28, 16, "#F4F4F4", 11);
@@ -125,12 +177,15 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     connect(S_From, &QSlider::valueChanged, this, rangeChanged);
     connect(S_To, &QSlider::valueChanged, this, rangeChanged);
 
-    label(this, "Zoom", 590, 2, 40, 16, "#C0C0C0", 11);
-    ScrollV = new QSlider(Qt::Horizontal, this);
-    ScrollV->setGeometry(630, 2, 80, 16);
-    ScrollV->setRange(1, 11);
-    ScrollV->setValue(11);
-    connect(ScrollV, &QSlider::valueChanged, this, [this](int v) { setZoom(v); });
+    // The length by the small slider reaches 24 steps; typing reaches 48.
+    ScrollL = smallSlider(this, QRect(24, 26, 120, 10), true, 1, 24, 1);
+    ScrollL->Change = [this](Int v) { SetPatLen(v); };
+    ScrollV = smallSlider(this, QRect(6, 70, 10, 270), false, 1, 11, 11);
+    ScrollV->Change = [this](Int v) { setZoom(static_cast<int>(v)); };
+    CanUP = new OctaveArrow(this, false, [this] { ApplyFunction(StepPattern::OctaveUp); });
+    CanUP->setGeometry(595, 10, 18, 10);
+    CanDN = new OctaveArrow(this, true, [this] { ApplyFunction(StepPattern::OctaveDown); });
+    CanDN->setGeometry(595, 20, 18, 10);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(300);
@@ -256,7 +311,9 @@ void PattShiftControl::ApplyFunction(Int code)
 
 void PattShiftControl::setZoom(int position)
 {
-    const Int a = std::min<Int>(12 * std::clamp(position, 1, 11), 127);
+    position = std::clamp(position, 1, 11);
+    ScrollV->SetValue(position);
+    const Int a = std::min<Int>(12 * position, 127);
     PatSlid->Min = -a;
     PatSlid->Max = a;
     PatSlid->Initialize();
@@ -369,7 +426,7 @@ void PattShiftControl::buttonClicked(int index)
 void PattShiftControl::switchKeys()
 {
     acceptArpKey_ = !acceptArpKey_;
-    ButF[5]->setChecked(acceptArpKey_);
+    ButF[5]->SetValue(acceptArpKey_);
     showHint(acceptArpKey_);
     Timer2->start();
 }
@@ -387,5 +444,5 @@ void PattShiftControl::resizeEvent(QResizeEvent*)
     PatSlid->resize(PatSlid->width(), h);
     ButDn->move(ButDn->x(), 70 + h + 1);
     PatLab->move(PatLab->x(), ButDn->y() + 10);
-    setZoom(ScrollV->value());
+    setZoom(static_cast<int>(ScrollV->Value()));
 }

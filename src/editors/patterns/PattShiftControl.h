@@ -1,7 +1,8 @@
 #pragma once
 // The step-pattern editor panel: one shift or velocity pattern of 1 to 48 steps, edited with a
 // row of LEDs, up arrows, value sliders, down arrows and captions, under a header with the
-// function buttons, the length, the step readout, the From/To range and the vertical zoom.
+// function buttons, the length (typed, or by its small slider), the step readout, the From/To
+// range with its octave arrows, and the vertical zoom slider left of the steps.
 // The pattern leaves the panel only through Write (RenderPattern and the object write dialog).
 #include "controls/StepWidgets.h"
 #include "model/StepPattern.h"
@@ -11,11 +12,12 @@
 #include <functional>
 #include <string>
 
+class Button_Class;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSlider;
 class QTimer;
+class SMSlidVClass;
 
 class PattShiftControl : public QWidget {
 public:
@@ -58,8 +60,13 @@ public:
     QLineEdit* EditLEN;
     QSlider* S_From;
     QSlider* S_To;
-    QSlider* ScrollV;
-    QPushButton* ButF[6];
+    // The length slider (1 to 24 steps) under the buttons and the zoom slider left of the steps.
+    SMSlidVClass* ScrollL;
+    SMSlidVClass* ScrollV;
+    // The octave arrows beside the step range: the range up or down by 12.
+    QWidget* CanUP;
+    QWidget* CanDN;
+    Button_Class* ButF[6];
     QTimer* Timer1;
     QTimer* Timer2;
 

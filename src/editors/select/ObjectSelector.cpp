@@ -51,13 +51,9 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     ExitC = makeButton("OK", QRect(0, 0, 52, 18), 11, 5);
     ExitC->Click = [this] { close(); };
 
+    // "MANAGER" reads in the scheme's white in a new window, in its own colour once the panel
+    // has been closed again (ShowLib).
     ButLib = makeButton("MANAGER", QRect(10, 2, 70, 18), 10, 93);
-    ButLib->TextColor = QColor::fromRgb(kManagerText);
-    ButLib->OpenMe = [b = ButLib] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(93);
-        b->Style = s.style;
-        b->resize(b->width(), static_cast<int>(s.height));
-    };
     ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
 
     ButView = makeButton("Found", QRect(0, 0, 62, 18), 10, 92);

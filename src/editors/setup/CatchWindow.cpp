@@ -20,16 +20,16 @@ CatchWindow::CatchWindow(int width, int height) : QWidget(nullptr, Qt::Window | 
     connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
 }
 
-Button_Class* CatchWindow::makeButton(const char* caption, int left, int top, bool schemeText)
+Button_Class* CatchWindow::makeButton(const char* caption, int left, int top)
 {
     auto* b = new Button_Class(this);
     b->Caption = caption;
     b->FontSize = 11;
     b->setGeometry(left, top, 52, 18);
-    b->OpenMe = [b, schemeText] {
+    b->OpenMe = [b] {
         const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
         b->Style = s.style;
-        b->TextColor = schemeText ? QColor::fromRgb(s.textColor) : QColor(0xEF, 0xEF, 0xEF);
+        b->TextColor = QColor::fromRgb(s.textColor);
         b->resize(b->width(), static_cast<int>(s.height));
     };
     b->TextColor = QColor(0xEF, 0xEF, 0xEF);

@@ -23,9 +23,8 @@ public:
 
 protected:
     CatchWindow(int width, int height);
-    // A button of the catch windows' look; schemeText: its text takes the scheme's colour when
-    // it opens, else it stays light grey.
-    Button_Class* makeButton(const char* caption, int left, int top, bool schemeText);
+    // A button of the catch windows' look: light grey text until it opens, then the scheme's.
+    Button_Class* makeButton(const char* caption, int left, int top);
     // OK applies and closes, Cancel closes.
     void connectButtons();
     void showCentred();

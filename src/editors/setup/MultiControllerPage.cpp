@@ -207,12 +207,10 @@ Button_Class* MultiControllerPage::groupButton(int index) const
 void MultiControllerPage::showGroup(int group)
 {
     group_ = group;
+    // Only the rows change: the group buttons stay released, the rows' captions say which
+    // group shows.
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->setVisible(layout_.rows[i].group == group);
-    // The chosen group's button shows as held down.
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->mValue != (int(i) == group))
-            buttons_[i]->SetValue(int(i) == group);
 }
 
 void MultiControllerPage::RestoreMe()

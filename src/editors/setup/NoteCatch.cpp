@@ -59,8 +59,8 @@ NoteCatch::NoteCatch() : CatchWindow(692, 91)
     KeyZone->ValueChangedL = [this](Int row) { takeStrip(row); };
     KeyZone->ValueChangedR = [this](Int row) { takeStrip(row); };
 
-    ButOK = makeButton("OK", 628, 64, true);
-    ButCancel = makeButton("Cancel", 628, 38, true);
+    ButOK = makeButton("OK", 628, 64);
+    ButCancel = makeButton("Cancel", 628, 38);
     connectButtons();
 
     // A closed window still waiting for its deletion hears nothing.

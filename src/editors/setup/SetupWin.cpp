@@ -335,7 +335,7 @@ void SetupWin::buildForm()
     TimerSTAT.setSingleShot(true);
     TimerSTAT.setInterval(1000);
     connect(&TimerSTAT, &QTimer::timeout, this, [this] { Stat->clear(); });
-    Stat = new QLabel(this); // empty until there is something to say
+    Stat = new QLabel(QStringLiteral("-"), this); // a status text replaces the dash, and clears a second later
     Stat->setGeometry(585, 1, 330, 18);
     QFont f = Stat->font();
     f.setPixelSize(10);

@@ -48,8 +48,8 @@ VeloCatch::VeloCatch() : CatchWindow(201, 167)
     StatV->setAlignment(Qt::AlignCenter);
     StatV->setStyleSheet(QStringLiteral("QLabel { color: #00ff00; background: transparent; font-size: 12px; }"));
 
-    ButCancel = makeButton("Cancel", 139, 110, false);
-    ButOK = makeButton("OK", 139, 136, false);
+    ButCancel = makeButton("Cancel", 139, 110);
+    ButOK = makeButton("OK", 139, 136);
     connectButtons();
 
     incoming_.veloCatch = [this](Int v) {

@@ -134,6 +134,10 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
 {
     MixerP::open();
     ASSERT_EQ(D::MixerP_Win, 1);
+    const Qt::WindowFlags flags = MixerP::instance().windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << "no maximise box";
     // The volume/pan section and channel 1 first; each reply brings the next request.
     const auto& first = sim.received();
     ASSERT_GE(first.size(), 2u);

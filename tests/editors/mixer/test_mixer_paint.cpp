@@ -256,6 +256,47 @@ TEST_F(MixerPaint, AChangeShowsAtTheNextPaintAndAnUnchangedPaintDrawsNothingAgai
     EXPECT_EQ(testsupport::pixelsApart(now, before, number.geometry()), 0);
 }
 
+TEST_F(MixerPaint, AChannelNumberIsDrawnInArialTenFromItsStartPoint)
+{
+    // The lit pixels inside the button's edges.
+    auto litBox = [](const QImage& img) {
+        QRect box;
+        for (int y = 1; y < 13; ++y)
+            for (int x = 1; x < 57; ++x)
+                if (qRed(img.pixel(x, y)) > 0x60)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const struct {
+        Int index;
+        QPoint start;
+    } cases[] = {{8, {26, 11}}, {12, {23, 11}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        QImage drawn(59, 15, QImage::Format_RGB32);
+        {
+            QPainter p(&drawn);
+            mix().Paint_ButCH(c.index, p);
+        }
+        QImage expected(59, 15, QImage::Format_RGB32);
+        expected.fill(QColor(0x24, 0x24, 0x24));
+        {
+            QPainter p(&expected);
+            QFont f("Arial");
+            f.setPixelSize(10);
+            p.setFont(f);
+            p.setPen(QColor(0xF0, 0xF0, 0xF0));
+            p.drawText(c.start, QString::number(c.index + 1) + ".");
+        }
+        const QRect got = litBox(drawn), want = litBox(expected);
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_LE(std::abs(got.left() - want.left()), 1);
+        EXPECT_LE(std::abs(got.right() - want.right()), 1) << "the width of size-10 digits";
+        EXPECT_LE(std::abs(got.top() - want.top()), 1) << "the height of size-10 digits";
+        EXPECT_LE(std::abs(got.bottom() - want.bottom()), 1);
+    }
+}
+
 TEST(ChannelHeader, AWideBottomLineIsShortenedTo50PixelsAndDrawnWholeWhilePressed)
 {
     ChanButClass header;

@@ -2,7 +2,9 @@
 // LED clicks, held arrows, the typed length, the range, the menus, key entry and Write.
 #include "editors/patterns/PattShiftControl.h"
 
+#include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/SMSlidVClass.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -122,12 +124,46 @@ TEST_F(PanelTest, LedClickTurnsAStepOffAtTheCurrentRange)
     EXPECT_EQ(panel.StepVC->text(), "NONE");
     EXPECT_EQ(panel.RenderPattern().byte(26 + 4), 0x80);
 
-    panel.ScrollV->setValue(1);  // -12 .. 12
+    // The zoom slider dragged from its top (11) to its bottom (1): -12 .. 12.
+    ctl::press(*panel.ScrollV, 5, 3);
+    ctl::drag(*panel.ScrollV, 5, 269);
+    ctl::release(*panel.ScrollV, 5, 269);
+    ASSERT_EQ(panel.PatSlid->Max, 12);
     ctl::click(*panel.PatLed, mid(6), 9);
     EXPECT_EQ(panel.pattern().value(6), -13);
     ctl::hover(*panel.PatSlid, mid(6), 100);
     EXPECT_EQ(panel.StepNC->text(), "7");
     EXPECT_EQ(panel.StepVC->text(), "NONE");
+}
+
+TEST_F(PanelTest, TheSmallSlidersAndOctaveArrowsStandInTheHeaderAndAct)
+{
+    // The length slider under the buttons, the zoom slider left of the steps, the octave arrows
+    // beside the step range.
+    EXPECT_EQ(panel.ScrollL->geometry(), QRect(24, 26, 120, 10));
+    EXPECT_EQ(panel.ScrollV->geometry(), QRect(6, 70, 10, 270));
+    EXPECT_EQ(panel.CanUP->geometry(), QRect(595, 10, 18, 10));
+    EXPECT_EQ(panel.CanDN->geometry(), QRect(595, 20, 18, 10));
+
+    // The length slider dragged to its right end: 24 steps, not 48.
+    ctl::press(*panel.ScrollL, 3, 5);
+    ctl::drag(*panel.ScrollL, 119, 5);
+    ctl::release(*panel.ScrollL, 119, 5);
+    EXPECT_EQ(panel.pattern().length(), 24);
+    EXPECT_EQ(panel.StepsNum->text(), "24");
+
+    // Steps 2 to 4 up an octave, then down again; a step that would pass the range stays.
+    panel.SetValue(2, 5);
+    panel.SetValue(3, 120);
+    panel.setRange(2, 4);
+    ctl::click(*panel.CanUP, 9, 5);
+    EXPECT_EQ(panel.pattern().value(2), 17);
+    EXPECT_EQ(panel.pattern().value(3), 120);
+    EXPECT_EQ(panel.pattern().value(1), 12);
+    EXPECT_EQ(panel.pattern().value(4), 0) << "outside the range";
+    ctl::click(*panel.CanDN, 9, 5);
+    EXPECT_EQ(panel.pattern().value(2), 5);
+    EXPECT_EQ(panel.pattern().value(1), 0);
 }
 
 TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)

@@ -277,6 +277,7 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_EQ(w->Grid->Heading, "Sorted A...Z:");
 
     // MANAGER covers the window with the library panel; "Close" brings list and editor back.
+    EXPECT_EQ(w->ButLib->TextColor, QColor(255, 255, 255)) << "white in a new window";
     ctl::click(*w->ButLib, 10, 8);
     EXPECT_TRUE(w->LibC->isVisible());
     EXPECT_EQ(w->LibC->geometry(), QRect(0, 0, w->width(), w->height()));
@@ -291,6 +292,7 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_TRUE(w->PSC->isVisible());
     EXPECT_TRUE(w->Grid->isVisible());
     EXPECT_EQ(w->ButLib->Caption, "MANAGER");
+    EXPECT_EQ(w->ButLib->TextColor, QColor(0xEE, 0xC6, 0x8A));
 
     // In song mode there is no arpeggiator to set: a choice changes nothing.
     Win_Manage_Module::Mtn_Mode = 2;
@@ -420,7 +422,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     testsupport::pumpFor(50); // and nothing may come of it a while later
     EXPECT_EQ(w->PSC->pattern().value(0), before);
     // Key entry on: note 72 enters +8 into the current step.
-    w->PSC->ButF[5]->click();
+    w->PSC->ButF[5]->Click(); // the panel is hidden in this window: its button is pressed from code
     ASSERT_TRUE(w->PSC->acceptArpKey());
     sim().send(std::string("\x90\x48\x64", 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w->PSC->pattern().value(0) == 8; }, 30000));
@@ -438,7 +440,7 @@ TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSel
     presets.ShowArpSelect(701, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(D::ArpSelect_win);
-    presets.PSC->ButF[5]->click();
+    presets.PSC->ButF[5]->Click(); // the panel is hidden in this window: its button is pressed from code
     sim().send(std::string("\x90\x3C\x64", 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return presets.PSC->pattern().value(0) == -4; }, 30000));
     EXPECT_FALSE(presets.PSC->isVisible());

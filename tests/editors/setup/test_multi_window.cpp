@@ -200,6 +200,16 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
 }
 
+TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)
+{
+    SetupWin& w = SetupWin::instance();
+    EXPECT_EQ(w.Stat->text(), "-");
+    EXPECT_EQ(w.Stat->geometry(), QRect(585, 1, 330, 18));
+    w.Status("Receiving Zone 2. . . (40)");
+    EXPECT_EQ(w.Stat->text(), "Receiving Zone 2. . . (40)");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
+}
+
 TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimerFires)
 {
     SetupWin& w = openFromMultiList();

@@ -285,6 +285,9 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
     VeloCatch* vel = VeloCatch::existing();
     ASSERT_NE(vel, nullptr);
     ASSERT_EQ(D::VeloCatch_Win, 1);
+    // Its buttons take the scheme's white captions when they open, as the key catcher's do.
+    for (const Button_Class* b : {vel->ButOK, vel->ButCancel})
+        EXPECT_EQ(b->TextColor, QColor(255, 255, 255)) << b->Caption;
     sim().send(std::string{char(0x90), char(60), char(40)});
     sim().send(std::string{char(0x90), char(60), char(0)});
     sim().send(std::string{char(0x91), char(62), char(100)});
@@ -329,6 +332,8 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
     clickButton(*sw.groupButton(1));
     for (int i = 0; i < sw.rowCount(); ++i)
         EXPECT_EQ(sw.row(i)->isVisible(), i >= 1 && i <= 5) << i;
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(sw.groupButton(b)->mValue) << "no group button stays held down: " << b;
     EXPECT_EQ(sw.row(5)->y(), 400);
     EXPECT_EQ(sw.row(5)->SW_Name, "Switch 5");
 }

@@ -379,7 +379,7 @@ TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowF
     EXPECT_EQ(w.ScrollMe->Value, 1);
 }
 
-TEST_F(OrganWindow, TheToneWheelAndEqPanelsJoinWithoutAFrameBetweenThem)
+TEST_F(OrganWindow, PanelSkinsStandWhereTheirPanelsShowThem)
 {
     ZuvWin& w = ZuvWin::instance();
     w.show();
@@ -401,6 +401,7 @@ TEST_F(OrganWindow, TheToneWheelAndEqPanelsJoinWithoutAFrameBetweenThem)
         {w.ZvC_ToneWh, &w.ZvC_ToneWh->backBuffer(), skinOf(424, 210), 205, 0, 394},
         {w.ZvC_EQ, &w.ZvC_EQ->backBuffer(), skinOf(612, 210), 205, 2, 610},
         {w.ZvC_Misc, &w.ZvC_Misc->backBuffer(), skinOf(1004, 132), 125, 2, 1002},
+        {w.ZvC_ModWin, &w.ZvC_ModWin->backBuffer(), skinOf(1004, 270), 265, 2, 1002},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.shown->width(), c.panel->width());

@@ -90,7 +90,8 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp".
+// The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp". Its skin is shown two
+// pixels to the left.
 class TRC_DspCon : public OrganPanel {
 public:
     using OrganPanel::OrganPanel;
@@ -99,6 +100,7 @@ protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
     QImage makeSkin(int width, int height) const override;
+    QImage shownSkin(const QImage& skin) const override { return shiftedSkin(skin); }
     void decorate(QImage& skin) const override;
 };
 

@@ -416,3 +416,21 @@ TEST_F(OrganWindow, PanelSkinsStandWhereTheirPanelsShowThem)
     EXPECT_NE(QColor(w.ZvC_ToneWh->backBuffer().pixel(393, 205)).rgb(), qRgb(0, 0, 0));
     EXPECT_NE(QColor(w.ZvC_EQ->backBuffer().pixel(0, 205)).rgb(), qRgb(0x57, 0x5C, 0x63));
 }
+
+TEST_F(OrganWindow, TheDrawbarRailRunsOnToThePanelsRightEdge)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    const QImage& shown = w.ZvC_DrawBar->backBuffer();
+    ASSERT_EQ(shown.width(), 740);
+    // The rail's dark brown beside the last drawbar and at the panel's last column; the skin's
+    // grey above and below it.
+    for (int x : {700, 739}) {
+        const QColor rail(shown.pixel(x, 110));
+        EXPECT_GT(rail.red(), rail.blue() + 4) << "column " << x;
+        EXPECT_LT(qGray(rail.rgb()), 60) << "column " << x;
+        const QColor skin(shown.pixel(x, 12));
+        EXPECT_LE(skin.red(), skin.blue()) << "column " << x;
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "app/ValueTextWiring.h"
 #include "controls/EnvASRClass.h"
+#include "controls/Graphics_Module.h"
 #include "controls/LscrollClass.h"
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
@@ -376,4 +377,60 @@ TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowF
     w.ScrollMe->SetPosition(0, true);
     testsupport::events::wheel(&w, {500, 300}, -1);
     EXPECT_EQ(w.ScrollMe->Value, 1);
+}
+
+TEST_F(OrganWindow, PanelSkinsStandWhereTheirPanelsShowThem)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    auto skinOf = [](int width, int height) {
+        QImage pic(width, height, QImage::Format_ARGB32_Premultiplied);
+        Graphics_Module::PunchGroupSkin(pic);
+        return pic;
+    };
+    // A row of each panel that no control, caption or separator crosses: the bare skin shows.
+    struct Case {
+        QWidget* panel;
+        const QImage* shown;
+        QImage skin; // the skin the panel is built on
+        int row;
+        int shift;       // the skin stands this many pixels left of the panel's own columns
+        int unshiftedAt; // from this column on the skin stands at 0
+    } cases[] = {
+        {w.ZvC_ToneWh, &w.ZvC_ToneWh->backBuffer(), skinOf(424, 210), 205, 0, 394},
+        {w.ZvC_EQ, &w.ZvC_EQ->backBuffer(), skinOf(612, 210), 205, 2, 610},
+        {w.ZvC_Misc, &w.ZvC_Misc->backBuffer(), skinOf(1004, 132), 125, 2, 1002},
+        {w.ZvC_ModWin, &w.ZvC_ModWin->backBuffer(), skinOf(1004, 270), 265, 2, 1002},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.shown->width(), c.panel->width());
+        for (int x = 0; x < c.panel->width(); ++x) {
+            const int from = x < c.unshiftedAt ? x + c.shift : x;
+            ASSERT_EQ(QColor(c.shown->pixel(x, c.row)).rgb(), QColor(c.skin.pixel(from, c.row)).rgb())
+                << "panel width " << c.panel->width() << " column " << x;
+        }
+    }
+    // Where the two panels meet, neither the tone-wheel panel's dark right edge nor the EQ
+    // panel's light left edge shows.
+    EXPECT_NE(QColor(w.ZvC_ToneWh->backBuffer().pixel(393, 205)).rgb(), qRgb(0, 0, 0));
+    EXPECT_NE(QColor(w.ZvC_EQ->backBuffer().pixel(0, 205)).rgb(), qRgb(0x57, 0x5C, 0x63));
+}
+
+TEST_F(OrganWindow, TheDrawbarRailRunsOnToThePanelsRightEdge)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    const QImage& shown = w.ZvC_DrawBar->backBuffer();
+    ASSERT_EQ(shown.width(), 740);
+    // The rail's dark brown beside the last drawbar and at the panel's last column; the skin's
+    // grey above and below it.
+    for (int x : {700, 739}) {
+        const QColor rail(shown.pixel(x, 110));
+        EXPECT_GT(rail.red(), rail.blue() + 4) << "column " << x;
+        EXPECT_LT(qGray(rail.rgb()), 60) << "column " << x;
+        const QColor skin(shown.pixel(x, 12));
+        EXPECT_LE(skin.red(), skin.blue()) << "column " << x;
+    }
 }

@@ -5,6 +5,7 @@
 #include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
+#include "controls/ValuePopups.h"
 #include "editors/fx/FXHostPages.h"
 #include "editors/fx/FXMODCon.h"
 #include "editors/fx/FXWin.h"
@@ -242,7 +243,10 @@ void FXMODWin::ButREQ1_Click()
 
 void FXMODWin::Event_Activate()
 {
+    setFocus();
     NRPN_Module::NRPN_1 = 0;
+    // The window a value pop-up brings back to the front when it closes.
+    controls::setCur_Form(this);
 }
 
 void FXMODWin::paintEvent(QPaintEvent*)

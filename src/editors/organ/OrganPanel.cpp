@@ -47,12 +47,28 @@ void OrganPanel::open()
     // The host puts the last listed on top; the panel's rule is that the first listed wins.
     std::reverse(shown.begin(), shown.end());
     setControls(std::move(shown));
-    QImage skin = makeSkin(width(), height());
+    const QSize skinAt = skinSize();
+    QImage skin = makeSkin(skinAt.width(), skinAt.height());
     setSkin(skin);
     // The controls take the bare skin, so no caption shows inside a control's place.
     applyGlass();
     decorate(skin);
-    setSkin(skin);
+    setSkin(shownSkin(skin));
+}
+
+QImage OrganPanel::shownSkin(const QImage& skin) const
+{
+    return skin.size() == size() ? skin : skin.copy(QRect(QPoint(0, 0), size()));
+}
+
+QImage OrganPanel::shiftedSkin(const QImage& skin) const
+{
+    QImage shown(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter p(&shown);
+    p.drawImage(0, 0, skin);
+    p.drawImage(-2, 0, skin);
+    return shown;
 }
 
 void OrganPanel::closePanel()

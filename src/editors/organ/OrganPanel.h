@@ -70,8 +70,15 @@ protected:
     // Whether a wheel turn over no control ends here (true) or goes on to the window, which
     // scrolls the column.
     virtual bool keepsStrayWheel() const { return true; }
-    // The skin picture of the panel's size; default: the group skin.
+    // The skin picture; default: the group skin. Its size is skinSize().
     virtual QImage makeSkin(int width, int height) const;
+    // The size of the skin picture the controls take their glass from; default: the panel's.
+    virtual QSize skinSize() const { return size(); }
+    // What the panel shows of its finished skin; default: the skin at (0, 0), cut to the panel.
+    virtual QImage shownSkin(const QImage& skin) const;
+    // The skin as the EQ and miscellaneous panels show it: two pixels to the left, the two
+    // rightmost columns keeping the skin laid at (0, 0) when the panel was built.
+    QImage shiftedSkin(const QImage& skin) const;
     // Captions and labels on the skin, after the controls have taken their glass.
     virtual void decorate(QImage& skin) const = 0;
 

@@ -102,13 +102,13 @@ std::vector<Entry> ZvC_DrawBarCon::list() const
 QImage ZvC_DrawBarCon::makeSkin(int w, int h) const
 {
     QImage pic = OrganPanel::makeSkin(w, h);
-    // The drawbars' rail: a dark, rounded strip from 26 pixels left of the first drawbar to the
-    // right end of the last, with a slot behind each drawbar.
+    // The drawbars' rail: a dark strip 176 high from 26 pixels left of the first drawbar, rounded
+    // there, running on past the panel's right edge (it is cut there), with a slot behind each
+    // drawbar.
     const int g = leftOf(72);
-    const int last = leftOf(80) + 40;
     QPainter p(&pic);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF rail(g - 26, 22, (last + 26) - (g - 26), 176);
+    const QRectF rail(g - 26, 22, (w + 16) - (g - 26), 176);
     QLinearGradient shade(rail.topLeft(), rail.bottomLeft());
     shade.setColorAt(0, QColor(0x1E, 0x1A, 0x16));
     shade.setColorAt(0.5, QColor(0x2C, 0x26, 0x20));

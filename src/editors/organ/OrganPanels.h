@@ -5,7 +5,9 @@
 
 namespace organpanels {
 
-// "TONE WHEEL": layer 0 and 2, organ 13, 23, 25, 85, common 37, 53, 100.
+// "TONE WHEEL": layer 0 and 2, organ 13, 23, 25, 85, common 37, 53, 100. Its skin is 30 pixels
+// wider than the panel, so the skin's right-hand frame lies out of sight and the panel runs on
+// into the EQ panel beside it without a seam.
 class ZvC_ToneWhCon : public OrganPanel {
 public:
     using OrganPanel::OrganPanel;
@@ -13,10 +15,13 @@ public:
 protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
+    QSize skinSize() const override { return QSize(width() + 30, height()); }
     void decorate(QImage& skin) const override;
 };
 
-// The four-band EQ: organ 28-37, 64, 65 with the band titles and separators.
+// The four-band EQ: organ 28-37, 64, 65 with the band titles and separators. Its skin is two
+// pixels wider than the panel and shown two pixels to the left: its left-hand frame lies out of
+// sight, next to the tone-wheel panel.
 class ZvC_EQCon : public OrganPanel {
 public:
     using OrganPanel::OrganPanel;
@@ -24,6 +29,8 @@ public:
 protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
+    QSize skinSize() const override { return QSize(width() + 2, height()); }
+    QImage shownSkin(const QImage& skin) const override { return shiftedSkin(skin); }
     void decorate(QImage& skin) const override;
 };
 
@@ -58,7 +65,7 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// "Misc.": organ 12, 24, 67-70, 87, 5.
+// "Misc.": organ 12, 24, 67-70, 87, 5. Its skin is shown two pixels to the left.
 class ZvC_MiscCon : public OrganPanel {
 public:
     using OrganPanel::OrganPanel;
@@ -66,6 +73,7 @@ public:
 protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
+    QImage shownSkin(const QImage& skin) const override { return shiftedSkin(skin); }
     void decorate(QImage& skin) const override;
 };
 
@@ -82,7 +90,8 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp".
+// The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp". Its skin is shown two
+// pixels to the left.
 class TRC_DspCon : public OrganPanel {
 public:
     using OrganPanel::OrganPanel;
@@ -91,6 +100,7 @@ protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
     QImage makeSkin(int width, int height) const override;
+    QImage shownSkin(const QImage& skin) const override { return shiftedSkin(skin); }
     void decorate(QImage& skin) const override;
 };
 

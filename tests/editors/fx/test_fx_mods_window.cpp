@@ -14,6 +14,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/QvrCCont.h"
 #include "controls/RenameContainer.h"
+#include "controls/ValuePopups.h"
 #include "midi/FXTransferView.h"
 #include "model/New_FXModule.h"
 #include "model/ViewHub.h"
@@ -41,9 +42,15 @@ QvrVirFXMCont& cell(Int index) { return *New_FXModule::modControl(index); }
 
 TEST_F(FXModsWindow, OpeningShowsTheUsedRowsAndTheirInfoEntry)
 {
+    controls::setCur_Form(nullptr);
+    NRPN_Module::NRPN_1 = 5;
     FXMODWin& w = open();
     EXPECT_EQ(w.windowTitle(), QString("FX Mods"));
     EXPECT_EQ(D::FXMODWin_Win, 1);
+    // In front, it is the window the value pop-ups come back to, and the next parameter message
+    // carries its whole address.
+    EXPECT_EQ(controls::Cur_Form(), &w);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     EXPECT_TRUE(w.FXMOD->isVisible());
     EXPECT_EQ(w.FXMOD->y(), 22);
     EXPECT_FALSE(w.FXFUN->isVisible());

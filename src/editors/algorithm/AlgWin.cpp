@@ -23,11 +23,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -70,6 +72,8 @@ QLabel* label(QWidget* parent, const char* text, int left, int top, int width, i
     f.setPixelSize(11);
     l->setFont(f);
     l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; }").arg(colour & 0xFFFFFF, 6, 16, QChar('0')));
+    // A caption never loses its end to a font wider than the one the place was measured for.
+    l->resize(std::max(width, QFontMetrics(f).horizontalAdvance(l->text()) + 1), height);
     return l;
 }
 

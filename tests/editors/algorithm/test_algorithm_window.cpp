@@ -24,6 +24,7 @@
 #include "platform/Timer.h"
 #include "model/Alg_Fun_Module.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -143,7 +144,10 @@ TEST_F(AlgorithmWindowTest, OpensOnTheLayerEntersAlgorithmEditingAndShowsTheInst
         const auto k = std::size_t(i);
         EXPECT_EQ(QRect(w.Sti[k]->mapTo(&w, QPoint(0, 0)), w.Sti[k]->size()), QRect(39 + 120 * i, 139, 54, 16)) << i;
         EXPECT_EQ(QRect(w.Sto[k]->mapTo(&w, QPoint(0, 0)), w.Sto[k]->size()), QRect(39 + 120 * i, 159, 54, 16)) << i;
-        EXPECT_EQ(w.Stc[k]->size(), QSize(67, 15)) << i;
+        // "Connections:" whole, at least as wide as its place.
+        EXPECT_EQ(w.Stc[k]->height(), 15) << i;
+        EXPECT_GE(w.Stc[k]->width(), 67) << i;
+        EXPECT_GE(w.Stc[k]->width(), QFontMetrics(w.Stc[k]->font()).horizontalAdvance("Connections:")) << i;
     }
     // The reply is shown: four boxes, every column, the bars on the model's sources.
     const AlgControl& m = *Alg_Fun_Module::AlgCnt;

@@ -1,6 +1,8 @@
 #include "controls/RenameContainer.h"
 
+#include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
+#include "controls/SchemeButton.h"
 #include "controls/SkinFrame.h"
 
 #include <QKeyEvent>
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 
@@ -19,18 +20,6 @@ std::string trimmed(const std::string& s)
         return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-QPushButton* makeButton(QWidget* parent, const char* caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->resize(52, 20);
-    b->setStyleSheet("QPushButton { color: #EFEFEF; font-family: 'Liberation Sans'; font-size: 11px;"
-                     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4A4C52, stop:1 #232428);"
-                     " border: 1px solid #101012; border-radius: 3px; }"
-                     "QPushButton:pressed { background: #18191C; }");
-    return b;
 }
 
 } // namespace
@@ -49,12 +38,12 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
                          " font-size: 14px; border: 1px solid #505050; }");
     EditF->hide();
     EditF->installEventFilter(this);
-    ExitCancel = makeButton(BarCan4, "Cancel");
-    ExitOK = makeButton(BarCan4, "OK");
-    ExitCancel->move(150, 60);
-    ExitOK->move(214, 60);
-    connect(ExitOK, &QPushButton::clicked, this, [this] { ExecuteMe(); });
-    connect(ExitCancel, &QPushButton::clicked, this, [this] { HideMe(); });
+    // The editor's own buttons in colour scheme 5, on a dark grey face.
+    ExitCancel = controls::schemeButton(BarCan4, "Cancel", QRect(150, 60, 52, 20), QColor(35, 35, 35), 11, 5);
+    ExitOK = controls::schemeButton(BarCan4, "OK", QRect(214, 60, 52, 20), QColor(35, 35, 35), 11, 5);
+    ExitCancel->TextColor = ExitOK->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ExitOK->Click = [this] { ExecuteMe(); };
+    ExitCancel->Click = [this] { HideMe(); };
     hide();
 }
 
@@ -70,8 +59,8 @@ void RenameContainer::ShowMe(const std::string& kind, const std::string& text, I
     EditF->resize(int(boxWidth) - 40, 22);
     ExitCancel->move(int(boxWidth) - 140, 60);
     ExitOK->move(int(boxWidth) - 76, 60);
-    ExitOK->setText("OK");
-    ExitCancel->setText("Cancel");
+    ExitOK->SetCaption("OK");
+    ExitCancel->SetCaption("Cancel");
     EditF->show();
     Int boxLeft = Int((double(width) - double(boxWidth)) / 2.0);
     if (kind != "FXMod" && boxLeft < 320)

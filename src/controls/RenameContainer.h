@@ -12,7 +12,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class Button_Class;
 
 class RenameContainer : public QWidget {
 public:
@@ -34,8 +34,8 @@ public:
 
     QWidget* box() const { return BarCan4; }
     QLineEdit* field() const { return EditF; }
-    QPushButton* okButton() const { return ExitOK; }
-    QPushButton* cancelButton() const { return ExitCancel; }
+    Button_Class* okButton() const { return ExitOK; }
+    Button_Class* cancelButton() const { return ExitCancel; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,7 +47,7 @@ private:
     QWidget* BarCan4;
     QLabel* StaticText1;
     QLineEdit* EditF;
-    QPushButton* ExitCancel;
-    QPushButton* ExitOK;
+    Button_Class* ExitCancel;
+    Button_Class* ExitOK;
     QImage backdrop_;
 };

@@ -2,7 +2,9 @@
 #include "ControlEvents.h"
 
 #include "model/Win_Manage_Module.h"
+#include "controls/Button_Class.h"
 #include "controls/ButtonComClass.h"
+#include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/HSlider.h"
 #include "controls/LCDClass.h"
@@ -402,7 +404,12 @@ TEST(RenamePanel, HandsTheTextOnAsTypedAndPlacesItsBox)
 
     r.ShowMe("Bank", "Warm Pad", 0, 0, 600, 400, 4200, 290);
     r.field()->setText("Warm Pad ");
-    r.okButton()->click();
+    // The editor's own buttons, in button scheme 5 beside the box's right edge.
+    EXPECT_EQ(r.okButton()->Style, Global_Module::Set_But_RGB(5).style);
+    EXPECT_EQ(r.okButton()->geometry(), QRect(214, 60, 52, 20));
+    EXPECT_EQ(r.cancelButton()->geometry(), QRect(150, 60, 52, 20));
+    press(r.okButton(), QPoint(5, 5));
+    release(r.okButton(), QPoint(5, 5));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], "Bank/4200/Warm Pad ") << "passed on exactly as typed";
 

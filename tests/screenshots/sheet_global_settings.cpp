@@ -1,9 +1,11 @@
 // The global settings window over a set of global settings: the whole window and each of its
-// four pages, once with "Analog In FX" off and once on (its chain, control and destination shown).
+// four pages, once with "Analog In FX" off and once on (its chain, control and destination shown),
+// and the embedded value pop-up open beside a control of main page 1 and of the audio page.
 #include "ScreenshotRegistry.h"
 
 #include "app/ValueTextWiring.h"
 #include "editors/global/MasterPage.h"
+#include "controls/Cntrol_POP_class.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/master/New_MasterControls.h"
 #include "model/Declaration_Module.h"
@@ -49,6 +51,13 @@ screenshots::Sheet sheet("global-settings", [](const screenshots::Output& out) {
             out.saveWidget("global-settings-main2.png", *w.CMN_MST_main2);
             out.saveWidget("global-settings-midi.png", *w.CMN_MST_main3);
             out.saveWidget("global-settings-audio.png", *w.CMN_MST_audio);
+            // The embedded value pop-up beside "Tune", then beside "USB Input Level".
+            w.PopCombo(*w.CMN_MST_main1, 4);
+            out.saveWidget("global-settings-popup-tune.png", w);
+            w.ComboCNTR->Hideme();
+            w.PopCombo(*w.CMN_MST_audio, 503);
+            out.saveWidget("global-settings-popup-usb.png", w);
+            w.ComboCNTR->Hideme();
         } else {
             w.Status->clear();
             out.saveWidget("global-settings-analog-fx.png", w);

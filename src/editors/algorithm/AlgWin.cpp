@@ -23,11 +23,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -59,6 +61,32 @@ private:
     QImage skin_;
 };
 
+// A caption canvas of a block column: white text at 11 pixels in the system font, its left edge
+// at 0 and its baseline 10 pixels below the top; the panel shows through around it.
+class StageCaption : public QWidget {
+public:
+    StageCaption(QWidget* parent, const char* text) : QWidget(parent), text_(QString::fromLatin1(text))
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        resize(54, 16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QFont f = font();
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(0, 10), text_);
+    }
+
+private:
+    QString text_;
+};
+
 QLabel* label(QWidget* parent, const char* text, int left, int top, int width, int height, QRgb colour = 0xFFFFFF)
 {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
@@ -70,6 +98,8 @@ QLabel* label(QWidget* parent, const char* text, int left, int top, int width, i
     f.setPixelSize(11);
     l->setFont(f);
     l->setStyleSheet(QString("QLabel { color: #%1; background: transparent; }").arg(colour & 0xFFFFFF, 6, 16, QChar('0')));
+    // A caption never loses its end to a font wider than the one the place was measured for.
+    l->resize(std::max(width, QFontMetrics(f).horizontalAdvance(l->text()) + 1), height);
     return l;
 }
 
@@ -138,9 +168,9 @@ void AlgWin::build()
     }
     for (int i = 0; i < 4; ++i) {
         const auto k = std::size_t(i);
-        Sti[k] = label(Canvas1, "Inputs:", 0, 0, 54, 16);
+        Sti[k] = new StageCaption(Canvas1, "Inputs:");
         onPanel(Sti[k], 39 + 120 * i, 139);
-        Sto[k] = label(Canvas1, "Outputs:", 0, 0, 54, 16);
+        Sto[k] = new StageCaption(Canvas1, "Outputs:");
         onPanel(Sto[k], 39 + 120 * i, 159);
         INNO[k] = new ButtonInOutClass(Canvas1);
         onPanel(INNO[k], 92 + 120 * i, 139);

@@ -62,8 +62,9 @@ public:
     std::array<ButtonInOutClass*, 5> INNO{};
     std::array<ButtonInOutClass*, 4> OUTNO{};
     std::array<AlgGroupButton*, 8> AlgB{};
-    std::array<QLabel*, 4> Sti{};
-    std::array<QLabel*, 4> Sto{};
+    // The captions "Inputs:" and "Outputs:" beside a block column's selectors.
+    std::array<QWidget*, 4> Sti{};
+    std::array<QWidget*, 4> Sto{};
     std::array<QLabel*, 4> Stc{};
     QLabel* Stoc = nullptr;
     QLabel* StcOut = nullptr;

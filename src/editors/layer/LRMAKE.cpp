@@ -4,7 +4,6 @@
 #include "editors/shell/Win_Manage_Windows.h"
 #include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
-#include "controls/CanvasSupport.h"
 #include "controls/ParameterLAY.h"
 #include "controls/ParameterLAYM.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
@@ -119,7 +118,6 @@ void LRMAKE::ShowSelf(Int last)
     parLM_->SetValue(0);
     lastControlValue_ = 0;
     CCount = std::clamp<Int>(last, 0, kLayers - 1);
-    update();
     const Int p = parLM_->ParamType;
     for (Int i = 0; i <= CCount; ++i)
         parLM_->lmValue[static_cast<std::size_t>(i)] = C::layerValue(i, p);
@@ -211,13 +209,8 @@ void LRMAKE::ButC_Click(Int index)
 void LRMAKE::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The window's own colour; the buttons and the mix control draw themselves over it.
     p.fillRect(rect(), kBackground);
-    p.setPen(QColor(0x20, 0xBE, 0xDF));
-    p.setFont(CanvasSupport::arial(11));
-    p.drawText(QPointF(142, 58), QStringLiteral("Level of all layers"));
-    p.setPen(QColor(0xA8, 0xA8, 0xA8));
-    p.setFont(CanvasSupport::arial(10));
-    p.drawText(QPointF(142, 74), QStringLiteral("Layers 1 to %1 keep their distances").arg(CCount + 1));
 }
 
 void LRMAKE::changeEvent(QEvent* e)

@@ -231,12 +231,11 @@ void LayMix::buildForm()
         const char* caption;
         const char* tooltip;
     };
+    // Indexes 0, 2 and 3: the set has no button 1.
     for (const ButtonRow& row : {ButtonRow{0, 5, "Receive", "Receive all layers data"}, ButtonRow{2, 66, "Write", ""},
-                                 ButtonRow{3, 127, "Favorites", ""},
-                                 ButtonRow{1, 188, "Edit", "Copy, paste or initialize a layer"}}) {
+                                 ButtonRow{3, 127, "Favorites", ""}}) {
         auto* b = new Button_Class(canvas_->holder());
-        // The fourth button stops short of the first column header.
-        b->setGeometry(row.left, 2, row.index == 1 ? 48 : 58, 18);
+        b->setGeometry(row.left, 2, 58, 18);
         b->Caption = row.caption;
         b->setToolTip(QString::fromUtf8(row.tooltip));
         b->FontSize = 10;
@@ -585,7 +584,10 @@ void LayMix::ButC_Click(Int index)
         ReceiveData();
         return;
     case 1: {
+        // The layer edit menus belong to button 1, which the mixer does not carry.
         const Button_Class* b = ButC(1);
+        if (!b)
+            return;
         const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
         GEN_StrLayer_Module::PopUpEditPOP(D::CUR_CHANNEL, at.x(), at.y());
         return;

@@ -24,6 +24,7 @@
 #include "platform/Timer.h"
 #include "model/Alg_Fun_Module.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -143,7 +144,21 @@ TEST_F(AlgorithmWindowTest, OpensOnTheLayerEntersAlgorithmEditingAndShowsTheInst
         const auto k = std::size_t(i);
         EXPECT_EQ(QRect(w.Sti[k]->mapTo(&w, QPoint(0, 0)), w.Sti[k]->size()), QRect(39 + 120 * i, 139, 54, 16)) << i;
         EXPECT_EQ(QRect(w.Sto[k]->mapTo(&w, QPoint(0, 0)), w.Sto[k]->size()), QRect(39 + 120 * i, 159, 54, 16)) << i;
-        EXPECT_EQ(w.Stc[k]->size(), QSize(67, 15)) << i;
+        // "Inputs:" and "Outputs:" stand on a baseline 10 pixels below their canvas's top: the
+        // first letter's foot is row 9, nothing of it below.
+        for (QWidget* caption : {w.Sti[k], w.Sto[k]}) {
+            const QImage shot = caption->grab().toImage();
+            int foot = -1;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < 3; ++x)
+                    if (shot.pixelColor(x, y).alpha() > 128 && qGray(shot.pixel(x, y)) > 128)
+                        foot = y;
+            EXPECT_EQ(foot, 9) << i;
+        }
+        // "Connections:" whole, at least as wide as its place.
+        EXPECT_EQ(w.Stc[k]->height(), 15) << i;
+        EXPECT_GE(w.Stc[k]->width(), 67) << i;
+        EXPECT_GE(w.Stc[k]->width(), QFontMetrics(w.Stc[k]->font()).horizontalAdvance("Connections:")) << i;
     }
     // The reply is shown: four boxes, every column, the bars on the model's sources.
     const AlgControl& m = *Alg_Fun_Module::AlgCnt;

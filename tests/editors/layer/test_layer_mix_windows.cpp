@@ -126,6 +126,11 @@ TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
     EXPECT_EQ(knob.ParamType, 76);
     EXPECT_EQ(knob.Value(), 0);
     EXPECT_EQ(knob.CntType, 3);
+    // Beside the mix control the window shows only its own colour.
+    const QImage shot = w.grab().toImage();
+    for (int y = 30; y < 110; y += 2)
+        for (int x = 140; x < 540; x += 3)
+            ASSERT_EQ(shot.pixelColor(x, y), QColor(0x19, 0x1A, 0x1C)) << x << "," << y;
 
     // Six steps up: every layer 6 dB louder, the loudest held at 24, one message per layer.
     NRPN_Module::Reset_NRPNs();

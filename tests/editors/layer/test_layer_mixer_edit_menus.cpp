@@ -1,7 +1,8 @@
 // The layer mixer's layer edit menus: the chooser lists the program's layers, the edit menu of
 // one layer its four commands (the copied layer's name without its zero bytes), and
-// "Initialize Layer n" from the mixer's "Edit" button initialises that layer in the editor and
-// on the instrument.
+// "Initialize Layer n" from the chooser initialises that layer in the editor and on the
+// instrument. The mixer itself carries no button for them: its buttons are "Receive", "Write"
+// and "Favorites".
 #include "editors/layer/MixerOnInstrument.h"
 
 #include "editors/layer/Copy_Module.h"
@@ -46,12 +47,27 @@ TEST_F(LayerMixerOnInstrument, TheEditMenusListTheLayersAndTheirCommands)
     Copy_Module::Copy_Layer = saved;
 }
 
-TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheMixersEditButton)
+TEST_F(LayerMixerOnInstrument, TheMixerCarriesOnlyItsThreeButtons)
 {
     hold(3);
     LayMix& w = openMixer();
-    ASSERT_NE(w.ButC(1), nullptr);
-    EXPECT_EQ(w.ButC(1)->Caption, "Edit");
+    EXPECT_EQ(w.ButC(1), nullptr);
+    const std::vector<std::pair<int, std::string>> buttons{{0, "Receive"}, {2, "Write"}, {3, "Favorites"}};
+    for (const auto& [index, caption] : buttons) {
+        ASSERT_NE(w.ButC(index), nullptr) << index;
+        EXPECT_EQ(w.ButC(index)->Caption, caption);
+        EXPECT_EQ(w.ButC(index)->geometry(), QRect(5 + 61 * (index == 0 ? 0 : index - 1), 2, 58, 18)) << index;
+    }
+    // Nothing stands between the "Favorites" button and the first column header.
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->isVisible() && c->y() < 18 && c->x() > 185 && c->x() < 241)
+            ADD_FAILURE() << "a control at " << c->x() << ", " << c->y();
+}
+
+TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheChooser)
+{
+    hold(3);
+    openMixer();
     std::deque<int64_t> answers{1, 3}; // "Layer 2", then "Initialize Layer 2"
     std::vector<MenuTree::Node> menus;
     PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
@@ -61,7 +77,7 @@ TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheMixersEditButton)
         return a;
     });
     ASSERT_EQ(editBuffer().LAY_X[1].Layer_Name().substr(0, 7), "Layer 2");
-    ctl::click(*w.ButC(1), 20, 9);
+    GEN_StrLayer_Module::PopUpEditPOP(kChannel, 0, 0);
     PopupMenu::setChooser({});
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[1].children.back().caption, "Initialize Layer 2");
@@ -78,16 +94,15 @@ TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheMixersEditButton)
     EXPECT_EQ(readProgram(sim().editPrograms[kChannel])->LAY_X[2].Layer_Name().substr(0, 7), "Layer 3");
 }
 
-// A layer initialised or pasted from the mixer's "Edit" button is an edit of the program: the
-// buffer is marked edited, so a program chosen next, or a quit, asks first.
+// A layer initialised or pasted from the layer edit menus is an edit of the program: the buffer
+// is marked edited, so a program chosen next, or a quit, asks first.
 class LayerMixerEditMarks : public LayerMixerOnInstrument {
 protected:
-    // The "Edit" button pressed once for each pair of answers (the layer, then the command).
+    // The chooser opened once for each pair of answers (the layer, then the command).
     void editFromTheMixer(std::deque<int64_t> answers)
     {
         hold(3);
-        LayMix& w = openMixer();
-        ASSERT_NE(w.ButC(1), nullptr);
+        openMixer();
         ASSERT_FALSE(editBuffer().UnsavedEdits);
         const uint64_t count = editBuffer().EditCount;
         PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
@@ -99,7 +114,7 @@ protected:
         });
         while (!answers.empty()) {
             const std::size_t before = answers.size();
-            ctl::click(*w.ButC(1), 20, 9);
+            GEN_StrLayer_Module::PopUpEditPOP(kChannel, 0, 0);
             ASSERT_LT(answers.size(), before);
         }
         PopupMenu::setChooser({});

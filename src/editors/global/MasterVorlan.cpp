@@ -265,8 +265,16 @@ bool MasterVorlan::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         controls::setCur_Form(this);
-        // The next parameter message sends its whole address.
-        NRPN_Module::NRPN_1 = 0;
+        // Coming back to the window (a selector opened from a page closed, another window was
+        // used) loads the settings again; a load under way goes on. The first activation after
+        // an opener's call finds the load that the call started.
+        if (leftActive_ && !loading())
+            startLoading();
+        else
+            NRPN_Module::NRPN_1 = 0; // the next parameter message sends its whole address
+        leftActive_ = false;
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        leftActive_ = true;
     }
     return QWidget::event(e);
 }

@@ -489,6 +489,32 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
     EXPECT_NE(master().read_Master(10), 2);
 }
 
+TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)
+{
+    MasterVorlan& w = openWindow();
+    // The window as the active one, settled: nothing more is asked for while it stays so.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    QApplication::processEvents();
+    ASSERT_FALSE(w.loading());
+    // Another window is used, then this one again: the four sections are asked for once more.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+    testsupport::masterState(sim()).sections[0].setByte(4, 9); // the tune, changed on the instrument
+    const std::size_t before = sim().received().size();
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }));
+    std::vector<int> parts;
+    for (const std::string& m : sentSince(before))
+        if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+            parts.push_back(uint8_t(m[9]));
+    EXPECT_EQ(parts, (std::vector<int>{0, 2, 5, 1}));
+    EXPECT_EQ(master().read_Master(4), 9);
+    EXPECT_EQ(c(4).ValueLabel, text(4, 9));
+}
+
 TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedAbout)
 {
     openWindow();

@@ -32,6 +32,7 @@
 #include "../../controls/ControlEvents.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -487,6 +488,33 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
     // The window stays usable.
     HostDriver(*w.CMN_MST_main2).wheel(c(10), 50, 12, 1);
     EXPECT_NE(master().read_Master(10), 2);
+}
+
+TEST_F(GlobalSettings, PageCaptionsAreInTheSizeOfEveryPanelCaption)
+{
+    MasterVorlan& w = openWindow();
+    // The caption's ink, in its colour, from x 22 on the rows above its baseline 20: as wide as the
+    // caption in bold Arial of 12 pixels, not wider.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    for (MasterPage* page : {w.CMN_MST_main1, w.CMN_MST_main2, w.CMN_MST_main3, w.CMN_MST_audio}) {
+        SCOPED_TRACE(page->caption());
+        const QImage& skin = page->skin();
+        int right = -1, top = 100;
+        for (int y = 0; y <= 22; ++y)
+            for (int x = 18; x < 120; ++x) {
+                const QColor p = skin.pixelColor(x, y);
+                if (p.red() > 200 && p.green() > 200 && p.blue() > 200) {
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                }
+            }
+        const QRect ink = QFontMetrics(font).tightBoundingRect(QString::fromStdString(page->caption()));
+        ASSERT_GE(right, 22);
+        EXPECT_LE(right - 22, ink.width() + 1);
+        EXPECT_GE(top, 20 + ink.top() - 1);
+    }
 }
 
 TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)

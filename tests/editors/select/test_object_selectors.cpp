@@ -382,6 +382,8 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypeX, "Pad");
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
+    // One title for every caller.
+    EXPECT_EQ(w->windowTitle(), "Program Select");
     ASSERT_TRUE(clickRow(*w->Grid, 1));
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
     // A category button lists that category's programs and applies none.

@@ -30,7 +30,7 @@ constexpr QRgb kManagerText = 0xEEC68A;
 ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
-      background_(background), typeCode_(typeCode), allHeading_(allHeading)
+      background_(background), libraryColour_(background), typeCode_(typeCode), allHeading_(allHeading)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // Movable modal: the pick belongs to the slot the window was opened for.
@@ -51,13 +51,8 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     ExitC = makeButton("OK", QRect(0, 0, 52, 18), 11, 5);
     ExitC->Click = [this] { close(); };
 
+    // "MANAGER" takes its scheme's white; once the panel has been closed it reads in kManagerText.
     ButLib = makeButton("MANAGER", QRect(10, 2, 70, 18), 10, 93);
-    ButLib->TextColor = QColor::fromRgb(kManagerText);
-    ButLib->OpenMe = [b = ButLib] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(93);
-        b->Style = s.style;
-        b->resize(b->width(), static_cast<int>(s.height));
-    };
     ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
 
     ButView = makeButton("Found", QRect(0, 0, 62, 18), 10, 92);
@@ -203,7 +198,7 @@ void ObjectSelector::ShowLib(bool show)
             resize(LibC->width(), height());
         LibC->resize(width(), height());
         LibC->InitializeLib(typeCode_);
-        LibC->MeColor = background_;
+        LibC->MeColor = libraryColour_;
         ButLib->TextColor = QColor(255, 255, 255);
         ButLib->SetCaption("Close");
         LibC->ResizeMe();

@@ -498,6 +498,11 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(w->ExitC->pos(), ok) << w->windowTitle().toStdString();
+        if (w == FXSelectPstID::existing()) {
+            // A close box and no other.
+            EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        }
         w->close();
     }
     QApplication::processEvents();

@@ -456,6 +456,7 @@ TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].title.find("Editor's Data (not the loaded file)"), std::string::npos);
     EXPECT_NE(requests[0].suggestedName, path);
+    EXPECT_EQ(requests[0].suggestedName.substr(0, 8), "Untitled");
     auto written = platform::readWholeFile(Xel_FileM_Module::FILEMANFileName);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, Mtn_File_Module::allDataText(D::MtnOBJ()));

@@ -104,11 +104,13 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
     ExitC = new Button_Class(this);
     ExitC->Caption = "OK";
     ExitC->FontSize = 11;
+    ExitC->TextColor = QColor(0xEF, 0xEF, 0xEF);
     ExitC->setGeometry(922, 487, 52, 18);
+    // Its scheme gives it its look, its text colour and its height when it opens.
     ExitC->OpenMe = [this] {
         const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
         ExitC->Style = s.style;
-        ExitC->TextColor = QColor(0xEF, 0xEF, 0xEF);
+        ExitC->TextColor = QColor::fromRgb(s.textColor);
         ExitC->resize(ExitC->width(), static_cast<int>(s.height));
     };
     ExitC->Click = [this] { close(); };

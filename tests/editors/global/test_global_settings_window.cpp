@@ -166,6 +166,9 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
     EXPECT_EQ(D::MasterTab_Win, 1);
     EXPECT_EQ(w.windowTitle(), "Global Settings");
     EXPECT_EQ(w.size(), QSize(1018, 540));
+    // OK in its scheme: white text, 20 high.
+    EXPECT_EQ(w.ExitC->TextColor, QColor(255, 255, 255));
+    EXPECT_EQ(w.ExitC->height(), 20);
     EXPECT_EQ(instrument().mode, 3) << "the instrument is in its global mode";
     // The mode switch's program-mode command, then the global-mode command: parameter 11,
     // value 3 (its address is the one just sent).

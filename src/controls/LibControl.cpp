@@ -103,7 +103,7 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect at, const char* colou
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(at);
-    l->setStyleSheet(QString("QLabel { color: %1; background: transparent; font-family: Arial; font-size: 13px; }")
+    l->setStyleSheet(QString("QLabel { color: %1; background: transparent; font-family: Arial; font-size: 11px; }")
                          .arg(colour));
     return l;
 }
@@ -214,7 +214,8 @@ bool LibControl::LoadTo_Library(bool ask, const std::string& path)
 void LibControl::ResizeMe()
 {
     const Int d = height() - ObGrid->y() - 30;
-    const Int h = std::max<Int>(ObGrid->HeadHeight + ObGrid->RowHeight, (d / 20) * 20 + 4);
+    // Whole rows of 20 below a 4-pixel remainder; a panel too short for that shows nothing.
+    const Int h = std::max<Int>(0, (d / 20) * 20 + 4);
     ObGrid->resize(ObGrid->width(), int(h));
     ObGrid->PaintMe();
     BnGrid->resize(BnGrid->width(), int(h));

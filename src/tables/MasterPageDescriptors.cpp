@@ -106,12 +106,12 @@ std::vector<MasterPageRow> build()
     constexpr int AU = kGroupAudio;
     k = 0;
     auto au = [&](int index, const char* caption, int min, int max, int width, int cntType, int labWidth, bool bevel,
-                  std::array<int, 5> address, bool modal = false) {
-        r.push_back(row(index, kLeft, rowTop(k++), width, caption, min, max, 0, index, AU, cntType, labWidth, bevel,
-                        address, modal));
+                  std::array<int, 5> address, bool modal = false, int domain = 0) {
+        r.push_back(row(index, kLeft, rowTop(k++), width, caption, min, max, domain, index, AU, cntType, labWidth,
+                        bevel, address, modal));
     };
-    au(500, "Synth A Dest", 0, 2, 220, 0, 120, false, a14(7, 0, 10));
-    au(501, "Synth B Dest", 0, 2, 220, 0, 120, false, a14(7, 1, 10));
+    au(500, "Synth A Dest", 0, 2, 220, 0, 120, false, a14(7, 0, 10), false, 1);
+    au(501, "Synth B Dest", 0, 2, 220, 0, 120, false, a14(7, 1, 10), false, 1);
     au(502, "USB Input Dest", 0, 3, 220, 0, 120, false, a14(7, 2, 10));
     au(503, "USB Input Level", -96, 0, 190, 5, 60, true, a14(3, 0, 17), true);
     au(504, "Analog In Dest", 0, 6, 220, 0, 120, false, a14(7, 3, 10));

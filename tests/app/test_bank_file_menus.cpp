@@ -129,6 +129,12 @@ TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
     const std::string text = readAll(path);
     EXPECT_NE(text.find("ProgUBank>"), std::string::npos);
     EXPECT_NE(text.find(D::MtnOBJ->Program[4100].Name().substr(0, 6)), std::string::npos);
+    // "Save Multi User Data" suggests no name of its own.
+    D::MtnOBJ->Multi[4100].CopyFrom(platform::ByteBuffer::fromString("Stored Multi" + std::string(120, '\0')));
+    suggested = "?";
+    choose(6);
+    ASSERT_TRUE(TMAIN_Module::open("file-multi", 10, 10));
+    EXPECT_EQ(suggested, "");
 }
 
 TEST_F(BankFileMenus, WhatSaveUserDataWritesLoadUserDataReadsBack)

@@ -99,6 +99,22 @@ TEST_F(LibraryManagerPanel, AFileKeyMapGoesToTheChosenEmptyUserIdOnTheInstrument
     EXPECT_EQ(D::MtnOBJ->KeyMap[4104].DATA, panel->LIBOBJ->KeyMap[9].DATA);
 }
 
+TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
+{
+    // 465 high: d = 465 - 64 - 30 = 371, so 18 x 20 + 4; 11 to 49 above the list top: a height of 4.
+    for (auto [height, grid] : std::vector<std::pair<int, int>>{{465, 364}, {600, 504}, {75, 4}, {113, 4}, {114, 24}}) {
+        host.resize(600, height);
+        panel->resize(600, height);
+        panel->ResizeMe();
+        EXPECT_EQ(panel->ObGrid->height(), grid) << height;
+        EXPECT_EQ(panel->BnGrid->height(), grid) << height;
+    }
+    for (QLabel* l : {panel->Stat, panel->oLab, panel->bLab}) {
+        l->ensurePolished();
+        EXPECT_EQ(l->font().pixelSize(), 11);
+    }
+}
+
 TEST_F(LibraryManagerPanel, ReplacingAKeyMapOfTheInstrumentAsksFirst)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));

@@ -108,7 +108,7 @@ void HandlerPopUpSetupBank(Int tag)
     case 2: M_REC::instance().ShowMe(kMultis); break;
     case 3: M_TRN::instance().ShowMe(kMultis); break;
     case 5: Mtn_File_Module::LoadTo_Bank_Setup(true, "", true); break;
-    case 6: Mtn_File_Module::Save_Bank_Obj(15, true, "USER Multis"); break;
+    case 6: Mtn_File_Module::Save_Bank_Obj(15, true, ""); break;
     case 7: InitializeSetupBank(); break;
     // The multi loader on the current multi (no menu item offers it; the loader's own callers do).
     case 8: TMAIN_Module::open("multi-loader", std::max<Int>(D::CUR_SetNo, 1), 0); break;

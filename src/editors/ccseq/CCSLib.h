@@ -1,6 +1,6 @@
 #pragma once
 // "CC Sequencer": the list the sequencer window's "Copy From" opens, beside the window. It lists
-// the stored CC-sequencer presets (Found, A...Z, All, User); "Copy" (or a double click) copies
+// the stored CC-sequencer presets (Found, A...Z, All); "OK" (or a double click) copies
 // the marked preset's settings and steps into the current channel's sequencer one parameter
 // message at a time, leaving its preset number as it is. It writes no stored object and sends
 // nothing of any other kind; clicking or moving through the list copies nothing.
@@ -19,6 +19,7 @@ public:
     std::string rowCaption(Int id, Int column) const override;
 
 protected:
+    std::string buttonCaption(Int view) const override { return shortViewCaption(view); }
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

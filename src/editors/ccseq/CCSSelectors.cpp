@@ -40,18 +40,19 @@ std::string modeCaption(Int id, Int column)
 }
 
 template <class W>
-void layOut(W& w, const char* title)
+void layOut(W& w, const char* title, QColor gridBackground)
 {
     w.setWindowTitle(title);
     w.setMinimumSize(360, 428);
     w.setMaximumSize(2000, 2000);
     w.resize(360, 472);
     w.Grid->setGeometry(0, 22, 290, 440);
-    w.Grid->Initialize(40, 124, 100, 3, QColor(0x14, 0x16, 0x18));
+    w.Grid->Initialize(40, 124, 100, 3, gridBackground);
     w.Grid->SetCustomColors(9, false);
     w.Grid->ColorForeCatM = QColor(0xC1, 0x61, 0x00);
     w.ButView->setGeometry(131, 2, 62, 18);
-    w.ButView->Click = [&w] { w.GridShow_Type(w.GridMode % 4 + 1); };
+    // Three views: the presets found, the same by name, every ID.
+    w.ButView->Click = [&w] { w.GridShow_Type(w.GridMode % 3 + 1); };
     w.ExitC->setGeometry(300, 434, 52, 18);
     w.ButLib->raise();
     w.GridShow_Type(ObjectSelector::kFound);
@@ -65,9 +66,7 @@ CCSSelect::CCSSelect() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Preset
 {
     attachWindow(this, {.openFlag = &CCS_Module::CCSSelect_win, .openCount = nullptr,
                         .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
-    layOut(*this, "CC Seq Preset Select");
-    // Three views: the presets found, the same by name, every ID.
-    ButView->Click = [this] { GridShow_Type(GridMode % 3 + 1); };
+    layOut(*this, "CC Seq Preset Select", QColor(0x14, 0x16, 0x18));
     setWindowModality(Qt::ApplicationModal);
 }
 
@@ -139,10 +138,12 @@ CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", k
 {
     attachWindow(this, {.openFlag = &CCS_Module::CCSLib_on, .openCount = nullptr, .closesOnModeChange = true,
                         .frontEditorCode = 0, .editCommands = {}});
-    layOut(*this, "CC Sequencer");
-    // The list has no library panel: no manager button that would do nothing.
-    ButLib->hide();
-    ExitC->SetCaption("Copy");
+    layOut(*this, "CC Sequencer", kBackground);
+    // It floats beside the sequencer window, which stays usable.
+    setWindowModality(Qt::NonModal);
+    setWindowFlag(Qt::Tool, true);
+    // The list has no library panel: its manager button opens nothing.
+    ButLib->Click = [] {};
     ExitC->Click = [this] {
         CopySelected();
         close();

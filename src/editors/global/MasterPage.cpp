@@ -37,10 +37,11 @@ PageShape shapeOf(MasterPage::Kind kind)
     return {"", 0, 0, {}, {}};
 }
 
+// The page texts in the editor's text sizes: a size of n is n pixels, as on every other panel.
 QFont captionFont(int size, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(size + 2);
+    f.setPixelSize(size);
     f.setBold(bold);
     return f;
 }

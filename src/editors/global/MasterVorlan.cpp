@@ -104,11 +104,13 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
     ExitC = new Button_Class(this);
     ExitC->Caption = "OK";
     ExitC->FontSize = 11;
+    ExitC->TextColor = QColor(0xEF, 0xEF, 0xEF);
     ExitC->setGeometry(922, 487, 52, 18);
+    // Its scheme gives it its look, its text colour and its height when it opens.
     ExitC->OpenMe = [this] {
         const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
         ExitC->Style = s.style;
-        ExitC->TextColor = QColor(0xEF, 0xEF, 0xEF);
+        ExitC->TextColor = QColor::fromRgb(s.textColor);
         ExitC->resize(ExitC->width(), static_cast<int>(s.height));
     };
     ExitC->Click = [this] { close(); };
@@ -265,8 +267,16 @@ bool MasterVorlan::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         controls::setCur_Form(this);
-        // The next parameter message sends its whole address.
-        NRPN_Module::NRPN_1 = 0;
+        // Coming back to the window (a selector opened from a page closed, another window was
+        // used) loads the settings again; a load under way goes on. The first activation after
+        // an opener's call finds the load that the call started.
+        if (leftActive_ && !loading())
+            startLoading();
+        else
+            NRPN_Module::NRPN_1 = 0; // the next parameter message sends its whole address
+        leftActive_ = false;
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        leftActive_ = true;
     }
     return QWidget::event(e);
 }

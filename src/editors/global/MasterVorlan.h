@@ -87,4 +87,5 @@ private:
     QTimer* timeout_ = nullptr;
     int waitingFor_ = -1; // the section asked for, -1 when none
     bool opened_ = false;
+    bool leftActive_ = false; // another window was active since this one last was
 };

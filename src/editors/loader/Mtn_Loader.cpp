@@ -253,7 +253,7 @@ void Mtn_Loader::ShowMe()
 bool Mtn_Loader::saveEditorData()
 {
     // The command saves the editor's own objects, never the file this window shows; the dialog
-    // says so, and does not offer the shown file's name.
+    // says so, and suggests "Untitled", not the shown file's name.
     namespace X = Xel_FileM_Module;
     const DocumentType* type = X::documentTypeFor(7);
     if (!type || !D::MtnOBJ)
@@ -261,7 +261,7 @@ bool Mtn_Loader::saveEditorData()
     X::FILEMANData = Mtn_File_Module::allDataText(D::MtnOBJ());
     X::DefExt = type->extension;
     X::FILEMANDialogTitle = "Save the Editor's Data (not the loaded file) As...";
-    if (!X::ShowMeOpen(2, *type, "Editor Data"))
+    if (!X::ShowMeOpen(2, *type, "Untitled"))
         return false;
     return X::writeFileReporting(X::FILEMANFileName, X::FILEMANData);
 }

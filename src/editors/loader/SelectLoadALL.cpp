@@ -45,6 +45,10 @@ SelectLoadALL::SelectLoadALL()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(439, 181);
     setModal(true);
+    // The dialog's texts in the system font at 11.
+    QFont text = font();
+    text.setPixelSize(11);
+    setFont(text);
 
     StatO = new QLabel("-", this);
     StatO->setGeometry(0, 0, 439, 14);

@@ -32,7 +32,7 @@ QPlainTextEdit* textArea(QWidget* parent, QRect at, int points, const char* colo
     t->setGeometry(at);
     t->setFrameShape(QFrame::NoFrame);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    t->setStyleSheet(QString("QPlainTextEdit { color: %1; background: #000017; font-size: %2px; }").arg(colour).arg(points + 2));
+    t->setStyleSheet(QString("QPlainTextEdit { color: %1; background: #000017; font-size: %2px; }").arg(colour).arg(points));
     return t;
 }
 
@@ -110,7 +110,7 @@ ProgProp::ProgProp()
     ExitO->Click = [this] { close(); };
     StatCap1 = new QLabel("Used in Setups:", this);
     StatCap1->setGeometry(321, 3, 243, 20);
-    StatCap1->setStyleSheet("QLabel { color: #c4a809; background: transparent; font-size: 13px; }");
+    StatCap1->setStyleSheet("QLabel { color: #c4a809; background: transparent; font-size: 11px; }");
     pbAR = new PBarClass(this);
     pbAR->setGeometry(16, 360, kBarWidth, 6);
     pbAR->Multip = 3;

@@ -48,6 +48,9 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     setWindowTitle("FX Preset Select");
     sharedWindowKeys = false;
     setFixedSize(433, 481);
+    // A close box only.
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelectPstID_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
 
     Grid->setGeometry(84, 27, 263, 441);

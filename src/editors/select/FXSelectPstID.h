@@ -28,6 +28,8 @@ public:
     Button_Class* ButAZ = nullptr;
 
 protected:
+    // The view button names its view shortly: "Found", "A...Z", "All".
+    std::string buttonCaption(Int view) const override { return shortViewCaption(view); }
     void closeEvent(QCloseEvent* e) override;
 
 private:

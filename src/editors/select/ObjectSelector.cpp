@@ -30,7 +30,7 @@ constexpr QRgb kManagerText = 0xEEC68A;
 ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
-      background_(background), typeCode_(typeCode), allHeading_(allHeading)
+      background_(background), libraryColour_(background), typeCode_(typeCode), allHeading_(allHeading)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // Movable modal: the pick belongs to the slot the window was opened for.
@@ -199,7 +199,7 @@ void ObjectSelector::ShowLib(bool show)
             resize(LibC->width(), height());
         LibC->resize(width(), height());
         LibC->InitializeLib(typeCode_);
-        LibC->MeColor = background_;
+        LibC->MeColor = libraryColour_;
         ButLib->TextColor = QColor(255, 255, 255);
         ButLib->SetCaption("Close");
         LibC->ResizeMe();

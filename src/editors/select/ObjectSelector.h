@@ -82,6 +82,8 @@ protected:
     // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
     Int listLast = 8191;
     QColor background_;
+    // The library panel's colour; the window's own unless the window paints another ground.
+    QColor libraryColour_;
 
 private:
     void Grid_ValueChanged(Int value);

@@ -167,10 +167,6 @@ void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
     if (key != "Pad")
         padControl_ = nullptr;
     ButNONE->setVisible(key == "Szone");
-    const char* title = key == "Pad" ? "Program Select: Pads Program"
-                        : key == "Szone" ? "Program Select: Zone Program"
-                                         : "Program Select";
-    setWindowTitle(title);
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #include "editors/select/SongSelect.h"
 
 #include "controls/Button_Class.h"
+#include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/select/SelectTargets.h"
@@ -46,6 +47,9 @@ SongSelect::SongSelect() : ObjectSelector(ObjSongClass::kKind.typeCode, "All Son
     Stat->setWordWrap(true);
     Stat->setStyleSheet("QLabel { color: rgb(0, 255, 255); background: transparent; font-size: 11px; }");
 
+    // The window paints itself in 0x191A1C; its library panel keeps the form's 0x323438.
+    libraryColour_ = QColor(0x32, 0x34, 0x38);
+    LibC->MeColor = libraryColour_;
     ButLib->raise();
     GridShow_Type(kFound);
 }

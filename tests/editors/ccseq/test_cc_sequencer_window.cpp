@@ -9,6 +9,7 @@
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/LCDClass.h"
+#include "controls/LibControl.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirCCSCont.h"
@@ -498,6 +499,37 @@ TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
     EXPECT_EQ(data().CCS_Value_get(31, 4), 5);
     EXPECT_EQ(editorBlock().mid(4, editorBlock().size() - 4), sim.ccsPrograms[kCh].mid(4, editorBlock().size() - 4));
     EXPECT_EQ(w.lengthBar()->Value, 3);
+}
+
+TEST_F(CCSeqWindow, TheLibraryFloatsBesideTheWindowWithTheSelectorsThreeViews)
+{
+    storePreset(20, "Ramp", markedBlock(32));
+    storePreset(12, "Wobble", markedBlock(8));
+    ccsWin& w = openWindow();
+    ctl::click(*w.copyButton(), 10, 10);
+    ASSERT_TRUE(CCS_Module::CCSLib_on);
+    CCSLib& lib = CCSLib::instance();
+    // Not modal: the sequencer window stays usable while the list is open.
+    EXPECT_EQ(lib.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(lib.windowFlags() & Qt::Tool);
+    EXPECT_EQ(lib.ExitC->Caption, "OK");
+    EXPECT_EQ(lib.ButView->Caption, "Found");
+    for (const auto& [heading, caption] : {std::pair{"Sorted A...Z:", "A...Z"}, std::pair{"All Presets:", "All"},
+                                           std::pair{"Found:", "Found"}}) {
+        ctl::click(*lib.ButView, 10, 8);
+        EXPECT_EQ(lib.Grid->Heading, heading);
+        EXPECT_EQ(lib.ButView->Caption, caption);
+    }
+    // "MANAGER" is there and opens nothing; the window keeps its size.
+    ASSERT_TRUE(lib.ButLib->isVisibleTo(&lib));
+    EXPECT_EQ(lib.ButLib->Caption, "MANAGER");
+    const QSize before = lib.size();
+    ctl::click(*lib.ButLib, 10, 8);
+    EXPECT_FALSE(lib.LibC->isVisible());
+    EXPECT_TRUE(lib.Grid->isVisible());
+    EXPECT_EQ(lib.size(), before);
+    // The grid's picture is laid on the window's own colour.
+    EXPECT_EQ(lib.Grid->BackCokor, QColor(0x32, 0x34, 0x38));
 }
 
 TEST_F(CCSeqWindow, StepNumbersAreLightAfterTheLastStepAndValuesWhiteOnTheirCaps)

@@ -691,8 +691,10 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
 
     // "All Preset FX:" through the view button: an empty slot is sent too, and names nothing.
     ctl::click(*s->ButView, 10, 8);
+    EXPECT_EQ(s->ButView->Caption, "A...Z");
     ctl::click(*s->ButView, 10, 8);
     ASSERT_EQ(s->Grid->Heading, "All Preset FX:");
+    EXPECT_EQ(s->ButView->Caption, "All");
     const std::size_t commands = sim.fxCommands.size();
     ASSERT_TRUE(clickId(*s->Grid, 4600));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.fxCommands.size() > commands; }));

@@ -32,6 +32,7 @@
 #include "../../controls/ControlEvents.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -165,6 +166,9 @@ TEST_F(GlobalSettings, OpeningSendsGlobalModeLoadsTheSectionsInTurnAndShowsThem)
     EXPECT_EQ(D::MasterTab_Win, 1);
     EXPECT_EQ(w.windowTitle(), "Global Settings");
     EXPECT_EQ(w.size(), QSize(1018, 540));
+    // OK in its scheme: white text, 20 high.
+    EXPECT_EQ(w.ExitC->TextColor, QColor(255, 255, 255));
+    EXPECT_EQ(w.ExitC->height(), 20);
     EXPECT_EQ(instrument().mode, 3) << "the instrument is in its global mode";
     // The mode switch's program-mode command, then the global-mode command: parameter 11,
     // value 3 (its address is the one just sent).
@@ -487,6 +491,59 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
     // The window stays usable.
     HostDriver(*w.CMN_MST_main2).wheel(c(10), 50, 12, 1);
     EXPECT_NE(master().read_Master(10), 2);
+}
+
+TEST_F(GlobalSettings, PageCaptionsAreInTheSizeOfEveryPanelCaption)
+{
+    MasterVorlan& w = openWindow();
+    // The caption's ink, in its colour, from x 22 on the rows above its baseline 20: as wide as the
+    // caption in bold Arial of 12 pixels, not wider.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    for (MasterPage* page : {w.CMN_MST_main1, w.CMN_MST_main2, w.CMN_MST_main3, w.CMN_MST_audio}) {
+        SCOPED_TRACE(page->caption());
+        const QImage& skin = page->skin();
+        int right = -1, top = 100;
+        for (int y = 0; y <= 22; ++y)
+            for (int x = 18; x < 120; ++x) {
+                const QColor p = skin.pixelColor(x, y);
+                if (p.red() > 200 && p.green() > 200 && p.blue() > 200) {
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                }
+            }
+        const QRect ink = QFontMetrics(font).tightBoundingRect(QString::fromStdString(page->caption()));
+        ASSERT_GE(right, 22);
+        EXPECT_LE(right - 22, ink.width() + 1);
+        EXPECT_GE(top, 20 + ink.top() - 1);
+    }
+}
+
+TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)
+{
+    MasterVorlan& w = openWindow();
+    // The window as the active one, settled: nothing more is asked for while it stays so.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    QApplication::processEvents();
+    ASSERT_FALSE(w.loading());
+    // Another window is used, then this one again: the four sections are asked for once more.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+    testsupport::masterState(sim()).sections[0].setByte(4, 9); // the tune, changed on the instrument
+    const std::size_t before = sim().received().size();
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }));
+    std::vector<int> parts;
+    for (const std::string& m : sentSince(before))
+        if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+            parts.push_back(uint8_t(m[9]));
+    EXPECT_EQ(parts, (std::vector<int>{0, 2, 5, 1}));
+    EXPECT_EQ(master().read_Master(4), 9);
+    EXPECT_EQ(c(4).ValueLabel, text(4, 9));
 }
 
 TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedAbout)

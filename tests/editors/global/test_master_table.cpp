@@ -100,6 +100,9 @@ TEST_F(MasterTable, EveryPageRowFitsItsPageAndTheAddressesAreWhereTheyBelong)
     EXPECT_EQ(M::control(400).Max, 320);
     EXPECT_EQ(M::control(400).CntType, 2);
     EXPECT_EQ(M::control(508).NRPN_d, 15);
+    // The domain column as the rows give it: the synth destinations 1, the other audio rows 0.
+    for (auto [n, domain] : std::vector<std::pair<int, Int>>{{500, 1}, {501, 1}, {502, 0}, {513, 0}, {59, 1}, {43, 0}})
+        EXPECT_EQ(M::control(n).Domain, domain) << n;
     EXPECT_NE(M::MSTPAR(350), nullptr);
     EXPECT_NE(M::MSTPAR(520), nullptr);
     EXPECT_EQ(M::MSTPAR(351), nullptr);

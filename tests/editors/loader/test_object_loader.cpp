@@ -146,6 +146,11 @@ TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
         EXPECT_EQ(d.NObj(1)->text(), "(2)");
         EXPECT_EQ(d.NObj(2)->text(), "(2)");
         EXPECT_EQ(d.NObj(9)->text(), "(1)");
+        // Its texts at 11, the "i" buttons at 10.
+        for (QWidget* w : {static_cast<QWidget*>(d.Stat(0)), static_cast<QWidget*>(d.NObj(9)),
+                           static_cast<QWidget*>(d.PushB(SelectLoadALL::kCustom)), static_cast<QWidget*>(d.StatO)})
+            EXPECT_EQ(w->font().pixelSize(), 11);
+        EXPECT_EQ(d.BevB(0)->font().pixelSize(), 10);
         // The "i" list of the programs, then of an empty kind.
         clickWidget(*d.BevB(1));
         ASSERT_TRUE(d.PopM->isVisibleTo(&d));
@@ -456,6 +461,7 @@ TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].title.find("Editor's Data (not the loaded file)"), std::string::npos);
     EXPECT_NE(requests[0].suggestedName, path);
+    EXPECT_EQ(requests[0].suggestedName.substr(0, 8), "Untitled");
     auto written = platform::readWholeFile(Xel_FileM_Module::FILEMANFileName);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, Mtn_File_Module::allDataText(D::MtnOBJ()));

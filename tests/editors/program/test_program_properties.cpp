@@ -12,6 +12,9 @@
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -72,6 +75,11 @@ TEST_F(ProgramProperties, ALibraryProgramShowsItsNameAloneAndResetChangesNothing
         EXPECT_EQ(w.LCD->Caption[0], "Pad Stack");
         w.resize(900, 700);
         EXPECT_EQ(w.EditF->geometry(), QRect(321, 26, 245, 322));
+        // The texts in their sizes: the zones 11, the structure 10, the caption above the zones 11.
+        for (auto [widget, size] : std::vector<std::pair<QWidget*, int>>{{w.EditF, 11}, {w.EditP, 10}, {w.StatCap1, 11}}) {
+            widget->ensurePolished();
+            EXPECT_EQ(widget->font().pixelSize(), size);
+        }
         w.reject();
     });
     library.DisplayProgramProperty(0);

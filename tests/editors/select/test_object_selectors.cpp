@@ -382,6 +382,8 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypeX, "Pad");
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
+    // One title for every caller.
+    EXPECT_EQ(w->windowTitle(), "Program Select");
     ASSERT_TRUE(clickRow(*w->Grid, 1));
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
     // A category button lists that category's programs and applies none.
@@ -453,6 +455,30 @@ TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtons
     QApplication::processEvents();
 }
 
+TEST_F(Selectors, TheManagerButtonReadsWhiteUntilThePanelHasBeenClosed)
+{
+    ProgramPageHooks::hooks().SongSelect_ShowMe("MSTS", 0, 0, 0, 0);
+    SongSelect& w = *SongSelect::existing();
+    QApplication::processEvents();
+    ASSERT_EQ(w.ButLib->Caption, "MANAGER");
+    EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
+    EXPECT_EQ(w.size(), QSize(440, 464));
+    ctl::click(*w.ButLib, 10, 8);
+    ASSERT_TRUE(w.LibC->isVisible());
+    EXPECT_EQ(w.width(), 600);
+    EXPECT_EQ(w.ButLib->Caption, "Close");
+    EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
+    // The panel lies on the form's ground, not on the colour the song window paints itself in.
+    EXPECT_EQ(w.LibC->MeColor, QColor(0x32, 0x34, 0x38));
+    ctl::click(*w.ButLib, 10, 8);
+    EXPECT_FALSE(w.LibC->isVisible());
+    EXPECT_EQ(w.width(), 600);
+    EXPECT_EQ(w.ButLib->Caption, "MANAGER");
+    EXPECT_EQ(w.ButLib->TextColor, QColor(0xEE, 0xC6, 0x8A));
+    w.close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsItsForm)
 {
     // 360 x 428: the list from top 22 takes 18 whole rows, OK 60 from the right and 40 from the
@@ -472,6 +498,11 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(w->ExitC->pos(), ok) << w->windowTitle().toStdString();
+        if (w == FXSelectPstID::existing()) {
+            // A close box and no other.
+            EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        }
         w->close();
     }
     QApplication::processEvents();

@@ -160,6 +160,9 @@ TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
     EXPECT_EQ(s.Value(), 192);
     click(&s, QPoint(t, 6), Qt::RightButton);
     EXPECT_EQ(s.Value(), 191);
+    // A Ctrl (Command) press is a plain press: it steps nothing.
+    click(&s, QPoint(t, 6), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(s.Value(), 191);
     Win_Manage_Module::Pref_Control[0] = 1;
     wheel(&s, QPoint(20, 6), true);
     EXPECT_EQ(s.Value(), 192);

@@ -1,5 +1,6 @@
 #include "controls/ButtonComClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>
@@ -97,8 +98,9 @@ void ButtonComClass::mousePressEvent(QMouseEvent*)
 void ButtonComClass::mouseReleaseEvent(QMouseEvent* e)
 {
     mDown = false;
-    const QPoint pt = e->position().toPoint();
-    if (!(pt.x() >= 0 && pt.x() <= 34 && pt.y() >= 0 && pt.y() <= 11)) {
+    // The pixel under the pointer: a fraction of a pixel past the last column is still on it.
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    if (!(pt.x >= 0 && pt.x <= 34 && pt.y >= 0 && pt.y <= 11)) {
         reDraw(false);
         return;
     }

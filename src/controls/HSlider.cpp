@@ -1,6 +1,7 @@
 #include "controls/HSlider.h"
 
 #include "model/Win_Manage_Module.h"
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>
@@ -117,9 +118,7 @@ void HSlider::paintEvent(QPaintEvent*)
 void HSlider::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
-    const bool contextual = e->button() == Qt::RightButton ||
-                            (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
-    tracking_ = Event_MouseDown(pt.x(), pt.y(), contextual);
+    tracking_ = Event_MouseDown(pt.x(), pt.y(), CanvasSupport::isContextual(e));
 }
 
 void HSlider::mouseMoveEvent(QMouseEvent* e)

@@ -1,6 +1,7 @@
 #include "controls/KeyZoneClass.h"
 
 #include "model/Win_Manage_Module.h"
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 #include "tables/NoteNames.h"
 
@@ -131,16 +132,12 @@ void KeyZoneClass::PaintRange(QPainter& p, Int i)
         p.setPen(Qt::black);
         p.drawRect(x, y, w - 1, h - 1);
     };
-    // The current row's bar is lit so a many-row strip shows which range the keyboard shades.
-    const bool current = i == CurIndex && rows() > 1;
-    box(l, 6, rr - l + 4, 6, current ? QColor(0xC8, 0xC8, 0xC8) : QColor(0xA2, 0xA2, 0xA2));
+    box(l, 6, rr - l + 4, 6, QColor(0xA2, 0xA2, 0xA2));
     box(l, 0, 6, 16, QColor(0x7F, 0x7F, 0x7F));
     box(rr, 0, 5, 16, QColor(0x7F, 0x7F, 0x7F));
     p.fillRect(0, 0, 33, 15, Qt::black);
     p.fillRect(pp + 528, 0, 33, 15, Qt::black);
-    QFont f("Liberation Sans");
-    f.setPixelSize(11);
-    p.setFont(f);
+    p.setFont(CanvasSupport::plain(11));
     p.setPen(QColor(0xF7, 0xF7, 0xF7));
     p.drawText(QPoint(3, 12), QString::fromStdString(noteName(ValueL[r])));
     p.drawText(QPoint(pp + 531, 12), QString::fromStdString(noteName(ValueR[r])));

@@ -1,5 +1,6 @@
 #include "controls/LEDClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetCanvas.h"
 #include "controls/WidgetPictures.h"
 
@@ -71,8 +72,9 @@ void LEDClass::mousePressEvent(QMouseEvent*)
 
 void LEDClass::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
-    if (pt.x() >= 0 && pt.x() < width() && pt.y() >= 0 && pt.y() < height()) {
+    // The pixel under the pointer: a fraction of a pixel past the last column is still on it.
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    if (pt.x >= 0 && pt.x < width() && pt.y >= 0 && pt.y < height()) {
         SetValue(Value == 0 ? 1 : 0);
         if (Click)
             Click(Value);

@@ -1,4 +1,5 @@
 #include "controls/QvrGridBase.h"
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 
@@ -464,18 +465,10 @@ void QvrGridBase::StartDrag(Int, Int y)
 
 // ---- Qt events ----
 
-namespace {
-bool isContextual(const QMouseEvent* e)
-{
-    return e->button() == Qt::RightButton ||
-           (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
-}
-} // namespace
-
 void QvrGridBase::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    tracking_ = Event_MouseDown(p.x(), p.y(), isContextual(e), e->modifiers() & Qt::ShiftModifier);
+    tracking_ = Event_MouseDown(p.x(), p.y(), CanvasSupport::isContextual(e), e->modifiers() & Qt::ShiftModifier);
 }
 
 void QvrGridBase::mouseMoveEvent(QMouseEvent* e)

@@ -334,4 +334,26 @@ TEST(KeyZoneLook, KeysOutsideTheRangeAreShaded)
     EXPECT_LT(outside, 140);
 }
 
+TEST(KeyZoneLook, EveryRowDrawsItsBarHandlesAndBoxesAlike)
+{
+    KeyZoneClass strip;
+    strip.ChannelCount = 3;
+    strip.Initialize();
+    for (Int row = 0; row < 3; ++row)
+        strip.SetValueLR(row, 72, 60);
+    strip.CurIndex = 1;
+    QImage img(strip.size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    strip.render(&img);
+    // Inside the bar (x from PP + GetPos(60) + 6, rows 7 to 10 of the row), the handles and
+    // the label boxes: the current row looks like the others.
+    const int barX = int(35 + KeyZoneClass::GetPos(60) + 20);
+    for (int row = 0; row < 3; ++row) {
+        const int top = 40 + 17 * row;
+        EXPECT_EQ(img.pixelColor(barX, top + 8), QColor(0xA2, 0xA2, 0xA2)) << row;
+        EXPECT_EQ(img.pixelColor(int(35 + KeyZoneClass::GetPos(60) + 2), top + 3), QColor(0x7F, 0x7F, 0x7F)) << row;
+        EXPECT_EQ(img.pixelColor(1, top + 13), QColor(Qt::black)) << row;
+    }
+}
+
 } // namespace

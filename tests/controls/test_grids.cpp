@@ -156,6 +156,10 @@ TEST_F(ListGrid, ContextualClickSelectsThenPops)
     ASSERT_EQ(host.changed.size(), 1u);
     ASSERT_EQ(host.pops.size(), 1u);
     EXPECT_EQ(host.pops[0], 5);
+    // The platform's contextual test decides: a Ctrl (Command) click is a plain click here.
+    click(&grid, QPoint(60, rowY(6)), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(host.changed.size(), 2u);
+    EXPECT_EQ(host.pops.size(), 1u);
 }
 
 TEST_F(ListGrid, ShiftDragSelectsARangeAndAPressInsideStartsARowDrag)

@@ -103,6 +103,38 @@ TEST(RoutingButton, FamiliesCycleOrToggleAndTheHitAreaIsFixed)
     EXPECT_EQ(got.size(), 1u);
 }
 
+// A release given in fractions of a pixel (a scaled screen) counts by the pixel it lies in.
+void releaseAt(QWidget& w, QPointF p)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, p, w.mapToGlobal(p), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(&w, &e);
+}
+
+TEST(LedAndRoutingButtons, AReleaseCountsByThePixelItLiesIn)
+{
+    LEDClass led; // 14 x 10
+    ButtonComClass routing; // hit area 0..34 x 0..11
+    routing.TypeX = 0;
+    struct Case {
+        QPointF at;
+        bool clicks;
+    };
+    const Case cases[] = {{{13.6, 5}, true}, {{5, 9.6}, true}, {{-0.4, 5}, false}, {{5, -0.4}, false}};
+    for (const Case& c : cases) {
+        led.SetValue(0);
+        press(&led, QPoint(5, 5));
+        releaseAt(led, c.at);
+        EXPECT_EQ(led.Value, c.clicks ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
+    const Case routingCases[] = {{{34.6, 5}, true}, {{5, 11.6}, true}, {{-0.4, 5}, false}};
+    for (const Case& c : routingCases) {
+        routing.SetValue(0);
+        press(&routing, QPoint(5, 5));
+        releaseAt(routing, c.at);
+        EXPECT_EQ(routing.Value, c.clicks ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
+}
+
 TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
 {
     HSlider s;
@@ -129,6 +161,9 @@ TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
     click(&s, QPoint(t + 6, 6), Qt::RightButton);
     EXPECT_EQ(s.Value(), 192);
     click(&s, QPoint(t, 6), Qt::RightButton);
+    EXPECT_EQ(s.Value(), 191);
+    // A Ctrl (Command) press is a plain press: it steps nothing.
+    click(&s, QPoint(t, 6), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(s.Value(), 191);
     Win_Manage_Module::Pref_Control[0] = 1;
     wheel(&s, QPoint(20, 6), true);

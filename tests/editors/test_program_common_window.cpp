@@ -567,6 +567,16 @@ TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
     EXPECT_EQ(window().childAt(leftEdge), mixer);
 }
 
+// The layer strip starts at -4, 158 and is as wide as the window, down to its bottom edge.
+TEST_F(CommonWindow, TheLayerStripFollowsTheWindowsSize)
+{
+    for (const QSize size : {QSize(955, 600), QSize(1100, 250)}) {
+        window().resize(size);
+        EXPECT_EQ(window().size(), size);
+        EXPECT_EQ(window().LSUM().geometry(), QRect(-4, 158, size.width(), size.height() - 158));
+    }
+}
+
 TEST_F(CommonWindow, AStoredProgramBroughtInShowsOneTilePerLayerOnTheCurrentChannelOnly)
 {
     using namespace editbuftest;

@@ -517,7 +517,7 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
 
 void PrgCOMM::fitStrip()
 {
-    LSUM_->ResizeMe(width() + 4, height());
+    LSUM_->ResizeMe(width(), height());
     // A new size starts the column from its first tile again, scroller and tiles alike.
     LSUM_->ScrollMe()->SetPosition(0, true);
 }

@@ -1,6 +1,7 @@
 #include "app/TMAIN.h"
 
 #include "model/Declaration_Module.h"
+#include "app/EditorCommands.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
@@ -95,8 +96,10 @@ TMAIN::TMAIN()
             TMAIN_Module::open(prg ? "copy-program" : "copy-multi");
         else if (command == "p")
             TMAIN_Module::open(prg ? "paste-program" : "paste-multi");
+        else if (command == "w" && prg)
+            TMAIN_Module::BarButClick(3);
         else if (command == "w")
-            prg ? TMAIN_Module::BarButClick(3) : void(TMAIN_Module::open("write-multi"));
+            Win_Manage_Module::Editor_ROM_Functions(155, 3, Declaration_Module::CUR_SetNo);
     });
     Event_Open();
 }

@@ -396,24 +396,11 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
         return;
     if (stale_ || deferRepaint())
         return;
-    ensureBuffer();
-    const QRect place(static_cast<int>(control->Left), static_cast<int>(control->Top),
-                      static_cast<int>(control->width), static_cast<int>(control->Height));
-    QPainter p(&buffer_);
-    // What lies under the control (the skin) is laid again first, so a picture with transparent
-    // parts does not pile up over its previous state.
-    p.save();
-    p.setClipRect(place);
-    paintBackground(p);
-    p.restore();
-    // Others under the same place lost their part of it until the next whole repaint.
-    forgetCopiedOver(place, control);
-    copyControl(p, control);
-    p.save();
-    p.setClipRect(place);
-    paintOverlay(p);
-    p.restore();
-    update(place);
+    // The control's place is laid again as a whole repaint lays it: the skin, then every
+    // control there in the page's order, so where controls share an edge the later one stays
+    // on top and no picture with transparent parts piles up over its previous state.
+    repaintArea(QRect(static_cast<int>(control->Left), static_cast<int>(control->Top),
+                      static_cast<int>(control->width), static_cast<int>(control->Height)));
 }
 
 void ControlHost::repaintArea(QRect area)

@@ -4,11 +4,11 @@
 // It keeps a back buffer of the page: the skin (or the editor colour), then each visible control's
 // picture copied unscaled at (Left, Top), then the page's own overlay. The skin is not laid where
 // an opaque picture covers it (the picture replaces it there), and a paint copies only the part
-// it exposes to the screen. It hit-tests strictly
-// (Left < x < Left + width, Top < y < Top + Height, visible controls only, the last listed on
-// top), forwards press / drag / release, wheel, hover, keys and focus to the control concerned
-// with the host's channel and layer, and copies a control's picture again after every event it
-// forwarded. A page subclass adds only its control list (setControls) and its own drawing
+// it exposes to the screen. It hit-tests strictly (Left < x < Left + width, Top < y < Top +
+// Height, visible controls only; where controls overlap the one listed first takes the point,
+// while the one listed last is drawn on top), forwards press / drag / release, wheel, hover, keys
+// and focus to the control concerned with the host's channel and layer, and copies a control's
+// picture again after every event it forwarded. A page subclass adds only its control list (setControls) and its own drawing
 // (paintOverlay, or paintBackground for a skin of its own).
 //
 // Keys: Enter/Return and the arrow keys go to the control last under the pointer

@@ -38,6 +38,7 @@
 #include "editors/select/FXSelect.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/VeloCatch.h"
+#include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
@@ -430,6 +431,28 @@ TEST_F(MainWindow, AMultiThatCannotBeReadIsRefusedFromTheListOnceAndNotMadeCurre
     EXPECT_EQ(platform::droppedFailureCount(), dropped);
     EXPECT_EQ(D::CUR_SetNo, current);
     EXPECT_FALSE(sentSince(editor.sim(), before, cmd(editor.sim(), {0x11, int(multi / 128), int(multi % 128)})));
+}
+
+// In multi mode the WRITE button writes the current multi: with no multi current yet (number 0)
+// it does nothing; with one it opens the multi write dialog.
+TEST_F(MainWindow, TheWriteButtonOfMultiModeNeedsACurrentMulti)
+{
+    clickButton(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(bank->mButWRITE->isVisible());
+    const Int64 current = D::CUR_SetNo;
+    ASSERT_GE(current, 1);
+    D::CUR_SetNo = 0;
+    {
+        testsupport::WhileOpen<WriteSTP> none([](WriteSTP& d) { d.reject(); });
+        clickButton(*bank->mButWRITE);
+        EXPECT_FALSE(none.ran());
+        EXPECT_FALSE(WriteSTP::exists());
+    }
+    D::CUR_SetNo = current;
+    testsupport::WhileOpen<WriteSTP> write([](WriteSTP& d) { d.reject(); });
+    clickButton(*bank->mButWRITE);
+    EXPECT_TRUE(write.ran());
 }
 
 TEST_F(MainWindow, LeavingMultiModeWithUnsavedEditsAsksAndStayKeepsEverything)

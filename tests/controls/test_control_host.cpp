@@ -311,3 +311,32 @@ TEST_F(ControlHostTest, AControlOverAnotherShowsItThroughItsClearParts)
     EXPECT_GT(throughA, 0);
     EXPECT_GT(throughSkin, 0);
 }
+
+// Controls of a page may share an edge row (the LAYER page's rows are 24 high at a 23-pixel pitch):
+// a repaint of one control keeps the page's order there, so the later control of the list stays
+// on top, as a whole repaint draws them.
+TEST_F(ControlHostTest, ARepaintOfOneControlKeepsTheListOrderWhereControlsOverlap)
+{
+    host.setSkin(placedSkin());
+    auto upper = panelRow(709, 100, 100);
+    upper.index = 60;
+    auto lower = panelRow(709, 100, 133); // its first row is the upper one's last
+    lower.index = 61;
+    lower.caption = "Velocity";
+    QvrVirPRGCont& a = add(upper);
+    QvrVirPRGCont& b = add(lower);
+    page->set(Source::PRG_LAY, 3, 2, 60, 1);
+    page->set(Source::PRG_LAY, 3, 2, 61, 2);
+    host.repaintAll();
+    for (int x = 0; x < int(b.width); ++x)
+        ASSERT_EQ(host.backBuffer().pixelColor(100 + x, 133), b.ImageQ.pixelColor(x, 0)) << x;
+    page->set(Source::PRG_LAY, 3, 2, 60, 5);
+    host.repaintControl(&a);
+    EXPECT_EQ(a.mValue, 5);
+    int differ = 0;
+    for (int x = 0; x < int(b.width); ++x) {
+        EXPECT_EQ(host.backBuffer().pixelColor(100 + x, 133), b.ImageQ.pixelColor(x, 0)) << x;
+        differ += a.ImageQ.pixelColor(x, 33) != b.ImageQ.pixelColor(x, 0);
+    }
+    EXPECT_GT(differ, 0); // the two pictures differ on that row: the test tells them apart
+}

@@ -423,3 +423,32 @@ TEST_F(LayerPages, TheProgramLevelSwitchReachesTheFunctionsPageAndTheBadges)
     EXPECT_FALSE(panel->GLLFO->isVisibleTo(panel.get()));
     EXPECT_FALSE(panel->EnvASR[1]->AltCol);
 }
+
+// The LAYER page's left column has rows 24 high at a 23-pixel pitch: where two controls share a
+// row, the later one of the page's list is drawn over the earlier one, so each value box keeps its
+// whole top edge, while a press on that row still goes to the earlier one.
+TEST_F(LayerPages, OnTheLayerPageTheLaterControlIsDrawnOverTheRowItShares)
+{
+    LayerPage* page = pageNamed(*panel, "LAYER");
+    ASSERT_NE(page, nullptr);
+    page->repaintAll();
+    const QImage& buffer = page->backBuffer();
+    for (Int upperNumber : {12, 16, 17}) { // over "Delay Control", "Enable" and "Enable Sense"
+        SCOPED_TRACE(upperNumber);
+        const QvrVirPRGCont& upper = *QVRLAY(upperNumber);
+        const QvrVirPRGCont& lower = *QVRLAY(upperNumber == 12 ? 14 : upperNumber + 1);
+        const int row = int(lower.Top);
+        ASSERT_EQ(row, int(upper.Top + upper.Height) - 1);
+        int differ = 0;
+        for (int x = int(lower.Left); x < int(std::min(upper.Left + upper.width, lower.Left + lower.width)); ++x) {
+            EXPECT_EQ(buffer.pixel(x, row), lower.ImageQ.pixel(x - int(lower.Left), 0)) << x;
+            differ += upper.ImageQ.pixel(x - int(upper.Left), row - int(upper.Top)) !=
+                      lower.ImageQ.pixel(x - int(lower.Left), 0);
+        }
+        EXPECT_GT(differ, 0); // the two pictures differ there: the row tells which lies on top
+        // A press on the shared row goes to the earlier control, the one below it to the later.
+        EXPECT_EQ(page->FindControl(int(lower.Left) + 10, row), upper.xIndex);
+        EXPECT_EQ(page->controlAt(QPoint(int(lower.Left) + 10, row)), &upper);
+        EXPECT_EQ(page->controlAt(QPoint(int(lower.Left) + 10, row + 1)), &lower);
+    }
+}

@@ -535,17 +535,46 @@ TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
 
 TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
 {
-    // The layer mixer's button once lay over "Mods": it now stands on the title panel with the
-    // other header buttons, after Mods, and a click on its middle reaches it.
+    // The header's places in window coordinates, as the opened window has them (the title panel
+    // lies at 12, 2): File, Edit, Write at the left, two rows of page and command buttons at the
+    // right, the program display between them.
+    auto at = [&](const QWidget& w) { return QRect(w.mapTo(&window(), QPoint(0, 0)), w.size()); };
+    struct Place {
+        Int index;
+        int left, top, width;
+    };
+    for (const Place& p : std::initializer_list<Place>{{0, 35, 29, 53},  {1, 88, 29, 53},   {5, 141, 29, 53},
+                                                        {3, 512, 10, 56}, {2, 568, 10, 56},  {4, 624, 10, 56},
+                                                        {7, 680, 10, 56}, {12, 736, 10, 56}, {6, 798, 10, 56},
+                                                        {10, 854, 10, 52}, {9, 568, 32, 56}, {13, 798, 32, 76},
+                                                        {11, 874, 32, 32}})
+        EXPECT_EQ(at(*window().ButC(p.index)), QRect(p.left, p.top, p.width, 20)) << p.index;
+    EXPECT_EQ(at(window().ButVPT()), QRect(512, 32, 56, 20));
+    EXPECT_EQ(at(window().ButCCseq()), QRect(624, 32, 56, 20));
+    EXPECT_EQ(at(window().ButMod()), QRect(680, 32, 56, 20));
+    EXPECT_EQ(at(window().LCD()).topLeft(), QPoint(222, 11));
+    EXPECT_LE(at(window().LCD()).right(), 511); // clear of "Common"
+    // The layer mixer's button once lay over "Mods": it stands on the title panel with the other
+    // header buttons, after Mods under "Pads", and a click on its middle reaches it.
     Button_Class* mixer = window().ButC(8);
     Button_Class* arp = window().ButC(9); // same row, left of Mods
     ASSERT_TRUE(mixer && arp);
     EXPECT_EQ(mixer->parentWidget(), arp->parentWidget());
-    EXPECT_EQ(mixer->geometry(), QRect(736, 32, 56, mixer->height()));
+    EXPECT_EQ(at(*mixer), QRect(736, 32, 56, 20));
     const QPoint middle = mixer->mapTo(&window(), QPoint(mixer->width() / 2, mixer->height() / 2));
     EXPECT_EQ(window().childAt(middle), mixer);
     const QPoint leftEdge = mixer->mapTo(&window(), QPoint(2, mixer->height() / 2));
     EXPECT_EQ(window().childAt(leftEdge), mixer);
+}
+
+// The layer strip starts at -4, 158 and is as wide as the window, down to its bottom edge.
+TEST_F(CommonWindow, TheLayerStripFollowsTheWindowsSize)
+{
+    for (const QSize size : {QSize(955, 600), QSize(1100, 250)}) {
+        window().resize(size);
+        EXPECT_EQ(window().size(), size);
+        EXPECT_EQ(window().LSUM().geometry(), QRect(-4, 158, size.width(), size.height() - 158));
+    }
 }
 
 TEST_F(CommonWindow, AStoredProgramBroughtInShowsOneTilePerLayerOnTheCurrentChannelOnly)

@@ -1,6 +1,7 @@
 #include "app/mainwin/MainFunctions.h"
 
 #include "model/Declaration_Module.h"
+#include "app/EditorCommands.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
@@ -70,7 +71,13 @@ void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int hei
     case 1: open(prg ? "edit-program" : "edit-multi"); break;
     case 2: open(prg ? "file-program" : "file-multi", below.x(), below.y()); break;
     case 3: open(prg ? "midi-program" : "midi-multi", below.x(), below.y()); break;
-    case 4: prg ? BarButClick(3) : void(open("write-multi")); break;
+    // The current multi is written through the stored-multi write, which needs a multi number.
+    case 4:
+        if (prg)
+            BarButClick(3);
+        else
+            Win_Manage_Module::Editor_ROM_Functions(155, 3, D::CUR_SetNo);
+        break;
     default: break;
     }
 }

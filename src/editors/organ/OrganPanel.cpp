@@ -44,8 +44,8 @@ void OrganPanel::open()
                 c->BlockDragSend = true;
             shown.push_back(c);
         }
-    // The host puts the last listed on top; the panel's rule is that the first listed wins.
-    std::reverse(shown.begin(), shown.end());
+    // In the panel's order: where two controls overlap the host gives the earlier one the
+    // pointer and draws the later one on top.
     setControls(std::move(shown));
     const QSize skinAt = skinSize();
     QImage skin = makeSkin(skinAt.width(), skinAt.height());

@@ -60,23 +60,24 @@ struct ButtonRow {
     bool notCentered;
 };
 
-// The header's buttons in their final places on the title panel (after the opening moves);
-// index 8, the layer mixer, fills the free place of the lower row after Mods.
+// The header's buttons in their final places (after the opening moves), in the title panel's
+// coordinates: the window places less the panel's corner (12, 2). Index 8, the layer mixer, fills
+// the free place of the lower row after Mods, under "Pads".
 constexpr ButtonRow kButC[] = {
-    {0, 23, 29, 53, "File", "", 35, 35, 35, false},
-    {1, 76, 29, 53, "Edit", "", 35, 35, 35, false},
-    {2, 568, 10, 56, "Prog FX", "Program FX System", 15, 30, 50, false},
-    {3, 512, 10, 56, "Common", "Program Common", 15, 30, 50, true},
-    {4, 624, 10, 56, "Controls", "Continuous Controller Controls", 15, 30, 50, false},
-    {5, 129, 29, 53, "Write", "", 35, 35, 35, false},
-    {6, 798, 10, 56, "Add", "Add layer", 20, 30, 25, false},
-    {7, 680, 10, 56, "K-Zones", "", 15, 30, 50, false},
-    {8, 736, 32, 56, "Mixer", "Layer Mixer", 20, 30, 25, false},
-    {9, 568, 32, 56, "Arp", "Edit Arp/Sequencer", 20, 30, 25, false},
-    {10, 854, 10, 52, "Remove", "Remove layer", 20, 30, 25, false},
-    {11, 874, 32, 32, "LM", "Layer Monitor", 20, 30, 25, true},
-    {12, 736, 10, 56, "Pads", "Edit Pads", 20, 30, 25, false},
-    {13, 798, 32, 76, "Duplicate", "Duplicate layer", 20, 30, 25, false},
+    {0, 23, 27, 53, "File", "", 35, 35, 35, false},
+    {1, 76, 27, 53, "Edit", "", 35, 35, 35, false},
+    {2, 556, 8, 56, "Prog FX", "Program FX System", 15, 30, 50, false},
+    {3, 500, 8, 56, "Common", "Program Common", 15, 30, 50, true},
+    {4, 612, 8, 56, "Controls", "Continuous Controller Controls", 15, 30, 50, false},
+    {5, 129, 27, 53, "Write", "", 35, 35, 35, false},
+    {6, 786, 8, 56, "Add", "Add layer", 20, 30, 25, false},
+    {7, 668, 8, 56, "K-Zones", "", 15, 30, 50, false},
+    {8, 724, 30, 56, "Mixer", "Layer Mixer", 20, 30, 25, false},
+    {9, 556, 30, 56, "Arp", "Edit Arp/Sequencer", 20, 30, 25, false},
+    {10, 842, 8, 52, "Remove", "Remove layer", 20, 30, 25, false},
+    {11, 862, 30, 32, "LM", "Layer Monitor", 20, 30, 25, true},
+    {12, 724, 8, 56, "Pads", "Edit Pads", 20, 30, 25, false},
+    {13, 786, 30, 76, "Duplicate", "Duplicate layer", 20, 30, 25, false},
 };
 
 Button_Class* makeButton(QWidget* parent, int left, int top, int width, const char* caption, const char* tooltip,
@@ -203,15 +204,15 @@ PrgCOMM::PrgCOMM()
         b->Click = [this, index] { ButC_Click(index); };
         butC_[static_cast<size_t>(r.index)] = b;
     }
-    ButMod_ = makeButton(MoonC_, 680, 32, 56, "Mods", "Edit Modulation Sources", 20, 30, 25, false);
+    ButMod_ = makeButton(MoonC_, 668, 30, 56, "Mods", "Edit Modulation Sources", 20, 30, 25, false);
     ButMod_->Click = [] { openOther("program-mods"); };
-    ButVPT_ = makeButton(MoonC_, 512, 32, 56, "Params", "Virtual Parameter Table", 20, 30, 25, false);
+    ButVPT_ = makeButton(MoonC_, 500, 30, 56, "Params", "Virtual Parameter Table", 20, 30, 25, false);
     ButVPT_->Click = [] { openOther("program-params"); };
-    ButCCseq_ = makeButton(MoonC_, 624, 32, 56, "CC Seq", "Edit CC Sequencer", 20, 30, 25, false);
+    ButCCseq_ = makeButton(MoonC_, 612, 30, 56, "CC Seq", "Edit CC Sequencer", 20, 30, 25, false);
     ButCCseq_->Click = [] { openOther("program-cc-seq"); };
 
     LCD_ = new LCDClass(MoonC_);
-    LCD_->setGeometry(200, 11, 292, 38);
+    LCD_->setGeometry(210, 9, 270, 38);
     LCD_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
     LCD_->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     LCD_->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
@@ -516,7 +517,7 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
 
 void PrgCOMM::fitStrip()
 {
-    LSUM_->ResizeMe(width() + 4, height());
+    LSUM_->ResizeMe(width(), height());
     // A new size starts the column from its first tile again, scroller and tiles alike.
     LSUM_->ScrollMe()->SetPosition(0, true);
 }

@@ -81,6 +81,8 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     const Int p = c->xIndex;
     program(2).LAY_X[0].SetParameter(p, (c->Min + c->Max) / 2);
     w.UpdateLR();
+    // The bench's layer domain keeps no value cache: the control is shown the layer's value.
+    c->SetValue(2, 0, (c->Min + c->Max) / 2);
     const Int before = program(2).LAY_X[0].lprm(p);
     const QPoint at = page.mapTo(&w, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));
     wheel(w, at, 1);

@@ -37,8 +37,8 @@ void LayerPage::setEntries(std::vector<PageEntry> entries)
     for (const PageEntry& e : entries_)
         if (QvrVirPRGCont* c = controlOf(e))
             list.push_back(c);
-    // The host canvas puts the last listed on top; the page's rule is that the first listed wins.
-    std::reverse(list.begin(), list.end());
+    // In the page's order: where two controls overlap the host gives the earlier one the
+    // pointer and draws the later one on top.
     setControls(std::move(list));
 }
 

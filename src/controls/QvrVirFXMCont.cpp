@@ -162,6 +162,9 @@ void QvrVirFXMCont::CEXE_PopCnt(Int, Int, Int, Int) {}
 
 void QvrVirFXMCont::applyLookOfDomain()
 {
-    InitPRG();
-    LayParCntFontSize = 10;
+    // The preset of the control's domain (its value text 10 points on macOS, 11 elsewhere); the
+    // cells of the modulation rows (the FX modulation domain) keep 10 points everywhere.
+    QvrVirPRGCont::applyLookOfDomain();
+    if (DomainType == controls::kFxModulation)
+        LayParCntFontSize = 10;
 }

@@ -53,7 +53,7 @@ public:
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
 
 protected:
-    // The program look with the value text at 10 points.
+    // The look preset of the domain; a modulation row's cell has its value text at 10 points.
     void applyLookOfDomain() override;
 };
 

@@ -6,6 +6,7 @@
 #include "controls/QvrVirFXMCont.h"
 #include "midi/ObjectModule.h"
 #include "model/FXModRowCaches.h"
+#include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,31 @@ TEST_F(FXModCell, DepthRangesFollowTheModulatedParametersTypes)
         if (k.column == 505)
             EXPECT_FLOAT_EQ(c->Range, float(k.max - k.min)) << "the knob's scale follows the depth range";
     }
+}
+
+// The look preset is the one of the control's domain: its value text is 10 points on macOS and
+// 11 elsewhere. A cell of the modulation rows (the FX modulation domain) keeps 10 points.
+TEST_F(FXModCell, TheLookPresetOfItsDomainSetsTheValueTextSize)
+{
+    const bool mac = MacModule::MACX;
+    struct Case {
+        Int domain, group, offMac, onMac;
+    };
+    const Case cases[] = {{controls::kCommon, 0, 11, 10},  {controls::kCommon, 470, 11, 10},
+                          {controls::kMaster, 0, 11, 10},  {controls::kSetup, 0, 11, 10},
+                          {controls::kInfoPage, 0, 11, 10}, {controls::kLayer, 0, 11, 10},
+                          {controls::kFxModulation, 7, 10, 10}};
+    for (bool onMac : {false, true}) {
+        MacModule::MACX = onMac;
+        for (const Case& k : cases) {
+            QvrVirFXMCont c;
+            c.InitBounds(348, 10, 70, 80, true, 2);
+            c.InitParams(0, "Depth", k.domain, 0, 2, 0, 5555, 0, 505, k.group, 1111);
+            c.InitApear(3, 100, 1, false, true, 0);
+            EXPECT_EQ(c.LayParCntFontSize, onMac ? k.onMac : k.offMac) << k.domain << " " << k.group << " " << onMac;
+        }
+    }
+    MacModule::MACX = mac;
 }
 
 TEST_F(FXModCell, PutValueAndIncrementReportOnlyInsideTheRange)

@@ -117,5 +117,14 @@ static screenshots::Sheet sheet("info-page", [](const screenshots::Output& out) 
     w->resize(780, 360);
     out.saveWidget("info-page-smallest.png", *w);
     w->closeWithoutAsking();
+    testsupport::pumpUntil([] { return !VinfoP::existing(); });
+
+    // "Params" on a channel without a program: the window as it was made, titled "0.".
+    D::CUR_Prg[0] = 0;
+    TMAIN_Module::open("program-params");
+    if (VinfoP* bare = VinfoP::existing()) {
+        out.saveWidget("info-page-no-program.png", *bare);
+        bare->closeWithoutAsking();
+    }
     testsupport::resetEditorState();
 });

@@ -98,11 +98,10 @@ void FXHostPage::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const Int index = FindControl(pos.x(), pos.y());
     QvrVirPRGCont* c = index >= 0 ? New_FXModule::functionControl(index) : nullptr;
-    const Int before = c ? c->mValue : 0;
     ControlHost::mousePressEvent(event);
-    // A value menu that was dismissed, or a press beside it, leaves the chain as it is: only a
-    // changed value asks for the chain again.
-    if (c && c->CntType == 0 && c->mValue != before && MOD_Changed)
+    // Every press on a panel asks for the chain again once its menu has closed: a choice, a
+    // dismissed menu, a press on the caption or a contextual click alike.
+    if (c && c->CntType == 0 && MOD_Changed)
         MOD_Changed(c->xIndex, c->mValue);
 }
 

@@ -3,8 +3,8 @@
 // and ASR envelopes. Each is a ControlHost over a punched skin with its group captions, showing
 // controls of the FX function table by index (New_FXModule::functionControl), looked up again
 // whenever the table is rebuilt. The pages' own rules:
-// - a press on a panel (a value menu) that changed its value raises MOD_Changed, on which the
-//   window asks for the chain again;
+// - every press on a panel (a value menu) raises MOD_Changed, on which the window asks for the
+//   chain again;
 // - the wheel acts on the control under the pointer's last move, and leaves the modulation
 //   source selectors alone;
 // - the Functions page has a constant slider under each input; the ASR page an envelope graphic

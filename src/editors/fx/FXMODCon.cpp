@@ -395,10 +395,10 @@ void FXMODCon::mousePressEvent(QMouseEvent* event)
     if (n >= 0) {
         Cur_Cnt = n;
         QvrVirFXMCont* c = cell(n);
-        const Int before = c->mValue;
         taken_ = c->EH_MouseDown(0, 0, x, y - TopCnt, contextual);
-        // Only a changed box or parameter asks for the chain again.
-        if (c->CntType == 0 && n < 60 && c->mValue != before && MOD_Changed)
+        // Every press on a box or "Parameter" selector asks for the chain again once its menu
+        // has closed, chosen or not.
+        if (((n < 30 && c->CntType == 0) || (n >= 30 && n < 60)) && MOD_Changed)
             MOD_Changed(c->xIndex, c->mValue);
         Par_SetValueFXM(n, true);
         return;

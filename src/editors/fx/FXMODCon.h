@@ -31,7 +31,7 @@ public:
     explicit FXMODCon(QWidget* parent = nullptr);
     ~FXMODCon() override;
 
-    // (row, value) after a press on a box or "Parameter" selector changed its value.
+    // (row, value) after every press on a box or "Parameter" selector, once its menu has closed.
     std::function<void(Int row, Int value)> MOD_Changed;
 
     // Redraws cell index (0..149) into the back buffer (skin where it is hidden); refresh also

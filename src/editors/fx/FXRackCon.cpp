@@ -18,9 +18,11 @@
 #include "model/Declaration_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FXPresetNames.h"
+#include "tables/FX_Module.h"
 #include "tables/FXALGModule.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include <cstdio>
@@ -176,6 +178,20 @@ void FXRackCon::mousePressEvent(QMouseEvent* e)
     }
     Cur_Cnt = FindControl(pos.x(), pos.y());
     ControlHost::mousePressEvent(e);
+    // A press that a parameter control took counts as an edit of the chain, so closing the
+    // editor offers to write it.
+    if (Cur_Cnt >= 0 && e->isAccepted())
+        FX_Module::FXCHANGED = true;
+}
+
+void FXRackCon::wheelEvent(QWheelEvent* e)
+{
+    // A turn over a parameter control counts as an edit of the chain, whether or not the control
+    // took it.
+    const QPoint pos = e->position().toPoint();
+    if (FindControl(pos.x(), pos.y()) >= 0)
+        FX_Module::FXCHANGED = true;
+    ControlHost::wheelEvent(e);
 }
 
 void FXRackCon::mouseMoveEvent(QMouseEvent* e)

@@ -280,8 +280,15 @@ void VinfoP::ShowMePrg(Int channel)
     if (channel < 0 || channel > 15)
         return;
     const Int id = D::CUR_Prg[std::size_t(channel)];
-    if (id == 0)
+    if (id == 0) {
+        // No program on the channel: nothing is filled or asked for. A window made for this call
+        // shows as it was made, titled "0." and not modal.
+        if (!isVisible()) {
+            setWindowModality(Qt::NonModal);
+            show();
+        }
         return;
+    }
     C_CHAN = channel;
     ShowMeObj(id, channel);
 }
@@ -317,6 +324,12 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots)
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
     setWindowTitle(QString::fromUtf8(("Virtual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
+    // Opened for a program the window is modal; one shown empty before takes it when shown again.
+    if (windowModality() != Qt::ApplicationModal) {
+        if (isVisible())
+            hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
     show();
     raise();
     activateWindow();

@@ -44,7 +44,8 @@ public:
     Int PNO = 0;
     Int Cur_R = 0;
 
-    // Opens for the program selected on the channel; nothing when none is.
+    // Opens for the program selected on the channel. With none, nothing is filled or asked for;
+    // a window just made for the call shows empty, titled "0.", not modal.
     void ShowMePrg(Int channel);
     // Opens on the channel for the stored program id (its name titles the window).
     void ShowMeObj(Int id, Int channel);

@@ -305,20 +305,25 @@ TEST_F(AuxFXWindows, MasterWindowShowsTheMastersValuesBeforeTheAnswerComes)
     EXPECT_EQ(w.ParPA1[1]->Value, 1);
 }
 
-TEST_F(AuxFXWindows, MasterSendKnobsReachTheWholeRangeOfTheSendLevel)
+TEST_F(AuxFXWindows, MasterSendKnobsStopAt24DBAndShowAHigherMasterValueAsItIs)
 {
     Master_AFX& w = openMaster();
     ParControlRow& row = *w.ParAux2;
-    M::control(3409).PutValue(0, 0, 126);
-    EXPECT_EQ(row.mValue[9], 126);
-    EXPECT_EQ(sim().masterFX.byte(85), 126);
+    M::control(3409).PutValue(0, 0, 119);
+    EXPECT_EQ(row.mValue[9], 119);
     ctl::hover(row, knob(row, 9).x(), knob(row, 9).y());
     ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
-    EXPECT_EQ(master().read_Master(3409), 127);
-    EXPECT_EQ(row.ValueLabel[9], "31 dB");
+    EXPECT_EQ(master().read_Master(3409), 120);
+    EXPECT_EQ(row.ValueLabel[9], "24 dB");
+    EXPECT_EQ(sim().masterFX.byte(67 + 18), 120);
     ctl::wheel(row, knob(row, 9).x(), knob(row, 9).y(), true);
-    EXPECT_EQ(master().read_Master(3409), 127) << "the top of the range";
-    EXPECT_EQ(sim().masterFX.byte(66 + 18), 0);
+    EXPECT_EQ(master().read_Master(3409), 120) << "the top of the knob";
+    EXPECT_EQ(row.mValue[9], 120);
+    EXPECT_EQ(sim().masterFX.byte(67 + 18), 120);
+    // The master parameter itself goes to 127: set elsewhere, the knob shows it unchanged.
+    M::control(3409).PutValue(0, 0, 127);
+    EXPECT_EQ(row.mValue[9], 127);
+    EXPECT_EQ(row.ValueLabel[9], "31 dB");
     EXPECT_EQ(sim().masterFX.byte(67 + 18), 127);
 }
 

@@ -167,6 +167,35 @@ TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
     w.close();
 }
 
+// A press that a knob takes and a wheel turn over a knob count as edits of the chain even when
+// the value stays, so closing the editor offers to write the chain.
+TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    FXRackCon& rack = *w.FXRack[1];
+    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    ASSERT_TRUE(knob.Visible);
+    testsupport::HostDriver drive(rack);
+    const Int before = New_FXModule::QVR_FXR[1][4];
+    FX_Module::FXCHANGED = false;
+    sim.transport().clearSent();
+    drive.click(knob, 40, 40);
+    EXPECT_EQ(New_FXModule::QVR_FXR[1][4], before);
+    EXPECT_TRUE(sim.received().empty()) << "the value did not change";
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    // At the top of its range a turn further up leaves the knob as it is, and marks the chain.
+    FX_Module::FXCHANGED = false;
+    New_FXModule::QVR_FXR[1][4] = knob.Max;
+    rack.Par_SetValueF(4);
+    drive.wheel(knob, 40, 40, -1);
+    EXPECT_EQ(New_FXModule::QVR_FXR[1][4], knob.Max);
+    EXPECT_TRUE(sim.received().empty());
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgain)
 {
     instrumentChain(3);

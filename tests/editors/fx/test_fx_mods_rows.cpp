@@ -138,7 +138,7 @@ TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksWhereThePoi
     EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
 }
 
-TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnlyOnAChange)
+TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryPanelPress)
 {
     FXMODWin& w = open();
     w.Arrange(FXMODWin::kFunctions);
@@ -150,11 +150,18 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnlyOnAC
     controltest::hover(&fun, QPoint(500, 30));
     controltest::wheel(&fun, QPoint(500, 30), true);
     EXPECT_EQ(table->values[120], 4);
-    // A dismissed value menu asks for nothing; a choice asks for the chain once.
+    // A dismissed value menu changes nothing and asks for the chain all the same; so does a
+    // contextual click, which opens no menu; a choice asks too.
     table->menuChoice = 999;
     controltest::click(&fun, QPoint(200, 35));
     EXPECT_EQ(table->menusOpened, 1);
-    EXPECT_FALSE(New_FXModule::chainRequestPending());
+    EXPECT_EQ(table->values[112], 7);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    New_FXModule::flushChainRequest();
+    controltest::click(&fun, QPoint(200, 35), Qt::RightButton);
+    EXPECT_EQ(table->menusOpened, 1);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    New_FXModule::flushChainRequest();
     table->menuChoice = 12;
     controltest::click(&fun, QPoint(200, 35));
     EXPECT_EQ(table->values[112], 12);

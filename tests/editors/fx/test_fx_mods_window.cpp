@@ -2,7 +2,7 @@
 // page with the rows the chain uses and the info entry of the controller that drives them;
 // edits of a modulation row, a function, an LFO and an ASR (graphic and knob both ways) go out
 // byte for byte and the instrument's copy agrees; renaming an entry sends the block and shows it
-// as it comes back; a dismissed menu asks for nothing; changes ask for the chain once, later.
+// as it comes back; every press on a selector or panel asks for the chain once, later.
 #include "editors/fx/FXModsBench.h"
 
 #include "controls/Button_Class.h"
@@ -113,14 +113,19 @@ TEST_F(FXModsWindow, ADepthDragGoesOutAndTheInstrumentsChainAgrees)
     EXPECT_FALSE(New_FXModule::chainRequestPending());
 }
 
-TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndAsksForTheChainOnceADismissedMenuNothing)
+TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndEveryPressOnASelectorAsksForTheChainOnce)
 {
     FXMODWin& w = open();
-    // Dismissed: nothing changes, nothing is asked for.
+    // Dismissed: nothing changes, and the chain is asked for again all the same.
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::nullopt; });
+    sim->transport().clearSent();
     controltest::click(w.FXMOD, QPoint(100, 36));
     EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
-    EXPECT_FALSE(New_FXModule::chainRequestPending());
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() > 0; }));
+    ASSERT_TRUE(answersTaken());
+    EXPECT_EQ(chainRequests(), 1);
+    EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
 
     // Row 1 (no box yet) gets box 0 ("Box 1:  ..."), chosen from its menu.
     std::vector<std::string> items;

@@ -410,6 +410,46 @@ TEST_F(InfoPageWindow, SendingTheBufferGoesThroughTheSpool)
     EXPECT_TRUE(programDumps(sim(), before, 0).empty());
 }
 
+// "Params" on a channel without a program: the window shows as it was made, titled "0." and not
+// modal, and nothing is asked for; with a program on the channel the same opener fills it and
+// makes it modal.
+TEST_F(InfoPageWindow, ParamsOnAChannelWithoutAProgramShowsTheBareWindowNotModal)
+{
+    // Program requests (object type 2) among what the editor sent from message `from` on.
+    auto programRequests = [&](std::size_t from) {
+        int n = 0;
+        const auto& sent = sim().received();
+        for (std::size_t i = from; i < sent.size(); ++i)
+            n += sent[i].size() == 13 && uint8_t(sent[i][5]) == 2;
+        return n;
+    };
+    D::CUR_Prg[0] = 0;
+    EXPECT_TRUE(testsupport::settle());
+    const std::size_t before = sim().received().size();
+    ASSERT_TRUE(TMAIN_Module::open("program-params"));
+    VinfoP* w = VinfoP::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), "0.");
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(programRequests(before), 0) << "nothing is asked for";
+    EXPECT_EQ(w->PNO, 0);
+
+    D::CUR_Prg[0] = kProgram;
+    ASSERT_TRUE(TMAIN_Module::open("program-params"));
+    EXPECT_EQ(VinfoP::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isModal());
+    EXPECT_TRUE(w->windowTitle().startsWith("Virtual Parameter Table:  (")) << w->windowTitle().toStdString();
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    EXPECT_GE(programRequests(before), 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
+    w->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+}
+
 // An edit buffer without a program: nothing is sent, the window says so and closes.
 TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
 {

@@ -238,16 +238,29 @@ TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
     layer.close();
     QApplication::processEvents();
 
-    // The "Master FX" window's send row chain strip: the master's own aux 1 chain (its override),
-    // not a program's aux chain of the row's channel.
+    // A click on the chain strip over knob 3 of the "Master FX" window's aux 2 row: the aux 2
+    // chain of the program playing on channel 4; over the aux 1 row, its aux 1 chain.
     ASSERT_TRUE(TMAIN_Module::open("aux-fx"));
     Master_AFX* fx = Master_AFX::existing();
     ASSERT_NE(fx, nullptr);
-    ASSERT_TRUE(fx->ParAux1->Click_FX);
-    fx->ParAux1->Click_FX(3);
+    const int strip = int(fx->ParAux2->Cwspace) * 3 + 26;
+    Program_Banks_Module::MtnEDIT[3]().CMN_E[108] = 0;
+    ctl::click(*fx->ParAux2, strip, 18);
     FXSelect* fromRow = FXSelect::existing();
     ASSERT_NE(fromRow, nullptr);
-    EXPECT_EQ(fromRow->Mode, 701);
+    EXPECT_EQ(fromRow->Mode, 502);
+    EXPECT_EQ(fromRow->Channel, 3);
+    EXPECT_EQ(fromRow->windowTitle(), "Program Chn: 4  Select FX Chain for Aux 2");
+    ASSERT_TRUE(clickRow(*fromRow->Grid, 4101));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[3]().CMN_E[108], 4101);
+    EXPECT_NE(D::MtnMASTER->read_Master(3164), 4101);
+    fromRow->close();
+    QApplication::processEvents();
+    ctl::click(*fx->ParAux1, strip, 18);
+    fromRow = FXSelect::existing();
+    ASSERT_NE(fromRow, nullptr);
+    EXPECT_EQ(fromRow->Mode, 501);
+    EXPECT_EQ(fromRow->windowTitle(), "Program Chn: 4  Select FX Chain for Aux 1");
     fromRow->close();
     fx->close();
     QApplication::processEvents();

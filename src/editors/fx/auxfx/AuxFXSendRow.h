@@ -19,7 +19,7 @@ using Int = int64_t;
 struct SendRow {
     QRect place;
     Int auxNo;    // 1 or 2
-    Int max;      // the send level's top: 127 (+31 dB) on the master, 100 (percent) on the multi
+    Int max;      // the knobs' top: 120 (+24 dB) on the master, 100 (percent) on the multi
     bool hasFx;   // the row carries the FX caption strip (its chain's name over the knobs)
     QColor eraser;
     // The send control of knob n (0-14).

@@ -119,18 +119,18 @@ Master_AFX::~Master_AFX()
 
 void Master_AFX::buildRow(ParControlRow*& row, int top, Int base, Int mode)
 {
-    // The whole range of the send level: up to 127 (+31 dB).
-    row = auxfx::makeSendRow(this, {QRect(4, top, 944, 114), mode == 501 ? 1 : 2, 127, true, kWindowColour,
+    // The knobs run from -1 ("PRG") to 120 (+24 dB); a higher master value set elsewhere (the
+    // master control allows 127) is shown as it is.
+    row = auxfx::makeSendRow(this, {QRect(4, top, 944, 114), mode == 501 ? 1 : 2, 120, true, kWindowColour,
                                     [base](Int n) -> QvrVirPRGCont& { return New_MasterModule::control(base + n); }},
                              [mode](ParControlRow& r) {
                                  r.CaptionType = 0;
                                  r.KnobType = 0;
-                                 // The row's chain strip picks the master's own chain of that aux (its override chain).
-                                 r.Click_FX = [mode](Int) {
-                                     const Int override = mode == 501 ? 3162 : 3164;
+                                 // The chain strip over knob n picks the aux chain of the program
+                                 // playing on MIDI channel n + 1.
+                                 r.Click_FX = [mode](Int n) {
                                      ProgramPageHooks::call(ProgramPageHooks::hooks().FXSelect_ShowMe,
-                                                            "the FX chain selector", mode == 501 ? Int(701) : Int(702),
-                                                            Int(0), Int(0), master(override));
+                                                            "the FX chain selector", mode, n, Int(0), Int(0));
                                  };
                              });
 

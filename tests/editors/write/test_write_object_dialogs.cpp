@@ -16,6 +16,8 @@
 #include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
@@ -237,6 +239,14 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         dialog = &d;
         opened = sim().received().size();
         EXPECT_EQ(d.windowTitle(), "Save FX Chain");
+        // The chosen ID in the header row before the typed ID; the right column from the top:
+        // status line, bar, name caption, name.
+        EXPECT_EQ(d.DestID->y(), d.DestCap->y());
+        EXPECT_LT(d.DestID->geometry().right(), d.EFT->x());
+        EXPECT_LT(d.Stat->geometry().bottom(), d.PBar->y());
+        EXPECT_LT(d.PBar->geometry().bottom(), d.NameCap->y());
+        EXPECT_LT(d.NameCap->geometry().bottom(), d.NameText->y());
+        EXPECT_LT(d.NameText->geometry().bottom(), d.WriteB->y());
         EXPECT_EQ(d.heldId(), 4096); // a factory chain's ID starts the walk at the user area
         typeInto(*d.EFT, "5000");
         EXPECT_EQ(d.heldId(), 5003);
@@ -251,8 +261,13 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         // Open until the stored chain has been read back.
         ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000));
     });
+    // The last chain choice was channel 1's insert: the written chain takes that place.
+    D::Cur_LayerPlus = 503;
+    D::Cur_FXChannel = 0;
+    Program_Banks_Module::MtnEDIT[0]().CMN_E[84] = 12;
     const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
     ASSERT_TRUE(user.ran());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().CMN_E[84], 5003);
     EXPECT_TRUE(choice.written);
     EXPECT_EQ(choice.id, 5003);
     const auto sent = sentSince(opened);

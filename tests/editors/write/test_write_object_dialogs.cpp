@@ -146,6 +146,11 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
         EXPECT_FALSE(d.EFT->isVisible());
         EXPECT_FALSE(d.NameText->isVisible());
         EXPECT_EQ(d.DestCap->text(), "Save alg as:");
+        // The caption and the destination side by side, right of the list.
+        EXPECT_EQ(d.DestID->y(), d.DestCap->y());
+        EXPECT_GT(d.DestCap->x(), d.BankList->geometry().right());
+        EXPECT_GT(d.DestID->x(), d.DestCap->geometry().right());
+        EXPECT_EQ(testsupport::textCut(*d.DestCap), "");
         EXPECT_EQ(d.BankList->item(0, 1)->text(), "Alg # 4096");
         EXPECT_EQ(d.BankList->item(1, 1)->text(), "Alg # 4097");
         EXPECT_EQ(d.DestID->text(), "ID# 4098");
@@ -196,6 +201,7 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWrites
         clickRow(*d.BankList, 0);
         EXPECT_EQ(d.heldId(), 4096); // occupied, and kept
         EXPECT_EQ(d.DestID->text(), "As ID# 4096");
+        EXPECT_EQ(testsupport::textCut(*d.DestID), "");
         clickButton(*d.WriteB);
     });
     const WriteChoice chosen = WriteAlg::instance().ShowMe(1100, WriteAlg::kLoaderMode);

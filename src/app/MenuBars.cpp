@@ -67,7 +67,6 @@ constexpr Entry kEntries[] = {
     {Kind::End, "", ""},
     {Kind::Separator, "UntitledSeparator12", ""},
     {Kind::Item, "ModeMASTER", "GLOBAL SETTINGS", "F7"},
-    {Kind::Item, "EffectsEffectSettings", "Master FX"},
     {Kind::End, "", ""},
     {Kind::Menu, "MIDIMenu", "MIDI"},
     {Kind::Item, "MIDIMidiSetup", "MIDI Setup", "Ctrl+M"},

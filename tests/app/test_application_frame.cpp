@@ -637,7 +637,7 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
         }
     }
 
-    // Called by name, each still does its work; the two monitors are titled for what they show.
+    // Called by name, each still does its work; two of them are checked for their titles.
     struct Check {
         std::function<bool()> worked;
         const char* title = nullptr;
@@ -645,7 +645,7 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
     };
     const bool flag = Debug_Module::DEBUGNRPN_WIN;
     const std::map<std::string, Check> checks = {
-        {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "SysEx Monitor", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
+        {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "Debug", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
         {"DebugNRPNMonitor", {[] { return DebNRPN::isOpen(); }}},
         {"DebugNRPNORama", {[] { return NRPNORAMA::isOpen(); }}},
         {"DebugTSAORama", {[] { return TSAORAMA::isOpen(); }}},

@@ -400,10 +400,9 @@ void TKitProp::mousePressEvent(QMouseEvent* e)
 
 void TKitProp::mouseMoveEvent(QMouseEvent* e)
 {
-    if (drag_ON_) {
-        move(mapToParent(e->position().toPoint()) - cur_);
+    // While the grip is held the panel stays where it is: it moves once, at the release.
+    if (e->buttons() != Qt::NoButton)
         return;
-    }
     if (inGrip(e->position().toPoint()))
         setCursor(Qt::OpenHandCursor);
     else
@@ -412,8 +411,9 @@ void TKitProp::mouseMoveEvent(QMouseEvent* e)
 
 void TKitProp::mouseReleaseEvent(QMouseEvent* e)
 {
+    // The panel moves by the distance from the press to the release; the closed hand stays until
+    // the mouse moves again.
     if (drag_ON_)
         move(mapToParent(e->position().toPoint()) - cur_);
     drag_ON_ = false;
-    unsetCursor();
 }

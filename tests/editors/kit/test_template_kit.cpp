@@ -513,3 +513,26 @@ TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWit
     EXPECT_EQ(c.mValue, 7);
     EXPECT_EQ(sent.size(), 1u);
 }
+
+TEST_F(TemplateKit, ThePanelMovesByItsGripOnceAtTheReleaseAndKeepsTheClosedHandUntilTheMouseMoves)
+{
+    // The grip strip: left of the selector's right edge and above its top less 5.
+    EXPECT_FALSE(ctl::press(*panel, 171, 11));
+    EXPECT_FALSE(ctl::press(*panel, 170, 12));
+    ctl::hover(*panel, 170, 11);
+    EXPECT_EQ(panel->cursor().shape(), Qt::OpenHandCursor);
+    ctl::hover(*panel, 300, 60);
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_SetCursor));
+
+    const QPoint at = panel->pos();
+    ASSERT_TRUE(ctl::press(*panel, 100, 5));
+    EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
+    // Held and dragged, the panel stays where it is.
+    ctl::drag(*panel, 130, -20);
+    EXPECT_EQ(panel->pos(), at);
+    ctl::release(*panel, 130, -20);
+    EXPECT_EQ(panel->pos(), at + QPoint(30, -25));
+    EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
+    ctl::hover(*panel, 300, 60);
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_SetCursor));
+}

@@ -33,6 +33,10 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(x, y, w, h);
     setTextSize(l, 10);
+    // Black on the panel's mid grey, whatever look the rest of the editor has.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
     return l;
 }
 
@@ -41,6 +45,11 @@ QLineEdit* field(QWidget* parent, int x, int y, int w, int h, int size)
     auto* e = new QLineEdit(parent);
     e->setGeometry(x, y, w, h);
     setTextSize(e, size);
+    // Black on white, whatever look the rest of the editor has.
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    e->setPalette(pal);
     return e;
 }
 

@@ -3,6 +3,7 @@
 // through the chooser and the layer menu; a kit control dragged drives its bindings; a panel
 // with hostile captions and more than 300 controls is saved and loaded back whole, and a damaged
 // file is refused with a message and changes nothing.
+#include "app/DarkLook.h"
 #include "controls/ControlEvents.h"
 #include "controls/ParameterKIT.h"
 #include "controls/PopupMenu.h"
@@ -17,6 +18,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +379,21 @@ TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
     }
     for (QLabel* l : panel->findChildren<QLabel*>())
         EXPECT_EQ(l->font().pixelSize(), 10) << l->text().toStdString();
+    // The text fields are black on white also under the editor's dark look.
+    const QPalette before = QApplication::palette("QLineEdit");
+    QApplication::setPalette(DarkLook::palette(), "QLineEdit");
+    for (QLineEdit* f : {panel->captionField(), panel->minField(), panel->maxField(), panel->leftField(),
+                         panel->topField(), panel->widthField(), panel->heightField()}) {
+        EXPECT_EQ(f->palette().color(QPalette::Base), QColor(Qt::white)) << f->x() << "," << f->y();
+        EXPECT_EQ(f->palette().color(QPalette::Text), QColor(Qt::black)) << f->x() << "," << f->y();
+    }
+    QApplication::setPalette(before, "QLineEdit");
+    // Its labels are black on the mid grey.
+    const QPalette labels = QApplication::palette("QLabel");
+    QApplication::setPalette(DarkLook::palette(), "QLabel");
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << l->text().toStdString();
+    QApplication::setPalette(labels, "QLabel");
 }
 
 TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)

@@ -446,12 +446,14 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
 
     // Written: the instrument holds it, the store takes it, the file is rewritten, the selector
     // hears of it.
+    const std::string longName = "Velocity curve of 25 bytes"; // shown whole, stored cut to 20
     WhileOpen<WriteObj> user([&](WriteObj& d) {
+        EXPECT_EQ(d.NameText->text().toStdString(), longName);
         typeInto(*d.EFT, "5100");
         typeInto(*d.NameText, QString::fromUtf8("Velocity \u00e0 twenty-five"));
         clickButton(*d.WriteB);
     });
-    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, "Old");
+    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, longName);
     ASSERT_TRUE(user.ran());
     EXPECT_TRUE(choice.written);
     ASSERT_TRUE((sim().transferObjects.count({164, 5100})));

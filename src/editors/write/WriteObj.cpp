@@ -68,7 +68,7 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
     // Typing is not limited: the name goes into the object's 20-byte name field, cut there.
-    NameText->setMaxLength(32767);
+    setTypedLimit(0);
     setNameBytes(20);
 }
 

@@ -374,6 +374,16 @@ TEST_F(WriteDialogs, ALongerGivenNameShowsWholeWhileTypingStopsAtSixteen)
     });
     EXPECT_FALSE(WritePRG::instance().ShowMe(4100, 987, given, 1, 0).written);
     EXPECT_TRUE(user.ran());
+
+    // A loader takes the given name's first 20 bytes into the object it sends.
+    std::string twenty = given;
+    twenty.resize(20, '\0');
+    WhileOpen<WritePRG> program([&](WritePRG& d) { clickButton(*d.WriteB); });
+    EXPECT_EQ(WritePRG::instance().ShowMe(4100, 987, given, 1, 0).name, twenty);
+    EXPECT_TRUE(program.ran());
+    WhileOpen<WriteSTP> multi([&](WriteSTP& d) { clickButton(*d.WriteB); });
+    EXPECT_EQ(WriteSTP::instance().ShowMe(0, 988, given, 0).name, twenty);
+    EXPECT_TRUE(multi.ran());
 }
 
 TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)

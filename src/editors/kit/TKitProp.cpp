@@ -88,6 +88,13 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     ListP_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListP_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListP_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // The list lies open on the panel's mid grey, its cells in black.
+    {
+        QPalette pal = ListP_->palette();
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Text, Qt::black);
+        ListP_->setPalette(pal);
+    }
 
     label(this, "Caption:", 13, 43, 45, 15);
     label(this, "Min:", 13, 91, 29, 18);

@@ -394,6 +394,16 @@ TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
     for (QLabel* l : panel->findChildren<QLabel*>())
         EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << l->text().toStdString();
     QApplication::setPalette(labels, "QLabel");
+    // The parameter list lies open on that grey, its cells in black.
+    const QPalette lists = QApplication::palette("QTableWidget");
+    QApplication::setPalette(DarkLook::palette(), "QTableWidget");
+    QTableWidget* list = panel->findChild<QTableWidget*>("ListP");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::black));
+    const QImage shot = panel->grab().toImage();
+    const QPoint empty = list->geometry().bottomLeft() + QPoint(list->width() / 2, -8);
+    EXPECT_EQ(QColor(shot.pixel(empty)), QColor(128, 128, 128));
+    QApplication::setPalette(lists, "QTableWidget");
 }
 
 TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)

@@ -1,7 +1,6 @@
 #include "controls/GrandPiano_Class.h"
 
 #include "controls/PlayPictures.h"
-#include "tables/NoteNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,33 +33,12 @@ GrandPiano_Class::Int GrandPiano_Class::lastWholeKey() const
     return last;
 }
 
-void GrandPiano_Class::setLabelBase(Int note)
-{
-    if (note == labelBase_)
-        return;
-    labelBase_ = note;
-    Paint_KeyALL();
-}
-
-void GrandPiano_Class::drawLabel(QPainter& p, Int n)
-{
-    if (labelBase_ < 0 || n % 12 != 0)
-        return;
-    QFont f = p.font();
-    f.setPixelSize(8);
-    p.setFont(f);
-    p.setPen(KON[std::size_t(n)] ? QColor(20, 40, 70) : QColor(120, 120, 124));
-    p.drawText(QRect(int(kLeft(n)) + 1, 80, PlayPictures::kWhiteWidth - 1, 12), Qt::AlignCenter,
-               QString::fromStdString(NoteNames::keyName(n + labelBase_)));
-}
-
 void GrandPiano_Class::drawKey(Int n)
 {
     if (BUFF.isNull() || n < 0 || n > 127)
         return;
     QPainter p(&BUFF);
     p.drawImage(int(kLeft(n)), 0, keyPicture(int(n % 12), KON[std::size_t(n)]));
-    drawLabel(p, n);
 }
 
 void GrandPiano_Class::Paint_KeyALL()
@@ -72,10 +50,8 @@ void GrandPiano_Class::Paint_KeyALL()
     // White keys first, then black keys over them.
     for (int pass = 0; pass < 2; ++pass)
         for (Int n = 0; n <= 127 && kLeft(n) < width(); ++n)
-            if (PlayPictures::isBlack(int(n % 12)) == (pass == 1)) {
+            if (PlayPictures::isBlack(int(n % 12)) == (pass == 1))
                 p.drawImage(int(kLeft(n)), 0, keyPicture(int(n % 12), KON[std::size_t(n)]));
-                drawLabel(p, n);
-            }
     p.end();
     drawStatus();
     update();

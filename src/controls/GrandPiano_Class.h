@@ -27,8 +27,6 @@ public:
 
     // Dragging across the keys plays them (the piano window sets it).
     bool DragMe = false;
-    // The note of key index 0, for the names written on the C keys; -1 writes none.
-    void setLabelBase(Int note);
     std::function<void(Int index)> Key_ON, Key_OFF, Key_Over;
 
     void Paint_KeyDN(Int n);
@@ -55,14 +53,12 @@ protected:
 
 private:
     void drawKey(Int n);
-    void drawLabel(QPainter& p, Int n);
     void drawStatus();
     bool playable(Int x, Int y) const;
 
     QImage BUFF;
     std::array<bool, 128> KON{};
     Int LastN = -1;
-    Int labelBase_ = -1;
     Int xqx = 0;
     bool pressed_ = false;
     std::string status_;

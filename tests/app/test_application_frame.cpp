@@ -199,11 +199,11 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Help"}));
     std::vector<std::string> file = {"Save Vorlan All Data As... ", "Load Vorlan Data File", "-", "Preferences", "-"};
     if (!platform::usesMacMenuConventions())
-        file.push_back("Quit");
+        file.push_back("Exit");
     EXPECT_EQ(shown(bar().findChild<QMenu*>("FileMenu")), file);
     EXPECT_EQ(shown(bar().findChild<QMenu*>("EditMenu")), (std::vector<std::string>{"Copy", "Paste", "-", "Write", "Rename"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("ModeMenu")),
-              (std::vector<std::string>{"PROGRAM", "PROGRAM EDIT", "MULTI", "MULTI EDIT", "-", "GLOBAL SETTINGS", "Master FX"}));
+              (std::vector<std::string>{"PROGRAM", "PROGRAM EDIT", "MULTI", "MULTI EDIT", "-", "GLOBAL SETTINGS"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("ModePROGRAMEDIT")), (std::vector<std::string>{"Common", "Layer", "-", "Channel Mixer"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDIMenu")), (std::vector<std::string>{"MIDI Setup", "-", "Receive Data", "Transmit Data"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("MIDIReceive")),
@@ -335,13 +335,6 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 };
             } else if (name == "SETUPEDITZones") {
                 worked = [] { return SetupWin::isOpen(); };
-            } else if (name == "EffectsEffectSettings") {
-                worked = [] {
-                    const bool open = Master_AFX::isOpen();
-                    if (open)
-                        Master_AFX::existing()->close();
-                    return open;
-                };
             } else if (name == "ModeMASTER") {
                 // The global settings open in program mode; closed, the editor stays there and
                 // the loop's mode is put back for the items that follow.
@@ -420,7 +413,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                 typeKey(*main, mode == 0 ? Qt::Key_F5 : Qt::Key_F6);
             W::setEditCommandHandler(1, [&](const std::string& letter) { editLetters.push_back(letter); });
         }
-        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 43 : 44);
+        EXPECT_EQ(chosen, platform::usesMacMenuConventions() ? 42 : 43);
     }
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);
@@ -644,7 +637,7 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
         }
     }
 
-    // Called by name, each still does its work; the two monitors are titled for what they show.
+    // Called by name, each still does its work; two of them are checked for their titles.
     struct Check {
         std::function<bool()> worked;
         const char* title = nullptr;
@@ -652,7 +645,7 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
     };
     const bool flag = Debug_Module::DEBUGNRPN_WIN;
     const std::map<std::string, Check> checks = {
-        {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "SysEx Monitor", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
+        {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "Debug", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
         {"DebugNRPNMonitor", {[] { return DebNRPN::isOpen(); }}},
         {"DebugNRPNORama", {[] { return NRPNORAMA::isOpen(); }}},
         {"DebugTSAORama", {[] { return TSAORAMA::isOpen(); }}},

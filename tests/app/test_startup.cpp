@@ -450,7 +450,7 @@ TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
     }
     // Quit is hidden only where the desktop puts it elsewhere (macOS).
     const int quitHidden = platform::usesMacMenuConventions() ? 1 : 0;
-    EXPECT_EQ(visible, 43 - quitHidden); // the developer commands have no item
+    EXPECT_EQ(visible, 42 - quitHidden); // the developer commands have no item
     EXPECT_EQ(hidden, 5 + quitHidden);
 }
 

@@ -20,6 +20,8 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/info/VinfoP.h"
 #include "editors/fm/fmContainer.h"
 #include "editors/arp/ArpEdit.h"
@@ -270,14 +272,19 @@ TEST_F(FirstMinutes, EveryWindowOpensTitledInFrontAndOnScreenFromAMenuOrButton)
 {
     start(true);
     clickProgram(1);
-    // "Master FX" from the Mode menu.
-    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "EffectsEffectSettings"));
-    ASSERT_TRUE(Master_AFX::isOpen());
+    // "Master FX" from the Channel Mixer's EFFECT button.
+    ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::isOpen());
+    auto* mixer = MixerP::existing()->findChild<MixerMtnClass*>();
+    ASSERT_NE(mixer, nullptr);
+    clickButton(*mixer->ButFX());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Master_AFX::isOpen(); }));
     expectReachable(*Master_AFX::existing(), "master FX");
     EXPECT_TRUE(testsupport::pumpUntil(
         [] { return Master_AFX::existing()->isActiveWindow() || QApplication::activeWindow() == nullptr; }))
         << "the master FX window never came in front";
     Master_AFX::existing()->close();
+    MixerP::existing()->close();
 
     // The info page from PARAMS.
     clickButton(*bank->ButINFO);

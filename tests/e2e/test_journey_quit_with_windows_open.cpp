@@ -81,7 +81,7 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
     // Windows opened and closed again from the menus (the template kit by its command), as in a long session.
     const std::pair<const char*, const char*> openedAndClosed[] = {
         {nullptr, "DebugTemplateKit"}, {"ModePROGRAMEDIT", "SETUPEDITMixer"}, {"MIDIMenu", "MIDIMidiSetup"},
-        {"ModeMenu", "ModeMASTER"},    {"ModeMenu", "EffectsEffectSettings"},
+        {"ModeMenu", "ModeMASTER"},
     };
     for (const auto& [menu, item] : openedAndClosed) {
         const std::vector<QWidget*> before = shownWindows();

@@ -12,9 +12,10 @@ ComposerRows::ComposerRows(QWidget* parent, const std::array<Row, 6>& rows, std:
     : QObject(parent), changed_(std::move(changed))
 {
     auto* channelLabel = new QLabel("Channel:", parent);
-    channelLabel->setGeometry(214, 7, 64, 20);
+    channelLabel->setGeometry(214, 7, 94, 20);
     channel_ = new QComboBox(parent);
-    channel_->setGeometry(280, 7, 127, 22);
+    channel_->setGeometry(280, 7, 127, 20);
+    channel_->raise(); // over the label's wide box
     channel_->setEditable(true);
     channel_->setCompleter(nullptr);
     for (int i = 0; i < 16; ++i)
@@ -23,14 +24,15 @@ ComposerRows::ComposerRows(QWidget* parent, const std::array<Row, 6>& rows, std:
 
     static constexpr int kTops[6] = {42, 72, 102, 132, 162, 190};
     static constexpr int kLabelTops[6] = {46, 72, 102, 129, 162, 192};
+    static constexpr int kBarTops[6] = {42, 72, 102, 133, 161, 192};
     for (int n = 0; n < 6; ++n) {
         auto* label = new QLabel(rows[std::size_t(n)].label, parent);
-        label->setGeometry(13, kLabelTops[n], 90, 20);
+        label->setGeometry(13, kLabelTops[n], n == 5 ? 94 : 83, 20);
         auto* field = new QLineEdit("0", parent);
         field->setGeometry(108, kTops[n], 80, 22);
         field->installEventFilter(this);
         auto* bar = new QScrollBar(Qt::Horizontal, parent);
-        bar->setGeometry(200, kTops[n] + 3, 238, 16);
+        bar->setGeometry(200, kBarTops[n], 238, 16);
         bar->setRange(rows[std::size_t(n)].minimum, rows[std::size_t(n)].maximum);
         bar->setSingleStep(1);
         bar->setPageStep(20);

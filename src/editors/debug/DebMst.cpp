@@ -8,7 +8,7 @@
 
 DebMst::DebMst()
 {
-    setWindowTitle("Global Settings Dump");
+    setWindowTitle("Untitled");
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -109,7 +109,7 @@ QTableWidget* makeList(QWidget* parent, int columns)
 
 Debug_SR::Debug_SR()
 {
-    setWindowTitle("SysEx Monitor");
+    setWindowTitle("Debug");
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);

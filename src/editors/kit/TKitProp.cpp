@@ -33,6 +33,10 @@ QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h)
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setGeometry(x, y, w, h);
     setTextSize(l, 10);
+    // Black on the panel's mid grey, whatever look the rest of the editor has.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
     return l;
 }
 
@@ -41,6 +45,11 @@ QLineEdit* field(QWidget* parent, int x, int y, int w, int h, int size)
     auto* e = new QLineEdit(parent);
     e->setGeometry(x, y, w, h);
     setTextSize(e, size);
+    // Black on white, whatever look the rest of the editor has.
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    e->setPalette(pal);
     return e;
 }
 
@@ -79,6 +88,13 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     ListP_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListP_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListP_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // The list lies open on the panel's mid grey, its cells in black.
+    {
+        QPalette pal = ListP_->palette();
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Text, Qt::black);
+        ListP_->setPalette(pal);
+    }
 
     label(this, "Caption:", 13, 43, 45, 15);
     label(this, "Min:", 13, 91, 29, 18);
@@ -400,10 +416,9 @@ void TKitProp::mousePressEvent(QMouseEvent* e)
 
 void TKitProp::mouseMoveEvent(QMouseEvent* e)
 {
-    if (drag_ON_) {
-        move(mapToParent(e->position().toPoint()) - cur_);
+    // While the grip is held the panel stays where it is: it moves once, at the release.
+    if (e->buttons() != Qt::NoButton)
         return;
-    }
     if (inGrip(e->position().toPoint()))
         setCursor(Qt::OpenHandCursor);
     else
@@ -412,8 +427,9 @@ void TKitProp::mouseMoveEvent(QMouseEvent* e)
 
 void TKitProp::mouseReleaseEvent(QMouseEvent* e)
 {
+    // The panel moves by the distance from the press to the release; the closed hand stays until
+    // the mouse moves again.
     if (drag_ON_)
         move(mapToParent(e->position().toPoint()) - cur_);
     drag_ON_ = false;
-    unsetCursor();
 }

@@ -205,7 +205,6 @@ void VPiano::showSettings()
     midiBox_->setText(QStringLiteral("Chn. %1").arg(K::MIDI_CH + 1));
     labVol_->setText(QStringLiteral("Vel.%1").arg(D::MIDIVolume));
     labOct_->setText(QStringLiteral(" Oct + %1").arg(Transp / 12));
-    grandP_->setLabelBase(Transp);
     labChord_->setCaption(D::Chord ? ChordClass::ChordName(D::Chord->ChordNo) : ChordClass::ChordName(0));
 }
 

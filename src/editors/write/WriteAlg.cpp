@@ -35,8 +35,9 @@ WriteAlg::WriteAlg() : WriteDialogFrame("Write Algorithm", WriteDestination::kUs
     BankList->setColumnHidden(2, true);
     BankList->setColumnHidden(3, true);
     DestCap->setText("Save alg as:");
-    DestCap->setGeometry(290, 13, 150, 20);
-    DestID->setGeometry(290, 35, 150, 20);
+    // "Save alg as:" and the destination side by side at the top of the right side.
+    DestCap->setGeometry(290, 13, 72, 20);
+    DestID->setGeometry(364, 13, 86, 20);
     DestID->setText("ID# 1");
     CancelB->move(292, 172);
     WriteB->move(371, 172);

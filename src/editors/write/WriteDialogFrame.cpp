@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString bytesText(const std::string& bytes)
@@ -76,7 +78,17 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     NameText = new QLineEdit(this);
     NameText->setGeometry(373, 44, 222, 22);
     NameText->setFont(platform::sansFont(12));
-    NameText->setMaxLength(16);
+    // Typing stops at 16 characters; a longer name the opener gives is shown whole (and cut to
+    // the bytes the instrument takes when written).
+    connect(NameText, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        if (typedLimit_ > 0 && edited.size() > typedLimit_ && edited.size() > shownName_.size()) {
+            const int cursor = std::min(NameText->cursorPosition(), int(shownName_.size()));
+            NameText->setText(shownName_);
+            NameText->setCursorPosition(cursor);
+        }
+    });
+    // What the field holds now (a refused edit's own change report comes after its undoing).
+    connect(NameText, &QLineEdit::textChanged, this, [this] { shownName_ = NameText->text(); });
 
     CancelB = new QPushButton("Cancel", this);
     CancelB->setGeometry(446, 180, 70, 20);

@@ -108,6 +108,8 @@ protected:
     void setRange(WriteDestination::Range range) { range_ = range; }
     // Name bytes kept from the name field: 16 for the instrument's name field, 20 for an image.
     void setNameBytes(std::size_t bytes) { nameBytes_ = bytes; }
+    // The characters the user may type into the name field; 0: no limit.
+    void setTypedLimit(int characters) { typedLimit_ = characters; }
 
     void keyPressEvent(class QKeyEvent* event) override;
 
@@ -122,5 +124,7 @@ private:
     Int held_ = 0;
     bool settling_ = false;
     std::size_t nameBytes_ = 16;
+    int typedLimit_ = 16;
+    QString shownName_;
     WriteChoice* choice_ = nullptr;
 };

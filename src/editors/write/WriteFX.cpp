@@ -1,5 +1,7 @@
 #include "editors/write/WriteFX.h"
 
+#include "editors/select/SelectTargets.h"
+
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -13,6 +15,7 @@
 #include "tables/FX_Module.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,17 +45,21 @@ WriteFX::WriteFX() : WriteDialogFrame("Save FX Chain", WriteDestination::kUserRa
     WriteB->move(WriteB->x(), 172);
     BankList->resize(BankList->width(), 150);
 
-    // The status line and bar stand below the name; they are seen once a write is under way. The
-    // line takes the column down to the bar, room for the five lines of the longest reason a write
-    // can fail for; the bar stands just above the buttons.
+    // The chosen ID stands in the header row between "Destination:" and the typed ID; the right
+    // column holds, from the top, the status line, the bar, the name caption and the name. The
+    // status line (seen once a write is under way) has room for the five lines of the longest
+    // reason a write can fail for.
+    DestID->setGeometry(95, 9, 157, 20);
+    NameCap->setGeometry(373, 108, 166, 20);
+    NameText->setGeometry(373, 130, 222, 22);
     Stat = new QLabel("-", this);
-    Stat->setGeometry(373, 74, 222, 80);
+    Stat->setGeometry(373, 8, 222, 80);
     Stat->setFont(platform::sansFont(11));
     Stat->setWordWrap(true);
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Stat->hide();
     PBar = new QProgressBar(this);
-    PBar->setGeometry(373, 158, 222, 10);
+    PBar->setGeometry(373, 92, 222, 10);
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
@@ -150,6 +157,9 @@ void WriteFX::TimerClose_Action()
         fifo->FON = false;
     }
     D::Cur_FXChain = PNX;
+    // The written chain takes the place of the last chain choice (the program's insert or aux
+    // slot, the layer's chain, the multi's or master's override).
+    SelectTargets::SelectChain(D::Cur_LayerPlus, D::Cur_FXChannel, C_Layer, D::Cur_FXChain);
     finish(PNX, written_);
 }
 

@@ -67,8 +67,8 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
     BankList->resize(BankList->width(), 150);
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
-    // The name goes into the object's 20-byte name field.
-    NameText->setMaxLength(20);
+    // Typing is not limited: the name goes into the object's 20-byte name field, cut there.
+    setTypedLimit(0);
     setNameBytes(20);
 }
 

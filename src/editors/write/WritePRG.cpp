@@ -109,6 +109,9 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
 WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory)
 {
     TypeX = mode;
+    // A loader puts the name into the program's 20-byte name field; the instrument's save-as
+    // takes 16 bytes.
+    setNameBytes(loaderMode() ? 20 : 16);
     categoriesChanged_ = false;
     C_pCat = mainCategory > 0 ? mainCategory : 1;
     C_PrgNo = id >= range().first && id <= range().last ? id : -1;

@@ -34,6 +34,9 @@ WriteSTP::WriteSTP() : WriteDialogFrame("Write Multi", WriteDestination::kUserRa
 WriteChoice WriteSTP::ShowMe(Int, Int mode, const std::string& name, Int)
 {
     TypeX = mode;
+    // A loader puts the name into the multi's 20-byte name field; the instrument's save-as
+    // takes 16 bytes.
+    setNameBytes(mode == 987 || mode == 988 ? 20 : 16);
     showName(name);
     fillList([](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
     AssertObj(WriteDestination::firstFree(range(), storedMultiName));

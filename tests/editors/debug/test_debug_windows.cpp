@@ -326,6 +326,13 @@ TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCac
     ComposerRows& r = *w.rows();
     EXPECT_EQ(r.ChnBox()->count(), 16);
     EXPECT_EQ(r.ChnBox()->currentText(), "Channel 1");
+    // The rows stand in their form's places.
+    EXPECT_EQ(r.ChnBox()->geometry(), QRect(280, 7, 127, 20));
+    const int barTops[6] = {42, 72, 102, 133, 161, 192}, fieldTops[6] = {42, 72, 102, 132, 162, 190};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(r.ScrollP(n)->geometry(), QRect(200, barTops[n], 238, 16)) << n;
+        EXPECT_EQ(r.TP(n)->geometry(), QRect(108, fieldTops[n], 80, 22)) << n;
+    }
     // Channel 3, Domain 2, Layer 0, Struct 1, Inst 0, ParamId 5 typed, each taking effect with Return.
     r.ChnBox()->setFocus();
     qt::keyClick(r.ChnBox(), Qt::Key_Down);
@@ -587,6 +594,7 @@ TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHan
 {
     ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
     DebMst& w = DebMst::instance();
+    EXPECT_EQ(w.windowTitle(), "Untitled");
     EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
     EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
     EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));

@@ -3,6 +3,7 @@
 // through the chooser and the layer menu; a kit control dragged drives its bindings; a panel
 // with hostile captions and more than 300 controls is saved and loaded back whole, and a damaged
 // file is refused with a message and changes nothing.
+#include "app/DarkLook.h"
 #include "controls/ControlEvents.h"
 #include "controls/ParameterKIT.h"
 #include "controls/PopupMenu.h"
@@ -17,6 +18,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +379,31 @@ TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
     }
     for (QLabel* l : panel->findChildren<QLabel*>())
         EXPECT_EQ(l->font().pixelSize(), 10) << l->text().toStdString();
+    // The text fields are black on white also under the editor's dark look.
+    const QPalette before = QApplication::palette("QLineEdit");
+    QApplication::setPalette(DarkLook::palette(), "QLineEdit");
+    for (QLineEdit* f : {panel->captionField(), panel->minField(), panel->maxField(), panel->leftField(),
+                         panel->topField(), panel->widthField(), panel->heightField()}) {
+        EXPECT_EQ(f->palette().color(QPalette::Base), QColor(Qt::white)) << f->x() << "," << f->y();
+        EXPECT_EQ(f->palette().color(QPalette::Text), QColor(Qt::black)) << f->x() << "," << f->y();
+    }
+    QApplication::setPalette(before, "QLineEdit");
+    // Its labels are black on the mid grey.
+    const QPalette labels = QApplication::palette("QLabel");
+    QApplication::setPalette(DarkLook::palette(), "QLabel");
+    for (QLabel* l : panel->findChildren<QLabel*>())
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black)) << l->text().toStdString();
+    QApplication::setPalette(labels, "QLabel");
+    // The parameter list lies open on that grey, its cells in black.
+    const QPalette lists = QApplication::palette("QTableWidget");
+    QApplication::setPalette(DarkLook::palette(), "QTableWidget");
+    QTableWidget* list = panel->findChild<QTableWidget*>("ListP");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::black));
+    const QImage shot = panel->grab().toImage();
+    const QPoint empty = list->geometry().bottomLeft() + QPoint(list->width() / 2, -8);
+    EXPECT_EQ(QColor(shot.pixel(empty)), QColor(128, 128, 128));
+    QApplication::setPalette(lists, "QTableWidget");
 }
 
 TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDuplicate)
@@ -512,4 +539,27 @@ TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWit
     ctl::release(c, 29, 30);
     EXPECT_EQ(c.mValue, 7);
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(TemplateKit, ThePanelMovesByItsGripOnceAtTheReleaseAndKeepsTheClosedHandUntilTheMouseMoves)
+{
+    // The grip strip: left of the selector's right edge and above its top less 5.
+    EXPECT_FALSE(ctl::press(*panel, 171, 11));
+    EXPECT_FALSE(ctl::press(*panel, 170, 12));
+    ctl::hover(*panel, 170, 11);
+    EXPECT_EQ(panel->cursor().shape(), Qt::OpenHandCursor);
+    ctl::hover(*panel, 300, 60);
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_SetCursor));
+
+    const QPoint at = panel->pos();
+    ASSERT_TRUE(ctl::press(*panel, 100, 5));
+    EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
+    // Held and dragged, the panel stays where it is.
+    ctl::drag(*panel, 130, -20);
+    EXPECT_EQ(panel->pos(), at);
+    ctl::release(*panel, 130, -20);
+    EXPECT_EQ(panel->pos(), at + QPoint(30, -25));
+    EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
+    ctl::hover(*panel, 300, 60);
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_SetCursor));
 }

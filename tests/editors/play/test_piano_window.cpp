@@ -247,6 +247,14 @@ TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidth)
         EXPECT_LE(piano->Slid()->geometry().right(), width - 1);
         EXPECT_LT(keys->geometry().right(), piano->SusBut()->x());
     }
+    // Each white key shows its picture and nothing on it: the C keys carry no names either.
+    for (Int n : {Int(0), Int(12), Int(24), Int(26)}) {
+        const QImage& up = PlayPictures::picture(PlayPictures::keyPictureName(int(n % 12), false));
+        const int left = int(GrandPiano_Class::kLeft(n));
+        for (int y = 70; y < std::min(up.height(), 96); ++y)
+            for (int x = 1; x < 17; ++x)
+                ASSERT_EQ(keys->picture().pixel(left + x, y), up.pixel(x, y)) << n << " at " << x << "," << y;
+    }
     // A key played at the widest keyboard lights in the picture.
     const Int far = keys->lastWholeKey();
     ev::press(keys, onKey(far));

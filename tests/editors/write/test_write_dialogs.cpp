@@ -356,6 +356,36 @@ TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
     EXPECT_EQ(saveAs.substr(12, 16), std::string("Creme brulee ?me").substr(0, 16));
 }
 
+TEST_F(WriteDialogs, ALongerGivenNameShowsWholeWhileTypingStopsAtSixteen)
+{
+    const std::string given = "Twenty byte name xy";
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.NameText->text().toStdString(), given);
+        // Typed at its end, a character more is refused; one less is taken.
+        d.NameText->setFocus();
+        d.NameText->end(false);
+        ctl::key(*d.NameText, Qt::Key_Z, "z");
+        EXPECT_EQ(d.NameText->text().toStdString(), given);
+        ctl::key(*d.NameText, Qt::Key_Backspace);
+        EXPECT_EQ(d.NameText->text().toStdString(), given.substr(0, given.size() - 1));
+        typeInto(*d.NameText, "abcdefghijklmnopqrst");
+        EXPECT_EQ(d.NameText->text(), "abcdefghijklmnop");
+        clickButton(*d.CancelB);
+    });
+    EXPECT_FALSE(WritePRG::instance().ShowMe(4100, 987, given, 1, 0).written);
+    EXPECT_TRUE(user.ran());
+
+    // A loader takes the given name's first 20 bytes into the object it sends.
+    std::string twenty = given;
+    twenty.resize(20, '\0');
+    WhileOpen<WritePRG> program([&](WritePRG& d) { clickButton(*d.WriteB); });
+    EXPECT_EQ(WritePRG::instance().ShowMe(4100, 987, given, 1, 0).name, twenty);
+    EXPECT_TRUE(program.ran());
+    WhileOpen<WriteSTP> multi([&](WriteSTP& d) { clickButton(*d.WriteB); });
+    EXPECT_EQ(WriteSTP::instance().ShowMe(0, 988, given, 0).name, twenty);
+    EXPECT_TRUE(multi.ran());
+}
+
 TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
 {
     // The sample multi 5 plays program 4500 on its second zone.

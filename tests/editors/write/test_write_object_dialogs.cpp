@@ -16,6 +16,8 @@
 #include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
@@ -144,6 +146,11 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
         EXPECT_FALSE(d.EFT->isVisible());
         EXPECT_FALSE(d.NameText->isVisible());
         EXPECT_EQ(d.DestCap->text(), "Save alg as:");
+        // The caption and the destination side by side, right of the list.
+        EXPECT_EQ(d.DestID->y(), d.DestCap->y());
+        EXPECT_GT(d.DestCap->x(), d.BankList->geometry().right());
+        EXPECT_GT(d.DestID->x(), d.DestCap->geometry().right());
+        EXPECT_EQ(testsupport::textCut(*d.DestCap), "");
         EXPECT_EQ(d.BankList->item(0, 1)->text(), "Alg # 4096");
         EXPECT_EQ(d.BankList->item(1, 1)->text(), "Alg # 4097");
         EXPECT_EQ(d.DestID->text(), "ID# 4098");
@@ -194,6 +201,7 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWrites
         clickRow(*d.BankList, 0);
         EXPECT_EQ(d.heldId(), 4096); // occupied, and kept
         EXPECT_EQ(d.DestID->text(), "As ID# 4096");
+        EXPECT_EQ(testsupport::textCut(*d.DestID), "");
         clickButton(*d.WriteB);
     });
     const WriteChoice chosen = WriteAlg::instance().ShowMe(1100, WriteAlg::kLoaderMode);
@@ -237,6 +245,14 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         dialog = &d;
         opened = sim().received().size();
         EXPECT_EQ(d.windowTitle(), "Save FX Chain");
+        // The chosen ID in the header row before the typed ID; the right column from the top:
+        // status line, bar, name caption, name.
+        EXPECT_EQ(d.DestID->y(), d.DestCap->y());
+        EXPECT_LT(d.DestID->geometry().right(), d.EFT->x());
+        EXPECT_LT(d.Stat->geometry().bottom(), d.PBar->y());
+        EXPECT_LT(d.PBar->geometry().bottom(), d.NameCap->y());
+        EXPECT_LT(d.NameCap->geometry().bottom(), d.NameText->y());
+        EXPECT_LT(d.NameText->geometry().bottom(), d.WriteB->y());
         EXPECT_EQ(d.heldId(), 4096); // a factory chain's ID starts the walk at the user area
         typeInto(*d.EFT, "5000");
         EXPECT_EQ(d.heldId(), 5003);
@@ -251,8 +267,13 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         // Open until the stored chain has been read back.
         ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000));
     });
+    // The last chain choice was channel 1's insert: the written chain takes that place.
+    D::Cur_LayerPlus = 503;
+    D::Cur_FXChannel = 0;
+    Program_Banks_Module::MtnEDIT[0]().CMN_E[84] = 12;
     const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
     ASSERT_TRUE(user.ran());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().CMN_E[84], 5003);
     EXPECT_TRUE(choice.written);
     EXPECT_EQ(choice.id, 5003);
     const auto sent = sentSince(opened);
@@ -425,12 +446,14 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
 
     // Written: the instrument holds it, the store takes it, the file is rewritten, the selector
     // hears of it.
+    const std::string longName = "Velocity curve of 25 bytes"; // shown whole, stored cut to 20
     WhileOpen<WriteObj> user([&](WriteObj& d) {
+        EXPECT_EQ(d.NameText->text().toStdString(), longName);
         typeInto(*d.EFT, "5100");
         typeInto(*d.NameText, QString::fromUtf8("Velocity \u00e0 twenty-five"));
         clickButton(*d.WriteB);
     });
-    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, "Old");
+    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, longName);
     ASSERT_TRUE(user.ran());
     EXPECT_TRUE(choice.written);
     ASSERT_TRUE((sim().transferObjects.count({164, 5100})));

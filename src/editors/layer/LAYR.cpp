@@ -19,6 +19,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
@@ -561,11 +562,9 @@ void LAYR::resizeEvent(QResizeEvent* e)
 
 void LAYR::paintEvent(QPaintEvent*)
 {
+    // The editor's own background, as every editor window has it.
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(46, 50, 64));
-    g.setColorAt(1, QColor(24, 26, 34));
-    p.fillRect(rect(), g);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
 }
 
 void LAYR::keyPressEvent(QKeyEvent* e)

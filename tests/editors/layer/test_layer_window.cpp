@@ -3,6 +3,7 @@
 // simulated instrument's copy and the window agree.
 #include "editors/layer/LayerWindowBench.h"
 
+#include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
@@ -80,6 +81,18 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.quiron_L->height(), 500 - 112);
     w.close();
     EXPECT_FALSE(D::LAYR_Win);
+}
+
+TEST_F(LayerWindow, TheWindowIsPaintedInTheEditorColourAroundItsBarAndPages)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    const QImage shot = w.grab().toImage();
+    const QRgb edit = 0xFF000000u | Global_Module::GetColor_EDIT();
+    // Right of the bar (it narrows to 1004 at left 2), and the gap between the bar and the pages.
+    EXPECT_EQ(shot.pixel(1015, 40), edit);
+    EXPECT_EQ(shot.pixel(1, 110), edit);
+    EXPECT_EQ(shot.pixel(1, 490), edit);
 }
 
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)

@@ -88,6 +88,32 @@ TEST_F(LayerPages, EveryPageStandsAtItsTableRectangleAndItsControlsWhereTheDescr
     EXPECT_EQ(panel->LRC_ASRP->FindControl(777, 28), 91);
 }
 
+TEST_F(LayerPages, WhereTwoControlsOfAPageOverlapThePointerReachesTheOneListedFirst)
+{
+    for (LayerPage* page : panel->pages()) {
+        // The first two shown controls of the page, the second laid over the first.
+        std::vector<std::pair<Int, QvrVirPRGCont*>> shown;
+        for (const PageEntry& e : page->entries())
+            if (QvrVirPRGCont* c = controlOf(*page, e); c && c->Visible && e.set == ControlSet::Layer)
+                shown.emplace_back(e.number, c);
+        if (shown.size() < 2)
+            continue;
+        auto [number, first] = shown[0];
+        QvrVirPRGCont* second = shown[1].second;
+        const Int left = second->Left, top = second->Top;
+        second->Left = first->Left;
+        second->Top = first->Top;
+        const QPoint both(int(first->Left) + 2, int(first->Top) + 2);
+        EXPECT_EQ(page->FindControl(both.x(), both.y()), number) << page->caption().toStdString();
+        // The pointer there makes the first listed the control the keys act on.
+        controls::QVRACT = nullptr;
+        testsupport::HostDriver(*page).hoverAt(both);
+        EXPECT_EQ(controls::QVRACT, first) << page->caption().toStdString() << " " << number;
+        second->Left = left;
+        second->Top = top;
+    }
+}
+
 TEST_F(LayerPages, EveryShownControlShowsTheReceivedValue)
 {
     for (LayerPage* page : panel->pages()) {

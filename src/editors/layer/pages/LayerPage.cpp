@@ -37,8 +37,8 @@ void LayerPage::setEntries(std::vector<PageEntry> entries)
     for (const PageEntry& e : entries_)
         if (QvrVirPRGCont* c = controlOf(e))
             list.push_back(c);
-    // The host canvas puts the last listed on top; the page's rule is that the first listed wins.
-    std::reverse(list.begin(), list.end());
+    // In page order: the host draws them in that order and gives the pointer to the first listed
+    // where two overlap, as the page's own hit test does.
     setControls(std::move(list));
 }
 

@@ -3,12 +3,14 @@
 // shows them, visibility rules, the two-set pages, group sliders and the scroller's arrangement.
 #include "LayerPagesBench.h"
 
+#include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/BadgeControllers.h"
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 
 using namespace layerbench;
 using namespace layerpages;
@@ -112,6 +114,20 @@ TEST_F(LayerPages, WhereTwoControlsOfAPageOverlapThePointerReachesTheOneListedFi
         second->Left = left;
         second->Top = top;
     }
+}
+
+TEST_F(LayerPages, TheAlgorithmWiringButtonLightsUpUnderThePointer)
+{
+    Button_Class& b = *panel->ButALG;
+    EXPECT_EQ(b.TextColor, QColor(0xEE, 0xEE, 0xEE));
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(&b, &enter);
+    EXPECT_EQ(b.TextColor, QColor(0xFF, 0xFF, 0xFF));
+    const QImage lit = b.face();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&b, &leave);
+    EXPECT_EQ(b.TextColor, QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_NE(b.face(), lit);
 }
 
 TEST_F(LayerPages, EveryShownControlShowsTheReceivedValue)

@@ -130,6 +130,20 @@ TEST_F(LayerPages, TheAlgorithmWiringButtonLightsUpUnderThePointer)
     EXPECT_NE(b.face(), lit);
 }
 
+TEST_F(LayerPages, TheDspLevelKnobIsAPlainKnobOnItsOwnMetalGround)
+{
+    LRC_DSPCon& dsp = *panel->LRC_DSP;
+    QvrVirPRGCont& level = dsp.levelKnob();
+    const QvrVirPRGCont& coarse = *QVRLAY(218);
+    EXPECT_FALSE(level.HasBevel);
+    EXPECT_EQ(level.SliderSize, 0);
+    dsp.Par_SetValueDSP(LRC_DSPCon::kLevel);
+    const QImage& skin = dsp.skin();
+    // Every other knob of the page sits on the page's skin; the level knob keeps its metal.
+    EXPECT_EQ(coarse.ImageQ.pixel(1, 1), skin.pixel(int(coarse.Left) + 1, int(coarse.Top) + 1));
+    EXPECT_NE(level.ImageQ.pixel(1, 1), skin.pixel(int(level.Left) + 1, int(level.Top) + 1));
+}
+
 TEST_F(LayerPages, EveryShownControlShowsTheReceivedValue)
 {
     for (LayerPage* page : panel->pages()) {

@@ -194,14 +194,6 @@ LAYR::LAYR() : QWidget(nullptr)
     SoloL->resize(14, 10);
     SoloL->setToolTip("Solo Layer");
     SoloL->Click = [](LEDClass::Int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 1 : 0); };
-    // The lamps' letters above them.
-    for (const auto& [letter, left] : {std::pair{"M", 13}, std::pair{"S", 36}}) {
-        auto* l = new QLabel(letter, LRC_BAR);
-        l->setGeometry(QRect(onBar(left, 76), QSize(20, 11)));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setStyleSheet("color: #aaaab8; font-family: 'Liberation Sans'; font-size: 9px; background: transparent;");
-    }
 
     SwLayer = new LayerChooser(LRC_BAR);
     SwLayer->setObjectName("SwLayer");

@@ -14,6 +14,7 @@
 #include "controls/LEDClass.h"
 #include "controls/WidgetPictures.h"
 #include "editors/layer/LayerMenus.h"
+#include "editors/layer/pages/LayerPages.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/RenWin.h"
 #include "midi/MIDI_Module.h"
@@ -93,6 +94,21 @@ TEST_F(LayerWindow, TheWindowIsPaintedInTheEditorColourAroundItsBarAndPages)
     EXPECT_EQ(shot.pixel(1015, 40), edit);
     EXPECT_EQ(shot.pixel(1, 110), edit);
     EXPECT_EQ(shot.pixel(1, 490), edit);
+}
+
+TEST_F(LayerWindow, TheBarShowsOnlyItsSkinAroundTheLamps)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    const QImage shot = w.grab().toImage();
+    const QImage& bar = w.LRC_BAR->backBuffer();
+    const QPoint origin = w.LRC_BAR->pos();
+    // Above the mute and solo lamps (window 13..58 by 74..87) the bar's own skin shows.
+    int differing = 0;
+    for (int y = 74; y < 87; ++y)
+        for (int x = 13; x < 58; ++x)
+            differing += shot.pixel(x, y) != bar.pixel(QPoint(x, y) - origin);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)

@@ -171,7 +171,7 @@ LAYR::LAYR() : QWidget(nullptr)
     };
     auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
     capture->setFontSize(8);
-    capture->move(829 - 258, 3);
+    capture->move(829 - 258, 20 - 15);
     capture->resize(26, 13);
     capture->setClickOnAnyRelease(true);
     capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };

@@ -111,6 +111,24 @@ TEST_F(LayerWindow, TheBarShowsOnlyItsSkinAroundTheLamps)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    auto inWindow = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    const std::pair<const QWidget*, QRect> places[] = {
+        {w.LRC_BAR, {2, 6, 1004, 103}},    {w.ButL(0), {15, 15, 54, 20}},    {w.ButL(1), {69, 15, 54, 20}},
+        {w.ButL(2), {123, 15, 54, 20}},    {w.ButL(3), {177, 15, 53, 20}},   {w.ButCT(0), {183, 85, 80, 20}},
+        {w.ButCT(1), {263, 85, 80, 20}},   {w.ButCT(2), {343, 85, 80, 20}},  {w.ButCT(3), {423, 85, 80, 20}},
+        {w.ButCT(4), {503, 85, 80, 20}},   {w.ButCT(5), {583, 85, 80, 20}},  {w.ButF(0), {663, 85, 80, 20}},
+        {w.ButF(1), {743, 85, 80, 20}},    {w.ButF(2), {823, 85, 80, 20}},   {w.KeyZone, {258, 15, 602, 59}},
+        {w.ButK, {829, 20, 26, 13}},       {w.MuteL, {16, 88, 14, 10}},      {w.SoloL, {39, 88, 14, 10}},
+        {w.SwLayer, {69, 85, 90, 20}},     {w.LCD, {15, 39, 214, 28}},
+    };
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(inWindow(control), place) << control->objectName().toStdString();
+}
+
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
 {
     load(2, Kind::Standard);

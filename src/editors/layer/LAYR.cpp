@@ -237,7 +237,7 @@ LAYR::LAYR() : QWidget(nullptr)
         b->onClick = [this](LayerBarButton& self) { ButCT_Click(self); };
 
     quiron_L = makeContainer(this, quironCaption_, "quiron_L");
-    quiron_L->setGeometry(2, 112, 1020, 497);
+    quiron_L->setGeometry(2, 112, 1024, 497);
     fmPage = new fmContainer(this);
     FMLR = fmPage;
     FMLR->setGeometry(1042, 15, 1020, 1511);

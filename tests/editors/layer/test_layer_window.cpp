@@ -124,6 +124,8 @@ TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
         {w.ButF(1), {743, 85, 80, 20}},    {w.ButF(2), {823, 85, 80, 20}},   {w.KeyZone, {258, 15, 602, 59}},
         {w.ButK, {829, 20, 26, 13}},       {w.MuteL, {16, 88, 14, 10}},      {w.SoloL, {39, 88, 14, 10}},
         {w.SwLayer, {69, 85, 90, 20}},     {w.LCD, {15, 39, 214, 28}},
+        // The layer pages under the bar, as wide as the window may be and down to its foot.
+        {w.quiron_L, {2, 112, 1024, w.height() - 112}},
     };
     for (const auto& [control, place] : places)
         EXPECT_EQ(inWindow(control), place) << control->objectName().toStdString();

@@ -80,6 +80,8 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     ASSERT_NE(c, nullptr);
     const Int p = c->xIndex;
     program(2).LAY_X[0].SetParameter(p, (c->Min + c->Max) / 2);
+    // This bench's layer domain keeps no value cache: the control shows what it was given.
+    c->mValue = (c->Min + c->Max) / 2;
     w.UpdateLR();
     const Int before = program(2).LAY_X[0].lprm(p);
     const QPoint at = page.mapTo(&w, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));

@@ -37,8 +37,8 @@ void LayerPage::setEntries(std::vector<PageEntry> entries)
     for (const PageEntry& e : entries_)
         if (QvrVirPRGCont* c = controlOf(e))
             list.push_back(c);
-    // In page order: the host draws them in that order and gives the pointer to the first listed
-    // where two overlap, as the page's own hit test does.
+    // In the page's order: where two controls overlap the host gives the earlier one the
+    // pointer and draws the later one on top.
     setControls(std::move(list));
 }
 

@@ -3,12 +3,14 @@
 // shows them, visibility rules, the two-set pages, group sliders and the scroller's arrangement.
 #include "LayerPagesBench.h"
 
+#include "controls/Button_Class.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/host/BadgeControllers.h"
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 
 using namespace layerbench;
 using namespace layerpages;
@@ -86,6 +88,60 @@ TEST_F(LayerPages, EveryPageStandsAtItsTableRectangleAndItsControlsWhereTheDescr
     EXPECT_EQ(panel->LRC_Key->FindControl(100, 49), -1);
     EXPECT_EQ(panel->LRC_ENV1->FindControl(155, 20), -1);
     EXPECT_EQ(panel->LRC_ASRP->FindControl(777, 28), 91);
+}
+
+TEST_F(LayerPages, WhereTwoControlsOfAPageOverlapThePointerReachesTheOneListedFirst)
+{
+    for (LayerPage* page : panel->pages()) {
+        // The first two shown controls of the page, the second laid over the first.
+        std::vector<std::pair<Int, QvrVirPRGCont*>> shown;
+        for (const PageEntry& e : page->entries())
+            if (QvrVirPRGCont* c = controlOf(*page, e); c && c->Visible && e.set == ControlSet::Layer)
+                shown.emplace_back(e.number, c);
+        if (shown.size() < 2)
+            continue;
+        auto [number, first] = shown[0];
+        QvrVirPRGCont* second = shown[1].second;
+        const Int left = second->Left, top = second->Top;
+        second->Left = first->Left;
+        second->Top = first->Top;
+        const QPoint both(int(first->Left) + 2, int(first->Top) + 2);
+        EXPECT_EQ(page->FindControl(both.x(), both.y()), number) << page->caption().toStdString();
+        // The pointer there makes the first listed the control the keys act on.
+        controls::QVRACT = nullptr;
+        testsupport::HostDriver(*page).hoverAt(both);
+        EXPECT_EQ(controls::QVRACT, first) << page->caption().toStdString() << " " << number;
+        second->Left = left;
+        second->Top = top;
+    }
+}
+
+TEST_F(LayerPages, TheAlgorithmWiringButtonLightsUpUnderThePointer)
+{
+    Button_Class& b = *panel->ButALG;
+    EXPECT_EQ(b.TextColor, QColor(0xEE, 0xEE, 0xEE));
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), b.mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(&b, &enter);
+    EXPECT_EQ(b.TextColor, QColor(0xFF, 0xFF, 0xFF));
+    const QImage lit = b.face();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&b, &leave);
+    EXPECT_EQ(b.TextColor, QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_NE(b.face(), lit);
+}
+
+TEST_F(LayerPages, TheDspLevelKnobIsAPlainKnobOnItsOwnMetalGround)
+{
+    LRC_DSPCon& dsp = *panel->LRC_DSP;
+    QvrVirPRGCont& level = dsp.levelKnob();
+    const QvrVirPRGCont& coarse = *QVRLAY(218);
+    EXPECT_FALSE(level.HasBevel);
+    EXPECT_EQ(level.SliderSize, 0);
+    dsp.Par_SetValueDSP(LRC_DSPCon::kLevel);
+    const QImage& skin = dsp.skin();
+    // Every other knob of the page sits on the page's skin; the level knob keeps its metal.
+    EXPECT_EQ(coarse.ImageQ.pixel(1, 1), skin.pixel(int(coarse.Left) + 1, int(coarse.Top) + 1));
+    EXPECT_NE(level.ImageQ.pixel(1, 1), skin.pixel(int(level.Left) + 1, int(level.Top) + 1));
 }
 
 TEST_F(LayerPages, EveryShownControlShowsTheReceivedValue)

@@ -9,6 +9,7 @@
 #include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/FunctionPageLayout.h"
+#include "editors/layer/LayerLabels.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "model/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
@@ -31,15 +32,14 @@ struct PageLabels : controls::LabelProvider {
     {
         return AlgFunctionTexts::blockFieldText(D::CUR_CHANNEL, block, field, value);
     }
-    std::string Let_Layer_Label(Int channel, Int, Int param, Int value) override
+    // The editor's own texts: the function inputs' constants read -0.99 to 0.99.
+    std::string Let_Layer_Label(Int channel, Int layer, Int param, Int value) override
     {
-        const std::string t = AlgFunctionTexts::functionPageText(channel, param, value, false);
-        return t.empty() ? std::to_string(value) : t;
+        return Layer_Module::Let_Layer_Label(channel, layer, param, value);
     }
     std::string Let_PrgCommon_Label(Int channel, Int param, Int value) override
     {
-        const std::string t = AlgFunctionTexts::functionPageText(channel, param, value, true);
-        return t.empty() ? std::to_string(value) : t;
+        return Layer_Module::Let_PrgCommon_Label(channel, param, value);
     }
 };
 

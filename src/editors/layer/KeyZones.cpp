@@ -6,7 +6,8 @@
 #include "editors/shell/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
-#include "editors/layer/LayerBarButton.h"
+#include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/MtnProgClass.h"
 
@@ -36,10 +37,18 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     setFixedSize(837, 483);
     setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::KeyZones_Win, .closesOnModeChange = true});
-    ExitC = new LayerBarButton(this, 0, "OK");
-    ExitC->setGeometry(515, 401, 52, 20);
-    ExitC->setTextColor(QColor(0xFF, 0xFF, 0xFF));
-    ExitC->onClick = [this](LayerBarButton&) { close(); };
+    // The editors' OK button: bold, on the dark bar face with a white caption.
+    ExitC = new Button_Class(this);
+    ExitC->Caption = "OK";
+    ExitC->Bold = true;
+    ExitC->FontSize = 10;
+    ExitC->RC = ExitC->GC = ExitC->BC = 35;
+    const Global_Module::ButtonScheme scheme = Global_Module::Set_But_RGB(5);
+    ExitC->Style = scheme.style;
+    ExitC->TextColor = QColor::fromRgb(0xFF000000u | scheme.textColor);
+    ExitC->setGeometry(515, 401, 52, static_cast<int>(scheme.height));
+    ExitC->setFocusPolicy(Qt::NoFocus); // the keys stay with the window
+    ExitC->Click = [this] { close(); };
 }
 
 void KeyZones::ShowMe(const std::string& kind)

@@ -13,7 +13,7 @@
 #include <vector>
 
 class KeyZoneStrip;
-class LayerBarButton;
+class Button_Class;
 
 class KeyZones : public QWidget, public SingleWindow<KeyZones> {
     friend class SingleWindow<KeyZones>;
@@ -28,7 +28,7 @@ public:
     std::string Typex;
     Int CCount = 0;
     std::vector<KeyZoneStrip*> rows;
-    LayerBarButton* ExitC = nullptr;
+    Button_Class* ExitC = nullptr;
     static constexpr int kStripLeft = 35, kStripWidth = 596, kRowHeight = 17, kRowsTop = 40;
 
 protected:

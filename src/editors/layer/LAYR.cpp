@@ -19,6 +19,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
@@ -170,7 +171,7 @@ LAYR::LAYR() : QWidget(nullptr)
     };
     auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
     capture->setFontSize(8);
-    capture->move(829 - 258, 3);
+    capture->move(829 - 258, 20 - 15);
     capture->resize(26, 13);
     capture->setClickOnAnyRelease(true);
     capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };
@@ -193,14 +194,6 @@ LAYR::LAYR() : QWidget(nullptr)
     SoloL->resize(14, 10);
     SoloL->setToolTip("Solo Layer");
     SoloL->Click = [](LEDClass::Int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 1 : 0); };
-    // The lamps' letters above them.
-    for (const auto& [letter, left] : {std::pair{"M", 13}, std::pair{"S", 36}}) {
-        auto* l = new QLabel(letter, LRC_BAR);
-        l->setGeometry(QRect(onBar(left, 76), QSize(20, 11)));
-        l->setAlignment(Qt::AlignCenter);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setStyleSheet("color: #aaaab8; font-family: 'Liberation Sans'; font-size: 9px; background: transparent;");
-    }
 
     SwLayer = new LayerChooser(LRC_BAR);
     SwLayer->setObjectName("SwLayer");
@@ -244,7 +237,7 @@ LAYR::LAYR() : QWidget(nullptr)
         b->onClick = [this](LayerBarButton& self) { ButCT_Click(self); };
 
     quiron_L = makeContainer(this, quironCaption_, "quiron_L");
-    quiron_L->setGeometry(2, 112, 1020, 497);
+    quiron_L->setGeometry(2, 112, 1024, 497);
     fmPage = new fmContainer(this);
     FMLR = fmPage;
     FMLR->setGeometry(1042, 15, 1020, 1511);
@@ -561,11 +554,9 @@ void LAYR::resizeEvent(QResizeEvent* e)
 
 void LAYR::paintEvent(QPaintEvent*)
 {
+    // The editor's own background, as every editor window has it.
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(46, 50, 64));
-    g.setColorAt(1, QColor(24, 26, 34));
-    p.fillRect(rect(), g);
+    Global_Module::PaintBackground_EDIT(p, width(), height());
 }
 
 void LAYR::keyPressEvent(QKeyEvent* e)

@@ -4,7 +4,7 @@
 
 #include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/KeyZones.h"
-#include "editors/layer/LayerBarButton.h"
+#include "controls/Button_Class.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -60,6 +60,28 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
     EXPECT_EQ(w.rows.size(), 32u);
     EXPECT_EQ(w.height(), 32 * 17 + 42 + 46);
     w.close();
+    EXPECT_EQ(D::KeyZones_Win, 0);
+}
+
+TEST_F(KeyZoneWindow, TheOkButtonIsTheEditorsBoldBarButtonAndClosesTheWindow)
+{
+    load(2, Kind::Standard, 2);
+    KeyZones& w = KeyZones::instance();
+    w.ShowMe("L");
+    Button_Class& ok = *w.ExitC;
+    EXPECT_EQ(ok.Caption, "OK");
+    EXPECT_TRUE(ok.Bold);
+    EXPECT_EQ(ok.Style, 100);
+    EXPECT_EQ(ok.FontSize, 10);
+    EXPECT_EQ(ok.TextColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(ok.geometry(), QRect(515, 2 * 17 + 42 + 14, 52, 20));
+    const QPoint at(20, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), ok.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ok, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), ok.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&ok, &release);
     EXPECT_EQ(D::KeyZones_Win, 0);
 }
 

@@ -80,6 +80,8 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     ASSERT_NE(c, nullptr);
     const Int p = c->xIndex;
     program(2).LAY_X[0].SetParameter(p, (c->Min + c->Max) / 2);
+    // This bench's layer domain keeps no value cache: the control shows what it was given.
+    c->mValue = (c->Min + c->Max) / 2;
     w.UpdateLR();
     // The bench's layer domain keeps no value cache: the control is shown the layer's value.
     c->SetValue(2, 0, (c->Min + c->Max) / 2);

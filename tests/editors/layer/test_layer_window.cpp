@@ -3,6 +3,7 @@
 // simulated instrument's copy and the window agree.
 #include "editors/layer/LayerWindowBench.h"
 
+#include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/KeyZoneStrip.h"
@@ -13,6 +14,7 @@
 #include "controls/LEDClass.h"
 #include "controls/WidgetPictures.h"
 #include "editors/layer/LayerMenus.h"
+#include "editors/layer/pages/LayerPages.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/RenWin.h"
 #include "midi/MIDI_Module.h"
@@ -80,6 +82,53 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.quiron_L->height(), 500 - 112);
     w.close();
     EXPECT_FALSE(D::LAYR_Win);
+}
+
+TEST_F(LayerWindow, TheWindowIsPaintedInTheEditorColourAroundItsBarAndPages)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    const QImage shot = w.grab().toImage();
+    const QRgb edit = 0xFF000000u | Global_Module::GetColor_EDIT();
+    // Right of the bar (it narrows to 1004 at left 2), and the gap between the bar and the pages.
+    EXPECT_EQ(shot.pixel(1015, 40), edit);
+    EXPECT_EQ(shot.pixel(1, 110), edit);
+    EXPECT_EQ(shot.pixel(1, 490), edit);
+}
+
+TEST_F(LayerWindow, TheBarShowsOnlyItsSkinAroundTheLamps)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    const QImage shot = w.grab().toImage();
+    const QImage& bar = w.LRC_BAR->backBuffer();
+    const QPoint origin = w.LRC_BAR->pos();
+    // Above the mute and solo lamps (window 13..58 by 74..87) the bar's own skin shows.
+    int differing = 0;
+    for (int y = 74; y < 87; ++y)
+        for (int x = 13; x < 58; ++x)
+            differing += shot.pixel(x, y) != bar.pixel(QPoint(x, y) - origin);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    auto inWindow = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    const std::pair<const QWidget*, QRect> places[] = {
+        {w.LRC_BAR, {2, 6, 1004, 103}},    {w.ButL(0), {15, 15, 54, 20}},    {w.ButL(1), {69, 15, 54, 20}},
+        {w.ButL(2), {123, 15, 54, 20}},    {w.ButL(3), {177, 15, 53, 20}},   {w.ButCT(0), {183, 85, 80, 20}},
+        {w.ButCT(1), {263, 85, 80, 20}},   {w.ButCT(2), {343, 85, 80, 20}},  {w.ButCT(3), {423, 85, 80, 20}},
+        {w.ButCT(4), {503, 85, 80, 20}},   {w.ButCT(5), {583, 85, 80, 20}},  {w.ButF(0), {663, 85, 80, 20}},
+        {w.ButF(1), {743, 85, 80, 20}},    {w.ButF(2), {823, 85, 80, 20}},   {w.KeyZone, {258, 15, 602, 59}},
+        {w.ButK, {829, 20, 26, 13}},       {w.MuteL, {16, 88, 14, 10}},      {w.SoloL, {39, 88, 14, 10}},
+        {w.SwLayer, {69, 85, 90, 20}},     {w.LCD, {15, 39, 214, 28}},
+        // The layer pages under the bar, as wide as the window may be and down to its foot.
+        {w.quiron_L, {2, 112, 1024, w.height() - 112}},
+    };
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(inWindow(control), place) << control->objectName().toStdString();
 }
 
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)

@@ -15,6 +15,7 @@
 #include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -130,6 +131,7 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     ButALG->TextColor = QColor(0xEE, 0xEE, 0xEE);
     ButALG->SetCaption("Edit Alg Wiring");
     ButALG->Click = [] { TMAIN_Module::open("algorithm-window"); };
+    ButALG->installEventFilter(this);
     LRC_LFO2 = new LRC_LFO2P(this);
     LRC_ASRP = new LRC_ASRPCon(this);
     LRC_Key = new LRC_KeyMap(this);
@@ -282,6 +284,16 @@ void LayerContainer::wheelEvent(QWheelEvent* event)
     // Turned toward the user (a negative angle) moves the view down, as in every scrolled view.
     ScrollMe->Event_MouseWheel(0, -dy);
     event->accept();
+}
+
+bool LayerContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ButALG && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        // White under the pointer; a lighter grey than the first caption once it has left.
+        ButALG->TextColor = event->type() == QEvent::Enter ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xDD, 0xDD, 0xDD);
+        ButALG->PicUP();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Int LayerContainer::position() const { return ScrollMe->Value; }

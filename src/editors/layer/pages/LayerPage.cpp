@@ -60,7 +60,9 @@ void LayerPage::open()
     QImage skin = makeSkin(width(), height());
     setSkin(skin);
     // The glass is taken before the caption and labels are written, so no control carries them.
-    applyGlass();
+    for (QvrVirPRGCont* c : controls())
+        if (c->Visible && takesGlass(*c))
+            c->SetParamGlass(skin);
     decorateSkin(skin);
     setSkin(skin);
     repaintAll();

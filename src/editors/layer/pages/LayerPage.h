@@ -66,6 +66,9 @@ protected:
     int capTop_ = 21;
     int textSize_ = 12;
 
+    // Whether a shown control takes the skin under it as its ground when the page opens.
+    virtual bool takesGlass(const QvrVirPRGCont&) const { return true; }
+
     // The control an entry names; a page with a control of its own answers for it.
     virtual QvrVirPRGCont* controlOf(const PageEntry& e) const;
     // A page draws only its skin and its controls: a whole repaint lays again what changed.

@@ -192,6 +192,9 @@ LRC_DSPCon::LRC_DSPCon(QWidget* parent) : LayerPage(11, QString(), parent), leve
         r.backStyle = 2;
         r.cntType = 3;
         r.valueLabWidth = 60;
+        // A knob's look: no bevel round its value, no slider length.
+        r.hasBevel = false;
+        r.sliderSize = 0;
         const descriptors::ControlDescriptor rows[] = {r};
         descriptors::applyRows(rows, [this](int) { return level_.get(); });
         level_->KnobType = 1;
@@ -211,6 +214,12 @@ QvrVirPRGCont* LRC_DSPCon::controlOf(const PageEntry& e) const
 }
 
 void LRC_DSPCon::Par_SetValueDSP(Int parameter) { Par_SetValueL(parameter); }
+
+bool LRC_DSPCon::takesGlass(const QvrVirPRGCont& control) const
+{
+    // The page's own "Level" knob keeps the brushed-metal ground its back style gave it.
+    return &control != level_.get();
+}
 
 QImage LRC_DSPCon::makeSkin(int w, int h) const
 {

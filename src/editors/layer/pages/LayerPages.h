@@ -123,6 +123,7 @@ public:
 protected:
     QvrVirPRGCont* controlOf(const PageEntry& e) const override;
     QImage makeSkin(int width, int height) const override;
+    bool takesGlass(const QvrVirPRGCont& control) const override;
 
 private:
     std::unique_ptr<QvrVirPRGCont> level_;

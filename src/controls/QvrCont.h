@@ -82,6 +82,7 @@ public:
 protected:
     // Always the program-common look.
     void applyLookOfDomain() override;
+    bool roundThirdTick() const override { return true; }
 
 private:
     MtnProgClass* editBuffer() const;

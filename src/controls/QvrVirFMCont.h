@@ -64,6 +64,7 @@ public:
 protected:
     // Every FM control has the layer page's look.
     void applyLookOfDomain() override { InitPRG(); }
+    bool roundThirdTick() const override { return true; }
 
 private:
     // Draws the face and the value text of mValue when it differs from the one shown.

@@ -239,6 +239,9 @@ protected:
     // whose refresh ends with its face.
     bool paintRefreshFace(bool withDrawbar);
     void standardPreset(bool setupCaption);
+    // Whether the vertical slider's scale draws its third mark as an oval (the FM and pads
+    // controls) rather than a bar like the others.
+    virtual bool roundThirdTick() const { return false; }
     // The look preset of the control's domain, run by InitApear; a family with a look of its own
     // overrides it.
     virtual void applyLookOfDomain();

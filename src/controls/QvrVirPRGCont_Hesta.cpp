@@ -82,10 +82,19 @@ void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
     const float advance[8] = {step + 1, step, step, step + 1, step + 1, step, step, step + 1};
     for (int mark = 0; mark < 9; ++mark) {
         const bool major = mark == 0 || mark == 4 || mark == 8;
-        if (major)
+        if (major) {
             p.fillRect(QRectF(x - 1, coord(y), 16, 2), tick);
-        else
+        } else if (mark == 2 && roundThirdTick()) {
+            // The third mark of this family is an oval in the mark's box: its ends taper.
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tick);
+            p.drawEllipse(QRectF(x, coord(y), 12, 1));
+            p.restore();
+        } else {
             p.fillRect(QRectF(x, coord(y), 12, 1), tick);
+        }
         if (mark < 8)
             y += advance[mark];
     }
@@ -131,9 +140,9 @@ void QvrVirPRGCont::PaintKnob_Hesta()
     KnLeft = (width - 46) / 2;
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
-    // The patch comes from the control's own place on the page, so the knob sits on the same
-    // continuous metal as the rest of the control (and its neighbours).
+    // The knob's box takes the metal at the box's own place in the picture (KnLeft, 14), not at
+    // the control's place on the page: every knob of the same width stands on the same patch.
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
     AddedFun_Module::paintKnob(p, KnobType, KnLeft, angle, BackStyle == 2 ? metal : QImage(),
-                               QRectF(coord(Left + KnLeft), 14, 50, 54));
+                               QRectF(coord(KnLeft), 14, 50, 54));
 }

@@ -344,7 +344,9 @@ void SamplesGrid::Zud_Repaint(QPainter& p)
     }
     p.setPen(QColor(56, 58, 65));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(W - 18, static_cast<double>(HeadHeight), 16, H - HeadHeight - 1), 2, 2);
+    // 16 pixels wide and the strip's height (a stroked rectangle covers one pixel more than its
+    // size).
+    p.drawRoundedRect(QRectF(W - 18, static_cast<double>(HeadHeight), 15, H - HeadHeight - 1), 2, 2);
     p.drawImage(W - 17, static_cast<int>(thumbTop()), thumb());
 }
 

@@ -350,7 +350,9 @@ void VptGridControl::RePaint(QPainter& g)
             x += ColWidth[std::size_t(c)];
             b.drawLine(int(x), 0, int(x), H);
         }
-        b.drawRect(0, 0, W, H);
+        // The frame runs round the buffer's outer pixels (a stroked rectangle covers one pixel
+        // more than its size).
+        b.drawRect(0, 0, W - 1, H - 1);
         for (Int k = 1; k <= count + 1; ++k)
             b.drawLine(0, int(k * rowHeight()), W, int(k * rowHeight()));
     }
@@ -370,7 +372,7 @@ void VptGridControl::Zud_Repaint(QPainter& g)
     }
     g.setPen(QColor(56, 58, 65));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(x0, 0, 16, h - 1, 2, 2);
+    g.drawRoundedRect(x0, 0, 15, h - 1, 2, 2); // 16 pixels wide, the whole height
     const QImage& thumb = WidgetPictures::gridThumb();
     const Int track = std::max<Int>(1, h - thumb.height());
     SFactor = float(Rows) / float(track);

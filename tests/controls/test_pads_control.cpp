@@ -484,3 +484,48 @@ TEST_F(PadsControl, SurfaceNumbersAndFaceValuesOutsideTheirTablesDrawNothingAndB
 }
 
 } // namespace
+
+// The vertical slider's scale draws its third mark as an oval (its ends fade) and the other short
+// marks as bars; a knob on brushed metal stands on the metal of its box's own place in the
+// picture (KnLeft, 14), wherever the control sits in its panel.
+TEST_F(PadsControl, TheScalesThirdMarkIsAnOvalAndTheKnobsMetalIsItsBoxsOwnPlace)
+{
+    PadRow v = velocityBox(9, 0);
+    v.left = 360;
+    v.top = 20;
+    v.kind = 4;
+    v.width = 60;
+    v.height = 170; // SliderZone 130: the marks 13.5 apart, the third on a whole row
+    v.bevel = true;
+    QvrCont& vs = add(v);
+    ASSERT_EQ(vs.SliderZone, 130);
+    const int x = static_cast<int>(vs.KnLeft) + 39;
+    const int top = static_cast<int>(vs.KnTop);
+    const QColor tick(0xBF, 0xBF, 0xBF);
+    const int third = top + 35, seventh = top + 91; // KnTop + 7 + 2s + 1 and + 6s + 3: whole rows
+    // How bright a pixel of the picture shows on a black page.
+    const auto shown = [&](int px, int py) {
+        const QRgb c = vs.ImageQ.pixel(px, py);
+        return qGray(c) * qAlpha(c) / 255;
+    };
+    EXPECT_GT(shown(x + 6, third), 0xBF - 12) << "the oval's middle is the mark's colour";
+    EXPECT_LT(shown(x, third), 0xBF - 30) << "the oval's left end fades";
+    EXPECT_EQ(vs.ImageQ.pixelColor(x, seventh), tick) << "the seventh mark is a bar";
+    EXPECT_EQ(vs.ImageQ.pixelColor(x + 6, seventh), tick); // (the picture ends 9 pixels into the marks)
+
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    for (Int left : {0, 233}) {
+        PadRow k = velocityBox(10, 0);
+        k.left = left;
+        k.top = 100;
+        k.kind = 3;
+        k.width = 80;
+        k.height = 80;
+        k.backStyle = 2;
+        QvrCont& knob = add(k);
+        const int x0 = static_cast<int>(knob.KnLeft);
+        for (QPoint at : {QPoint(x0 + 49, 14), QPoint(x0 + 2, 60), QPoint(x0 + 49, 60)})
+            EXPECT_EQ(knob.ImageQ.pixel(at), metal.pixel(at)) << left << " " << at.x() << "," << at.y();
+    }
+}

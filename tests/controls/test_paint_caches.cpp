@@ -221,8 +221,9 @@ TEST_F(PaintCaches, AWholeRedrawDrawsAsItsStepsDoAlone)
     }
 }
 
-// Knobs keep their patch of shaded metal per place on the metal: each shows the metal of its own
-// place at the corner of its box, and the shadow under its face.
+// Knobs keep their patch of shaded metal per place on the metal: each shows the metal of its
+// box's own place in the picture at the corner of its box, wherever the control stands, and the
+// shadow under its face.
 TEST_F(PaintCaches, AKnobsShadedMetalIsTheMetalOfItsOwnPlace)
 {
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
@@ -235,10 +236,10 @@ TEST_F(PaintCaches, AKnobsShadedMetalIsTheMetalOfItsOwnPlace)
         k.f_ImageX(3, 2);
         const int x0 = int(k.KnLeft);
         for (QPoint at : {QPoint(x0 + 49, 14), QPoint(x0 + 2, 60), QPoint(x0 + 49, 60)})
-            EXPECT_EQ(k.ImageQ.pixel(at), metal.pixel(int(left) + at.x(), at.y())) << left << " " << at.x();
+            EXPECT_EQ(k.ImageQ.pixel(at), metal.pixel(at)) << left << " " << at.x();
         // The shadow darkens the metal just inside its rim, below the face.
         const QPoint shade(x0 + 27, 61);
-        EXPECT_LT(qGray(k.ImageQ.pixel(shade)), qGray(metal.pixel(int(left) + shade.x(), shade.y()))) << left;
+        EXPECT_LT(qGray(k.ImageQ.pixel(shade)), qGray(metal.pixel(shade))) << left;
     }
 }
 

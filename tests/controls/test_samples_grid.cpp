@@ -67,6 +67,11 @@ TEST_F(Grid, OnlyTheRowsInViewArePainted)
     EXPECT_TRUE(g.HL == false);
     // The scroll strip is drawn for a long list, not for a short one.
     EXPECT_EQ(img.pixelColor(234 - 10, 372), QColor(29, 29, 38));
+    // The strip: 17 shaded lines from (53, 53, 62) to (5, 5, 14) under a frame 16 wide in
+    // (56, 58, 65), its right edge on the strip's 16th column.
+    EXPECT_EQ(img.pixelColor(234 - 18, 300), QColor(56, 58, 65));
+    EXPECT_EQ(img.pixelColor(234 - 3, 300), QColor(56, 58, 65));
+    EXPECT_EQ(img.pixelColor(234 - 2, 300), QColor(5, 5, 14));
     fill(5);
     const QImage shortList = g.render();
     EXPECT_EQ(g.rowsPaintedLast(), 5);

@@ -171,6 +171,28 @@ TEST(VptGrid, PaintsTheSelectedRowAndTheGridLines)
     EXPECT_EQ(QColor(img.pixel(300, 3)), QColor(Qt::black));
     EXPECT_EQ(QColor(img.pixel(40, 100)), QColor(0x72, 0x72, 0x72));
     EXPECT_EQ(QColor(img.pixel(380, 100)), QColor(0x72, 0x72, 0x72));
+    // The frame lies on the table area's outer pixels (640 - 24 wide, 360 - 1 high): its right
+    // column and its bottom row too.
+    EXPECT_EQ(QColor(img.pixel(615, 100)), QColor(0x72, 0x72, 0x72));
+    EXPECT_EQ(QColor(img.pixel(500, 358)), QColor(0x72, 0x72, 0x72));
+    EXPECT_EQ(QColor(img.pixel(0, 100)), QColor(0x72, 0x72, 0x72));
+    EXPECT_EQ(QColor(img.pixel(500, 0)), QColor(0x72, 0x72, 0x72));
+    EXPECT_EQ(QColor(img.pixel(500, 359)), QColor(Qt::white)); // the bottom row is the grid's to leave
+}
+
+// The scroll strip, when scrolling is needed: 17 shaded lines from (53, 53, 62) down to
+// (5, 5, 14) and a frame 16 wide in (56, 58, 65), its right edge on the strip's 16th column.
+TEST(VptGrid, TheScrollStripIsShadedAndFramedSixteenWide)
+{
+    Grid t;
+    QImage img(640, 360, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    t.g.render(&img);
+    const int x0 = 640 - 18, y = 200; // below the thumb, which rests at the top
+    EXPECT_EQ(QColor(img.pixel(x0, y)), QColor(56, 58, 65));
+    EXPECT_EQ(QColor(img.pixel(x0 + 15, y)), QColor(56, 58, 65));
+    EXPECT_EQ(QColor(img.pixel(x0 + 16, y)), QColor(5, 5, 14));
+    EXPECT_EQ(QColor(img.pixel(x0 + 8, y)), QColor(53 - 24, 53 - 24, 62 - 24));
 }
 
 } // namespace

@@ -106,13 +106,6 @@ Button_Class* LRMAKE::ButC(Int index) const
 
 ParameterLAYM* LRMAKE::ParLM(Int index) const { return index == 0 ? parLM_ : nullptr; }
 
-void LRMAKE::showControlValue()
-{
-    const Int v = parLM_->Value();
-    parLM_->ValueLabel = (v > 0 ? "+" : "") + std::to_string(v) + " dB";
-    parLM_->update();
-}
-
 void LRMAKE::ShowSelf(Int last)
 {
     parLM_->SetValue(0);
@@ -122,7 +115,6 @@ void LRMAKE::ShowSelf(Int last)
     for (Int i = 0; i <= CCount; ++i)
         parLM_->lmValue[static_cast<std::size_t>(i)] = C::layerValue(i, p);
     parLM_->SetGroups();
-    showControlValue();
     show();
     raise();
     activateWindow();
@@ -164,7 +156,6 @@ void LRMAKE::ParLM_ValueChanged(Int value)
     adoptOutsideEdits();
     parLM_->SetValue(value);
     lastControlValue_ = value;
-    showControlValue();
     parLM_->GroupChange();
 }
 

@@ -55,7 +55,6 @@ protected:
 private:
     LRMAKE();
     ~LRMAKE() override;
-    void showControlValue();
     // A layer changed elsewhere since the last move keeps that change: its snapshot entry is
     // moved so that the control's present value gives the layer's present value.
     void adoptOutsideEdits();

@@ -596,3 +596,28 @@ TEST_F(FMPage, AValueReceivedFromTheInstrumentShowsAtOnceWhereThePageKeepsItsPic
     EXPECT_EQ(group.backBuffer().copy(place), after);
     EXPECT_EQ(group.backBuffer().copy(levelPlace), levelBefore);
 }
+
+// How the page draws an operator's level slider and envelope knobs: the slider's scale has its
+// third mark as an oval (ends fading) among bars; a knob on the brushed metal ("R2", 320 pixels
+// into its group) stands on the metal of its box's own place in its picture.
+TEST_F(FMPage, TheLevelScalesThirdMarkIsAnOvalAndAKnobStandsOnTheMetalOfItsBox)
+{
+    openPage();
+    QvrVirFMCont& level = control(FM_Class::fm_main_Level(0));
+    ASSERT_EQ(level.SliderZone, 130); // 170 high: the marks 13.5 apart
+    const QImage& pic = level.ImageQ;
+    const int x = int(level.KnLeft) + 39, top = int(level.KnTop);
+    const QColor tick(0xBF, 0xBF, 0xBF);
+    EXPECT_GT(qGray(pic.pixel(x + 6, top + 35)), 0xBF - 12); // the oval's middle
+    EXPECT_LT(qGray(pic.pixel(x, top + 35)), 0xBF - 30);     // its left end fades into the skin
+    EXPECT_EQ(pic.pixelColor(x, top + 91), tick); // the seventh mark: a bar
+    EXPECT_EQ(pic.pixelColor(x + 6, top + 91), tick); // (the picture ends 9 pixels into the marks)
+
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
+    ASSERT_EQ(r2.BackStyle, 2);
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    const int x0 = int(r2.KnLeft);
+    for (QPoint at : {QPoint(x0 + 49, 14), QPoint(x0 + 2, 60), QPoint(x0 + 49, 60)})
+        EXPECT_EQ(r2.ImageQ.pixel(at), metal.pixel(at)) << at.x() << "," << at.y();
+}

@@ -137,6 +137,8 @@ TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
     sim().transport().clearSent();
     dragKnob(knob, 12);
     EXPECT_EQ(knob.Value(), 6);
+    // The mix control's value text is the form's, empty: the knob alone shows the move.
+    EXPECT_EQ(knob.ValueLabel, "");
     EXPECT_EQ(levels(3), (V{-4, 6, 24}));
     EXPECT_EQ(simLevelsSoon(V{-4, 6, 24}), (V{-4, 6, 24}));
     const int b0 = 0xB0 | kChannel;
@@ -406,6 +408,8 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     ParameterLAYM& knob = *w.ParLM(0);
     dragKnob(knob, 12);
     EXPECT_EQ(knob.Value(), 6);
+    // The mix control's value text is the form's, empty: the knob alone shows the move.
+    EXPECT_EQ(knob.ValueLabel, "");
     EXPECT_EQ(levels(2), (V{6, -14}));
     // Layer 1 went back to 0 on the instrument; "Receive" brings it in.
     setInstrumentLayer(0, 76, 0);

@@ -6,6 +6,7 @@
 #include "controls/ButtonFrame.h"
 #include "controls/ControlPictures.h"
 #include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -202,4 +203,29 @@ TEST_F(MainWindowDisplay, TheFrontPanelsPicturesLieInTheirPlaces)
     EXPECT_EQ(bank->frontPanelRect().size(), front.size());
     for (QPoint at : {QPoint(6, 6), QPoint(front.width() - 7, front.height() - 7)})
         EXPECT_EQ(shot.pixelColor(bank->frontPanelRect().topLeft() + at), front.pixelColor(at)) << at.x();
+}
+
+// The browser lays its ground in the main window's near-black over the window's own grey, and
+// the zone strip fills its area with the same colour: in multi mode an empty strip is plain ground.
+TEST_F(MainWindowDisplay, TheBrowserAndTheZoneStripLieOnTheMainWindowsGround)
+{
+    const QColor ground(3, 4, 5);
+    main->resize(1202, 640);
+    ctl::click(*bank->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneArrayCont& strip = *bank->ZoneArr;
+    ASSERT_TRUE(strip.isVisible());
+    strip.ArrZones(0, {});
+    const QImage shot = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = bank->mapTo(main, QPoint(0, 0));
+    // The browser's ground right of the zone strip and below the lists' header band.
+    const QRect onStrip = strip.geometry();
+    for (QPoint at : {QPoint(onStrip.right() + 20, 300), QPoint(onStrip.right() + 20, 440)})
+        EXPECT_EQ(shot.pixelColor(origin + at), ground) << at.x() << "," << at.y();
+    // The empty strip: every pixel of its first row's place is ground.
+    int other = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 700; x += 2)
+            other += shot.pixelColor(origin + onStrip.topLeft() + QPoint(x, y)) != ground;
+    EXPECT_EQ(other, 0);
 }

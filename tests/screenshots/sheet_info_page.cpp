@@ -124,7 +124,12 @@ static screenshots::Sheet sheet("info-page", [](const screenshots::Output& out) 
     TMAIN_Module::open("program-params");
     if (VinfoP* bare = VinfoP::existing()) {
         out.saveWidget("info-page-no-program.png", *bare);
-        bare->closeWithoutAsking();
+    }
+    // The organ window's "Params" over it: the open window closes and a new one opens in its place.
+    TMAIN_Module::open("program-params-afresh");
+    if (VinfoP* afresh = VinfoP::existing()) {
+        out.saveWidget("info-page-no-program-afresh.png", *afresh);
+        afresh->closeWithoutAsking();
     }
     testsupport::resetEditorState();
 });

@@ -8,6 +8,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
+#include "controls/ColourScheme.h"
 #include "controls/ControlPictures.h"
 #include "controls/GlassDimmer.h"
 #include "app/mainwin/ChannelCon.h"
@@ -503,8 +504,8 @@ void BankCont::paintEvent(QPaintEvent* e)
         backdropDisplay_ = display;
         backdropPictures_ = ControlPictures::generation();
     }
-    // The backdrop is the band, the display frame and the front picture over the window's ground:
-    // only those parts are laid.
+    // The backdrop is the whole browser: its ground, the band, the display frame and the front
+    // picture; only the area asked for is laid.
     QPainter p(this);
     backdrop_.draw(p, e->rect());
 }
@@ -513,6 +514,8 @@ void BankCont::drawBackdrop(QPainter& p, bool program)
 {
     const int w = width();
     const auto picture = [](const char* name) -> const QImage& { return ControlPictures::picture(name); };
+    // The browser's ground, in the main window's colour, under everything else.
+    Global_Module::PaintBackground_MAIN(p, w, height());
     // The aluminium band: in its own size in a narrow browser, stretched across a wide one.
     const QImage& band = picture("BlackBrushedAluminum.png");
     if (w < kBandWidth)

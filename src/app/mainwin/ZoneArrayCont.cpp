@@ -1,5 +1,6 @@
 #include "app/mainwin/ZoneArrayCont.h"
 
+#include "controls/ColourScheme.h"
 #include "controls/LscrollClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/midi/MIDI_IO.h"
@@ -96,14 +97,7 @@ void ZoneArrayCont::wheelEvent(QWheelEvent* e)
 
 void ZoneArrayCont::paintEvent(QPaintEvent*)
 {
-    // The browser's own ground shows through; only an empty strip says so.
+    // The strip's own ground, in the main window's colour; the rows and the scroller lie over it.
     QPainter p(this);
-    if (shown_ == 0) {
-        p.setPen(QColor(150, 150, 150));
-        QFont f("Liberation Sans");
-        f.setPixelSize(12);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   "  No zones received for this multi yet");
-    }
+    Global_Module::PaintBackground_MAIN(p, width(), height());
 }

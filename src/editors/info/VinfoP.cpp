@@ -130,6 +130,19 @@ void VinfoP::install()
         instance().ShowMeObj(D::CUR_Prg[std::size_t(ch)], ch);
     });
     TMAIN_Module::setOpener("program-params", [](Int, Int) { instance().ShowMePrg(D::CUR_CHANNEL); });
+    // Opened afresh for the current channel's edited program: an open window closes first (it may
+    // ask about descriptions not sent; kept open, it stays as it is) and a new one is made.
+    TMAIN_Module::setOpener("program-params-afresh", [](Int, Int) {
+        if (D::VinfoP_Win > 0) {
+            if (VinfoP* open = existing()) {
+                if (!open->close())
+                    return;
+                // On its way out already: gone now, so that the accessor makes the new one.
+                delete open;
+            }
+        }
+        instance().ShowMePrg(D::CUR_CHANNEL);
+    });
     TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
     auto& h = ProgramPageHooks::hooks();
     h.VP_Zuv_Map = [](Int channel, Int organParameter) -> std::optional<Int> {

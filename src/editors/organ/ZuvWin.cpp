@@ -641,7 +641,7 @@ void ZuvWin::ButF_Click(Int index)
         Program_Menu_Module::PopProgComZuvFile(D::CUR_CHANNEL, at.x(), at.y());
         break;
     case 5: Win_Manage_Module::Write_Program(); break;
-    case 6: TMAIN_Module::open("info"); break;
+    case 6: TMAIN_Module::open("program-params-afresh"); break;
     default: break;
     }
 }

@@ -4,7 +4,9 @@
 // editor, a menu) opens it by that name; a name nothing installed (a test without the
 // application's wiring) logs it and opens nothing. Names in use: "global", "aux-fx", "mixer", "mixer-receive",
 // "write-program", "write-multi", "edit-program" (installed by the editor commands),
-// "edit-multi", "edit-organ" (the organ window), "controls", "info", "librarian", and the pop-up
+// "edit-multi", "edit-organ" (the organ window), "controls", "info",
+// "program-params", "program-params-afresh" (the info page window for the current channel's
+// program, the second closing an open one first), "librarian", and the pop-up
 // menus "file-program", "midi-program", "file-multi", "midi-multi" (given the screen point).
 #include <cstdint>
 #include <functional>

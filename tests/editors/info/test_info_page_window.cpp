@@ -10,6 +10,7 @@
 #include "editors/info/ModEditCont.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
+#include "editors/organ/ZuvWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "app/App.h"
@@ -31,6 +32,7 @@
 #include "model/ProgramTestImages.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -447,6 +449,45 @@ TEST_F(InfoPageWindow, ParamsOnAChannelWithoutAProgramShowsTheBareWindowNotModal
     EXPECT_GE(programRequests(before), 1);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
     w->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+}
+
+// The organ window's "Params" opens the window afresh for the current channel: an open one
+// closes first and a new one opens, bare and not modal on a channel without a program, filled
+// and modal with one.
+TEST_F(InfoPageWindow, TheOrganWindowsParamsClosesAnOpenWindowAndOpensANewOne)
+{
+    ZuvWin& organ = ZuvWin::instance();
+    organ.show();
+    Button_Class& params = *organ.ButF(6);
+    ASSERT_EQ(params.Caption, "Params");
+
+    D::CUR_Prg[0] = 0;
+    ASSERT_TRUE(TMAIN_Module::open("program-params"));
+    QPointer<VinfoP> first = VinfoP::existing();
+    ASSERT_TRUE(first && first->isVisible());
+    ctl::click(params, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return first.isNull(); })) << "the open window is not closed";
+    QPointer<VinfoP> bare = VinfoP::existing();
+    ASSERT_TRUE(bare) << "no window opened";
+    EXPECT_TRUE(bare->isVisible());
+    EXPECT_FALSE(bare->isModal());
+    EXPECT_EQ(bare->windowTitle(), "0.");
+    EXPECT_EQ(D::VinfoP_Win, 1);
+
+    D::CUR_Prg[0] = kProgram;
+    ctl::click(params, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return bare.isNull(); })) << "the bare window is not closed";
+    VinfoP* filled = VinfoP::existing();
+    ASSERT_NE(filled, nullptr);
+    EXPECT_TRUE(filled->isVisible());
+    EXPECT_TRUE(filled->isModal());
+    EXPECT_TRUE(filled->windowTitle().startsWith("Virtual Parameter Table:  (1025 "))
+        << filled->windowTitle().toStdString();
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
+    filled->close();
+    delete &organ;
     ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
 }
 

@@ -203,11 +203,9 @@ std::string ProgSelect::rowCaption(Int id, Int column) const
     const ObjProgramClass& p = D::MtnOBJ->Program[id];
     if (column == 1)
         return p.Name();
-    if (column == 2 && p.OK()) {
-        const Int c = p.CatM();
-        if (c >= 0 && c < Int(Program_Banks_Module::CategoryPrg_M.size()))
-            return Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
-    }
+    // A program without data stands in category 0 and shows that category's name.
+    if (column == 2)
+        return Program_Banks_Module::categoryMain(p.CatM());
     return {};
 }
 

@@ -464,6 +464,12 @@ TEST_F(Selectors, TheProgramChoosersListShowsEachProgramsCategoryPicture)
     EXPECT_EQ(g.GetCatS(1), 2);
     EXPECT_EQ(g.GetCaption(1, 1), p.Name());
     EXPECT_EQ(g.GetCaption(1, 2), Program_Banks_Module::categoryMain(4));
+    // An ID without data: no name, category 0 and that category's name.
+    ASSERT_FALSE(D::MtnOBJ->Program[8000].OK());
+    EXPECT_EQ(g.GetCatM(8000), 0);
+    EXPECT_EQ(g.GetCaption(8000, 1), "");
+    EXPECT_EQ(g.GetCaption(8000, 2), Program_Banks_Module::categoryMain(0));
+    EXPECT_FALSE(Program_Banks_Module::categoryMain(0).empty());
     // Row 0 is program 1: its picture cell follows the program's category.
     g.DrawMe();
     const QColor organ = g.buffer().pixelColor(3 + 60, 24 + 10);

@@ -42,10 +42,11 @@ bool inside(const QvrVirPRGCont& c, Int x, Int y)
     return c.Left < x && x < c.Left + c.width && c.Top < y && y < c.Top + c.Height;
 }
 
+// A text size of n is n pixels, as everywhere in the editor.
 QFont arial(int size)
 {
     QFont f("Arial");
-    f.setPixelSize(size + 2);
+    f.setPixelSize(size);
     return f;
 }
 
@@ -307,7 +308,7 @@ void MixComp::paintControl(QPainter& p, int c)
     const bool down = controls_[i].pressed;
     auto valueBox = [&](int x, int y, const std::string& text) {
         p.fillRect(x, y, 54, 11, QColor(0x14, 0x16, 0x18));
-        p.setFont(arial(8));
+        p.setFont(arial(10));
         p.setPen(QColor(0xEE, 0xEE, 0xEE));
         const QString t = QString::fromStdString(text);
         const int w = QFontMetrics(p.font()).horizontalAdvance(t);
@@ -317,7 +318,7 @@ void MixComp::paintControl(QPainter& p, int c)
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
     } else if (c == 6 || c == 10) {
         p.drawImage(QPoint(L - 4, T), MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up"), QRect(0, 0, 38, 12));
-        p.setFont(arial(7));
+        p.setFont(arial(9));
         p.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
         const QString t = QString::fromStdString(prePostCaption(c));
         const int w = QFontMetrics(p.font()).horizontalAdvance(t);
@@ -349,7 +350,7 @@ void MixComp::paintControl(QPainter& p, int c)
         valueBox(2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
         p.drawImage(QPoint(L, T), MixerPictures::picture("MixChanFX"));
-        p.setFont(arial(7));
+        p.setFont(arial(8));
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
         const QString t = QFontMetrics(p.font()).elidedText(QString::fromStdString(Caption[i]), Qt::ElideRight, 49);
         p.drawText(QPoint(L + 3, T + 9), t);

@@ -18,10 +18,11 @@ QImage blank(int w, int h)
     return img;
 }
 
-void caption(QPainter& p, int x, int y, const char* text, QColor colour = QColor(0x9A, 0xA8, 0xB0), int size = 7)
+// A section caption of the strip picture, in bold Arial of the given size in pixels.
+void caption(QPainter& p, int x, int y, const char* text, QColor colour = QColor(0x9A, 0xA8, 0xB0), int size = 9)
 {
     QFont f("Arial");
-    f.setPixelSize(size + 2);
+    f.setPixelSize(size);
     f.setBold(true);
     p.setFont(f);
     p.setPen(colour);
@@ -55,10 +56,10 @@ QImage strip()
     caption(p, 3, 31, "INSERT");
     caption(p, 3, 67, "AUX 1");
     section(150, 26);
-    caption(p, 3, 160, "SEND 1", QColor(0x70, 0x7C, 0x84), 6);
+    caption(p, 3, 160, "SEND 1", QColor(0x70, 0x7C, 0x84), 8);
     caption(p, 3, 192, "AUX 2");
     section(275, 26);
-    caption(p, 3, 285, "SEND 2", QColor(0x70, 0x7C, 0x84), 6);
+    caption(p, 3, 285, "SEND 2", QColor(0x70, 0x7C, 0x84), 8);
     caption(p, 3, 319, "PAN");
     caption(p, 3, 403, "GAIN");
     // The value box background the fader and knob captions sit on (at 1, 100 in the picture).

@@ -1273,9 +1273,13 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QDropEvent*>(event);
         if (e->mimeData() && e->mimeData()->hasFormat(dragType())) {
             e->acceptProposedAction();
+            // A drag over a category name lights it white in its own look: the current category
+            // stays larger and bold.
             if (t == QEvent::DragEnter && watched->property("category").isValid() &&
-                std::find(CatN.begin(), CatN.end(), w) != CatN.end())
-                setLabelLook(static_cast<QLabel*>(w), w->font().pointSize() > 12 ? 13 : 12, false, 0xFFFFFF, false);
+                std::find(CatN.begin(), CatN.end(), w) != CatN.end()) {
+                const bool current = watched->property("category").toLongLong() == L::Cur_LPrgCat;
+                setLabelLook(static_cast<QLabel*>(w), current ? 13 : 12, current, 0xFFFFFF, false);
+            }
             return true;
         }
     }

@@ -4,8 +4,12 @@
 // two click areas.
 #include "controls/ChanButClass.h"
 #include "controls/MixComp.h"
+#include "controls/MixerPictures.h"
 #include "support/HostDriver.h"
 #include "ControlEvents.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,66 @@ TEST_F(Strip, KnobFramesFaderGeometryAndValueTextsFollowTheirRules)
     EXPECT_EQ(MixComp::litLeds(-84), 2);
     EXPECT_EQ(MixComp::litLeds(0), 9);
     EXPECT_EQ(MixComp::litLeds(24), 11);
+}
+
+// The strip's texts in their sizes as pixels: the FX chain names in Arial 8, the value boxes in
+// Arial 10 and the PRE/POST captions in Arial 9, each from its start point.
+TEST_F(Strip, ItsTextsAreDrawnInTheirSizes)
+{
+    s.chainName = [](Int) { return std::string("WWWW"); };
+    s.ValueChanged_Hesta(1, 5);
+    s.ValueChanged_Hesta(4, 100);
+    const QImage strip = s.grab().toImage();
+    struct Case {
+        const char* what;
+        QRect area;     // where the strip draws the box
+        QImage ground;  // what lies under the text
+        QString text;
+        int pixels;
+        QColor colour;
+        bool centred;   // centred in the area, else from x 3
+        int baseline;
+    };
+    QImage valueGround(54, 11, QImage::Format_ARGB32_Premultiplied);
+    valueGround.fill(QColor(0x14, 0x16, 0x18));
+    const Case cases[] = {
+        {"chain name", QRect(2, 34, 54, 12), MixerPictures::picture("MixChanFX"), "WWWW", 8, Qt::white, false, 9},
+        {"value box", QRect(2, 134, 54, 11), valueGround, QString::fromStdString(s.Caption[4]), 10,
+         QColor(0xEE, 0xEE, 0xEE), true, 10},
+        {"PRE/POST", QRect(11, 163, 38, 12), MixerPictures::picture("PP_Button_up").copy(0, 0, 38, 12), "PRE", 9,
+         QColor(0x64, 0xCD, 0xFF), true, 10},
+    };
+    // The pixels the text changed from its ground.
+    auto inkBox = [](const QImage& img, const QImage& ground) {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y), g = ground.pixelColor(x, y);
+                if (std::abs(c.red() - g.red()) + std::abs(c.green() - g.green()) + std::abs(c.blue() - g.blue()) > 90)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.ground.isNull());
+        QImage expected = c.ground.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&expected);
+            QFont f("Arial");
+            f.setPixelSize(c.pixels);
+            p.setFont(f);
+            p.setPen(c.colour);
+            const int w = QFontMetrics(f).horizontalAdvance(c.text);
+            p.drawText(QPoint(c.centred ? (c.area.width() - w) / 2 : 3, c.baseline), c.text);
+        }
+        const QRect got = inkBox(strip.copy(c.area), c.ground), want = inkBox(expected, c.ground);
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_LE(std::abs(got.left() - want.left()), 1);
+        EXPECT_LE(std::abs(got.width() - want.width()), 1) << "the width of the text in its size";
+        EXPECT_LE(std::abs(got.top() - want.top()), 1) << "the height of the text in its size";
+        EXPECT_LE(std::abs(got.bottom() - want.bottom()), 1);
+    }
 }
 
 TEST_F(Strip, ADeliveryIsClampedAndTheSameValueTwiceDrawsOnce)

@@ -149,7 +149,7 @@ protected:
         ProgSelect* chooser = ProgSelect::existing();
         if (!chooser)
             return false;
-        QvrGridControl& grid = *chooser->Grid;
+        QvrPrgGridControl& grid = *chooser->PRGSGrid;
         grid.ChangeMode(0, {}, 8191, "All Programs:");
         grid.SetValue(program, true);
         grid.setRow(-1);

@@ -139,7 +139,7 @@ TEST_P(LeavingMultiMode, WithDiscardGivesEveryChannelItsProgramBack)
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_NE(chooser, nullptr);
-    QvrGridControl& grid = *chooser->Grid;
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(work.program, true);
     grid.setRow(-1);

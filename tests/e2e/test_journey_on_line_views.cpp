@@ -748,10 +748,10 @@ TEST_F(OnLineViews, TheChannelMixersProgramChangesAndAMixSavedAndLoadedAreTheIns
         QApplication::processEvents();
         ProgSelect* chooser = ProgSelect::existing();
         ASSERT_TRUE(chooser && chooser->isVisible());
-        chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
-        chooser->Grid->SetValue(id, true);
-        chooser->Grid->setRow(-1);
-        ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, id));
+        chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
+        chooser->PRGSGrid->SetValue(id, true);
+        chooser->PRGSGrid->setRow(-1);
+        ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, id));
         chooser->close();
         ASSERT_TRUE(testsupport::settle());
     };

@@ -179,7 +179,7 @@ protected:
         QApplication::processEvents();
         ProgSelect* chooser = ProgSelect::existing();
         ASSERT_TRUE(chooser && chooser->isVisible());
-        QvrGridControl& grid = *chooser->Grid;
+        QvrPrgGridControl& grid = *chooser->PRGSGrid;
         grid.ChangeMode(0, {}, 8191, "All Programs:");
         grid.SetValue(kInitFM, true);
         grid.setRow(-1);

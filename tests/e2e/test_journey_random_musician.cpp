@@ -251,10 +251,10 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->Grid->SetValue(program, true);
-    chooser->Grid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, program));
+    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->PRGSGrid->SetValue(program, true);
+    chooser->PRGSGrid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, program));
     chooser->close();
     ASSERT_TRUE(testsupport::settle());
 
@@ -407,10 +407,10 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickI
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->Grid->SetValue(3, true);
-    chooser->Grid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, 3));
+    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->PRGSGrid->SetValue(3, true);
+    chooser->PRGSGrid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, 3));
     chooser->close();
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(asked.size(), 1u);

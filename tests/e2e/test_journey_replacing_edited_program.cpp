@@ -183,7 +183,7 @@ protected:
         ProgSelect* chooser = ProgSelect::existing();
         ASSERT_NE(chooser, nullptr);
         ASSERT_EQ(chooser->TypeX, type);
-        QvrGridControl& grid = *chooser->Grid;
+        QvrPrgGridControl& grid = *chooser->PRGSGrid;
         grid.ChangeMode(0, {}, 8191, "All Programs:");
         grid.SetValue(id, true);
         grid.setRow(-1);

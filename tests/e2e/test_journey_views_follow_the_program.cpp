@@ -189,7 +189,7 @@ TEST_F(ViewsFollowTheProgram, TheChannelMixerOffLineShowsTheProgramsTheEditorHol
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_TRUE(chooser && chooser->isVisible());
-    ASSERT_TRUE(clickRowOf(*chooser->Grid, kInitFM));
+    ASSERT_TRUE(clickRowOf(*chooser->PRGSGrid, kInitFM));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(D::CUR_Prg[0], kInitFM);
     EXPECT_EQ(editName(), storedName(kInitFM));

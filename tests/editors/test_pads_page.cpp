@@ -14,6 +14,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "editors/select/ProgSelect.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "midi/ClockWin.h"
@@ -361,7 +362,7 @@ TEST_F(PadsPage, ThePadsProgramSettingOpensTheProgramChooserAndARowSetsIt)
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
     EXPECT_TRUE(menus.empty()) << "no value menu";
 
-    QvrGridControl& grid = *w->Grid;
+    QvrPrgGridControl& grid = *w->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(777, true);
     grid.setRow(-1);

@@ -287,6 +287,43 @@ TEST_F(ProgramLibrarian, DraggingMovesBetweenBankLibraryAndCategories)
     QvrGridBase::dragStarter = keep;
 }
 
+// A drag over a category name lights it white and keeps its size and weight: the current
+// category stays larger and bold while the drag passes, and every name is grey again after.
+TEST_F(ProgramLibrarian, ADragOverACategoryNameLightsItInItsOwnSize)
+{
+    showUserBank();
+    ASSERT_EQ(L::Cur_LPrgCat, 0);
+    selectRows(w->PRGGrid, 0, 0);
+    QMimeData* dragged = nullptr;
+    const auto keep = QvrGridBase::dragStarter;
+    QvrGridBase::dragStarter = [&](QvrGridBase&, QMimeData* data) { dragged = data; };
+    controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    QvrGridBase::dragStarter = keep;
+    ASSERT_NE(dragged, nullptr);
+    struct Case {
+        int category;
+        int pixels;
+        bool bold;
+    };
+    for (const Case& c : {Case{0, 13, true}, Case{5, 12, false}}) {
+        SCOPED_TRACE(c.category);
+        QLabel* name = w->CatN[std::size_t(c.category)];
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(name, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(name->font().pixelSize(), c.pixels);
+        EXPECT_EQ(name->font().bold(), c.bold);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(name, &leave);
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(0xE2, 0xE2, 0xE2));
+        EXPECT_EQ(name->font().pixelSize(), c.pixels);
+        EXPECT_EQ(name->font().bold(), c.bold);
+    }
+    delete dragged;
+}
+
 TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesTheChosenCategory)
 {
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 
 #include "controls/FX_Xat_selector.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ProgSelect.h"
@@ -157,7 +158,7 @@ screenshots::Sheet sheet("selectors", [](const screenshots::Output& out) {
 
     ProgSelect& prog = ProgSelect::instance();
     prog.ShowMe("Szone", 0, 0);
-    prog.Grid->SetValue(2, false);
+    prog.PRGSGrid->SetValue(2, false);
     QApplication::processEvents();
     out.saveWidget("program-chooser.png", prog);
     prog.close();

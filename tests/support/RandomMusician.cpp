@@ -110,7 +110,7 @@ bool chooseInChooser(Int id)
     ProgSelect* chooser = ProgSelect::existing();
     if (!chooser || !chooser->isVisible())
         return false;
-    QvrGridControl& grid = *chooser->Grid;
+    QvrGridBase& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(id, true);
     grid.setRow(-1);

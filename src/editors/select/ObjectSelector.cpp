@@ -27,7 +27,7 @@ namespace {
 constexpr QRgb kManagerText = 0xEEC68A;
 } // namespace
 
-ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background)
+ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background, QvrGridBase* list)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
       background_(background), libraryColour_(background), typeCode_(typeCode), allHeading_(allHeading)
@@ -37,16 +37,22 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     setWindowModality(Qt::ApplicationModal);
     setFocusPolicy(Qt::StrongFocus);
 
-    Grid = new QvrGridControl(this);
-    Grid->HeadHeight = 24;
-    Grid->RowHeight = 20;
-    Grid->DisplayType = 2;
-    Grid->TextSize = 12;
-    Grid->setFocusPolicy(Qt::StrongFocus);
-    Grid->ValueChanged = [this](Int value, Int) { Grid_ValueChanged(value); };
-    Grid->Double_Click = [this] { close(); };
-    Grid->GetCaption = [this](Int value, Int column) { return rowCaption(value, column); };
-    Grid->Pop = [this](Int value, Int, Int x, Int y) { Grid_Pop(value, x, y); };
+    if (list) {
+        List = list;
+        List->setParent(this);
+    } else {
+        Grid = new QvrGridControl(this);
+        List = Grid;
+    }
+    List->HeadHeight = 24;
+    List->RowHeight = 20;
+    List->DisplayType = 2;
+    List->TextSize = 12;
+    List->setFocusPolicy(Qt::StrongFocus);
+    List->ValueChanged = [this](Int value, Int) { Grid_ValueChanged(value); };
+    List->Double_Click = [this] { close(); };
+    List->GetCaption = [this](Int value, Int column) { return rowCaption(value, column); };
+    List->Pop = [this](Int value, Int, Int x, Int y) { Grid_Pop(value, x, y); };
 
     ExitC = makeButton("OK", QRect(0, 0, 52, 18), 11, 5);
     ExitC->Click = [this] { close(); };
@@ -136,26 +142,26 @@ void ObjectSelector::GridShow_Type(Int view)
         return;
     GridMode = view;
     if (view == kAll) {
-        Grid->ChangeMode(0, {}, StoredObjectLists::kLastId, viewHeading(view));
+        List->ChangeMode(0, {}, StoredObjectLists::kLastId, viewHeading(view));
     } else {
         StoredObjectLists::Rows rows;
         if (D::MtnOBJ)
             rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1,
                                           listLast);
-        Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), viewHeading(view));
+        List->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), viewHeading(view));
     }
-    Grid->setRow(-1);
+    List->setRow(-1);
     ButView->SetCaption(buttonCaption(view));
     ButView->reDraw(false);
-    Grid->PaintMe();
+    List->PaintMe();
 }
 
 void ObjectSelector::selectRowOf(Int id)
 {
-    for (Int r = 0; r < Grid->getRows(); ++r)
-        if (Grid->rowValue(r) == id) {
-            Grid->setRow(r);
-            Grid->PaintMe();
+    for (Int r = 0; r < List->getRows(); ++r)
+        if (List->rowValue(r) == id) {
+            List->setRow(r);
+            List->PaintMe();
             return;
         }
 }
@@ -179,14 +185,14 @@ void ObjectSelector::Grid_Pop(Int value, Int x, Int y)
 {
     // The grid applied the clicked row first.
     const Int id = value >= 1 ? value : Cur_Obj;
-    const QPoint at = Grid->mapToGlobal(QPoint(int(x), int(y)));
+    const QPoint at = List->mapToGlobal(QPoint(int(x), int(y)));
     if (ObjectSelectMenu::PopSubObjEdit(typeCode_, id, at.x(), at.y()) == ObjectSelectMenu::kPaste)
         pasted(id);
 }
 
 void ObjectSelector::pasted(Int id)
 {
-    Grid->PaintMe();
+    List->PaintMe();
     SelectObject(id);
 }
 
@@ -217,7 +223,7 @@ void ObjectSelector::ShowLib(bool show)
 
 void ObjectSelector::libraryShown(bool shown)
 {
-    Grid->setVisible(!shown);
+    List->setVisible(!shown);
     ExitC->setVisible(!shown);
     ButView->setVisible(!shown);
 }
@@ -234,7 +240,7 @@ void ObjectSelector::ResizeMe()
         return;
     // The list takes whole rows down to the foot; "OK" stands 60 pixels from the right edge and
     // 40 from the bottom.
-    Grid->ResizeMe(height() - Grid->y(), Grid->width());
+    List->ResizeMe(height() - List->y(), List->width());
     ExitC->move(width() - 60, height() - 40);
 }
 

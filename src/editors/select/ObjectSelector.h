@@ -16,6 +16,7 @@
 class Button_Class;
 class LibControl;
 class QLabel;
+class QvrGridBase;
 class QvrGridControl;
 
 class ObjectSelector : public QWidget {
@@ -24,8 +25,9 @@ public:
     enum View : Int { kFound = 1, kSorted = 2, kAll = 3, kUser = 4 };
 
     // The window of an object-transfer type code; the heading of the "All" view names its kind
-    // ("All FX:", "All Songs:").
-    ObjectSelector(Int typeCode, const std::string& allHeading, QColor background);
+    // ("All FX:", "All Songs:"). The list is the plain list grid unless the window brings a grid
+    // of its own (the program chooser lists in the program grid, with its category pictures).
+    ObjectSelector(Int typeCode, const std::string& allHeading, QColor background, QvrGridBase* list = nullptr);
 
     // Fills the list in a view (1-4); any other number changes nothing. No row is selected.
     void GridShow_Type(Int view);
@@ -42,6 +44,9 @@ public:
     Int Cur_Obj = 0;
     Int GridMode = kFound;
 
+    // The list, whichever grid it is.
+    QvrGridBase* List = nullptr;
+    // The list as the plain list grid; null in a window that lists in a grid of its own.
     QvrGridControl* Grid = nullptr;
     Button_Class* ExitC = nullptr;
     Button_Class* ButLib = nullptr;

@@ -4,7 +4,7 @@
 #include "controls/ButtonFrame.h"
 #include "controls/LibControl.h"
 #include "controls/QvrCont.h"
-#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/VIMSearchCombo.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/shell/ProgramReplace.h"
@@ -20,10 +20,24 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace D = Declaration_Module;
 using Int = ProgSelect::Int;
+
+namespace {
+
+// The main (or sub) category number of a program, 0 for an ID without data.
+Int categoryOf(Int id, bool main)
+{
+    if (!D::MtnOBJ || id < 1 || id > StoredObjectLists::kLastId)
+        return 0;
+    const ObjProgramClass& p = D::MtnOBJ->Program[id];
+    return main ? p.CatM() : p.CatS();
+}
+
+} // namespace
 
 std::function<void()>& ProgSelect::openLibrarian()
 {
@@ -40,12 +54,15 @@ void ProgSelect::install()
     };
     TransferHooks::setListChanged("ProgSelect", [](int64_t typeCode) {
         if (typeCode == ObjProgramClass::kKind.typeCode)
-            ifOpen([](ProgSelect& w) { w.Grid->PaintMe(); });
+            ifOpen([](ProgSelect& w) { w.PRGSGrid->PaintMe(); });
     });
 }
 
-ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All Programs:", QColor(0x32, 0x34, 0x38))
+ProgSelect::ProgSelect()
+    : ObjectSelector(ObjProgramClass::kKind.typeCode, "All Programs:", QColor(0x32, 0x34, 0x38), new QvrPrgGridControl)
 {
+    // The programs are listed as in the main window: number, category picture, name, category.
+    PRGSGrid = static_cast<QvrPrgGridControl*>(List);
     setWindowTitle("Program Select");
     setMinimumSize(320, 64);
     setMaximumSize(790, 32000);
@@ -54,9 +71,11 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     setWindowModality(Qt::NonModal);
     attachWindow(this, {.openFlag = nullptr, .openCount = nullptr, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
 
-    Grid->setGeometry(3, 27, 310, 390);
-    Grid->Initialize(40, 150, 120, 3, QColor(0x03, 0x04, 0x05));
-    Grid->SetCustomColors(1, false);
+    PRGSGrid->setGeometry(3, 27, 310, 390);
+    PRGSGrid->Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
+    PRGSGrid->SetCustomColors(1, false);
+    PRGSGrid->GetCatM = [](Int id) { return categoryOf(id, true); };
+    PRGSGrid->GetCatS = [](Int id) { return categoryOf(id, false); };
     ButView->hide();
     ButView->move(-200, -200);
 
@@ -83,6 +102,8 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     SearchB = new VIMSearchCombo(this);
     SearchB->setGeometry(526, 90, 183, 20);
     SearchB->SearchResult = [this](Int id) { SelectObject(id); };
+    // The search box goes when the pointer moves into the list.
+    PRGSGrid->MouseEnter = [this] { SearchB->hide(); };
     for (Button_Class* b : {BAZ, BFound, BByName, BByID})
         b->installEventFilter(this);
     // The six view buttons' captions in a softer white than the window's other buttons.
@@ -114,15 +135,15 @@ ProgSelect::ProgSelect() : ObjectSelector(ObjProgramClass::kKind.typeCode, "All 
     FrameCats = ButtonFrame::categoryFrame(this, 334, 156, [this](Int n) { FillList_Category(n); });
     // A new window lists the first twenty banks' IDs, stored or not.
     GridMode = kAll;
-    Grid->ChangeMode(0, {}, kFirstRows, {});
-    Grid->setRow(-1);
+    PRGSGrid->ChangeMode(0, {}, kFirstRows, {});
+    PRGSGrid->setRow(-1);
 }
 
 void ProgSelect::ListFromEveryId(Int view)
 {
     SearchB->hide();
     // Only the view of every ID is narrowed to the stored programs; a list already shown stays.
-    if (Grid->ModeX == 0)
+    if (PRGSGrid->ModeX == 0)
         GridShow_Type(view);
 }
 
@@ -154,9 +175,9 @@ void ProgSelect::FillList_Category(Int category)
 {
     const StoredObjectLists::Rows rows =
         D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
-    Grid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));
-    Grid->setRow(-1);
-    Grid->PaintMe();
+    PRGSGrid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));
+    PRGSGrid->setRow(-1);
+    PRGSGrid->PaintMe();
 }
 
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
@@ -170,7 +191,7 @@ void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
     show();
     raise();
     activateWindow();
-    Grid->PaintMe();
+    PRGSGrid->PaintMe();
 }
 
 std::string ProgSelect::rowCaption(Int id, Int column) const
@@ -182,11 +203,9 @@ std::string ProgSelect::rowCaption(Int id, Int column) const
     const ObjProgramClass& p = D::MtnOBJ->Program[id];
     if (column == 1)
         return p.Name();
-    if (column == 2 && p.OK()) {
-        const Int c = p.CatM();
-        if (c >= 0 && c < Int(Program_Banks_Module::CategoryPrg_M.size()))
-            return Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
-    }
+    // A program without data stands in category 0 and shows that category's name.
+    if (column == 2)
+        return Program_Banks_Module::categoryMain(p.CatM());
     return {};
 }
 
@@ -227,8 +246,8 @@ void ProgSelect::ResizeMe()
         return;
     }
     // Only the list follows the height, in whole rows; OK and NONE keep their places.
-    const int free = height() - Grid->y() - 30;
-    Grid->ResizeMe(Int(free > 0 ? free / 20 : 0) * 20 + 24, Grid->width());
+    const int free = height() - PRGSGrid->y() - 30;
+    PRGSGrid->ResizeMe(Int(free > 0 ? free / 20 : 0) * 20 + 24, PRGSGrid->width());
 }
 
 void ProgSelect::paintEvent(QPaintEvent* e)
@@ -240,6 +259,13 @@ void ProgSelect::paintEvent(QPaintEvent* e)
     p.setPen(QColor(0x4A, 0x4E, 0x60));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRect(325, 21, 403, 65).adjusted(0, 0, -1, -1), 8, 8);
+}
+
+void ProgSelect::mousePressEvent(QMouseEvent* e)
+{
+    // A click on the window's ground puts the search box away.
+    SearchB->hide();
+    ObjectSelector::mousePressEvent(e);
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

@@ -13,6 +13,7 @@
 class ButtonFrame;
 class QLabel;
 class QvrCont;
+class QvrPrgGridControl;
 class VIMSearchCombo;
 
 class ProgSelect : public ObjectSelector, public SingleWindow<ProgSelect> {
@@ -40,6 +41,8 @@ public:
 
     std::string TypeX;
     Int MyChan = 0;
+    // The program list (the window's List), in the program grid.
+    QvrPrgGridControl* PRGSGrid = nullptr;
     QLabel* StatPN = nullptr;
     Button_Class* BBuser = nullptr;
     Button_Class* BBank3 = nullptr;
@@ -60,9 +63,12 @@ protected:
     // The view buttons (A...Z, Found, By Name, By ID) light up under the pointer.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     ProgSelect();
+    // The chooser lists in the program grid (PRGSGrid): the plain list grid is not there.
+    using ObjectSelector::Grid;
     QvrCont* padControl_ = nullptr;
 };

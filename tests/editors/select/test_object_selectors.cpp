@@ -23,6 +23,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirCan.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/VIMSearchCombo.h"
@@ -107,7 +108,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button)
 }
 
 // A click on the grid row that lists id (scrolled into view first).
-bool clickRow(QvrGridControl& grid, Int id, Qt::MouseButton button = Qt::LeftButton)
+bool clickRow(QvrGridBase& grid, Int id, Qt::MouseButton button = Qt::LeftButton)
 {
     for (Int r = 0; r < grid.getRows(); ++r) {
         if (grid.rowValue(r) != id)
@@ -397,7 +398,7 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
     // One title for every caller.
     EXPECT_EQ(w->windowTitle(), "Program Select");
-    ASSERT_TRUE(clickRow(*w->Grid, 1));
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 1));
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 1  " + D::MtnOBJ->Program[1].Name());
     // A category button lists that category's programs and applies none.
     const int64_t category = 3;
@@ -425,12 +426,12 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
             marks += !cats.geometry().contains(x, y) && shot.pixelColor(x, y) != QColor(0x32, 0x34, 0x38);
     EXPECT_EQ(marks, 0);
     ctl::click(*cats.buttons()[std::size_t(category - 1)], 10, 8);
-    EXPECT_EQ(w->Grid->Heading, StoredObjectLists::categoryHeading(category));
-    ASSERT_GE(w->Grid->getRows(), 1);
-    EXPECT_EQ(w->Grid->rowValue(w->Grid->getRows() - 1), 4400);
+    EXPECT_EQ(w->PRGSGrid->Heading, StoredObjectLists::categoryHeading(category));
+    ASSERT_GE(w->PRGSGrid->getRows(), 1);
+    EXPECT_EQ(w->PRGSGrid->rowValue(w->PRGSGrid->getRows() - 1), 4400);
     EXPECT_TRUE(sim().parameterMessages.empty());
     ctl::click(*cats.button("FM"), 10, 8);
-    EXPECT_EQ(w->Grid->Heading, "FM Programs");
+    EXPECT_EQ(w->PRGSGrid->Heading, "FM Programs");
     // "By Name": the search box over the stored programs; a hit is applied like a click.
     ctl::click(*w->BByName, 10, 8);
     ASSERT_TRUE(w->SearchB->isVisible());
@@ -449,6 +450,77 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 
+// The chooser lists its programs as the main window does: number, category picture, name and
+// category name, the picture drawn from the stored program's categories at each paint.
+TEST_F(Selectors, TheProgramChoosersListShowsEachProgramsCategoryPicture)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    std::vector<QvrPrgGridControl*> grids;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (auto* grid = dynamic_cast<QvrPrgGridControl*>(child))
+            grids.push_back(grid);
+    ASSERT_EQ(grids.size(), 1u) << "the list is the program grid";
+    QvrPrgGridControl& g = *grids.front();
+    EXPECT_EQ(g.geometry(), QRect(3, 27, 310, 364));
+    EXPECT_EQ(g.Cols, 4);
+    EXPECT_EQ((std::vector<Int>{g.ColWidth[0], g.ColWidth[1], g.ColWidth[2], g.ColWidth[3]}),
+              (std::vector<Int>{40, 46, 144, 120}));
+    ObjProgramClass& p = D::MtnOBJ->Program[1];
+    ASSERT_TRUE(p.OK());
+    p.ReCatM(4);
+    p.ReCatS(2);
+    ASSERT_TRUE(g.GetCatM && g.GetCatS);
+    EXPECT_EQ(g.GetCatM(1), 4);
+    EXPECT_EQ(g.GetCatS(1), 2);
+    EXPECT_EQ(g.GetCaption(1, 1), p.Name());
+    EXPECT_EQ(g.GetCaption(1, 2), Program_Banks_Module::categoryMain(4));
+    // An ID without data: no name, category 0 and that category's name.
+    ASSERT_FALSE(D::MtnOBJ->Program[8000].OK());
+    EXPECT_EQ(g.GetCatM(8000), 0);
+    EXPECT_EQ(g.GetCaption(8000, 1), "");
+    EXPECT_EQ(g.GetCaption(8000, 2), Program_Banks_Module::categoryMain(0));
+    EXPECT_FALSE(Program_Banks_Module::categoryMain(0).empty());
+    // Row 0 is program 1: its picture cell follows the program's category.
+    g.DrawMe();
+    const QColor organ = g.buffer().pixelColor(3 + 60, 24 + 10);
+    p.ReCatM(8);
+    g.DrawMe();
+    EXPECT_NE(g.buffer().pixelColor(3 + 60, 24 + 10), organ);
+    p.ReCatM(4);
+    g.DrawMe();
+    EXPECT_EQ(g.buffer().pixelColor(3 + 60, 24 + 10), organ);
+    w->close();
+    QApplication::processEvents();
+}
+
+// The search box goes when the pointer enters the list or a click lands on the window's ground.
+TEST_F(Selectors, TheProgramChoosersSearchBoxGoesWhenThePointerEntersTheListOrTheGroundIsClicked)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, kChannel);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    const std::function<void()> leaveBy[] = {
+        [w] {
+            QEnterEvent e(QPointF(50, 50), QPointF(53, 77), w->PRGSGrid->mapToGlobal(QPointF(50, 50)));
+            QApplication::sendEvent(w->PRGSGrid, &e);
+        },
+        [w] { ctl::click(*w, 200, 410); },
+    };
+    for (const auto& leave : leaveBy) {
+        ctl::click(*w->BByName, 10, 8);
+        ASSERT_TRUE(w->SearchB->isVisible());
+        leave();
+        EXPECT_FALSE(w->SearchB->isVisible());
+    }
+    EXPECT_EQ(w->StatPN->text(), "-") << "nothing applied";
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtonsStay)
 {
     QvrCont pad;
@@ -460,7 +532,7 @@ TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtons
     for (auto [height, grid] : std::vector<std::pair<int, int>>{{430, 364}, {440, 384}, {64, 24}, {700, 644}}) {
         w->resize(790, height);
         QApplication::processEvents();
-        EXPECT_EQ(w->Grid->height(), grid) << height;
+        EXPECT_EQ(w->PRGSGrid->height(), grid) << height;
         EXPECT_EQ(w->ExitC->pos(), ok) << height;
         EXPECT_EQ(w->ButNONE->pos(), none) << height;
     }
@@ -541,7 +613,7 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
             if (id >= 4096)
                 user.push_back(id);
         }
-    auto shown = [](const QvrGridControl& g) {
+    auto shown = [](const QvrGridBase& g) {
         std::vector<Int> ids;
         for (Int r = 0; r < g.getRows(); ++r)
             ids.push_back(g.rowValue(r));
@@ -552,7 +624,7 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
     controls::padControlHooks().programSelector(pad, kChannel);
     ProgSelect* w = ProgSelect::existing();
     ASSERT_NE(w, nullptr);
-    QvrGridControl& g = *w->Grid;
+    QvrPrgGridControl& g = *w->PRGSGrid;
     QApplication::processEvents();
     for (Button_Class* b : {w->BBuser, w->BBank3, w->BAZ, w->BFound, w->BByName, w->BByID})
         EXPECT_EQ(b->TextColor, QColor(0xE1, 0xE1, 0xE1)) << b->Caption;
@@ -796,10 +868,10 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     EXPECT_TRUE(w->ButNONE->isVisibleTo(w));
     sim().parameterMessages.clear();
     ctl::click(*w->BBuser, 10, 8); // the user programs
-    ASSERT_TRUE(clickRow(*w->Grid, 4300));
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4300));
     // A later change of the current channel does not move the target zone.
     D::CUR_CHANNEL = 5;
-    ASSERT_TRUE(clickRow(*w->Grid, 4301));
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4301));
     ASSERT_FALSE(sim().parameterMessages.empty());
     EXPECT_EQ(lastValue(), 4301);
     ctl::click(*w->ButNONE, 10, 8);
@@ -840,7 +912,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     EXPECT_FALSE(w->ButNONE->isVisibleTo(w));
     const std::size_t before = sim().received().size();
     const std::size_t changes = sim().programChanges.size();
-    ASSERT_TRUE(clickRow(*w->Grid, 300));
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 300));
     const std::string h = sim().header();
     const std::string change = h + platform::bytesToString({0x20, kStrip, 2, 44, 0xF7});
     const auto& sent = sim().received();
@@ -907,7 +979,7 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     // and Discard lets the zone's new program in.
     testsupport::setMessageAnswer(1);
     testsupport::shownMessages().clear();
-    ASSERT_TRUE(clickRow(*w->Grid, 300));
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 300));
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("on channel 4 has unsaved edits"), std::string::npos)
         << testsupport::shownMessages()[0];

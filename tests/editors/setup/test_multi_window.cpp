@@ -11,6 +11,7 @@
 #include "controls/ParameterSTP.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneKeyClass.h"
 #include "editors/layer/Copy_Module.h"
@@ -451,7 +452,7 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
     EXPECT_EQ(chooser->MyChan, 2);
     EXPECT_TRUE(chooser->ButNONE->isVisibleTo(chooser));
 
-    QvrGridControl& grid = *chooser->Grid;
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(130, true);
     grid.setRow(-1);

@@ -3,6 +3,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/MixerPictures.h"
 #include "model/MixerImage.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -109,8 +110,10 @@ bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int delta)
 {
     if (!strip || (CntType != 3 && CntType != 4) || delta == 0)
         return false;
+    // One step a notch, in the direction the wheel preference sets, as on every other control.
+    const Int p = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
     const auto c = static_cast<std::size_t>(xIndex);
-    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? -1 : 1);
+    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? p : -p);
     strip->Send_Change(static_cast<int>(c));
     return false;
 }

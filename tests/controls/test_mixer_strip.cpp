@@ -4,6 +4,7 @@
 // two click areas.
 #include "controls/ChanButClass.h"
 #include "controls/MixComp.h"
+#include "model/Win_Manage_Module.h"
 #include "support/HostDriver.h"
 #include "ControlEvents.h"
 
@@ -86,6 +87,29 @@ TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
     drive.drag(s.control(4), 20, -140);
     EXPECT_EQ(reports.size(), n);
     drive.release(s.control(4), 20, -140);
+}
+
+TEST_F(Strip, TheWheelStepsKnobsAndTheFaderTheWayThePreferenceSets)
+{
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    testsupport::HostDriver drive(s);
+    // "Scroll Down to Increase values" (1) and "Scroll Up to Increase values" (-1).
+    for (Int pref : {Int(1), Int(-1)}) {
+        SCOPED_TRACE(pref);
+        Win_Manage_Module::Pref_Control[0] = pref;
+        for (int c : {4, 11, 12}) {
+            s.Par_mValue[std::size_t(c)] = 999;
+            s.ValueChanged_Hesta(c, 10);
+            reports.clear();
+            drive.wheel(s.control(c), 10, 10, -1); // one notch down
+            ASSERT_EQ(reports.size(), 1u) << c;
+            EXPECT_EQ(reports[0].value, 10 + pref) << c;
+            drive.wheel(s.control(c), 10, 10, 1); // and back up
+            ASSERT_EQ(reports.size(), 2u) << c;
+            EXPECT_EQ(reports[1].value, 10) << c;
+        }
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)

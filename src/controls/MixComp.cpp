@@ -308,13 +308,15 @@ void MixComp::paintControl(QPainter& p, int c)
     const int L = int(pl.left), T = int(pl.top);
     const Int v = Par_Value[i];
     const bool down = controls_[i].pressed;
+    // A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
+    // baseline 11.
     auto valueBox = [&](int x, int y, const std::string& text) {
-        p.fillRect(x, y, 54, 11, QColor(0x14, 0x16, 0x18));
+        p.drawImage(QPoint(x, y), MixerPictures::picture("MixChan"), QRect(1, 100, 54, 11));
         p.setFont(arial(8));
         p.setPen(QColor(0xEE, 0xEE, 0xEE));
         const QString t = QString::fromStdString(text);
         const int w = QFontMetrics(p.font()).horizontalAdvance(t);
-        p.drawText(QPoint(x + (54 - w) / 2, y + 10), t);
+        p.drawText(QPoint(x + (54 - w) / 2, y + 11), t);
     };
     if (c == 0) {
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
@@ -329,7 +331,7 @@ void MixComp::paintControl(QPainter& p, int c)
         const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
         const int frame = int(KnobIndex[i]);
         if (!strip.isNull())
-            p.drawImage(QRect(L + 4, T, 46, 46), strip,
+            p.drawImage(QRect(L, T, 46, 46), strip,
                         QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
         valueBox(2, T + 46, Caption[i]);
     } else if (c == 12) {
@@ -352,7 +354,7 @@ void MixComp::paintControl(QPainter& p, int c)
         valueBox(2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
         p.drawImage(QPoint(L, T), MixerPictures::picture("MixChanFX"));
-        p.setFont(arial(7));
+        p.setFont(arial(6)); // 8 pixels
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
         const QString t = QFontMetrics(p.font()).elidedText(QString::fromStdString(Caption[i]), Qt::ElideRight, 49);
         p.drawText(QPoint(L + 3, T + 9), t);

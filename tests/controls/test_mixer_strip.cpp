@@ -3,13 +3,19 @@
 // report and its clamping, the toggles and the chain box click; the header's name split and its
 // two click areas.
 #include "controls/ChanButClass.h"
+#include "controls/ControlPictures.h"
 #include "controls/MixComp.h"
+#include "controls/MixerPictures.h"
 #include "model/Win_Manage_Module.h"
 #include "support/HostDriver.h"
+#include "support/PixelCompare.h"
 #include "ControlEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include <functional>
 #include <vector>
 
 namespace {
@@ -110,6 +116,62 @@ TEST_F(Strip, TheWheelStepsKnobsAndTheFaderTheWayThePreferenceSets)
         }
     }
     Win_Manage_Module::Pref_Control[0] = kept;
+}
+
+TEST_F(Strip, KnobsValueBoxesAndChainBoxesAreDrawnWhereAndAsTheStripLaysThem)
+{
+    s.chainName = [](Int) { return std::string("Hall Verb"); };
+    for (auto [c, v] : std::vector<std::pair<int, Int>>{{4, 30}, {11, -20}, {12, -7}, {3, 5}}) {
+        s.Par_mValue[std::size_t(c)] = 999;
+        s.ValueChanged_Hesta(c, v);
+    }
+    const QImage buffer = s.backBuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage& ground = MixerPictures::picture("MixChan");
+    auto expect = [&](QRect place, const std::function<void(QPainter&)>& draw) {
+        QImage want = ground.copy(place).convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            draw(p);
+        }
+        EXPECT_EQ(testsupport::pixelsApart(buffer.copy(place), want), 0) << place.x() << "," << place.y();
+    };
+    // A knob's frame at the knob's own corner, (2, 88) and (2, 322).
+    for (int c : {4, 11}) {
+        const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
+        const int frame = int(s.KnobIndex[std::size_t(c)]);
+        const int top = c == 4 ? 88 : 322;
+        expect(QRect(2, top, 46, 46), [&](QPainter& p) {
+            p.drawImage(QPoint(0, 0), strip,
+                        QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
+        });
+    }
+    // Value boxes on the strip's value-box ground (1, 100), the text light grey, centred, on
+    // baseline 11, size 10.
+    QFont ten("Arial");
+    ten.setPixelSize(10);
+    for (auto [y, text] : std::vector<std::pair<int, QString>>{{88 + 46, "30 %"}, {408 + 157, "-7 dB"}}) {
+        const QRect box(2, y, 54, 11);
+        QImage want = ground.copy(1, 100, 54, 11).convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            p.setFont(ten);
+            p.setPen(QColor(0xEE, 0xEE, 0xEE));
+            p.drawText(QPoint((54 - QFontMetrics(ten).horizontalAdvance(text)) / 2, 11), text);
+        }
+        EXPECT_EQ(testsupport::pixelsApart(buffer.copy(box), want), 0) << text.toStdString();
+    }
+    // A chain box: its picture with the chain's name in white, size 8, at 3 on baseline 9.
+    const QImage& fx = MixerPictures::picture("MixChanFX");
+    QImage want = fx.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter p(&want);
+        QFont eight("Arial");
+        eight.setPixelSize(8);
+        p.setFont(eight);
+        p.setPen(QColor(0xFF, 0xFF, 0xFF));
+        p.drawText(QPoint(3, 9), QStringLiteral("Hall Verb"));
+    }
+    EXPECT_EQ(testsupport::pixelsApart(buffer.copy(QRect(QPoint(2, 70), fx.size())), want), 0);
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)

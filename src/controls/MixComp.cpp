@@ -353,11 +353,15 @@ void MixComp::paintControl(QPainter& p, int c)
             p.drawImage(QPoint(L - 10, T + int(KnobIndex[i])), thumb);
         valueBox(2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
-        p.drawImage(QPoint(L, T), MixerPictures::picture("MixChanFX"));
+        const QImage& box = MixerPictures::picture("MixChanFX");
+        p.drawImage(QPoint(L, T), box);
+        // The name whole, cut at the box's edge.
+        p.save();
+        p.setClipRect(QRect(QPoint(L, T), box.size()));
         p.setFont(arial(6)); // 8 pixels
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        const QString t = QFontMetrics(p.font()).elidedText(QString::fromStdString(Caption[i]), Qt::ElideRight, 49);
-        p.drawText(QPoint(L + 3, T + 9), t);
+        p.drawText(QPoint(L + 3, T + 9), QString::fromStdString(Caption[i]));
+        p.restore();
         if (down) {
             const int W = int(pl.width), H = int(pl.height);
             p.setPen(QColor(0, 0, 0));

@@ -160,18 +160,27 @@ TEST_F(Strip, KnobsValueBoxesAndChainBoxesAreDrawnWhereAndAsTheStripLaysThem)
         }
         EXPECT_EQ(testsupport::pixelsApart(buffer.copy(box), want), 0) << text.toStdString();
     }
-    // A chain box: its picture with the chain's name in white, size 8, at 3 on baseline 9.
+    // A chain box: its picture with the chain's name in white, size 8, at 3 on baseline 9; a
+    // name longer than the box is cut at the box's edge.
     const QImage& fx = MixerPictures::picture("MixChanFX");
-    QImage want = fx.convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter p(&want);
-        QFont eight("Arial");
-        eight.setPixelSize(8);
-        p.setFont(eight);
-        p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        p.drawText(QPoint(3, 9), QStringLiteral("Hall Verb"));
+    for (const std::string name : {"Hall Verb", "Cathedral Hall Long Tail"}) {
+        s.chainName = [name](Int) { return name; };
+        s.Par_mValue[3] = 999;
+        s.ValueChanged_Hesta(3, 6);
+        QImage want = fx.convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            QFont eight("Arial");
+            eight.setPixelSize(8);
+            p.setFont(eight);
+            p.setPen(QColor(0xFF, 0xFF, 0xFF));
+            p.drawText(QPoint(3, 9), QString::fromStdString(name));
+        }
+        const QImage shown = s.backBuffer().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(testsupport::pixelsApart(shown.copy(QRect(QPoint(2, 70), fx.size())), want), 0) << name;
+        // Nothing of it spills past the box.
+        EXPECT_EQ(testsupport::pixelsApart(shown.copy(QRect(56, 70, 2, 12)), buffer.copy(QRect(56, 70, 2, 12))), 0);
     }
-    EXPECT_EQ(testsupport::pixelsApart(buffer.copy(QRect(QPoint(2, 70), fx.size())), want), 0);
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)

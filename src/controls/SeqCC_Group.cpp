@@ -9,6 +9,7 @@ SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), inde
 {
     // The panel takes no focus and frames no control: the window keeps the keys.
     setFocusPolicy(Qt::NoFocus);
+    setFramesFocus(false);
     CCSControls::Initialize_CCS();
     std::vector<QvrVirPRGCont*> list;
     if (index_ < 4) {

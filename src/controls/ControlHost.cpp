@@ -469,7 +469,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
                             (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
     bool taken = false;
     taken = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
-    if (!contextual) {
+    if (!contextual && framesFocus_) {
         // A press on a control gives the page the keyboard focus (as Qt's click focus does for a
         // click from the window system), so the frame goes when the focus goes elsewhere.
         if ((focusPolicy() & Qt::ClickFocus) && !hasFocus())

@@ -57,6 +57,8 @@ public:
     QvrVirPRGCont* controlAt(QPoint point) const;
     // A panel whose presses reach its controls whether they show or not (the sliders panel).
     void setHitsHiddenControls(bool on) { hitsHidden_ = on; }
+    // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
+    void setFramesFocus(bool on) { framesFocus_ = on; }
 
     // Fetches one control's picture again (f_ImageX) and copies it into the back buffer.
     void repaintControl(QvrVirPRGCont* control);
@@ -150,6 +152,7 @@ private:
     Int layer_ = 0;
     QvrVirPRGCont* pressed_ = nullptr;
     bool hitsHidden_ = false;
+    bool framesFocus_ = true;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight

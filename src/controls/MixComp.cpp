@@ -3,6 +3,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/MixerPictures.h"
 #include "model/MixerImage.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -110,8 +111,10 @@ bool MixStripControl::EH_MouseWheel(Int, Int, Int, Int, Int delta)
 {
     if (!strip || (CntType != 3 && CntType != 4) || delta == 0)
         return false;
+    // One step a notch, in the direction the wheel preference sets, as on every other control.
+    const Int p = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
     const auto c = static_cast<std::size_t>(xIndex);
-    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? -1 : 1);
+    strip->chValue[c] = strip->Par_Value[c] + (delta > 0 ? p : -p);
     strip->Send_Change(static_cast<int>(c));
     return false;
 }
@@ -306,13 +309,15 @@ void MixComp::paintControl(QPainter& p, int c)
     const int L = int(pl.left), T = int(pl.top);
     const Int v = Par_Value[i];
     const bool down = controls_[i].pressed;
+    // A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
+    // baseline 11.
     auto valueBox = [&](int x, int y, const std::string& text) {
-        p.fillRect(x, y, 54, 11, QColor(0x14, 0x16, 0x18));
+        p.drawImage(QPoint(x, y), MixerPictures::picture("MixChan"), QRect(1, 100, 54, 11));
         p.setFont(arial(10));
         p.setPen(QColor(0xEE, 0xEE, 0xEE));
         const QString t = QString::fromStdString(text);
         const int w = QFontMetrics(p.font()).horizontalAdvance(t);
-        p.drawText(QPoint(x + (54 - w) / 2, y + 10), t);
+        p.drawText(QPoint(x + (54 - w) / 2, y + 11), t);
     };
     if (c == 0) {
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
@@ -327,7 +332,7 @@ void MixComp::paintControl(QPainter& p, int c)
         const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
         const int frame = int(KnobIndex[i]);
         if (!strip.isNull())
-            p.drawImage(QRect(L + 4, T, 46, 46), strip,
+            p.drawImage(QRect(L, T, 46, 46), strip,
                         QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
         valueBox(2, T + 46, Caption[i]);
     } else if (c == 12) {
@@ -349,11 +354,15 @@ void MixComp::paintControl(QPainter& p, int c)
             p.drawImage(QPoint(L - 10, T + int(KnobIndex[i])), thumb);
         valueBox(2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
-        p.drawImage(QPoint(L, T), MixerPictures::picture("MixChanFX"));
+        const QImage& box = MixerPictures::picture("MixChanFX");
+        p.drawImage(QPoint(L, T), box);
+        // The name whole, cut at the box's edge.
+        p.save();
+        p.setClipRect(QRect(QPoint(L, T), box.size()));
         p.setFont(arial(8));
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        const QString t = QFontMetrics(p.font()).elidedText(QString::fromStdString(Caption[i]), Qt::ElideRight, 49);
-        p.drawText(QPoint(L + 3, T + 9), t);
+        p.drawText(QPoint(L + 3, T + 9), QString::fromStdString(Caption[i]));
+        p.restore();
         if (down) {
             const int W = int(pl.width), H = int(pl.height);
             p.setPen(QColor(0, 0, 0));

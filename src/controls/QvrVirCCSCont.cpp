@@ -110,6 +110,8 @@ void QvrVirCCSCont::CEXE_Show_Menu(Int channel, Int /*layer*/, Int /*param*/, In
 void QvrVirCCSCont::CEXE_MouseUp(Int, Int, Int, Int) {}
 void QvrVirCCSCont::CEXE_RightClick(Int, Int, Int, Int) {}
 void QvrVirCCSCont::CEXE_PopCnt(Int, Int, Int, Int) {}
+bool QvrVirCCSCont::EH_KeyDown(Int, Int, const std::string&) { return true; }
+void QvrVirCCSCont::EH_MouseMove(Int, Int, Int, Int) {}
 
 namespace CCSControls {
 

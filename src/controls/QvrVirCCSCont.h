@@ -9,7 +9,9 @@
 // - a change goes to CCS_Class::Set_CCS_Parameter (stored, shown by the open window, sent); the
 //   control does not draw the value it reported: the window draws it again from the buffer;
 // - the value menu lists every value of its range with its text; releases, contextual clicks
-//   and Return open nothing.
+//   and Return open nothing;
+// - keys and hovering do nothing: the pointer over a sequencer control does not make it the
+//   key target, so the window's keys never step a sequencer setting.
 //
 // The controls are made once per run (CCSControls::Initialize_CCS) and kept for the run.
 #include "controls/QvrVirPRGCont.h"
@@ -36,6 +38,10 @@ public:
     void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+    // Always true; changes nothing.
+    bool EH_KeyDown(Int channel, Int layer, const std::string& key) override;
+    // No action.
+    void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
 
     // The sequencer data of the channel's program edit buffer (nullptr when there is none).
     static CCS_Class* dataOf(Int channel);

@@ -7,6 +7,9 @@
 
 SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), index_(index)
 {
+    // The panel takes no focus and frames no control: the window keeps the keys.
+    setFocusPolicy(Qt::NoFocus);
+    setFramesFocus(false);
     CCSControls::Initialize_CCS();
     std::vector<QvrVirPRGCont*> list;
     if (index_ < 4) {

@@ -1,8 +1,9 @@
 #pragma once
 // A parameter panel of the CC step sequencer window: the controls of one lane (index 0..3) or
 // the shared settings (index 4), on the group skin. The host canvas (ControlHost) composes,
-// hit-tests and forwards input; every control reads its value from the current channel's edit
-// buffer, so what the panel shows is what the buffer holds.
+// hit-tests and forwards the mouse and the wheel; every control reads its value from the current
+// channel's edit buffer, so what the panel shows is what the buffer holds. It takes no focus and
+// frames no control: keys stay with the window.
 #include "controls/ControlHost.h"
 
 #include <cstdint>

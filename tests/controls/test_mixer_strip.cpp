@@ -3,9 +3,12 @@
 // report and its clamping, the toggles and the chain box click; the header's name split and its
 // two click areas.
 #include "controls/ChanButClass.h"
+#include "controls/ControlPictures.h"
 #include "controls/MixComp.h"
 #include "controls/MixerPictures.h"
+#include "model/Win_Manage_Module.h"
 #include "support/HostDriver.h"
+#include "support/PixelCompare.h"
 #include "ControlEvents.h"
 
 #include <QFontMetrics>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -150,6 +154,94 @@ TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
     drive.drag(s.control(4), 20, -140);
     EXPECT_EQ(reports.size(), n);
     drive.release(s.control(4), 20, -140);
+}
+
+TEST_F(Strip, TheWheelStepsKnobsAndTheFaderTheWayThePreferenceSets)
+{
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    testsupport::HostDriver drive(s);
+    // "Scroll Down to Increase values" (1) and "Scroll Up to Increase values" (-1).
+    for (Int pref : {Int(1), Int(-1)}) {
+        SCOPED_TRACE(pref);
+        Win_Manage_Module::Pref_Control[0] = pref;
+        for (int c : {4, 11, 12}) {
+            s.Par_mValue[std::size_t(c)] = 999;
+            s.ValueChanged_Hesta(c, 10);
+            reports.clear();
+            drive.wheel(s.control(c), 10, 10, -1); // one notch down
+            ASSERT_EQ(reports.size(), 1u) << c;
+            EXPECT_EQ(reports[0].value, 10 + pref) << c;
+            drive.wheel(s.control(c), 10, 10, 1); // and back up
+            ASSERT_EQ(reports.size(), 2u) << c;
+            EXPECT_EQ(reports[1].value, 10) << c;
+        }
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
+}
+
+TEST_F(Strip, KnobsValueBoxesAndChainBoxesAreDrawnWhereAndAsTheStripLaysThem)
+{
+    s.chainName = [](Int) { return std::string("Hall Verb"); };
+    for (auto [c, v] : std::vector<std::pair<int, Int>>{{4, 30}, {11, -20}, {12, -7}, {3, 5}}) {
+        s.Par_mValue[std::size_t(c)] = 999;
+        s.ValueChanged_Hesta(c, v);
+    }
+    const QImage buffer = s.backBuffer().convertToFormat(QImage::Format_RGB32);
+    const QImage& ground = MixerPictures::picture("MixChan");
+    auto expect = [&](QRect place, const std::function<void(QPainter&)>& draw) {
+        QImage want = ground.copy(place).convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            draw(p);
+        }
+        EXPECT_EQ(testsupport::pixelsApart(buffer.copy(place), want), 0) << place.x() << "," << place.y();
+    };
+    // A knob's frame at the knob's own corner, (2, 88) and (2, 322).
+    for (int c : {4, 11}) {
+        const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
+        const int frame = int(s.KnobIndex[std::size_t(c)]);
+        const int top = c == 4 ? 88 : 322;
+        expect(QRect(2, top, 46, 46), [&](QPainter& p) {
+            p.drawImage(QPoint(0, 0), strip,
+                        QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
+        });
+    }
+    // Value boxes on the strip's value-box ground (1, 100), the text light grey, centred, on
+    // baseline 11, size 10.
+    QFont ten("Arial");
+    ten.setPixelSize(10);
+    for (auto [y, text] : std::vector<std::pair<int, QString>>{{88 + 46, "30 %"}, {408 + 157, "-7 dB"}}) {
+        const QRect box(2, y, 54, 11);
+        QImage want = ground.copy(1, 100, 54, 11).convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            p.setFont(ten);
+            p.setPen(QColor(0xEE, 0xEE, 0xEE));
+            p.drawText(QPoint((54 - QFontMetrics(ten).horizontalAdvance(text)) / 2, 11), text);
+        }
+        EXPECT_EQ(testsupport::pixelsApart(buffer.copy(box), want), 0) << text.toStdString();
+    }
+    // A chain box: its picture with the chain's name in white, size 8, at 3 on baseline 9; a
+    // name longer than the box is cut at the box's edge.
+    const QImage& fx = MixerPictures::picture("MixChanFX");
+    for (const std::string name : {"Hall Verb", "Cathedral Hall Long Tail"}) {
+        s.chainName = [name](Int) { return name; };
+        s.Par_mValue[3] = 999;
+        s.ValueChanged_Hesta(3, 6);
+        QImage want = fx.convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter p(&want);
+            QFont eight("Arial");
+            eight.setPixelSize(8);
+            p.setFont(eight);
+            p.setPen(QColor(0xFF, 0xFF, 0xFF));
+            p.drawText(QPoint(3, 9), QString::fromStdString(name));
+        }
+        const QImage shown = s.backBuffer().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(testsupport::pixelsApart(shown.copy(QRect(QPoint(2, 70), fx.size())), want), 0) << name;
+        // Nothing of it spills past the box.
+        EXPECT_EQ(testsupport::pixelsApart(shown.copy(QRect(56, 70, 2, 12)), buffer.copy(QRect(56, 70, 2, 12))), 0);
+    }
 }
 
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)

@@ -302,6 +302,32 @@ TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
 }
 
+TEST_F(CCSeqWindow, PanelControlsTakeNoKeysAndShowNoFocusFrame)
+{
+    ccsWin& w = openWindow();
+    SeqCC_Group& panel = *w.group(0);
+    testsupport::HostDriver driver(panel);
+    QvrVirCCSCont& state = *CCSControls::QVR_CCS(55);
+    QvrVirCCSCont& scale = *CCSControls::QVR_CCS(67);
+    const int64_t scaleBefore = data().CCS_Value_get(67, 0);
+    const int64_t stateBefore = data().CCS_Value_get(55, 0);
+    // The lamp toggles on a click and gets no cyan frame; the panel does not take the focus.
+    driver.click(state, int(state.KnLeft) + 8, int(state.KnTop) + 6);
+    EXPECT_NE(data().CCS_Value_get(55, 0), stateBefore);
+    EXPECT_FALSE(panel.hasFocus());
+    EXPECT_NE(panel.backBuffer().pixelColor(int(state.Left), int(state.Top) + 12), QColor(0x00, 0xFF, 0xFF));
+    // The arrow keys with the pointer over a slider reach the window and change no setting.
+    driver.hover(scale, int(scale.KnLeft) + 40, 10);
+    sim.transport().clearSent();
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(data().CCS_Value_get(67, 0), scaleBefore);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
 TEST_F(CCSeqWindow, ScrollingMovesAllFourLanes)
 {
     sim.ccsPrograms[kCh] = markedBlock(64);

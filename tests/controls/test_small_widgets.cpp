@@ -175,6 +175,23 @@ TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
     EXPECT_TRUE(got.empty()) << "no step past Max";
 }
 
+// A drag given in fractions of a pixel (a scaled screen) maps the pixel it lies in.
+TEST(SmallHorizontalSlider, ADragAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    HSlider s;
+    s.resize(130, 12);
+    s.setMin(133);
+    s.setMax(251);
+    const double xs[] = {6.6, 64.6, 121.5, 7.4};
+    for (double x : xs) {
+        s.SetValue(200);
+        press(&s, QPoint(int(s.thumbX()) + 3, 6));
+        drag(&s, QPointF(x, 6.5));
+        release(&s, QPointF(x, 6.5));
+        EXPECT_EQ(s.Value(), s.GetValueS(Int(x))) << x;
+    }
+}
+
 TEST(ThinSlider, GroupMovesOfferShiftedStartValues)
 {
     SMSlidVClass s;
@@ -485,6 +502,27 @@ TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
     EXPECT_EQ(grabOf(b).pixelColor(50, 8).alpha(), 0);
     click(&b, QPoint(5, 5));
     EXPECT_EQ(changed, 2);
+}
+
+// A release given in fractions of a pixel counts by the pixel it lies in: column 0 and the row
+// above the button are outside, the last fraction of the last column inside.
+TEST(SilverButton, AReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    MSButton b;
+    b.resize(198, 16);
+    int changed = 0;
+    b.Changed = [&] { ++changed; };
+    struct Case {
+        QPointF at;
+        bool clicks;
+    };
+    const Case cases[] = {{{0.6, 5}, false}, {{5, -0.4}, false}, {{198.6, 5}, true}, {{5, 16.6}, true}, {{1.0, 5}, true}};
+    for (const Case& c : cases) {
+        const int before = changed;
+        press(&b, QPoint(5, 5));
+        release(&b, c.at);
+        EXPECT_EQ(changed - before, c.clicks ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(MidiSetupControls, CheckBoxAndChannelSelector)

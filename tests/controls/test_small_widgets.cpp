@@ -1,5 +1,6 @@
 // The small drawn widgets, each through its states with real mouse, wheel and key events.
 #include "ControlEvents.h"
+#include "SharedLeds.h"
 
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -68,6 +69,43 @@ TEST(LedButton, ClickTogglesAndReportsTheNewValue)
     EXPECT_EQ(grabOf(led).pixelColor(7, 5).alpha(), 0);
     click(&led, QPoint(5, 5));
     EXPECT_EQ(led.Value, 1);
+}
+
+// Every colour type draws its set of the shared LED pictures: the value's picture when up, the
+// third one while held; the sets' lamps show their colours lit and go dark unlit.
+TEST(LedButton, EachColourTypeDrawsItsSharedLedSet)
+{
+    using namespace Visual_Par_Module;
+    const std::array<QImage, 3>* sets[] = {&LedRd, &LedYe, &LedGr, &LedPi, &LedYem, &LedRdm};
+    for (Int type = 0; type < 6; ++type) {
+        LEDClass led;
+        led.Typex = type;
+        for (Int value = 0; value < 3; ++value) {
+            led.SetValue(value);
+            const QImage* want = Visual_Par_Module::led(type, value);
+            ASSERT_NE(want, nullptr) << type << "," << value;
+            EXPECT_EQ(want->cacheKey(), (*sets[type])[size_t(value)].cacheKey()) << type;
+            EXPECT_EQ(ledcheck::missedPixels(grabOf(led), want, 0, 0), 0) << type << "," << value;
+        }
+        led.SetValue(1);
+        press(&led, QPoint(5, 5));
+        EXPECT_EQ(ledcheck::missedPixels(grabOf(led), Visual_Par_Module::led(type, 2), 0, 0), 0) << type;
+        release(&led, QPoint(40, 40));
+    }
+    // Telling pixels at the lamp's centre: the mute LED lit red, the solo LED lit yellow, the
+    // green one green; unlit they are dark.
+    struct Lamp {
+        Int type;
+        bool red, green;
+    };
+    const Lamp lamps[] = {{kLedMute, true, false}, {kLedSolo, true, true}, {kLedGreen, false, true}};
+    for (const Lamp& l : lamps) {
+        const QColor lit = Visual_Par_Module::led(l.type, 1)->pixelColor(6, 5);
+        EXPECT_EQ(lit.red() > 200, l.red) << l.type;
+        EXPECT_EQ(lit.green() > 160, l.green) << l.type;
+        EXPECT_LT(lit.blue(), 150) << l.type;
+        EXPECT_LT(qGray(Visual_Par_Module::led(l.type, 0)->pixel(6, 5)), 70) << l.type;
+    }
 }
 
 TEST(RoutingButton, FamiliesCycleOrToggleAndTheHitAreaIsFixed)

@@ -156,7 +156,7 @@ QImage buttonFace(const char* word, bool down)
     p.fillRect(img.rect(), g);
     p.setPen(QColor(30, 30, 32));
     p.drawRect(0, 0, 33, 10);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(9);
     f.setBold(true);
     p.setFont(f);
@@ -173,7 +173,7 @@ QImage modBadge()
     p.setBrush(QColor(225, 172, 72));
     p.setPen(QColor(90, 60, 10));
     p.drawRoundedRect(QRectF(0.5, 0.5, 49, 23), 5, 5);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
@@ -384,7 +384,7 @@ QImage wordmark(int w, int h, const char* word, int pixelSize, int spacing, QCol
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setBold(true);
     f.setPixelSize(pixelSize);
     f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);

@@ -146,7 +146,7 @@ QImage LscrollClass::f_Scroll_Hor() const
     std::string text;
     if (GetCaption)
         text = GetCaption();
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(Qt::white);

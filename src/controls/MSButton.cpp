@@ -13,7 +13,7 @@ namespace {
 
 QFont captionFont()
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     return f;
 }

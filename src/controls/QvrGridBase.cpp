@@ -745,7 +745,7 @@ QvrGridBase::Int QvrGridBase::askedOnce(Int value, Int slot, const std::function
 
 QFont QvrGridBase::rowFont(bool bold, Int size) const
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(std::max<Int>(size, 1)));
     f.setBold(bold);
     return f;

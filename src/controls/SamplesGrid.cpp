@@ -20,7 +20,7 @@ const SamplesGrid* armedGrid = nullptr;
 
 QFont gridFont(int size, bool bold)
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(std::max(size, 1));
     f.setBold(bold);
     return f;

@@ -100,7 +100,7 @@ void ZoneArrayCont::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (shown_ == 0) {
         p.setPen(QColor(150, 150, 150));
-        QFont f("Liberation Sans");
+        QFont f("Arial");
         f.setPixelSize(12);
         p.setFont(f);
         p.drawText(QRect(0, 0, ZoneSummaryClass::kWidth, ZoneSummaryClass::kHeight), Qt::AlignLeft | Qt::AlignVCenter,

@@ -99,7 +99,7 @@ QWidget* makeContainer(QWidget* parent, QLabel*& caption, const char* name)
     w->setPalette(pal);
     caption = new QLabel(w);
     caption->setGeometry(16, 12, 600, 20);
-    caption->setStyleSheet("color: #8088b0; font-family: 'Liberation Sans'; font-size: 12px;");
+    caption->setStyleSheet("color: #8088b0; font-family: Arial; font-size: 12px;");
     return w;
 }
 
@@ -199,7 +199,7 @@ LAYR::LAYR() : QWidget(nullptr)
         l->setGeometry(QRect(onBar(left, 76), QSize(20, 11)));
         l->setAlignment(Qt::AlignCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setStyleSheet("color: #aaaab8; font-family: 'Liberation Sans'; font-size: 9px; background: transparent;");
+        l->setStyleSheet("color: #aaaab8; font-family: Arial; font-size: 9px; background: transparent;");
     }
 
     SwLayer = new LayerChooser(LRC_BAR);

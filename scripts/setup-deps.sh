@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-speech-dev qt6-declarative-dev libxkbcommon-dev libgl-dev
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 # Liberation Sans: what fontconfig gives for "Arial", the captions' face
   clang libclang-rt-14-dev
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
 )

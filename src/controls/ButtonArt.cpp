@@ -164,25 +164,6 @@ QImage keyboard(bool lit)
     return img;
 }
 
-QImage mark(const QColor& on, const QString& letter, int64_t state)
-{
-    if (state < 0 || state > 2)
-        return QImage();
-    QImage img = blank(kMarkWidth, kMarkHeight);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor face = state == 1 ? on : state == 2 ? on.darker(220) : QColor(44, 44, 48);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, kMarkWidth - 1, kMarkHeight - 1), 2, 2);
-    p.fillPath(path, face);
-    p.setPen(QPen(QColor(8, 8, 8), 1));
-    p.drawPath(path);
-    p.setPen(state == 1 ? QColor(16, 16, 16) : QColor(150, 150, 156));
-    p.setFont(CanvasSupport::arial(8, true));
-    p.drawText(QRect(0, 0, kMarkWidth, kMarkHeight), Qt::AlignCenter, letter);
-    return img;
-}
-
 const std::map<std::string, std::function<QImage()>>& makers()
 {
     static const std::map<std::string, std::function<QImage()>> m = {
@@ -225,9 +206,6 @@ const QImage& picture(const std::string& fileName)
     static PictureCache cache(makers());
     return cache.picture(fileName);
 }
-
-QImage muteMark(int64_t state) { return mark(QColor(232, 52, 40), "M", state); }
-QImage soloMark(int64_t state) { return mark(QColor(240, 200, 30), "S", state); }
 
 QImage bevel(int64_t width, int64_t height) { return Visual_Par_Module::f_DrawBevelGlobal(width, height); }
 

@@ -2,7 +2,7 @@
 // The pictures of the buttons, tiles and zone bars, drawn in code at the sizes their widgets
 // need and cached by their bundle file names for the rest of the run: the Belmar button slices,
 // the Hesta key face and its end masks, the algorithm input/output pictures, the layer tile's
-// background and display artwork, the two keyboard pictures and the mute and solo marks.
+// background and display artwork, and the two keyboard pictures.
 // A mask here is a picture whose alpha marks what stays of the face it is drawn on.
 #include <QImage>
 
@@ -14,14 +14,6 @@ namespace ButtonArt {
 // The picture of that bundle file name ("blm_but_L.bmp", "uOct127.bmp", "LCD_pic.jpg" ...);
 // raises NilObjectException for a name it does not know.
 const QImage& picture(const std::string& fileName);
-
-// The mute mark (set "iLedRm") and solo mark (set "iLedYm") for state 0 (off), 1 (on) or 2
-// (dimmed); a null picture for any other state, which the callers draw as nothing.
-QImage muteMark(int64_t state);
-QImage soloMark(int64_t state);
-// Size of the mark pictures.
-constexpr int kMarkWidth = 13;
-constexpr int kMarkHeight = 10;
 
 // The label box the zone bars and summary strips put under their note names and numbers, and
 // the layer tile's gain badge background: a grey ridge lightest at row 10, framed dark at the

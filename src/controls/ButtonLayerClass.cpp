@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
+#include "controls/Visual_Par_Module.h"
 #include "model/MtnClass.h"
 
 #include <QMouseEvent>
@@ -123,9 +124,8 @@ void ButtonLayerClass::Set_Mute(Int value)
     Mute = value;
     if (CanvasSupport::explicitlyHidden(this))
         return;
-    QImage mark = ButtonArt::muteMark(value);
-    if (!mark.isNull())
-        drawArea(mark, 20, 20);
+    if (const QImage* mark = Visual_Par_Module::led(Visual_Par_Module::kLedMute, value))
+        drawArea(*mark, 20, 20);
 }
 
 void ButtonLayerClass::Set_Solo(Int value)
@@ -133,9 +133,8 @@ void ButtonLayerClass::Set_Solo(Int value)
     Solo = value;
     if (CanvasSupport::explicitlyHidden(this))
         return;
-    QImage mark = ButtonArt::soloMark(value);
-    if (!mark.isNull())
-        drawArea(mark, 45, 20);
+    if (const QImage* mark = Visual_Par_Module::led(Visual_Par_Module::kLedSolo, value))
+        drawArea(*mark, 45, 20);
 }
 
 void ButtonLayerClass::reDraw(bool) { update(); }
@@ -157,17 +156,21 @@ void ButtonLayerClass::compose()
     Pic_Up();
 }
 
+void ButtonLayerClass::drawMarks(QPainter& p) const
+{
+    if (const QImage* mute = Visual_Par_Module::led(Visual_Par_Module::kLedMute, Mute))
+        p.drawImage(10, 20, *mute);
+    if (const QImage* solo = Visual_Par_Module::led(Visual_Par_Module::kLedSolo, Solo))
+        p.drawImage(35, 20, *solo);
+}
+
 void ButtonLayerClass::Pic_Up()
 {
     const int W = width(), H = height();
     BG = f_MakeLayer();
     {
         QPainter p(&BG);
-        QImage mute = ButtonArt::muteMark(Mute), solo = ButtonArt::soloMark(Solo);
-        if (!mute.isNull())
-            p.drawImage(10, 20, mute);
-        if (!solo.isNull())
-            p.drawImage(35, 20, solo);
+        drawMarks(p);
     }
     QPainter p(&BUFF);
     p.fillRect(0, 0, 20, H, kStrip);
@@ -196,11 +199,7 @@ void ButtonLayerClass::PicDn()
     P.setPixelColor(pw - 1, H - 1, Qt::transparent);
     {
         QPainter p(&P);
-        QImage mute = ButtonArt::muteMark(Mute), solo = ButtonArt::soloMark(Solo);
-        if (!mute.isNull())
-            p.drawImage(10, 20, mute);
-        if (!solo.isNull())
-            p.drawImage(35, 20, solo);
+        drawMarks(p);
     }
     if (BUFF.width() != width() || BUFF.height() != H)
         compose();

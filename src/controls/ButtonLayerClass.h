@@ -1,6 +1,6 @@
 #pragma once
 // The layer summary tile of the program window: label, name, two key maps, level, key range,
-// a thumbnail of the two ASR envelopes and the mute and solo marks of one layer. It keeps the
+// a thumbnail of the two ASR envelopes and the mute and solo LEDs of one layer. It keeps the
 // values it was last given; a click opens the layer, the marks mute and solo it, a contextual
 // click asks for the layer's menu.
 #include <QImage>
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+class QPainter;
 
 class ButtonLayerClass : public QWidget {
 public:
@@ -79,6 +81,9 @@ private:
     void Pic_Up();
     void PicDn();
     void drawArea(const QImage& pic, Int x, Int y);
+    // The mute LED (mute set, by Mute) at (10, 20) and the solo LED (solo set, by Solo) at
+    // (35, 20) of the layer frame; a value without a picture draws nothing.
+    void drawMarks(QPainter& p) const;
     QImage BUFF;
     QImage BG;
     Int gwidth = 0, gHeight = 0;

@@ -72,7 +72,7 @@ bool isContextual(const QMouseEvent* e)
     return e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier);
 }
 
-PixelPoint pixelAt(const QMouseEvent* e)
+PixelPoint pixelAt(const QSinglePointEvent* e)
 {
     return {static_cast<int64_t>(std::floor(e->position().x())), static_cast<int64_t>(std::floor(e->position().y()))};
 }

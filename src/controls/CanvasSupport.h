@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QSinglePointEvent;
 class QWheelEvent;
 class QWidget;
 
@@ -44,12 +45,12 @@ std::string keyText(const QKeyEvent* e);
 // contextual-click modifier (control on macOS).
 bool isContextual(const QMouseEvent* e);
 
-// A mouse event's place in whole pixels (rounded down, so fractional high-DPI positions fall
-// into the pixel they lie in).
+// A mouse or wheel event's place in whole pixels: the pixel under the pointer (rounded down, so
+// fractional positions on a scaled screen fall into the pixel they lie in, never the next one).
 struct PixelPoint {
     int64_t x, y;
 };
-PixelPoint pixelAt(const QMouseEvent* e);
+PixelPoint pixelAt(const QSinglePointEvent* e);
 
 // The vertical wheel movement, positive when the wheel scrolls down (towards the user), as the
 // preferences' wheel direction counts it.

@@ -11,7 +11,7 @@ CaptionBadge::CaptionBadge(QWidget* parent, QString text, QColor colour, int siz
 void CaptionBadge::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(size_);
     f.setBold(bold_);
     p.setFont(f);

@@ -32,8 +32,7 @@ QFont controlFont(int64_t size, bool bold)
     const int key = px * 2 + (bold ? 1 : 0);
     if (auto it = made.constFind(key); it != made.constEnd())
         return *it;
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(px);
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);

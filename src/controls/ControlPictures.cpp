@@ -156,7 +156,7 @@ QImage buttonFace(const char* word, bool down)
     p.fillRect(img.rect(), g);
     p.setPen(QColor(30, 30, 32));
     p.drawRect(0, 0, 33, 10);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(9);
     f.setBold(true);
     p.setFont(f);
@@ -173,7 +173,7 @@ QImage modBadge()
     p.setBrush(QColor(225, 172, 72));
     p.setPen(QColor(90, 60, 10));
     p.drawRoundedRect(QRectF(0.5, 0.5, 49, 23), 5, 5);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
@@ -319,19 +319,37 @@ QImage glassMask()
     return img;
 }
 
-QImage ledDisc(QColor colour, int state)
+// One picture of an LED set (kLedWidth x kLedHeight): a small oblong lamp in a black bezel.
+// State 0 is the unlit lamp (the colour, very dark), 1 the lit one (bright, hotter at its
+// centre, with a glint along the top), 2 the third state (held down: the colour, half dark).
+QImage ledLamp(QColor colour, int state)
 {
-    QImage img = blank(12, 12);
+    QImage img = blank(kLedWidth, kLedHeight);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor c = state == 1 ? colour.lighter(130) : (state == 2 ? colour : colour.darker(420));
-    QRadialGradient g(5, 4, 7);
-    g.setColorAt(0, state == 1 ? QColor(255, 255, 255) : c.lighter(140));
-    g.setColorAt(0.5, c);
-    g.setColorAt(1, c.darker(150));
+    p.setPen(QColor(8, 8, 8));
+    p.setBrush(QColor(8, 8, 8));
+    p.drawRoundedRect(QRectF(0.5, 0.5, kLedWidth - 1, kLedHeight - 1), 2.5, 2.5);
+    const QRectF face(1.5, 1.5, kLedWidth - 3, kLedHeight - 3);
+    const QPointF centre = face.center();
+    QRadialGradient g(centre, face.width() / 1.6);
+    if (state == 1) {
+        // A third of the way to white at the centre: still the lamp's colour, only hotter.
+        const auto hot = [&](int c) { return c + (255 - c) * 3 / 10; };
+        g.setColorAt(0, QColor(hot(colour.red()), hot(colour.green()), hot(colour.blue())));
+        g.setColorAt(0.55, colour);
+        g.setColorAt(1, colour.darker(135));
+    } else {
+        const QColor c = state == 2 ? colour.darker(190) : colour.darker(430);
+        g.setColorAt(0, c.lighter(125));
+        g.setColorAt(1, c);
+    }
+    p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.setPen(QColor(10, 10, 10));
-    p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+    p.drawRoundedRect(face, 1.5, 1.5);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(state == 1 ? QColor(255, 255, 255, 150) : QColor(255, 255, 255, 40));
+    p.drawLine(3, 2, kLedWidth - 4, 2);
     return img;
 }
 
@@ -366,7 +384,7 @@ QImage wordmark(int w, int h, const char* word, int pixelSize, int spacing, QCol
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setBold(true);
     f.setPixelSize(pixelSize);
     f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
@@ -453,7 +471,7 @@ std::map<std::string, std::function<QImage()>> makers()
     for (const auto& set : sets)
         for (int s = 0; s < 3; ++s) {
             const QColor c = set.colour;
-            m[set.files[s]] = [c, s] { return ledDisc(c, s); };
+            m[set.files[s]] = [c, s] { return ledLamp(c, s); };
         }
     return m;
 }

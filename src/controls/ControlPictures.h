@@ -28,6 +28,9 @@ int generation();
 constexpr int kKnobFrame = 46;
 constexpr int kKnobPitch = 47;
 constexpr int kKnobFrames = 55;
+// Size of every picture of the six LED sets ("iLedR0.bmp" ... "iLedRm2.bmp").
+constexpr int kLedWidth = 13;
+constexpr int kLedHeight = 10;
 // The pointer bearing of frame f, in degrees clockwise from straight up: -145 at frame 0
 // (seven o'clock), 0 at frame 27, +145 at frame 54 (five o'clock).
 double knobFrameBearing(int frame);

@@ -85,7 +85,7 @@ void EnvASRClass::Paint_Me(bool refresh)
     p.drawLine(int(XX[3]), B, int(XX[3]), H);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);
-        QFont f("Liberation Sans");
+        QFont f("Arial");
         f.setPixelSize(9);
         p.setFont(f);
         p.setPen(Qt::white);

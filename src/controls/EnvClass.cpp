@@ -97,7 +97,7 @@ void EnvClass::Paint_Me(bool refresh)
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);
-        QFont f("Liberation Sans");
+        QFont f("Arial");
         f.setPixelSize(9);
         p.setFont(f);
         p.setPen(Qt::white);

@@ -14,10 +14,10 @@ QImage make()
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont small(QStringLiteral("Liberation Sans"));
+    QFont small(QStringLiteral("Arial"));
     small.setPixelSize(10);
     small.setBold(true);
-    QFont big(QStringLiteral("Liberation Sans"));
+    QFont big(QStringLiteral("Arial"));
     big.setPixelSize(34);
     big.setBold(true);
     for (int a = 1; a <= kAlgorithms; ++a) {

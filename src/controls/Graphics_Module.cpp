@@ -39,7 +39,7 @@ QImage label(const std::string& text, int64_t width, int height, int size, bool 
     QImage img(int(std::max<int64_t>(width, 1)), height, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0x14, 0x16, 0x18));
     QPainter p(&img);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(size);
     f.setBold(bold);
     p.setFont(f);

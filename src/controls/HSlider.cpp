@@ -117,16 +117,16 @@ void HSlider::paintEvent(QPaintEvent*)
 
 void HSlider::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
-    tracking_ = Event_MouseDown(pt.x(), pt.y(), CanvasSupport::isContextual(e));
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    tracking_ = Event_MouseDown(pt.x, pt.y, CanvasSupport::isContextual(e));
 }
 
 void HSlider::mouseMoveEvent(QMouseEvent* e)
 {
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
-    const QPoint pt = e->position().toPoint();
-    Event_MouseDrag(pt.x(), pt.y());
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    Event_MouseDrag(pt.x, pt.y);
 }
 
 void HSlider::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }

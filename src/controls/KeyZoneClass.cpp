@@ -313,17 +313,17 @@ void KeyZoneClass::paintEvent(QPaintEvent*)
 
 void KeyZoneClass::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
-    tracking_ = Event_MouseDown(pt.x(), pt.y());
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    tracking_ = Event_MouseDown(pt.x, pt.y);
 }
 
 void KeyZoneClass::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
     if (tracking_ && e->buttons() != Qt::NoButton)
-        Event_MouseDrag(pt.x(), pt.y());
+        Event_MouseDrag(pt.x, pt.y);
     else
-        Event_MouseMove(pt.x(), pt.y());
+        Event_MouseMove(pt.x, pt.y);
 }
 
 void KeyZoneClass::mouseReleaseEvent(QMouseEvent*)
@@ -336,8 +336,8 @@ void KeyZoneClass::mouseReleaseEvent(QMouseEvent*)
 
 void KeyZoneClass::wheelEvent(QWheelEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
     const int dy = -e->angleDelta().y();
-    Event_MouseWheel(pt.x(), pt.y(), 0, dy);
+    Event_MouseWheel(pt.x, pt.y, 0, dy);
     e->ignore();
 }

@@ -136,7 +136,7 @@ void LCDClass::PaintMe(QPainter& g)
     BackPic.fill(Qt::black);
     DrawLCD_Vor();
     QPainter p(&BackPic);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     const Int last = std::max<Int>(Count, 1);
     for (Int i = 0; i < last; ++i) {
         const size_t k = size_t(i);

@@ -1,19 +1,11 @@
 #include "controls/LEDClass.h"
 
 #include "controls/CanvasSupport.h"
+#include "controls/Visual_Par_Module.h"
 #include "controls/WidgetCanvas.h"
-#include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-constexpr const char* kSets[6][3] = {
-    {"iLedR0.bmp", "iLedR1.bmp", "IledR2.bmp"},    {"IledY0.bmp", "IledY1.bmp", "IledY2.bmp"},
-    {"iLedG0.bmp", "iLedG1.bmp", "iLedG2.bmp"},    {"iLedP0.bmp", "iLedP1.bmp", "iLedP2.bmp"},
-    {"iLedYm0.bmp", "iLedYm1.bmp", "iLedYm2.bmp"}, {"iLedRm0.bmp", "iLedRm1.bmp", "iLedRm2.bmp"},
-};
-} // namespace
 
 LEDClass::LEDClass(QWidget* parent) : QWidget(parent)
 {
@@ -21,12 +13,7 @@ LEDClass::LEDClass(QWidget* parent) : QWidget(parent)
     resize(14, 10);
 }
 
-const char* LEDClass::pictureName(Int type, Int index)
-{
-    if (type < 0 || type > 5 || index < 0 || index > 2)
-        return nullptr;
-    return kSets[type][index];
-}
+const QImage* LEDClass::picture(Int type, Int index) { return Visual_Par_Module::led(type, index); }
 
 void LEDClass::SetValue(Int value)
 {
@@ -39,20 +26,20 @@ void LEDClass::reDraw(bool) { WidgetCanvas::repaint(*this); }
 const QImage& LEDClass::shownPicture() const
 {
     static const QImage none;
-    const char* name = pictureName(Typex, mDown ? 2 : Value);
-    return name ? WidgetPictures::picture(name) : none;
+    const QImage* shown = picture(Typex, mDown ? 2 : Value);
+    return shown ? *shown : none;
 }
 
 void LEDClass::PicUP(QPainter& p)
 {
-    if (const char* name = pictureName(Typex, Value))
-        p.drawImage(0, 0, WidgetPictures::picture(name));
+    if (const QImage* up = picture(Typex, Value))
+        p.drawImage(0, 0, *up);
 }
 
 void LEDClass::PicDN(QPainter& p)
 {
-    if (const char* name = pictureName(Typex, 2))
-        p.drawImage(0, 0, WidgetPictures::picture(name));
+    if (const QImage* down = picture(Typex, 2))
+        p.drawImage(0, 0, *down);
 }
 
 void LEDClass::paintEvent(QPaintEvent*)

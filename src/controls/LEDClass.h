@@ -1,7 +1,8 @@
 #pragma once
 // A push-on, push-off LED (the mute and solo LEDs of the layer windows). The colour type picks
-// the picture set, the value the picture; the set's third picture shows while held. A click
+// one of the shared LED picture sets (Visual_Par_Module), the value the picture; the set's third picture shows while held. A click
 // toggles the value (0 -> 1, anything else -> 0) and raises Click; SetValue raises nothing.
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,8 +25,8 @@ public:
     void PicDN(QPainter& p);
     // The picture a paint shows now (held or by the value); a null picture for an unknown one.
     const QImage& shownPicture() const;
-    // The picture file of a type and index; empty outside 0..5 and 0..2.
-    static const char* pictureName(Int type, Int index);
+    // Picture index of the LED set of a colour type; nullptr outside 0..5 and 0..2.
+    static const QImage* picture(Int type, Int index);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -53,7 +53,7 @@ void LabelClass::PaintMe(QPainter* p)
     } else {
         p->fillRect(rect(), BackColor);
     }
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(std::max<Int>(FontSize, 1)));
     f.setBold(Bold);
     p->setFont(f);

@@ -1,5 +1,6 @@
 #include "controls/LscrollClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
 #include "controls/WidgetPictures.h"
 
@@ -145,7 +146,7 @@ QImage LscrollClass::f_Scroll_Hor() const
     std::string text;
     if (GetCaption)
         text = GetCaption();
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(Qt::white);
@@ -176,16 +177,16 @@ void LscrollClass::paintEvent(QPaintEvent*)
 
 void LscrollClass::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
-    tracking_ = Event_MouseDown(pt.x(), pt.y());
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    tracking_ = Event_MouseDown(pt.x, pt.y);
 }
 
 void LscrollClass::mouseMoveEvent(QMouseEvent* e)
 {
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
-    const QPoint pt = e->position().toPoint();
-    Event_MouseDrag(pt.x(), pt.y());
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    Event_MouseDrag(pt.x, pt.y);
 }
 
 void LscrollClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }

@@ -40,7 +40,7 @@ void MChannelClass::DrawMe(QPainter& p)
     p.fillRect(rect(), Qt::black);
     p.setPen(QColor(0xB6, 0xB6, 0xB6));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont f("Liberation Sans");
+    QFont f = font(); // the system font
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(Qt::white);

@@ -1,5 +1,6 @@
 #include "controls/MSButton.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 
 #include <QFontMetricsF>
@@ -12,7 +13,7 @@ namespace {
 
 QFont captionFont()
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     return f;
 }
@@ -108,9 +109,9 @@ void MSButton::mousePressEvent(QMouseEvent*)
 
 void MSButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
     Down = false;
     reDraw(false);
-    if (pt.x() > 0 && pt.x() <= width() && pt.y() >= 0 && pt.y() <= height())
+    if (pt.x > 0 && pt.x <= width() && pt.y >= 0 && pt.y <= height())
         Clicked();
 }

@@ -8,7 +8,7 @@
 namespace {
 QFont captionFont()
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(8);
     return f;
 }

@@ -11,7 +11,7 @@ void MoonPanelClass::Punch(Int width, Int height, bool)
     Gg = QImage(int(std::max<Int>(width, 1)), int(std::max<Int>(height, 1)), QImage::Format_ARGB32_Premultiplied);
     Graphics_Module::PunchGroupSkin(Gg);
     QPainter p(&Gg);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(std::max<Int>(Textsize, 1)));
     f.setBold(true);
     p.setFont(f);

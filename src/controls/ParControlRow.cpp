@@ -6,6 +6,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterCanvas.h"
+#include "controls/Visual_Par_Module.h"
 #include "model/MtnClass.h"
 
 #include <QKeyEvent>
@@ -201,10 +202,10 @@ void ParControlRow::reDrawRect(Int x, Int y, Int w, Int h, bool)
 
 QRect ParControlRow::ledRect(Int index) const
 {
-    // The LED a column draws (its column's left + 19, KnTop): the press and the release test
-    // that same place.
-    return QRect(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), ParameterArt::kLedWidth + 1,
-                 ParameterArt::kLedHeight + 1);
+    // The LED a column draws (its column's left + 19, KnTop), its edges included: the press and
+    // the release test that same place.
+    const QSize led = Visual_Par_Module::ledSwitchSize();
+    return QRect(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), led.width() + 1, led.height() + 1);
 }
 
 void ParControlRow::report(Int v)
@@ -583,9 +584,8 @@ void ParControlRow::PaintSlidV(QPainter& g, Int index)
 
 void ParControlRow::PaintLed(QPainter& g, Int index)
 {
-    QImage led = ParameterArt::led(mValue[static_cast<std::size_t>(index)]);
-    if (!led.isNull())
-        g.drawImage(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), led);
+    if (const QImage* led = Visual_Par_Module::led(Visual_Par_Module::kLedRed, mValue[static_cast<std::size_t>(index)]))
+        g.drawImage(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), *led);
 }
 
 void ParControlRow::ValueLab(QPainter& g, Int index, const std::string& text)

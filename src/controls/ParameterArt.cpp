@@ -158,39 +158,9 @@ const QImage& thumbV()
 }
 
 namespace {
-QImage drawLed(int64_t state);
-}
-
-QImage led(int64_t state)
-{
-    if (state < 0 || state > 2)
-        return QImage();
-    // Drawn once per state: an antialiased gradient path costs far more than the blit.
-    static std::array<QImage, 3> drawn;
-    QImage& d = drawn[static_cast<std::size_t>(state)];
-    if (d.isNull())
-        d = drawLed(state);
-    return d;
 }
 
 namespace {
-
-QImage drawLed(int64_t state)
-{
-    QImage img = blank(kLedWidth, kLedHeight);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, kLedWidth - 1, kLedHeight - 1), 3, 3);
-    QColor face = state == 1 ? QColor(255, 48, 36) : state == 2 ? QColor(130, 30, 26) : QColor(58, 20, 20);
-    QRadialGradient g(kLedWidth / 2.0, kLedHeight / 2.0, kLedWidth / 2.0);
-    g.setColorAt(0, state == 1 ? QColor(255, 160, 140) : face.lighter(130));
-    g.setColorAt(1, face);
-    p.fillPath(path, g);
-    p.setPen(QPen(QColor(10, 10, 10), 1));
-    p.drawPath(path);
-    return img;
-}
 
 constexpr int kDrawnKnobFrames = 55;
 

@@ -21,12 +21,6 @@ const QImage& picture(const std::string& fileName);
 const QImage& thumbH();
 const QImage& thumbV();
 
-// The red LED for state 0 (off), 1 (on) or 2; a null picture for any other state.
-QImage led(int64_t state);
-// Size of the LED pictures (what the presses hit-test against).
-constexpr int kLedWidth = 19;
-constexpr int kLedHeight = 12;
-
 // Draws the 46 x 46 knob face for an angle 0-290 degrees at (x, y): frame angle / 5.3 of the
 // knob filmstrip for type 0 or 1, of the pan-knob filmstrip for type 2, nothing for other types.
 // A drawn knob stands in while the filmstrips are not loaded.

@@ -146,8 +146,8 @@ void ParameterCanvas::layOut()
     }
 }
 
-ParameterCanvas::Int ParameterCanvas::ledWidth() const { return ParameterArt::kLedWidth; }
-ParameterCanvas::Int ParameterCanvas::ledHeight() const { return ParameterArt::kLedHeight; }
+ParameterCanvas::Int ParameterCanvas::ledWidth() const { return Visual_Par_Module::ledSwitchSize().width(); }
+ParameterCanvas::Int ParameterCanvas::ledHeight() const { return Visual_Par_Module::ledSwitchSize().height(); }
 
 void ParameterCanvas::SetMinMax(Int min, Int max, bool redraw)
 {
@@ -733,7 +733,6 @@ void ParameterCanvas::PaintKnob(QPainter& g)
 
 void ParameterCanvas::PaintLed(QPainter& g)
 {
-    QImage led = ParameterArt::led(mValue);
-    if (!led.isNull())
-        g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), led);
+    if (const QImage* led = Visual_Par_Module::led(Visual_Par_Module::kLedRed, mValue))
+        g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), *led);
 }

@@ -467,17 +467,17 @@ void QvrGridBase::StartDrag(Int, Int y)
 
 void QvrGridBase::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
-    tracking_ = Event_MouseDown(p.x(), p.y(), CanvasSupport::isContextual(e), e->modifiers() & Qt::ShiftModifier);
+    const CanvasSupport::PixelPoint p = CanvasSupport::pixelAt(e);
+    tracking_ = Event_MouseDown(p.x, p.y, CanvasSupport::isContextual(e), e->modifiers() & Qt::ShiftModifier);
 }
 
 void QvrGridBase::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const CanvasSupport::PixelPoint p = CanvasSupport::pixelAt(e);
     if (tracking_ && e->buttons() != Qt::NoButton)
-        Event_MouseDrag(p.x(), p.y(), e->modifiers() & Qt::ShiftModifier);
+        Event_MouseDrag(p.x, p.y, e->modifiers() & Qt::ShiftModifier);
     else
-        Event_MouseMove(p.x(), p.y());
+        Event_MouseMove(p.x, p.y);
 }
 
 void QvrGridBase::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
@@ -486,9 +486,9 @@ void QvrGridBase::wheelEvent(QWheelEvent* e)
 {
     // Turning the wheel towards the user scrolls down the list: a positive step here.
     const int dy = -e->angleDelta().y();
-    const QPoint p = e->position().toPoint();
+    const CanvasSupport::PixelPoint p = CanvasSupport::pixelAt(e);
     bool handled = true;
-    handled = Event_MouseWheel(p.x(), p.y(), 0, dy);
+    handled = Event_MouseWheel(p.x, p.y, 0, dy);
     e->setAccepted(handled);
 }
 
@@ -745,7 +745,7 @@ QvrGridBase::Int QvrGridBase::askedOnce(Int value, Int slot, const std::function
 
 QFont QvrGridBase::rowFont(bool bold, Int size) const
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(std::max<Int>(size, 1)));
     f.setBold(bold);
     return f;

@@ -31,10 +31,10 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
     BarCan4->setGeometry(108, 131, 290, 91);
     StaticText1 = new QLabel("Rename", BarCan4);
     StaticText1->setGeometry(19, 6, 183, 18);
-    StaticText1->setStyleSheet("color: #D1D1D1; font-family: 'Liberation Sans'; font-size: 11px; background: transparent;");
+    StaticText1->setStyleSheet("color: #D1D1D1; font-family: Arial; font-size: 11px; background: transparent;");
     EditF = new QLineEdit(BarCan4);
     EditF->setGeometry(20, 27, 250, 22);
-    EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: 'Liberation Sans';"
+    EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: Arial;"
                          " font-size: 14px; border: 1px solid #505050; }");
     EditF->hide();
     EditF->installEventFilter(this);

@@ -20,7 +20,7 @@ const SamplesGrid* armedGrid = nullptr;
 
 QFont gridFont(int size, bool bold)
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(std::max(size, 1));
     f.setBold(bold);
     return f;
@@ -374,8 +374,8 @@ void SamplesGrid::paintEvent(QPaintEvent*)
 
 void SamplesGrid::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
-    pressCaptured_ = Event_MouseDown(pt.x(), pt.y(), CanvasSupport::isContextual(e));
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    pressCaptured_ = Event_MouseDown(pt.x, pt.y, CanvasSupport::isContextual(e));
 }
 
 void SamplesGrid::mouseDoubleClickEvent(QMouseEvent* e)
@@ -388,8 +388,8 @@ void SamplesGrid::mouseMoveEvent(QMouseEvent* e)
 {
     if (!pressCaptured_ || !(e->buttons() & Qt::LeftButton))
         return;
-    const QPoint pt = e->position().toPoint();
-    Event_MouseDrag(pt.x(), pt.y());
+    const CanvasSupport::PixelPoint pt = CanvasSupport::pixelAt(e);
+    Event_MouseDrag(pt.x, pt.y);
 }
 
 void SamplesGrid::mouseReleaseEvent(QMouseEvent*) { pressCaptured_ = false; }

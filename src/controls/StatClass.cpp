@@ -20,7 +20,7 @@ void StatClass::PaintMe(QPainter& p)
 {
     if (mCaption.empty())
         return;
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(std::max<Int>(FontSize, 1)));
     p.setFont(f);
     p.setPen(TextColor);

@@ -239,7 +239,7 @@ void SlidLabClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setPointSize(kCaptionPoints);
     p.setFont(f);
     p.setPen(Qt::white);

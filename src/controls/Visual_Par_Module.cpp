@@ -9,8 +9,13 @@ namespace Visual_Par_Module {
 std::array<QImage, 3> LedRd, LedYe, LedGr, LedPi, LedYem, LedRdm;
 std::array<QImage, 11> ContrLabSurf;
 
+namespace {
+bool ledsLoaded = false;
+}
+
 void LoadLEDs()
 {
+    ledsLoaded = true;
     auto load = [](std::array<QImage, 3>& set, const char* a, const char* b, const char* c) {
         set[0] = ControlPictures::picture(a);
         set[1] = ControlPictures::picture(b);
@@ -44,6 +49,23 @@ void LoadAllControlSupport()
     LoadLEDs();
     LoadValueBack(0);
     LoadValueBack(1);
+}
+
+const QImage* led(int64_t set, int64_t index)
+{
+    if (set < 0 || set > 5 || index < 0 || index > 2)
+        return nullptr;
+    if (!ledsLoaded)
+        LoadLEDs();
+    static const std::array<std::array<QImage, 3>*, 6> sets = {&LedRd, &LedYe, &LedGr, &LedPi, &LedYem, &LedRdm};
+    const QImage& picture = (*sets[static_cast<size_t>(set)])[static_cast<size_t>(index)];
+    return picture.isNull() ? nullptr : &picture;
+}
+
+QSize ledSwitchSize()
+{
+    const QImage* off = led(kLedRed, 0);
+    return off ? off->size() : QSize();
 }
 
 const QImage* surface(int64_t index)

@@ -2,6 +2,7 @@
 // Support pictures of the parameter controls: the six LED sets, the shared value-field surfaces
 // and the bevelled label frame built in code.
 #include <QImage>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,15 @@ namespace Visual_Par_Module {
 
 // Red, yellow, green, pink, yellow solo and red mute LEDs; entry 0 off, 1 on, 2 pressed.
 extern std::array<QImage, 3> LedRd, LedYe, LedGr, LedPi, LedYem, LedRdm;
+// The LED sets by number, as the LED button's colour type counts them.
+enum LedSet : int64_t { kLedRed = 0, kLedYellow = 1, kLedGreen = 2, kLedPink = 3, kLedSolo = 4, kLedMute = 5 };
+// Picture index (0 off, 1 on, 2 the third state) of LED set `set` (0..5, LedRd to LedRdm);
+// nullptr for a set or index outside those ranges or an entry that stayed empty. Loads the
+// sets when the opening routine has not, so a control made on its own draws the same.
+const QImage* led(int64_t set, int64_t index);
+// The size of the red LED's first picture: an LED switch of the parameter controls is hit
+// within it. Empty when that picture is missing.
+QSize ledSwitchSize();
 // The value-field surfaces a control picks with BackValue; only entry 0 is made (60 x 14).
 extern std::array<QImage, 11> ContrLabSurf;
 

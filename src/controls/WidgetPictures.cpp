@@ -339,17 +339,6 @@ QImage make(const std::string& n)
     }
     if (n == "slidTinyH.bmp") return thumb(12, 10, false);
     if (n == "BlackBrushedAluminum.png") return aluminium();
-    // LED sets: file name without case rules, colour by letter, picture 0 off, 1 on, 2 pressed.
-    if (n.size() > 8 && (n[0] == 'i' || n[0] == 'I') && n.compare(1, 3, "Led") == 0) {
-        std::string body = n.substr(4, n.size() - 8); // colour letters and the digit
-        const int state = body.back() - '0';
-        body.pop_back();
-        QColor c = body[0] == 'R' ? QColor(0xFF, 0x30, 0x28)
-                   : body[0] == 'Y' ? QColor(0xFF, 0xD0, 0x20)
-                   : body[0] == 'G' ? QColor(0x30, 0xE0, 0x40)
-                                    : QColor(0xFF, 0x60, 0xC0);
-        return led(c, state, 14, 10);
-    }
     struct Face { const char* file; const char* word; bool down; };
     static const Face faces[] = {
         {"ComMainup.bmp", "Main", false}, {"ComMaindn.bmp", "Main", true}, {"ComSubup.bmp", "Sub", false},

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the small drawn widgets (scroll-bar ends and thumbs, key-range octaves, category
-// icons, LEDs, slider caps, display backgrounds, button faces). Each is drawn in code the first
+// icons, MIDI LEDs, slider caps, display backgrounds, button faces). Each is drawn in code the first
 // time it is asked for and kept for the run, so the widgets need no bundle files.
 #include <QImage>
 
@@ -9,7 +9,7 @@
 namespace WidgetPictures {
 
 // The picture of that name (the names the widgets use: "Top_Ver", "OctaveSM12", "Piano_Cat_sm",
-// "iLedRm1.bmp", "msLED_Ch0" ...). An unknown name gives a null picture.
+// "msLED_Ch0" ...). An unknown name gives a null picture.
 const QImage& picture(const std::string& name);
 
 // The grid's scroll thumb: the shared start-up picture when it is there, else a drawn one.

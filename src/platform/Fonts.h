@@ -7,7 +7,7 @@ namespace platform {
 
 inline QFont sansFont(int pixels, bool bold = false)
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

@@ -9,8 +9,10 @@
 
 namespace ctl {
 
+// Positions may hold fractions of a pixel, as a scaled screen delivers them.
+
 // Sends a press; returns whether the widget took it.
-inline bool press(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+inline bool press(QWidget& w, double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
 {
     QPointF p(x, y);
     QMouseEvent e(QEvent::MouseButtonPress, p, w.mapToGlobal(p), b, b, m);
@@ -18,7 +20,7 @@ inline bool press(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton, 
     return e.isAccepted();
 }
 
-inline void release(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton)
+inline void release(QWidget& w, double x, double y, Qt::MouseButton b = Qt::LeftButton)
 {
     QPointF p(x, y);
     QMouseEvent e(QEvent::MouseButtonRelease, p, w.mapToGlobal(p), b, Qt::NoButton, {});
@@ -26,7 +28,7 @@ inline void release(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton
 }
 
 // A move with the button held (a drag step).
-inline void drag(QWidget& w, int x, int y, Qt::KeyboardModifiers m = {})
+inline void drag(QWidget& w, double x, double y, Qt::KeyboardModifiers m = {})
 {
     QPointF p(x, y);
     QMouseEvent e(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, m);
@@ -34,21 +36,21 @@ inline void drag(QWidget& w, int x, int y, Qt::KeyboardModifiers m = {})
 }
 
 // A move with no button held (hover).
-inline void hover(QWidget& w, int x, int y)
+inline void hover(QWidget& w, double x, double y)
 {
     QPointF p(x, y);
     QMouseEvent e(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(&w, &e);
 }
 
-inline void click(QWidget& w, int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+inline void click(QWidget& w, double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
 {
     press(w, x, y, b, m);
     release(w, x, y, b);
 }
 
 // One wheel notch; down = towards the user.
-inline void wheel(QWidget& w, int x, int y, bool down)
+inline void wheel(QWidget& w, double x, double y, bool down)
 {
     QPointF p(x, y);
     QWheelEvent e(p, w.mapToGlobal(p), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -93,6 +95,15 @@ inline void click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::
     ctl::click(*w, p.x(), p.y(), b, m);
 }
 inline void wheel(QWidget* w, QPoint p, bool down) { ctl::wheel(*w, p.x(), p.y(), down); }
+// At fractions of a pixel.
+inline void press(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+{
+    ctl::press(*w, p.x(), p.y(), b, m);
+}
+inline void drag(QWidget* w, QPointF p, Qt::KeyboardModifiers m = {}) { ctl::drag(*w, p.x(), p.y(), m); }
+inline void hover(QWidget* w, QPointF p) { ctl::hover(*w, p.x(), p.y()); }
+inline void release(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton) { ctl::release(*w, p.x(), p.y(), b); }
+inline void wheel(QWidget* w, QPointF p, bool down) { ctl::wheel(*w, p.x(), p.y(), down); }
 inline void key(QWidget* w, int k, const QString& text = QString(), Qt::KeyboardModifiers m = {})
 {
     ctl::key(*w, k, text, m);

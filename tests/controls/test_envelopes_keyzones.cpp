@@ -273,6 +273,37 @@ TEST_F(KeyZones, DraggingTheEndsNeverCrossesThem)
     EXPECT_EQ(strip.CurIndex, 0);
 }
 
+// A press or drag given in fractions of a pixel (a scaled screen) takes the pixel it lies in:
+// the last fraction of the handle's last column grabs it, the first of its left edge does not,
+// and the line above the first row is not a row.
+TEST_F(KeyZones, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    const double hx = 35 + KeyZoneClass::GetPos(60);
+    struct Case {
+        QPointF at;
+        bool grabs;
+    };
+    const Case cases[] = {{{hx + 5.6, 45}, true}, {{hx + 0.6, 45}, false}, {{hx + 3, 39.6}, false}, {{hx + 3, 40.2}, true}};
+    int to = 200; // a new note each time: the strip ignores a drag to the note it reached last
+    for (const Case& c : cases) {
+        strip.SetValueLR(0, 60, 40);
+        press(&strip, c.at);
+        to += 12;
+        drag(&strip, QPoint(to, 45));
+        release(&strip, QPoint(to, 45));
+        EXPECT_EQ(strip.ValueR[0], c.grabs ? strip.noteAt(to) : 60) << c.at.x() << "," << c.at.y();
+    }
+    // A drag to the last fraction of a key's last column stays on that key.
+    Int x = 300;
+    while (strip.noteAt(x + 1) == strip.noteAt(x))
+        ++x;
+    strip.SetValueLR(0, 60, 40);
+    press(&strip, QPointF(hx + 3, 45));
+    drag(&strip, QPointF(x + 0.6, 45));
+    release(&strip, QPointF(x + 0.6, 45));
+    EXPECT_EQ(strip.ValueR[0], strip.noteAt(x));
+}
+
 TEST_F(KeyZones, WheelMovesOneKeyAndPushesTheOtherEnd)
 {
     strip.SetValueLR(0, 60, 40);

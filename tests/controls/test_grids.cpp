@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -84,6 +85,31 @@ TEST_F(ListGrid, PressSelectsOneRowAndReportsItsValueAndColumn)
     click(&grid, QPoint(320, rowY(1)));
     EXPECT_EQ(host.changed.back().second, 0);
     EXPECT_EQ(grid.Selected(), std::vector<Int>{2});
+}
+
+// A press given in fractions of a pixel (a scaled screen) lands in the pixel it lies in: the
+// last fraction of a row is still that row, the last of the header still the header.
+TEST_F(ListGrid, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    struct Case {
+        double y;
+        Int row; // -1: the header
+    };
+    const Case cases[] = {{24 + 20 * 3 + 19.6, 3}, {24 + 20 * 5 + 19.5, 5}, {23.6, -1}};
+    for (const Case& c : cases) {
+        expireDoubleClick();
+        const size_t changes = host.changed.size();
+        const int headers = host.headers;
+        press(&grid, QPointF(60, c.y));
+        release(&grid, QPointF(60, c.y));
+        if (c.row < 0) {
+            EXPECT_EQ(host.headers, headers + 1) << c.y;
+            EXPECT_EQ(host.changed.size(), changes) << c.y;
+        } else {
+            EXPECT_EQ(grid.Row, c.row) << c.y;
+            EXPECT_EQ(host.headers, headers) << c.y;
+        }
+    }
 }
 
 TEST_F(ListGrid, HeaderPressReportsThePopHeaderOnly)
@@ -621,6 +647,30 @@ TEST(DrawnScrollBar, EndSquaresPagesThumbDragAndWheel)
     EXPECT_EQ(hbar.Value, 3) << "the horizontal end squares step by one";
     wheel(&hbar, QPoint(100, 8), true);
     EXPECT_EQ(hbar.Value, 4);
+}
+
+// The end squares of a horizontal bar step by one, the track beside them pages: a press at a
+// fraction of a pixel counts by the pixel it lies in.
+TEST(DrawnScrollBar, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    struct Case {
+        double x;
+        Int value;
+    };
+    LscrollClass bar;
+    bar.Orient = 1;
+    bar.resize(200, 16);
+    bar.Value = 50;
+    const Int pageDown = std::max<Int>(0, 50 - bar.LargeChange), pageUp = std::min<Int>(100, 50 + bar.LargeChange);
+    ASSERT_GT(bar.CalculateTop(), 17) << "the thumb must lie clear of the left end square";
+    ASSERT_LT(bar.CalculateTop() + 42, 183) << "and of the right one";
+    const Case cases[] = {{15.6, 49}, {184.6, pageUp}, {16.2, pageDown}, {185.2, 51}};
+    for (const Case& c : cases) {
+        bar.Value = 50;
+        press(&bar, QPointF(c.x, 8));
+        release(&bar, QPointF(c.x, 8));
+        EXPECT_EQ(bar.Value, c.value) << c.x;
+    }
 }
 
 TEST(DrawnScrollBar, ZeroMaxDoesNotDivide)

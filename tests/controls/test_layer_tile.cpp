@@ -1,5 +1,6 @@
 // The layer summary tile: mouse areas, entry points, pictures and their geometry.
 #include "ControlEvents.h"
+#include "SharedLeds.h"
 #include "model/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/KeyRangePicture.h"
@@ -125,6 +126,37 @@ TEST_F(LayerTile, MarksOutsideTheirSetsDrawNothing)
     tile.hide();
     tile.Set_Solo(1);
     EXPECT_EQ(tile.Solo, 1);
+}
+
+// The mute and solo marks are the shared mute and solo LEDs at (20, 20) and (45, 20), by the
+// values, in the released and the pressed face and from Set_Mute / Set_Solo alike.
+TEST_F(LayerTile, TheMarksAreTheSharedMuteAndSoloLeds)
+{
+    using Visual_Par_Module::kLedMute;
+    using Visual_Par_Module::kLedSolo;
+    const std::pair<long long, long long> states[] = {{1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    for (auto [mute, solo] : states) {
+        tile.Mute = mute;
+        tile.Solo = solo;
+        tile.compose();
+        EXPECT_EQ(ledcheck::missedPixels(tile.buffer(), Visual_Par_Module::led(kLedMute, mute), 20, 20), 0) << mute;
+        EXPECT_EQ(ledcheck::missedPixels(tile.buffer(), Visual_Par_Module::led(kLedSolo, solo), 45, 20), 0) << solo;
+    }
+    tile.show();
+    tile.Set_Mute(1);
+    tile.Set_Solo(1);
+    EXPECT_EQ(ledcheck::missedPixels(tile.buffer(), Visual_Par_Module::led(kLedMute, 1), 20, 20), 0);
+    EXPECT_EQ(ledcheck::missedPixels(tile.buffer(), Visual_Par_Module::led(kLedSolo, 1), 45, 20), 0);
+    // Pressed on the body, the frame moves but the marks stay.
+    ctl::press(tile, 400, 10);
+    EXPECT_EQ(ledcheck::missedPixels(tile.buffer(), Visual_Par_Module::led(kLedMute, 1), 20, 20), 0);
+    ctl::release(tile, 400, 10);
+    // Lit, the mute mark is red and the solo mark yellow.
+    const QColor mute = tile.buffer().pixelColor(26, 25), solo = tile.buffer().pixelColor(51, 25);
+    EXPECT_GT(mute.red(), 200);
+    EXPECT_LT(mute.green(), 140);
+    EXPECT_GT(solo.red(), 200);
+    EXPECT_GT(solo.green(), 160);
 }
 
 TEST_F(LayerTile, HelpTagsOverTheMarks)

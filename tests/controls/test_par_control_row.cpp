@@ -1,5 +1,6 @@
 // The FX-send knob row: geometry, value texts, stepping, pointer mapping, input and drawing.
 #include "ControlEvents.h"
+#include "SharedLeds.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
@@ -194,6 +195,21 @@ TEST_F(Row, LedRowTogglesOnTheDrawnLed)
     ctl::release(leds, 59 + 22, 14);
     EXPECT_EQ(seen, (std::vector<std::pair<long long, long long>>{{1, 1}}));
     EXPECT_FALSE(ctl::press(leds, 59 + 10, 14));
+    // Each column draws the shared red LED of its value at its column's left + 19, KnTop; the
+    // LED's own size is the hit area, its edges included.
+    leds.mValue[0] = 0;
+    leds.mValue[2] = 2;
+    QImage shot(leds.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::black);
+    leds.render(&shot);
+    for (long long i = 0; i < 3; ++i)
+        EXPECT_EQ(ledcheck::missedPixels(shot, Visual_Par_Module::led(Visual_Par_Module::kLedRed, leds.mValue[size_t(i)]),
+                                         int(i * 59 + 19), 10),
+                  0)
+            << i;
+    const QSize led = Visual_Par_Module::ledSwitchSize();
+    EXPECT_TRUE(ctl::press(leds, 19 + led.width(), 10 + led.height()));
+    EXPECT_FALSE(ctl::press(leds, 19 + led.width() + 1, 10));
 }
 
 TEST_F(Row, KnobAnglesAndFxCaptionsOfStoredChainsOnly)

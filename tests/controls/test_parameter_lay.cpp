@@ -1,5 +1,6 @@
 // The layer-mix parameter control: stepping rules, the wheel search, presses and the pop-up.
 #include "ControlEvents.h"
+#include "SharedLeds.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ParameterLAY.h"
@@ -231,12 +232,17 @@ TEST_F(Lay, LedTogglesOnReleaseAndPopupUsesTheLayerLists)
     led.Align = 1;
     led.Open();
     wire(led);
-    EXPECT_EQ(led.KnLeft, 81 - 19);
+    EXPECT_EQ(led.KnLeft, 81 - Visual_Par_Module::ledSwitchSize().width()); // the red LED's width
     EXPECT_EQ(led.Max, 1);
     EXPECT_FALSE(ctl::press(led, 10, 8));
     EXPECT_TRUE(ctl::press(led, 70, 8));
     ctl::release(led, 70, 8);
     EXPECT_EQ(changed, (std::vector<long long>{1}));
+    // The LED is the shared red LED of its value, at (KnLeft, KnTop).
+    QImage shot(led.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::black);
+    led.render(&shot);
+    EXPECT_EQ(ledcheck::missedPixels(shot, Visual_Par_Module::led(Visual_Par_Module::kLedRed, 1), int(led.KnLeft), int(led.KnTop)), 0);
     ParameterSeams::PopupRequest seen;
     ParameterSeams::installValuePopup([&](const ParameterSeams::PopupRequest& r) { seen = r; });
     led.PopCnt(0, 0);

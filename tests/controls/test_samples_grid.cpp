@@ -1,5 +1,6 @@
 // The self-drawn key map grid: the row store's end, geometry that cannot divide by zero, only the
 // rows in view painted, the selection kept in view, and the thumb dragged through a long list.
+#include "ControlEvents.h"
 #include "controls/SamplesGrid.h"
 
 #include <QImage>
@@ -103,3 +104,22 @@ TEST_F(Grid, TheSelectionStaysInViewAndTheThumbFollowsTheList)
     g.Event_MouseDrag(234 - 10, 20);
     EXPECT_EQ(g.IndexTop, 0);
 }
+
+namespace {
+
+// A press given in fractions of a pixel (a scaled screen) lands in the pixel it lies in: the
+// last fraction of a row is still that row.
+TEST_F(Grid, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    fill(30);
+    const std::pair<double, SamplesGrid::Int> cases[] = {
+        {double(g.HeadHeight + 3 * g.RowHeight) - 0.4, 2}, {double(g.HeadHeight + 5 * g.RowHeight) - 0.5, 4},
+        {double(g.HeadHeight + 5 * g.RowHeight) + 0.2, 5}};
+    for (auto [y, row] : cases) {
+        controltest::press(&g, QPointF(60.0 + row, y)); // a new place each time: no double click
+        controltest::release(&g, QPointF(60.0 + row, y));
+        EXPECT_EQ(g.Row, row) << y;
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The small drawn widgets, each through its states with real mouse, wheel and key events.
 #include "ControlEvents.h"
+#include "SharedLeds.h"
 
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -68,6 +69,43 @@ TEST(LedButton, ClickTogglesAndReportsTheNewValue)
     EXPECT_EQ(grabOf(led).pixelColor(7, 5).alpha(), 0);
     click(&led, QPoint(5, 5));
     EXPECT_EQ(led.Value, 1);
+}
+
+// Every colour type draws its set of the shared LED pictures: the value's picture when up, the
+// third one while held; the sets' lamps show their colours lit and go dark unlit.
+TEST(LedButton, EachColourTypeDrawsItsSharedLedSet)
+{
+    using namespace Visual_Par_Module;
+    const std::array<QImage, 3>* sets[] = {&LedRd, &LedYe, &LedGr, &LedPi, &LedYem, &LedRdm};
+    for (Int type = 0; type < 6; ++type) {
+        LEDClass led;
+        led.Typex = type;
+        for (Int value = 0; value < 3; ++value) {
+            led.SetValue(value);
+            const QImage* want = Visual_Par_Module::led(type, value);
+            ASSERT_NE(want, nullptr) << type << "," << value;
+            EXPECT_EQ(want->cacheKey(), (*sets[type])[size_t(value)].cacheKey()) << type;
+            EXPECT_EQ(ledcheck::missedPixels(grabOf(led), want, 0, 0), 0) << type << "," << value;
+        }
+        led.SetValue(1);
+        press(&led, QPoint(5, 5));
+        EXPECT_EQ(ledcheck::missedPixels(grabOf(led), Visual_Par_Module::led(type, 2), 0, 0), 0) << type;
+        release(&led, QPoint(40, 40));
+    }
+    // Telling pixels at the lamp's centre: the mute LED lit red, the solo LED lit yellow, the
+    // green one green; unlit they are dark.
+    struct Lamp {
+        Int type;
+        bool red, green;
+    };
+    const Lamp lamps[] = {{kLedMute, true, false}, {kLedSolo, true, true}, {kLedGreen, false, true}};
+    for (const Lamp& l : lamps) {
+        const QColor lit = Visual_Par_Module::led(l.type, 1)->pixelColor(6, 5);
+        EXPECT_EQ(lit.red() > 200, l.red) << l.type;
+        EXPECT_EQ(lit.green() > 160, l.green) << l.type;
+        EXPECT_LT(lit.blue(), 150) << l.type;
+        EXPECT_LT(qGray(Visual_Par_Module::led(l.type, 0)->pixel(6, 5)), 70) << l.type;
+    }
 }
 
 TEST(RoutingButton, FamiliesCycleOrToggleAndTheHitAreaIsFixed)
@@ -173,6 +211,23 @@ TEST(SmallHorizontalSlider, MappingDragContextClickAndWheel)
     got.clear();
     wheel(&s, QPoint(20, 6), true);
     EXPECT_TRUE(got.empty()) << "no step past Max";
+}
+
+// A drag given in fractions of a pixel (a scaled screen) maps the pixel it lies in.
+TEST(SmallHorizontalSlider, ADragAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    HSlider s;
+    s.resize(130, 12);
+    s.setMin(133);
+    s.setMax(251);
+    const double xs[] = {6.6, 64.6, 121.5, 7.4};
+    for (double x : xs) {
+        s.SetValue(200);
+        press(&s, QPoint(int(s.thumbX()) + 3, 6));
+        drag(&s, QPointF(x, 6.5));
+        release(&s, QPointF(x, 6.5));
+        EXPECT_EQ(s.Value(), s.GetValueS(Int(x))) << x;
+    }
 }
 
 TEST(ThinSlider, GroupMovesOfferShiftedStartValues)
@@ -485,6 +540,27 @@ TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
     EXPECT_EQ(grabOf(b).pixelColor(50, 8).alpha(), 0);
     click(&b, QPoint(5, 5));
     EXPECT_EQ(changed, 2);
+}
+
+// A release given in fractions of a pixel counts by the pixel it lies in: column 0 and the row
+// above the button are outside, the last fraction of the last column inside.
+TEST(SilverButton, AReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    MSButton b;
+    b.resize(198, 16);
+    int changed = 0;
+    b.Changed = [&] { ++changed; };
+    struct Case {
+        QPointF at;
+        bool clicks;
+    };
+    const Case cases[] = {{{0.6, 5}, false}, {{5, -0.4}, false}, {{198.6, 5}, true}, {{5, 16.6}, true}, {{1.0, 5}, true}};
+    for (const Case& c : cases) {
+        const int before = changed;
+        press(&b, QPoint(5, 5));
+        release(&b, c.at);
+        EXPECT_EQ(changed - before, c.clicks ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(MidiSetupControls, CheckBoxAndChannelSelector)

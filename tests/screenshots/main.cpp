@@ -72,7 +72,7 @@ QImage contactSheet(const QString& title, const std::vector<SheetCell>& cells, i
                  QImage::Format_ARGB32);
     sheet.fill(QColor(0xe8, 0xe8, 0xe4));
     QPainter p(&sheet);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(14);
     f.setBold(true);
     p.setFont(f);

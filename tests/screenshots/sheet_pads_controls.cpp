@@ -45,7 +45,7 @@ QImage panelSkin(int w, int h, const char* title)
     p.setPen(QColor(0x40, 0x44, 0x48));
     p.drawRect(0, 0, w - 1, h - 1);
     p.setPen(QColor(0xCB, 0xCB, 0xCB));
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);

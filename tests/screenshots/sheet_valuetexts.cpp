@@ -30,7 +30,7 @@ QImage sampleTexts()
     QImage img(520, 24 * static_cast<int>(rows.size()) + 16, QImage::Format_ARGB32);
     img.fill(QColor(32, 32, 32));
     QPainter p(&img);
-    QFont font("Liberation Sans");
+    QFont font("Arial");
     font.setPixelSize(12);
     p.setFont(font);
     int y = 24;

@@ -155,7 +155,7 @@ void fmContainer::buildForm()
     ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
     NoData = new QLabel(this);
     NoData->setGeometry(30, 12, 900, 24);
-    NoData->setStyleSheet("color: #c8cce0; font-family: 'Liberation Sans'; font-size: 13px; background: transparent;");
+    NoData->setStyleSheet("color: #c8cce0; font-family: Arial; font-size: 13px; background: transparent;");
     NoData->hide();
     ArrControls(0);
 }

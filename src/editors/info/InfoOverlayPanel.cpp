@@ -97,6 +97,6 @@ QLabel* panelLabel(QWidget* parent, const char* text, int left, int top)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(left, top, 183, 18);
-    l->setStyleSheet("QLabel { color: #D1D1D1; background: transparent; font-family: 'Liberation Sans'; font-size: 11px; }");
+    l->setStyleSheet("QLabel { color: #D1D1D1; background: transparent; font-family: Arial; font-size: 11px; }");
     return l;
 }

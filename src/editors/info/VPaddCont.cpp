@@ -81,7 +81,7 @@ VPaddCont::VPaddCont(QWidget* parent) : InfoOverlayPanel(parent)
     EditF = new QLineEdit(BarCan4);
     EditF->setGeometry(323, 391, 279, 22);
     EditF->setMaxLength(int(VPTClass::kMaxText));
-    EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: 'Liberation Sans';"
+    EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: Arial;"
                          " font-size: 14px; border: 1px solid #505050; }");
     EditF->installEventFilter(new AddKeys(this));
 }

@@ -84,7 +84,7 @@ QLabel* heading(QWidget* parent, const char* text, int left, int width)
     auto* l = new QLabel(text, parent);
     l->setGeometry(left, 3, width, 18);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet("QLabel { color: #DFDFDF; background: transparent; font-family: 'Liberation Sans'; font-size: 12px; }");
+    l->setStyleSheet("QLabel { color: #DFDFDF; background: transparent; font-family: Arial; font-size: 12px; }");
     return l;
 }
 
@@ -441,7 +441,7 @@ void VinfoP::IPT_GetPicture(QPainter& g, Int column, Int row)
         text = m->Get_vpValue(row);
     }
     const auto c = std::size_t(column);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(int(IPT->TextSize > 0 ? IPT->TextSize : 12));
     g.setFont(f);
     g.setPen(IPT->Color_Fore[c]);

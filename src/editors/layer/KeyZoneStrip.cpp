@@ -125,7 +125,7 @@ void KeyZoneStrip::drawStrip(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(132, 138, 221));
     p.drawRoundedRect(QRectF(lx, 17, std::max(2.0, hx - lx), 5), 2, 2);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(QColor(0xDD, 0xDD, 0xDD));

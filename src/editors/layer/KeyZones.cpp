@@ -105,7 +105,7 @@ void KeyZones::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(QColor(0xB6, 0xB6, 0xB6));

@@ -100,7 +100,7 @@ QWidget* makeContainer(QWidget* parent, QLabel*& caption, const char* name)
     w->setPalette(pal);
     caption = new QLabel(w);
     caption->setGeometry(16, 12, 600, 20);
-    caption->setStyleSheet("color: #8088b0; font-family: 'Liberation Sans'; font-size: 12px;");
+    caption->setStyleSheet("color: #8088b0; font-family: Arial; font-size: 12px;");
     return w;
 }
 

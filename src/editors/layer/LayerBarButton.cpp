@@ -56,7 +56,7 @@ void LayerBarButton::drawFace(QPainter& p)
     p.setBrush(g);
     p.setPen(QColor(10, 10, 10));
     p.drawRoundedRect(r, 3, 3);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(fontPx_);
     p.setFont(f);
     p.setPen(text_);

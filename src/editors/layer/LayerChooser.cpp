@@ -41,7 +41,7 @@ void LayerChooser::paintEvent(QPaintEvent*)
     p.setBrush(QColor(18, 20, 28));
     p.setPen(QColor(90, 96, 120));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);

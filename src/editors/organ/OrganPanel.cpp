@@ -99,7 +99,7 @@ void OrganPanel::drawText(QImage& skin, const QString& text, int x, int baseline
 {
     QPainter p(&skin);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(size);
     f.setBold(bold);
     f.setItalic(italic);

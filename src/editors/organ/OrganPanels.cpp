@@ -130,7 +130,7 @@ QImage ZvC_DrawBarCon::makeSkin(int w, int h) const
 void ZvC_DrawBarCon::decorate(QImage& skin) const
 {
     drawText(skin, QStringLiteral("DRAWBARS"), leftOf(8), 21, 12, true, captionColour());
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(10);
     f.setBold(true);
     f.setItalic(true);

@@ -27,11 +27,15 @@ PattShiftControl::WriteHook& writeHook()
     return hook;
 }
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, const char* colour, int size)
+// The step and length texts are in Arial; the range texts and the hint in the system font.
+enum class Face { Arial, System };
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w, int h, const char* colour, int size,
+              Face face = Face::System)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setGeometry(x, y, w, h);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = face == Face::Arial ? QFont(QStringLiteral("Arial")) : l->font();
     f.setPixelSize(size);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
@@ -141,14 +145,14 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     }
     ButF[3]->hide();
 
-    labels_[0] = label(this, "Length:", 165, 22, 46, 16, "#DADADA", 11);
-    StepsNum = label(this, "1", 208, 22, 28, 16, "#F4F4F4", 11);
+    labels_[0] = label(this, "Length:", 165, 22, 46, 16, "#DADADA", 11, Face::Arial);
+    StepsNum = label(this, "1", 208, 22, 28, 16, "#F4F4F4", 11, Face::Arial);
     labels_[1] = StepsNum;
-    labels_[2] = label(this, "Step No.", 241, 22, 50, 16, "#DADADA", 11);
+    labels_[2] = label(this, "Step No.", 241, 22, 50, 16, "#DADADA", 11, Face::Arial);
     labels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StepNC = label(this, "-", 294, 22, 22, 16, "#DADADA", 11);
+    StepNC = label(this, "-", 294, 22, 22, 16, "#DADADA", 11, Face::Arial);
     labels_[3] = StepNC;
-    StepVC = label(this, "-", 318, 22, 40, 16, "#DADADA", 11);
+    StepVC = label(this, "-", 318, 22, 40, 16, "#DADADA", 11, Face::Arial);
     labels_[4] = StepVC;
     label(this, "From Step", 372, 0, 64, 16, "#C0C0C0", 11);
     labels_[5] = label(this, "To Step", 372, 22, 64, 16, "#C0C0C0", 11);

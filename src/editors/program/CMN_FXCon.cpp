@@ -74,7 +74,7 @@ void CMN_FXCon::paintBackground(QPainter& painter)
 
 void CMN_FXCon::paintOverlay(QPainter& painter)
 {
-    QFont f("Liberation Sans");
+    QFont f("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     painter.setFont(f);

@@ -33,7 +33,7 @@ void CMN_Sliders::Event_Open()
         QPainter s(&strip);
         for (int j = 0; j < 9; ++j)
             s.fillRect(50 * j + 1, 0, 48, 15, QColor(53, 50, 67));
-        QFont f("Liberation Sans");
+        QFont f("Arial");
         f.setPixelSize(10);
         f.setBold(true);
         f.setItalic(true);

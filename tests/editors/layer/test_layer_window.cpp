@@ -12,7 +12,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/LayerChooser.h"
 #include "controls/LEDClass.h"
-#include "controls/WidgetPictures.h"
+#include "controls/Visual_Par_Module.h"
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/pages/LayerPages.h"
 #include "controls/PopupMenu.h"
@@ -203,7 +203,7 @@ TEST_F(LayerWindow, TheLampsAreTheLayerLedsAndActOnTheirRelease)
     // stays as it was.
     mouse(w.MuteL, QEvent::MouseButtonPress, w.MuteL->rect().center());
     EXPECT_TRUE(w.MuteL->mDown);
-    EXPECT_EQ(w.MuteL->shownPicture().cacheKey(), WidgetPictures::picture("iLedRm2.bmp").cacheKey());
+    EXPECT_EQ(w.MuteL->shownPicture().cacheKey(), Visual_Par_Module::LedRdm[2].cacheKey());
     EXPECT_TRUE(sim.transport().sent().empty());
     mouse(w.MuteL, QEvent::MouseButtonRelease, QPoint(40, 40));
     EXPECT_FALSE(w.MuteL->mDown);

@@ -166,6 +166,16 @@ TEST_F(PanelTest, TheSmallSlidersAndOctaveArrowsStandInTheHeaderAndAct)
     EXPECT_EQ(panel.pattern().value(1), 0);
 }
 
+TEST_F(PanelTest, TheStepTextsAreInArialAndTheHintInTheSystemFont)
+{
+    for (QLabel* l : {panel.StepsNum, panel.StepNC, panel.StepVC}) {
+        EXPECT_EQ(l->font().family(), "Arial");
+        EXPECT_EQ(l->font().pixelSize(), 11);
+    }
+    EXPECT_EQ(panel.StatN->font().family(), panel.font().family()); // the system font
+    EXPECT_EQ(panel.StatN->font().pixelSize(), 11);
+}
+
 TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)
 {
     auto& captions = *panel.PatLab;

@@ -80,7 +80,7 @@ void LayerPage::drawCaption(QImage& skin) const
     if (caption_.isEmpty())
         return;
     QPainter p(&skin);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(textSize_);
     p.setFont(f);

@@ -17,7 +17,7 @@ namespace {
 
 QFont boldFont(int size)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(size);
     return f;

@@ -97,7 +97,8 @@ bool MsgWin::fitsQuestionForm(const std::string& text) const
 void MsgWin::layOutQuestionForm()
 {
     // The question box of Message and Ask: No, Yes and Cancel from left to right under a
-    // two-line text, Cancel the default.
+    // two-line text, Cancel the default, under the title "-".
+    setWindowTitle(QStringLiteral("-"));
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);

@@ -10,6 +10,7 @@
 #include "controls/ParameterP.h"
 #include "controls/PlayPictures.h"
 #include "editors/play/VPiano.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -191,6 +192,34 @@ TEST_F(PianoTest, TheWheelsSendPitchBendAndModulationAndThePitchWheelSpringsBack
     EXPECT_TRUE(piano->SusBut()->mValue);
     ev::click(piano->SusBut(), QPoint(10, 10));
     EXPECT_EQ(sim.controllerValues[std::make_pair(0, 64)], 0);
+}
+
+TEST_F(PianoTest, TheMouseWheelStepsAWheelOneValueANotchInThePreferredDirection)
+{
+    ParameterP* mod = piano->SlidMd();
+    ASSERT_EQ(mod->Value(), 0);
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    struct Case {
+        Int direction;
+        int notches; // negative: scrolled down
+        Int value;
+    } cases[] = {{1, -3, 1}, {1, 1, 0}, {-1, 2, 1}, {-1, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " " << c.notches);
+        Win_Manage_Module::Pref_Control[0] = c.direction;
+        clearMidi();
+        ev::wheel(mod, QPoint(5, 40), c.notches);
+        EXPECT_EQ(mod->Value(), c.value);
+        ASSERT_FALSE(sim.controllerMessages.empty());
+        EXPECT_EQ(sim.controllerMessages.back(), (std::array<int, 3>{0, 1, int(c.value)}));
+    }
+    // At the bottom of the range a further step down sends nothing.
+    Win_Manage_Module::Pref_Control[0] = 1;
+    clearMidi();
+    ev::wheel(mod, QPoint(5, 40), 1);
+    EXPECT_EQ(mod->Value(), 0);
+    EXPECT_TRUE(sim.controllerMessages.empty());
+    Win_Manage_Module::Pref_Control[0] = kept;
 }
 
 TEST_F(PianoTest, NotesBendsAndModulationFromTheInstrumentShowOnThePianoChannelOnly)

@@ -262,6 +262,8 @@ Int FXRackCon::rowsFor(Int count, Int current)
 
 void FXRackCon::prepare(Int first, Int last, Int algorithm, Int count, const std::array<bool, 71>& marks)
 {
+    // Two passes: a description draws its caption where the description before it laid the
+    // caption out, so the first pass lays out the new captions and the second draws them there.
     for (Int p = first; p <= last; ++p) {
         QvrVirPRGCont* c = New_FXModule::QVRFXR(BoxNumber, p);
         if (!c)
@@ -273,7 +275,13 @@ void FXRackCon::prepare(Int first, Int last, Int algorithm, Int count, const std
                 c->CntType = c->mcntTypex;
             c->FXMoD = false;
         }
-        // Only the algorithm's own parameters are described; the others are hidden.
+        c->InitializeFX(algorithm, p);
+    }
+    // Only the algorithm's own parameters show; the others are hidden.
+    for (Int p = first; p <= last; ++p) {
+        QvrVirPRGCont* c = New_FXModule::QVRFXR(BoxNumber, p);
+        if (!c)
+            continue;
         if (p < count)
             c->InitializeFX(algorithm, p);
         c->Visible = p < count;

@@ -283,6 +283,34 @@ TEST_F(Pages, ModulationMarksComeFromTheChainsOwnRecordsOnly)
     EXPECT_NE(New_FXModule::QVRFXR(1, 2)->CntType, 100);
 }
 
+TEST_F(Pages, ABoxsCaptionsStandWhereTheirOwnLayoutPutsThemFromTheFirstDescription)
+{
+    ObjectModule::Cur_Chain = kChain;
+    FXRackCon rack;
+    rack.setBox(2);
+    rack.exists = true;
+    rack.InitializeR();
+    rack.Select_FX(alg, 5, "TEST");
+    // The caption's first drawn column (the orange text on the metal of its top rows).
+    auto firstCaptionColumn = [](const QvrVirPRGCont& c) {
+        for (int x = 0; x < c.ImageQ.width(); ++x)
+            for (int y = 0; y < 12; ++y) {
+                const QColor px = c.ImageQ.pixelColor(x, y);
+                if (px.red() > 120 && px.red() > px.blue() + 50 && px.green() > px.blue() + 20)
+                    return x;
+            }
+        return -1;
+    };
+    for (Int p = 0; p < 5; ++p) {
+        const QvrVirPRGCont& c = *New_FXModule::QVRFXR(2, p);
+        ASSERT_FALSE(c.caption.empty()) << p;
+        ASSERT_GT(c.CapLeft, 2) << p;
+        const int x = firstCaptionColumn(c);
+        EXPECT_GE(x, c.CapLeft - 1) << p << " " << c.caption;
+        EXPECT_LE(x, c.CapLeft + 3) << p << " " << c.caption;
+    }
+}
+
 TEST(FXRackRows, ExtraPanelRowsFollowTheParameterCount)
 {
     const std::vector<std::pair<Int, Int>> cases{{1, 0}, {10, 0}, {11, 1}, {23, 1}, {24, 2}, {62, 4}, {63, 5}, {73, 5}};

@@ -409,6 +409,13 @@ void QvrVirPRGCont::ValueLabFXR()
 {
     if (!haveImage("FX value text"))
         return;
+    if (CntType == 0) {
+        // A panel shows its value on its field below the caption (Align 0) or at its right
+        // (Align 1), as the panels of the other domains do.
+        if (Align == 0 || Align == 1)
+            paintValueText(false, false);
+        return;
+    }
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const QFont f = controlFont(LayParCntFontSize);

@@ -226,6 +226,12 @@ void QvrVirPRGCont::SetValueFXR()
         p.drawImage(QPointF(15, 27), badge);
         return;
     }
+    if (CntType == 1) {
+        // A lamp shows on or off; it has no FX value text.
+        PaintLed();
+        ValueLabel = mValue > 0 ? "ON" : "OFF";
+        return;
+    }
     if (CntType == 3)
         PaintKnob_Hesta();
     ValueLab(labels().Let_FX_VALUELAB(Display_Type, Unit_type, mValue));

@@ -467,3 +467,26 @@ TEST_F(ControlDisplay, FxBoxPanelsDrawTheirValueTextOnTheirField)
         EXPECT_NE(c.ImageQ.copy(field), before) << align;
     }
 }
+
+// A lamp of the FX box domain, or of the FX function domain outside the modulation and
+// layer-labelled groups, shows "ON" for a value above 0 and "OFF" otherwise.
+TEST_F(ControlDisplay, FxLampsShowOnOrOff)
+{
+    struct Case {
+        int64_t domainType, group;
+    };
+    for (const Case& k : {Case{705, 1}, Case{703, 1}}) {
+        QvrVirPRGCont c;
+        c.InitBounds(0, 0, 60, 32, true, 1);
+        c.InitParams(3, "cap", k.domainType, -1, 1, 0, 5555, 0, 0, k.group, 1111);
+        c.InitApear(1, 40, 0, false, true, 0);
+        const QImage off = c.ImageQ.copy();
+        c.SetValue(0, 0, 1);
+        EXPECT_EQ(c.ValueLabel, "ON") << k.domainType;
+        EXPECT_NE(c.ImageQ, off) << "the lamp is lit, domain " << k.domainType;
+        c.SetValue(0, 0, 0);
+        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
+        c.SetValue(0, 0, -1);
+        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
+    }
+}

@@ -314,3 +314,24 @@ TEST_F(FXModCell, OutsideTheModulationRowsTheValueComesFromTheDomainsStore)
     }
     controls::clearDomains();
 }
+
+// Given a vertical slider's kind, the control's scale draws its third mark as an oval (its
+// ends fade) and the other short marks as bars.
+TEST_F(FXModCell, AVerticalSlidersScaleHasAnOvalThirdMark)
+{
+    QvrVirFXMCont c;
+    c.InitBounds(0, 0, 60, 170, true, 1); // SliderZone 130: the marks 13.5 apart
+    c.InitParams(4, "Level", controls::kFxModulation, 0, 127, 0, 5555, 0, 0, 1, 1111);
+    c.InitApear(4, 50, 0, true, true, 0);
+    ASSERT_EQ(c.SliderZone, 130);
+    c.PaintSlidV_Hesta();
+    const int x = int(c.KnLeft) + 39, top = int(c.KnTop);
+    const int third = top + 35, seventh = top + 91; // KnTop + 7 + 2s + 1 and + 6s + 3
+    const auto shown = [&](int px, int py) {
+        const QRgb p = c.ImageQ.pixel(px, py);
+        return qGray(p) * qAlpha(p) / 255;
+    };
+    EXPECT_GT(shown(x + 6, third), 0xBF - 12) << "the oval's middle is the mark's colour";
+    EXPECT_LT(shown(x, third), 0xBF - 30) << "the oval's left end fades";
+    EXPECT_EQ(c.ImageQ.pixelColor(x, seventh), QColor(0xBF, 0xBF, 0xBF)) << "the seventh mark is a bar";
+}

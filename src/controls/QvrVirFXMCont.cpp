@@ -105,9 +105,13 @@ void QvrVirFXMCont::SetCont(Int index, const std::string& cap, Int min, Int max,
     Param_FXM = param;
 }
 
-const QImage& QvrVirFXMCont::f_ImageX(Int, Int)
+const QImage& QvrVirFXMCont::f_ImageX(Int channel, Int layer)
 {
-    if (DomainType == kFxModulation && Group == 7 && Param_FXM >= kBox && Param_FXM <= kDepth)
+    // Outside the modulation rows the control reads and shows its value as every parameter
+    // control of its domain does (functions, FX boxes, program, master, setup).
+    if (DomainType != kFxModulation || Group != 7)
+        return QvrVirPRGCont::f_ImageX(channel, layer);
+    if (Param_FXM >= kBox && Param_FXM <= kDepth)
         SetValueFXM(New_FXModule::modValue(xIndex + 30 * (Param_FXM - kBox)));
     Repaint();
     return ImageQ;

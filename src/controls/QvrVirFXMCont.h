@@ -55,6 +55,8 @@ public:
 protected:
     // The look preset of the domain; a modulation row's cell has its value text at 10 points.
     void applyLookOfDomain() override;
+    // A vertical slider of this family draws the third mark of its scale as an oval.
+    bool roundThirdTick() const override { return true; }
 };
 
 namespace controls {

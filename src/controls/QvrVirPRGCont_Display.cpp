@@ -226,6 +226,12 @@ void QvrVirPRGCont::SetValueFXR()
         p.drawImage(QPointF(15, 27), badge);
         return;
     }
+    if (CntType == 1) {
+        // A lamp shows on or off; it has no FX value text.
+        PaintLed();
+        ValueLabel = mValue > 0 ? "ON" : "OFF";
+        return;
+    }
     if (CntType == 3)
         PaintKnob_Hesta();
     ValueLab(labels().Let_FX_VALUELAB(Display_Type, Unit_type, mValue));
@@ -409,6 +415,13 @@ void QvrVirPRGCont::ValueLabFXR()
 {
     if (!haveImage("FX value text"))
         return;
+    if (CntType == 0) {
+        // A panel shows its value on its field below the caption (Align 0) or at its right
+        // (Align 1), as the panels of the other domains do.
+        if (Align == 0 || Align == 1)
+            paintValueText(false, false);
+        return;
+    }
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const QFont f = controlFont(LayParCntFontSize);

@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
+#include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/QvrVirFMCont.h"
 
@@ -433,5 +434,59 @@ TEST_F(ControlDisplay, FMCaptionsCentreKnobsAndLampsOnTheirMeasuredWidthAndPutVa
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " align " + std::to_string(c.align));
         EXPECT_GE(left, c.expected);
         EXPECT_LE(left, c.expected + 2); // the first glyph's own side bearing
+    }
+}
+
+// An FX box control of the panel kind draws its value text on its field: below the caption
+// (Align 0) or at its right edge (Align 1).
+TEST_F(ControlDisplay, FxBoxPanelsDrawTheirValueTextOnTheirField)
+{
+    for (int64_t align : {0, 1}) {
+        QvrVirPRGCont c;
+        c.InitBounds(0, 0, 120, 32, true, 1);
+        c.InitParams(3, "cap", 705, 0, 127, 0, 5555, 0, 0, 1, 1111);
+        c.InitApear(0, 60, align, false, true, 0);
+        // The FX box domain has no look preset: the field and the colours as an FX box rack
+        // would give them.
+        c.DrawBevel(60, 18);
+        c.LayParLabColor = Global_Module::GetColor_Label();
+        const QRect field = align == 0 ? QRect(0, 14, c.LabP.width(), c.LabP.height())
+                                       : QRect(120 - c.LabP.width(), 0, c.LabP.width(), c.LabP.height());
+        const QImage before = c.ImageQ.copy(field);
+        c.SetValue(0, 0, 5);
+        EXPECT_FALSE(c.ValueLabel.empty()) << align;
+        // The text colour (255, 216, 176) on the dark field: light, warm pixels.
+        int lettering = 0;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x) {
+                const QColor p = c.ImageQ.pixelColor(x, y);
+                if (p.red() > 160 && p.red() > p.blue() + 30)
+                    ++lettering;
+            }
+        EXPECT_GT(lettering, 0) << "the text in the panel's text colour, Align " << align;
+        EXPECT_NE(c.ImageQ.copy(field), before) << align;
+    }
+}
+
+// A lamp of the FX box domain, or of the FX function domain outside the modulation and
+// layer-labelled groups, shows "ON" for a value above 0 and "OFF" otherwise.
+TEST_F(ControlDisplay, FxLampsShowOnOrOff)
+{
+    struct Case {
+        int64_t domainType, group;
+    };
+    for (const Case& k : {Case{705, 1}, Case{703, 1}}) {
+        QvrVirPRGCont c;
+        c.InitBounds(0, 0, 60, 32, true, 1);
+        c.InitParams(3, "cap", k.domainType, -1, 1, 0, 5555, 0, 0, k.group, 1111);
+        c.InitApear(1, 40, 0, false, true, 0);
+        const QImage off = c.ImageQ.copy();
+        c.SetValue(0, 0, 1);
+        EXPECT_EQ(c.ValueLabel, "ON") << k.domainType;
+        EXPECT_NE(c.ImageQ, off) << "the lamp is lit, domain " << k.domainType;
+        c.SetValue(0, 0, 0);
+        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
+        c.SetValue(0, 0, -1);
+        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
     }
 }

@@ -4,6 +4,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "controls/QvrVirFXMCont.h"
+#include "support/RecordingDomain.h"
 #include "midi/ObjectModule.h"
 #include "model/FXModRowCaches.h"
 #include "model/MacModule.h"
@@ -284,4 +285,53 @@ TEST_F(FXModCell, TheWheelFollowsTheScrollPreference)
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].value, 1);
     EXPECT_EQ(reports[1].value, 0);
+}
+
+// Placed outside the modulation rows, the control reads its value from its own domain's store
+// (the function table, an FX box, the master or setup values) and shows its text.
+TEST_F(FXModCell, OutsideTheModulationRowsTheValueComesFromTheDomainsStore)
+{
+    auto store = std::make_shared<testsupport::RecordingDomain>();
+    struct Case {
+        Int domain, group, index;
+        controls::Source source;
+    };
+    const Case cases[] = {{controls::kFxModulation, 1, 40, controls::Source::QVR_FXF},
+                          {controls::kFxBox, 1, 6, controls::Source::QVR_FXR},
+                          {controls::kMaster, 0, 3300, controls::Source::Master},
+                          {controls::kSetup, 2, 17, controls::Source::Setup}};
+    for (const Case& k : cases) {
+        controls::setDomain(k.domain, store);
+        store->set(k.source, 0, 0, k.index, 9, k.domain == controls::kFxBox ? 3 : 0);
+        QvrVirFXMCont c;
+        c.InitBounds(348, 10, 70, 80, true, 2);
+        c.InitParams(k.index, "Depth", k.domain, 0, 20, -1, 5555, 0, 505, k.group, 1111);
+        c.BoxNo = 3;
+        c.InitApear(3, 100, 1, false, true, 0);
+        c.f_ImageX(0, 0);
+        EXPECT_EQ(c.mValue, 9) << k.domain;
+        EXPECT_EQ(c.nValue, 9) << k.domain;
+    }
+    controls::clearDomains();
+}
+
+// Given a vertical slider's kind, the control's scale draws its third mark as an oval (its
+// ends fade) and the other short marks as bars.
+TEST_F(FXModCell, AVerticalSlidersScaleHasAnOvalThirdMark)
+{
+    QvrVirFXMCont c;
+    c.InitBounds(0, 0, 60, 170, true, 1); // SliderZone 130: the marks 13.5 apart
+    c.InitParams(4, "Level", controls::kFxModulation, 0, 127, 0, 5555, 0, 0, 1, 1111);
+    c.InitApear(4, 50, 0, true, true, 0);
+    ASSERT_EQ(c.SliderZone, 130);
+    c.PaintSlidV_Hesta();
+    const int x = int(c.KnLeft) + 39, top = int(c.KnTop);
+    const int third = top + 35, seventh = top + 91; // KnTop + 7 + 2s + 1 and + 6s + 3
+    const auto shown = [&](int px, int py) {
+        const QRgb p = c.ImageQ.pixel(px, py);
+        return qGray(p) * qAlpha(p) / 255;
+    };
+    EXPECT_GT(shown(x + 6, third), 0xBF - 12) << "the oval's middle is the mark's colour";
+    EXPECT_LT(shown(x, third), 0xBF - 30) << "the oval's left end fades";
+    EXPECT_EQ(c.ImageQ.pixelColor(x, seventh), QColor(0xBF, 0xBF, 0xBF)) << "the seventh mark is a bar";
 }

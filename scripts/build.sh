@@ -9,7 +9,7 @@ cmake_args=()
 targets=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --target) targets+=(--target "$2"); shift 2 ;;
+    --target) targets+=("$2"); shift 2 ;;
     *) cmake_args+=("$1"); shift ;;
   esac
 done
@@ -27,4 +27,5 @@ if [ ! -f "$dir/build.ninja" ]; then
 else
   cmake "$dir" ${cmake_args[@]+"${cmake_args[@]}"} >/dev/null
 fi
-cmake --build "$dir" -j "$jobs" ${targets[@]+"${targets[@]}"}
+# One --target followed by every name: cmake takes only the last of repeated --target flags.
+cmake --build "$dir" -j "$jobs" ${targets[@]+--target "${targets[@]}"}

@@ -396,3 +396,44 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     ASSERT_TRUE(w.runMenuCommand("FileQuit"));
     EXPECT_FALSE(SetupLoader::isOpen());
 }
+
+TEST_F(MultiLoader, GivenAPathTheArrangementIsReadAndWrittenWithoutADialogAndAFileArrangementIsNotReloaded)
+{
+    saveFromMultiMenu();
+    TMAIN_Module::open("multi-loader", 4400);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetProgCont& panel = *SetupLoader::instance().SetPrgC;
+    ASSERT_FALSE(panel.ImpType);
+    files.requests.clear();
+    files.answers.clear();
+
+    // Read from the path given: no dialog, a file arrangement on the panel.
+    ASSERT_TRUE(panel.Load_Setup_Arrangement(false, path));
+    EXPECT_TRUE(files.requests.empty());
+    EXPECT_TRUE(panel.ImpType);
+    EXPECT_EQ(kinds(*panel.DepList), kRows);
+
+    // "Reload All" leaves a file arrangement alone and asks the instrument nothing.
+    const SetupArrangeClass* shown = panel.SA();
+    const std::size_t reads = editor.sim().transferReads.size();
+    panel.ReloadAll();
+    EXPECT_EQ(panel.SA(), shown);
+    EXPECT_TRUE(panel.ImpType);
+    EXPECT_EQ(editor.sim().transferReads.size(), reads);
+
+    // Written to the path given, replacing the file there, under the panel's multi ID.
+    const std::string target = editor.folders().path("Replaced.vorlan_mlt");
+    ASSERT_TRUE(platform::writeWholeFile(target, "old text"));
+    panel.mSetID = 4410;
+    ASSERT_TRUE(panel.Save_Setup_Arrangement(false, target));
+    EXPECT_TRUE(files.requests.empty());
+    std::string why;
+    auto back = ArrangementFiles::MultiFromFile(target, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->SetID, 4410);
+
+    // Without a path the open dialog asks; cancelled, nothing changes.
+    EXPECT_FALSE(panel.Load_Setup_Arrangement(false, {}));
+    EXPECT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(panel.SA(), shown);
+}

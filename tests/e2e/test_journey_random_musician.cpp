@@ -218,6 +218,11 @@ const Case kFoundFaults[] = {
     // channel held another program: nothing was asked and the list highlighted the program the
     // channel did not take (mended; InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds).
     {15, true, 83, "all", nullptr},
+    // On the instrument, a zone duplicated onto zone 1's MIDI channel given another program: the
+    // instrument's program of that channel became it, and the channel mixer's receive brought it
+    // into zone 1's edited buffer, the edit gone unasked (mended: each zone has its own edit
+    // buffer; TwoZonesOnOneChannel).
+    {200024, true, 40, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);

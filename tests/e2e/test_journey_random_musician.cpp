@@ -223,6 +223,10 @@ const Case kFoundFaults[] = {
     // into zone 1's edited buffer, the edit gone unasked (mended: each zone has its own edit
     // buffer; TwoZonesOnOneChannel).
     {200024, true, 40, "all", nullptr},
+    // Off line, zone 1's Init Organ stepped onto ID 4 (no program) with the zone display's Up key:
+    // the channel's current program became 4 over the buffer's Init Organ, which then took an
+    // edit; back in program mode mixer strip 1 showed 4 "" (mended; ZoneSteppedOntoAnEmptyID).
+    {500008, false, 136, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
@@ -425,6 +429,55 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickI
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(asked.size(), 1u);
     expectTheEditKept();
+}
+
+// ---- A zone stepped onto an empty ID ------------------------------------------------------------
+
+class ZoneSteppedOntoAnEmptyID : public RandomMusicianJourney {};
+
+// Off line in multi mode, zone 1 plays Init Organ; the zone display's Up key steps the zone onto ID
+// 4, which names no stored program: the zone's buffer keeps Init Organ, and the channel is still
+// said to hold it (its current program, the channel mixer's header), so every window shows the
+// one program the buffer holds.
+TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(D::MtnOBJ->Program[4].OK());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->Grid->SetValue(3, true);
+    chooser->Grid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, 3));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 3);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
+
+    QWidget& display = *setup.ZonePanel->LCD;
+    const QPointF p(display.width() / 2, display.height() / 2);
+    QEnterEvent enter(p, p, display.mapToGlobal(p));
+    QApplication::sendEvent(&display, &enter);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[3].Name());
+    EXPECT_EQ(D::CUR_Prg[0], 3);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
 // ---- Two zones on one MIDI channel ----------------------------------------------------------------

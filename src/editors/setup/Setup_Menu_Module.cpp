@@ -174,19 +174,20 @@ std::string SelectPrgForSetup(Int zone, Int id)
     New_SetupModule::MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, id % 128);
     const std::string caption = Setup_Module::programText(id);
     MtnClass* store = Declaration_Module::MtnOBJ.get();
-    if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15) {
+    // An ID that names no stored program (a duplicated zone's empty entry, a step onto an empty
+    // slot) leaves the zone's buffer as it was, and so the program the zone's channel is said to
+    // hold, its header and its button.
+    const bool held = store && id >= 1 && id < StoreArray<ObjProgramClass>::size() && store->Program[id].OK();
+    if (held && zone >= 0 && zone <= 15) {
         // The zone's edit buffer plays the zone's program (program mode gets its own back).
-        if (id >= 1)
-            Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+        Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         store->Program[id].Bring_Program_Obj(zone, 0);
-        if (id >= 1)
-            ProgramSelection::shown(zone, id);
+        ProgramSelection::shown(zone, id);
     }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it
-    // shows the zone) and the main window's zone rows show it at once. An ID that names no program
-    // (a duplicated zone's empty entry) leaves the channel's buffer as it was, and so its header.
+    // shows the zone) and the main window's zone rows show it at once.
     if (zone >= 0 && zone <= 15)
-        MixerViews::zoneProgramChosen(zone, id >= 1 ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
+        MixerViews::zoneProgramChosen(zone, held ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
     if (zone == Declaration_Module::CUR_CHANNEL)
         SetupWin::ifOpen([zone](SetupWin& w) {
             if (w.ZonePanel)

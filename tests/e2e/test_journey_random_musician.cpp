@@ -227,6 +227,13 @@ const Case kFoundFaults[] = {
     // the channel's current program became 4 over the buffer's Init Organ, which then took an
     // edit; back in program mode mixer strip 1 showed 4 "" (mended; ZoneSteppedOntoAnEmptyID).
     {500008, false, 136, "all", nullptr},
+    // On the instrument, a multi with duplicated zones discarded back in program mode, then MULTI
+    // again: the instrument played its edit multi's zone 2 (Init Program) in zone 2's place until
+    // the stored one-zone multi came, while the editor's buffer 2 kept program mode's Init Organ;
+    // zone 1 duplicated again made that place zone 2, each side keeping its own program there;
+    // an organ edit of buffer 2, then the write dialog's request brought the instrument's Init
+    // Program over it.
+    {500059, true, 224, "all", "the program a duplicated zone's place holds, in the editor and on the instrument"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);

@@ -232,8 +232,13 @@ const Case kFoundFaults[] = {
     // the stored one-zone multi came, while the editor's buffer 2 kept program mode's Init Organ;
     // zone 1 duplicated again made that place zone 2, each side keeping its own program there;
     // an organ edit of buffer 2, then the write dialog's request brought the instrument's Init
-    // Program over it.
-    {500059, true, 224, "all", "the program a duplicated zone's place holds, in the editor and on the instrument"},
+    // Program over it (mended: the copy plays its zone's program in its place, in the editor and
+    // on the instrument).
+    {500059, true, 224, "all", nullptr},
+    // The same on the instrument: a zone duplicated into a place whose buffer held channel 2's
+    // program mode Init FM, the instrument's another; the buffer's edit then went by the write
+    // dialog's request (mended; TwoZonesOnOneChannel.TheCopyPlaysItsZonesProgramInItsOwnPlace).
+    {600001, true, 178, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
@@ -594,6 +599,53 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), name);
     EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());
+}
+
+// Channel 2 plays Init Organ in program mode; in multi mode (one zone, playing Init Program)
+// zone 1 duplicated: the copy, zone 2, plays Init Program in its own place, so its buffer, its
+// current program and the instrument's program there are Init Program, and every window says so.
+TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButCHN, 10, 10);
+    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
+    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 3));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());
+
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
+    const Int program = multi.read_ZONE_Common_Program(0);
+    ASSERT_NE(program, 3);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(program)].OK());
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), D::MtnOBJ->Program[3].Name());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
+
+    const std::string name = D::MtnOBJ->Program[std::size_t(program)].Name();
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), name);
+    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
 } // namespace

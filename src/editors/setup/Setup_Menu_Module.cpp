@@ -13,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
@@ -50,6 +51,22 @@ void showEditedZones(MultiClass& m)
     // The zone current now (a duplicate, the one after a removed zone) shows in the program
     // windows too.
     ProgramSelection::currentChannelShown();
+}
+
+// The copy plays the program of the zone it copies in its own place (edit buffer n for zone n):
+// that buffer and the instrument's program there take it, unless the buffer holds an unsaved
+// edit, which stays what sounds there. An ID that names no stored program changes nothing.
+void playDuplicatedZone(MultiClass& m)
+{
+    const Int n = Declaration_Module::CUR_CHANNEL;
+    if (n < 0 || n > 15 || n >= m.read_ZONE_COUNT() || !Declaration_Module::MtnOBJ)
+        return;
+    const Int id = m.read_ZONE_Common_Program(n);
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(n)];
+    if (id < 1 || id >= StoreArray<ObjProgramClass>::size() || !Declaration_Module::MtnOBJ->Program[id].OK() ||
+        (buffer && buffer->UnsavedEdits))
+        return;
+    SelectPrgForSetup(n, id);
 }
 
 } // namespace
@@ -145,6 +162,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
+        playDuplicatedZone(m);
         showEditedZones(m);
         return;
     case 900:

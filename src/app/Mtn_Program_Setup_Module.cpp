@@ -70,8 +70,8 @@ struct ChannelKept {
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
-// The program each MIDI channel plays in the edit multi (its first zone on that channel), 0 for
-// a channel no zone plays on.
+// The program the edit multi gives each zone, 0 past the last zone. In multi mode edit buffer n
+// is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
 {
     std::array<Int, 16> programs{};
@@ -82,11 +82,8 @@ std::array<Int, 16> zonePrograms()
         if (!multi->Calculate_Offsets())
             return programs;
         const Int zones = std::min<Int>(multi->read_ZONE_COUNT(), 16);
-        for (Int z = 0; z < zones; ++z) {
-            const Int channel = multi->r_MULTI_PAR_VALUE(43, z, 3) - 1;
-            if (channel >= 0 && channel < 16 && programs[std::size_t(channel)] == 0)
-                programs[std::size_t(channel)] = multi->read_ZONE_Common_Program(z);
-        }
+        for (Int z = 0; z < zones; ++z)
+            programs[std::size_t(z)] = multi->read_ZONE_Common_Program(z);
     } catch (const platform::RuntimeException&) {
     }
     return programs;
@@ -100,21 +97,21 @@ void showZonePrograms()
     if (!D::MtnOBJ || Win_Manage_Module::Mtn_Mode != 1)
         return;
     const std::array<Int, 16> programs = zonePrograms();
-    for (std::size_t ch = 0; ch < programs.size(); ++ch) {
-        const Int id = programs[ch];
+    for (std::size_t zone = 0; zone < programs.size(); ++zone) {
+        const Int id = programs[zone];
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(id)].OK())
             continue;
-        auto& buffer = Program_Banks_Module::MtnEDIT[ch];
-        if (buffer && buffer->holdsProgram() && D::CUR_Prg[ch] == id)
+        auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+        if (buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
             continue;
         // A buffer holding unsaved edits keeps them: the zone's program control asks before it
         // takes another program.
         if (buffer && buffer->UnsavedEdits)
             continue;
-        D::CUR_Prg[ch] = id;
-        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(ch), 0);
-        MixerViews::programSelected(Int(ch), id);
-        ProgramSelection::shown(Int(ch), id);
+        D::CUR_Prg[zone] = id;
+        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(zone), 0);
+        MixerViews::programSelected(Int(zone), id);
+        ProgramSelection::shown(Int(zone), id);
     }
     ProgramSelection::currentChannelShown();
 }

@@ -27,9 +27,9 @@ void Category_Vor_Load();
 // the buffer), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
 // user stays, nothing changes and the result is false.
 bool Change_Mode(Int mode);
-// In multi mode, after the edit multi took a multi: the edit buffer of each MIDI channel a zone
-// plays on (its first zone) takes that zone's program from the store, so every window shows the
-// zones' programs. A buffer holding unsaved edits is left as it is (the zone's program control
+// In multi mode, after the edit multi took a multi: the edit buffer of each zone (buffer n for
+// zone n, whatever MIDI channel the zone plays on) takes that zone's program from the store, so
+// every window shows the zones' programs. A buffer holding unsaved edits is left as it is (the zone's program control
 // asks before it takes another program); program mode gets each channel's own back.
 void showZonePrograms();
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.

@@ -10,6 +10,8 @@
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "controls/ChanButClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -24,6 +26,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
+#include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -35,8 +38,10 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
+#include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/RandomMusician.h"
+#include "support/WindowTruth.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -213,6 +218,27 @@ const Case kFoundFaults[] = {
     // channel held another program: nothing was asked and the list highlighted the program the
     // channel did not take (mended; InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds).
     {15, true, 83, "all", nullptr},
+    // On the instrument, a zone duplicated onto zone 1's MIDI channel given another program: the
+    // instrument's program of that channel became it, and the channel mixer's receive brought it
+    // into zone 1's edited buffer, the edit gone unasked (mended: each zone has its own edit
+    // buffer; TwoZonesOnOneChannel).
+    {200024, true, 40, "all", nullptr},
+    // Off line, zone 1's Init Organ stepped onto ID 4 (no program) with the zone display's Up key:
+    // the channel's current program became 4 over the buffer's Init Organ, which then took an
+    // edit; back in program mode mixer strip 1 showed 4 "" (mended; ZoneSteppedOntoAnEmptyID).
+    {500008, false, 136, "all", nullptr},
+    // On the instrument, a multi with duplicated zones discarded back in program mode, then MULTI
+    // again: the instrument played its edit multi's zone 2 (Init Program) in zone 2's place until
+    // the stored one-zone multi came, while the editor's buffer 2 kept program mode's Init Organ;
+    // zone 1 duplicated again made that place zone 2, each side keeping its own program there;
+    // an organ edit of buffer 2, then the write dialog's request brought the instrument's Init
+    // Program over it (mended: the copy plays its zone's program in its place, in the editor and
+    // on the instrument).
+    {500059, true, 224, "all", nullptr},
+    // The same on the instrument: a zone duplicated into a place whose buffer held channel 2's
+    // program mode Init FM, the instrument's another; the buffer's edit then went by the write
+    // dialog's request (mended; TwoZonesOnOneChannel.TheCopyPlaysItsZonesProgramInItsOwnPlace).
+    {600001, true, 178, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
@@ -415,6 +441,211 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickI
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(asked.size(), 1u);
     expectTheEditKept();
+}
+
+// ---- A zone stepped onto an empty ID ------------------------------------------------------------
+
+class ZoneSteppedOntoAnEmptyID : public RandomMusicianJourney {};
+
+// Off line in multi mode, zone 1 plays Init Organ; the zone display's Up key steps the zone onto ID
+// 4, which names no stored program: the zone's buffer keeps Init Organ, and the channel is still
+// said to hold it (its current program, the channel mixer's header), so every window shows the
+// one program the buffer holds.
+TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(D::MtnOBJ->Program[4].OK());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->Grid->SetValue(3, true);
+    chooser->Grid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, 3));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 3);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
+
+    QWidget& display = *setup.ZonePanel->LCD;
+    const QPointF p(display.width() / 2, display.height() / 2);
+    QEnterEvent enter(p, p, display.mapToGlobal(p));
+    QApplication::sendEvent(&display, &enter);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[3].Name());
+    EXPECT_EQ(D::CUR_Prg[0], 3);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- Two zones on one MIDI channel ----------------------------------------------------------------
+
+class TwoZonesOnOneChannel : public RandomMusicianJourney {
+protected:
+    static std::string nameOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        return stored.Name();
+    }
+    static Int panOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.LAY_X[0].lprm(79);
+    }
+};
+
+// On the instrument in multi mode, zone 1 edited (Pan 1 in the layer window), then duplicated: the
+// new zone 2 plays on zone 1's MIDI channel too. Init Organ chosen for zone 2 on the zone display
+// goes into zone 2's own edit buffer, there and on the instrument; zone 1's buffer and the
+// instrument's copy of it keep the edit, also when the channel mixer and zone 1's row bring every
+// zone's program from the instrument again. Every window shows each zone's one state.
+TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int zoneOneProgram = multi.read_ZONE_Common_Program(0);
+    const Int channel = multi.r_MULTI_PAR_VALUE(43, 0, 3);
+    ASSERT_NE(zoneOneProgram, 3);
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    MtnProgClass& zoneOne = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_TRUE(zoneOne.UnsavedEdits);
+    const std::string name = zoneOne.ProgramName();
+    ASSERT_EQ(panOf(editor.sim().editPrograms[0]), panned);
+    LAYR::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+
+    SetupWin& setup = *SetupWin::existing();
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*setup.ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
+    ASSERT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 3), channel) << "the copy plays on zone 1's channel";
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Cancel")
+                return int(i);
+        return std::nullopt;
+    });
+    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->Grid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->Grid->SetValue(3, true);
+    chooser->Grid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->Grid, 3));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), 3);
+
+    // The channel mixer brings every zone's program from the instrument; then zone 1 again from
+    // its row in the main window.
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    ASSERT_TRUE(testsupport::settle());
+    MixerP::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(0);
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    EXPECT_TRUE(zoneOne.UnsavedEdits);
+    EXPECT_EQ(zoneOne.ProgramName(), name);
+    EXPECT_EQ(zoneOne.LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(D::CUR_Prg[0], zoneOneProgram);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), D::MtnOBJ->Program[3].Name());
+    EXPECT_EQ(D::CUR_Prg[1], 3);
+    for (const Int zone : {Int(0), Int(1)})
+        EXPECT_EQ(testsupport::windowTruth(zone).problems(), std::vector<std::string>{}) << "zone " << zone + 1;
+    // The instrument's copies: zone 1's edited program, zone 2's Init Organ.
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), name);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());
+}
+
+// Channel 2 plays Init Organ in program mode; in multi mode (one zone, playing Init Program)
+// zone 1 duplicated: the copy, zone 2, plays Init Program in its own place, so its buffer, its
+// current program and the instrument's program there are Init Program, and every window says so.
+TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButCHN, 10, 10);
+    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
+    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 3));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());
+
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
+    const Int program = multi.read_ZONE_Common_Program(0);
+    ASSERT_NE(program, 3);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(program)].OK());
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), D::MtnOBJ->Program[3].Name());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
+
+    const std::string name = D::MtnOBJ->Program[std::size_t(program)].Name();
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), name);
+    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
 } // namespace

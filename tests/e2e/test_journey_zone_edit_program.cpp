@@ -1,6 +1,7 @@
 // "Edit Program" on the multi window's zone strip, by mouse on the whole editor: the program
-// editor opens on the zone's own MIDI channel showing the zone's program (and its ID, which a
-// write offers), and stays there while the instrument's answers come in.
+// editor opens on the zone's own edit buffer (numbered like the zone, whatever MIDI channel the
+// zone plays on) showing the zone's program (and its ID, which a write offers), and stays there
+// while the instrument's answers come in.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/Button_Class.h"
@@ -43,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesChannelShowingTheZonesProgram)
+TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesBufferShowingTheZonesProgram)
 {
     editor.start();
     ASSERT_TRUE(editor.identify());
@@ -65,7 +66,7 @@ TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesChannelShowingTheZonesPr
     editor.sim().objects[{11, 0}] = m.DATA;
     Program_Banks_Module::MtnSET->DATA = m.DATA;
     ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
-    const std::string channel1Before = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+    const std::string channel5Before = Program_Banks_Module::MtnEDIT[4]->ProgramName();
 
     TMAIN& main = TMAIN::instance();
     main.showMe();
@@ -83,8 +84,8 @@ TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesChannelShowingTheZonesPr
     ASSERT_TRUE(PrgCOMM::isOpen());
     // The instrument's answers to whatever the editor asked come in meanwhile.
     testsupport::settle();
-    EXPECT_EQ(D::CUR_CHANNEL, 4);
-    EXPECT_EQ(D::CUR_Prg[4], 4101);
-    EXPECT_EQ(Program_Banks_Module::MtnEDIT[4]->ProgramName(), "Zone Piano");
-    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), channel1Before) << "channel 1 untouched";
+    EXPECT_EQ(D::CUR_CHANNEL, 0) << "zone 1 stays the current zone";
+    EXPECT_EQ(D::CUR_Prg[0], 4101);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Piano");
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[4]->ProgramName(), channel5Before) << "zone 5's buffer untouched";
 }

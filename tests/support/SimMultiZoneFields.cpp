@@ -13,18 +13,19 @@
 //   and 14, high byte first), index 2 its offset (15 and 16); an "Off" record keeps only its
 //   first bytes and takes neither.
 // A zone's program (zone, 0, 0), index 8 its bank and index 9 its number in the bank (the ID less
-// one, in banks of 128), is played at once: the stored program becomes the edit program of the
-// zone's MIDI channel (applyZoneProgram). The zones' programs play in multi mode only: entering
-// it, and on a change of multi in it, each channel plays the program of the edit multi's first
-// zone on that channel (playZonePrograms); back in program mode every channel plays the edit
-// program it had there (applyModeChange).
+// one, in banks of 128), is played at once: the stored program becomes the zone's edit program
+// (applyZoneProgram). In multi mode the edit programs are the zones': the one the editor
+// addresses with number n (the slot of a dump or request, the channel of a parameter message) is
+// zone n's, whatever MIDI channel the zone plays on, so two zones on one channel keep a program
+// each. The zones' programs play in multi mode only: entering it, and on a change of multi in
+// it, each zone plays the program the edit multi gives it (playZonePrograms); back in program
+// mode every channel plays the edit program it had there (applyModeChange).
 #include "support/SimulatedInstrument.h"
 
 #include "model/MultiClass.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include <array>
 
 namespace testsupport {
 
@@ -100,20 +101,14 @@ void playZonePrograms(SimulatedInstrument& sim)
         return;
     MultiClass m;
     m.DATA = it->second;
-    std::array<bool, 16> taken{};
     try {
         if (!m.Calculate_Offsets())
             return;
         const int zones = int(std::min<MultiClass::Int>(m.read_ZONE_COUNT(), 16));
         for (int z = 0; z < zones; ++z) {
-            const auto midi = m.r_MULTI_PAR_VALUE(43, z, 3);
-            const int channel = midi >= 1 && midi <= 16 ? int(midi - 1) : z;
-            if (taken[std::size_t(channel)])
-                continue;
-            taken[std::size_t(channel)] = true;
             const auto program = sim.objects.find({2, int(m.read_ZONE_Common_Program(z))});
             if (program != sim.objects.end())
-                sim.editPrograms[channel] = program->second;
+                sim.editPrograms[z] = program->second;
         }
     } catch (const platform::RuntimeException&) {
         // An edit multi whose zones cannot be walked plays nothing new.
@@ -144,19 +139,8 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
     const auto program = sim.objects.find({2, id});
     if (program == sim.objects.end())
         return false;
-    // The zone's MIDI channel as the instrument's edit multi says it; the zone's own number
-    // where it keeps none.
-    int channel = p.address1;
-    if (auto it = sim.objects.find({11, 0}); it != sim.objects.end()) {
-        MultiClass m;
-        m.DATA = it->second;
-        if (m.Calculate_Offsets() && p.address1 < m.read_ZONE_COUNT()) {
-            const auto midi = m.r_MULTI_PAR_VALUE(43, p.address1, 3);
-            if (midi >= 1 && midi <= 16)
-                channel = int(midi - 1);
-        }
-    }
-    sim.editPrograms[channel] = program->second;
+    // The zone's own edit program; another zone on the same MIDI channel keeps its own.
+    sim.editPrograms[p.address1] = program->second;
     return true;
 }
 

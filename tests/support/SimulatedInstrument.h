@@ -368,16 +368,16 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
 // and pan with their exit values, a continuous controller's scale and offset) to the instrument's edit multi in `objects[{11, 0}]`
 // (SimMultiZoneFields.cpp); false when it names none of those settings.
 bool applyEditMultiZoneField(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
-// A zone's new program (class 5, the zone's bank and number) becomes the edit program of the
-// zone's MIDI channel, where the instrument stores that program (SimMultiZoneFields.cpp); false
-// for any other message.
+// A zone's new program (class 5, the zone's bank and number) becomes the zone's edit program
+// (in multi mode edit program n is zone n's, whatever MIDI channel the zone plays on), where the
+// instrument stores that program (SimMultiZoneFields.cpp); false for any other message.
 bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The mode change (class 12, parameter 11: 1 program mode, 2 multi mode): multi mode keeps the
 // program mode's edit programs in `programModePrograms`, program mode plays them again; false for
 // any other message.
 bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
-// In multi mode each MIDI channel plays the program of the edit multi's (`objects[{11, 0}]`)
-// first zone on it, where the instrument stores that program; the other channels keep theirs.
+// In multi mode each zone of the edit multi (`objects[{11, 0}]`) plays its program: edit program
+// n becomes zone n's, where the instrument stores that program; the others keep theirs.
 void playZonePrograms(SimulatedInstrument& sim);
 // The zone commands (domain 4, sub-domain 0 on the first channel: 9 duplicates zone x after the
 // last zone, 10 removes zone x) change the edit multi in `objects[{11, 0}]` (SimMultiZoneFields.cpp).

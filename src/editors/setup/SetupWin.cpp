@@ -345,9 +345,9 @@ void SetupWin::buildForm()
     ZonePanel = new SetupZoneCon(this);
     ZonePanel->RestoreMe();
     ZonePanel->EditProgram = [](Int channel, Int program) {
-        // The zone's own channel gets the zone's program, and that program is the channel's
-        // current one (a write offers its ID), then the program editor opens on it. Unsaved edits
-        // of that program stay; those of another are asked about first.
+        // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
+        // program is its current one (a write offers its ID), then the program editor opens on
+        // it. Unsaved edits of that program stay; those of another are asked about first.
         const bool kept = ProgramReplace::editing(channel, program);
         if (!kept && !ProgramReplace::mayReplace(channel))
             return;

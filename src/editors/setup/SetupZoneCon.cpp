@@ -71,12 +71,12 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ControlHost(parent)
     ButP->Click = [this] {
         if (!multiThere() || !EditProgram)
             return;
-        MultiClass& m = Program_Banks_Module::MtnSET();
+        // The zone's edit buffer is the one numbered like the zone, whatever MIDI channel the
+        // zone plays on.
         const Int z = current();
-        const Int channel = m.r_MULTI_PAR_VALUE(43, z, 3) - 1;
-        if (channel < 0 || channel > 15)
+        if (z < 0 || z > 15)
             return;
-        EditProgram(channel, m.read_ZONE_Common_Program(z));
+        EditProgram(z, Program_Banks_Module::MtnSET().read_ZONE_Common_Program(z));
     };
 
     ZoneKey = new ZoneKeyClass(this);

@@ -11,7 +11,8 @@
 // shows either the curve, scale and offset ("Traditional") or the fixed velocity ("Fixed").
 //
 // Showing a zone touches no program edit buffer: "Edit Program" (EditProgram) opens the program
-// editor on the zone's own MIDI channel, with the zone's program.
+// editor on the zone's own edit buffer (buffer n for zone n, whatever MIDI channel the zone plays
+// on), with the zone's program.
 #include "controls/ControlHost.h"
 
 #include <array>
@@ -60,7 +61,7 @@ public:
     ZoneVelClass* VelZone = nullptr;
 
     // Opens the program editor for a zone's channel (0-15) and program; the window wires it.
-    std::function<void(Int channel, Int program)> EditProgram;
+    std::function<void(Int zone, Int program)> EditProgram;
 
 protected:
     Int layer() const override;

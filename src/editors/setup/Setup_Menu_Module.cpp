@@ -13,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
@@ -50,6 +51,22 @@ void showEditedZones(MultiClass& m)
     // The zone current now (a duplicate, the one after a removed zone) shows in the program
     // windows too.
     ProgramSelection::currentChannelShown();
+}
+
+// The copy plays the program of the zone it copies in its own place (edit buffer n for zone n):
+// that buffer and the instrument's program there take it, unless the buffer holds an unsaved
+// edit, which stays what sounds there. An ID that names no stored program changes nothing.
+void playDuplicatedZone(MultiClass& m)
+{
+    const Int n = Declaration_Module::CUR_CHANNEL;
+    if (n < 0 || n > 15 || n >= m.read_ZONE_COUNT() || !Declaration_Module::MtnOBJ)
+        return;
+    const Int id = m.read_ZONE_Common_Program(n);
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(n)];
+    if (id < 1 || id >= StoreArray<ObjProgramClass>::size() || !Declaration_Module::MtnOBJ->Program[id].OK() ||
+        (buffer && buffer->UnsavedEdits))
+        return;
+    SelectPrgForSetup(n, id);
 }
 
 } // namespace
@@ -145,6 +162,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
+        playDuplicatedZone(m);
         showEditedZones(m);
         return;
     case 900:
@@ -174,19 +192,20 @@ std::string SelectPrgForSetup(Int zone, Int id)
     New_SetupModule::MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, id % 128);
     const std::string caption = Setup_Module::programText(id);
     MtnClass* store = Declaration_Module::MtnOBJ.get();
-    if (store && id >= 0 && id < StoreArray<ObjProgramClass>::size() && zone >= 0 && zone <= 15) {
+    // An ID that names no stored program (a duplicated zone's empty entry, a step onto an empty
+    // slot) leaves the zone's buffer as it was, and so the program the zone's channel is said to
+    // hold, its header and its button.
+    const bool held = store && id >= 1 && id < StoreArray<ObjProgramClass>::size() && store->Program[id].OK();
+    if (held && zone >= 0 && zone <= 15) {
         // The zone's edit buffer plays the zone's program (program mode gets its own back).
-        if (id >= 1)
-            Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+        Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         store->Program[id].Bring_Program_Obj(zone, 0);
-        if (id >= 1)
-            ProgramSelection::shown(zone, id);
+        ProgramSelection::shown(zone, id);
     }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it
-    // shows the zone) and the main window's zone rows show it at once. An ID that names no program
-    // (a duplicated zone's empty entry) leaves the channel's buffer as it was, and so its header.
+    // shows the zone) and the main window's zone rows show it at once.
     if (zone >= 0 && zone <= 15)
-        MixerViews::zoneProgramChosen(zone, id >= 1 ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
+        MixerViews::zoneProgramChosen(zone, held ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
     if (zone == Declaration_Module::CUR_CHANNEL)
         SetupWin::ifOpen([zone](SetupWin& w) {
             if (w.ZonePanel)

@@ -241,7 +241,7 @@ TEST_F(MultiZonePages, InactiveZoneAndVelocityModeShowTheirControls)
     EXPECT_FALSE(shown(38));
 }
 
-TEST_F(MultiZonePages, ShowingAZoneLeavesProgramEditBuffersAndEditProgramUsesTheZonesChannel)
+TEST_F(MultiZonePages, ShowingAZoneLeavesProgramEditBuffersAndEditProgramUsesTheZonesBuffer)
 {
     const std::string channel2 = Program_Banks_Module::MtnEDIT[1]->DAT_C.toString();
     SetupWin& w = open();
@@ -249,15 +249,15 @@ TEST_F(MultiZonePages, ShowingAZoneLeavesProgramEditBuffersAndEditProgramUsesThe
     clickButton(*w.ButZ(0));
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->DAT_C.toString(), channel2) << "zone 2 shown: channel 2 untouched";
 
-    // Zone 1 plays on MIDI channel 1 (index 0): "Edit Program" goes there.
-    Int editedChannel = -1, editedProgram = -1;
-    w.ZonePanel->EditProgram = [&](Int c, Int p) {
-        editedChannel = c;
+    // Zone 1 plays on MIDI channel 5: "Edit Program" goes to zone 1's own buffer (index 0).
+    Int editedBuffer = -1, editedProgram = -1;
+    w.ZonePanel->EditProgram = [&](Int b, Int p) {
+        editedBuffer = b;
         editedProgram = p;
     };
     multi().w_MULTI_PAR_VALUE(43, 0, 3, 5);
     clickButton(*w.ZonePanel->ButP);
-    EXPECT_EQ(editedChannel, 4);
+    EXPECT_EQ(editedBuffer, 0);
     EXPECT_EQ(editedProgram, multi().read_ZONE_Common_Program(0));
 }
 

@@ -123,6 +123,27 @@ TEST_F(BankBrowser, TheMultiListTakesTheGroundAndTheColoursOfItsScheme)
     EXPECT_EQ(list.ColorSel, QColor(0x69, 0x69, 0x69));
 }
 
+// The multi list opens on its first 2048 IDs, in order, until a view is chosen: a multi found
+// above them is made current without a row to select; on the 8191 rows of "All Multis" it has one.
+TEST_F(BankBrowser, TheMultiListShowsItsFirst2048IdsUntilAViewIsChosen)
+{
+    multiMode();
+    QvrGridControl& list = *bank->SpGrid;
+    EXPECT_EQ(list.ModeX, 0);
+    ASSERT_EQ(list.getRows(), 2048);
+    EXPECT_EQ(list.rowValue(0), 1);
+    EXPECT_EQ(list.rowValue(2047), 2048);
+    D::MtnOBJ->Multi[4100].CopyFrom(D::MtnOBJ->Multi[1].DATA);
+    ButtonFrame& view = *bank->FrameView_mlt;
+    view.SearchResult(4100);
+    EXPECT_EQ(D::CUR_SetNo, 4100);
+    EXPECT_NE(list.GetValue(), 4100);
+    clickButton(*view.button("All Multis"));
+    ASSERT_EQ(list.getRows(), 8191);
+    view.SearchResult(4100);
+    EXPECT_EQ(list.GetValue(), 4100);
+}
+
 // The multi list's view codes: 5 is the user view and puts the search box away, as every code
 // does; the USER button itself leaves a shown search box as it is; a code past 5 only puts the
 // box away.

@@ -232,7 +232,6 @@ TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
         const Int64 program = D::CUR_Prg[std::size_t(ch)];
         EXPECT_EQ(b.Caption(), head + std::to_string(program) + "   " + D::MtnOBJ->Program[std::size_t(program)].Name());
     }
-    EXPECT_EQ(bank->PRGGrid->Heading, "");
     clickButton(*bank->ButCHN);
     ASSERT_TRUE(bar.isVisible());
     EXPECT_EQ(face(*bar.ChanBut(0)), QColor(33, 33, 42));

@@ -182,6 +182,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid->setGeometry(16, 155, 227, 404);
     SpGrid->Initialize(40, 170, 100, 2, QColor(0x03, 0x04, 0x05));
     SpGrid->SetCustomColors(1, false);
+    SpGrid->setRows(2048); // IDs 1-2048 until a view lists others
     SpGrid->MouseEnter = [this] { FrameView_mlt->hideSearch(); };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)

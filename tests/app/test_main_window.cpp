@@ -293,6 +293,20 @@ TEST_F(MainWindow, TheModeAndWindowButtonsStandAtTheirPlaces)
     }
 }
 
+// CHANNEL, EDIT, FILE and MIDI take the keyboard focus (Return on CHANNEL opens the channel
+// bar); the mode and window buttons and WRITE do not.
+TEST_F(MainWindow, FourFunctionButtonsTakeTheKeyboardFocus)
+{
+    for (Button_Class* b : {bank->ButCHN, bank->ButEDIT, bank->mButFILE, bank->mButMIDI})
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus) << b->Caption;
+    for (Button_Class* b : {bank->ButPRG, bank->ButMLT, bank->ButGLB, bank->ButMix, bank->ButCC, bank->ButINFO,
+                            bank->mButWRITE, bank->mButLIB})
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->Caption;
+    bank->ButCHN->setFocus();
+    ctl::key(*bank->ButCHN, Qt::Key_Return, "\r");
+    EXPECT_TRUE(bank->SETCHANNEL->isVisible());
+}
+
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
 {
     ButtonFrame& view = *bank->FrameView_prg;

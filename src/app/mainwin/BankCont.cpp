@@ -134,6 +134,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButLIB->Click = [] { T::BarButClick(8); };
     for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
         b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
+    // CHANNEL, EDIT, FILE and MIDI take the keyboard focus and are reached with Tab.
+    for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI})
+        b->setFocusPolicy(Qt::StrongFocus);
 
     PRGGrid = new QvrPrgGridControl(this);
     PRGGrid->setGeometry(16, 155, 362, 424);

@@ -9,6 +9,8 @@
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/StatClass.h"
 #include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
@@ -23,6 +25,8 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,16 +134,18 @@ void TMAIN::Event_Open()
         setMenuBar(bar);
     fitToMenuBar();
     BankCnt->Arrange_Me(0);
-    // Both lists start with the "Found" view.
+    // The program list starts with the "Found" view; the multi list keeps the rows it was made
+    // with until a view is chosen.
     TMAIN_Module::BOrgClick_prg(*BankCnt, 2);
-    TMAIN_Module::BOrgClick_mlt(*BankCnt, 2);
-    const auto channel = Declaration_Module::CUR_CHANNEL;
-    BankCnt->showChannel(channel);
-    for (int ch = 0; ch < 16; ++ch)
-        if (auto* b = BankCnt->SETCHANNEL->ChanBut(ch))
-            b->setCaption(Mtn_Program_Setup_Module::channelCaption(ch, Declaration_Module::CUR_Prg[std::size_t(ch)]));
-    const auto captions = Mtn_Program_Setup_Module::programCaptions(Declaration_Module::CUR_Prg[std::size_t(channel)]);
-    BankCnt->showProgram(channel, Declaration_Module::CUR_Prg[std::size_t(channel)], captions, 0, 0);
+    // The list is headed with the current channel, and the name display and the list show its
+    // program. The channel buttons keep what they wrote when they opened: their captions, and the
+    // current channel's button pressed on the common base until the first change of channel.
+    const int64_t channel = std::clamp<int64_t>(Declaration_Module::CUR_CHANNEL, 0, 15);
+    const int64_t program = Declaration_Module::CUR_Prg[std::size_t(channel)];
+    const auto captions = Mtn_Program_Setup_Module::programCaptions(program);
+    BankCnt->LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), 0, 0);
+    BankCnt->PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
+    BankCnt->PRGGrid->SetValue(program, false);
     ResizeMe();
     MIDI_Module::POLL();
     ClockWin::instance().SearchForIF->setMode(platform::Timer::Mode::Single);

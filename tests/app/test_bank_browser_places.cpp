@@ -25,6 +25,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
 #include "support/EditorOnSimulator.h"
+#include "model/MtnClass.h"
 #include "support/SampleLibrary.h"
 
 #include <QApplication>
@@ -105,6 +106,81 @@ TEST_F(BankBrowser, TheProgramListTakesTheGroundAndTheColoursOfItsScheme)
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_EQ(list.RGB_C[2][channel], 0x14) << channel;
     EXPECT_EQ(list.ColorSel, QColor(0x69, 0x69, 0x69));
+}
+
+// The multi list takes the same ground and scheme, with its number and name columns 40 and 170
+// wide.
+TEST_F(BankBrowser, TheMultiListTakesTheGroundAndTheColoursOfItsScheme)
+{
+    multiMode();
+    QvrGridControl& list = *bank->SpGrid;
+    EXPECT_EQ(list.ColWidth[0], 40);
+    EXPECT_EQ(list.ColWidth[1], 170);
+    list.DrawMe();
+    EXPECT_EQ(list.buffer().pixelColor(1, 40), QColor(0x03, 0x04, 0x05));
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(list.RGB_C[2][channel], 0x14) << channel;
+    EXPECT_EQ(list.ColorSel, QColor(0x69, 0x69, 0x69));
+}
+
+// The multi list opens on its first 2048 IDs, in order, until a view is chosen: a multi found
+// above them is made current without a row to select; on the 8191 rows of "All Multis" it has one.
+TEST_F(BankBrowser, TheMultiListShowsItsFirst2048IdsUntilAViewIsChosen)
+{
+    multiMode();
+    QvrGridControl& list = *bank->SpGrid;
+    EXPECT_EQ(list.ModeX, 0);
+    ASSERT_EQ(list.getRows(), 2048);
+    EXPECT_EQ(list.rowValue(0), 1);
+    EXPECT_EQ(list.rowValue(2047), 2048);
+    D::MtnOBJ->Multi[4100].CopyFrom(D::MtnOBJ->Multi[1].DATA);
+    ButtonFrame& view = *bank->FrameView_mlt;
+    view.SearchResult(4100);
+    EXPECT_EQ(D::CUR_SetNo, 4100);
+    EXPECT_NE(list.GetValue(), 4100);
+    clickButton(*view.button("All Multis"));
+    ASSERT_EQ(list.getRows(), 8191);
+    view.SearchResult(4100);
+    EXPECT_EQ(list.GetValue(), 4100);
+}
+
+// The multi list's view codes: 5 is the user view and puts the search box away, as every code
+// does; the USER button itself leaves a shown search box as it is; a code past 5 only puts the
+// box away.
+TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonTreatTheSearchBoxEachTheirWay)
+{
+    multiMode();
+    D::MtnOBJ->Multi[4100].CopyFrom(D::MtnOBJ->Multi[1].DATA);
+    ButtonFrame& view = *bank->FrameView_mlt;
+    QComboBox& box = *view.searchBox();
+    QvrGridControl& list = *bank->SpGrid;
+    const auto rows = [&] {
+        std::vector<Int> ids;
+        for (Int r = 0; r < list.getRows(); ++r)
+            ids.push_back(list.rowValue(r));
+        return ids;
+    };
+    clickButton(*view.button("By Name"));
+    ASSERT_TRUE(box.isVisible());
+    clickButton(*view.button("USER"));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(rows(), std::vector<Int>{4100});
+    clickButton(*view.button("Found"));
+    ASSERT_FALSE(box.isVisible());
+    clickButton(*view.button("By ID"));
+    ASSERT_TRUE(box.isVisible());
+    TMAIN_Module::BOrgClick_mlt(*bank, 5);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(rows(), std::vector<Int>{4100});
+    EXPECT_EQ(list.ModeX, 1);
+    clickButton(*view.button("By ID"));
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_EQ(list.ModeX, 0);
+    const Int shown = list.getRows();
+    TMAIN_Module::BOrgClick_mlt(*bank, 7);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(list.ModeX, 0);
+    EXPECT_EQ(list.getRows(), shown);
 }
 
 // A new user level in multi mode repaints the browser; the same level again does not ask.

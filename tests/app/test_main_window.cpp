@@ -132,6 +132,15 @@ TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
         EXPECT_EQ(grid.GetCaption(id, 1), D::MtnOBJ->Program[std::size_t(id)].Name());
         EXPECT_EQ(grid.GetCaption(id, 2), Program_Banks_Module::categoryMain(D::MtnOBJ->Program[std::size_t(id)].CatM()));
     }
+    // A slot without data: no name, categories 0 and 0, and category 0's name.
+    Int64 empty = 1;
+    while (D::MtnOBJ->Program[std::size_t(empty)].OK())
+        ++empty;
+    EXPECT_EQ(grid.GetCaption(empty, 1), "");
+    EXPECT_EQ(grid.GetCatM(empty), 0);
+    EXPECT_EQ(grid.GetCatS(empty), 0);
+    EXPECT_EQ(grid.GetCaption(empty, 2), "-----------");
+    EXPECT_EQ(grid.GetCaption(stored[0].first, 3), "");
     // Some listed program carries a category with an icon, and the painted grid is not blank.
     bool icon = false;
     for (const auto& [id, name] : stored)
@@ -173,9 +182,15 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     EXPECT_LT(dimmed.lightness(), undimmed.lightness() * 3 / 4) << undimmed.lightness() << " " << dimmed.lightness();
     EXPECT_FALSE(bank->FrameCats->isEnabled());
     EXPECT_GE(bar.BarCan4()->x(), 320);
-    const std::size_t before = sim.received().size();
+    // The request for channel 5's program common, as the instrument gets it.
+    std::size_t before = sim.received().size();
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 4));
+    ASSERT_GT(sim.received().size(), before);
+    const std::string askCommon = sim.received()[before];
+    before = sim.received().size();
     clickButton(*bar.ChanBut(4));
     EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x40, 4})));
+    EXPECT_TRUE(sentSince(sim, before, askCommon));
     EXPECT_EQ(D::CUR_CHANNEL, 4);
     EXPECT_EQ(Mtn_Program_Setup_Module::pCUR_CHANNEL, 4);
     EXPECT_TRUE(bar.ChanBut(4)->Bold);
@@ -183,6 +198,11 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     EXPECT_EQ(bar.ChanBut(4)->Caption().substr(0, 4), "05: ");
     EXPECT_EQ(bank->PRGGrid->Heading, "Channel: 5");
     EXPECT_TRUE(bar.isVisible()); // the bar stays for a further choice
+    // The current channel's button again: nothing changes, its program is asked for again.
+    before = sim.received().size();
+    clickButton(*bar.ChanBut(4));
+    EXPECT_TRUE(sentSince(sim, before, askCommon));
+    EXPECT_TRUE(bar.ChanBut(4)->Bold);
     // A press on the bar's own edge closes it; one inside does not.
     const QRect r = bar.BarCan4()->geometry();
     ctl::press(bar, r.left() + 1, r.top() + 1);
@@ -190,6 +210,36 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     ctl::press(bar, r.left(), r.top() + 5);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_TRUE(bank->FrameCats->isEnabled());
+    EXPECT_EQ(bar.geometry(), QRect(-100, -100, 90, 90)); // parked
+}
+
+// The buttons open with the bar: each captioned from its channel's program with three blanks
+// after the colon, the current channel's pressed on the common base (face 33, 33, 42); the first
+// change of channel lights the new one on its own base (face 43, 43, 52) and captions are then
+// written with two blanks.
+TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
+{
+    ChannelCon& bar = *bank->SETCHANNEL;
+    const auto face = [](ButtonChanClass& b) { return b.grab().toImage().pixelColor(b.width() - 4, 3); };
+    for (Int64 ch : {0, 1, 15}) {
+        ButtonChanClass& b = *bar.ChanBut(ch);
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(b.Bold, ch == 0);
+        EXPECT_FALSE(b.Selected);
+        EXPECT_EQ(std::vector<Int64>({b.RC, b.GC, b.BC}), std::vector<Int64>({21, 21, 30}));
+        char head[8];
+        std::snprintf(head, sizeof head, "%02d:   ", int(ch + 1));
+        const Int64 program = D::CUR_Prg[std::size_t(ch)];
+        EXPECT_EQ(b.Caption(), head + std::to_string(program) + "   " + D::MtnOBJ->Program[std::size_t(program)].Name());
+    }
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(face(*bar.ChanBut(0)), QColor(33, 33, 42));
+    clickButton(*bar.ChanBut(1));
+    EXPECT_EQ(face(*bar.ChanBut(1)), QColor(43, 43, 52));
+    EXPECT_FALSE(bar.ChanBut(0)->Bold);
+    Mtn_Program_Setup_Module::Select_Prg_Program(1, 2);
+    EXPECT_EQ(bar.ChanBut(1)->Caption().substr(0, 6), "02:  2");
 }
 
 TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentChannelsProgram)
@@ -241,6 +291,20 @@ TEST_F(MainWindow, TheModeAndWindowButtonsStandAtTheirPlaces)
         EXPECT_EQ(p.button->Caption, p.caption);
         EXPECT_EQ(p.button->pos(), QPoint(p.left, p.top)) << p.caption;
     }
+}
+
+// CHANNEL, EDIT, FILE and MIDI take the keyboard focus (Return on CHANNEL opens the channel
+// bar); the mode and window buttons and WRITE do not.
+TEST_F(MainWindow, FourFunctionButtonsTakeTheKeyboardFocus)
+{
+    for (Button_Class* b : {bank->ButCHN, bank->ButEDIT, bank->mButFILE, bank->mButMIDI})
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus) << b->Caption;
+    for (Button_Class* b : {bank->ButPRG, bank->ButMLT, bank->ButGLB, bank->ButMix, bank->ButCC, bank->ButINFO,
+                            bank->mButWRITE, bank->mButLIB})
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->Caption;
+    bank->ButCHN->setFocus();
+    ctl::key(*bank->ButCHN, Qt::Key_Return, "\r");
+    EXPECT_TRUE(bank->SETCHANNEL->isVisible());
 }
 
 TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)

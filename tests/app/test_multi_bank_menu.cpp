@@ -5,6 +5,7 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MultiBankMenu.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
@@ -66,10 +67,11 @@ protected:
             return tag;
         });
     }
-    // A right click on the multi list's row of the multi (the user multis are listed).
+    // A right click on the multi list's row of the multi (the "Found" view lists the user multis).
     void rightClickOn(Int id)
     {
         ctl::click(*bank->ButMLT, 5, 5);
+        ctl::click(*bank->FrameView_mlt->button("Found"), 5, 5);
         QvrGridControl& list = *bank->SpGrid;
         int row = -1;
         for (Int r = 0; r < list.getRows(); ++r)

@@ -7,6 +7,7 @@
 // same objects, every reference pointing at the new places, and the user's own objects untouched.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlLog.h"
 #include "controls/DependencyTable.h"
@@ -99,10 +100,11 @@ protected:
             delete static_cast<QWidget*>(w);
     }
 
-    // Multi mode, the multi chosen with a click on its row of the multi list.
+    // Multi mode, the multi chosen with a click on its row of the multi list's "Found" view.
     void chooseMulti(Int id)
     {
         clickWidget(*bank->ButMLT);
+        clickWidget(*bank->FrameView_mlt->button("Found"));
         QvrGridControl& list = *bank->SpGrid;
         ASSERT_TRUE(list.isVisible());
         int row = -1;

@@ -1,6 +1,7 @@
 #include "app/mainwin/BankCont.h"
 #include "editors/shell/ProgramReplace.h"
 
+#include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -134,6 +135,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButLIB->Click = [] { T::BarButClick(8); };
     for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
         b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
+    // CHANNEL, EDIT, FILE and MIDI take the keyboard focus and are reached with Tab.
+    for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI})
+        b->setFocusPolicy(Qt::StrongFocus);
 
     PRGGrid = new QvrPrgGridControl(this);
     PRGGrid->setGeometry(16, 155, 362, 424);
@@ -149,7 +153,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         // The grid asks 0 for the number, 1 for the name and 2 for the category's name.
         case 0: return std::to_string(id);
         case 1: return p.Name();
-        case 2: return p.OK() ? Program_Banks_Module::categoryMain(p.CatM()) : std::string();
+        // A slot without data has main category 0, named like any other.
+        case 2: return Program_Banks_Module::categoryMain(p.CatM());
         default: return {};
         }
     };
@@ -179,7 +184,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 
     SpGrid = new QvrGridControl(this);
     SpGrid->setGeometry(16, 155, 227, 404);
-    SpGrid->Initialize(44, 183, 0, 2, QColor(0x0F, 0x0F, 0x0F));
+    SpGrid->Initialize(40, 170, 100, 2, QColor(0x03, 0x04, 0x05));
+    SpGrid->SetCustomColors(1, false);
+    SpGrid->setRows(2048); // IDs 1-2048 until a view lists others
     SpGrid->MouseEnter = [this] { FrameView_mlt->hideSearch(); };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
@@ -247,7 +254,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
 
     SETCHANNEL = new ChannelCon(this);
-    SETCHANNEL->ChannelChosen = [](Int channel) { T::Select_ProgramChannel(channel); };
+    // A channel button makes its channel current and asks the instrument for that channel's program.
+    SETCHANNEL->ChannelChosen = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
     SETCHANNEL->ShownChanged = [this](bool shown) {
         FrameCats->setEnabled(!shown);
         FrameView_prg->setEnabled(!shown);

@@ -152,16 +152,16 @@ void BOrgClick_mlt(BankCont& bank, Int code)
             grid.ChangeMode(0, {}, kLastId, "");
         bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4), code == 4);
         break;
+    case 5:
+        Org_User_Mlt(bank);
+        break;
     default:
         break;
     }
 }
 
-void Org_User_Mlt(BankCont& bank)
-{
-    bank.FrameView_mlt->hideSearch();
-    listMultis(bank, storedMultis(4096, kLastId));
-}
+// The user view leaves the search box as it stands (a view code put it away before).
+void Org_User_Mlt(BankCont& bank) { listMultis(bank, storedMultis(4096, kLastId)); }
 
 std::vector<Int> ChannelsWithUnsavedEdits()
 {

@@ -37,6 +37,9 @@ ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
                 ChannelChosen(n);
         };
         buttons_[std::size_t(n)] = b;
+        // Each button opens with the bar: captioned from its channel's program, the current
+        // channel's button pressed on the common base until the first change of channel.
+        b->Open();
     }
     exit_ = new Button_Class(this);
     exit_->Caption = "OK";
@@ -72,6 +75,7 @@ void ChannelCon::ShowMe()
 void ChannelCon::HideMe()
 {
     // Parked or shown, the frames behind the bar take their input back.
+    setGeometry(-100, -100, 90, 90);
     hide();
     if (ShownChanged)
         ShownChanged(false);

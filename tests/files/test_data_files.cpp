@@ -179,6 +179,17 @@ TEST_F(DataFiles, AllDataFileRoundTrips)
     ASSERT_TRUE(Load_ALL_Mtn(platform::readWholeFile(path).value_or("")));
     for (int type : kAllDataTypes)
         EXPECT_TRUE(sameKind(*source, Declaration_Module::MtnOBJ(), type)) << type;
+
+    // Without a name to write to, the save dialog is asked even when no dialog was wanted.
+    std::vector<platform::FileDialogRequest> asked;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) {
+        asked.push_back(r);
+        return std::optional<std::string>();
+    });
+    EXPECT_FALSE(Save_All_As(false, ""));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].extension, ".vorlank");
 }
 
 TEST_F(DataFiles, AllDataFileOfObjectsHoldingBankMarkersRoundTripsThroughBothReaders)

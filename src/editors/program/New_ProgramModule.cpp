@@ -15,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
 #include "model/VP_Module.h"
+#include "midi/Write_Module.h"
 
 #include <initializer_list>
 #include <new>
@@ -556,6 +557,12 @@ void installProgramViews()
     // The caches hear of every program shown, beside whatever windows are open.
     static ProgramCacheViews views;
     ViewHub<ProgramViews>::get().add(&views);
+    // An algorithm saved under a new ID becomes the layer's algorithm through the layer page's
+    // algorithm control, which takes only an ID within its range and then sends it as any edit.
+    Write_Module::AlgorithmSavedAs = [](Int channel, Int layer, Int id) {
+        if (QvrVirPRGCont* c = QVRLAY(300))
+            c->PutValue(channel, layer, id);
+    };
 }
 
 void resetAll()

@@ -174,6 +174,8 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     for (const auto& p : sim().parameterMessages)
         saved = saved || (p.msgClass == 11 && p.parameter == 7 && p.value == 4098);
     EXPECT_TRUE(saved);
+    // The layer now plays the algorithm under its new ID.
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().layerAt(0).valueOf(300), 4098);
     for (const std::string& m : sentSince(opened))
         EXPECT_TRUE(sevenBit(m));
     EXPECT_FALSE(PendingWrite::waiting()); // the stored algorithm's arrival confirmed the save

@@ -325,7 +325,8 @@ void App::Open_Editor()
         ProgComm_Module::install();
         PrgCOMM::installHooks();
         ProgramCommonWiring::install();
-        // The arrangement engine's main-window follow-ups and the program arrangement save.
+        // The arrangement engine's and the bank loaders' main-window follow-ups, and the program
+        // arrangement save.
         ArrangementWiring::install();
         // The program library's openers (add to library, program properties, the librarian).
         LibraryWiring::install();

@@ -1,15 +1,21 @@
 #include "app/ArrangementWiring.h"
 
 #include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/MainFunctions.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrPrgGridControl.h"
 #include "files/ArrangementFiles.h"
+#include "files/BankLoad.h"
+#include "midi/IOClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "tables/Mtn_File_Module.h"
 
 namespace ArrangementWiring {
 
@@ -47,6 +53,16 @@ void install()
     };
     SetupArrangeClass::hooks().userMultisChanged = [] {
         TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); });
+    };
+    // A bank read into the store repaints the list that shows its kind: the main window's
+    // program or multi list, the FX chain selector's list while it is open.
+    Mtn_File_Module::repaintList = [](int typeCode) {
+        if (typeCode == Mtn_File_Module::kTypeProgram)
+            TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->PRGGrid->PaintMe(); });
+        else if (typeCode == Mtn_File_Module::kTypeMulti)
+            TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->SpGrid->PaintMe(); });
+        else if (typeCode == Mtn_File_Module::kTypeFXChain)
+            TransferHooks::listChanged(typeCode);
     };
     TMAIN_Module::setOpener("program-arrangement-save", [](int64_t channel, int64_t) { saveChannelProgram(channel); });
 }

@@ -3,6 +3,7 @@
 #include "files/BankParser.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
+#include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Notice.h"
@@ -34,13 +35,16 @@ class BankCheck final : public ChunkSink {
 public:
     BankCheck(int typeCode, std::vector<CheckedBank::Image>& images, std::list<std::string>& unpacked)
         : typeCode_(typeCode), form_(typeCode), images_(images), unpacked_(unpacked),
-          sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain)
+          sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain),
+          lastId_(Write_Module::lastIdOf(typeCode))
     {
     }
     void take(int id, std::string_view body) override
     {
         if (damaged != 0 || body.empty())
             return; // an empty chunk keeps its object (most chunks of a full-range bank)
+        if (id > lastId_)
+            return; // the instrument has no object of this kind there (intonation tables end at 132)
         std::optional<std::string_view> image = form_.view(body);
         if (sectioned_ && body.size() < kShortestSectionedBody) {
             // No program, multi or FX chain is this short: the object keeps what it holds. The
@@ -78,6 +82,7 @@ private:
     std::vector<CheckedBank::Image>& images_;
     std::list<std::string>& unpacked_;
     bool sectioned_;
+    int64_t lastId_;
 };
 
 } // namespace

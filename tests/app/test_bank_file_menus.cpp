@@ -3,6 +3,7 @@
 // emptied within the store's IDs, and one program saved as an arrangement file and written from
 // it under another ID with its chains.
 #include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankFileMenus.h"
 #include "app/mainwin/MainFunctions.h"
 #include "editors/loader/ProgCont.h"
@@ -10,6 +11,10 @@
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
 #include "editors/write/WritePRG.h"
+#include "files/BankWriters.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "controls/QvrPrgGridControl.h"
+#include "tables/Mtn_File_Module.h"
 #include "midi/ObjectModule.h"
 #include "editors/loader/SetupLoader.h"
 #include "model/Declaration_Module.h"
@@ -135,6 +140,29 @@ TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
     choose(6);
     ASSERT_TRUE(TMAIN_Module::open("file-multi", 10, 10));
     EXPECT_EQ(suggested, "");
+}
+
+TEST_F(BankFileMenus, AProgramBankReadWithItsRepaintRepaintsTheProgramList)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    MtnClass source;
+    source.Program[4100].CopyFrom(programImage("Loaded Strings"));
+    ASSERT_TRUE(testsupport::settle());
+    QWidget& list = *TMAIN::instance().BankCnt->PRGGrid;
+    ASSERT_TRUE(list.isVisible());
+    list.installEventFilter(&counter);
+    Load_Obj_from_File_Module::LoadedDATA = Mtn_File_Module::bankText(source, Mtn_File_Module::kTypeProgram);
+    ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Program_All(*D::MtnOBJ, true));
+    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA, source.Program[4100].DATA);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }, 5000));
 }
 
 TEST_F(BankFileMenus, WhatSaveUserDataWritesLoadUserDataReadsBack)

@@ -34,14 +34,15 @@ namespace {
 // The kinds of the quit save, and the object that tells which save wrote a file.
 const int kSavedTypes[] = {kTypeProgram, kTypeMulti,  kTypeFXChain, kTypeAlg, kTypeSong, kTypeKeyMap,
                            kTypePatVel,  kTypePatShift, kTypePatInt, kTypeArp, kTypeCCS, kTypeFXPreset};
-constexpr int kMarkId = 8000;
+// (Intonation tables end at 132.)
+int markId(int type) { return type == kTypePatInt ? 130 : 8000; }
 // Files added, the marker, the renames and the marker's removal.
 constexpr int kSteps = 12 + 1 + 12 + 1;
 
 void markGeneration(MtnClass& store, char generation)
 {
     for (int type : kSavedTypes)
-        storedObject(store, type, kMarkId)->DATA =
+        storedObject(store, type, markId(type))->DATA =
             platform::ByteBuffer::fromString(std::string(type == kTypeAlg ? 24 : 200, generation));
 }
 
@@ -53,7 +54,7 @@ std::set<char> generationsOnDisk()
     loadDataFiles(store);
     std::set<char> seen;
     for (int type : kSavedTypes) {
-        const platform::ByteBuffer& data = storedObject(store, type, kMarkId)->DATA;
+        const platform::ByteBuffer& data = storedObject(store, type, markId(type))->DATA;
         seen.insert(data.empty() ? '?' : char(data.byte(0)));
     }
     return seen;

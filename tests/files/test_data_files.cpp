@@ -10,6 +10,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
+#include "files/Load_Obj_from_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <utility>
 #include <random>
@@ -42,14 +44,21 @@ platform::ByteBuffer randomImage(std::mt19937& rng, std::size_t size)
     return b;
 }
 
-// A store holding an object of every type at IDs 1, 4096 and 8191 (algorithms as their 24-byte
-// images, the other kinds of varied sizes).
+// A store holding an object of every type at IDs 1, 4096 and 8191 (intonation tables, which end
+// at 132, at 1, 66 and 132; algorithms as their 24-byte images, the other kinds of varied sizes).
+std::array<int, 3> filledIds(int64_t type)
+{
+    if (type == kTypePatInt)
+        return {1, 66, 132};
+    return {1, 4096, 8191};
+}
+
 std::unique_ptr<MtnClass> filledStore()
 {
     auto store = std::make_unique<MtnClass>();
     std::mt19937 rng(7);
     for (int64_t type : MtnClass::TypeCodes())
-        for (int id : {1, 4096, 8191}) {
+        for (int id : filledIds(type)) {
             std::size_t size = type == kTypeAlg ? 24 : 40 + static_cast<std::size_t>(rng() % 600);
             store->ObjectOf(type, id).DATA = randomImage(rng, size);
         }
@@ -142,6 +151,27 @@ TEST_F(DataFiles, EveryDataFileRoundTrips)
     }
 }
 
+TEST_F(DataFiles, IntonationTablesEndAtTableOneHundredAndThirtyTwo)
+{
+    MtnClass source;
+    for (int id : {1, 132, 133, 8191})
+        source.Patt_Int[id].CopyFrom(platform::ByteBuffer::fromString("Table " + std::to_string(id) + std::string(30, 'x')));
+    MtnClass loaded;
+    loaded.Patt_Int[133].CopyFrom(platform::ByteBuffer::fromString("Kept" + std::string(30, 'k')));
+    const platform::ByteBuffer kept = loaded.Patt_Int[133].DATA;
+    Load_Obj_from_File_Module::LoadedDATA = bankText(source, kTypePatInt);
+    ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Pat_Int_All(loaded)) << Mtn_File_Module::LastLoadError;
+    EXPECT_EQ(loaded.Patt_Int[1].DATA, source.Patt_Int[1].DATA);
+    EXPECT_EQ(loaded.Patt_Int[132].DATA, source.Patt_Int[132].DATA);
+    EXPECT_EQ(loaded.Patt_Int[133].DATA, kept);
+    EXPECT_FALSE(loaded.Patt_Int[8191].OK());
+    // Other kinds read the whole range.
+    source.Song[8191].CopyFrom(platform::ByteBuffer::fromString("Song" + std::string(200, 's')));
+    Load_Obj_from_File_Module::LoadedDATA = bankText(source, kTypeSong);
+    ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Song_All(loaded));
+    EXPECT_EQ(loaded.Song[8191].DATA, source.Song[8191].DATA);
+}
+
 TEST_F(DataFiles, StartUpLoadReadsWhatTheQuitSaveWrote)
 {
     Declaration_Module::MtnOBJ.reset(filledStore());
@@ -200,9 +230,9 @@ TEST_F(DataFiles, AllDataFileOfObjectsHoldingBankMarkersRoundTripsThroughBothRea
     auto source = filledStore();
     const std::size_t kinds = std::size(kAllDataTypes);
     for (std::size_t i = 0; i < kinds; ++i)
-        for (int id : {1, 4096, 8191}) {
+        for (int id : filledIds(kAllDataTypes[i])) {
             platform::ByteBuffer& image = source->ObjectOf(kAllDataTypes[i], id).DATA;
-            const std::string text = id == 8191 ? std::string(bankKind(kAllDataTypes[i])->bankClose)
+            const std::string text = id == filledIds(kAllDataTypes[i]).back() ? std::string(bankKind(kAllDataTypes[i])->bankClose)
                                                 : std::string(bankKind(kAllDataTypes[(i + 1) % kinds])->bankOpen) +
                                                       bankKind(kAllDataTypes[(i + 2) % kinds])->bankClose;
             for (std::size_t b = 0; b < text.size(); ++b)

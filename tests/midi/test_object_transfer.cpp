@@ -355,6 +355,66 @@ TEST_F(ObjectTransfer, RequestMessagesAndRunStart)
     ASSERT_EQ(sent().size(), 1u);
 }
 
+TEST_F(ObjectTransfer, OneObjectRequestAndReadRequestFields)
+{
+    QLabel label;
+    QProgressBar bar;
+    bar.setMaximum(50);
+    platform::Timer closer(nullptr, 10);
+    sim->setSilent(true);
+    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    io().REQUEST_ROM_ONE(138, 1000, 1000, 0, 0);
+    EXPECT_EQ(bar.maximum(), 0);
+    EXPECT_EQ(io().Action_Type, IOClass::kOneObject);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(5), platform::bytesToString({0x5A, 0x20, 0, 0x0A, 1, 0x68, 7, 0xF7}));
+    // The read request takes type and ID from the transfer, offset and size as triples.
+    io().set_OBJ_id(7);
+    for (auto [offset, bytes] : std::vector<std::pair<int64_t, std::string>>{
+             {16384, platform::bytesToString({0, 0, 1})},
+             {2097151, platform::bytesToString({0x7F, 0x7F, 0x7F})},
+             {2048, platform::bytesToString({0, 0x10, 0})}}) {
+        sim->transport().clearSent();
+        io().Get_Opened_Obj(offset, 2048);
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0].substr(5, 7), platform::bytesToString({0x5A, 0, 0, 0x0A, 1, 7, 0})) << offset;
+        EXPECT_EQ(sent()[0].substr(12, 3), bytes) << offset;
+        EXPECT_EQ(io().Ob_Offs, offset);
+    }
+    // The developer's test open leaves the transfer as it was.
+    const int64_t type = io().mOb_Type, id = io().mOb_ID;
+    io().Open_Object_Test(156, 4096);
+    EXPECT_EQ(io().mOb_Type, type);
+    EXPECT_EQ(io().mOb_ID, id);
+    EXPECT_EQ(io().get_OBJ_id(), 7);
+    io().STOP_RECEIVE();
+}
+
+TEST_F(ObjectTransfer, CleanObjectEmptiesTheSlotOfItsTypeOnly)
+{
+    MtnClass& store = Declaration_Module::MtnOBJ();
+    const ByteBuffer held = image("Held", 40, 3);
+    struct Case {
+        int64_t type, id;
+        bool emptied;
+    };
+    for (const Case& c : std::vector<Case>{{138, 1000, true}, {155, 0, true}, {163, 20, true}, {164, 20, true},
+                                           {103, 132, true}, {174, 9, true}, {158, 5, false}}) {
+        store.ObjectOf(c.type, c.id).DATA = held;
+        io().Clean_Object(c.type, c.id);
+        EXPECT_EQ(store.ObjectOf(c.type, c.id).OK(), !c.emptied) << c.type;
+        EXPECT_EQ(store.ObjectOf(c.type, c.id).Name(), c.emptied ? "" : "Held") << c.type;
+    }
+    // Shift and velocity patterns are two arrays: emptying one leaves the other.
+    store.Patt_Vel[21].DATA = held;
+    io().Clean_Object(163, 21);
+    EXPECT_TRUE(store.Patt_Vel[21].OK());
+    // FX algorithms are not kept in the store, and unknown codes are no error.
+    for (int64_t type : {int64_t(157), int64_t(0), int64_t(999)})
+        EXPECT_NO_THROW(io().Clean_Object(type, 5));
+    EXPECT_TRUE(store.Sample[5].OK());
+}
+
 TEST_F(ObjectTransfer, SaveAsStoresTheObjectUnderTheNewName)
 {
     IOClass& e = io();

@@ -38,6 +38,7 @@
 #include "editors/select/FXSelect.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/VeloCatch.h"
+#include "editors/write/WriteCommands.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
 #include "model/MtnClass.h"
@@ -551,6 +552,33 @@ TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
     W::FRM_Function("r");
     EXPECT_EQ(bank->RenWin->TypeX, "SetupRom");
     EXPECT_EQ(bank->RenWin->PatchNum, D::CUR_SetNo);
+}
+
+TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)
+{
+    std::vector<std::string> opened;
+    for (const char* name : {"write-program", "write-multi"})
+        TMAIN_Module::setOpener(name, [&opened, name](Int64, Int64) { opened.push_back(name); });
+    struct Reinstall {
+        ~Reinstall() { WriteCommands::install(); }
+    } reinstall;
+    W::FRMcur = 1;
+    W::Mtn_Mode = 0;
+    // Program 0 of the current channel is no stored program: nothing opens.
+    D::CUR_CHANNEL = 0;
+    D::CUR_Prg[0] = 0;
+    W::FRM_Function("w");
+    EXPECT_TRUE(opened.empty());
+    D::CUR_Prg[0] = 17;
+    W::FRM_Function("w");
+    EXPECT_EQ(opened, std::vector<std::string>{"write-program"});
+    W::Mtn_Mode = 1;
+    D::CUR_SetNo = 0;
+    W::FRM_Function("w");
+    D::CUR_SetNo = 3;
+    W::FRM_Function("w");
+    EXPECT_EQ(opened, (std::vector<std::string>{"write-program", "write-multi"}));
+    W::Mtn_Mode = 0;
 }
 
 TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)

@@ -491,6 +491,20 @@ TEST_F(InfoPageWindow, TheOrganWindowsParamsClosesAnOpenWindowAndOpensANewOne)
     ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
 }
 
+TEST_F(InfoPageWindow, TheMainWindowsParamsClosesAnOpenWindowAndOpensANewOne)
+{
+    QPointer<VinfoP> first = &open();
+    ASSERT_TRUE(TMAIN_Module::open("info"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return first.isNull(); })) << "the open window is not closed";
+    VinfoP* again = VinfoP::existing();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    EXPECT_TRUE(again->windowTitle().startsWith("Virtual Parameter Table:  (1025 ")) << again->windowTitle().toStdString();
+    again->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+}
+
 // An edit buffer without a program: nothing is sent, the window says so and closes.
 TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
 {

@@ -187,7 +187,7 @@ VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     setMinimumSize(780, 360);
     setMaximumSize(32000, 32000);
     setWindowTitle("0.");
-    attachWindow(this, {.openCount = &D::VinfoP_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::VinfoP_Win, .closesOnModeChange = false});
 
     DBar = new QWidget(this);
     DBar->setGeometry(634, 447, 201, int(kBarHeight));

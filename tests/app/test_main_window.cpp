@@ -57,6 +57,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -579,6 +580,47 @@ TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)
     W::FRM_Function("w");
     EXPECT_EQ(opened, (std::vector<std::string>{"write-program", "write-multi"}));
     W::Mtn_Mode = 0;
+}
+
+namespace {
+// Records the windows it watches in the order they are asked to close.
+struct CloseOrder : QObject {
+    std::vector<std::string> closed;
+    std::map<QObject*, std::string> names;
+    std::vector<QPointer<QWidget>> windows;
+    void watch(QWidget& w, const std::string& name)
+    {
+        names[&w] = name;
+        windows.emplace_back(&w);
+        w.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && names.count(o))
+            closed.push_back(names[o]);
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, TheModeChangesCleanUpClosesTheEditorsInItsOwnOrder)
+{
+    CloseOrder order;
+    // Opened in another order than they close.
+    order.watch(SongSelect::instance(), "songs");
+    order.watch(ProgProp::instance(), "properties");
+    order.watch(PrgCOMM::instance(), "program common");
+    order.watch(FXSelect::instance(), "FX chains");
+    order.watch(ArpSelect::instance(), "arpeggiator presets");
+    order.watch(AlgBank::instance(), "algorithm bank");
+    for (QWidget* w : order.windows)
+        w->show();
+    QApplication::processEvents();
+    W::CleanUp();
+    EXPECT_EQ(order.closed, (std::vector<std::string>{"algorithm bank", "arpeggiator presets", "FX chains",
+                                                      "program common", "properties", "songs"}));
+    for (const QPointer<QWidget>& w : order.windows)
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
 TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)

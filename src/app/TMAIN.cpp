@@ -61,6 +61,13 @@ protected:
     }
 };
 
+// The current program of the current channel; 0 (no program) outside the channels.
+int64_t currentProgram()
+{
+    const auto ch = Declaration_Module::CUR_CHANNEL;
+    return ch >= 0 && ch < 16 ? Declaration_Module::CUR_Prg[std::size_t(ch)] : 0;
+}
+
 StatClass* makeStat(QWidget* bar, int left, int width)
 {
     auto* s = new StatClass(bar);
@@ -100,10 +107,9 @@ TMAIN::TMAIN()
             TMAIN_Module::open(prg ? "copy-program" : "copy-multi");
         else if (command == "p")
             TMAIN_Module::open(prg ? "paste-program" : "paste-multi");
-        else if (command == "w" && prg)
-            TMAIN_Module::BarButClick(3);
         else if (command == "w")
-            Win_Manage_Module::Editor_ROM_Functions(155, 3, Declaration_Module::CUR_SetNo);
+            // Program 0 or a number outside the store opens no write dialog.
+            Win_Manage_Module::Editor_ROM_Functions(prg ? 138 : 155, 3, prg ? currentProgram() : Declaration_Module::CUR_SetNo);
     });
     Event_Open();
 }

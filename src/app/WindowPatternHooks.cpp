@@ -13,8 +13,8 @@ namespace {
         Win_Manage_Module::setEditCommandHandler(code, std::move(handler));
     };
     h.activated = [](int64_t code) { App::instance().FRM_FunctionSet(code); };
-    h.closesOnModeChange = [](std::function<void()> closeIfOpen) {
-        Win_Manage_Module::registerModeWindow(std::move(closeIfOpen));
+    h.closesOnModeChange = [](int order, std::function<void()> closeIfOpen) {
+        Win_Manage_Module::registerModeWindow(std::move(closeIfOpen), order);
     };
     platform::setWindowPatternHooks(std::move(h));
     return true;

@@ -103,10 +103,8 @@ void ButtonFrame::paintEvent(QPaintEvent*)
     if (face_.size() != size() || faceCaption_ != caption_) {
         face_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         face_.fill(Qt::transparent);
+        // Only the band is painted: below it the host's ground shows through.
         QPainter f(&face_);
-        f.fillRect(rect(), QColor(28, 30, 32));
-        f.setPen(QColor(60, 62, 66));
-        f.drawRect(rect().adjusted(0, 0, -1, -1));
         paintBand(f, width(), caption_);
         faceCaption_ = caption_;
     }

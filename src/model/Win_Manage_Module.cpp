@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -26,9 +28,14 @@ std::map<Int, EditCommandHandler>& editHandlers()
     static std::map<Int, EditCommandHandler> handlers;
     return handlers;
 }
-std::vector<std::function<void()>>& modeWindows()
+// The closers in closing order: by their place (windows without one last), then as registered.
+struct ModeCloser {
+    int rank;
+    std::function<void()> close;
+};
+std::vector<ModeCloser>& modeWindows()
 {
-    static std::vector<std::function<void()>> closers;
+    static std::vector<ModeCloser> closers;
     return closers;
 }
 } // namespace
@@ -58,15 +65,22 @@ bool AskToSaveSetup()
     return true;
 }
 
-void registerModeWindow(std::function<void()> closeIfOpen) { modeWindows().push_back(std::move(closeIfOpen)); }
+void registerModeWindow(std::function<void()> closeIfOpen, int order)
+{
+    const int rank = order > 0 ? order : std::numeric_limits<int>::max();
+    auto& closers = modeWindows();
+    const auto at = std::upper_bound(closers.begin(), closers.end(), rank,
+                                     [](int r, const ModeCloser& c) { return r < c.rank; });
+    closers.insert(at, ModeCloser{rank, std::move(closeIfOpen)});
+}
 
 void CleanUp()
 {
-    // A closer may register further windows; walk by index over the list as it was.
-    const std::size_t n = modeWindows().size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (modeWindows()[i])
-            modeWindows()[i]();
+    // A closer may register further windows: the list as it was is walked.
+    const std::vector<ModeCloser> closers = modeWindows();
+    for (const ModeCloser& c : closers)
+        if (c.close)
+            c.close();
 }
 
 } // namespace Win_Manage_Module

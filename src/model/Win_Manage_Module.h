@@ -53,8 +53,9 @@ extern bool Write_Prog_ON;
 extern bool Write_Set_ON;
 
 // Closes, in one pass, every editor window that a mode change closes and that is open. Each
-// such window registers how it is closed (the closer tests the window's open flag itself).
-void registerModeWindow(std::function<void()> closeIfOpen);
+// such window registers how it is closed (the closer tests the window's open flag itself) and its
+// place in the closing order (from 1; 0 closes after every window with a place).
+void registerModeWindow(std::function<void()> closeIfOpen, int order = 0);
 void CleanUp();
 
 // The computer-keyboard note player (installed by the on-screen keyboard).

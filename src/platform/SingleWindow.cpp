@@ -69,9 +69,9 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void registerModeCloser(const void* classKey, std::function<void()> closeIfOpen)
+void registerModeCloser(const void* classKey, int order, std::function<void()> closeIfOpen)
 {
     static std::set<const void*> registered;
     if (registered.insert(classKey).second && platform::hooks().closesOnModeChange)
-        platform::hooks().closesOnModeChange(std::move(closeIfOpen));
+        platform::hooks().closesOnModeChange(order, std::move(closeIfOpen));
 }

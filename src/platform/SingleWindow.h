@@ -30,6 +30,9 @@ struct WindowOptions {
     int64_t* openCount = nullptr;
     // Closed by every mode change (Win_Manage_Module::CleanUp) while open.
     bool closesOnModeChange = false;
+    // Its place in the clean-up's closing order, from 1; windows without one (0) close after
+    // those with one, in the order they were first made.
+    int modeCloseOrder = 0;
     // The window's front-editor code (Win_Manage_Module::FRMcur): set when the window becomes the
     // active window, so the Edit menu follows it. 0: the window has no Edit-menu state.
     int64_t frontEditorCode = 0;
@@ -45,8 +48,9 @@ struct WindowPatternHooks {
     std::function<void(int64_t frontEditorCode, std::function<void(const std::string&)> handler)> editCommands;
     // A window with a front-editor code became the active window.
     std::function<void(int64_t frontEditorCode)> activated;
-    // A window class that closes on every mode change: its closer, registered once.
-    std::function<void(std::function<void()> closeIfOpen)> closesOnModeChange;
+    // A window class that closes on every mode change: its closer with its place in the closing
+    // order (0: none), registered once.
+    std::function<void(int order, std::function<void()> closeIfOpen)> closesOnModeChange;
 };
 void setWindowPatternHooks(WindowPatternHooks hooks);
 
@@ -69,7 +73,7 @@ private:
 };
 
 // Registers a closer with the mode clean-up once per window class.
-void registerModeCloser(const void* classKey, std::function<void()> closeIfOpen);
+void registerModeCloser(const void* classKey, int order, std::function<void()> closeIfOpen);
 
 template <class W>
 class SingleWindow {
@@ -105,9 +109,10 @@ protected:
     void attachWindow(W* self, WindowOptions options = {})
     {
         const bool modeCloses = options.closesOnModeChange;
+        const int closeOrder = options.modeCloseOrder;
         presence_ = new WindowPresence(self, std::move(options));
         if (modeCloses)
-            registerModeCloser(&slot(), [] {
+            registerModeCloser(&slot(), closeOrder, [] {
                 if (isOpen())
                     existing()->close();
             });

@@ -38,6 +38,7 @@
 #include "editors/select/FXSelect.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/VeloCatch.h"
+#include "editors/write/WriteCommands.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
 #include "model/MtnClass.h"
@@ -56,6 +57,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -615,6 +617,74 @@ TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
     W::FRM_Function("r");
     EXPECT_EQ(bank->RenWin->TypeX, "SetupRom");
     EXPECT_EQ(bank->RenWin->PatchNum, D::CUR_SetNo);
+}
+
+TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)
+{
+    std::vector<std::string> opened;
+    for (const char* name : {"write-program", "write-multi"})
+        TMAIN_Module::setOpener(name, [&opened, name](Int64, Int64) { opened.push_back(name); });
+    struct Reinstall {
+        ~Reinstall() { WriteCommands::install(); }
+    } reinstall;
+    W::FRMcur = 1;
+    W::Mtn_Mode = 0;
+    // Program 0 of the current channel is no stored program: nothing opens.
+    D::CUR_CHANNEL = 0;
+    D::CUR_Prg[0] = 0;
+    W::FRM_Function("w");
+    EXPECT_TRUE(opened.empty());
+    D::CUR_Prg[0] = 17;
+    W::FRM_Function("w");
+    EXPECT_EQ(opened, std::vector<std::string>{"write-program"});
+    W::Mtn_Mode = 1;
+    D::CUR_SetNo = 0;
+    W::FRM_Function("w");
+    D::CUR_SetNo = 3;
+    W::FRM_Function("w");
+    EXPECT_EQ(opened, (std::vector<std::string>{"write-program", "write-multi"}));
+    W::Mtn_Mode = 0;
+}
+
+namespace {
+// Records the windows it watches in the order they are asked to close.
+struct CloseOrder : QObject {
+    std::vector<std::string> closed;
+    std::map<QObject*, std::string> names;
+    std::vector<QPointer<QWidget>> windows;
+    void watch(QWidget& w, const std::string& name)
+    {
+        names[&w] = name;
+        windows.emplace_back(&w);
+        w.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && names.count(o))
+            closed.push_back(names[o]);
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MainWindow, TheModeChangesCleanUpClosesTheEditorsInItsOwnOrder)
+{
+    CloseOrder order;
+    // Opened in another order than they close.
+    order.watch(SongSelect::instance(), "songs");
+    order.watch(ProgProp::instance(), "properties");
+    order.watch(PrgCOMM::instance(), "program common");
+    order.watch(FXSelect::instance(), "FX chains");
+    order.watch(ArpSelect::instance(), "arpeggiator presets");
+    order.watch(AlgBank::instance(), "algorithm bank");
+    for (QWidget* w : order.windows)
+        w->show();
+    QApplication::processEvents();
+    W::CleanUp();
+    EXPECT_EQ(order.closed, (std::vector<std::string>{"algorithm bank", "arpeggiator presets", "FX chains",
+                                                      "program common", "properties", "songs"}));
+    for (const QPointer<QWidget>& w : order.windows)
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
 TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)

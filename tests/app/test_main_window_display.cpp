@@ -151,7 +151,12 @@ TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
     frame.resize(200, 60);
     const QImage wide = frame.grab().toImage();
     EXPECT_EQ(wide.pixelColor(195, 4), QColor(130, 0, 0));
-    EXPECT_EQ(wide.pixelColor(150, 40), QColor(28, 30, 32));
+    // Below the band the frame paints nothing: in the browser its ground shows through.
+    const QImage browser = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (ButtonFrame* f : {bank->FrameView_prg, bank->FrameCats}) {
+        const QPoint body = f->geometry().topLeft() + QPoint(6, 20);
+        EXPECT_EQ(browser.pixelColor(body), browser.pixelColor(f->geometry().topLeft() + QPoint(-4, 20)));
+    }
 }
 
 TEST_F(MainWindowDisplay, TheGlassLiesOverTheDisplayFrameAndTheTopStrip)

@@ -66,7 +66,7 @@ AlgBank::AlgBank() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(kNarrow, kHeight);
-    attachWindow(this, {.openCount = &D::ALGBank_Win, .closesOnModeChange = true, .frontEditorCode = 103});
+    attachWindow(this, {.openCount = &D::ALGBank_Win, .closesOnModeChange = true, .modeCloseOrder = 3, .frontEditorCode = 103});
 
     const QColor dark(35, 35, 35);
     ButA[0] = button(this, "File", 11, 3, 52, 17, 10, dark, 95);

@@ -140,7 +140,7 @@ AlgWin::AlgWin()
     setWindowTitle("Algorithm Edit");
     setFixedSize(640, 287);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::ALG_Win, .closesOnModeChange = true, .frontEditorCode = 103});
+    attachWindow(this, {.openCount = &D::ALG_Win, .closesOnModeChange = true, .modeCloseOrder = 16, .frontEditorCode = 103});
     answerTimer_->setAction([this] { noAnswer(); });
     build();
 }

@@ -174,7 +174,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     resize(kWidth, kHeight);
     setMinimumSize(64, 64);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true, .modeCloseOrder = 31});
 
     panel_ = new ArpPanel(this);
     panel_->setGeometry(6, 0, ArpPanel::kWidth, 110);

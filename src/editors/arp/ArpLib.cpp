@@ -34,7 +34,7 @@ ArpLib::ArpLib() : ObjectSelector(kProgramType, "All Presets:", QColor(0x32, 0x3
     setMinimumSize(360, 428);
     setMaximumSize(2000, 2000);
     resize(360, 472);
-    attachWindow(this, {.openFlag = &Arp_Module::ArpLib_on, .openCount = nullptr, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = &Arp_Module::ArpLib_on, .openCount = nullptr, .closesOnModeChange = true, .modeCloseOrder = 8,
                         .frontEditorCode = 0, .editCommands = {}});
     Grid->setGeometry(0, 22, 290, 440);
     Grid->Initialize(40, 124, 100, 3, QColor(0x32, 0x34, 0x38));

@@ -136,7 +136,7 @@ void CCSSelect::closeEvent(QCloseEvent* e)
 
 CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", kBackground)
 {
-    attachWindow(this, {.openFlag = &CCS_Module::CCSLib_on, .openCount = nullptr, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = &CCS_Module::CCSLib_on, .openCount = nullptr, .closesOnModeChange = true, .modeCloseOrder = 9,
                         .frontEditorCode = 0, .editCommands = {}});
     layOut(*this, "CC Sequencer", kBackground);
     // It floats beside the sequencer window, which stays usable.

@@ -68,7 +68,7 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &CCS_Module::ccsWin_ON, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &CCS_Module::ccsWin_ON, .closesOnModeChange = true, .modeCloseOrder = 33});
 
     for (Int i = 0; i < 4; ++i) {
         auto* l = new SeqCC_Class(this, i);

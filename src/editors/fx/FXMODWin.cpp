@@ -81,7 +81,7 @@ int& FXMODWin::changeRequestDelay()
 
 FXMODWin::FXMODWin() : QDialog(nullptr)
 {
-    attachWindow(this, {.openCount = &D::FXMODWin_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::FXMODWin_Win, .closesOnModeChange = true, .modeCloseOrder = 12});
     setWindowTitle(QStringLiteral("FX Mods"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint);
     setMinimumSize(64, 64);

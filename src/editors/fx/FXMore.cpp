@@ -23,7 +23,7 @@ FXMore::FXMore() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Effect");
     setFixedSize(1000, 336);
-    attachWindow(this, {.openCount = &D::FXMore_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::FXMore_Win, .closesOnModeChange = true, .modeCloseOrder = 11});
     FXRack = new FXRackCon(this);
     FXRack->setGeometry(0, 0, 1000, 336);
     FXRack->InitializeMoreR();

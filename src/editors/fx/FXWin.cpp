@@ -74,7 +74,7 @@ FXWin::FXWin()
     resize(1026, 620);
     setMinimumSize(600, 200);
     setMaximumSize(1026, 32000);
-    attachWindow(this, {.openCount = &D::FXWin_Win, .closesOnModeChange = true, .frontEditorCode = 300});
+    attachWindow(this, {.openCount = &D::FXWin_Win, .closesOnModeChange = true, .modeCloseOrder = 10, .frontEditorCode = 300});
 
     auto* caption = new QLabel("FX Chain:", this);
     caption->setGeometry(9, 18, 52, 20);

@@ -47,7 +47,7 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindow
     setModal(true);
     setWindowTitle("-");
     setFixedSize(442, 442);
-    attachWindow(this, {.openCount = &D::WinCopyFXBox_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::WinCopyFXBox_Win, .closesOnModeChange = true, .modeCloseOrder = 15});
 
     FXGrid = new QvrGridControl(this);
     FXGrid->setGeometry(9, 14, 209, 424);

@@ -123,25 +123,33 @@ void showProgramModulations()
 
 void VinfoP::install()
 {
-    TMAIN_Module::setOpener("info", [](Int, Int) {
+    // An open window closes first (it may ask about descriptions not sent; kept open, it stays as
+    // it is and false is returned), so that the accessor makes a new one.
+    auto closeOpen = [] {
+        if (D::VinfoP_Win > 0) {
+            if (VinfoP* open = existing()) {
+                if (!open->close())
+                    return false;
+                // On its way out already: gone now.
+                delete open;
+            }
+        }
+        return true;
+    };
+    // The main window's PARAMS: the stored program the current channel plays, in a new window.
+    TMAIN_Module::setOpener("info", [closeOpen](Int, Int) {
         const Int ch = D::CUR_CHANNEL;
         if (ch < 0 || ch > 15 || D::CUR_Prg[std::size_t(ch)] == 0)
+            return;
+        if (!closeOpen())
             return;
         instance().ShowMeObj(D::CUR_Prg[std::size_t(ch)], ch);
     });
     TMAIN_Module::setOpener("program-params", [](Int, Int) { instance().ShowMePrg(D::CUR_CHANNEL); });
-    // Opened afresh for the current channel's edited program: an open window closes first (it may
-    // ask about descriptions not sent; kept open, it stays as it is) and a new one is made.
-    TMAIN_Module::setOpener("program-params-afresh", [](Int, Int) {
-        if (D::VinfoP_Win > 0) {
-            if (VinfoP* open = existing()) {
-                if (!open->close())
-                    return;
-                // On its way out already: gone now, so that the accessor makes the new one.
-                delete open;
-            }
-        }
-        instance().ShowMePrg(D::CUR_CHANNEL);
+    // Opened afresh for the current channel's edited program.
+    TMAIN_Module::setOpener("program-params-afresh", [closeOpen](Int, Int) {
+        if (closeOpen())
+            instance().ShowMePrg(D::CUR_CHANNEL);
     });
     TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
     auto& h = ProgramPageHooks::hooks();
@@ -179,7 +187,7 @@ VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     setMinimumSize(780, 360);
     setMaximumSize(32000, 32000);
     setWindowTitle("0.");
-    attachWindow(this, {.openCount = &D::VinfoP_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::VinfoP_Win, .closesOnModeChange = false});
 
     DBar = new QWidget(this);
     DBar->setGeometry(634, 447, 201, int(kBarHeight));

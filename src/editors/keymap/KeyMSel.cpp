@@ -123,7 +123,7 @@ KeyMSel::KeyMSel()
     setMaximumSize(690, 32000);
     resize(674, 420);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::KeyMSel_win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::KeyMSel_win, .closesOnModeChange = true, .modeCloseOrder = 30, .frontEditorCode = 0, .editCommands = {}});
 
     KMSelect = new QWidget(this);
     KMSelect->setGeometry(236, 16, 434, 373);

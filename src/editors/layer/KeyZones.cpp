@@ -36,7 +36,7 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     setWindowTitle("Key Zones");
     setFixedSize(837, 483);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::KeyZones_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::KeyZones_Win, .closesOnModeChange = true, .modeCloseOrder = 19});
     // The editors' OK button: bold, on the dark bar face with a white caption.
     ExitC = new Button_Class(this);
     ExitC->Caption = "OK";
@@ -148,7 +148,7 @@ VelZones::VelZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Velocity Zones");
     setFixedSize(499, 373);
-    attachWindow(this, {.openCount = &D::VelZones_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::VelZones_Win, .closesOnModeChange = true, .modeCloseOrder = 21});
 }
 
 void VelZones::paintEvent(QPaintEvent*)

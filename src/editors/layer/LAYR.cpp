@@ -129,7 +129,7 @@ LAYR::LAYR() : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     // The front-editor code is set by the activation itself, which leaves it alone while the
     // algorithm window is open.
-    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
 
     // 1. The bar.

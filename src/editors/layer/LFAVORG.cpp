@@ -22,7 +22,7 @@ LFAVORG::LFAVORG() : QWidget(nullptr, Qt::Tool), favor_(std::make_unique<ColStrC
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     resize(kWidth, kHeight);
     setMinimumSize(250, 250);
-    attachWindow(this, {.openCount = &Declaration_Module::LFAVORG_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &Declaration_Module::LFAVORG_Win, .closesOnModeChange = true, .modeCloseOrder = 24});
 
     ListF = new QListWidget(this);
     ListF->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -105,7 +105,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::LRARR_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::LRARR_Win, .closesOnModeChange = true, .modeCloseOrder = 27});
     views_ = std::make_unique<Views>(*this);
 
     GEN_StrLayer_Module::LoadTLYRLabels();

@@ -53,7 +53,7 @@ LRMAKE::LRMAKE() : QWidget(nullptr, Qt::Window)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::LRMake_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::LRMake_Win, .closesOnModeChange = true, .modeCloseOrder = 26});
     GEN_StrLayer_Module::LoadTLYRLabels();
 
     struct ButtonRow {

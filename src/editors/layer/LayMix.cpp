@@ -179,7 +179,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     setMinimumSize(kWidth, 64);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::LayMix_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::LayMix_Win, .closesOnModeChange = true, .modeCloseOrder = 23});
     views_ = std::make_unique<Views>(*this);
     // The window lays its rows' pictures itself (paintEvent); the canvas hosts the controls and
     // takes the pointer for them.

@@ -119,7 +119,7 @@ WinCopyLayer::WinCopyLayer()
     setWindowTitle("-");
     setFixedSize(670, 439);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::WinCopyLayer_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::WinCopyLayer_Win, .closesOnModeChange = true, .modeCloseOrder = 29});
 
     // Created in stacking order.
     PRGGrid = new QvrGridControl(this);

@@ -145,7 +145,7 @@ ZuvWin::ZuvWin() : QWidget(nullptr), globals_(std::make_unique<Globals>(*this))
     setMaximumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &D::ZuvWin_win, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &D::ZuvWin_win, .closesOnModeChange = true, .modeCloseOrder = 20});
 
     TimCC = new platform::Timer(this, 10, platform::Timer::Mode::Off);
     TimCC->setAction([this] { TimCC_Action(); });

@@ -39,7 +39,7 @@ WhatPlay::WhatPlay() : QWidget(nullptr, Qt::Tool)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openCount = &D::WhatPlay_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openCount = &D::WhatPlay_Win, .closesOnModeChange = true, .modeCloseOrder = 25});
     timerNT_.setSingleShot(true);
     timerNT_.setInterval(1000);
     connect(&timerNT_, &QTimer::timeout, this, [this] { clearMarks(); });

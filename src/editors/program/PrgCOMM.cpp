@@ -187,7 +187,7 @@ PrgCOMM::PrgCOMM()
     setWindowTitle("Program Common");
     resize(955, 600);
     setMinimumSize(935, 250);
-    attachWindow(this, {.openFlag = &D::PrgCOMM_Win, .closesOnModeChange = true, .frontEditorCode = 100});
+    attachWindow(this, {.openFlag = &D::PrgCOMM_Win, .closesOnModeChange = true, .modeCloseOrder = 18, .frontEditorCode = 100});
 
     MoonC_ = new MoonPanelClass(this);
     MoonC_->setGeometry(12, 2, 923, 56);

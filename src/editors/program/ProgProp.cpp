@@ -91,7 +91,7 @@ ProgProp::ProgProp()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &Declaration_Module::ProgProp_Win, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = nullptr, .openCount = &Declaration_Module::ProgProp_Win, .closesOnModeChange = true, .modeCloseOrder = 28,
                         .frontEditorCode = 0, .editCommands = {}});
     EditF = textArea(this, QRect(321, 26, 245, 322), 11, "#f5d20a");
     ExitO = new Button_Class(this);

@@ -22,7 +22,7 @@ ArpSelect::ArpSelect() : ObjectSelector(ObjArpClass::kKind.typeCode, "All Preset
     setMinimumSize(360, 428);
     setMaximumSize(2000, 2000);
     resize(360, 472);
-    attachWindow(this, {.openFlag = &D::ArpSelect_win, .openCount = nullptr, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = &D::ArpSelect_win, .openCount = nullptr, .closesOnModeChange = true, .modeCloseOrder = 7,
                         .frontEditorCode = 0, .editCommands = {}});
     Grid->setGeometry(0, 22, 290, 440);
     Grid->Initialize(40, 124, 100, 3, QColor(0x14, 0x16, 0x18));

@@ -60,7 +60,7 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
     setMinimumSize(64, 120);
     setMaximumSize(770, 32000);
     resize(700, 464);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelect_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelect_Win, .closesOnModeChange = true, .modeCloseOrder = 13, .frontEditorCode = 0, .editCommands = {}});
 
     Grid->setGeometry(2, 46, 209, 404);
     Grid->Initialize(40, 144, 0, 2, QColor(0x14, 0x16, 0x18));

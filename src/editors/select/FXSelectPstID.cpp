@@ -51,7 +51,7 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     // A close box only.
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelectPstID_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::FXSelectPstID_Win, .closesOnModeChange = true, .modeCloseOrder = 14, .frontEditorCode = 0, .editCommands = {}});
 
     Grid->setGeometry(84, 27, 263, 441);
     Grid->Initialize(40, 200, 0, 2, QColor(0x14, 0x16, 0x18));

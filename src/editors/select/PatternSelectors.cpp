@@ -239,7 +239,7 @@ void PatternSelector::closeEvent(QCloseEvent* e)
 
 PatShiftEdit::PatShiftEdit() : PatternSelector(kShift)
 {
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatShiftEdit_win, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatShiftEdit_win, .closesOnModeChange = true, .modeCloseOrder = 6,
                         .frontEditorCode = 0, .editCommands = {}});
     // The panel is never shown here; with its key entry on it still takes notes from the instrument.
     PSC = new PattShiftControl(this);
@@ -287,7 +287,7 @@ void PatShiftEdit::closeEvent(QCloseEvent* e)
 
 PatVelEdit::PatVelEdit() : PatternSelector(kVelocity)
 {
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatVelEdit_win, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatVelEdit_win, .closesOnModeChange = true, .modeCloseOrder = 5,
                         .frontEditorCode = 0, .editCommands = {}});
     PSC = new PattShiftControl(this);
     PSC->setGeometry(197, 2, 1039, 386);
@@ -352,7 +352,7 @@ void PatVelEdit::closeEvent(QCloseEvent* e)
 
 PatIntEdit::PatIntEdit() : PatternSelector(kIntonation)
 {
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatIntEdit_win, .closesOnModeChange = true,
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::PatIntEdit_win, .closesOnModeChange = true, .modeCloseOrder = 4,
                         .frontEditorCode = 0, .editCommands = {}});
     ButLib->raise();
 }

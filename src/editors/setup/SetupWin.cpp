@@ -249,7 +249,7 @@ SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &D::Setup_Win, .closesOnModeChange = true, .frontEditorCode = 200});
+    attachWindow(this, {.openFlag = &D::Setup_Win, .closesOnModeChange = true, .modeCloseOrder = 1, .frontEditorCode = 200});
     buildForm();
     installHooks();
     views_ = std::make_unique<Views>(*this);

@@ -40,7 +40,7 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(472, 458);
-    attachWindow(this, {.openFlag = &D::WinCopyZone_Win, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &D::WinCopyZone_Win, .closesOnModeChange = true, .modeCloseOrder = 17});
 
     StatCompleted = new QLabel(this);
     StatCompleted->setGeometry(14, 4, 100, 20);

@@ -26,6 +26,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 
 #include "controls/ControlEvents.h"
@@ -488,6 +489,25 @@ TEST_F(InfoPageWindow, TheOrganWindowsParamsClosesAnOpenWindowAndOpensANewOne)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
     filled->close();
     delete &organ;
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+}
+
+TEST_F(InfoPageWindow, TheMainWindowsParamsClosesAnOpenWindowAndOpensANewOne)
+{
+    QPointer<VinfoP> first = &open();
+    ASSERT_TRUE(TMAIN_Module::open("info"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return first.isNull(); })) << "the open window is not closed";
+    VinfoP* again = VinfoP::existing();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    EXPECT_TRUE(again->windowTitle().startsWith("Virtual Parameter Table:  (1025 ")) << again->windowTitle().toStdString();
+    // The clean-up before a mode change closes the editors; the info page window stays.
+    Win_Manage_Module::CleanUp();
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_TRUE(VinfoP::isOpen());
+    EXPECT_EQ(D::VinfoP_Win, 1);
+    again->close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
 }
 

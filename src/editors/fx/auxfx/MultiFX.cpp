@@ -176,7 +176,7 @@ MultiFX::MultiFX() : QWidget(nullptr, Qt::Window)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &S::MultiFX_ON, .closesOnModeChange = true});
+    attachWindow(this, {.openFlag = &S::MultiFX_ON, .closesOnModeChange = true, .modeCloseOrder = 32});
     Multi_AFX = new Multi_FXCon(this);
     Multi_AFX->setGeometry(0, 0, Multi_FXCon::kWidth, Multi_FXCon::kHeight);
 

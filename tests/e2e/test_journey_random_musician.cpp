@@ -245,6 +245,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), 
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
 
+// The program chooser just opened: program id picked with the mouse among every ID, the chooser
+// closed and its answers settled.
+void pickFromTheChooser(int64_t id)
+{
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
+    chooser->PRGSGrid->SetValue(id, true);
+    chooser->PRGSGrid->setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, id));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+}
+
 class ZoneProgramChosenAgain : public RandomMusicianJourney {};
 
 // In multi mode, the program the zone already plays chosen again from the zone display's program
@@ -274,15 +289,8 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 
     SetupWin& setup = *SetupWin::existing();
     ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->PRGSGrid->SetValue(program, true);
-    chooser->PRGSGrid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, program));
-    chooser->close();
-    ASSERT_TRUE(testsupport::settle());
+    pickFromTheChooser(program);
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
     EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), program);
@@ -430,15 +438,8 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickI
 
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
     ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->PRGSGrid->SetValue(3, true);
-    chooser->PRGSGrid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, 3));
-    chooser->close();
-    ASSERT_TRUE(testsupport::settle());
+    pickFromTheChooser(3);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(asked.size(), 1u);
     expectTheEditKept();
 }
@@ -465,15 +466,8 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
     ASSERT_TRUE(testsupport::settle());
     SetupWin& setup = *SetupWin::existing();
     ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->PRGSGrid->SetValue(3, true);
-    chooser->PRGSGrid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, 3));
-    chooser->close();
-    ASSERT_TRUE(testsupport::settle());
+    pickFromTheChooser(3);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(D::CUR_Prg[0], 3);
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
     ASSERT_TRUE(testsupport::settle());
@@ -563,15 +557,8 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
         return std::nullopt;
     });
     ctl::click(*setup.ZonePanel->LCD, 100, 10);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->PRGSGrid->SetValue(3, true);
-    chooser->PRGSGrid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, 3));
-    chooser->close();
-    ASSERT_TRUE(testsupport::settle());
+    pickFromTheChooser(3);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), 3);
 
     // The channel mixer brings every zone's program from the instrument; then zone 1 again from

@@ -189,8 +189,9 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
         }
     }
     if (code == FXTransferView::kCopyBox && w->Exchange_A() == box) {
-        // The box goes to a new box clipboard: preset ID, preset name and image.
+        // The box goes to a new box clipboard: its number, preset ID, preset name and image.
         auto clip = std::make_unique<FXBoxObjClass>();
+        clip->FromBX[0] = box;
         clip->FID[0] = chain.FXID[std::size_t(box)];
         clip->NameX[0] = chain.FXBOXNAME[std::size_t(box)];
         clip->DATAX[0] = chain.DAT_X[std::size_t(box)];

@@ -235,6 +235,7 @@ TEST_F(FXTransfer, CopyingABoxFillsTheClipboard)
     ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
     EXPECT_EQ(FX_menu_Module::Copy_FXBox->DATAX[0], box(1));
     EXPECT_EQ(FX_menu_Module::Copy_FXBox->FID[0], 601);
+    EXPECT_EQ(FX_menu_Module::Copy_FXBox->FromBX[0], 1);
     EXPECT_EQ(window.actions, 1);
     EXPECT_EQ(window.status, std::vector<std::string>{"Receiving FX Box: 2"});
 }

@@ -256,6 +256,29 @@ TEST_F(InfoPageWindow, ValueDragAndControllerChoiceChangeTheInstrumentsTable)
     EXPECT_EQ(instrumentCopy().VP_vp_midi_cc(0), 70);
 }
 
+TEST_F(InfoPageWindow, DraggingASliderToItsLowestEndGivesNone)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    const int cellX = int(grid.ColLeft[6]);
+    ctl::press(grid, cellX + 100, rowY(1));
+    for (int x = 80; x >= -200; x -= 20)
+        ctl::drag(grid, cellX + x, rowY(1));
+    ctl::release(grid, cellX - 200, rowY(1));
+    EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, 255);
+    EXPECT_EQ(New_ProgramModule::QVRCOM(201)->nValue, 255);
+    EXPECT_EQ(model().PVP.vp_value[1], 255);
+    // The cell is repainted dark, with "NONE" in the table's text colour.
+    const QImage& pic = grid.CellPic[6];
+    EXPECT_EQ(QColor(pic.pixel(3, 3)), QColor(20, 22, 24));
+    bool text = false;
+    for (int x = 0; x < pic.width(); ++x)
+        for (int y = 0; y < pic.height(); ++y)
+            text = text || QColor(pic.pixel(x, y)).red() > 150;
+    EXPECT_TRUE(text);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(1) == 255; }));
+}
+
 TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
 {
     VinfoP& w = open();

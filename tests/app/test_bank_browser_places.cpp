@@ -9,6 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "model/Global_Module.h"
+#include "support/PaintCounter.h"
 #include "support/TestEnvironment.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
@@ -186,15 +187,7 @@ TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonTreatTheSearchBoxEachTheirW
 // A new user level in multi mode repaints the browser; the same level again does not ask.
 TEST_F(BankBrowser, ANewUserLevelInMultiModeRepaintsTheBrowser)
 {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++paints;
-            return false;
-        }
-    } counter;
+    testsupport::PaintCounter counter;
     multiMode();
     ASSERT_TRUE(testsupport::settle());
     bank->installEventFilter(&counter);

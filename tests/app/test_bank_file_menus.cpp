@@ -25,6 +25,7 @@
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LoaderRig.h"
+#include "support/PaintCounter.h"
 #include "support/WhileOpen.h"
 
 #include <QApplication>
@@ -144,15 +145,7 @@ TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
 
 TEST_F(BankFileMenus, AProgramBankReadWithItsRepaintRepaintsTheProgramList)
 {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++paints;
-            return false;
-        }
-    } counter;
+    testsupport::PaintCounter counter;
     MtnClass source;
     source.Program[4100].CopyFrom(programImage("Loaded Strings"));
     ASSERT_TRUE(testsupport::settle());

@@ -29,6 +29,7 @@
 #include "files/SingleObjectFiles.h"
 #include "midi/ReceiveHooks.h"
 #include "tables/Mtn_File_Module.h"
+#include "support/PaintCounter.h"
 #include "support/TestEnvironment.h"
 #include <QTimer>
 
@@ -210,16 +211,7 @@ TEST_F(AlgorithmBankTest, TheLayerAlgorithmControlOpensTheWindowModallyAndEscape
 }
 
 namespace {
-// Counts the paints a widget gets.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using testsupport::PaintCounter;
 } // namespace
 
 TEST_F(AlgorithmBankTest, TheListRepaintsAfterABankLoadAndAReceivedAlgorithm)

@@ -8,6 +8,9 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
+#include "files/Xel_FileM_Module.h"
+#include "model/MtnProgClass.h"
+#include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
 
@@ -191,4 +194,38 @@ TEST_F(SingleFiles, FXChainCheckAndRefusals)
     ASSERT_TRUE(platform::writeWholeFile(path, "Song*Bank><Song*Bank"));
     EXPECT_FALSE(LoadTo_Single_FXChain_Edit(false, path));
     EXPECT_EQ(testsupport::shownMessages().size(), 2u);
+}
+
+TEST_F(SingleFiles, AProgramFileIsOfTheOrganTypeWhenItsProgramIsAnOrganProgram)
+{
+    std::vector<platform::FileDialogRequest> requests;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        requests.push_back(r);
+        return std::nullopt; // cancelled: nothing is written
+    });
+    MtnClass& store = Declaration_Module::MtnOBJ();
+    for (bool organ : {true, false}) {
+        store.Program[7].DATA = platform::ByteBuffer(300);
+        if (organ)
+            store.Program[7].DATA.setByte(157, 120);
+        EXPECT_FALSE(Save_Single_Program_ROM(7, true, "Drawbars"));
+        ASSERT_FALSE(requests.empty());
+        EXPECT_TRUE(requests.back().save);
+        EXPECT_EQ(requests.back().extension, Xel_FileM_Module::documentTypeFor(organ ? 6 : 13)->extension) << organ;
+
+        MtnProgClass edit;
+        edit.Zuvon = organ;
+        EXPECT_FALSE(Save_Single_Program(edit, false, ""));
+        EXPECT_EQ(requests.back().extension, Xel_FileM_Module::documentTypeFor(organ ? 6 : 13)->extension) << organ;
+    }
+    EXPECT_NE(Xel_FileM_Module::documentTypeFor(6)->extension, Xel_FileM_Module::documentTypeFor(13)->extension);
+    const std::size_t asked = requests.size();
+
+    // Without asking, the file at the path is replaced whole.
+    const std::string path = folders.app() + "/Organ.vorlan_pr";
+    ASSERT_TRUE(platform::writeWholeFile(path, std::string(5000, 'x')));
+    ASSERT_TRUE(Save_Single_Program_ROM(7, false, path));
+    EXPECT_EQ(platform::readWholeFile(path).value_or(""), storedChunk(store, kTypeProgram, 7));
+    EXPECT_EQ(requests.size(), asked);
+    platform::setFileDialogHandler({});
 }

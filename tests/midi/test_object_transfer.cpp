@@ -110,6 +110,33 @@ TEST_F(ObjectTransfer, ObjectsOfExactlyOneChunkAndSmallerAreReadInOnePiece)
     }
 }
 
+TEST_F(ObjectTransfer, ALargeObjectIsAssembledFromFullChunksAndTheRestWithADashPerFurtherChunk)
+{
+    ObjectModule::Chunk_Size_IN = 2048;
+    const ByteBuffer program = image("Big", 5000, 5);
+    sim->transferObjects[{138, 1000}] = {"Big", bodyOf(program)};
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closer(nullptr, 10);
+    int closes = 0;
+    closer.setAction([&] { ++closes; });
+    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    io().REQUEST_ROM_ONE(138, 1000, 1000, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return closes == 1; }));
+    std::vector<std::pair<int, int>> reads;
+    for (auto [offset, size] : sim->transferReads)
+        reads.push_back({int(offset), int(size)});
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0, 2048}, {2048, 2048}, {4096, 904}}));
+    EXPECT_EQ(bodyOf(store().Program[1000].DATA), bodyOf(program));
+    EXPECT_EQ(trimmedName(store().Program[1000].Name()), "Big");
+    // One dash after the status for each chunk that left the object unfinished.
+    const std::string status = label.text().toStdString();
+    EXPECT_EQ(status.rfind("Receiving... 1000  Big", 0), 0u) << status;
+    EXPECT_EQ(status.substr(status.find_last_not_of('-') + 1), "--") << status;
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
 TEST_F(ObjectTransfer, AReplyShortOfItsSizeFieldIsToldOnlyFromThreeBytesOn)
 {
     // Size field above what arrived by: stored?, message box?

@@ -11,6 +11,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/StoredObjectViews.h"
 #include "support/ReceiveTestBench.h"
 
 #include <QApplication>
@@ -86,6 +87,29 @@ TEST_F(Commands, DumpRequestsCarryTheirFields)
     EXPECT_EQ(DumpReq_Module::GET_BANK_N(8191), 63);
     EXPECT_EQ(DumpReq_Module::GET_PROG_N(8191), 127);
     EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 4, "\x10\xF7", 3).substr(5), bytesToString({2, 0, 0, 3, 1, 4, 3, 0x10, 0xF7}));
+}
+
+TEST_F(Commands, ASetupSummaryRequestShowsTheStoredSetupsZonesFirst)
+{
+    // Stored setup 9 of two zones (new layout, zones of 261 bytes).
+    ByteBuffer multi(462 + 2 * 261);
+    multi.setByte(23, 3);
+    multi.setByte(24, 12);
+    multi.setByte(67, 2);
+    Declaration_Module::MtnOBJ->Multi[9].CopyFrom(multi);
+    std::vector<std::string> seen;
+    StoredObjectViews::views().zoneStrip = [&](int64_t last) {
+        seen.push_back("strip " + std::to_string(last) + " after " + std::to_string(sent().size()) + " sent");
+    };
+    for (int64_t id : {int64_t(9), int64_t(0)}) {
+        sim->transport().clearSent();
+        DumpReq_Module::ASK_SUMMARY_SETUP(id);
+        ASSERT_EQ(sent().size(), 1u) << id;
+        EXPECT_EQ(lastBody(), bytesToString({11, 0, int(id), id ? 32 : 0, 3, 0, 0, 0xF7})) << id;
+    }
+    // Only the stored setup's request fills the strip, and before it goes out.
+    EXPECT_EQ(seen, std::vector<std::string>{"strip 1 after 0 sent"});
+    StoredObjectViews::clear();
 }
 
 TEST_F(Commands, ASecondSendWhileASpoolRunsIsQueuedBehindIt)

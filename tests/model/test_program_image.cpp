@@ -247,6 +247,62 @@ TEST_F(StoredProgram, CommonParametersDecodeAsTheirFieldsSay)
     EXPECT_EQ(withBytes(152, {{30, 9}}).PAR_GET_Common(5), 9);
 }
 
+TEST_F(StoredProgram, EveryCommonParameterRowWritesItsOwnBytesOnly)
+{
+    // Each row: the image byte(s) set before, the value written, the bytes after, what reads back.
+    // Numbers between the rows (60, 80, 101, 178) read 0 and write nothing.
+    struct Case {
+        int64_t parameter;
+        std::vector<std::pair<std::size_t, int>> before;
+        int64_t value;
+        std::vector<std::pair<std::size_t, int>> after;
+        int64_t readsBack;
+    };
+    const std::vector<Case> cases = {
+        {5, {}, 12, {{30, 12}}, 12},
+        {6, {}, 300, {{31, 44}}, 44},
+        {8, {}, 4100, {{32, 16}, {33, 4}}, 4100},
+        {38, {}, 200, {{63, 200}}, 200},
+        {51, {}, -2, {{76, 255}}, -1},
+        {53, {}, -12, {{78, 244}}, -12},
+        {57, {}, 3, {{82, 3}}, 3},
+        {58, {}, -64, {{83, 192}}, -64},
+        {61, {}, 250, {{86, 250}}, 250},
+        {79, {}, 7, {{104, 7}}, 7},
+        {87, {{112, 0x80}}, 120, {{112, 0xF8}}, 120},
+        {90, {}, 9, {{115, 9}}, 9},
+        {91, {}, 10, {{116, 10}}, 10},
+        {95, {{120, 0xFE}}, 1, {{120, 0xFF}}, 1},
+        {96, {}, 65535, {{121, 255}, {122, 255}}, 65535},
+        {102, {{61, 0xE4}}, 1, {{61, 0xE5}}, 1},
+        {104, {{61, 0xE4}}, 1, {{61, 0xE6}}, 1},
+        {100, {{61, 0xFF}}, 0, {{61, 0xFB}}, 0},
+        {107, {{132, 0x11}}, 0, {{132, 0x10}}, 0},
+        {108, {}, 513, {{133, 2}, {134, 1}}, 513},
+        {187, {{112, 0x05}}, 1, {{112, 0x85}}, 1},
+    };
+    for (const Case& c : cases) {
+        ObjProgramClass p = makeProgram(1);
+        for (auto [offset, value] : c.before)
+            p.DATA.setByte(offset, value);
+        ByteBuffer expected = p.DATA;
+        for (auto [offset, value] : c.after)
+            expected.setByte(offset, value);
+        p.PAR_SET_Common(c.parameter, c.value);
+        EXPECT_EQ(p.DATA, expected) << c.parameter;
+        EXPECT_EQ(p.PAR_GET_Common(c.parameter), c.readsBack) << c.parameter;
+    }
+    for (int64_t gap : {60, 80, 101, 178}) {
+        ObjProgramClass p = makeProgram(1);
+        for (std::size_t i = 25; i < 157; ++i)
+            p.DATA.setByte(i, 0x5A);
+        const ByteBuffer before = p.DATA;
+        EXPECT_EQ(p.PAR_GET_Common(gap), 0) << gap;
+        p.PAR_SET_Common(gap, 3);
+        EXPECT_EQ(p.DATA, before) << gap;
+    }
+}
+
 TEST_F(StoredProgram, OrganParametersStoreTheirOwnCodingAndSendOnTheCurrentChannel)
 {
     programtest::OpenOutput midi;

@@ -106,6 +106,70 @@ TEST(StoredMulti, SectionSizesFollowTheirCountsAndTypes)
     EXPECT_EQ(arp.Ob_Zone_program()[0], 597 + 70 + 44 + 1);
 }
 
+TEST(StoredMulti, SwitchPadAndArpeggiatorBlockSizes)
+{
+    // One zone of 261 bytes when every section is empty; each case changes one section's size.
+    // Old-layout zone at 369: switches at 412 (first entry from 420), arpeggiator at 504.
+    // New-layout zone at 462: switches at 505 (first entry from 513), pads from 513, arpeggiator at 597.
+    struct Case {
+        const char* what;
+        int minor; // 12: new layout, 5: old layout
+        std::vector<std::pair<int, int>> bytes;
+        int64_t length;
+    };
+    const Case cases[] = {
+        {"old switch off", 5, {{420, 1}, {424, 255}}, 261 + 4},
+        {"old switch on", 5, {{420, 1}, {424, 0}}, 261 + 153},
+        {"new switch off", 12, {{513, 1}, {517, 255}}, 261 + 4},
+        {"new switch on", 12, {{513, 1}, {517, 0}}, 261 + 157},
+        {"pad type 1", 12, {{519, 1}}, 261 + 2},
+        {"pad type 2", 12, {{519, 2}}, 261 + 11},
+        {"pad type 3", 12, {{519, 3}}, 261 + 29},
+        {"pad type 4", 12, {{519, 4}}, 261 - 1},
+        {"pad type 5", 12, {{519, 5}}, 261 - 4},
+        {"pad type field with high bytes", 12, {{516, 1}}, 261 - 4},
+        {"arp block with extra bytes", 12, {{646, 1}, {648, 0}, {649, 16}}, 261 + 16},
+        {"arp block with a negative length", 12, {{646, 1}, {648, 0xFF}, {649, 0xF6}}, 261},
+        {"old arp block with extra bytes", 5, {{553, 9}, {555, 0}, {556, 7}}, 261 + 7},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer image = multiImage(3, c.minor, 1, 1);
+        for (const auto& [at, value] : c.bytes)
+            image.setByte(std::size_t(at), value);
+        const ObjMultiClass m = multi(image);
+        m.Calculate_Offsets();
+        EXPECT_EQ(m.Zone_Offset()[0], c.minor == 12 ? 462 : 369) << c.what;
+        EXPECT_EQ(m.Zone_Length()[0], c.length) << c.what;
+    }
+}
+
+TEST(StoredMulti, DependenciesListZonesZeroToFifteenAndTheFXRangeIsFixed)
+{
+    auto zones = [](int count, auto programOf) {
+        ByteBuffer image(462 + std::size_t(count) * 261 + 10);
+        image.setByte(23, 3);
+        image.setByte(24, 12);
+        image.setByte(67, count);
+        for (int z = 0; z < count; ++z)
+            image.setUInt16(std::size_t(462 + z * 261 + 250), programOf(z));
+        return multi(image);
+    };
+    std::vector<int64_t> sixteen;
+    for (int z = 0; z < 16; ++z)
+        sixteen.push_back(z + 1);
+    EXPECT_EQ(zones(17, [](int z) { return z + 1; }).Get_ObjDep_Setup(), sixteen);
+    EXPECT_EQ(zones(3, [](int) { return 5; }).Get_ObjDep_Setup(), (std::vector<int64_t>{5, 5, 5}));
+
+    ByteBuffer image = multiImage(3, 12, 1);
+    for (int i = 0; i < 400; ++i)
+        image.setByte(std::size_t(i), (i * 7 + 1) & 0x7F);
+    image.setByte(23, 3);
+    image.setByte(24, 12);
+    const ObjMultiClass fx = multi(image);
+    EXPECT_EQ(fx.GET_FXData(), image.mid(50, 319));
+    EXPECT_EQ(fx.GET_BASE(), image.mid(23, 45));
+}
+
 TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
 {
     const ObjMultiClass good = multi(multiImage(3, 12, 1));

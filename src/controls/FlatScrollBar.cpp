@@ -1,5 +1,7 @@
 #include "controls/FlatScrollBar.h"
 
+#include "controls/CanvasSupport.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +31,7 @@ bool FlatScrollBar::event(QEvent* e)
     switch (e->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove: {
-        const QStyle::SubControl part = partAt(static_cast<QHoverEvent*>(e)->position().toPoint());
+        const QStyle::SubControl part = partAt(CanvasSupport::pixelAt(static_cast<QHoverEvent*>(e)).point());
         if (part != hovered_) {
             hovered_ = part;
             update();
@@ -50,7 +52,7 @@ bool FlatScrollBar::event(QEvent* e)
 
 void FlatScrollBar::mousePressEvent(QMouseEvent* e)
 {
-    pressed_ = partAt(e->position().toPoint());
+    pressed_ = partAt(CanvasSupport::pixelAt(e).point());
     QScrollBar::mousePressEvent(e);
     update();
 }

@@ -1,7 +1,5 @@
 #include "controls/FlatScrollBar.h"
 
-#include "controls/CanvasSupport.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +29,7 @@ bool FlatScrollBar::event(QEvent* e)
     switch (e->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove: {
-        const QStyle::SubControl part = partAt(CanvasSupport::pixelAt(static_cast<QHoverEvent*>(e)).point());
+        const QStyle::SubControl part = partAt(static_cast<QHoverEvent*>(e)->position().toPoint());
         if (part != hovered_) {
             hovered_ = part;
             update();
@@ -52,7 +50,8 @@ bool FlatScrollBar::event(QEvent* e)
 
 void FlatScrollBar::mousePressEvent(QMouseEvent* e)
 {
-    pressed_ = partAt(CanvasSupport::pixelAt(e).point());
+    // The part drawn pressed is the part Qt's scroll bar acts on, which rounds the position.
+    pressed_ = partAt(e->position().toPoint());
     QScrollBar::mousePressEvent(e);
     update();
 }

@@ -542,7 +542,7 @@ TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWit
 }
 
 // The panel's grip and the canvas's pick of a control to move take the pixel under the pointer,
-// also at fractions of a pixel (a scaled screen): the grip ends left of column 170 and above row
+// also at fractions of a pixel (a scaled screen): the grip ends left of column 171 and above row
 // 12, a control is picked strictly inside its place.
 TEST_F(TemplateKit, TheGripAndTheMovePickTakeThePixelUnderThePointer)
 {
@@ -554,7 +554,7 @@ TEST_F(TemplateKit, TheGripAndTheMovePickTakeThePixelUnderThePointer)
         QPointF at;
         bool hits;
     };
-    const Case cases[] = {{true, {169.6, 5}, true},
+    const Case cases[] = {{true, {170.6, 5}, true},
                           {true, {100, 11.6}, true},
                           {false, {g.right() + 0.6, g.top() + 20.0}, true},
                           {false, {g.left() + 0.6, g.top() + 20.0}, false}};

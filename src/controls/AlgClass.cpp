@@ -1,5 +1,6 @@
 #include "controls/AlgClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "platform/Exceptions.h"
 
 #include <QMouseEvent>
@@ -68,8 +69,8 @@ void AlgClass::mousePressEvent(QMouseEvent* e)
     e->ignore();
     if (!diagram)
         return;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     const Int block = diagram->blockAt(x, y);
     if (block >= 0 && ShowMenu)
         ShowMenu(x, block);

@@ -192,8 +192,8 @@ void AlgGridClass::mousePressEvent(QMouseEvent* e)
 {
     Open();
     DragType = 0;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     const int W = width();
     if (x >= 0 && x <= W - 18) {
         DragType = 1;
@@ -234,7 +234,7 @@ void AlgGridClass::mouseMoveEvent(QMouseEvent* e)
 {
     if (e->buttons() == Qt::NoButton)
         return;
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const Int y = CanvasSupport::pixelAt(e).y;
     if (DragType == 1) {
         if (y > height())
             TopIndex(IndexTop + 1, true);

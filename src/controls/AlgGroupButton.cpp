@@ -1,5 +1,6 @@
 #include "controls/AlgGroupButton.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/AlgWiring.h"
 
 #include <QMouseEvent>
@@ -115,6 +116,8 @@ void AlgGroupButton::mouseReleaseEvent(QMouseEvent* e)
         return;
     down_ = false;
     repaint();
-    if (Released)
-        Released(static_cast<Int>(std::floor(e->position().x())), static_cast<Int>(std::floor(e->position().y())));
+    if (Released) {
+        const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+        Released(at.x, at.y);
+    }
 }

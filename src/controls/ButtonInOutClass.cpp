@@ -1,6 +1,7 @@
 #include "controls/ButtonInOutClass.h"
 
 #include "controls/ButtonArt.h"
+#include "controls/CanvasSupport.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +45,8 @@ void ButtonInOutClass::mousePressEvent(QMouseEvent* e)
 void ButtonInOutClass::mouseReleaseEvent(QMouseEvent* e)
 {
     mDown = false;
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (x < 0 || x > width() || y < 0 || y > height()) {
         reDraw(false);
         return;

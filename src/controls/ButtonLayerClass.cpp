@@ -226,7 +226,8 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent* e)
     }
     DraG = false;
     MDown = false;
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
             Pop(static_cast<Int>(x), static_cast<Int>(y));
@@ -262,7 +263,8 @@ void ButtonLayerClass::mouseReleaseEvent(QMouseEvent* e)
     if (!MDown)
         return;
     reDraw(false);
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     const int W = width(), H = height();
     if (x < 0 || x > W || y < 0 || y > H)
         return;
@@ -280,7 +282,8 @@ void ButtonLayerClass::mouseReleaseEvent(QMouseEvent* e)
 
 void ButtonLayerClass::mouseMoveEvent(QMouseEvent* e)
 {
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (inMuteBox(x, y))
         setToolTip(QStringLiteral("Mute"));
     else if (inSoloBox(x, y))

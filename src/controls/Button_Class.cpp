@@ -174,9 +174,9 @@ void Button_Class::mousePressEvent(QMouseEvent* e)
 
 void Button_Class::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPointF pos = e->position();
-    CurX = static_cast<Int>(std::floor(pos.x()));
-    CurY = static_cast<Int>(std::floor(pos.y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    CurX = at.x;
+    CurY = at.y;
     mDown = false;
     reDraw(false);
     if (CurX >= 0 && CurX <= width() && CurY >= 0 && CurY <= height() && Click)

@@ -1,5 +1,6 @@
 #include "controls/CCSeqWidgets.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "model/Win_Manage_Module.h"
 
@@ -266,7 +267,8 @@ void SeqCC_Class::paintEvent(QPaintEvent*)
 void SeqCC_Class::mousePressEvent(QMouseEvent* e)
 {
     SlidDown = false;
-    const Int x = Int(e->position().x()), y = Int(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (e->button() != Qt::LeftButton)
         return;
     CurrentCnt = FindIndex(x);
@@ -300,8 +302,8 @@ void SeqCC_Class::mouseMoveEvent(QMouseEvent* e)
 {
     if (!SlidDown || !(e->buttons() & Qt::LeftButton))
         return;
-    const Int v = clampValue(143 - Int(e->position().y()));
-    CurrentCnt = FindIndex(Int(e->position().x()));
+    const Int v = clampValue(143 - CanvasSupport::pixelAt(e).y);
+    CurrentCnt = FindIndex(CanvasSupport::pixelAt(e).x);
     if (CurrentCnt >= 0 && xValue_.byte(std::size_t(CurrentCnt)) != v)
         SetValue(CurrentCnt, v, true);
 }
@@ -309,7 +311,7 @@ void SeqCC_Class::mouseMoveEvent(QMouseEvent* e)
 void SeqCC_Class::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
-    CurrentCnt = FindIndex(Int(e->position().x()));
+    CurrentCnt = FindIndex(CanvasSupport::pixelAt(e).x);
     if (CurrentCnt < 0)
         return;
     Int c = xValue_.byte(std::size_t(CurrentCnt));
@@ -460,7 +462,7 @@ void StepScroll_Class::paintEvent(QPaintEvent*)
 void StepScroll_Class::mousePressEvent(QMouseEvent* e)
 {
     ScrollDown = false;
-    const Int x = Int(e->position().x());
+    const Int x = CanvasSupport::pixelAt(e).x;
     if (x < 24 && Step_Left > 0) {
         ScrollSetLeft(Step_Left - 1);
         return;
@@ -650,7 +652,8 @@ void SQ_ScrollClass::mousePressEvent(QMouseEvent* e)
     Down_DEC = 0;
     Down_INC = 0;
     captured_ = false;
-    const Int x = Int(e->position().x()), y = Int(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (e->button() == Qt::RightButton || (e->modifiers() & Qt::MetaModifier)) {
         if (Pop_up)
             Pop_up(x, y);

@@ -4,6 +4,7 @@
 // mouse-wheel step and the control index of a lone control.
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 
 #include <cstdint>
 #include <limits>
@@ -49,6 +50,8 @@ bool isContextual(const QMouseEvent* e);
 // fractional positions on a scaled screen fall into the pixel they lie in, never the next one).
 struct PixelPoint {
     int64_t x, y;
+    // The same pixel as a widget point, for hit tests against widget rectangles.
+    QPoint point() const { return QPoint(static_cast<int>(x), static_cast<int>(y)); }
 };
 PixelPoint pixelAt(const QSinglePointEvent* e);
 

@@ -1,5 +1,6 @@
 #include "controls/ChanButClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "controls/MixerPictures.h"
 
@@ -157,7 +158,7 @@ void ChanButClass::paintEvent(QPaintEvent*)
 
 void ChanButClass::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     if (pt.x() > width() - 16 && pt.y() < 16)
         DownBOn = true;
     else
@@ -167,7 +168,7 @@ void ChanButClass::mousePressEvent(QMouseEvent* e)
 
 void ChanButClass::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     const bool inside = pt.x() > 0 && pt.x() < width() && pt.y() > 0 && pt.y() < height();
     const bool a = DownAOn, b = DownBOn;
     DownAOn = DownBOn = false;

@@ -1,5 +1,6 @@
 #include "controls/Cntrol_POP_class.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/Combo_POP_class.h"
 #include "controls/PopupComboKeys.h"
 #include "controls/QvrVirPRGCont.h"
@@ -78,7 +79,8 @@ void Cntrol_POP_class::Event_Deactivate() { hide(); }
 
 void Cntrol_POP_class::mousePressEvent(QMouseEvent* event)
 {
-    Event_MouseDown(static_cast<Int>(event->position().x()), static_cast<Int>(event->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(event);
+    Event_MouseDown(at.x, at.y);
     event->accept();
 }
 

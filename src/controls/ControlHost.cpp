@@ -1,5 +1,6 @@
 #include "controls/ControlHost.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
@@ -459,7 +460,7 @@ void ControlHost::setFocusedControl(QvrVirPRGCont* control)
 void ControlHost::mousePressEvent(QMouseEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     if (!c) {
         event->ignore();
@@ -484,7 +485,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
 void ControlHost::mouseMoveEvent(QMouseEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
         c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
@@ -505,7 +506,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = nullptr;
     if (!c)
         return;
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
     controlHandled(c);
 }
@@ -513,7 +514,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
     if (!c || dy == 0) {

@@ -1,5 +1,6 @@
 #include "controls/EnvelopeWidget.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/EnvelopeLook.h"
 
 #include <QMouseEvent>
@@ -92,7 +93,7 @@ void EnvelopeWidget::paintEvent(QPaintEvent*)
 
 void EnvelopeWidget::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
@@ -100,7 +101,7 @@ void EnvelopeWidget::mouseMoveEvent(QMouseEvent* e)
 {
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     Event_MouseDrag(pt.x(), pt.y());
 }
 

@@ -50,6 +50,7 @@ bool FlatScrollBar::event(QEvent* e)
 
 void FlatScrollBar::mousePressEvent(QMouseEvent* e)
 {
+    // The part drawn pressed is the part Qt's scroll bar acts on, which rounds the position.
     pressed_ = partAt(e->position().toPoint());
     QScrollBar::mousePressEvent(e);
     update();

@@ -1,5 +1,6 @@
 #include "controls/GrandPiano_Class.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/PlayPictures.h"
 
 #include <QMouseEvent>
@@ -134,7 +135,8 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    const Int x = Int(e->position().x()), y = Int(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (!playable(x, y))
         return;
     const Int n = PianoZone(x, y);
@@ -151,7 +153,8 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent* e)
 
 void GrandPiano_Class::mouseMoveEvent(QMouseEvent* e)
 {
-    const Int x = Int(e->position().x()), y = Int(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (!pressed_) {
         const Int n = PianoZone(x, y);
         if (n >= 0 && Key_Over)

@@ -191,8 +191,8 @@ void JustCont::mousePressEvent(QMouseEvent* e)
     }
     if (!opened_)
         Init();
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     Cur_X = x;
     Cur_Y = y;
     if (CntType != 0)

@@ -1,5 +1,6 @@
 #include "controls/LCDClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/WidgetPictures.h"
@@ -190,6 +191,6 @@ void LCDClass::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void LCDClass::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     Event_MouseUp(pt.x(), pt.y());
 }

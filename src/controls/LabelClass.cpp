@@ -1,5 +1,6 @@
 #include "controls/LabelClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 
 #include <QMouseEvent>
@@ -79,7 +80,7 @@ void LabelClass::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void LabelClass::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     if (pt.x() >= 0 && pt.x() <= width() && pt.y() >= 0 && pt.y() <= height() && Click)
         Click();
 }

@@ -73,7 +73,8 @@ void LayButtonClass::mouseReleaseEvent(QMouseEvent* e)
 {
     mDown = false;
     reDraw(false);
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (x >= 0 && x <= width() && y >= 0 && y <= height() && Click)
         Click();
 }

@@ -147,8 +147,8 @@ void QvrBut::mouseReleaseEvent(QMouseEvent* e)
 {
     Down = false;
     reDraw(false);
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (x > 0 && x < width() && y > 0 && y < height() && QvrButAct)
         QvrButAct(CommandFlag, x, y - height());
 }

@@ -1,5 +1,6 @@
 #include "controls/QvrVirCan.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/QvrVirPRGCont.h"
 
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ void QvrVirCan::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     const bool contextual = e->button() == Qt::RightButton;
     taken_ = QVRC->EH_MouseDown(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top, contextual);
     if (taken_)
@@ -45,7 +46,7 @@ void QvrVirCan::mousePressEvent(QMouseEvent* e)
 
 void QvrVirCan::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     if (taken_ && QVRC && (e->buttons() & Qt::LeftButton)) {
         QVRC->EH_MouseDrag(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top);
         reDraw(false);
@@ -60,7 +61,7 @@ void QvrVirCan::mouseReleaseEvent(QMouseEvent* e)
     if (!taken_ || !QVRC)
         return;
     taken_ = false;
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     QVRC->EH_MouseUp(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top);
     reDraw(false);
 }

@@ -1,6 +1,7 @@
 #include "controls/RenameContainer.h"
 
 #include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SchemeButton.h"
 #include "controls/SkinFrame.h"
@@ -103,7 +104,7 @@ void RenameContainer::paintEvent(QPaintEvent*)
 
 void RenameContainer::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     const QRect b = BarCan4->geometry();
     const bool inside = b.left() < pt.x() && pt.x() < b.left() + b.width() && b.top() < pt.y() &&
                         pt.y() < b.top() + b.height();

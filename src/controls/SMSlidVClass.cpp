@@ -1,5 +1,6 @@
 #include "controls/SMSlidVClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
 
 #include <QKeyEvent>
@@ -169,7 +170,7 @@ void SMSlidVClass::paintEvent(QPaintEvent*)
 
 void SMSlidVClass::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     tracking_ = Event_MouseDown(pt.x(), pt.y());
 }
 
@@ -177,7 +178,7 @@ void SMSlidVClass::mouseMoveEvent(QMouseEvent* e)
 {
     if (!tracking_ || e->buttons() == Qt::NoButton)
         return;
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = CanvasSupport::pixelAt(e).point();
     Event_MouseDrag(pt.x(), pt.y());
 }
 

@@ -410,8 +410,8 @@ void SeqClass::keyPressEvent(QKeyEvent* e)
 
 void SeqClass::wheelEvent(QWheelEvent* e)
 {
-    const QPointF at = e->position();
-    Event_MouseMove(toInt(std::floor(at.x())), toInt(std::floor(at.y())));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    Event_MouseMove(at.x, at.y);
     const int down = CanvasSupport::wheelDown(e);
     // wheelStep takes the downward movement; without it a turn away from the user raises.
     const Int dy = wheelStep ? down : -down;

@@ -1,6 +1,7 @@
 #include "controls/WidgetCanvas.h"
 
 #include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
 #include "controls/LEDClass.h"
 #include "controls/ParameterCanvas.h"
 
@@ -257,7 +258,7 @@ bool WidgetCanvas::windowEvent(QEvent* event)
         // A press with another button still held goes to the control holding the pointer; a
         // first press finds its control (a release a menu took never reached the window).
         const bool othersHeld = (e->buttons() & ~e->button()) != Qt::NoButton;
-        QWidget* target = pressed_ && othersHeld ? pressed_.data() : controlAt(e->position().toPoint());
+        QWidget* target = pressed_ && othersHeld ? pressed_.data() : controlAt(CanvasSupport::pixelAt(e).point());
         if (!target)
             return false;
         hoverTo(target, e->position(), e->globalPosition());
@@ -280,7 +281,7 @@ bool WidgetCanvas::windowEvent(QEvent* event)
                 forward(pressed_, e);
             return true;
         }
-        QWidget* under = controlAt(e->position().toPoint());
+        QWidget* under = controlAt(CanvasSupport::pixelAt(e).point());
         hoverTo(under, e->position(), e->globalPosition());
         if (under && under->hasMouseTracking() && under->isEnabled()) {
             forward(under, e);
@@ -298,12 +299,12 @@ bool WidgetCanvas::windowEvent(QEvent* event)
         if (target->isEnabled())
             forward(target, e);
         if (!pressed_)
-            hoverTo(controlAt(e->position().toPoint()), e->position(), e->globalPosition());
+            hoverTo(controlAt(CanvasSupport::pixelAt(e).point()), e->position(), e->globalPosition());
         return true;
     }
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
-        QWidget* target = controlAt(e->position().toPoint());
+        QWidget* target = controlAt(CanvasSupport::pixelAt(e).point());
         if (!target)
             return false;
         if (target->isEnabled()) {

@@ -65,7 +65,7 @@ void ZoneKeyClass::paintEvent(QPaintEvent*)
 void ZoneKeyClass::mousePressEvent(QMouseEvent* e)
 {
     pressed_ = false;
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
+    const Int x = CanvasSupport::pixelAt(e).x;
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
             Pop();
@@ -130,8 +130,8 @@ void ZoneKeyClass::hover(Int x, Int y)
 
 void ZoneKeyClass::mouseMoveEvent(QMouseEvent* e)
 {
-    const Int x = static_cast<Int>(std::floor(e->position().x()));
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     if (e->buttons() != Qt::NoButton) {
         if (pressed_)
             drag(x);

@@ -127,7 +127,8 @@ void ZoneSumClass::mousePressEvent(QMouseEvent* e)
 
 void ZoneSumClass::mouseReleaseEvent(QMouseEvent* e)
 {
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    const Int x = at.x, y = at.y;
     // The sunken frame always comes back up: a release outside, or one that ends a contextual
     // click, raises nothing.
     const bool pressed = mDown;

@@ -76,7 +76,7 @@ void ZoneVelClass::paintEvent(QPaintEvent*)
 void ZoneVelClass::mousePressEvent(QMouseEvent* e)
 {
     pressed_ = false;
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const Int y = CanvasSupport::pixelAt(e).y;
     if (CanvasSupport::isContextual(e)) {
         if (Pop)
             Pop();
@@ -141,7 +141,7 @@ void ZoneVelClass::hover(Int y)
 
 void ZoneVelClass::mouseMoveEvent(QMouseEvent* e)
 {
-    const Int y = static_cast<Int>(std::floor(e->position().y()));
+    const Int y = CanvasSupport::pixelAt(e).y;
     if (e->buttons() != Qt::NoButton) {
         if (pressed_)
             drag(y);

@@ -1,6 +1,7 @@
 // Controls of every kind hosted on a canvas and driven with real press, drag, release, wheel,
 // hover and key events: the value they take, the page-module call it becomes and what the
 // control shows afterwards.
+#include "ControlEvents.h"
 #include "ControlTestBench.h"
 
 #include <QApplication>
@@ -271,6 +272,41 @@ TEST_F(ControlInput, HitTestIsStrictAndSkipsHiddenControls)
     EXPECT_EQ(host.controlAt(QPoint(180, 50)), nullptr); // Left + width
     knob.Visible = false;
     EXPECT_EQ(host.controlAt(QPoint(140, 50)), nullptr);
+}
+
+// The host hands on the pixel under the pointer when positions come in fractions of a pixel (a
+// scaled screen): the knob takes columns 101..179 of the host, the LED's lamp columns 430..449.
+TEST_F(ControlInput, AtAFractionOfAPixelTheHostTakesThePixelUnderThePointer)
+{
+    add(knobRow(709, 100, 20));
+    QvrVirPRGCont& led = add(ledRow(711, 400, 20));
+    host.repaintAll();
+    enum Kind { Press, Wheel, Release };
+    struct Case {
+        Kind kind;
+        double x;
+        bool hits; // the lamp takes the press or toggles on the release, the knob steps on the wheel
+    };
+    const Case cases[] = {{Press, 429.6, false}, {Press, 449.6, true}, {Wheel, 100.6, false}, {Wheel, 179.6, true},
+                          {Release, 429.6, false}, {Release, 449.6, true}};
+    for (const Case& c : cases) {
+        const size_t calls = page->calls.size();
+        const int64_t lamp = led.mValue;
+        bool hit = false;
+        if (c.kind == Press) {
+            ctl::press(host, c.x, 40);
+            hit = host.pressedControl() == &led;
+            drive.release(led, 55, 30); // off the lamp: no toggle
+        } else if (c.kind == Wheel) {
+            ctl::wheel(host, c.x, 50, true);
+            hit = page->calls.size() > calls;
+        } else {
+            drive.press(led, 35, 20);
+            ctl::release(host, c.x, 40);
+            hit = led.mValue != lamp;
+        }
+        EXPECT_EQ(hit, c.hits) << c.kind << " at " << c.x;
+    }
 }
 
 namespace {

@@ -103,6 +103,22 @@ TEST_F(Envelope, PressMissesBeyondSixPixelsAndTheLowerSegmentWins)
     EXPECT_EQ(e2.DownIndex, 1);
 }
 
+// A press given in fractions of a pixel (a scaled screen) takes the pixel it lies in: a handle
+// takes a press up to five pixels from it, so the last fraction of the fifth pixel right of or
+// below it still takes it, a fraction into the sixth left of or above it does not.
+TEST_F(Envelope, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    for (int k = 1; k <= 7; ++k)
+        env.SetValueX(k, 100);
+    const QPointF h = handle(2);
+    const std::pair<QPointF, bool> cases[] = {{{5.6, 0}, true}, {{0, 5.6}, true}, {{-5.4, 0}, false}, {{0, -5.4}, false}};
+    for (auto [off, takes] : cases) {
+        press(&env, h + off);
+        EXPECT_EQ(env.Down, takes) << off.x() << "," << off.y();
+        release(&env, h);
+    }
+}
+
 TEST_F(Envelope, LevelIsFixedWhereTheHostSkipsIt)
 {
     for (int k = 1; k <= 7; ++k)

@@ -305,4 +305,31 @@ TEST(MixerHeader, NamesSplitByTheirRulesAndTheTwoAreasRaiseTheirEvents)
     EXPECT_EQ(edits, 1);
 }
 
+// A press or release given in fractions of a pixel (a scaled screen) counts by the pixel it lies
+// in: the edit area is the corner right of column 42 and above row 16 of the 58 x 44 header, a
+// release opens only strictly inside (columns 1..57, rows 1..43).
+TEST(MixerHeader, APressOrReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    ChanButClass h;
+    h.show();
+    ASSERT_EQ(h.size(), QSize(58, 44));
+    int banks = 0, edits = 0;
+    h.showPRBanks = [&](ChanButClass&) { ++banks; };
+    h.showEdit = [&](ChanButClass&) { ++edits; };
+    struct Case {
+        QPointF press, release;
+        int banks, edits; // what opens
+    };
+    const Case cases[] = {{{42.6, 5}, {42.6, 5}, 1, 0}, {{50, 15.6}, {50, 15.6}, 0, 1},
+                          {{10, 30}, {57.6, 30}, 1, 0}, {{10, 30}, {0.6, 30}, 0, 0},
+                          {{10, 30}, {10, 43.6}, 1, 0}};
+    for (const Case& c : cases) {
+        banks = edits = 0;
+        ctl::press(h, c.press.x(), c.press.y());
+        ctl::release(h, c.release.x(), c.release.y());
+        EXPECT_EQ(banks, c.banks) << c.press.x() << "," << c.press.y() << " to " << c.release.x() << "," << c.release.y();
+        EXPECT_EQ(edits, c.edits) << c.press.x() << "," << c.press.y() << " to " << c.release.x() << "," << c.release.y();
+    }
+}
+
 } // namespace

@@ -515,6 +515,68 @@ TEST(RenamePanel, HandsTheTextOnAsTypedAndPlacesItsBox)
     EXPECT_EQ(hides, 4);
 }
 
+// A press or release given in fractions of a pixel (a scaled screen) counts by the pixel it lies
+// in: the last fraction of an edge column is still on it, the first fraction before it is not.
+TEST(SmallControls, APressOrReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer)
+{
+    struct Case {
+        const char* control;
+        double x, y;
+        bool hits;
+    };
+    LabelClass label; // clicks for a release from (0, 0) to (74, 16)
+    label.resize(74, 16);
+    int clicks = 0;
+    label.Click = [&] { ++clicks; };
+    LCDClass lcd; // slot 0 takes x 4..89, y 22..35
+    lcd.resize(270, 38);
+    lcd.Add_Label(3, 21, 87, 15, false, 11, false, Qt::white);
+    Int slot = -1;
+    lcd.Click = [&](Int s) { slot = s; };
+    SMSlidVClass slider; // its handle takes a press on columns g..g+6, a press beside it steps
+    slider.CntType = 1;
+    slider.resize(120, 10);
+    slider.Min = 1;
+    slider.Max = 24;
+    slider.Event_Open();
+    QWidget host;
+    host.resize(600, 400);
+    RenameContainer rename(&host); // a press off its box (inside 1..288 x 1..89) cancels it
+    host.show();
+    const Case cases[] = {{"label", 74.6, 5, true},  {"label", -0.4, 5, false}, {"label", 5, 16.6, true},
+                          {"lcd", 89.6, 30, true},   {"lcd", 3.6, 30, false},   {"lcd", 40, 35.6, true},
+                          {"slider", 6.6, 5, true},  {"slider", -0.4, 5, false}, {"rename", 289.6, 10, true},
+                          {"rename", 0.6, 10, false}, {"rename", 10, 0.6, false}};
+    for (const Case& c : cases) {
+        bool hit = false;
+        if (std::string(c.control) == "label") {
+            const int before = clicks;
+            press(&label, QPoint(5, 5));
+            release(&label, QPointF(c.x, c.y));
+            hit = clicks > before;
+        } else if (std::string(c.control) == "lcd") {
+            slot = -1;
+            press(&lcd, QPointF(c.x, c.y));
+            release(&lcd, QPointF(c.x, c.y));
+            hit = slot == 0;
+        } else if (std::string(c.control) == "slider") {
+            slider.SetValue(5);
+            const double g = std::floor(slider.handlePos());
+            press(&slider, QPointF(g + c.x, c.y));
+            release(&slider, QPointF(g + c.x, c.y));
+            hit = slider.Value() == 5; // taken by the handle: no step
+        } else {
+            rename.ShowMe("Bank", "Warm Pad", 0, 0, 600, 400, 1, 290);
+            const QRect b = rename.box()->geometry();
+            ASSERT_EQ(b.width(), 290);
+            press(&rename, QPointF(b.left() + c.x, b.top() + c.y)); // from the box's corner
+            hit = rename.isVisible(); // a press inside keeps the box
+            rename.HideMe();
+        }
+        EXPECT_EQ(hit, c.hits) << c.control << " at " << c.x << "," << c.y;
+    }
+}
+
 TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
 {
     MSButton b;

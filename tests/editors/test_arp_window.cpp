@@ -3,6 +3,7 @@
 // keys are sent at once, stored in the channel's edit buffer and reach the instrument's copy;
 // another channel's block or a block the reader refuses changes nothing.
 #include "ProgramPagesBench.h"
+#include "controls/ControlEvents.h"
 
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
@@ -195,6 +196,42 @@ TEST_F(ArpWindow, ModeChosenFromTheMenuSendsItsWholeAddressAndRelaysThePanel)
     EXPECT_TRUE(control(9).Visible);
     for (Int p : {1, 2, 16, 17, 19})
         EXPECT_FALSE(control(p).Visible) << p;
+}
+
+// The panel finds its control by the pixel under the pointer, also at fractions of a pixel (a
+// scaled screen): the last fraction of a control's last column is on it, the first of its left
+// border column is not.
+TEST_F(ArpWindow, AClickOrWheelAtAFractionOfAPixelFindsTheControlUnderThePointer)
+{
+    openWindow();
+    int menus = 0;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
+        ++menus;
+        return -1;
+    });
+    QWidget& panel = *ArpEdit::instance().ArpX();
+    struct Case {
+        Int control; // 9 opens its menu on a click, 1 steps on the wheel
+        bool fromRight; // x counts back from the control's right edge
+        double x;
+        bool hits;
+    };
+    // The wheel first: the menu's answer turns the arpeggiator off, which hides control 1.
+    const Case cases[] = {{1, true, 0.4, true}, {1, false, 0.6, false}, {9, true, 0.4, true}};
+    for (const Case& c : cases) {
+        const QvrVirPRGCont& k = control(c.control);
+        const double x = c.fromRight ? double(k.Left + k.width) - c.x : double(k.Left) + c.x;
+        const double y = double(k.Top) + 12;
+        menus = 0;
+        const Int before = shown(1);
+        if (c.control == 9) {
+            ctl::click(panel, x, y);
+            EXPECT_EQ(menus > 0, c.hits) << c.control << " at " << x;
+        } else {
+            ctl::wheel(panel, x, y, false);
+            EXPECT_EQ(shown(1) != before, c.hits) << c.control << " at " << x;
+        }
+    }
 }
 
 TEST_F(ArpWindow, DependentControlsFollowVelocityAndTempo)

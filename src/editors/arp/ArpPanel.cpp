@@ -306,7 +306,7 @@ void ArpPanel::showModeMenu()
 
 void ArpPanel::mousePressEvent(QMouseEvent* e)
 {
-    QvrVirPRGCont* c = controlAt(e->position().toPoint());
+    QvrVirPRGCont* c = controlAt(CanvasSupport::pixelAt(e).point());
     Cur_Cnt = c ? c->xIndex : -1;
     zoneModePress_ = false;
     if (Cur_Cnt == 9 && ModeX == Arp_Module::kZone) {
@@ -338,7 +338,7 @@ void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
 
 void ArpPanel::wheelEvent(QWheelEvent* e)
 {
-    QvrVirPRGCont* c = controlAt(e->position().toPoint());
+    QvrVirPRGCont* c = controlAt(CanvasSupport::pixelAt(e).point());
     const Int n = c ? c->xIndex : -1;
     if (n == 9) {
         e->accept(); // the wheel never changes the mode

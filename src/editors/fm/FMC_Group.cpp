@@ -1,5 +1,6 @@
 #include "editors/fm/FMC_Group.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/FMAlgorithmStrip.h"
 #include "controls/QvrVirFMCont.h"
 #include "model/Declaration_Module.h"
@@ -104,7 +105,7 @@ void FMC_Group::paintEvent(QPaintEvent* event)
 
 void FMC_Group::wheelEvent(QWheelEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const int dy = event->angleDelta().y();
     // Over the main group's picture band (no control there) the wheel steps the algorithm.
     const bool band = index_ == fmpage::kMainCanvas && !controlAt(pos) && pos.x() > kAlgLeft &&

@@ -1,5 +1,6 @@
 #include "editors/fx/FXChainPanel.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "tables/FX_Module.h"
 
@@ -116,7 +117,7 @@ void FXChainPanel::paintEvent(QPaintEvent*)
 
 void FXChainPanel::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     taken_ = false;
     const Int k = FindBev(pos.x(), pos.y());
     if (k < 0) {
@@ -136,7 +137,7 @@ void FXChainPanel::mouseReleaseEvent(QMouseEvent* e)
     if (!taken_)
         return;
     taken_ = false;
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     const Int k = FindBev(pos.x(), pos.y());
     if (k >= 0 && Click)
         Click(k);

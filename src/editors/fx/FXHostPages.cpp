@@ -1,5 +1,6 @@
 #include "editors/fx/FXHostPages.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
@@ -95,7 +96,7 @@ Int FXHostPage::FindControl(Int x, Int y) const
 
 void FXHostPage::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const Int index = FindControl(pos.x(), pos.y());
     QvrVirPRGCont* c = index >= 0 ? New_FXModule::functionControl(index) : nullptr;
     ControlHost::mousePressEvent(event);
@@ -107,7 +108,7 @@ void FXHostPage::mousePressEvent(QMouseEvent* event)
 
 void FXHostPage::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (!(event->buttons() & Qt::LeftButton)) {
         msX = pos.x();
         msY = pos.y();

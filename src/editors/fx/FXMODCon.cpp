@@ -1,5 +1,6 @@
 #include "editors/fx/FXMODCon.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/FXVP_LabelClass.h"
@@ -384,7 +385,7 @@ void FXMODCon::RenameCon_RenameObj(const std::string& kind, Int index, const std
 
 void FXMODCon::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const Int x = pos.x(), y = pos.y();
     const bool contextual = event->button() == Qt::RightButton ||
                             (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
@@ -420,7 +421,7 @@ void FXMODCon::mousePressEvent(QMouseEvent* event)
 
 void FXMODCon::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const Int x = pos.x(), y = pos.y();
     if (taken_ && (event->buttons() & Qt::LeftButton)) {
         if (Cur_Cnt >= 0) {
@@ -443,7 +444,7 @@ void FXMODCon::mouseMoveEvent(QMouseEvent* event)
 
 void FXMODCon::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (taken_ && Cur_Cnt >= 0) {
         cell(Cur_Cnt)->EH_MouseUp(0, 0, pos.x(), pos.y() - TopCnt);
         Par_SetValueFXM(Cur_Cnt, true);

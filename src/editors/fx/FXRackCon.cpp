@@ -1,6 +1,7 @@
 #include "editors/fx/FXRackCon.h"
 
 #include "controls/Button_Class.h"
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlPictures.h"
@@ -167,7 +168,7 @@ Int FXRackCon::FindControl(Int x, Int y) const
 
 void FXRackCon::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     LEDP_ON = false;
     if (Initalized && (MoreON || exists) && e->button() == Qt::LeftButton && onLed(pos.x(), pos.y())) {
         LEDP_ON = true;
@@ -188,7 +189,7 @@ void FXRackCon::wheelEvent(QWheelEvent* e)
 {
     // A turn over a parameter control counts as an edit of the chain, whether or not the control
     // took it.
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     if (FindControl(pos.x(), pos.y()) >= 0)
         FX_Module::FXCHANGED = true;
     ControlHost::wheelEvent(e);
@@ -208,7 +209,7 @@ void FXRackCon::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     LEDP_ON = false;
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(e).point();
     // A release off the LED leaves the box as it is and sends its state again.
     Set_OnOff(onLed(pos.x(), pos.y()) ? !FX_ON : FX_ON);
 }

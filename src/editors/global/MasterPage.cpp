@@ -1,5 +1,6 @@
 #include "editors/global/MasterPage.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlLog.h"
 #include "controls/Graphics_Module.h"
@@ -165,7 +166,7 @@ void MasterPage::paintOverlay(QPainter& painter)
 
 void MasterPage::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = event->button() == Qt::LeftButton ? controlAt(pos) : nullptr;
     if (!c || !isPopupControl(c->xIndex) || !PopCombo) {
         ControlHost::mousePressEvent(event);
@@ -187,7 +188,7 @@ void MasterPage::mouseMoveEvent(QMouseEvent* event)
         ControlHost::mouseMoveEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (pos != pressAt_)
         moved_ = true;
     box_->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
@@ -202,7 +203,7 @@ void MasterPage::mouseReleaseEvent(QMouseEvent* event)
         ControlHost::mouseReleaseEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (moved_ || pos != pressAt_) {
         c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
         controlHandled(c);

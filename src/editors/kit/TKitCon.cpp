@@ -208,7 +208,7 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    const QPoint at = e->position().toPoint();
+    const QPoint at = CanvasSupport::pixelAt(e).point();
     for (Int k = 0; k < CntCount; ++k) {
         ParameterKIT* c = ParK(k);
         if (!c || !c->isVisible())
@@ -233,7 +233,7 @@ void TKitCon::mouseMoveEvent(QMouseEvent* e)
     if (!MovePark_)
         return;
     if (ParameterKIT* c = ParK(Cur_TK)) {
-        const QPoint at = e->position().toPoint();
+        const QPoint at = CanvasSupport::pixelAt(e).point();
         c->move(at.x() - static_cast<int>(Cur_X_), at.y() - static_cast<int>(Cur_Y_));
     }
 }
@@ -244,7 +244,7 @@ void TKitCon::mouseReleaseEvent(QMouseEvent* e)
         return;
     MovePark_ = false;
     if (ParameterKIT* c = ParK(Cur_TK)) {
-        const QPoint at = e->position().toPoint();
+        const QPoint at = CanvasSupport::pixelAt(e).point();
         c->move(std::max(0, at.x() - static_cast<int>(Cur_X_)), std::max(0, at.y() - static_cast<int>(Cur_Y_)));
         c->update();
     }

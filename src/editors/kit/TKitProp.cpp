@@ -1,5 +1,6 @@
 #include "editors/kit/TKitProp.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ParameterKIT.h"
 #include "controls/PopupMenu.h"
 #include "editors/kit/TKitCon.h"
@@ -403,7 +404,7 @@ bool TKitProp::inGrip(QPoint p) const { return p.x() < TypePar_->width() && p.y(
 
 void TKitProp::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = CanvasSupport::pixelAt(e).point();
     if (!inGrip(p)) {
         e->ignore();
         return;
@@ -419,7 +420,7 @@ void TKitProp::mouseMoveEvent(QMouseEvent* e)
     // While the grip is held the panel stays where it is: it moves once, at the release.
     if (e->buttons() != Qt::NoButton)
         return;
-    if (inGrip(e->position().toPoint()))
+    if (inGrip(CanvasSupport::pixelAt(e).point()))
         setCursor(Qt::OpenHandCursor);
     else
         unsetCursor();
@@ -430,6 +431,6 @@ void TKitProp::mouseReleaseEvent(QMouseEvent* e)
     // The panel moves by the distance from the press to the release; the closed hand stays until
     // the mouse moves again.
     if (drag_ON_)
-        move(mapToParent(e->position().toPoint()) - cur_);
+        move(mapToParent(CanvasSupport::pixelAt(e).point()) - cur_);
     drag_ON_ = false;
 }

@@ -1,5 +1,6 @@
 #include "editors/layer/FunWinCon.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
@@ -227,7 +228,7 @@ QLabel* FunWinCon::ST(int index) const
 void FunWinCon::mousePressEvent(QMouseEvent* event)
 {
     catchUp();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     gesture_ = false;
     const Int n = FindControl(pos.x(), pos.y());
     QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
@@ -245,7 +246,7 @@ void FunWinCon::mousePressEvent(QMouseEvent* event)
 void FunWinCon::mouseMoveEvent(QMouseEvent* event)
 {
     catchUp();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         QvrVirPRGCont* c = gesture_ && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
         if (c) {
@@ -272,7 +273,7 @@ void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
     QvrVirPRGCont* c = had && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
     if (!c)
         return;
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
     controlHandled(c);
 }

@@ -1,5 +1,6 @@
 #include "editors/layer/KeyZoneStrip.h"
 
+#include "controls/CanvasSupport.h"
 #include "platform/Exceptions.h"
 #include "tables/NoteNames.h"
 
@@ -142,7 +143,7 @@ void KeyZoneStrip::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    const int x = e->position().toPoint().x();
+    const int x = CanvasSupport::pixelAt(e).point().x();
     dragging_ = std::abs(x - keyX(low_)) <= std::abs(x - keyX(high_ + 1)) ? -1 : 1;
     dragTo(x);
 }
@@ -150,7 +151,7 @@ void KeyZoneStrip::mousePressEvent(QMouseEvent* e)
 void KeyZoneStrip::mouseMoveEvent(QMouseEvent* e)
 {
     if (dragging_ != 0)
-        dragTo(e->position().toPoint().x());
+        dragTo(CanvasSupport::pixelAt(e).point().x());
 }
 
 void KeyZoneStrip::mouseReleaseEvent(QMouseEvent*) { dragging_ = 0; }

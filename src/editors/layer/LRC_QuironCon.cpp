@@ -1,5 +1,6 @@
 #include "editors/layer/LRC_QuironCon.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
@@ -292,7 +293,7 @@ void LRC_QuironCon::paintOverlay(QPainter& p)
 void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 {
     catchUp();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const bool contextual = contextualClick(event);
     gesture_ = false;
     const Int n = FindControl(pos.x(), pos.y());
@@ -319,7 +320,7 @@ void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
 void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
 {
     catchUp();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     if (event->buttons() & (Qt::LeftButton | Qt::RightButton)) {
         if (!gesture_)
             return;
@@ -350,7 +351,7 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
     gesture_ = false;
     if (!had || Cur_Cnt < 0)
         return;
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = hostedControl(Cur_Cnt);
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
     controlHandled(c);

@@ -1,5 +1,6 @@
 #include "editors/layer/LayerBarButton.h"
 
+#include "controls/CanvasSupport.h"
 #include "platform/Exceptions.h"
 
 #include <QMouseEvent>
@@ -77,7 +78,7 @@ void LayerBarButton::mouseReleaseEvent(QMouseEvent* e)
         return;
     down_ = false;
     update();
-    if ((anyRelease_ || rect().contains(e->position().toPoint())) && onClick)
+    if ((anyRelease_ || rect().contains(CanvasSupport::pixelAt(e).point())) && onClick)
         platform::guardEvent("bar button", [this] { onClick(*this); });
 }
 

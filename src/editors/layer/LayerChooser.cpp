@@ -1,5 +1,6 @@
 #include "editors/layer/LayerChooser.h"
 
+#include "controls/CanvasSupport.h"
 #include "platform/Exceptions.h"
 
 #include <QMouseEvent>
@@ -62,7 +63,7 @@ void LayerChooser::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    const int x = e->position().toPoint().x();
+    const int x = CanvasSupport::pixelAt(e).point().x();
     if (x < width() / 3)
         step(-1);
     else if (x > width() * 2 / 3)

@@ -1,5 +1,6 @@
 #include "editors/midi/MidiListClass.h"
 
+#include "controls/CanvasSupport.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -131,7 +132,7 @@ void MidiListClass::paintEvent(QPaintEvent*)
 
 void MidiListClass::mousePressEvent(QMouseEvent* e)
 {
-    int row = verticalScrollBar()->value() + int(e->position().y()) / rowHeight_;
+    int row = verticalScrollBar()->value() + static_cast<int>(CanvasSupport::pixelAt(e).y) / rowHeight_;
     if (row < 0 || row >= rows_)
         return;
     // A click chooses the row, the chosen one too: its port is opened again (after a device was

@@ -1,5 +1,6 @@
 #include "editors/organ/OrganPanel.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
@@ -155,7 +156,7 @@ void OrganPanel::mouseReleaseEvent(QMouseEvent* event)
 
 void OrganPanel::wheelEvent(QWheelEvent* event)
 {
-    QvrVirPRGCont* c = controlAt(event->position().toPoint());
+    QvrVirPRGCont* c = controlAt(CanvasSupport::pixelAt(event).point());
     ControlHost::wheelEvent(event);
     if (c && event->angleDelta().y() != 0)
         hand(c);

@@ -1,5 +1,6 @@
 #include "editors/setup/MultiControllerRow.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlSlots.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/New_SetupModule.h"
@@ -335,7 +336,7 @@ void MultiControllerRow::paintOverlay(QPainter& g)
 
 void MultiControllerRow::mousePressEvent(QMouseEvent* event)
 {
-    QvrVirPRGCont* c = controlAt(event->position().toPoint());
+    QvrVirPRGCont* c = controlAt(CanvasSupport::pixelAt(event).point());
     ControlHost::mousePressEvent(event);
     // A press that "Mode" did not keep opened its menu (or was a contextual click): the zone is
     // asked for again, so the instrument's own layout of the controller's record comes back.
@@ -345,7 +346,7 @@ void MultiControllerRow::mousePressEvent(QMouseEvent* event)
 
 void MultiControllerRow::wheelEvent(QWheelEvent* event)
 {
-    if (controlAt(event->position().toPoint()) == &field(kModeOffset)) {
+    if (controlAt(CanvasSupport::pixelAt(event).point()) == &field(kModeOffset)) {
         event->accept(); // the wheel never changes a row's mode
         return;
     }

@@ -223,6 +223,23 @@ TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgai
     w.close();
 }
 
+// The LED takes columns 167..183 and rows 10..18 by the pixel under the pointer, also at
+// fractions of a pixel (a scaled screen).
+TEST_F(ChainEditor, TheLedTakesThePixelUnderThePointerAtFractionsOfAPixel)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    FXRackCon& rack = *w.FXRack[2];
+    const std::pair<QPointF, bool> cases[] = {{{183.6, 12}, true}, {{166.6, 12}, false}, {{170, 18.6}, true}, {{170, 9.6}, false}};
+    for (auto [at, toggles] : cases) {
+        const bool on = rack.FX_ON;
+        ctl::press(rack, at.x(), at.y());
+        ctl::release(rack, at.x(), at.y());
+        EXPECT_EQ(rack.FX_ON != on, toggles) << at.x() << "," << at.y();
+    }
+    w.close();
+}
+
 TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
 {
     instrumentChain(3);

@@ -510,3 +510,23 @@ TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
     ctl::release(can, 2, 2);
     EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 301,41"}));
 }
+
+// Positions in fractions of a pixel (a scaled screen) reach the control as the pixel under the
+// pointer: the last fraction of a pixel is still that pixel.
+TEST(SingleControlCanvas, ForwardsThePixelUnderThePointer)
+{
+    RecordingControl c;
+    c.Left = 300;
+    c.Top = 40;
+    c.width = 50;
+    c.Height = 60;
+    c.ImageQ = QImage(50, 60, QImage::Format_ARGB32_Premultiplied);
+    QvrVirCan can;
+    can.Initialize(&c, 3, 2);
+    ctl::press(can, 0.6, 0.5);
+    ctl::drag(can, 5.6, 6.7);
+    ctl::release(can, 49.6, 59.6);
+    ctl::hover(can, 7.5, 8.9);
+    ctl::wheel(can, 7.5, 8.9, true);
+    EXPECT_EQ(c.calls, (std::vector<std::string>{"down 3/2 300,40", "drag 305,46", "up 349,99", "wheel 307,48 1"}));
+}

@@ -334,6 +334,31 @@ TEST_F(GlobalSettings, AClickOnAValueBoxOpensThePopupBesideIt)
     EXPECT_EQ(w.ComboCNTR->Combo->geometry().left(), 766 + 12 + 190 - 60 - 90);
 }
 
+// A press and release in one pixel are a click, also at fractions of a pixel (a scaled screen):
+// each counts by the pixel under the pointer, so a release a fraction past the press's pixel
+// border is a move.
+TEST_F(GlobalSettings, AClickOnAValueBoxCountsByThePixelUnderThePointer)
+{
+    MasterVorlan& w = openWindow();
+    MasterPage& page = *w.CMN_MST_main1;
+    const QvrVirPRGCont& box = c(4);
+    struct Case {
+        double pressX, releaseX; // from the box's left edge
+        bool opens;
+    };
+    const Case cases[] = {{100.4, 100.6, true}, {100.6, 101.2, false}, {100.0, 100.9, true}};
+    for (const Case& k : cases) {
+        const double y = double(box.Top) + 12.5;
+        ctl::press(page, double(box.Left) + k.pressX, y);
+        ctl::release(page, double(box.Left) + k.releaseX, y);
+        EXPECT_EQ(w.ComboCNTR->isVisible(), k.opens) << k.pressX << " to " << k.releaseX;
+        if (w.ComboCNTR->isVisible()) {
+            ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
+            w.ComboCNTR->Hideme();
+        }
+    }
+}
+
 TEST_F(GlobalSettings, DestinationAndSysexIDAreAskedAboutThenSentOrLeftAlone)
 {
     MasterVorlan& w = openWindow();

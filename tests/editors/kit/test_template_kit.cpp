@@ -541,6 +541,36 @@ TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWit
     EXPECT_EQ(sent.size(), 1u);
 }
 
+// The panel's grip and the canvas's pick of a control to move take the pixel under the pointer,
+// also at fractions of a pixel (a scaled screen): the grip ends left of column 171 and above row
+// 12, a control is picked strictly inside its place.
+TEST_F(TemplateKit, TheGripAndTheMovePickTakeThePixelUnderThePointer)
+{
+    addByMenu();
+    addByMenu();
+    const QRect g = control(1).geometry();
+    struct Case {
+        bool grip; // else the canvas, with Shift and Alt held
+        QPointF at;
+        bool hits;
+    };
+    const Case cases[] = {{true, {170.6, 5}, true},
+                          {true, {100, 11.6}, true},
+                          {false, {g.right() + 0.6, g.top() + 20.0}, true},
+                          {false, {g.left() + 0.6, g.top() + 20.0}, false}};
+    for (const Case& c : cases) {
+        if (c.grip) {
+            EXPECT_EQ(ctl::press(*panel, c.at.x(), c.at.y()), c.hits) << c.at.x() << "," << c.at.y();
+            ctl::release(*panel, c.at.x(), c.at.y());
+            continue;
+        }
+        control(1).move(g.topLeft());
+        ctl::press(*canvas, c.at.x(), c.at.y(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+        ctl::release(*canvas, c.at.x() + 10, c.at.y() + 10);
+        EXPECT_EQ(control(1).pos() == g.topLeft() + QPoint(10, 10), c.hits) << c.at.x() << "," << c.at.y();
+    }
+}
+
 TEST_F(TemplateKit, ThePanelMovesByItsGripOnceAtTheReleaseAndKeepsTheClosedHandUntilTheMouseMoves)
 {
     // The grip strip: left of the selector's right edge and above its top less 5.

@@ -195,3 +195,18 @@ TEST_F(LayerMixerRepaint, ATallerWiderWindowIsLaidToItsEdgesAndARepaintOfNothing
     EXPECT_EQ(differsFromFace(*w.MuteL(5), muted), 0);
     EXPECT_NE(muted.copy(w.MuteL(5)->geometry()), shown.copy(w.MuteL(5)->geometry()));
 }
+
+// The window hands a click to the control under the pointer by the pixel it lies in, also at
+// fractions of a pixel (a scaled screen): the last fraction of a mute's last column or row is on it.
+TEST_F(LayerMixerRepaint, AClickAtAFractionOfAPixelReachesTheControlUnderThePointer)
+{
+    hold(8);
+    LayMix& w = openMixer();
+    const QRect g = w.MuteL(5)->geometry();
+    const QPointF cases[] = {{g.right() + 0.6, g.center().y() + 0.0}, {g.center().x() + 0.0, g.bottom() + 0.6}};
+    for (QPointF at : cases) {
+        const auto before = w.MuteL(5)->Value;
+        ctl::click(w, at.x(), at.y());
+        EXPECT_NE(w.MuteL(5)->Value, before) << at.x() << "," << at.y();
+    }
+}

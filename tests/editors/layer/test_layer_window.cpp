@@ -2,6 +2,7 @@
 // page and function buttons, the layer chooser and the rename box; the edit buffer, the
 // simulated instrument's copy and the window agree.
 #include "editors/layer/LayerWindowBench.h"
+#include "controls/ControlEvents.h"
 
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
@@ -289,6 +290,52 @@ TEST_F(LayerWindow, TheMenuButtonsOpenTheirMenusAndTheChooserSwitchesLayers)
     click(w.SwLayer, {w.SwLayer->width() - 4, 10});
     click(w.SwLayer, {w.SwLayer->width() - 4, 10}); // beyond the last layer: nothing
     EXPECT_EQ(calls, (std::vector<std::string>{"file 2/0", "midi", "write", "edit 2/1", "edit 2/2"}));
+}
+
+// The bar's buttons, the layer chooser and the key strip take the pixel under the pointer, also
+// at fractions of a pixel (a scaled screen): the last fraction of a button's last column is on
+// it, a fraction left of its first is not; the chooser's middle third ends at column 2w/3.
+TEST_F(LayerWindow, TheBarTakesThePixelUnderThePointerAtFractionsOfAPixel)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    std::vector<std::string> calls;
+    LAYR::hooks().popUpFile = [&](Int, Int, Int, Int) { calls.push_back("file"); };
+    LAYR::hooks().editLayer = [&](Int, Int l) { calls.push_back("edit " + std::to_string(l)); };
+    struct Case {
+        QWidget* control;
+        QPointF release; // the press is at the control's middle, or here for the chooser
+        std::vector<std::string> calls;
+    };
+    LayerBarButton* file = w.ButL(0);
+    const double right = file->width() - 0.4, third = w.SwLayer->width() * 2 / 3 + 0.6;
+    const Case cases[] = {{file, {right, 5}, {"file"}},
+                          {file, {-0.4, 5}, {}},
+                          {file, {5, file->height() - 0.4}, {"file"}},
+                          {w.SwLayer, {third, 10}, {}}};
+    for (const Case& c : cases) {
+        calls.clear();
+        const QPointF pressAt = c.control == w.SwLayer ? c.release : QPointF(c.control->rect().center());
+        ctl::press(*c.control, pressAt.x(), pressAt.y());
+        ctl::release(*c.control, c.release.x(), c.release.y());
+        EXPECT_EQ(calls, c.calls) << c.control->objectName().toStdString() << " at " << c.release.x() << ","
+                                  << c.release.y();
+    }
+    // The low end dragged to the last fraction of a key's last column stays on that key.
+    program(2).LAY_X[0].SetParameter(106, 0);
+    program(2).LAY_X[0].SetParameter(107, 127);
+    New_ProgramModule::PRG_LAY_SET(2, 0, 106, 0); // the cache holds what the buffer holds
+    New_ProgramModule::PRG_LAY_SET(2, 0, 107, 127);
+    w.UpdateLR();
+    KeyZoneStrip* strip = w.KeyZone;
+    ASSERT_EQ(strip->high(), 127);
+    int x = strip->keyX(60) + 2;
+    while (strip->keyAt(x + 1) == strip->keyAt(x))
+        ++x;
+    ctl::press(*strip, strip->keyX(0) + 1, 50);
+    ctl::drag(*strip, x + 0.6, 50);
+    ctl::release(*strip, x + 0.6, 50);
+    EXPECT_EQ(strip->low(), strip->keyAt(x));
 }
 
 TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)

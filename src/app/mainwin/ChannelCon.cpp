@@ -2,6 +2,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/ButtonChanClass.h"
+#include "controls/CanvasSupport.h"
 #include "controls/GlassDimmer.h"
 #include "controls/Graphics_Module.h"
 
@@ -89,7 +90,8 @@ void ChannelCon::paintEvent(QPaintEvent*)
 
 void ChannelCon::mousePressEvent(QMouseEvent* e)
 {
-    const int x = int(e->position().x()), y = int(e->position().y());
+    const QPoint at = CanvasSupport::pixelAt(e).point();
+    const int x = at.x(), y = at.y();
     const QRect r = bar_->geometry();
     const bool inside = x > r.left() && x < r.left() + r.width() && y > r.top() && y < r.top() + r.height();
     if (!inside)

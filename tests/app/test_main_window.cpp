@@ -551,7 +551,8 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     EXPECT_EQ(box.geometry(), QRect(bank->LCD_prg->mapToGlobal(QPoint(0, 0)), QSize(bank->LCD_prg->width(), 25)));
     EXPECT_EQ(box.RenText->width(), bank->LCD_prg->width() - 30);
     EXPECT_EQ(box.RenText->font().pixelSize(), 13);
-    EXPECT_TRUE(box.RenText->styleSheet().contains("#848add"));
+    const QImage field = box.RenText->grab().toImage();
+    EXPECT_EQ(QColor(field.pixel(field.width() - 8, field.height() / 2)), QColor(132, 138, 221));
     EXPECT_EQ(box.FunctionX, "ProgComRom");
     EXPECT_EQ(box.PrNo, 4100);
     EXPECT_EQ(box.RenText->text().toStdString(), D::MtnOBJ->Program[1].Name());

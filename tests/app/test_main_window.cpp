@@ -23,7 +23,7 @@
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/RenameContainer.h"
+#include "editors/layer/RenWin.h"
 #include "controls/ZoneSummaryClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ControlDomains.h"
@@ -545,16 +545,26 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
     ctl::click(*bank->LCD_prg, 20, 28); // the name line
-    RenameContainer& ren = *bank->RenWin;
-    ASSERT_TRUE(ren.isVisible());
-    EXPECT_EQ(ren.field()->text().toStdString(), D::MtnOBJ->Program[1].Name());
-    ren.field()->clear();
+    ASSERT_TRUE(RenWin::isOpen());
+    RenWin& box = *RenWin::existing();
+    // The box lies over the name display, as wide as it and 25 high, in its own colours.
+    EXPECT_EQ(box.geometry(), QRect(bank->LCD_prg->mapToGlobal(QPoint(0, 0)), QSize(bank->LCD_prg->width(), 25)));
+    EXPECT_EQ(box.RenText->width(), bank->LCD_prg->width() - 30);
+    EXPECT_EQ(box.RenText->font().pixelSize(), 13);
+    const QImage field = box.RenText->grab().toImage();
+    EXPECT_EQ(QColor(field.pixel(field.width() - 8, field.height() / 2)), QColor(132, 138, 221));
+    EXPECT_EQ(box.FunctionX, "ProgComRom");
+    EXPECT_EQ(box.PrNo, 4100);
+    EXPECT_EQ(box.RenText->text().toStdString(), D::MtnOBJ->Program[1].Name());
+    box.RenText->clear();
     for (QChar c : QString::fromUtf8("Wärm Pad and more text"))
-        ctl::key(*ren.field(), 0, QString(c));
+        ctl::key(*box.RenText, 0, QString(c));
     const std::size_t before = sim.received().size();
-    ctl::key(*ren.field(), Qt::Key_Return, "\r");
-    EXPECT_FALSE(ren.isVisible());
-    EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "W?rm Pad and mor");
+    ctl::key(*box.RenText, Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "Warm Pad and mor");
+    // The display shows the new name at once.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return bank->LCD_prg->Caption[0] == "4100   Warm Pad and mor"; }));
     // What went out is 7-bit and carries the new name.
     ASSERT_GT(sim.received().size(), before);
     bool carried = false;
@@ -562,13 +572,20 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
         const std::string& m = sim.received()[i];
         for (std::size_t k = 1; k + 1 < m.size(); ++k)
             EXPECT_LT(static_cast<unsigned char>(m[k]), 0x80u);
-        carried = carried || m.find("W?rm Pad and mor") != std::string::npos;
+        carried = carried || m.find("Warm Pad and mor") != std::string::npos;
     }
     EXPECT_TRUE(carried);
+    // A name of 18 characters confirmed as offered keeps its first 16 bytes, then zero bytes.
+    D::MtnOBJ->Program[4100].ReName(platform::ByteBuffer::fromString("Eighteen Chars Pad"));
+    ctl::click(*bank->LCD_prg, 20, 28);
+    ASSERT_TRUE(RenWin::isOpen());
+    ctl::key(*RenWin::existing()->RenText, Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.toString().substr(0, 20), std::string("Eighteen Chars P") + std::string(4, '\0'));
     // Factory programs (IDs up to 4095) are not offered for rename from the display.
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 1));
     ctl::click(*bank->LCD_prg, 20, 28);
-    EXPECT_FALSE(ren.isVisible());
+    EXPECT_FALSE(RenWin::isOpen());
 }
 
 TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
@@ -606,17 +623,20 @@ TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 17));
     W::FRMcur = 1;
     W::FRM_Function("r");
-    ASSERT_TRUE(bank->RenWin->isVisible());
-    EXPECT_EQ(bank->RenWin->TypeX, "ProgComRom");
-    EXPECT_EQ(bank->RenWin->PatchNum, 17);
-    EXPECT_EQ(bank->RenWin->field()->text().toStdString(), D::MtnOBJ->Program[17].Name());
-    ctl::key(*bank->RenWin->field(), Qt::Key_Escape);
-    bank->RenWin->HideMe();
+    ASSERT_TRUE(RenWin::isOpen());
+    EXPECT_EQ(RenWin::existing()->FunctionX, "ProgComRom");
+    EXPECT_EQ(RenWin::existing()->PrNo, 17);
+    EXPECT_EQ(RenWin::existing()->RenText->text().toStdString(), D::MtnOBJ->Program[17].Name());
+    // Closed without a confirmation: nothing is applied.
+    RenWin::existing()->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
     clickButton(*bank->ButMLT);
     W::FRMcur = 1;
     W::FRM_Function("r");
-    EXPECT_EQ(bank->RenWin->TypeX, "SetupRom");
-    EXPECT_EQ(bank->RenWin->PatchNum, D::CUR_SetNo);
+    ASSERT_TRUE(RenWin::isOpen());
+    EXPECT_EQ(RenWin::existing()->FunctionX, "SetupRom");
+    EXPECT_EQ(RenWin::existing()->PrNo, D::CUR_SetNo);
+    RenWin::existing()->close();
 }
 
 TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)

@@ -10,7 +10,7 @@
 #include "app/mainwin/ProgramBankMenu.h"
 #include "controls/ControlEvents.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/RenameContainer.h"
+#include "editors/layer/RenWin.h"
 #include "editors/layer/Copy_Module.h"
 #include "midi/Master_Module.h"
 #include "model/MtnClass.h"
@@ -171,8 +171,9 @@ TEST_F(ProgramBankMenu, RenameChosenWithTheKeyboardOpensTheRenameBoxOnTheClicked
     for (std::size_t i = before; i < sim.received().size(); ++i)
         changed = changed || sim.received()[i] == sim.header() + std::string("\x20\x00\x20\x04\xF7", 5);
     EXPECT_TRUE(changed);
-    EXPECT_TRUE(bank->RenWin->isVisible());
-    EXPECT_EQ(bank->RenWin->PatchNum, 4100);
+    ASSERT_TRUE(RenWin::isOpen());
+    EXPECT_EQ(RenWin::existing()->PrNo, 4100);
+    RenWin::existing()->close();
 }
 
 TEST_F(ProgramBankMenu, CopyFetchesTheProgramPasteWritesItAndTheOtherItemsGoToTheirOpeners)
@@ -253,7 +254,7 @@ TEST_F(ProgramBankMenu, EscapeClosesTheMenuWithoutACommand)
     ASSERT_TRUE(testsupport::settle());
     testsupport::pumpFor(50);
     EXPECT_EQ(sim.received().size(), after);
-    EXPECT_FALSE(bank->RenWin->isVisible());
+    EXPECT_FALSE(RenWin::isOpen());
 }
 
 TEST_F(ProgramBankMenu, BankViewListsTheBanksIdsAndSelectsItsFirstProgram)

@@ -21,8 +21,8 @@
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/RenameContainer.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/layer/RenWin.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -62,21 +62,6 @@ void setupDisplay(LCDClass& lcd)
     lcd.Add_Label(1, 70, 107, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // sub category
     lcd.Add_Label(80, 70, 81, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // layers / -Zuv-
     lcd.Add_Label(120, -1, 30, 15, false, 9, true, QColor(0xFF, 0xD2, 0x4A)); // FM
-}
-
-// Whole characters only, printable 7-bit, at most 16 bytes: what a name in SysEx may hold.
-std::string sysExName(const std::string& typed)
-{
-    std::string out;
-    for (unsigned char c : typed) {
-        if (out.size() == 16)
-            break;
-        if (c >= 0x20 && c < 0x7F)
-            out.push_back(char(c));
-        else if (c >= 0xC0) // the lead byte of a character outside 7-bit: one stand-in per character
-            out.push_back('?');
-    }
-    return out;
 }
 
 } // namespace
@@ -260,23 +245,6 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         FrameCats->setEnabled(!shown);
         FrameView_prg->setEnabled(!shown);
     };
-
-    RenWin = new RenameContainer(this);
-    RenWin->hide();
-    RenWin->RenameObj = [this](const std::string& kind, Int number, const std::string& text) {
-        const std::string name = sysExName(text);
-        if (number < 1 || number >= MtnClass::kSlots || !D::MtnOBJ)
-            return;
-        if (kind == "ProgComRom" && D::MtnOBJ->Program[std::size_t(number)].OK()) {
-            Write_Module::Change_ProgNameRom(number, name);
-            Mtn_Program_Setup_Module::Select_Prg_Program(D::CUR_CHANNEL, number);
-            PRGGrid->reDraw(false);
-        } else if (kind == "SetupRom" && D::MtnOBJ->Multi[std::size_t(number)].OK()) {
-            Write_Module::Change_SetupNameRom(number, name);
-            showMulti(number);
-            SpGrid->reDraw(false);
-        }
-    };
 }
 
 Button_Class* BankCont::makeButton(const std::string& caption, const std::string& tooltip, int left, int top,
@@ -341,8 +309,6 @@ void BankCont::ResizeMe()
     T::ResizeGrids_prg(*this);
     if (Win_Manage_Module::Mtn_Mode == 0 && SETCHANNEL->isVisible())
         SETCHANNEL->setGeometry(0, 0, width(), height());
-    if (RenWin->isVisible())
-        RenWin->setGeometry(0, 0, width(), height());
 }
 
 void BankCont::resizeEvent(QResizeEvent*) { ResizeMe(); }
@@ -468,23 +434,60 @@ void BankCont::showEditMulti()
         ZoneArr->ArrZones(zones, [edit](Int zone) { return edit->ZoneSumValues(zone); });
 }
 
+namespace {
+// The rename box's look over the main window's name displays.
+constexpr int64_t kRenameTextSize = 13;
+constexpr uint32_t kRenameBackground = 0x848ADD; // RGB 132, 138, 221
+constexpr uint32_t kRenameText = 0xFFFFFF;
+constexpr int64_t kRenameHeight = 25;
+} // namespace
+
+void BankCont::openRename(LCDClass& display, const std::string& kind, Int id, const std::string& name)
+{
+    // Over the display's top-left, as wide as the display.
+    const QPoint at = display.mapToGlobal(QPoint(0, 0));
+    RenWin& box = RenWin::instance();
+    // Once the box has applied a name (it closes then), both displays and lists show it.
+    if (watchedRenameBox_ != &box) {
+        watchedRenameBox_ = &box;
+        QObject::connect(&box, &QObject::destroyed, this, [self = QPointer<BankCont>(this)] {
+            if (self)
+                self->showRenamed();
+        });
+    }
+    box.ShowMe(kind, id, name, kRenameTextSize, kRenameBackground, kRenameText, at.x(), at.y(), display.width(),
+               kRenameHeight);
+}
+
+void BankCont::showRenamed()
+{
+    const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    const Int id = D::CUR_Prg[std::size_t(channel)];
+    if (id >= 0 && id < MtnClass::kSlots && D::MtnOBJ) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        showProgram(channel, id, Mtn_Program_Setup_Module::programCaptions(id), p.CatM(), p.CatS());
+    }
+    if (D::CUR_SetNo >= 1 && D::CUR_SetNo < MtnClass::kSlots)
+        showMulti(D::CUR_SetNo);
+    PRGGrid->reDraw(false);
+    SpGrid->reDraw(false);
+}
+
 void BankCont::RenameProgramHere_prg()
 {
     const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
-    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Program[std::size_t(id)].OK())
         return;
     // The name comes from the store, not from the display line, so numbers of any length work.
-    RenWin->ShowMe("ProgComRom", D::MtnOBJ->Program[std::size_t(id)].Name(), 0, 0, width(), height(), id, 300);
-    RenWin->field()->setMaxLength(16);
+    openRename(*LCD_prg, "ProgComRom", id, D::MtnOBJ->Program[std::size_t(id)].Name());
 }
 
 void BankCont::RenameSetupHere_mlt()
 {
     const Int id = D::CUR_SetNo;
-    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Multi[std::size_t(id)].OK())
         return;
-    RenWin->ShowMe("SetupRom", D::MtnOBJ->Multi[std::size_t(id)].Name(), 0, 0, width(), height(), id, 300);
-    RenWin->field()->setMaxLength(16);
+    openRename(*LCD_mlt, "SetupRom", id, D::MtnOBJ->Multi[std::size_t(id)].Name());
 }
 
 void BankCont::mousePressEvent(QMouseEvent* e)

@@ -9,6 +9,7 @@
 #include "model/ViewHub.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +23,6 @@ class ChannelCon;
 class LCDClass;
 class QvrGridControl;
 class QvrPrgGridControl;
-class RenameContainer;
 class ZoneArrayCont;
 
 class BankCont : public QWidget {
@@ -41,7 +41,6 @@ public:
     ButtonFrame* FrameView_mlt;
     ZoneArrayCont* ZoneArr;
     ChannelCon* SETCHANNEL;
-    RenameContainer* RenWin;
 
     // 0 program arrangement, 1 multi arrangement; any other value changes nothing.
     void Arrange_Me(Int mode);
@@ -65,8 +64,8 @@ public:
     // ... for the edit multi as it now stands, under the current multi's ID.
     void showEditMulti();
 
-    // In-place rename over the name display (user objects only: numbers above 4095 from a
-    // click; any stored number from the Edit menu).
+    // In-place rename in the rename box laid over the name display (user objects only: numbers
+    // above 4095 from a click; any stored number from the Edit menu).
     void RenameProgramHere_prg();
     void RenameSetupHere_mlt();
 
@@ -83,11 +82,17 @@ protected:
 private:
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
+    // Opens the shared rename box over a name display, holding the name.
+    void openRename(LCDClass& display, const std::string& kind, Int id, const std::string& name);
+    // Both name displays and lists again, after the box has applied a name.
+    void showRenamed();
     // The band with its bars, the display frame, the glass, the logos and (in program mode) the
     // instrument's front: drawn once per size, mode and places of the name display and the front,
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
     void drawBackdrop(QPainter& p, bool program);
     Int mode_ = 0;
+    // The rename box whose closing refreshes the displays (connected once per box).
+    QPointer<QObject> watchedRenameBox_;
     SparsePicture backdrop_;
     bool backdropProgram_ = false;
     QRect backdropFront_;

@@ -27,4 +27,10 @@ bool Dump_Send(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub
     return MIDI_Module::Send_sysex(Dump_Print(id, type, slot, part, sub, data, mode));
 }
 
+bool Dump_Send_Slow(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+                    int64_t mode)
+{
+    return Dump_Send(id, type, slot, part, sub, data, mode);
+}
+
 } // namespace Model_Module

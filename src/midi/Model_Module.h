@@ -18,5 +18,9 @@ std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int
 // was refused as malformed.
 bool Dump_Send(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
                int64_t mode);
+// The entry the setup's zone dumps go through: it builds and sends exactly as Dump_Send does,
+// with no pacing of its own.
+bool Dump_Send_Slow(int64_t id, int64_t type, int64_t slot, int64_t part, int64_t sub, const std::string& data,
+                    int64_t mode);
 
 } // namespace Model_Module

@@ -102,7 +102,7 @@ void MultiClass::Send_Edit_SetupBase()
 
 void MultiClass::Send_Edit_SetupZone(Int zone, Int mode)
 {
-    MIDI_Module::Send_sysex(dumpMessage(0, kEditSlot, 2, zone, mode, PackZone(zone)));
+    Model_Module::Dump_Send_Slow(0, kSetupType, kEditSlot, 2, zone, PackZone(zone), mode);
     Display_Zone(zone);
 }
 

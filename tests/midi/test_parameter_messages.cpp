@@ -271,6 +271,11 @@ TEST_F(ParameterMessages, OrganMessages)
         EXPECT_FALSE(Send_NRPN_Zuv(0, n, 1)) << n;
     EXPECT_FALSE(Send_NRPN_Zuv(0, 151, 1));
     EXPECT_EQ(sent(), "");
+    // Once filled, the table is read as it stands: a later call does not write it again.
+    NR_Zuv_P[28] = 7;
+    EXPECT_TRUE(Send_NRPN_Zuv(0, 28, 100));
+    EXPECT_NE(sent().find("B0 72 07"), std::string::npos) << sent();
+    Set_Zuv_NRPN();
 }
 
 TEST_F(ParameterMessages, SetupAndMasterSendersUseChannelZero)

@@ -89,6 +89,18 @@ TEST_F(Commands, DumpRequestsCarryTheirFields)
     EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 4, "\x10\xF7", 3).substr(5), bytesToString({2, 0, 0, 3, 1, 4, 3, 0x10, 0xF7}));
 }
 
+TEST_F(Commands, SaveAsDumpsSplitTheIdAndBothSendEntriesSendTheSameBytes)
+{
+    const std::string name = std::string("Save Name", 9) + std::string(9, ' ') + "\xF7";
+    const std::string expected = MIDI_Module::SYSEX_HEADER() + bytesToString({0x0B, 39, 8, 0, 0, 0, 0x11}) + name;
+    sim->transport().clearSent();
+    EXPECT_TRUE(Model_Module::Dump_Send(5000, 11, 0, 0, 0, name, 17));
+    EXPECT_TRUE(Model_Module::Dump_Send_Slow(5000, 11, 0, 0, 0, name, 17));
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent()[0], expected);
+    EXPECT_EQ(sent()[1], expected);
+}
+
 TEST_F(Commands, ASetupSummaryRequestShowsTheStoredSetupsZonesFirst)
 {
     // Stored setup 9 of two zones (new layout, zones of 261 bytes).

@@ -313,6 +313,39 @@ TEST_F(SetupDispatch, RiffPositionsAreSentInTwoPartsAndTheStopStaysAfterTheStart
     EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
 }
 
+TEST_F(SetupDispatch, RiffTableEdgesAndATenThousandTickStart)
+{
+    EXPECT_EQ(S::MLT_RIFF.at(249), nullptr);
+    EXPECT_EQ(S::MLT_RIFF.at(293), nullptr);
+    EXPECT_EQ(riff(256).Group, 0); // made, not described
+    EXPECT_EQ(riff(256).caption, "");
+    const QvrVirPRGCont& bpm = riff(292);
+    EXPECT_EQ(bpm.caption, "Tempo BPM");
+    EXPECT_EQ(std::vector<Int>({bpm.Min, bpm.Max, bpm.Group, bpm.NRPN_s, bpm.NRPN_i, bpm.NRPN_p}),
+              std::vector<Int>({20, 400, 35, 6, 0, riff(276).NRPN_p}));
+    // Bar 3, beat 3, tick 400: 10000 ticks, sent as 1 and 1808.
+    riff(250).PutValue(0, 0, 3);
+    riff(251).PutValue(0, 0, 3);
+    sent();
+    riff(252).PutValue(0, 0, 400);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 281), 10000);
+    const int low = 1808 + 8192;
+    EXPECT_EQ(sent().rfind(msg(5, 0, 6, 0, 17, 1) + " 114=18 118=" + std::to_string(low / 128) + " 119=" +
+                               std::to_string(low % 128),
+                           0),
+              0u);
+    // The tick offset takes its ends and ignores a value beyond them; the source track takes -1.
+    riff(291).PutValue(0, 1, -16000);
+    EXPECT_EQ(riff(291).mValue, -16000);
+    riff(291).PutValue(0, 1, 16000);
+    sent();
+    riff(291).PutValue(0, 1, 16001);
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(riff(291).mValue, 16000);
+    riff(278).PutValue(0, 1, -1);
+    EXPECT_EQ(sent(), msg(5, 1, 6, 0, 16, -1));
+}
+
 TEST_F(SetupDispatch, RiffTempo)
 {
     riff(276).PutValue(0, 1, 1);

@@ -16,4 +16,7 @@ public:
     void ReName(const platform::ByteBuffer& name) override;
     void Spool_Object(Int id, bool onlyIfChanged) override;
     void SendMe(Int id) override;
+
+protected:
+    bool worthSending() const override { return OKD().empty(); }
 };

@@ -125,7 +125,7 @@ void StoredObject::Spool_Object(Int id, bool onlyIfChanged)
 
 bool StoredObject::Spool_Confirmed(Int id, bool onlyIfChanged) const
 {
-    if (!OK())
+    if (!OK() || !worthSending())
         return false;
     StoredObjects::checkId(id);
     if (!Write_Module::SendSpool)

@@ -67,6 +67,8 @@ public:
     bool ROM = false;
 
 protected:
+    // Whether the image holds an object the instrument takes (a song needs more than its name).
+    virtual bool worthSending() const { return OK(); }
     // The image that goes to the instrument without its name, and the name sent beside it.
     virtual platform::ByteBuffer spoolBody() const;
     virtual std::string spoolName() const { return Name(); }

@@ -104,6 +104,7 @@ TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfi
     loaded.Multi[3].CopyFrom(image("M", 120));
     loaded.Program[5].CopyFrom(image("P", 300));
     loaded.Song[2].CopyFrom(image("S", 150));
+    loaded.Song[4].CopyFrom(image("T", 80)); // 100 bytes: too short to be a song, never sent
     loaded.Patt_Int[140].CopyFrom(image("I", 30)); // beyond the intonation range: never sent
     loaded.Sample[9].CopyFrom(image("X", 30));     // samples are not part of a whole-store send
     Write_Module::Spool_ALL(loaded, true);

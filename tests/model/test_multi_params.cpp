@@ -223,6 +223,47 @@ TEST(MultiParameters, AControllersModeIsStoredAndAChangeToOrFromOffLaysItsRecord
     EXPECT_EQ(m.DATA, before);
 }
 
+// Each pad is there only when the zone's switch list reaches its index: 30 switch records hold no
+// pad, 34 only bank A's; a pad is found past short and full records alike.
+TEST(MultiParameters, PadsExistOnlyAsFarAsTheSwitchListReaches)
+{
+    std::vector<bool> controls(28, true);
+    for (std::size_t records : {30u, 34u, 46u}) {
+        std::vector<bool> switches(records, true);
+        for (std::size_t i = 1; i < records; i += 3)
+            switches[i] = false; // short records between full ones
+        if (records > 44)
+            switches[44] = true, switches[45] = true, switches[43] = false;
+        const Zone z = multitest::makeZone(1, controls, switches, 2, 0x5A);
+        MultiClass m;
+        m.DATA = multitest::makeImage({z});
+        ASSERT_TRUE(m.Calculate_Offsets());
+        const ByteBuffer before = m.DATA;
+        for (Int pad = 30; pad <= 45; ++pad) {
+            const bool there = static_cast<std::size_t>(pad) < records;
+            const std::string what = std::to_string(records) + " records, pad " + std::to_string(pad);
+            const Int full = there && switches[static_cast<std::size_t>(pad)];
+            // Mode: 0 for a full record, -1 for a short one (mode byte 255), 0 for none.
+            EXPECT_EQ(m.r_MULTI_PAR_VALUE(45, 0, pad * 100 + 7), there && !full ? -1 : 0) << what;
+            // Type (record byte 2) lies within a short record as well.
+            EXPECT_EQ(m.r_MULTI_PAR_VALUE(45, 0, pad * 100 + 6), there ? 0x5A : 0) << what;
+            for (Int k : {0, 2, 3, 4, 5, 10, 17, 18})
+                EXPECT_EQ(m.r_MULTI_PAR_VALUE(45, 0, pad * 100 + k), full ? (k <= 3 ? 0x5A5A : 0x5A) : 0)
+                    << what << " k " << k;
+            if (!there)
+                for (Int k : {0, 2, 3, 4, 5, 6, 7, 10, 17, 18})
+                    m.w_MULTI_PAR_VALUE(45, 0, pad * 100 + k, 9);
+        }
+        EXPECT_EQ(m.DATA, before) << records << " records";
+        if (records == 46) {
+            // Bank D pad 4 (index 45): its bytes follow records 0 to 44, short ones 4 bytes long.
+            m.w_MULTI_PAR_VALUE(45, 0, 4518, 100);
+            EXPECT_EQ(m.DATA.byte(static_cast<std::size_t>(462 + z.switchPos[45] + 1 + 44)), 100);
+            EXPECT_EQ(m.r_MULTI_PAR_VALUE(45, 0, 4518), 100);
+        }
+    }
+}
+
 TEST(MultiParameters, RoutingRules)
 {
     const auto& s = sixteen();

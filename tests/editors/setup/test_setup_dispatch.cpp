@@ -7,6 +7,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/Setup_Menu_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
@@ -273,6 +274,18 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDAndKeepsTheID)
     EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);
     EXPECT_EQ(zone(93).ValueLabel, "B02:044 Grand");
     EXPECT_EQ(chosen, (std::vector<std::pair<Int, Int>>{{1, 300}}));
+}
+
+TEST_F(SetupDispatch, ChoosingAProgramSplitsItsIDIntoBankAndNumber)
+{
+    struct Case { Int id, bank, number; };
+    for (Case c : {Case{1, 0, 1}, Case{128, 1, 0}, Case{8191, 63, 127}}) {
+        SCOPED_TRACE(c.id);
+        const std::string text = Setup_Menu_Module::SelectPrgForSetup(2, c.id);
+        EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(2), c.bank);
+        EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(2), c.number);
+        EXPECT_EQ(text.rfind(std::to_string(c.id) + "   ", 0), 0u) << text;
+    }
 }
 
 TEST_F(SetupDispatch, VolumeAndPanLinkToTheirControllerOneHopEach)

@@ -56,6 +56,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
@@ -745,15 +746,7 @@ TEST_F(OnLineViews, TheChannelMixersProgramChangesAndAMixSavedAndLoadedAreTheIns
     auto chooseOnHeader = [&](Int id) {
         ChanButClass& header = *mix.ChanBut(kChannel);
         ctl::click(header, 10, header.height() - 10);
-        QApplication::processEvents();
-        ProgSelect* chooser = ProgSelect::existing();
-        ASSERT_TRUE(chooser && chooser->isVisible());
-        chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-        chooser->PRGSGrid->SetValue(id, true);
-        chooser->PRGSGrid->setRow(-1);
-        ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, id));
-        chooser->close();
-        ASSERT_TRUE(testsupport::settle());
+        testsupport::pickFromTheChooser(id);
     };
     auto expectPlays = [&](Int id, const char* when) {
         SCOPED_TRACE(when);

@@ -35,6 +35,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -245,19 +246,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), 
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
 
-// The program chooser just opened: program id picked with the mouse among every ID, the chooser
-// closed and its answers settled.
-void pickFromTheChooser(int64_t id)
+using testsupport::pickFromTheChooser;
+
+// The channel bar: channel (0-15) chosen, then the bar put away with a press on its edge.
+void chooseChannelFromTheBar(int channel)
 {
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_TRUE(chooser && chooser->isVisible());
-    chooser->PRGSGrid->ChangeMode(0, {}, 8191, "All Programs:");
-    chooser->PRGSGrid->SetValue(id, true);
-    chooser->PRGSGrid->setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(*chooser->PRGSGrid, id));
-    chooser->close();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButCHN, 10, 10);
+    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
+    ctl::click(*bank.SETCHANNEL->ChanBut(channel), 10, 10);
+    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
+    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
     ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, channel);
 }
 
 class ZoneProgramChosenAgain : public RandomMusicianJourney {};
@@ -423,14 +424,8 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheMixerBringsTheChannelsAndAPickI
 {
     editInMultiModeAndGoBack();
     ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.ButCHN, 10, 10);
-    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
-    ctl::click(*bank.SETCHANNEL->ChanBut(2), 10, 10);
-    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
-    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    chooseChannelFromTheBar(2);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
@@ -595,14 +590,9 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
 {
     start(true);
     ASSERT_FALSE(HasFatalFailure());
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.ButCHN, 10, 10);
-    ASSERT_TRUE(bank.SETCHANNEL->isVisible());
-    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
-    const QRect r = bank.SETCHANNEL->BarCan4()->geometry();
-    ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
     ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 3));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());

@@ -560,7 +560,9 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
     // its row in the main window.
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
     ASSERT_TRUE(MixerP::exists());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }))
+        << "received " << Mix_Module::progress().received << ", running " << Mix_Module::progress().running << ": "
+        << Mix_Module::progress().problem;
     ASSERT_TRUE(testsupport::settle());
     MixerP::instance().close();
     ASSERT_TRUE(testsupport::settle());

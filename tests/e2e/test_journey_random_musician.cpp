@@ -246,6 +246,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), 
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
 
+// MULTI, then the main window's EDIT on zone 1: the multi window open and settled.
+void openTheMultiWindowOnZoneOne()
+{
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_CHANNEL = 0;
+    ctl::click(*bank.ButEDIT, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+}
+
 using testsupport::pickFromTheChooser;
 
 // The channel bar: channel (0-15) chosen, then the bar put away with a press on its edge.
@@ -270,13 +282,8 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 {
     start(GetParam().onInstrument);
     ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    D::CUR_CHANNEL = 0;
-    ctl::click(*bank.ButEDIT, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    ASSERT_TRUE(testsupport::settle());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     const int64_t program = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
     D::CUR_LAYER = 0;
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
@@ -452,13 +459,8 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
     start(false);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(D::MtnOBJ->Program[4].OK());
-    BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    D::CUR_CHANNEL = 0;
-    ctl::click(*bank.ButEDIT, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    ASSERT_TRUE(testsupport::settle());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     SetupWin& setup = *SetupWin::existing();
     ctl::click(*setup.ZonePanel->LCD, 100, 10);
     pickFromTheChooser(3);

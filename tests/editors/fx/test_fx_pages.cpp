@@ -479,14 +479,20 @@ struct RecordingControl : QvrVirPRGCont {
 };
 } // namespace
 
-TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
+// The control's place on its home page: 50 x 60 at (300, 40), with a picture of that size.
+static void placeAtHome(RecordingControl& c)
 {
-    RecordingControl c;
     c.Left = 300;
     c.Top = 40;
     c.width = 50;
     c.Height = 60;
     c.ImageQ = QImage(50, 60, QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
+{
+    RecordingControl c;
+    placeAtHome(c);
     QvrVirCan can;
     can.resize(60, 80);
     can.Initialize(&c, 3, 2);
@@ -516,11 +522,7 @@ TEST(SingleControlCanvas, ForwardsInHomePageCoordinates)
 TEST(SingleControlCanvas, ForwardsThePixelUnderThePointer)
 {
     RecordingControl c;
-    c.Left = 300;
-    c.Top = 40;
-    c.width = 50;
-    c.Height = 60;
-    c.ImageQ = QImage(50, 60, QImage::Format_ARGB32_Premultiplied);
+    placeAtHome(c);
     QvrVirCan can;
     can.Initialize(&c, 3, 2);
     ctl::press(can, 0.6, 0.5);

@@ -4,6 +4,7 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "editors/layer/LAYR.h"
+#include "editors/mixer/MixerP.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
@@ -65,6 +66,11 @@ void EditorOnSimulator::closeWindows()
 {
     if (LAYR::exists())
         delete &LAYR::instance();
+    // The channel mixer goes as its close box would take it: a hidden mixer would keep what its
+    // last activation left (a program editor's activation skips the next receive), and the next
+    // journey's opening would find it.
+    if (MixerP::exists())
+        delete &MixerP::instance();
     if (TMAIN* w = TMAIN::existing()) {
         w->JustQuit = true;
         delete static_cast<QWidget*>(w);

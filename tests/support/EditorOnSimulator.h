@@ -29,8 +29,8 @@ public:
 
     // Polls the instrument and waits for its identity reply; true when the editor is identified.
     bool identify(int timeoutMs = 2000);
-    // A journey's end: the layer and main windows go (the main window without its exit question)
-    // and every other window is hidden.
+    // A journey's end: the layer, mixer and main windows go (the main window without its exit
+    // question) and every other window is hidden.
     static void closeWindows();
 
     SimulatedInstrument& sim() { return sim_; }

@@ -118,6 +118,11 @@ TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
     empty.ToBX_A = 3;
     empty.Paste_Send_Box();
     EXPECT_EQ(sent().size(), 2u);
+    // The base copy is still taken and its records of the box cleared; only the messages wait.
+    EXPECT_TRUE(empty.HasBase);
+    EXPECT_EQ(empty.GetBASEMODno(1), -1);
+    EXPECT_EQ(empty.GetBASEMODno(8), 1);
+    EXPECT_TRUE(empty.Err_Mess_A.empty());
 }
 
 TEST_F(FXBoxClipboard, ExchangeRenumbersRecordsAndSwapsIds)

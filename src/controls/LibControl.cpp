@@ -345,8 +345,14 @@ void LibControl::Send_Obj(const MtnClass& store, Int a, Int b)
                                  std::to_string(WriteDestination::kUserRange.last) + ".");
             return;
         }
-        // The hover text has named source and destination: an object there is replaced without a
-        // question.
+        const StoredObject* present = objectOf(Declaration_Module::MtnOBJ.get(), TypeObj, b);
+        if (present && present->OK()) {
+            const std::string q = "Replace " + std::to_string(b) + "  : " + trimmed(present->Name()) +
+                                  " on the instrument with " + std::to_string(a) + "  : " +
+                                  trimmed(source->Name()) + "?";
+            if (platform::askBox(q, {"Yes", "No"}, 1) != 0)
+                return;
+        }
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
         if (source->Spool_Confirmed(b, false))
             Write_Module::SendSpool->Start(1);

@@ -115,18 +115,23 @@ TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
     }
 }
 
-TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
+TEST_F(LibraryManagerPanel, ReplacingAKeyMapOfTheInstrumentAsksFirst)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
     clickRow(panel->ObGrid, 0); // Wide Pad, ID 5
     clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
     ASSERT_EQ(panel->Cur_obj_Bn, 4100);
-    hover(panel->ButWriteTo);
-    EXPECT_EQ(panel->Stat->text(), "Write 5  : Wide Pad to 4100  : Stage Split");
+    const platform::ByteBuffer before = D::MtnOBJ->KeyMap[4100].DATA;
 
-    testsupport::setMessageAnswer(1); // a question, were one asked, would be answered No
+    testsupport::setMessageAnswer(1); // No
     controltest::click(panel->ButWriteTo, QPoint(10, 5));
-    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Replace 4100  : Stage Split on the instrument with 5  : Wide Pad?");
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].DATA, before);
+    EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100), before.mid(20, before.size() - 20));
+
+    testsupport::setMessageAnswer(0); // Yes
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
     EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));

@@ -401,6 +401,15 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
     ASSERT_EQ(L::LIB_PRG_SIZE[3], 2);
     w->Load_LibFromBank(1); // a second sort adds nothing
     EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    // Cancel files every program under the current category: its copies there carry category 0,
+    // the bank programs 3 and 4, so a second sort adds them again.
+    testsupport::setMessageAnswer(1);
+    w->Load_LibFromBank(1);
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 4);
+    EXPECT_EQ(L::Entry(0, 3).CatM(), 0);
+    w->Load_LibFromBank(1);
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 8);
+    testsupport::setMessageAnswer(0);
     EXPECT_TRUE(L::LIB_PRG_On);
     click(w->CatN[3], QPoint(5, 5));
 

@@ -392,8 +392,8 @@ void ObjFXChainClass::Spool_Edit(Int id, Int) const
         throw platform::NilObjectException("no transmit spool");
     StoredObjects::checkId(id);
     // The whole image, name included, as one dump of the FX chain object type to the stored
-    // chain's address.
+    // chain's address; its progress line reads as the program edit dumps' do.
     const std::string message = Model_Module::Dump_Print(id, kChainEditDumpType, 32, 0, 0,
                                                          MIDI_codec_Module::Data_Pack(DATA).toString(), 1);
-    Write_Module::SendSpool->Add(message, statusText(id), 0);
+    Write_Module::SendSpool->Add(message, "Program: " + StoredObjects::fourDigits(id) + " " + Name(), 0);
 }

@@ -225,6 +225,7 @@ TEST_F(StoredChain, TransferQueuesTheImageWithoutItsNameAndMirrorsIt)
     c.Spool_Edit(14, 0);
     ASSERT_EQ(Write_Module::SendSpool->Count(), 1u);
     EXPECT_EQ(uint8_t(Write_Module::SendSpool->MessageOf(0).back()), 0xF7);
+    EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(0), "Program: 0014 Hall");
 }
 
 TEST_F(StoredChain, BoxTablesFromTheCatalogue)

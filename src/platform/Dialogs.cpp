@@ -211,8 +211,15 @@ void messageBox(const std::string& text) { askBox(text, {"OK"}, 0); }
 
 namespace platform {
 
+namespace {
+int g_beeps = 0;
+}
+
+int beepCount() { return g_beeps; }
+
 void beep()
 {
+    ++g_beeps;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
 }

@@ -14,6 +14,8 @@ namespace platform {
 void messageBox(const std::string& text);
 // The system's alert sound (nothing without a user interface).
 void beep();
+// How many alert sounds were asked for since start.
+int beepCount();
 // Asks a question with the given buttons; returns the index of the button chosen.
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0);
 

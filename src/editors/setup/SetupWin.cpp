@@ -37,6 +37,7 @@
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Dialogs.h"
 
 #include <QClipboard>
 #include <algorithm>
@@ -834,5 +835,6 @@ std::string SetupWin::PrintButts()
     }
     if (auto* c = QGuiApplication::clipboard())
         c->setText(QString::fromStdString(text));
+    platform::beep();
     return text;
 }

@@ -98,7 +98,8 @@ public:
     // The page code shown (-1 none).
     Int shownPage() const;
 
-    // The developer's report of the page buttons' places (also put on the clipboard).
+    // The developer's report of the page buttons' places (also put on the clipboard); the alert
+    // sounds when it is done.
     std::string PrintButts();
 
 protected:

@@ -200,6 +200,35 @@ TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
     EXPECT_EQ(w.pressedControl(), nullptr);
 }
 
+TEST_F(AuxFXWindows, MasterAllocationEntriesAreHitInsideTheirEdgesAndToggleFromTheirValue)
+{
+    Master_AFX& w = openMaster();
+    CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
+    const QvrVirPRGCont* first = &M::control(3000);
+    // Channel 1's entry stands at 9, 7, 40 x 32: its edges and the gap to channel 2 hit nothing.
+    const struct {
+        QPoint at;
+        const QvrVirPRGCont* hit;
+    } points[] = {{{10, 8}, first},   {{48, 38}, first},  {{9, 20}, nullptr},  {{49, 20}, nullptr},
+                  {{20, 7}, nullptr}, {{20, 39}, nullptr}, {{58, 20}, nullptr}, {{69, 8}, &M::control(3001)}};
+    for (const auto& p : points)
+        EXPECT_EQ(strip.controlAt(p.at), p.hit) << p.at.x() << "," << p.at.y();
+
+    testsupport::HostDriver driver(strip);
+    // A press 13 pixels below an entry's top is on its caption: nothing changes, nothing is sent.
+    const QvrVirPRGCont& entry = M::control(3004);
+    driver.click(entry, 20, 13);
+    EXPECT_EQ(master().read_Master(3004), 0);
+    EXPECT_EQ(sim().masterFX.byte(2 + 4), 0);
+    // 14 pixels down is its value: the allocation toggles on.
+    driver.click(entry, 20, 14);
+    EXPECT_EQ(sim().masterFX.byte(2 + 4), 1);
+    // Channel 3 is granted ("Y", 2): a press asks for no allocation, not for "(Y)".
+    ASSERT_EQ(master().read_Master(3002), 2);
+    driver.click(M::control(3002), 20, 22);
+    EXPECT_EQ(sim().masterFX.byte(2 + 2), 0);
+}
+
 TEST_F(AuxFXWindows, MasterWindowClosedIsNotTouchedByReplies)
 {
     Master_AFX& w = openMaster();

@@ -201,6 +201,19 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
 }
 
+TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
+{
+    SetupWin& w = openFromMultiList();
+    const int beeps = platform::beepCount();
+    const std::string report = w.PrintButts();
+    // Thirteen visible page buttons: 0 to 6, 8 and 20 to 24; the hidden "RIFF" (7) has no line.
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 13) << report;
+    EXPECT_NE(report.find("Butt(0).top = 64//COMMON"), std::string::npos) << report;
+    EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+}
+
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)
 {
     SetupWin& w = SetupWin::instance();

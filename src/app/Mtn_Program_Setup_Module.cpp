@@ -24,6 +24,7 @@
 #include "model/ProgramSelection.h"
 #include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
+#include "platform/EventLoop.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -184,13 +185,19 @@ void installMasterViews(MasterClass& master)
 void InitializeMtnClass()
 {
     namespace D = Declaration_Module;
-    for (auto& chain : D::MtnChain)
+    // The windows stay responsive while the 501 chain objects and the 16 edit buffers are made:
+    // paint and timer events run after each (MIDI input waits until the loop ends).
+    platform::LongLoop loop;
+    for (auto& chain : D::MtnChain) {
         chain.create();
+        loop.yield();
+    }
     D::MtnOBJ.create();
     programModeChannels.reset();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
+        loop.yield();
     }
     D::CUR_SetNo = 1;
     D::MtnMASTER.create();

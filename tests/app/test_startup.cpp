@@ -9,6 +9,10 @@
 #include "model/MacModule.h"
 #include "app/MenuBars.h"
 #include "model/Program_Banks_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MasterClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "midi/Speech_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/ShortCut_Module.h"
@@ -24,6 +28,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/ObjectModule.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/LoopbackTransport.h"
 #include "platform/MidiTransport.h"
@@ -174,6 +179,39 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     // The horizontal Hesta thumb is composed too, at its own picture's size.
     EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), BundlePictures::picture("ZudHestaTmb_H.bmp").size());
     EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), ModuleGraph::Zud_HestaTmb_V.size().transposed());
+}
+
+TEST_F(Startup, ObjectCreationLetsTimersRunAndReplacesEveryObject)
+{
+    App::instance().Open_Editor();
+    const MtnClass* oldStore = D::MtnOBJ.get();
+    const FXChainClass* oldFirst = D::MtnChain[0].get();
+    const FXChainClass* oldLast = D::MtnChain[500].get();
+    const MtnProgClass* oldEdit = Program_Banks_Module::MtnEDIT[15].get();
+    const MasterClass* oldMaster = D::MtnMASTER.get();
+    // A timer due now runs inside the routine, right after the first chain object is made.
+    bool fired = false;
+    bool firstNew = false, lastOld = false, storeOld = false;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        firstNew = D::MtnChain[0].get() != oldFirst;
+        lastOld = D::MtnChain[500].get() == oldLast;
+        storeOld = D::MtnOBJ.get() == oldStore;
+    });
+    platform::setYieldEnabled(true);
+    Mtn_Program_Setup_Module::InitializeMtnClass();
+    platform::setYieldEnabled(false);
+    ASSERT_TRUE(fired);
+    EXPECT_TRUE(firstNew);
+    EXPECT_TRUE(lastOld);
+    EXPECT_TRUE(storeOld);
+    // A second run leaves none of the first run's objects in place.
+    EXPECT_NE(D::MtnOBJ.get(), oldStore);
+    EXPECT_NE(D::MtnChain[500].get(), oldLast);
+    EXPECT_NE(Program_Banks_Module::MtnEDIT[15].get(), oldEdit);
+    EXPECT_NE(D::MtnMASTER.get(), oldMaster);
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[16]);
+    EXPECT_EQ(D::CUR_Prg[16], 0);
 }
 
 TEST_F(Startup, LeftoversOfKilledSavesGoAtStartAndNothingElse)

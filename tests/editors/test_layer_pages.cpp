@@ -168,7 +168,7 @@ TEST_F(LayerPages, AWheelTurnOnEachPageReachesTheDispatchTheApplyRoutineAndThePa
     const EditCase cases[] = {
         {"KEYMAP", 2, 2},          {"LAYER", 15, 15},       {"OUTPUT", 302, 76},
         {"OUTPUT", 79, 79},        {"LAYER FX", 278, 278},  {"AMP ENVELOPE", 28, 28},
-        {"AMP ENVELOPE", 144, 144}, {"AMP ENVELOPE CONTROLS", 124, 124}, {"ENVELOPE 2", 51, 51},
+        {"AMP ENVELOPE CONTROLS", 124, 124}, {"ENVELOPE 2", 51, 51},
         {"ENVELOPE 3", 66, 66},    {"ASR", 89, 89},         {"LFO 1", 96, 96},
         {"LFO 2", 101, 101},       {"DSP", 218, 218},       {"DSP", LRC_DSPCon::kLevel, 76},
     };
@@ -189,7 +189,6 @@ TEST_F(LayerPages, AWheelTurnOnEachPageReachesTheDispatchTheApplyRoutineAndThePa
         EXPECT_EQ(c->mValue, after) << ec.parameter; // the page drew the new value
     }
     EXPECT_EQ(panel->Env[0]->ValueX[1], PRG_LAY[0][0][28]);
-    EXPECT_EQ(panel->Env[0]->ValueY[7], PRG_LAY[0][0][144]);
     EXPECT_EQ(panel->Env[1]->ValueY[1], PRG_LAY[0][0][51] + 100);
     EXPECT_EQ(panel->Env[2]->ValueX[7], PRG_LAY[0][0][66]);
     EXPECT_EQ(panel->EnvASR[0]->ValueX[2], PRG_LAY[0][0][89]);
@@ -253,13 +252,13 @@ TEST_F(LayerPages, LayerFxModeAndNaturalEnvelopeShowTheirControls)
     }
     PRG_LAY[0][0][41] = 1;
     panel->Par_SetValue_L(41);
-    for (Int n : {28, 34, 35, 40, 42, 43, 144})
+    for (Int n : {28, 34, 35, 40, 42, 43})
         EXPECT_FALSE(QVRLAY(n)->Visible) << n;
     EXPECT_TRUE(QVRLAY(41)->Visible);
     EXPECT_FALSE(panel->Env[0]->isVisibleTo(panel.get()));
     PRG_LAY[0][0][41] = 0;
     panel->Par_SetValue_L(41);
-    EXPECT_TRUE(QVRLAY(144)->Visible);
+    EXPECT_TRUE(QVRLAY(28)->Visible);
     EXPECT_TRUE(panel->Env[0]->isVisibleTo(panel.get()));
 }
 
@@ -328,7 +327,12 @@ TEST_F(LayerPages, ScrollingMovesThePagesAsTheArrangementSays)
         {false, 11, -1000, -1000, -1000, -1000, -1000, -1000, -1000, 0},
         {true, 0, 0, 420, -2000, 1214, 1348, 1482, 1756, -2000},
         {true, 5, -1000, -1000, -2000, 0, 134, 268, 542, -2000},
-        {true, 6, -1000, -1000, -2000, -1000, 0, 134, 408, -2000},
+        // A band is parked by its place in the standard column, then moved up by ENVELOPE 3's band:
+        // at 6 the ASR page stands wholly, the LFO pages partly above the panel; from 8 on no page
+        // stands in it.
+        {true, 6, -1000, -1000, -2000, -210, -76, 58, 332, -2000},
+        {true, 7, -1000, -1000, -2000, -1000, -210, -76, 198, -2000},
+        {true, 8, -1000, -1000, -2000, -1000, -1000, -210, 64, -2000},
         {false, 0, 0, 420, 1214, 1424, 1558, 1692, 1966, 0},
     };
     for (const Case& k : cases) {
@@ -389,21 +393,32 @@ TEST_F(LayerPages, TheHeaderBarShowsAndEditsTheVelocityRange)
     EXPECT_EQ(starting("LAY 0/0/10=").size(), 1u);
 }
 
-TEST_F(LayerPages, TheSeventhAmpLevelIsOnItsPageAndEditable)
+TEST_F(LayerPages, TheSeventhAmpLevelHasNoControlOnItsPageOnlyTheGraphic)
 {
-    QvrVirPRGCont& l7 = *QVRLAY(144);
-    EXPECT_EQ(l7.Left, LRC_ENV1P::kLevel7Left);
-    EXPECT_EQ(l7.Top, LRC_ENV1P::kLevel7Top);
-    EXPECT_EQ(panel->LRC_ENV1->FindControl(int(l7.Left) + 2, int(l7.Top) + 2), 144);
-    // Under the Release 3 time knob, overlapping no other control of the page.
-    for (const PageEntry& e : panel->LRC_ENV1->entries()) {
-        if (e.number == 144)
-            continue;
-        const QvrVirPRGCont& c = *QVRLAY(e.number);
-        EXPECT_FALSE(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height))
-                         .intersects(QRect(int(l7.Left), int(l7.Top), int(l7.width), int(l7.Height))))
-            << e.number;
-    }
+    // Sixteen controls, parameters 28 to 43; the seventh level (144) is not among them.
+    std::vector<Int> listed;
+    for (const PageEntry& e : panel->LRC_ENV1->entries())
+        listed.push_back(e.number);
+    std::vector<Int> expected;
+    for (Int n = 28; n <= 43; ++n)
+        expected.push_back(n);
+    EXPECT_EQ(listed, expected);
+    // Its control keeps the place its descriptor gives, above the page.
+    EXPECT_EQ(QVRLAY(144)->Left, 577);
+    EXPECT_EQ(QVRLAY(144)->Top, -61);
+    // The level row has no knob under Release 3: a press there hits nothing.
+    EXPECT_EQ(panel->LRC_ENV1->FindControl(445, 185), -1);
+    EXPECT_EQ(panel->LRC_ENV1->FindControl(430, 150), -1);
+    // A change of 144 moves breakpoint 7 of the graphic; the mode switch leaves its control alone.
+    PRG_LAY[0][0][144] = 37;
+    panel->Par_SetValue_L(144);
+    EXPECT_EQ(panel->Env[0]->ValueY[7], 37);
+    QVRLAY(144)->Visible = true;
+    PRG_LAY[0][0][41] = 1;
+    panel->Par_SetValue_L(41);
+    EXPECT_TRUE(QVRLAY(144)->Visible);
+    PRG_LAY[0][0][41] = 0;
+    panel->Par_SetValue_L(41);
 }
 
 TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)

@@ -422,6 +422,48 @@ void LRARR::Showpopup(Int n, Int row, Int x, Int y, Int value)
         C::chooseValue(n, row, x, y, value);
 }
 
+void LRARR::SetValues(ParameterLAY& control, Int row, Int n)
+{
+    auto L = [row](Int p) { return C::layerValue(row, p); };
+    const bool plain = n == 0 || n == 1 || (n >= 3 && n <= 76) || n == 79 || n == 80 || (n >= 83 && n <= 90) ||
+                       (n >= 96 && n <= 100) || n == 106 || n == 107 || n == 275 || n == 277 ||
+                       (n >= 280 && n <= 283) || (n >= 290 && n <= 293) || n == 320 || n == 323 || n == 325 ||
+                       n == 326;
+    if (plain) {
+        control.SetValue(L(n));
+    } else if (n == 2) {
+        control.SetMinMax(L(7) - 128, L(7) + 127, false);
+        control.SetValue(L(2));
+    } else if (n == 278 || n == 279) {
+        const Int type = L(n == 278 ? 290 : 291);
+        if (type == 0)
+            control.SetMinMax(0, 120, false);
+        else if (type == 1)
+            control.SetMinMax(0, 100, false);
+    }
+}
+
+void LRARR::KeyMapTops(Int first, Int pitch)
+{
+    MostTop = first;
+    QPointer<LRARR> self(this);
+    platform::LongLoop loop;
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const int step = static_cast<int>(pitch * r);
+        auto top = [step](QWidget* w, int windowTop) { w->move(w->x(), windowTop + step - kPageTop); };
+        top(soloL_[i], 64);
+        top(muteL_[i], 64);
+        top(parS_[i], 32);
+        top(parK1_[i], 48);
+        top(parK2_[i], 72);
+        if (loop.accepted())
+            loop.yield();
+        if (!self)
+            return; // closed meanwhile
+    }
+}
+
 void LRARR::ParS_ValueChanged(Int row, Int value)
 {
     QPointer<LRARR> self(this);

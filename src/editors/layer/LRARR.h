@@ -50,6 +50,13 @@ public:
     void PrepareMix(Int channel, Int row, Int n);
     // The value choice of a row (FX chain selector, algorithm bank, the parameter's menu).
     void Showpopup(Int n, Int row, Int x, Int y, Int value);
+    // Sets control from parameter n of the row's layer in the current channel's edit buffer:
+    // the value (display only) for the numbers with a plain value, the range centred on the
+    // timbre shift for "XPose" (2), the dB or % range of an aux send (278, 279).
+    void SetValues(ParameterLAY& control, Int row, Int n);
+    // Stacks the key-map page's rows at the given pitch (window coordinates); first is kept.
+    void KeyMapTops(Int first, Int pitch);
+    Int MostTop = 0;
     // The page shown: 0 key maps, 1 controls.
     void setPage(Int page);
     Int page() const;

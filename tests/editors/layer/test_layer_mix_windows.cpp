@@ -399,6 +399,51 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
+TEST_F(LayerMixWindows, SetValuesAndKeyMapTopsFollowTheirRules)
+{
+    hold(3);
+    setLayer(1, 7, 5);
+    setLayer(1, 2, 12);
+    setLayer(1, 290, 1);
+    setLayer(1, 76, 20);
+    LRMAKE& mix = openMix();
+    ctl::click(*mix.ButC(2), 20, 9); // "Keymaps"
+    ASSERT_TRUE(LRARR::isOpen());
+    LRARR& w = arrangement();
+    ParameterLAY& c = *w.ParV(1);
+
+    // "XPose": the range centred on the timbre shift, then the value.
+    w.SetValues(c, 1, 2);
+    EXPECT_EQ(c.Min, -123);
+    EXPECT_EQ(c.Max, 132);
+    EXPECT_EQ(c.Value(), 12);
+    // An aux send in %: the range 0 to 100, the value left alone.
+    w.SetValues(c, 1, 278);
+    EXPECT_EQ(c.Min, 0);
+    EXPECT_EQ(c.Max, 100);
+    EXPECT_EQ(c.Value(), 12);
+    // A plain number takes the layer's value; a number without a rule changes nothing.
+    w.SetValues(c, 1, 76);
+    EXPECT_EQ(c.Value(), 20);
+    w.SetValues(c, 1, 91);
+    EXPECT_EQ(c.Value(), 20);
+
+    // The key-map rows stacked at pitch 26, in window coordinates.
+    w.KeyMapTops(7, 26);
+    EXPECT_EQ(w.MostTop, 7);
+    const QPoint page = w.PageP->widget(0)->mapTo(&w, QPoint(0, 0));
+    auto top = [&](QWidget* c) { return c->geometry().translated(page).top(); };
+    EXPECT_EQ(top(w.ParS(0)), 32);
+    EXPECT_EQ(top(w.ParK1(0)), 48);
+    EXPECT_EQ(top(w.MuteL(0)), 64);
+    EXPECT_EQ(top(w.SoloL(0)), 64);
+    EXPECT_EQ(top(w.ParK2(0)), 72);
+    EXPECT_EQ(top(w.ParS(31)), 838);
+    EXPECT_EQ(top(w.ParK1(31)), 854);
+    EXPECT_EQ(top(w.MuteL(31)), 870);
+    EXPECT_EQ(top(w.ParK2(31)), 878);
+}
+
 TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
 {
     hold(2);

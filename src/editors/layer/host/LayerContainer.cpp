@@ -342,20 +342,11 @@ void LayerContainer::ArrControls(Int position)
 void LayerContainer::ArrControls_FM(Int position)
 {
     position = std::clamp<Int>(position, 0, kPositions - 1);
-    // The FM column: bands 0-4, then ASR, LFOs and FUNCTIONS moved up by the ENVELOPE 3 band.
-    // Positions are taken on that column, so the band chosen stands at the top edge and no page
-    // is left partly above it (positions 5 and 6 name the ASR and LFO bands, 7-11 FUNCTIONS).
-    const Int shift = LRC_ENV3->height() + 4;
-    auto fmTop = [shift](int band) -> Int {
-        if (band <= 4)
-            return LB::LC_Y[static_cast<size_t>(band)];
-        if (band >= 8)
-            return Int(LB::LC_Y[8]) - shift;
-        return Int(LB::LC_Y[static_cast<size_t>(band)]) - shift;
-    };
-    const int chosen = position <= 4 ? int(position) : int(std::min<Int>(position + 1, 8));
-    const Int base = fmTop(chosen);
-    auto off = [&](int band) { return fmTop(band) - base; };
+    // The column without the ENVELOPE 3 band: bands 0-4 as in the standard column; ASR, LFOs and
+    // FUNCTIONS (in the DSP band) moved up by the height of the band taken out. Whether a page is
+    // parked above is decided by its band's place in the standard column.
+    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
     place(LRC_Key, off(0));
     place(LRC_Com, off(0));
     place(LRC_Out, off(1));
@@ -364,16 +355,17 @@ void LayerContainer::ArrControls_FM(Int position)
     place(LRC_ECNT, off(3));
     place(LRC_ENV2, off(4));
     LRC_ENV3->move(LRC_ENV3->x(), kAside);
-    place(LRC_ASRP, off(6));
-    place(LRC_LFO1, off(7));
-    place(LRC_LFO2, off(7));
+    const Int shift = LRC_ENV3->height() + 4;
+    place(LRC_ASRP, off(6), shift);
+    place(LRC_LFO1, off(7), shift);
+    place(LRC_LFO2, off(7), shift);
+    place(LRC_DSP, off(8), shift);
     for (QWidget* w : {static_cast<QWidget*>(LRC_ALGP), quiron_.data(), static_cast<QWidget*>(LRC_DSP)})
         if (w)
             w->move(kAside, w->y());
-    place(LRC_DSP, off(8));
-    place(LRC_ALGP, off(8) + LB::LC_Y[9] - LB::LC_Y[8]);
-    place(LRC_Quiron(), off(8) + LB::LC_Y[10] - LB::LC_Y[8]);
-    place(fun_.data(), off(8));
+    place(LRC_ALGP, off(9), shift);
+    place(LRC_Quiron(), off(10), shift);
+    place(fun_.data(), off(8), shift);
 }
 
 // ---- Showing a layer ----
@@ -467,7 +459,7 @@ void LayerContainer::Par_SetVisibleL(Int n, bool visible)
     case 355: LRC_Key->Par_SetVisibleL(n, visible); break;
     case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
     case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
-    case 325: case 327: case 329: case 331: LRC_ENV1->Par_SetVisibleL(n, visible); break;
+    case 325: case 327: case 329: LRC_ENV1->Par_SetVisibleL(n, visible); break;
     default: break;
     }
 }

@@ -78,19 +78,11 @@ LRC_FXcon::LRC_FXcon(QWidget* parent) : LayerPage(3, QStringLiteral("LAYER FX"),
     setEntries(layerList({277, 278, 279, 280, 281, 282, 283, 290, 291, 292, 293}));
 }
 
+// The seventh level (parameter 144) has no control here: the envelope graphic shows and edits it,
+// and the place under the Release 3 time knob stays bare.
 LRC_ENV1P::LRC_ENV1P(QWidget* parent) : LayerPage(4, QStringLiteral("AMP ENVELOPE"), parent)
 {
-    placeLevel7();
-    setEntries(concat(layerRange(28, 43), layerList({144})));
-}
-
-void LRC_ENV1P::placeLevel7()
-{
-    QvrVirPRGCont* c = NP::QVRLAY(144);
-    if (!c || c->Top >= 0)
-        return;
-    c->Left = kLevel7Left;
-    c->Top = kLevel7Top;
+    setEntries(layerRange(28, 43));
 }
 
 LRC_ENVCNTcon::LRC_ENVCNTcon(QWidget* parent) : LayerPage(5, QStringLiteral("AMP ENVELOPE CONTROLS"), parent)

@@ -49,11 +49,6 @@ public:
 class LRC_ENV1P : public LayerPage {
 public:
     explicit LRC_ENV1P(QWidget* parent = nullptr);
-    // Where the seventh level (parameter 144) sits: under the Release 3 time knob, the one place
-    // of the level row left free, in line with the other levels' value fields.
-    static constexpr int kLevel7Left = 442, kLevel7Top = 180;
-    // Gives the seventh level its place on this page when its descriptor puts it off the page.
-    static void placeLevel7();
 };
 
 class LRC_ENVCNTcon : public LayerPage {

@@ -55,7 +55,7 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
         else if (!M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, mCHAN, 0, mCHAN))
             return false; // cancelled, or stopped (said once): the loader and the edit buffer keep what they had
     }
-    const Choices kept = sa_ && !ImpType && sa_->PrgId == mPrgID && sa_->mCHAN == mCHAN ? choices() : Choices();
+    // Every gathering starts afresh: destinations chosen before are cleared, every row is ticked.
     beginGathering();
     ObjProgramClass copy;
     if (mPrgID > 0 && mPrgID <= SetupArrangeClass::kLastId && D::MtnOBJ)
@@ -83,8 +83,6 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
     a->mCHAN = mCHAN;
     showCaptions(a->ObjPrg(mCHAN));
     install(std::move(a), false);
-    restore(kept);
-    showRows();
     return true;
 }
 

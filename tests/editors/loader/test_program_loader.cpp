@@ -283,8 +283,13 @@ TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
     ASSERT_EQ(panel.DepList->rowCount(), 4);
     testsupport::holdEverywhere(sim, 156, 4202, testsupport::chainImage("Long Echo", 9));
     D::MtnOBJ->FXXChain[4202].CopyFrom(testsupport::chainImage("Tape Echo", 4));
+    panel.DepList->item(0, 0)->setCheckState(Qt::Unchecked);
+    ASSERT_FALSE(panel.SA()->okIDP_Ins[std::size_t(panel.mCHAN)]);
     clickCell(*panel.DepList, 1, 5);
     EXPECT_EQ(panel.DepList->cellText(1, 4).rfind("      - Long Echo", 0), 0u) << panel.DepList->cellText(1, 4);
+    // The list is gathered anew: the box cleared before is ticked again, the object sent again.
+    EXPECT_EQ(panel.DepList->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel.SA()->okIDP_Ins[std::size_t(panel.mCHAN)]);
     // "Import Current Program": the edit program of the current channel, as the instrument has it.
     // A layer the instrument can send and an empty tail (info block and the tables after it), so
     // the whole program comes: the channel's edit buffer holds a program of its own from the start.

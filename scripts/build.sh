@@ -9,7 +9,10 @@ cmake_args=()
 targets=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --target) targets+=("$2"); shift 2 ;;
+    --target)
+      # every name up to the next option is a target: --target a b, or --target a --target b
+      shift
+      while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do targets+=("$1"); shift; done ;;
     *) cmake_args+=("$1"); shift ;;
   esac
 done

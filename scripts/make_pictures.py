@@ -293,7 +293,7 @@ def main():
     save("LCD_frame.png", lcd)
     save("LCD_frame_mask.png", lcd_mask, grey=True)
     for name, (w, h, horizontal) in {"slidHPX": (14, 22, True), "slidVPX": (22, 14, False),
-                                     "ZudHestaTmb_V": (20, 34, False)}.items():
+                                     "ZudHestaTmb_V": (20, 34, False), "ZudHestaTmb_H": (34, 20, True)}.items():
         pic, mask = slider_thumb(w, h, horizontal)
         save(name + ".bmp", pic)
         save(name + "_mask.bmp", mask)

@@ -257,6 +257,7 @@ void App::Open_Editor()
     sharedPicture("slid_HPX", ModuleGraph::slid_HPX, "slidHPX.bmp", "slidHPX_mask.bmp");
     sharedPicture("slid_VPX", ModuleGraph::slid_VPX, "slidVPX.bmp", "slidVPX_mask.bmp");
     sharedPicture("Zud_HestaTmb_V", ModuleGraph::Zud_HestaTmb_V, "ZudHestaTmb_V.bmp", "ZudHestaTmb_V_mask.bmp");
+    sharedPicture("Zud_HestaTmb_H", ModuleGraph::Zud_HestaTmb_H, "ZudHestaTmb_H.bmp", "ZudHestaTmb_H_mask.bmp");
     sharedPicture("Zud_Tmb", ModuleGraph::Zud_Tmb, "ZudTmb.bmp", "ZudTmb_mask.bmp");
     sharedPicture("i_connected", ModuleGraph::i_connected, "iconnected.bmp", "iconnected_mask.bmp");
     sharedPicture("talmlogo_M", Migration_Module::talmlogo_M, "talmlogoM.png", "talmlogoMask.png");

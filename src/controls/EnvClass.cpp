@@ -91,9 +91,10 @@ void EnvClass::Paint_Me(bool refresh)
     p.drawPolygon(poly);
     p.setPen(Qt::NoPen);
     p.setBrush(EnvColor_D);
+    // The handles: a dot in the 4 x 4 square from two pixels left of and above each point.
     for (Int k = 0; k <= NumberOfLines + 1 && k <= 10; ++k)
         if (Box[size_t(k)])
-            p.drawEllipse(QRectF(double(XX[size_t(k)]) - 2.5, double(YY[size_t(k)]) - 2.5, 5, 5));
+            p.drawEllipse(QRectF(double(XX[size_t(k)]) - 2, double(YY[size_t(k)]) - 2, 4, 4));
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);

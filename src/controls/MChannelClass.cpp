@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -15,7 +13,7 @@ MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent)
 
 void MChannelClass::SetChannel(int channel)
 {
-    Cap = "Channel " + std::to_string(std::clamp(channel, 0, 15) + 1);
+    Cap = "Channel " + std::to_string(channel + 1);
     update();
 }
 

@@ -15,8 +15,8 @@ public:
     explicit MChannelClass(QWidget* parent = nullptr);
 
     std::string Cap;
-    // Channel 0..15 (others are held to that range): the caption becomes "Channel " and the
-    // channel + 1.
+    // Channel counted from 0: the caption becomes "Channel " and the channel + 1, as given (the
+    // host passes 0..15).
     void SetChannel(int channel);
     void PopChan();
     void DrawArrDown(QPainter& p, int x, int y);

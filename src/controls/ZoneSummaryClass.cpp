@@ -6,6 +6,10 @@
 
 #include <QPainter>
 
+namespace {
+const QColor kNameColour(0xFF, 0xFF, 0xF0);
+} // namespace
+
 ZoneSummaryClass::ZoneSummaryClass(QWidget* parent) : ZoneSumClass(parent) { resize(kWidth, kHeight); }
 
 void ZoneSummaryClass::drawZone(QPainter& p, Int P)
@@ -42,7 +46,7 @@ void ZoneSummaryClass::drawZone(QPainter& p, Int P)
     p.drawImage(kLowLabelLeft, kLabelTop, LabP);
     p.drawImage(kHighLabelLeft, kLabelTop, LabP);
     p.setFont(CanvasSupport::arial(11, false));
-    p.setPen(QColor(255, 255, 240));
+    p.setPen(kNameColour);
     p.drawText(QPointF(kLowLabelLeft + 3, 12), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
     p.drawText(QPointF(kHighLabelLeft + 3, 12), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
 }
@@ -63,8 +67,9 @@ void ZoneSummaryClass::SetKeyNoteSm(Int note, bool redraw)
     if (note < 0 || note > 127 || IMG.isNull())
         return;
     KeysOn[std::size_t(note)] = true;
+    // The mark takes the colour the row's drawing ended with: that of the key names.
     QPainter p(&IMG);
-    p.fillRect(markRect(note), QColor(0, 255, 255));
+    p.fillRect(markRect(note), kNameColour);
     p.end();
     if (redraw)
         update(markRect(note));

@@ -4,6 +4,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
@@ -48,10 +49,10 @@ void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool 
     const BankKind* kind = bankKind(typeCode);
     if (!kind || kind->bankOpen[0] == 0)
         return;
-    // Every kind is written over the whole ID range, intonation tables included, so that what
-    // the store holds comes back from the file unchanged.
+    // Every kind is written over the instrument's ID range of that kind: the intonation bank ends
+    // with table 132, like the loaders and the bulk transmit, every other kind with 8191.
     out += kind->bankOpen;
-    appendChunks(out, store, typeCode, kFirstId, kLastId, onlyObjects);
+    appendChunks(out, store, typeCode, kFirstId, static_cast<int>(Write_Module::lastIdOf(typeCode)), onlyObjects);
     out += kind->bankClose;
 }
 

@@ -160,8 +160,9 @@ std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& 
     const std::size_t p1 = text.find(openTag);
     if (p1 == std::string::npos)
         return {};
-    const std::size_t p2 = text.find(closeTag, p1 + openTag.size());
-    if (p2 == std::string::npos)
+    // The first close tag of the text wins, wherever the open tag stands.
+    const std::size_t p2 = text.find(closeTag, 2);
+    if (p2 == std::string::npos || p2 < p1 + openTag.size())
         return {};
     return text.substr(p1 + openTag.size(), p2 - p1 - openTag.size());
 }

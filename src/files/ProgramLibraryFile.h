@@ -37,8 +37,8 @@ struct LoadReport {
     bool whole() const { return read && problems.empty(); }
 };
 
-// The bytes between the first openTag and the first closeTag after it; empty when either is
-// missing.
+// The bytes between the first openTag and the first closeTag (looked for from the text's third
+// byte on); empty when either is missing or the close tag does not stand after the open tag.
 std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& closeTag, const std::string& text);
 
 // Appends the programs of a library text to the library (each to the category its byte 30

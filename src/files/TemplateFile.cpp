@@ -168,8 +168,10 @@ std::string field(const std::string& openTag, const std::string& closeTag, const
     if (p == std::string::npos)
         return {};
     const size_t start = p + openTag.size();
-    const size_t q = data.find(closeTag, start);
-    if (q == std::string::npos)
+    // The first close tag from the fifth byte on, wherever the open tag stands: one that stands
+    // before the open tag leaves the field empty.
+    const size_t q = data.find(closeTag, 4);
+    if (q == std::string::npos || q < start)
         return {};
     return data.substr(start, q - start);
 }

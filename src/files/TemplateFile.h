@@ -42,8 +42,8 @@ std::string write(const std::vector<Record>& panel);
 // One control's record.
 std::string writeRecord(size_t index, const Record& record);
 
-// The value between the first open tag and the first close tag after it; empty when either is
-// missing.
+// The value between the first open tag and the first close tag (looked for from the fifth byte
+// on); empty when either is missing or the close tag does not stand after the open tag.
 std::string field(const std::string& openTag, const std::string& closeTag, const std::string& data);
 
 // Reads a panel: records 000, 001, ... up to the first missing one, which must leave nothing but

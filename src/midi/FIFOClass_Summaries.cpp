@@ -47,6 +47,7 @@ std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
     for (FIFOClass::Int i = 0; i < s.count && (i + 1) * kLayerRecord <= block.size(); ++i) {
         const std::size_t r = std::size_t(i) * kLayerRecord;
         ProgramViews::LayerTile t;
+        t.keyMapFirst = true;
         t.name = block.stringValue(r + 2, 20);
         t.keyHigh = block.byte(r + 22);
         t.keyLow = block.byte(r + 23);

@@ -234,6 +234,7 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     Expected_Size = 0;
     RecBlock.clear();
     Repeats = 0;
+    Misfits = 0;
     if (Controls_ON && PBar)
         PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
     Action_Type = action;
@@ -412,6 +413,7 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
         Expected_Size = Ob_Len;
         // Each object is assembled from an empty buffer, never onto an earlier object's bytes.
         RecBlock.clear();
+        Misfits = 0;
         if (Expected_Size <= 0) {
             // Nothing to read: the object is skipped as empty.
             Expected_Size = 0;
@@ -473,14 +475,16 @@ void IOClass::Receive_Load(const platform::ByteBuffer& b)
             nextAfterObject();
         return;
     }
-    if (offset != Int(RecBlock.size())) {
-        // Out of place (a late reply to an earlier read): ask again for the piece that is missing.
-        readNext();
+    if (offset != Int(RecBlock.size()) || chunk.empty() || size <= 0) {
+        // Out of place (a late reply to an earlier read) or empty: ask again for the piece that
+        // is missing, but not for ever.
+        misfit();
         return;
     }
     if (Int(chunk.size()) > size)
         chunk = chunk.mid(0, std::size_t(size));
     RecBlock.append(chunk);
+    Misfits = 0;
     const Int held = Int(RecBlock.size());
     if (held < Expected_Size) {
         if (StatLab && Controls_ON)
@@ -489,6 +493,28 @@ void IOClass::Receive_Load(const platform::ByteBuffer& b)
         return;
     }
     storeObject(RecBlock.mid(0, std::size_t(Expected_Size)));
+    nextAfterObject();
+}
+
+void IOClass::misfit()
+{
+    if (++Misfits <= kMaxMisfits) {
+        readNext();
+        return;
+    }
+    // The instrument keeps answering with pieces that do not fit: the object is given up and
+    // the editor's copy stays, as after a refusal.
+    const Int id = cur_ID;
+    const std::string text = "Object ID# " + std::to_string(id) + " not received: the instrument's replies did not fit.";
+    Misfits = 0;
+    RecBlock.clear();
+    status(text);
+    if (Action_Type == kOneObject) {
+        STOP_RECEIVE();
+        platform::messageBox(text);
+        return;
+    }
+    progress(id - Range_Lo);
     nextAfterObject();
 }
 

@@ -119,6 +119,11 @@ public:
     Int cur_ID = 0;
     // Re-requests of the current object in a row; the watchdog gives up after a few.
     Int Repeats = 0;
+    // Data replies in a row that added nothing to the object being read (out of place, or an
+    // empty chunk); each is answered with a read of the missing piece, up to kMaxMisfits times,
+    // after which the object is given up as a refused one is.
+    static constexpr Int kMaxMisfits = 3;
+    Int Misfits = 0;
     // The count of the instrument's messages when the watchdog was last armed: nothing heard
     // since means no instrument is answering at all.
     unsigned long HeardAt = 0;
@@ -130,6 +135,7 @@ private:
     void storeObject(const platform::ByteBuffer& object);
     void nextAfterObject();
     void readNext();
+    void misfit();
     void confirmDelete(bool reread);
     void endDelete();
 

@@ -145,6 +145,25 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
     Write_Module::SendSpool->Start(1);
 }
 
+} // namespace
+
+void sendChannels(const std::vector<std::size_t>& channels)
+{
+    std::vector<std::size_t> held;
+    for (std::size_t ch : channels)
+        if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
+            held.push_back(ch);
+    // The kept part messages of the channels not sent stay kept for a later resend.
+    std::vector<PartMessage> others;
+    for (const PartMessage& m : g_partMessages)
+        if (std::find(held.begin(), held.end(), std::size_t(m.address[0])) == held.end())
+            others.push_back(m);
+    sendEdits(held, false);
+    g_partMessages.insert(g_partMessages.end(), others.begin(), others.end());
+}
+
+namespace {
+
 // What is to be sent goes: the buffers edited off line (and the multi), and after a mode change
 // every buffer that holds an edit; each buffer once.
 void sendPendingEdits()

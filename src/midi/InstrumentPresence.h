@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QObject;
 
@@ -37,6 +38,10 @@ void reset();
 // channel after the current input handling, as the edits made off line are once the instrument
 // is back (one send serves both). Off line nothing is sent.
 void modeChanged();
+// Sends the listed channels' edit buffers whole to their channels at once, through the transmit
+// spool, with the part messages kept for them (a channel whose buffer holds no program is left
+// out); the buffers stay marked edited. The caller has checked that the instrument answers.
+void sendChannels(const std::vector<std::size_t>& channels);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

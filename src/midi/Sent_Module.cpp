@@ -37,7 +37,9 @@ void send(Int part, Int sub, Int mode, const std::string& data)
     MIDI_Module::Send_sysex(m);
 }
 
-// The message as the instrument would send it back, for the receive dispatcher.
+// The message just sent, applied to the editor as the instrument's echo would be. It goes in
+// as the editor's own message: the instrument said nothing, so it neither counts as heard from
+// it nor asks for anything more.
 void applyAsReceived(Int part, Int sub, Int mode, const std::string& data)
 {
     if (!Mtn_MIDI_Declarations_Module::FIFO)
@@ -46,7 +48,7 @@ void applyAsReceived(Int part, Int sub, Int mode, const std::string& data)
     m += platform::bytesToString({kFXChain, 0, 0, 0, static_cast<int>(part), static_cast<int>(sub & 0x7F),
                                   static_cast<int>(mode & 0x7F)});
     m += data;
-    Mtn_MIDI_Declarations_Module::FIFO->Receive(m);
+    Mtn_MIDI_Declarations_Module::FIFO->Receive_OFF(m);
 }
 
 } // namespace

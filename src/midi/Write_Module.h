@@ -96,9 +96,7 @@ void Change_SetupNameEdit(const std::string& name);
 void Change_SetupNameRom(Int id, const std::string& name);
 void Change_ProgLayerNameEdit(Int channel, Int layer, const std::string& name);
 
-// Windows that follow the writes install these: the FX-chain write dialog re-reads the chain it
-// wrote (its request timer), and the layer page takes a saved algorithm's ID.
-extern std::function<void(Int id)> FXChainWritten;
+// The layer page installs this to take a saved algorithm's ID.
 extern std::function<void(Int channel, Int layer, Int id)> AlgorithmSavedAs;
 
 // Shows the bulk transmit dialog for a kind (modal; returns when it has closed).

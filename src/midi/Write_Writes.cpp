@@ -17,7 +17,6 @@
 
 namespace Write_Module {
 
-std::function<void(Int)> FXChainWritten;
 std::function<void(Int, Int, Int)> AlgorithmSavedAs;
 
 namespace {
@@ -93,8 +92,7 @@ void Write_FXChain_Obj(const std::string& name, Int id, Int chain)
         return;
     Model_Module::Dump_Send(id, kFXChain, 0, 0, chain, saveAsData(name), 17);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    if (FXChainWritten)
-        FXChainWritten(id);
+    // The chain is read back by the FX-chain write dialog once the instrument confirms the save.
 }
 
 void Write_Alg_As(Int channel, Int layer, Int id)

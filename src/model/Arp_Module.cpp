@@ -4,6 +4,7 @@
 #include "model/ArpBlock.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "tables/LayerValueTexts.h"
@@ -119,9 +120,10 @@ std::string Let_Arp_Label(Int code, Int v)
     case 34: return L::SEP_ArpLimit(v);
     case 35: return L::SEP_ArpVel(v);
     case 51: return L::SEP_RSyncType(v);
-    case 81:
-    case 82:
-    case 815: return v == 0 ? "NONE" : n;
+    // Stored objects by number and name, as they are stored now.
+    case 81: return L::SEP_ShiftPat(v);
+    case 82: return L::SEP_VelPat(v);
+    case 815: return L::SEP_ArpPreset(v);
     case 1000: return v < 0 ? "NONE" : orNumber(NoteNames::keyName(v), v);
     default: return n;
     }

@@ -135,11 +135,11 @@ bool FXBoxObjClass::Matches(const platform::ByteBuffer& key, const platform::Byt
 void FXBoxObjClass::Paste_Send_Box()
 {
     checkBox(ToBX_A);
-    // Nothing to paste: the chain stays as it is.
-    if (DATAX[0].empty())
-        return;
     copyBase();
     clearRecordsOf(ToBX_A);
+    // Nothing to paste: no message, so the paste goes no further and the chain stays as it is.
+    if (DATAX[0].empty())
+        return;
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, ToBX_A, packed(DATAX[0]), 1, false);
     Err_Mess_A = lastKey();
 }

@@ -197,6 +197,8 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
 
     using V = FXChainViews::Views;
     FXChainViews::views();
+    // The chain map draws its boxes from these captions, also when it opens later.
+    FX_Module::ChainMapCaption[static_cast<std::size_t>(box)] = AlgCat[box];
     const bool editorOpen = Declaration_Module::FXWin_Win == 1;
     if (editorOpen)
         tellAll(&V::chainMapCaption, box, AlgCat[box]);

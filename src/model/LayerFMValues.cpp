@@ -51,9 +51,9 @@ void LayerIntClass::FML_Value_set(Int layer, Int control, Int value)
 
 void LayerIntClass::FML_Update(Int channel, Int layer, Int control)
 {
-    // The FM page shows the current layer of the current channel only.
-    if (layer != Declaration_Module::CUR_LAYER || channel != Declaration_Module::CUR_CHANNEL ||
-        !Declaration_Module::LAYR_Win)
+    // The FM page shows the current layer; its control reads the value of the channel it shows,
+    // so the channel of the edit is not compared.
+    if (layer != Declaration_Module::CUR_LAYER || !Declaration_Module::LAYR_Win)
         return;
     const int group = fmValue(control).group;
     const int canvas = group == 800 ? 15 : group == 802 ? 14 : group == 801 ? 16 : -1;

@@ -149,17 +149,14 @@ bool Already_In_Lib(const ObjProgramClass& program, Int category)
 {
     if (!isCategory(category))
         return false;
-    // The program is compared as the category would file it: with its category byte set to the
-    // category, as every entry of the category has it.
-    platform::ByteBuffer filed = program.DATA;
-    if (filed.size() > 30)
-        filed.setByte(30, static_cast<int>(category));
+    // The program's image as it is: every entry of the category carries the category in its
+    // byte 30, so a program whose own category byte names another category is no duplicate.
     // Identical images have identical names, so the bytes alone decide.
-    const int found = indexedCopy(category, filed);
+    const int found = indexedCopy(category, program.DATA);
     if (found >= 0)
         return found == 1;
     EntriesChanged(category);
-    return indexedCopy(category, filed) == 1;
+    return indexedCopy(category, program.DATA) == 1;
 }
 
 void EntriesChanged(Int category)

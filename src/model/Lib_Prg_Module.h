@@ -61,8 +61,9 @@ bool Libra_Program_AddItem(const ObjProgramClass& program, Int category);
 // The moves of the librarian window: refused for an empty program or a duplicate; the window
 // reports the change (Changed) once the whole move is done, and refreshes itself.
 bool AddPresetToLibLg(const ObjProgramClass& program, Int category);
-// True when category c holds an entry with the program's name and the image the program would
-// have there (its category byte set to c). A category keeps an index of its images for this
+// True when category c holds an entry with the program's name and the same image, byte for byte
+// (its category byte included, so only a program filed under c can match). A category keeps an
+// index of its images for this
 // check: the appends above keep it, removing entries or lowering LIB_PRG_SIZE is seen by itself,
 // and code that changes an entry's image in place (a rename) calls EntriesChanged.
 bool Already_In_Lib(const ObjProgramClass& program, Int category);

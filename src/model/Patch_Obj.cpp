@@ -31,17 +31,37 @@ std::string Patch_Obj::GetVirTable() const
     return Mtn_File_Module::GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", Data);
 }
 
+void Patch_Obj::keepReadable(MtnProgClass& edit) const
+{
+    const std::string common = Mtn_File_Module::GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", Data);
+    const std::string field = common.substr(0, 20);
+    edit.Rename(field.substr(0, field.find('\0')));
+    try {
+        edit.Unpack_Info(GetPage());
+    } catch (const platform::FormatException&) {
+        edit.DAT_I = {};
+    }
+    try {
+        edit.Unpack_VPTB(GetVirTable());
+    } catch (const platform::FormatException&) {
+        edit.DAT_VPS = {};
+    }
+}
+
 template <class Change>
 void Patch_Obj::rebuild(Change change)
 {
     MtnProgClass edit;
     edit.Constructor();
     if (Exist()) {
-        // A chunk the edit buffer refuses leaves the buffer as the constructor made it.
         try {
             edit.U_Format_PRG(Data);
         } catch (const platform::FormatException&) {
+            // A chunk the edit buffer refuses whole (as one made from the edit buffer's initial
+            // state is: a name and no common image) keeps what can be read of it, so one change
+            // does not undo the change before it.
             edit.Constructor();
+            keepReadable(edit);
         }
     }
     change(edit);

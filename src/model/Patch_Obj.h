@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class MtnProgClass;
+
 class Patch_Obj {
 public:
     using Int = int64_t;
@@ -25,6 +27,9 @@ public:
     void SetVirTable(const std::string& block);
 
 private:
+    // Takes into a fresh edit buffer what this wrapper's chunk holds readably: the name, the
+    // info pages and the virtual-parameter table.
+    void keepReadable(MtnProgClass& edit) const;
     template <class Change>
     void rebuild(Change change);
 };

@@ -60,6 +60,10 @@ public:
         Int keyLow = 0;
         Int keyHigh = 0;
         std::array<Int, 6> asr{};
+        // The first key map is set before the name, so a blank-named layer shows this key
+        // map's name (the layer summary fills its tiles so); otherwise the name goes first and
+        // a blank-named layer keeps the key map name the tile had.
+        bool keyMapFirst = false;
     };
     virtual void showLayerTile(Int layer, const LayerTile& tile) {}
     virtual void showExtra(const platform::ByteBuffer& extra) {}

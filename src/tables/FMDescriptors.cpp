@@ -122,7 +122,6 @@ constexpr ControlDescriptor layerBox(int key, const char* caption, int left, int
     return row(key, caption, kDomainFMData, min, max, param, kGroupLayer, 0, left, top, width, 34, 0, 0, width);
 }
 
-// The modulation-wheel and pressure columns are wider: their captions are the longest.
 constexpr ControlDescriptor kLayer[] = {
     layerKnob(27, "Transpose", 100, 12, 80, -128, 127, 71),
     layerKnob(167, "Detune", 190, 12, 80, -100, 100, 502),
@@ -133,12 +132,12 @@ constexpr ControlDescriptor kLayer[] = {
     layerKnob(59, "Pitch Mod Sens", 380, 108, 100, 0, 7, 0),
     layerKnob(39, "FM LFO Speed", 520, 12, 100, 0, 99, 0),
     layerBox(35, "FM LFO Shape", 520, 108, 100, 0, 4, 208),
-    layerKnob(107, "ModWh LFO Pitch", 620, 12, 120, 0, 99, 0),
-    layerKnob(155, "Press LFO Pitch", 620, 108, 120, 0, 99, 0),
+    layerKnob(107, "ModWh LFO Pitch", 620, 12, 100, 0, 99, 0),
+    layerKnob(155, "Press LFO Pitch", 620, 108, 100, 0, 99, 0),
     layerKnob(43, "FM LFO Delay", 760, 12, 100, 0, 99, 0),
     layerBox(47, "FM LFO Key Sync", 760, 108, 100, 0, 1, 203),
-    layerKnob(111, "ModWh LFO->Amp", 870, 12, 120, 0, 99, 0),
-    layerKnob(159, "Press LFO->Amp", 870, 108, 120, 0, 99, 0),
+    layerKnob(111, "ModWh LFO->Amp", 870, 12, 100, 0, 99, 0),
+    layerKnob(159, "Press LFO->Amp", 870, 108, 100, 0, 99, 0),
 };
 
 constexpr ControlDescriptor pitchKnob(int key, const char* caption, int left, int top, int flag)

@@ -71,7 +71,8 @@ namespace {
 
 const std::vector<std::string> kOpeningSteps = {
     "ClaimFolders", "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
-    "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_Tmb",
+    "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_HestaTmb_H",
+    "Zud_Tmb",
     "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
     "PRMC", "NL", "HideFileExit", "Chord", "HelpVersion", "InitializeMtnClass", "AlgCnt", "configLayerMap",
     "StartMeUp", "HideUndoRedo", "ControlTables", "SpeechCheck", "Initialize_MIDI_OSX",
@@ -170,6 +171,9 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     EXPECT_EQ(App::instance().menuBar(), MenuBarAppVor::instance());
     EXPECT_FALSE(ModuleGraph::LCD_IMG.isNull());
     EXPECT_EQ(ModuleGraph::LCD_IMG.format(), QImage::Format_ARGB32);
+    // The horizontal Hesta thumb is composed too, at its own picture's size.
+    EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), BundlePictures::picture("ZudHestaTmb_H.bmp").size());
+    EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), ModuleGraph::Zud_HestaTmb_V.size().transposed());
 }
 
 TEST_F(Startup, LeftoversOfKilledSavesGoAtStartAndNothingElse)

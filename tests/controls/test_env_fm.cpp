@@ -92,6 +92,30 @@ TEST_F(FMEnvelope, PressAndDrag)
     EXPECT_FALSE(env.Down);
 }
 
+// A handle is a dot of 4 x 4 pixels in the square from (x - 2, y - 2): the pixels of the columns
+// just outside it are what the curve under it shows.
+TEST_F(FMEnvelope, HandlesAreFourPixelDots)
+{
+    // Point 1 at the top, point 2 steeply below it: no line passes beside point 1's dot.
+    env.SetValueX(1, 99);
+    env.SetValueY(1, 99);
+    env.SetValueX(2, 10);
+    env.SetValueY(2, 0);
+    ASSERT_EQ(env.XX[1], 96);
+    ASSERT_EQ(env.YY[1], 3);
+    env.Paint_Me(false);
+    const QImage dotted = env.picture().copy();
+    env.Box[1] = false;
+    env.Paint_Me(false);
+    const QImage plain = env.picture().copy();
+    const int x = 96, y = 3;
+    for (int dx : {-3, 2})
+        EXPECT_EQ(dotted.pixel(x + dx, y), plain.pixel(x + dx, y)) << "column " << x + dx << " is outside the dot";
+    // Above the point, clear of the curve's lines, the dot shows.
+    for (int dx : {-1, 1})
+        EXPECT_NE(dotted.pixel(x + dx, y - 2), plain.pixel(x + dx, y - 2)) << "column " << x + dx << " is inside the dot";
+}
+
 TEST_F(FMEnvelope, ReadoutWhileHeld)
 {
     env.SetValueX(1, 40);

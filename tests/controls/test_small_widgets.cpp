@@ -643,7 +643,7 @@ TEST(MidiSetupControls, CheckBoxAndChannelSelector)
 
     MChannelClass m;
     m.SetChannel(16);
-    EXPECT_EQ(m.Cap, "Channel 16") << "channel 16 is held to the last channel";
+    EXPECT_EQ(m.Cap, "Channel 17") << "the caption names the channel given, unchecked";
     m.SetChannel(0);
     EXPECT_EQ(m.Cap, "Channel 1");
     std::vector<int> got;

@@ -141,6 +141,9 @@ TEST_F(ZoneStrip, KeyboardLabelsAndMarksStandWhereTheRowPlacesThem)
     const QImage filled = strip.IMG;
     strip.SetKeyNoteSm(127, false);
     EXPECT_EQ(differences(filled, strip.IMG), QRect(660, 12, 2, 8));
+    // In the colour the row's drawing ended with, the key names'.
+    EXPECT_EQ(strip.IMG.pixelColor(660, 12), QColor(0xFF, 0xFF, 0xF0));
+    EXPECT_EQ(strip.IMG.pixelColor(661, 19), QColor(0xFF, 0xFF, 0xF0));
     strip.ResetKeys();
     EXPECT_TRUE(differences(filled, strip.IMG).isEmpty());
 }

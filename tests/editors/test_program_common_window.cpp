@@ -25,6 +25,8 @@
 #include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/Global_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/InstrumentPresence.h"
@@ -34,6 +36,7 @@
 #include "midi/Write_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
@@ -495,6 +498,28 @@ TEST_F(CommonWindow, TheActivationsReplyIsShownThroughTheEditBuffer)
     EXPECT_EQ(window().L_Count(), 0);
     EXPECT_EQ(commonControl(55).mValue, PRG_COM[3][55]);
     EXPECT_EQ(PRG_COM[3][55], program(3).CMN_E[55]);
+}
+
+TEST_F(CommonWindow, ALayerSummaryNamesABlankNamedLayerAfterItsOwnKeyMap)
+{
+    // Key map 12 is "Strings", key map 13 "Choir"; the tile last showed a layer of key map 12.
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    for (auto [id, name] : {std::pair<int, std::string>{12, "Strings"}, {13, "Choir"}}) {
+        name.resize(22, '\0');
+        D::MtnOBJ->KeyMap[id].DATA = platform::ByteBuffer::fromString(name);
+    }
+    ButtonLayerClass& tile = window().tile(0);
+    tile.Set_KeyMap(0, 12);
+    // The summary's layer has a blank name and key map 13: the tile shows "Choir".
+    platform::ByteBuffer record(52);
+    for (std::size_t k = 0; k < 20; ++k)
+        record.setByte(2 + k, ' ');
+    record.setByte(45, 13);
+    FIFOClass().Receive_Edit_LayerSumary(
+        3, std::string(1, char(1)) + MIDI_codec_Module::Data_Pack(record).toString() + "\xF7");
+    EXPECT_EQ(tile.CapKeyMap[0], "13 Choir");
+    EXPECT_EQ(tile.CapName.substr(0, 5), "Choir");
 }
 
 TEST_F(CommonWindow, TheOrganFxPanelKeepsItsOwnLayoutAcrossRepaints)

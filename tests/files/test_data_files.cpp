@@ -345,6 +345,12 @@ TEST_F(DataFiles, BankWriterShapes)
     EXPECT_EQ(songs.size(), 20u + 8191u * 28u);
     EXPECT_EQ(songs.substr(10, 28), "Song*Dat*>0001<Song*Dat*0001");
     EXPECT_EQ(songs.substr(songs.size() - 38, 28), "Song*Dat*>8191<Song*Dat*8191");
+    // The intonation bank holds tables 1 to 132 only, whatever the store holds above.
+    MtnClass tables;
+    tables.Patt_Int[8191].CopyFrom(platform::ByteBuffer::fromString("Table" + std::string(30, 't')));
+    const std::string intonation = bankText(tables, kTypePatInt);
+    EXPECT_EQ(intonation.size(), 3716u);
+    EXPECT_EQ(intonation.substr(intonation.size() - 38, 28), "IntT*Dat*>0132<IntT*Dat*0132");
     std::string multis = bankText(empty, kTypeMulti);
     EXPECT_NE(multis.find("Set**Dat*>0005Set*-Dat*><Set*-Dat*<Set**Dat*0005"), std::string::npos);
     std::string user = S_Format_Mtn_Program_Bank_USER_Prg(empty);

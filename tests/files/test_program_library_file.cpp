@@ -83,6 +83,23 @@ TEST_F(ProgramLibraryFile, RecordsAreReadByIndexAndFiledByTheirOwnCategoryByte)
     EXPECT_EQ(L::TotalPrograms(), 4);
 }
 
+TEST(ProgramLibraryTags, TheTagSearchTakesTheFirstOfEachTag)
+{
+    const struct {
+        std::string text, expected;
+    } cases[] = {
+        {"xx<A>body</A>rest</A>", "body"},
+        {"<A>one</A><A>two</A>", "one"},
+        {"xx</A><A>body</A>", ""},    // the first close tag stands before the open tag
+        {"<A>no end", ""},
+        {"no start</A>", ""},
+        {"<A></A>", ""},
+        {"</A><A>body</A>", "body"},  // a close tag in the first two bytes is not looked at
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(L::F_GET_DATA_FROM_FILE("<A>", "</A>", c.text), c.expected) << c.text;
+}
+
 // What cannot be read is named; what can is read, also after a gap; nothing is cut silently.
 TEST_F(ProgramLibraryFile, DamagedRecordsAreReportedAndTheRestIsRead)
 {

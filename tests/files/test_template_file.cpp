@@ -124,6 +124,30 @@ TEST(TemplateText, TheReaderTakesRecordsInNumberOrderAndFieldsInAnyOrder)
     EXPECT_EQ(old[0].content.caption, "A&B");
 }
 
+TEST(TemplateText, AFieldIsFoundByTheFirstOfEachOfItsTags)
+{
+    const struct {
+        std::string data, expected;
+    } cases[] = {
+        {"<ParIndex1ParIndex><ParMin5ParMin>", "5"},
+        {"<ParIndex1ParIndex>ParMin>x<ParMin5ParMin>", ""}, // the close tag stands before the open tag
+        {"<ParMin5ParMin>7ParMin>", "5"},
+        {"<ParMin5", ""},
+        {"ParMin>", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TemplateFile::field("<ParMin", "ParMin>", c.data), c.expected) << c.data;
+    // A block whose minimum's close tag stands first reads an empty minimum.
+    std::string text = TemplateFile::writeRecord(0, cutoff());
+    const std::size_t at = text.find("<ParMin");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "ParMin>");
+    const std::vector<Record> read = readOk(text);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].content.bindings[0].low.empty());
+    EXPECT_FALSE(read[0].content.bindings[0].high.empty());
+}
+
 TEST(TemplateText, ACutOrRunOnTextIsDamagedAndNothingOfItIsRead)
 {
     const std::string r0 = TemplateFile::writeRecord(0, cutoff());

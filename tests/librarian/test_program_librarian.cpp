@@ -182,7 +182,7 @@ TEST_F(ProgramLibrarian, CategoryNamesAndCountsShowInTheirLook)
     }
 }
 
-TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryOnceAndBackIntoTheBankOnYes)
+TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBankOnYes)
 {
     showUserBank();
     selectRows(w->PRGGrid, 0, 1);
@@ -198,8 +198,16 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryOnceAndBackIntoThe
     EXPECT_EQ(L::Entry(0, 0).CatM(), 0);
     EXPECT_EQ(w->CatNu[0]->text(), "(2)");
     EXPECT_TRUE(L::LIB_PRG_On);
-    EXPECT_TRUE(w->menuItemChosen("mnuLibPaste")); // already held: nothing added
-    EXPECT_EQ(L::LIB_PRG_SIZE[0], 2);
+    // The bank programs name categories 3 and 4, so they differ from their copies in category 0
+    // and a second paste adds them again; copies taken from the category itself are held.
+    EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+    selectRows(w->LIBGrid, 0, 1);
+    w->CopyFromLibrary();
+    EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+    selectRows(w->PRGGrid, 0, 1);
+    w->CopyFromBank();
 
     // The clipboard into the bank at 4098: No and Cancel change nothing anywhere, Yes writes both.
     click(w->PRGGrid, rowAt(*w->PRGGrid, 2));
@@ -393,6 +401,15 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
     ASSERT_EQ(L::LIB_PRG_SIZE[3], 2);
     w->Load_LibFromBank(1); // a second sort adds nothing
     EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    // Cancel files every program under the current category: its copies there carry category 0,
+    // the bank programs 3 and 4, so a second sort adds them again.
+    testsupport::setMessageAnswer(1);
+    w->Load_LibFromBank(1);
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 4);
+    EXPECT_EQ(L::Entry(0, 3).CatM(), 0);
+    w->Load_LibFromBank(1);
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 8);
+    testsupport::setMessageAnswer(0);
     EXPECT_TRUE(L::LIB_PRG_On);
     click(w->CatN[3], QPoint(5, 5));
 

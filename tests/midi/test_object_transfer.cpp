@@ -161,6 +161,42 @@ TEST_F(ObjectTransfer, AReplyShortOfItsSizeFieldIsToldOnlyFromThreeBytesOn)
     sim->transferSizeFieldExtra = 0;
 }
 
+TEST_F(ObjectTransfer, RepliesThatNeverFitTheReadAreAskedAgainOnlyAFewTimes)
+{
+    // Every data reply names another offset than the one asked: the missing piece is asked for
+    // again a few times, then the object is given up and the editor's copy stays.
+    sim->transferOffsetFieldExtra = 1;
+    const ByteBuffer kept = image("Kept", 30, 5);
+    const std::vector<int> askedPerObject(1 + IOClass::kMaxMisfits, 300);
+
+    // One object: said once, the instrument still counts as on line.
+    store().Program[20].CopyFrom(kept);
+    sim->transferObjects[{138, 20}] = {"Twenty", bodyOf(image("Twenty", 300, 3))};
+    M_BAR_PN::instance().ShowRecR(506, -1, 0, 0, 20);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(readSizes(), askedPerObject);
+    EXPECT_EQ(store().Program[20].DATA, kept);
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Object ID# 20 not received: the instrument's replies did not fit."}));
+    EXPECT_FALSE(InstrumentPresence::offLine());
+
+    // A bank run gives each such object up in turn and ends.
+    shownMessages().clear();
+    sim->transferReads.clear();
+    for (int id : {30, 31}) {
+        store().FXXChain[id].CopyFrom(kept);
+        sim->transferObjects[{156, id}] = {"Chain", bodyOf(image("Chain", 300, id))};
+    }
+    io().REQUEST_ROM_BANK(156, 30, 31, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !io().Receive_ON; }, 5000));
+    std::vector<int> asked = askedPerObject;
+    asked.insert(asked.end(), askedPerObject.begin(), askedPerObject.end());
+    EXPECT_EQ(readSizes(), asked);
+    EXPECT_EQ(store().FXXChain[30].DATA, kept);
+    EXPECT_EQ(store().FXXChain[31].DATA, kept);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
 TEST_F(ObjectTransfer, ARefusedWriteEndsCleanlyWithTheStoreUnchanged)
 {
     const ByteBuffer before = image("Old", 40, 9);

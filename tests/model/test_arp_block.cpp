@@ -2,6 +2,8 @@
 // anything is read, and edits written back so a later read gives them again.
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,26 @@ TEST(ArpValueTexts, ByCode)
     EXPECT_EQ(Let_Arp_Label(12345, -7), "-7");
     EXPECT_EQ(Arp_Module::AP_DurationPattern(8), "8");
     EXPECT_EQ(Arp_Module::AP_DurationPattern(1), "Long-Short");
+}
+
+TEST(ArpValueTexts, PatternsAndPresetsShowTheirStoredNames)
+{
+    auto image = [](const std::string& name) {
+        std::string bytes = name;
+        bytes.resize(20, '\0');
+        return ByteBuffer::fromString(bytes + std::string(8, '\x11'));
+    };
+    auto& store = Declaration_Module::MtnOBJ.create();
+    store.Patt_Shift[4].DATA = image("Climb");
+    store.Patt_Vel[9].DATA = image("Accent");
+    store.Arp_Obj[2].DATA = image("Up Down");
+    using Arp_Module::Let_Arp_Label;
+    EXPECT_EQ(Let_Arp_Label(81, 4), "4  Climb");
+    EXPECT_EQ(Let_Arp_Label(82, 9), "9  Accent");
+    EXPECT_EQ(Let_Arp_Label(815, 2), "2  Up Down");
+    for (Int code : {81, 82, 815})
+        EXPECT_EQ(Let_Arp_Label(code, 0), "NONE") << code;
+    Declaration_Module::MtnOBJ.clear();
 }
 
 TEST(ArpParameters, AddressesByDomain)

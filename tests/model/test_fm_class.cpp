@@ -112,6 +112,41 @@ TEST_F(FMData, OffsetsAndBuilders)
     EXPECT_EQ(FM_Module::QVR_FM(207)->Param, 333);
 }
 
+TEST_F(FMData, FMLayerGroupPlacesItsControlsInTwoRows)
+{
+    FM_Module::Initialize_FM();
+    struct Row {
+        Int key, left, top, width, height;
+        const char* caption;
+    };
+    // The FM layer group: knobs 80 high, value displays 34; the value field as wide as the control.
+    for (const Row& r : std::vector<Row>{{27, 100, 12, 80, 80, "Transpose"},
+                                         {167, 190, 12, 80, 80, "Detune"},
+                                         {19, 100, 108, 80, 80, "Feedback"},
+                                         {23, 190, 108, 80, 34, "Osc Key Sync"},
+                                         {51, 280, 12, 100, 80, "Amp Mod Depth"},
+                                         {55, 380, 12, 100, 80, "Pitch Mod Depth"},
+                                         {59, 380, 108, 100, 80, "Pitch Mod Sens"},
+                                         {39, 520, 12, 100, 80, "FM LFO Speed"},
+                                         {35, 520, 108, 100, 34, "FM LFO Shape"},
+                                         {107, 620, 12, 100, 80, "ModWh LFO Pitch"},
+                                         {155, 620, 108, 100, 80, "Press LFO Pitch"},
+                                         {43, 760, 12, 100, 80, "FM LFO Delay"},
+                                         {47, 760, 108, 100, 34, "FM LFO Key Sync"},
+                                         {111, 870, 12, 100, 80, "ModWh LFO->Amp"},
+                                         {159, 870, 108, 100, 80, "Press LFO->Amp"}}) {
+        const FMControl* c = FM_Module::QVR_FM(r.key);
+        ASSERT_TRUE(c) << r.key;
+        EXPECT_EQ(c->caption, r.caption) << r.key;
+        EXPECT_EQ(c->Left, r.left) << r.key;
+        EXPECT_EQ(c->Top, r.top) << r.key;
+        EXPECT_EQ(c->width, r.width) << r.key;
+        EXPECT_EQ(c->Height, r.height) << r.key;
+        EXPECT_EQ(c->ValueLabWidth, r.width) << r.key;
+        EXPECT_EQ(c->Group, 600) << r.key;
+    }
+}
+
 TEST_F(FMData, StorageForms)
 {
     FM_Class f;

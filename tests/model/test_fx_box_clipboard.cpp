@@ -6,6 +6,8 @@
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -118,6 +120,11 @@ TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
     empty.ToBX_A = 3;
     empty.Paste_Send_Box();
     EXPECT_EQ(sent().size(), 2u);
+    // The base copy is still taken and its records of the box cleared; only the messages wait.
+    EXPECT_TRUE(empty.HasBase);
+    EXPECT_EQ(empty.GetBASEMODno(1), -1);
+    EXPECT_EQ(empty.GetBASEMODno(8), 1);
+    EXPECT_TRUE(empty.Err_Mess_A.empty());
 }
 
 TEST_F(FXBoxClipboard, ExchangeRenumbersRecordsAndSwapsIds)
@@ -159,7 +166,11 @@ TEST_F(FXBoxClipboard, ImportSendsBoxAndBaseAtOnceAndKeepsTheLocalChain)
     clip.DATAX[0] = ByteBuffer(200);
     clip.DATAX[0].setUInt16(2, 9);
     clip.FID[0] = 4321;
+    // The box is applied to the editor as its echo would be; that is no word of the instrument.
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    const unsigned long heard = InstrumentPresence::heardCount();
     clip.SendBox(5);
+    EXPECT_EQ(InstrumentPresence::heardCount(), heard);
     ASSERT_EQ(sent().size(), 2u);
     EXPECT_EQ(uint8_t(sent()[0][9]), 21);
     EXPECT_EQ(uint8_t(sent()[1][9]), 0);

@@ -17,6 +17,7 @@
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 #include "tables/FXALGModule.h"
+#include "tables/FX_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
     {
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         FXChainViews::clear();
+        FX_Module::ChainMapCaption = {};
         MacModule::MACX = true;
         MIDI_Module::resetState();
         MIDI_OSX_Module::Initialize_MIDI_OSX();
@@ -194,6 +196,10 @@ TEST_F(FXChain, BoxDumpFillsTheValueTable)
     EXPECT_EQ(chain.NoOfBoxParam[3], 3);
     EXPECT_EQ(chain.POffset[3], 1);
     EXPECT_EQ(chain.AlgCat[3], "REVB");
+    // The chain map's caption is kept for the box even while the FX chain editor is closed, so
+    // the map shows it when the editor opens.
+    EXPECT_EQ(Declaration_Module::FXWin_Win, 0);
+    EXPECT_EQ(FX_Module::ChainMapCaption[3], "REVB");
     EXPECT_EQ(New_FXModule::QVR_FXR[3][0], 32001 - 65536);
     EXPECT_EQ(New_FXModule::QVR_FXR[3][1], 32000);
     EXPECT_EQ(New_FXModule::QVR_FXR[3][2], -1);

@@ -87,15 +87,21 @@ TEST_F(LayerFM, EditStoresRepaintsAndSends)
     EXPECT_EQ(value, 8192 - 96);
 }
 
-TEST_F(LayerFM, EditOfAnotherLayerOrChannelRepaintsNothing)
+TEST_F(LayerFM, EditOfAnotherLayerOrWithTheWindowClosedRepaintsNothing)
 {
     layer.FML_Parameter_set(4, 3, 148, 5, false); // not the current layer
-    layer.FML_Parameter_set(5, 2, 148, 6, false); // not the current channel
     Declaration_Module::LAYR_Win = false;
     layer.FML_Parameter_set(4, 2, 148, 7, true); // window closed: stored and sent
     EXPECT_TRUE(views.repaints.empty());
     EXPECT_EQ(layer.MLbL.byte(148), 7);
     EXPECT_FALSE(sim.transport().sent().empty());
+}
+
+TEST_F(LayerFM, TheChannelOfTheEditIsNotComparedForTheRepaint)
+{
+    layer.FML_Parameter_set(5, 2, 148, 6, false); // the current layer, another channel
+    ASSERT_EQ(views.repaints.size(), 1u);
+    EXPECT_EQ(views.repaints[0], (std::pair<Int, Int>{16, 148}));
 }
 
 TEST_F(LayerFM, EditWithoutSendRepaintsOnly)

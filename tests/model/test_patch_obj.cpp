@@ -55,4 +55,42 @@ TEST(PatchObj, TheCategoryLivesInTheHeadUntilTheNextRebuild)
     EXPECT_EQ(named.Name(), "");
 }
 
+TEST(PatchObj, ABlockGivenComesBackAsTheChunkHoldsIt)
+{
+    // The info pages and the virtual-parameter table are read back as the chunk holds them:
+    // behind their size header and 7-bit packed, not as the block that was given.
+    MtnProgClass edit;
+    edit.Constructor();
+    edit.DAT_I = platform::ByteBuffer::fromString("info \x90 block");
+    edit.DAT_VPS = platform::ByteBuffer::fromString("table \xFF block");
+    Patch_Obj p;
+    p.SetPage("info \x90 block");
+    EXPECT_EQ(p.GetPage(), edit.Pack_Info());
+    EXPECT_NE(p.GetPage(), "info \x90 block");
+    p.SetVirTable("table \xFF block");
+    EXPECT_EQ(p.GetVirTable(), edit.Pack_VPS());
+    EXPECT_EQ(p.GetPage(), edit.Pack_Info()); // a later rebuild keeps the info pages
+}
+
+TEST(PatchObj, ChangesToAnEmptyWrapperAddUp)
+{
+    // The first change makes a program of the edit buffer's initial state; each later change
+    // keeps the ones before it.
+    Patch_Obj p;
+    p.Rename("Warm Keys");
+    p.SetPage("info block");
+    EXPECT_EQ(p.Name(), "Warm Keys");
+    p.SetVirTable("table block");
+    EXPECT_EQ(p.Name(), "Warm Keys");
+    MtnProgClass edit;
+    edit.Constructor();
+    edit.DAT_I = platform::ByteBuffer::fromString("info block");
+    edit.DAT_VPS = platform::ByteBuffer::fromString("table block");
+    EXPECT_EQ(p.GetPage(), edit.Pack_Info());
+    EXPECT_EQ(p.GetVirTable(), edit.Pack_VPS());
+    p.Rename("Warm Keys 2");
+    EXPECT_EQ(p.GetPage(), edit.Pack_Info());
+    EXPECT_EQ(p.Data.substr(21, 14), "Prog*Dat*>0000");
+}
+
 } // namespace

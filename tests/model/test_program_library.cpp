@@ -43,14 +43,24 @@ TEST_F(ProgramLibrary, DuplicatesAreRefusedByPasteAndMoveButNotByTheFetchAdd)
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 1);
     EXPECT_TRUE(L::LIB_PRG_On);
 
-    // A paste into another category stamps the copy with that category; the same program pasted
-    // there again is recognised as the copy it left and is not added twice.
+    // A paste into another category stamps the copy with that category, so the program (whose
+    // own byte 30 still names 5) differs from it and a second paste adds a second copy.
     const ObjProgramClass q = program(5, 'b');
     EXPECT_TRUE(L::Libra_Program_AddItem(q, 7));
-    EXPECT_FALSE(L::Libra_Program_AddItem(q, 7));
-    EXPECT_EQ(L::LIB_PRG_SIZE[7], 1);
+    EXPECT_TRUE(L::Libra_Program_AddItem(q, 7));
+    EXPECT_EQ(L::LIB_PRG_SIZE[7], 2);
     EXPECT_EQ(L::Entry(7, 0).CatM(), 7);
+    EXPECT_EQ(L::Entry(7, 1).CatM(), 7);
     EXPECT_EQ(q.CatM(), 5);
+    // The same program carrying category 7 is the copy the category holds.
+    const ObjProgramClass filed = program(7, 'b');
+    EXPECT_TRUE(L::Already_In_Lib(filed, 7));
+    EXPECT_FALSE(L::AddPresetToLibLg(filed, 7));
+    EXPECT_FALSE(L::Already_In_Lib(q, 7));
+
+    // The fetch add takes the same program twice.
+    EXPECT_TRUE(L::Add_Program_To_Lib(p, 4));
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
 }
 
 // The duplicate check keeps an index of each category's images: it follows every add, a removal

@@ -99,7 +99,7 @@ public:
             }
             const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(data.mid(offset, size));
             std::string r = frame(1);
-            triple(r, offset);
+            triple(r, offset + sim.transferOffsetFieldExtra);
             triple(r, size + sim.transferSizeFieldExtra);
             r += packed.toString();
             int sum = 0;

@@ -113,6 +113,8 @@ public:
     std::vector<int> transferChunkSizes;
     // Added to the size field of every data reply (a damaged reply claims more than it brings).
     int transferSizeFieldExtra = 0;
+    // Added to the offset field of every data reply (a reply that does not fit the read asked).
+    int transferOffsetFieldExtra = 0;
     // Deletes by dump message (mode 18) answered with an error reply of this code.
     std::map<std::pair<int, int>, int> dumpDeleteRefusals;
 

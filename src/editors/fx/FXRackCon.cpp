@@ -76,6 +76,9 @@ FXChainClass* editedChain()
 
 FXRackCon::FXRackCon(QWidget* parent) : ControlHost(parent)
 {
+    // The panel takes no keyboard focus: keys stay with the window, whose key handler steps the
+    // control under the pointer. A pressed control is still framed.
+    setFocusPolicy(Qt::NoFocus);
     resize(1000, 100);
     ButC[0] = rackButton(this, "Select", 19, QColor(15, 15, 15));
     ButC[1] = rackButton(this, "Edit", 74, QColor(15, 30, 50));

@@ -147,7 +147,7 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     connect(MinT_, &QLineEdit::textChanged, this, rangeEdited);
     connect(MaxT_, &QLineEdit::textChanged, this, rangeEdited);
     for (QLineEdit* e : {LeftT_, TopT_, WidthT_, HeightT_})
-        connect(e, &QLineEdit::textChanged, this, [this] { geometryEdited(); });
+        connect(e, &QLineEdit::textChanged, this, [this, e] { geometryEdited(e); });
     connect(TypeT_, &QComboBox::currentIndexChanged, this, [this](int i) { kindChosen(i); });
     connect(TypePar_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
@@ -251,13 +251,24 @@ void TKitProp::setCell(int row, int column, const QString& text)
     ListP_->setItem(row, column, item);
 }
 
-void TKitProp::geometryEdited()
+void TKitProp::geometryEdited(QLineEdit* field)
 {
     ParameterKIT* c = current();
     if (gon_ || !c)
         return;
-    const auto read = [](QLineEdit* e) { return static_cast<int>(kit::leadingInteger(e->text().toStdString())); };
-    c->setGeometry(read(LeftT_), read(TopT_), std::max(0, read(WidthT_)), std::max(0, read(HeightT_)));
+    // The field's own measure only: the control may have been moved on the canvas since the
+    // panel showed it, and the other fields then still say where it was.
+    const int v = static_cast<int>(kit::leadingInteger(field->text().toStdString()));
+    QRect g = c->geometry();
+    if (field == LeftT_)
+        g.moveLeft(v);
+    else if (field == TopT_)
+        g.moveTop(v);
+    else if (field == WidthT_)
+        g.setWidth(std::max(0, v));
+    else
+        g.setHeight(std::max(0, v));
+    c->setGeometry(g);
     c->Init();
     c->reDraw(false);
 }

@@ -64,7 +64,8 @@ private:
     void cellClicked(int row, int column);
     void cellChanged(int row, int column);
     void setCell(int row, int column, const QString& text);
-    void geometryEdited();
+    // One geometry field was typed into: that measure of the control changes, the others stay.
+    void geometryEdited(QLineEdit* field);
     void kindChosen(int index);
     void showGeometry();
     bool inGrip(QPoint p) const;

@@ -17,15 +17,18 @@
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
 #include "editors/shell/ProgramReplace.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Global_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -545,14 +548,44 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
 
 void MixerMtnClass::CommandMenuDump(Int x, Int y)
 {
-    // Sending the mixer's settings as a transfer is not offered: the strips send each change at
-    // once, so the menu holds only what works.
     MenuTree::Node menu;
     menu.add(MenuTree::Node::leaf("Receive All Channels", 1));
+    menu.add(separator());
+    for (Int n = 1; n <= 16; ++n)
+        menu.add(MenuTree::Node::leaf("Send Channel " + std::to_string(n), 100 + n));
+    menu.add(separator());
+    menu.add(MenuTree::Node::leaf("Send All Channels ", 117));
     const QPoint at = menuPoint(x, y);
     const auto tag = PopupMenu::choose(menu, at.x(), at.y());
-    if (tag && *tag == 1)
+    if (!tag)
+        return;
+    if (*tag == 1) {
         Mix_Module::Start_Request_Mixer();
+    } else if (*tag >= 101 && *tag <= 116) {
+        sendChannels({std::size_t(*tag - 101)});
+    } else if (*tag == 117) {
+        std::vector<std::size_t> all;
+        for (std::size_t ch = 0; ch < 16; ++ch)
+            all.push_back(ch);
+        sendChannels(all);
+    }
+}
+
+// A send puts what the editor holds for the channel (its program, with every setting its strip
+// shows) into the instrument's channel: the channel's edit buffer goes whole. Off line the one
+// refusal line says so and nothing is sent.
+void MixerMtnClass::sendChannels(const std::vector<std::size_t>& channels)
+{
+    const std::string what =
+        channels.size() == 1 ? "sending channel " + std::to_string(channels.front() + 1) : "sending the channels";
+    if (InstrumentPresence::refuseOffLine(what))
+        return;
+    // Not heard yet (the identity request still waits): nothing is sent either.
+    if (!Global_Module::offline) {
+        platform::notice(InstrumentPresence::offLineText(what));
+        return;
+    }
+    InstrumentPresence::sendChannels(channels);
 }
 
 void MixerMtnClass::CommandMenuInit(Int x, Int y)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Button_Class;
 class ChanButClass;
@@ -99,6 +100,8 @@ public:
     void ButCN_Click();
     // Sets aux sends, gain and pan of the channel to 0.
     void initChannel(Int channel);
+    // Sends the channels' edit buffers whole to the instrument (refused off line).
+    void sendChannels(const std::vector<std::size_t>& channels);
 
     // ---- painting ----
     // The panel's own ground as drawn plainly: the backdrop (background, logo, column lines,

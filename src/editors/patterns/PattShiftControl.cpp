@@ -307,11 +307,20 @@ void PattShiftControl::ApplyChord(Int code)
 void PattShiftControl::ApplyFunction(Int code)
 {
     const Int to = std::min(PatSlid->X_To, pattern_.length() - 1);
+    // An octave shift shows the last step it moved in the readout; steps it leaves (their
+    // octave would pass the range) are not shown.
+    Int lastMoved = -1;
+    if (code == StepPattern::OctaveUp || code == StepPattern::OctaveDown)
+        for (Int s = std::max<Int>(PatSlid->X_From, 0); s <= to; ++s) {
+            const Int v = pattern_.value(s);
+            if (code == StepPattern::OctaveUp ? v + 12 <= PatSlid->Max : v - 12 >= PatSlid->Min)
+                lastMoved = s;
+        }
     pattern_.applyFunction(code, PatSlid->X_From, to, PatSlid->Min, PatSlid->Max);
     for (Int s = 0; s < pattern_.length(); ++s)
         showStep(s);
-    if ((code == StepPattern::OctaveUp || code == StepPattern::OctaveDown) && PatSlid->X_From <= to)
-        CapStep(to);
+    if (lastMoved >= 0)
+        CapStep(lastMoved);
 }
 
 void PattShiftControl::setZoom(int position)

@@ -558,8 +558,11 @@ void PrgCOMM::showLayerTile(Int layer, const LayerTile& t)
     if (layer < 0 || layer >= kTiles)
         return;
     ButtonLayerClass& b = tile(layer);
+    if (t.keyMapFirst)
+        b.Set_KeyMap(0, t.keyMap1);
     b.Set_NameCap(t.name);
-    b.Set_KeyMap(0, t.keyMap1);
+    if (!t.keyMapFirst)
+        b.Set_KeyMap(0, t.keyMap1);
     b.Set_KeyMap(1, t.keyMap2);
     b.Set_Gain(t.gain);
     b.Set_KeyZone(t.keyLow, t.keyHigh);

@@ -13,6 +13,7 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Notice.h"
 
 #include <algorithm>
 
@@ -73,9 +74,25 @@ void clockSource(Int zone, Int value)
     m.SendCommand(1027, tempo % 100);
 }
 
+// A parameter message carries -8192 to 8191. A riff value sent as it stands (not a position
+// part or a tempo) that lies beyond cannot reach the instrument: the editor keeps the value it
+// holds, so it never shows one the instrument does not have. Only the tick offset's range
+// (-16000 to 16000, as a setup stores it) reaches past the message's.
+constexpr Int kLowestSent = -8192, kHighestSent = 8191;
+
+bool sentAsItself(Int param) { return !(param >= 250 && param <= 255) && param != 276 && param != 292; }
+
 void riff(QvrVirPRGCont& control, Int zone, Int param, Int value)
 {
     MultiClass& m = multi();
+    if (sentAsItself(param) && (value < kLowestSent || value > kHighestSent)) {
+        control.mValue = m.r_MULTI_PAR_VALUE(35, zone, param);
+        STP_UpdateZones(control, zone, param);
+        platform::notice("\"" + control.caption + "\" " + std::to_string(value) +
+                         " cannot be sent to the instrument, which takes -8192 to 8191 here, so the editor does not "
+                         "change it.");
+        return;
+    }
     m.w_MULTI_PAR_VALUE(35, zone, param, value);
     if (param >= 250 && param <= 255) {
         const bool start = param <= 252;

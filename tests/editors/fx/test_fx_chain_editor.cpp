@@ -196,6 +196,29 @@ TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
     w.close();
 }
 
+// A press on a rack panel leaves the keyboard focus with the window: its key handler steps the
+// control under the pointer and Escape closes.
+TEST_F(ChainEditor, APressOnARackPanelLeavesTheKeysWithTheWindow)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    FXRackCon& rack = *w.FXRack[1];
+    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    ASSERT_TRUE(knob.Visible);
+    testsupport::HostDriver drive(rack);
+    drive.hover(knob, 40, 40);
+    drive.click(knob, 40, 40);
+    EXPECT_NE(w.focusWidget(), &rack);
+    EXPECT_FALSE(rack.hasFocus());
+    QWidget* keys = w.focusWidget() ? w.focusWidget() : &w;
+    const Int before = New_FXModule::QVR_FXR[1][4];
+    ctl::key(*keys, before < knob.Max ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_NE(New_FXModule::QVR_FXR[1][4], before);
+    FX_Module::FXCHANGED = false;
+    ctl::key(*keys, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
+}
+
 TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgain)
 {
     instrumentChain(3);

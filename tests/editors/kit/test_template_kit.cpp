@@ -101,6 +101,14 @@ TEST_F(TemplateKit, ControlsAreAddedInTheGridMovedWithShiftAndAltAndShownInThePa
     EXPECT_TRUE(sent.empty());
     // Any press makes the control current in the panel; a move past the top left stops at 0.
     EXPECT_EQ(panel->PIndex, 1);
+    // A geometry field typed into changes that one measure of the control, which stays where
+    // it was moved to.
+    panel->widthField()->selectAll();
+    testsupport::typeText(*panel->widthField(), "80");
+    EXPECT_EQ(control(1).geometry(), QRect(160, 70, 80, 100));
+    panel->topField()->selectAll();
+    testsupport::typeText(*panel->topField(), "12.9");
+    EXPECT_EQ(control(1).geometry(), QRect(160, 12, 80, 100));
     ctl::press(control(1), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
     ctl::release(*canvas, 5, 5);
     EXPECT_EQ(control(1).pos(), QPoint(0, 0));

@@ -17,6 +17,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/Openers.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mix_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -35,6 +36,7 @@
 #include "controls/MixCatClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "../../controls/ControlEvents.h"
@@ -285,6 +287,61 @@ TEST_F(ChannelMixer, InitialisingAChannelZeroesItsSendsGainAndPanOnly)
     }
     EXPECT_EQ(edit(2, 100), globals);
     EXPECT_EQ(sim.parameterMessages.size(), 4u);
+}
+
+// The MIDI menu's send entries put the channel's edit buffer, as the editor holds it, into the
+// instrument's channel; off line the one refusal line says so and nothing goes out.
+TEST_F(ChannelMixer, SendChannelPutsTheChannelsBufferOnTheInstrumentAndOffLineSaysSo)
+{
+    openAndReceive();
+    sim.addHandler(testsupport::makeProgramDumpHandler()); // the program sections acknowledged
+    auto chooseCaption = [this](const std::string& caption) {
+        PopupMenu::setChooser([this, caption](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+            menus.push_back(menu);
+            const MenuTree::Node* entry = menu.child(caption);
+            return entry ? entry->tag : std::nullopt;
+        });
+    };
+    // The name of the program the instrument's channel holds.
+    auto nameOn = [this](int ch) {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim.editPrograms[ch]);
+        return stored.Name();
+    };
+    // The instrument's channels hold the next channel's program, the editor's its own.
+    for (int ch = 0; ch < 16; ++ch)
+        sim.editPrograms[ch] = program((ch + 1) % 16).Render_Obj();
+    ASSERT_EQ(nameOn(2), "Prog 4");
+
+    chooseCaption("Send Channel 3");
+    tool(6);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].children.size(), 20u);
+    EXPECT_EQ(menus[0].children[2].caption, "Send Channel 1");
+    EXPECT_EQ(menus[0].children[19].caption, "Send All Channels ");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOn(2) == "Prog 3"; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    EXPECT_EQ(nameOn(3), "Prog 5") << "only channel 3 was sent";
+
+    chooseCaption("Send All Channels ");
+    tool(6);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOn(15) == "Prog 16"; }));
+    for (int ch = 0; ch < 16; ++ch)
+        EXPECT_EQ(nameOn(ch), "Prog " + std::to_string(ch + 1)) << ch;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+
+    // No instrument answers: one line, nothing sent.
+    InstrumentPresence::answerTimedOut();
+    ASSERT_TRUE(InstrumentPresence::noAnswer());
+    sim.transport().clearSent();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    chooseCaption("Send Channel 3");
+    tool(6);
+    testsupport::settle();
+    platform::setNoticeObserver(nullptr);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText("sending channel 3")});
 }
 
 TEST_F(ChannelMixer, SavedThenLoadedMixerFileRestoresEveryChannelAndHostileFilesChangeNothing)

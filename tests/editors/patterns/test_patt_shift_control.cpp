@@ -161,9 +161,19 @@ TEST_F(PanelTest, TheSmallSlidersAndOctaveArrowsStandInTheHeaderAndAct)
     EXPECT_EQ(panel.pattern().value(3), 120);
     EXPECT_EQ(panel.pattern().value(1), 12);
     EXPECT_EQ(panel.pattern().value(4), 0) << "outside the range";
+    // The readout shows the last step the shift moved (step 3), not the one it left.
+    EXPECT_EQ(panel.StepNC->text(), "3");
+    EXPECT_EQ(panel.StepVC->text(), "17");
     ctl::click(*panel.CanDN, 9, 5);
     EXPECT_EQ(panel.pattern().value(2), 5);
     EXPECT_EQ(panel.pattern().value(1), 0);
+    // Nothing moved: the readout stays as it was.
+    panel.setRange(4, 4);
+    panel.SetValue(3, 127);
+    ctl::click(*panel.CanUP, 9, 5);
+    EXPECT_EQ(panel.pattern().value(3), 127);
+    EXPECT_EQ(panel.StepNC->text(), "4");
+    EXPECT_EQ(panel.StepVC->text(), "108");
 }
 
 TEST_F(PanelTest, TheHeaderTextsStandInTheirPlaces)

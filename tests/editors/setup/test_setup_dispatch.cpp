@@ -16,6 +16,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -347,16 +348,41 @@ TEST_F(SetupDispatch, RiffTableEdgesAndATenThousandTickStart)
                                std::to_string(low % 128),
                            0),
               0u);
-    // The tick offset takes its ends and ignores a value beyond them; the source track takes -1.
-    riff(291).PutValue(0, 1, -16000);
-    EXPECT_EQ(riff(291).mValue, -16000);
-    riff(291).PutValue(0, 1, 16000);
-    sent();
-    riff(291).PutValue(0, 1, 16001);
-    EXPECT_EQ(sent(), "");
-    EXPECT_EQ(riff(291).mValue, 16000);
+    // The source track takes -1.
     riff(278).PutValue(0, 1, -1);
     EXPECT_EQ(sent(), msg(5, 1, 6, 0, 16, -1));
+}
+
+TEST_F(SetupDispatch, TheTickOffsetTakesOnlyWhatAParameterMessageCarries)
+{
+    // The control spans -16000 to 16000, as a setup stores it; one message carries -8192 to 8191.
+    EXPECT_EQ(std::vector<Int>({riff(291).Min, riff(291).Max}), std::vector<Int>({-16000, 16000}));
+    riff(291).PutValue(0, 1, 100);
+    sent();
+    testsupport::shownMessages().clear();
+    const struct {
+        Int value;
+        bool sent;
+    } cases[] = {{-8192, true}, {8191, true}, {8192, false}, {-8193, false}, {16000, false}, {-16000, false}};
+    for (const auto& c : cases) {
+        const Int before = multi().r_MULTI_PAR_VALUE(35, 1, 291);
+        riff(291).PutValue(0, 1, c.value);
+        const Int now = c.sent ? c.value : before;
+        EXPECT_EQ(sent(), c.sent ? msg(5, 1, 6, 0, 23, int(c.value)) : "") << c.value;
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 1, 291), now) << c.value;
+        EXPECT_EQ(riff(291).mValue, now) << c.value;
+        // Each refusal is said, naming the control and the value.
+        EXPECT_EQ(testsupport::shownMessages().size(), c.sent ? 0u : 1u) << c.value;
+        if (!c.sent && !testsupport::shownMessages().empty())
+            EXPECT_EQ(testsupport::shownMessages()[0].rfind("\"Tick Offset\" " + std::to_string(c.value) + " cannot be sent", 0),
+                      0u)
+                << testsupport::shownMessages()[0];
+        testsupport::shownMessages().clear();
+    }
+    // Beyond the control's own ends nothing happens at all.
+    riff(291).PutValue(0, 1, 16001);
+    EXPECT_EQ(sent(), "");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 TEST_F(SetupDispatch, RiffTempo)

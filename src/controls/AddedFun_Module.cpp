@@ -110,7 +110,9 @@ float knobAngle(int64_t value, int64_t min, int64_t max)
     if (range == 0.0f)
         return 0.0f;
     const float f = static_cast<float>(290.0 / static_cast<double>(range));
-    return 290.0f - (range - static_cast<float>(value - min)) * f;
+    // The product and the difference are worked out in double precision, the angle kept in single.
+    return static_cast<float>(290.0 - (static_cast<double>(range) - static_cast<double>(value - min)) *
+                                          static_cast<double>(f));
 }
 
 void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, const QImage& ground,

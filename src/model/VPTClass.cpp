@@ -553,7 +553,9 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
             const ByteBuffer info = Declaration_Module::MtnOBJ->FXXChain[static_cast<std::size_t>(id)].GET_INFO();
             (this->*decode)(info);
         } catch (const platform::FormatException&) {
-            // A damaged chain keeps its list as it was; the other chains are still looked up.
+            // A damaged chain keeps its list as it was and ends the lookup there: the chains after
+            // it keep theirs too, while the caller goes on with its own steps.
+            return;
         }
     }
 }

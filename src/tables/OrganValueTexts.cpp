@@ -114,7 +114,8 @@ std::string Zuv_25088_Frq(int64_t n)
 std::string Zuv_01_510s(int64_t v)
 {
     const int64_t hundredths = (v == 0 || v == 1) ? 1 + v : 2 + 2 * (v - 2);
-    return (hundredths < 0 ? "-" : "") + fixedPoint(hundredths, 2) + " s";
+    // Like every text with decimals here, the time shows its magnitude; this row puts no sign.
+    return fixedPoint(hundredths, 2) + " s";
 }
 
 MenuTree::Node organValueMenu(int64_t kind, int64_t first, int64_t last)

@@ -334,6 +334,12 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
     EXPECT_EQ(bank->PRGGrid->Heading, "PIANO");
     for (Int64 id : listed())
         EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].CatM(), 1);
+    // The channel's program among them is not made the list's current row.
+    ASSERT_FALSE(listed().empty());
+    D::CUR_Prg[std::size_t(D::CUR_CHANNEL)] = listed().back();
+    clickButton(*bank->FrameCats->button("PIANO"));
+    EXPECT_EQ(bank->PRGGrid->Row, -1);
+    EXPECT_EQ(bank->PRGGrid->IndexTop, 0);
     clickButton(*bank->FrameCats->button("FM"));
     EXPECT_EQ(bank->PRGGrid->Heading, "FM Programs");
 

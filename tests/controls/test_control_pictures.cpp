@@ -61,6 +61,23 @@ TEST_F(ControlPicturesTest, KnobPointerFollowsTheValue)
     EXPECT_EQ(AddedFun_Module::knobFrame(290), 54);
 }
 
+// The angle's product and difference are worked out in double precision: over 0..435 the value
+// 159 comes to just under 106 degrees, the last angle of frame 19 (frame 20 begins at 106).
+TEST_F(ControlPicturesTest, TheKnobAngleIsWorkedOutInDoublePrecision)
+{
+    EXPECT_LT(AddedFun_Module::knobAngle(159, 0, 435), 106.0f);
+    EXPECT_EQ(AddedFun_Module::knobFrame(AddedFun_Module::knobAngle(159, 0, 435)), 19);
+    EXPECT_EQ(AddedFun_Module::knobFrame(AddedFun_Module::knobAngle(0, 0, 435)), 0);
+    EXPECT_EQ(AddedFun_Module::knobFrame(AddedFun_Module::knobAngle(435, 0, 435)), 54);
+    QvrVirPRGCont knob;
+    knob.InitBounds(0, 0, 60, 80, true, 0);
+    knob.InitParams(1, "Level", 709, 0, 435, 0, 5555, 0, 0, 1, 1111);
+    knob.InitApear(3, 60, 1, false, true, 0);
+    knob.mValue = 159;
+    knob.PaintKnob_Hesta();
+    EXPECT_EQ(knob.KnobIndex, 19);
+}
+
 TEST_F(ControlPicturesTest, TheMidiControllerKnobIsTheParameterKnobWithItsBareValue)
 {
     QvrCCont knob(0);

@@ -109,4 +109,25 @@ TEST_F(ReceiveInfoPage, TheProgramsChainsFillTheFXListsAndAMissingOneKeepsItsLis
     EXPECT_EQ(m.fx_ins_String[0], "F");
 }
 
+// A chain whose entries run past its info block ends the lookup there: it and the chains after it
+// keep their lists, and the caller is not left by an error.
+TEST_F(ReceiveInfoPage, ADamagedChainEndsTheLookupAndTheLaterChainsKeepTheirLists)
+{
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[4];
+    store().FXXChain[12].CopyFrom(programtest::chainWithInfo(
+        ByteBuffer::fromBytes({0, 1, 0, 3, 0, 4, 0, 9, 0, 64, 0, 5, 'L', 'e', 'v', 'e', 'l', 0, 0, 0})));
+    store().FXXChain[40].CopyFrom(programtest::chainWithInfo(ByteBuffer::fromBytes({1, 0, 0, 1, 0, 3, 0, 22, 0, 1, 0, 1, 'G'})));
+    VPTClass& m = model(4);
+    m.PVP.Item_Count_FX_ins = 5;
+    m.PVP.Item_Count_FX_aux2 = 6;
+    m.fx_aux2_String[0] = "old";
+    edit.ID_Insert = 12;
+    edit.ID_Aux1 = 0;
+    edit.ID_Aux2 = 40;
+    m.Get_Program_FX_Prg(4);
+    EXPECT_EQ(m.PVP.Item_Count_FX_ins, 5);
+    EXPECT_EQ(m.PVP.Item_Count_FX_aux2, 6);
+    EXPECT_EQ(m.fx_aux2_String[0], "old");
+}
+
 } // namespace

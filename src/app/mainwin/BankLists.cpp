@@ -40,10 +40,10 @@ constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
 std::vector<Int> idsOf(const IdNames& rows) { return StoredObjectLists::gridIds(rows); }
 
 
+// A category's programs under its heading, none of them current, from the top.
 void listPrograms(BankCont& bank, const IdNames& rows, const std::string& heading)
 {
     bank.PRGGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), heading);
-    bank.PRGGrid->SetValue(D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))], false);
 }
 
 // A view chosen with the view frame's buttons: the rows alone, without a heading, none of them

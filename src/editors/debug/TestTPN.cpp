@@ -30,7 +30,7 @@ TestTPN::TestTPN()
     NumS = readOut(31);
     TimeS = readOut(74);
     auto* t1 = new QLabel("Number of tpn messages sent: ", this);
-    t1->setGeometry(67, 8, 240, 20);
+    t1->setGeometry(67, 8, 192, 20);
     auto* t2 = new QLabel("Time duration: ", this);
     t2->setGeometry(67, 53, 192, 20);
     StopButton = new QPushButton("Stop", this);

@@ -102,52 +102,6 @@ void ArrangementPanel::OptionMenu(Int x, Int y)
         OptionsCommand(tag);
 }
 
-ArrangementPanel::Choices ArrangementPanel::choices() const
-{
-    Choices out;
-    if (!sa_)
-        return out;
-    for (std::size_t i = 0; i < sa_->DepList.Count(); ++i) {
-        const DependencyRow& r = sa_->DepList.Row(i);
-        const Int newId = idIn(int(i), DependencyList::NewId);
-        out[{r.kindTag, r.zoneTag, r.layer(), r.cells[DependencyList::CurrentId]}] = {newId, r.checked};
-    }
-    return out;
-}
-
-void ArrangementPanel::restore(const Choices& choices)
-{
-    if (!sa_ || choices.empty())
-        return;
-    SetupArrangeClass& a = *sa_;
-    for (std::size_t i = 0; i < a.DepList.Count(); ++i) {
-        DependencyRow& r = a.DepList.Row(i);
-        auto it = choices.find({r.kindTag, r.zoneTag, r.layer(), r.cells[DependencyList::CurrentId]});
-        if (it == choices.end())
-            continue;
-        const std::size_t zi = std::size_t(r.zoneTag), li = std::size_t(r.layer());
-        if (zi >= std::size_t(SetupArrangeClass::kZones) || li >= std::size_t(SetupArrangeClass::kLayers))
-            continue;
-        const Int n = it->second.newId;
-        const std::string& k = r.kindTag;
-        if (k == SetupArrangeClass::kProgram)
-            a.nIDP_PN[zi] = n;
-        else if (k == SetupArrangeClass::kInsert)
-            a.nIDP_Ins[zi] = n;
-        else if (k == SetupArrangeClass::kAux1)
-            a.nIDP_Aux1[zi] = n;
-        else if (k == SetupArrangeClass::kAux2)
-            a.nIDP_Aux2[zi] = n;
-        else if (k == SetupArrangeClass::kLayerInsert)
-            a.nIDL_Ins[zi][li] = n;
-        else if (k == SetupArrangeClass::kLayerAlg)
-            a.nIDL_Alg[zi][li] = n;
-        r.checked = it->second.checked;
-        a.ObjEnable(r.kindTag, r.zoneTag, r.layer(), r.checked);
-    }
-    a.Reset_NewIDs();
-}
-
 void ArrangementPanel::beginGathering()
 {
     DepList->hide();

@@ -13,10 +13,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
 class DependencyTable;
 class LCDClass;
@@ -57,17 +55,6 @@ protected:
     ArrangementPanel(QWidget* parent, QRect display, QRect list);
     // A click in "Data - Reload" of an arrangement gathered from the instrument.
     virtual void reloadRow(int row) = 0;
-
-    // The choices of the user on the rows (new IDs and boxes), by kind, zone, layer and source ID.
-    using RowKey = std::tuple<std::string, Int, Int, std::string>;
-    struct Choice {
-        Int newId;
-        bool checked;
-    };
-    using Choices = std::map<RowKey, Choice>;
-    Choices choices() const;
-    // Gives the rows of the new arrangement that show the same objects the choices made before.
-    void restore(const Choices& choices);
 
     // Hides the list and the Options button (a gathering begins).
     void beginGathering();

@@ -24,7 +24,7 @@ using Int = ProgCont::Int;
 ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38}, {354, 1, 536, 326})
 {
     resize(890, 351);
-    LCD->Add_Label(0, 0, 280, 20, true, 14, true, Qt::white);
+    LCD->Add_Label(0, 0, 280, 20, true, 14, false, Qt::white);
     for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
         LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
 }
@@ -55,7 +55,7 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
         else if (!M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, mCHAN, 0, mCHAN))
             return false; // cancelled, or stopped (said once): the loader and the edit buffer keep what they had
     }
-    const Choices kept = sa_ && !ImpType && sa_->PrgId == mPrgID && sa_->mCHAN == mCHAN ? choices() : Choices();
+    // Every gathering starts afresh: destinations chosen before are cleared, every row is ticked.
     beginGathering();
     ObjProgramClass copy;
     if (mPrgID > 0 && mPrgID <= SetupArrangeClass::kLastId && D::MtnOBJ)
@@ -83,8 +83,6 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
     a->mCHAN = mCHAN;
     showCaptions(a->ObjPrg(mCHAN));
     install(std::move(a), false);
-    restore(kept);
-    showRows();
     return true;
 }
 

@@ -720,7 +720,7 @@ void MixerMtnClass::paintBackdrop(QPainter& p) const
     p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
     const QImage& logo = Migration_Module::talmlogo_M;
     if (!logo.isNull())
-        p.drawImage(QPoint(660, 10), logo);
+        p.drawImage(QPoint(620, 10), logo);
     p.setPen(QColor(0x5B, 0x5B, 0x5B));
     static constexpr int tops[4] = {65, 83, 101, 123};
     for (int k = 0; k < 16; ++k)

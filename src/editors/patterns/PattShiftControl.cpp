@@ -148,14 +148,15 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     labels_[0] = label(this, "Length:", 165, 22, 46, 16, "#DADADA", 11, Face::Arial);
     StepsNum = label(this, "1", 208, 22, 28, 16, "#F4F4F4", 11, Face::Arial);
     labels_[1] = StepsNum;
-    labels_[2] = label(this, "Step No.", 241, 22, 50, 16, "#DADADA", 11, Face::Arial);
+    labels_[2] = label(this, "Step No.", 241, 22, 46, 16, "#DADADA", 11, Face::Arial);
     labels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StepNC = label(this, "-", 294, 22, 22, 16, "#DADADA", 11, Face::Arial);
+    StepNC = label(this, "-", 294, 22, 14, 16, "#DADADA", 11, Face::Arial);
     labels_[3] = StepNC;
+    // 40 wide rather than 30, so that the readout "NONE" shows whole.
     StepVC = label(this, "-", 318, 22, 40, 16, "#DADADA", 11, Face::Arial);
     labels_[4] = StepVC;
-    label(this, "From Step", 372, 0, 64, 16, "#C0C0C0", 11);
-    labels_[5] = label(this, "To Step", 372, 22, 64, 16, "#C0C0C0", 11);
+    label(this, "From Step", 372, -1, 58, 16, "#C0C0C0", 11);
+    labels_[5] = label(this, "To Step", 372, 22, 58, 16, "#C0C0C0", 11);
     StatN = label(this, "Mouse over a step and press keys on the Mtn.", 165, 22, 333, 15, "#E5E5E5", 11);
     StatN->hide();
     StepsNum->installEventFilter(this);

@@ -110,3 +110,22 @@ TEST_F(Throughput, AsksFirstCountsThirtyTwoPerStepAndRestoresOnStop)
     EXPECT_EQ(PRG_COM[7][55], -17);
     EXPECT_EQ(PRG_COM[7][58], 7);
 }
+
+TEST_F(Throughput, FormPlacesItsLabelsAndButtons)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugTPNIOTest"));
+    TestTPN& w = TestTPN::instance();
+    EXPECT_EQ(w.windowTitle(), "Test I/O TPN");
+    EXPECT_EQ(w.size(), QSize(462, 126));
+    std::map<QString, QRect> labels;
+    for (QLabel* l : w.findChildren<QLabel*>())
+        labels[l->text()] = l->geometry();
+    EXPECT_EQ(labels["Number of tpn messages sent: "], QRect(67, 8, 192, 20));
+    EXPECT_EQ(labels["Time duration: "], QRect(67, 53, 192, 20));
+    EXPECT_EQ(w.StartButton->geometry(), QRect(321, 31, 80, 22));
+    EXPECT_EQ(w.StopButton->geometry(), QRect(321, 74, 80, 22));
+    EXPECT_EQ(w.NumS->geometry(), QRect(67, 31, 192, 18));
+    EXPECT_EQ(w.TimeS->geometry(), QRect(67, 74, 192, 18));
+    w.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !TestTPN::exists(); }));
+}

@@ -127,6 +127,15 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(w.ButtonO->geometry(), QRect(831, 4, 65, 18)) << "a step left of the multi loader's";
     EXPECT_EQ(panel.LCD->Caption[0], "Pad Stack");
     EXPECT_EQ(panel.LCD->Caption[3], "Layers:3");
+    // The name: 280 x 20 at the display's corner, 14 points, centred, not bold, white.
+    EXPECT_EQ(panel.LCD->Count, 4);
+    EXPECT_EQ(QRect(int(panel.LCD->CapLeft[0]), int(panel.LCD->capTop[0]), int(panel.LCD->CapWidth[0]),
+                    int(panel.LCD->CapHeight[0])),
+              QRect(0, 0, 280, 20));
+    EXPECT_EQ(panel.LCD->FontSize[0], 14);
+    EXPECT_TRUE(panel.LCD->Centered[0]);
+    EXPECT_FALSE(panel.LCD->Bold[0]);
+    EXPECT_EQ(panel.LCD->TextColors[0], QColor(255, 255, 255));
     const std::vector<std::string> kinds{"INSRT", "AUX1", "Lr INS 1", "Lr ALG 1"};
     ASSERT_EQ(list.rowCount(), int(kinds.size()));
     for (int r = 0; r < list.rowCount(); ++r)
@@ -274,8 +283,13 @@ TEST_F(ProgramLoaderTest, TheEditProgramOfAChannelAndAProgramWithoutDependents)
     ASSERT_EQ(panel.DepList->rowCount(), 4);
     testsupport::holdEverywhere(sim, 156, 4202, testsupport::chainImage("Long Echo", 9));
     D::MtnOBJ->FXXChain[4202].CopyFrom(testsupport::chainImage("Tape Echo", 4));
+    panel.DepList->item(0, 0)->setCheckState(Qt::Unchecked);
+    ASSERT_FALSE(panel.SA()->okIDP_Ins[std::size_t(panel.mCHAN)]);
     clickCell(*panel.DepList, 1, 5);
     EXPECT_EQ(panel.DepList->cellText(1, 4).rfind("      - Long Echo", 0), 0u) << panel.DepList->cellText(1, 4);
+    // The list is gathered anew: the box cleared before is ticked again, the object sent again.
+    EXPECT_EQ(panel.DepList->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(panel.SA()->okIDP_Ins[std::size_t(panel.mCHAN)]);
     // "Import Current Program": the edit program of the current channel, as the instrument has it.
     // A layer the instrument can send and an empty tail (info block and the tables after it), so
     // the whole program comes: the channel's edit buffer holds a program of its own from the start.

@@ -5,6 +5,7 @@
 #include "../ProgramPagesBench.h"
 
 #include "controls/ChanButClass.h"
+#include "controls/Migration_Module.h"
 #include "controls/MixCatClass.h"
 #include "controls/QvrBut.h"
 #include "editors/mixer/MixerMtnClass.h"
@@ -326,3 +327,22 @@ TEST(ChannelHeader, AWideBottomLineIsShortenedTo50PixelsAndDrawnWholeWhilePresse
     }
 }
 
+
+// The maker's logo stands with its top-left corner at (620, 10) of the panel, unscaled: a logo
+// whose first two columns are clear shows its first opaque column at x 622.
+TEST_F(MixerPaint, TheLogoStandsAtItsPlaceOnTheGround)
+{
+    QImage logo(30, 12, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(QColor(200, 40, 40));
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < 2; ++x)
+            logo.setPixelColor(x, y, Qt::transparent);
+    const QImage kept = Migration_Module::talmlogo_M;
+    Migration_Module::talmlogo_M = logo;
+    const QImage ground = plainGround();
+    Migration_Module::talmlogo_M = kept;
+    EXPECT_EQ(ground.pixelColor(622, 10), QColor(200, 40, 40));
+    EXPECT_EQ(ground.pixelColor(649, 21), QColor(200, 40, 40));
+    EXPECT_EQ(ground.pixelColor(621, 10), QColor(0x14, 0x16, 0x18));
+    EXPECT_EQ(ground.pixelColor(622, 22), QColor(0x14, 0x16, 0x18));
+}

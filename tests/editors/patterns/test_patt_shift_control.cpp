@@ -176,6 +176,20 @@ TEST_F(PanelTest, TheSmallSlidersAndOctaveArrowsStandInTheHeaderAndAct)
     EXPECT_EQ(panel.StepVC->text(), "108");
 }
 
+TEST_F(PanelTest, TheHeaderTextsStandInTheirPlaces)
+{
+    std::map<QString, QRect> at;
+    for (QLabel* l : panel.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!at.count(l->text()))
+            at[l->text()] = l->geometry();
+    EXPECT_EQ(at["Length:"], QRect(165, 22, 46, 16));
+    EXPECT_EQ(at["Step No."], QRect(241, 22, 46, 16));
+    EXPECT_EQ(at["From Step"], QRect(372, -1, 58, 16));
+    EXPECT_EQ(at["To Step"], QRect(372, 22, 58, 16));
+    EXPECT_EQ(panel.StepsNum->geometry(), QRect(208, 22, 28, 16));
+    EXPECT_EQ(panel.StepNC->geometry(), QRect(294, 22, 14, 16));
+}
+
 TEST_F(PanelTest, TheStepTextsAreInArialAndTheHintInTheSystemFont)
 {
     for (QLabel* l : {panel.StepsNum, panel.StepNC, panel.StepVC}) {

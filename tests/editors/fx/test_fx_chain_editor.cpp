@@ -568,6 +568,31 @@ TEST_F(ChainEditor, CopyAndPasteABoxThroughTheBoxMenu)
     w.close();
 }
 
+// The instrument refuses the pasted box: the refusal is said once, the transfer ends at once and
+// reads the chain back, so the editor shows the instrument's chain and stays on line.
+TEST_F(ChainEditor, ARefusedPasteIsSaidOnceAndTheChainIsReadBack)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    chooseNext(FXChainMenuTrees::kCopy);
+    clickEdit(w, 0);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    const std::string before = onInstrument().boxes[2].toString();
+    sim.refusedDumps[{13, 0, 0, 16 + 2, int(ObjectModule::Cur_Chain)}] = 36;
+    testsupport::shownMessages().clear();
+    chooseNext(FXChainMenuTrees::kPaste);
+    clickEdit(w, 2);
+    ASSERT_TRUE(answersTaken());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].rfind("Error ", 0), 0u) << testsupport::shownMessages()[0];
+    EXPECT_FALSE(InstrumentPresence::offLine()) << "the refusal was taken for silence";
+    EXPECT_EQ(onInstrument().boxes[2].toString(), before);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+    InstrumentPresence::reset();
+}
+
 TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
 {
     const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;

@@ -10,6 +10,7 @@
 #include "model/Program_Banks_Module.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 #include <array>
 #include <chrono>
@@ -65,16 +66,28 @@ Int GET_PROG_N(Int id) { return id - 128 * GET_BANK_N(id); }
 
 std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub)
 {
+    const std::array<Int, 7> fields{type, GET_BANK_N(id), GET_PROG_N(id), slot, part, sub, Int(0)};
+    // Every field is one data byte: a field out of 0-127 (an ID past 16383 or below 0 among
+    // them) has no message, and nothing of it is built.
+    for (Int v : fields)
+        if (v < 0 || v > 0x7F)
+            return {};
     std::string m = MIDI_Module::SYSEX_HEADER();
-    for (Int v : {type, GET_BANK_N(id), GET_PROG_N(id), slot, part, sub, Int(0)})
-        m.push_back(char(v < 0 || v > 0x7F ? 0xFF : v)); // an out-of-range field makes the message invalid
+    for (Int v : fields)
+        m.push_back(char(v));
     m.push_back(char(0xF7));
     return m;
 }
 
 bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
 {
-    return MIDI_Module::Send_sysex(requestMessage(id, type, slot, part, sub));
+    const std::string m = requestMessage(id, type, slot, part, sub);
+    if (m.empty()) {
+        qWarning("Dump request refused: ID %lld, type %lld, slot %lld, part %lld, sub %lld; every field must be 0-127",
+                 (long long)id, (long long)type, (long long)slot, (long long)part, (long long)sub);
+        return false;
+    }
+    return MIDI_Module::Send_sysex(m);
 }
 
 bool ASK_PROGRAM_COMM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 0, 0); }

@@ -25,9 +25,10 @@ inline constexpr Int kStoredSlot = 32;
 Int GET_BANK_N(Int id);
 Int GET_PROG_N(Int id);
 
-// The request message itself (nothing sent).
+// The request message itself (nothing sent); empty when a field does not fit a data byte (0-127).
 std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub);
-// Sends it; false when the transport refused it (an ID or field out of range is refused).
+// Sends it; false when a field is out of range (refused here, with a warning, before anything is
+// built) or the transport refused it.
 bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub);
 
 bool ASK_PROGRAM_COMM(Int id, Int channel);

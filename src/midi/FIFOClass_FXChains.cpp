@@ -232,14 +232,22 @@ std::string FIFOClass::Receive_ROM_FX_ChainBox(Int id, Int box, const std::strin
 
 void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
 {
-    if (RecType != 13 && RecType != 501)
-        return;
     if (id < 1 || id > 8191)
         return;
     const std::string data = bufferText.substr(11);
     // The base as the edit chain holds it is stored with the boxes; the short base of the older
     // dump (a 300-byte reply) only steers the requests.
     platform::ByteBuffer base = data.size() > kNameField ? unpacked(data.substr(kNameField)) : platform::ByteBuffer();
+    if (RecType != 13 && RecType != 501) {
+        // A stored chain's base in a run of another kind is measured like any other, a base that
+        // does not measure is said (that run goes on), and the progress shows its ID; nothing of
+        // it is kept and nothing is asked for.
+        if (base.size() < kWholeBase && !checkLength(type, part, sub, mode, bufferText.size(), kStoredBaseReply, false))
+            return;
+        if (PBAR)
+            PBAR->setValue(int(id));
+        return;
+    }
     // The box count steers the box requests and sizes the stored image: a chain holds at most
     // 16 boxes, so a larger count cannot be a chain (the run ends, nothing of it is stored).
     if (base.size() >= kWholeBase && base.byte(kBaseCount) > FXChainClass::kBoxes) {

@@ -13,6 +13,10 @@
 
 #include <QtGlobal>
 
+namespace {
+constexpr FIFOClass::Int kFXChainType = 13;
+} // namespace
+
 void FIFOClass::MtnERRORMESS(const std::string& bufferText)
 {
     if (bufferText.size() < 11)
@@ -42,6 +46,18 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
             shown = true;
         if (!shown)
             platform::notice(text);
+        // A refusal of a part of the FX chain being worked on ends the FX transfer at once, as
+        // said: a refused paste reads the chain back (the editor's copy already holds the pasted
+        // box), any other transfer closes its window. Waiting out the give-up time would say
+        // that nothing answered and take the editor off line.
+        if (type == kFXChainType)
+            if (FXTransferView* w = FXTransferView::current()) {
+                const Int code = w->FlagX();
+                if (code == FXTransferView::kPasteBoxSent || code == FXTransferView::kPasteBaseSent)
+                    w->ReceiveFX(FXTransferView::kReceiveChain, 0, 0);
+                else
+                    w->Close();
+            }
         return;
     }
 

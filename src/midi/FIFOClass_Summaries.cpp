@@ -62,14 +62,18 @@ std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
 }
 
 // The records to show (0..last, last at most 15), or nothing when the block is too short for them.
-std::optional<std::vector<ReceiveHooks::ZoneSummary>> decodeZones(const std::string& data, int& last)
+// With allAnnounced the block must hold every record the count announces, also those beyond the
+// 16 shown (the edit multi's summary reads them all); else only the records shown.
+std::optional<std::vector<ReceiveHooks::ZoneSummary>> decodeZones(const std::string& data, int& last,
+                                                                   bool allAnnounced)
 {
     if (data.empty())
         return std::nullopt;
     const int n = uint8_t(data[0]);
-    last = std::min(n == 0 ? 0 : n - 1, kMaxShownZones - 1);
+    const int announcedLast = n == 0 ? 0 : n - 1;
+    last = std::min(announcedLast, kMaxShownZones - 1);
     const platform::ByteBuffer block = unpackedRecords(data);
-    if (block.size() < std::size_t(last + 1) * kZoneRecord)
+    if (block.size() < std::size_t((allAnnounced ? announcedLast : last) + 1) * kZoneRecord)
         return std::nullopt;
     std::vector<ReceiveHooks::ZoneSummary> zones;
     for (int i = 0; i <= last; ++i) {
@@ -113,7 +117,9 @@ void FIFOClass::Receive_ROM_LayerSumary(Int, const std::string& data)
 void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
 {
     int last = 0;
-    const auto zones = decodeZones(data, last);
+    // A summary that holds fewer records than it announces is dropped whole: the strip and the
+    // channel of the next zone stay as they are.
+    const auto zones = decodeZones(data, last, true);
     if (!zones)
         return;
     // The lowest MIDI channel no zone takes becomes the channel of the next inserted zone. All
@@ -121,7 +127,7 @@ void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
     std::array<bool, 17> taken{};
     const int n = uint8_t(data[0]);
     const platform::ByteBuffer block = unpackedRecords(data);
-    for (int i = 0; i < std::max(n, 1) && std::size_t(i + 1) * kZoneRecord <= block.size(); ++i) {
+    for (int i = 0; i < std::max(n, 1); ++i) {
         const int channel = block.byte(std::size_t(i) * kZoneRecord + 4);
         if (channel >= 1 && channel <= 16)
             taken[std::size_t(channel)] = true;
@@ -138,6 +144,6 @@ void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
 void FIFOClass::Receive_ROM_SetupSumary(Int, const std::string& data)
 {
     int last = 0;
-    if (const auto zones = decodeZones(data, last))
+    if (const auto zones = decodeZones(data, last, false))
         ReceiveHooks::zoneStrip(last, *zones);
 }

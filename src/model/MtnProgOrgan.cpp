@@ -60,8 +60,14 @@ void MtnProgClass::UpDateZuv(Int p, Int v, bool send)
     // Every organ parameter with a place in the segment is stored in its own form, so an edit
     // is part of the program when it is saved before the instrument sends the segment again.
     Int sent = v;
+    const OrganForm form = organForm(p);
+    // A parameter whose place lies past the segment's end is refused before the program counts
+    // as edited: a refused edit changes nothing. (A drawbar's place, 72 to 80, lies past byte 8,
+    // which says the drawbars' kind.)
+    if (form != OrganForm::Carried)
+        (void)DAT_K.byte(static_cast<std::size_t>(p));
     NoteEdit();
-    switch (organForm(p)) {
+    switch (form) {
     case OrganForm::InvertedFlag:
         DAT_K.setByte(static_cast<std::size_t>(p), v == 0 ? 255 : 0);
         sent = DAT_K.byte(static_cast<std::size_t>(p));

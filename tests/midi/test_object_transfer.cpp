@@ -10,6 +10,7 @@
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "support/ReceiveTestBench.h"
+#include "support/WhileOpen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -307,13 +308,15 @@ TEST_F(ObjectTransfer, ANamesRunRenamesSongsOnly)
 TEST_F(ObjectTransfer, ClosingTheWindowCancelsAndLaterRepliesTouchNothing)
 {
     sim->setSilent(true);
-    QTimer::singleShot(30, [] {
-        if (M_BAR_PN::exists()) {
+    bool escaped = false;
+    testsupport::whenShown<M_BAR_PN>(
+        [](M_BAR_PN& w) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&M_BAR_PN::instance(), &escape);
-        }
-    });
+            QApplication::sendEvent(&w, &escape);
+        },
+        escaped);
     DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_TRUE(escaped);
     EXPECT_FALSE(M_BAR_PN::exists());
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_FALSE(io().Controls_ON);

@@ -47,14 +47,12 @@ protected:
         ReceiveTestBench::TearDown();
         QApplication::processEvents();
     }
-    // Calls f with the modal window once it is up.
+    // Calls f with the modal window once it is up, looked for until a busy machine has shown it.
     template <class W>
     static void whenShown(std::function<void(W&)> f)
     {
-        QTimer::singleShot(10, [f] {
-            if (W::exists())
-                f(W::instance());
-        });
+        static bool ran = false;
+        testsupport::whenShown<W>(std::move(f), ran);
     }
     static void escape(QWidget& w)
     {

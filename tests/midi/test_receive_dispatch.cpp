@@ -188,10 +188,16 @@ TEST_F(SpoolBench, ErrorReplyHoldsTheSpoolAndShowsTheErrorLine)
     sim->refusedDumps[{2, 0, 0, 1, 1}] = 36;
     std::string lineAfterError;
     std::size_t pointerAfterError = 0;
-    QTimer::singleShot(150, [&] {
+    // The spool's line and place are looked at from the start until the error reply has come.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!Write_Module::SendSpool || Write_Module::SendSpool->StatusText().rfind("Error", 0) != 0)
+            return;
         lineAfterError = Write_Module::SendSpool->StatusText();
         pointerAfterError = Write_Module::SendSpool->Pointer();
+        watch.stop();
     });
+    watch.start(1);
     runSpool(3);
     EXPECT_EQ(lineAfterError, "Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36");
     EXPECT_EQ(pointerAfterError, 2u);

@@ -102,6 +102,37 @@ TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
     EXPECT_EQ(sent().size(), 3u); // base, box 0, box 1
 }
 
+TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgressOnly)
+{
+    // An algorithm run is under way when stored chain bases come.
+    sim->setSilent(true);
+    fifo->StartRec(200, 0, 0, &label, &bar, &closing);
+    sim->transport().clearSent();
+    label.setText("Algorithms");
+    struct Case {
+        int id;
+        std::string data; // its buffer text is 12 bytes longer
+        int progress;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {7, std::string(288, '\x01'), 7, {}},                                     // the older dump's 300 bytes
+        {9, std::string(287, '\x01'), 7, {"Expected size : 300 Received: 299"}}, // said; the progress stays
+        {11, named("Hall", chainBase(2)), 11, {}},                                // a whole base
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        testsupport::shownMessages().clear();
+        fifo->Receive(dump(13, c.id, 32, 0, 0, 1, c.data));
+        EXPECT_EQ(bar.value(), c.progress);
+        EXPECT_EQ(testsupport::shownMessages(), c.said);
+        EXPECT_EQ(fifo->RecType, 200) << "the algorithm run goes on";
+        EXPECT_EQ(label.text().toStdString(), "Algorithms");
+        EXPECT_TRUE(sent().empty()) << "nothing is asked for";
+        EXPECT_FALSE(Declaration_Module::MtnOBJ().FXXChain[c.id].OK()) << "nothing is kept";
+    }
+}
+
 TEST_F(ReceiveFX, EditChainRepliesLandInTheEditObject)
 {
     sim->setSilent(true);

@@ -583,6 +583,18 @@ TEST_F(ReceiveRuns, SetupSummaryGivesTheLowestFreeChannel)
         EXPECT_EQ(shownLast, c.last);
         EXPECT_EQ(firstProgram, 4101);
     }
+    // A count of 17 with 16 records: the edit multi's summary, which reads every record it
+    // announces, is dropped whole; a stored multi's reads only the 16 it shows, and shows them.
+    std::string seventeen = summary(all);
+    seventeen[0] = char(17);
+    shownLast = -1;
+    Declaration_Module::MSC_channel = 9;
+    fifo->Receive(dump(11, 0, 0, 3, 0, 1, seventeen));
+    EXPECT_EQ(shownLast, -1) << "the strip changed";
+    EXPECT_EQ(Declaration_Module::MSC_channel, 9);
+    fifo->Receive(dump(11, 12, 32, 3, 0, 1, seventeen));
+    EXPECT_EQ(shownLast, 15);
+    EXPECT_EQ(Declaration_Module::MSC_channel, 9);
 }
 
 // ---- Master settings ----------------------------------------------------------------------

@@ -84,6 +84,17 @@ TEST_F(Commands, DumpRequestsCarryTheirFields)
     DumpReq_Module::ASK_SUMMARY_SETUP(-1);
     DumpReq_Module::ASK_ROM_PROGRAM(0);
     EXPECT_TRUE(sent().empty());
+    // A field that does not fit a data byte has no message: the request is refused before a byte
+    // of it is built, and nothing goes out.
+    const std::vector<std::array<int64_t, 5>> outOfRange = {
+        {16384, 2, 32, 0, 0}, {-1, 2, 32, 0, 0}, {0, 128, 0, 0, 0}, {0, 2, 200, 0, 0}, {0, 13, 2, 216, 0}, {0, 2, 0, 0, -1}};
+    for (const auto& f : outOfRange) {
+        EXPECT_EQ(DumpReq_Module::requestMessage(f[0], f[1], f[2], f[3], f[4]), "") << f[0] << " " << f[3];
+        EXPECT_FALSE(DumpReq_Module::Dump_Request(f[0], f[1], f[2], f[3], f[4]));
+    }
+    EXPECT_FALSE(DumpReq_Module::ASK_FX_CHAINBOX(0, 2, 200, 33));
+    EXPECT_FALSE(DumpReq_Module::ASK_PROGRAM_COMM(20000, 0));
+    EXPECT_TRUE(sent().empty());
     EXPECT_EQ(DumpReq_Module::GET_BANK_N(8191), 63);
     EXPECT_EQ(DumpReq_Module::GET_PROG_N(8191), 127);
     EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 4, "\x10\xF7", 3).substr(5), bytesToString({2, 0, 0, 3, 1, 4, 3, 0x10, 0xF7}));

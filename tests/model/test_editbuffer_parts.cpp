@@ -382,12 +382,22 @@ TEST_F(OrganSegment, AnEditIsSentOnTheBuffersOwnChannel)
     EXPECT_EQ(channel(0).DAT_K.size(), 0u);
 }
 
-TEST_F(OrganSegment, ParameterOutsideTheSegmentFailsBeforeSending)
+TEST_F(OrganSegment, ParameterOutsideTheSegmentFailsBeforeSendingAndChangesNothing)
 {
     MtnProgClass& b = channel(0);
-    b.DAT_K = pattern(40, 1);
-    EXPECT_THROW(b.UpDateZuv(85, 1, true), platform::OutOfBoundsException);
-    EXPECT_TRUE(sim.transport().sent().empty());
+    // A signed byte, a byte just past the end, a drawbar, a flag of an empty segment.
+    const std::pair<std::size_t, Int> cases[] = {{40, 85}, {40, 40}, {40, 72}, {0, 5}};
+    for (auto [size, parameter] : cases) {
+        SCOPED_TRACE(parameter);
+        b.DAT_K = pattern(size, 1);
+        b.UnsavedEdits = false;
+        const uint64_t edits = b.EditCount;
+        EXPECT_THROW(b.UpDateZuv(parameter, 1, true), platform::OutOfBoundsException);
+        EXPECT_TRUE(sim.transport().sent().empty());
+        EXPECT_EQ(b.DAT_K, pattern(size, 1));
+        EXPECT_FALSE(b.UnsavedEdits) << "a refused edit marked the program edited";
+        EXPECT_EQ(b.EditCount, edits);
+    }
 }
 
 TEST_F(OrganSegment, DisplayRequestsLayerZeroOnlyForTheCurrentChannel)

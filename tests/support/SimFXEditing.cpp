@@ -150,6 +150,9 @@ private:
         const int id = b(6) * 128 + b(7), part = b(9), chainNo = b(10), mode = b(11);
         if (id != 0 || mode != 1 || sim.fxEditing.first < 0)
             return false;
+        // A dump the instrument refuses (the dump handler answers it) leaves its chain as it was.
+        if (sim.refusedDumps.count({13, id, b(8), part, chainNo}))
+            return false;
         SimulatedInstrument::FXChain& c = sim.fxChains[{sim.fxEditing.first, chainNo}];
         const std::string data = m.substr(12);
         if (part == 0 && data.size() > 20) {

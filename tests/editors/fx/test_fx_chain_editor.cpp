@@ -325,11 +325,9 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         EXPECT_EQ(countCommands(0x13), 1);
         // Yes with the write dialog cancelled: the window stays with its edits.
         testsupport::setMessageAnswer(1);
-        QTimer::singleShot(50, [] {
-            if (QWidget* d = QApplication::activeModalWidget())
-                d->close();
-        });
+        testsupport::WhileOpen<WriteFX> cancel([](WriteFX& d) { d.close(); });
         w.close();
+        EXPECT_TRUE(cancel.ran()) << "the write dialog never opened";
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(FX_Module::FXCHANGED);
         EXPECT_EQ(countCommands(0x13), 1);
@@ -351,11 +349,11 @@ TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
     sim.editChainBodies[int(ObjectModule::Cur_Chain)] = inEditor().DAT_C;
     testsupport::setMessageAnswer(1);
     sim.transport().clearSent();
-    QTimer::singleShot(50, [] {
-        if (WriteFX* d = WriteFX::existing())
-            d->WriteB_Action();
-    });
+    // Write waits in the dialog for the instrument's answer: the dialog is left open.
+    bool written = false;
+    testsupport::whenShown<WriteFX>([](WriteFX& d) { d.WriteB_Action(); }, written);
     w.close();
+    EXPECT_TRUE(written) << "the write dialog never opened";
     EXPECT_EQ(D::FXWin_Win, 0);
     EXPECT_FALSE(FX_Module::FXCHANGED);
     // The save-as of the chain being edited under the proposed ID went out, then the leave
@@ -486,15 +484,18 @@ TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)
     instrumentChain(1);
     // The modal editor is looked at and closed from inside its own wait.
     struct Seen {
+        bool shown = false;
         bool open = false;
         Int chain = -1;
     } seen;
     auto lookAndClose = [&seen] {
-        QTimer::singleShot(50, [&seen] {
-            seen.open = D::FXWin_Win != 0 && FXWin::instance().isVisible();
-            seen.chain = ObjectModule::Cur_Chain;
-            ctl::key(FXWin::instance(), Qt::Key_Escape);
-        });
+        testsupport::whenShown<FXWin>(
+            [&seen](FXWin& editor) {
+                seen.open = D::FXWin_Win != 0;
+                seen.chain = ObjectModule::Cur_Chain;
+                ctl::key(editor, Qt::Key_Escape);
+            },
+            seen.shown);
     };
     struct Case {
         Int mode, layer, chain;
@@ -567,6 +568,31 @@ TEST_F(ChainEditor, CopyAndPasteABoxThroughTheBoxMenu)
     w.close();
 }
 
+// The instrument refuses the pasted box: the refusal is said once, the transfer ends at once and
+// reads the chain back, so the editor shows the instrument's chain and stays on line.
+TEST_F(ChainEditor, ARefusedPasteIsSaidOnceAndTheChainIsReadBack)
+{
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    chooseNext(FXChainMenuTrees::kCopy);
+    clickEdit(w, 0);
+    ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
+    const std::string before = onInstrument().boxes[2].toString();
+    sim.refusedDumps[{13, 0, 0, 16 + 2, int(ObjectModule::Cur_Chain)}] = 36;
+    testsupport::shownMessages().clear();
+    chooseNext(FXChainMenuTrees::kPaste);
+    clickEdit(w, 2);
+    ASSERT_TRUE(answersTaken());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].rfind("Error ", 0), 0u) << testsupport::shownMessages()[0];
+    EXPECT_FALSE(InstrumentPresence::offLine()) << "the refusal was taken for silence";
+    EXPECT_EQ(onInstrument().boxes[2].toString(), before);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+    InstrumentPresence::reset();
+}
+
 TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
 {
     const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
@@ -591,16 +617,17 @@ TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
     D::MtnOBJ->FXXChain[41].CopyFrom(image);
 
     testsupport::setMessageAnswer(1);
-    QTimer::singleShot(30, [] {
-        WinCopyFXBox* paste = WinCopyFXBox::existing();
-        if (!paste)
-            return;
-        paste->GridAction(41);
-        ctl::click(*paste->ButL[0], 20, 10);
-        paste->close();
-    });
+    bool pasted = false;
+    testsupport::whenShown<WinCopyFXBox>(
+        [](WinCopyFXBox& d) {
+            d.GridAction(41);
+            ctl::click(*d.ButL[0], 20, 10);
+            d.close();
+        },
+        pasted);
     chooseNext(FXChainMenuTrees::kPasteFromChains);
     clickEdit(w, 1);
+    EXPECT_TRUE(pasted) << "the paste window never opened";
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON && w.FXRack[1]->RACKID == other; }, 30000));
     settle();
     EXPECT_EQ(onInstrument().boxes[1].uint16(2), other);
@@ -624,11 +651,9 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
     FXWin& w = openEditor(2);
     EXPECT_TRUE(New_FXModule::QVRFXR(0, 1)->FXMoD);
     EXPECT_FALSE(New_FXModule::QVRFXR(0, 2)->FXMoD);
-    bool edited = false;
-    QTimer::singleShot(100, [&] {
-        FXMODWin* mods = FXMODWin::existing();
-        if (!mods)
-            return;
+    bool edited = false, shown = false;
+    testsupport::whenShown<FXMODWin>([&](FXMODWin& modsWindow) {
+        FXMODWin* mods = &modsWindow;
         EXPECT_TRUE(answersTaken()) << "the window's own reading of the chain comes first";
         const QPoint knob(348 + 35, 10 + 30);
         ctl::press(*mods->FXMOD, knob.x(), knob.y());
@@ -637,7 +662,7 @@ TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
         edited = true;
         EXPECT_TRUE(answersTaken()) << "the edit and the chain's reading back it asks for";
         mods->close();
-    });
+    }, shown);
     ctl::click(*w.ButC[6], 10, 8);
     settle();
     ASSERT_TRUE(edited);
@@ -653,11 +678,8 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
     instrumentChain(2);
     FXWin& w = openEditor(2);
     bool seen = false;
-    QTimer::singleShot(100, [&] {
-        FXMODWin* mods = FXMODWin::existing();
-        if (!mods || !mods->isVisible())
-            return;
-        seen = true;
+    testsupport::whenShown<FXMODWin>([&](FXMODWin& modsWindow) {
+        FXMODWin* mods = &modsWindow;
         // Kept above the chain window by the window system: the chain window is its parent.
         EXPECT_EQ(mods->windowTitle(), QStringLiteral("FX Mods"));
         ASSERT_NE(mods->windowHandle(), nullptr);
@@ -666,7 +688,7 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
         EXPECT_TRUE(QApplication::activeWindow() == mods || QApplication::activeWindow() == nullptr)
             << "the chain window took the focus from the modulation window";
         mods->close();
-    });
+    }, seen);
     ctl::click(*w.ButC[6], 10, 8);
     settle();
     EXPECT_TRUE(seen);
@@ -696,12 +718,7 @@ TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWind
 
     // The modulation window opens and closes; no "Receiving" follows its closing.
     bool closed = false;
-    QTimer::singleShot(100, [&] {
-        if (FXMODWin* mods = FXMODWin::existing()) {
-            mods->close();
-            closed = true;
-        }
-    });
+    testsupport::whenShown<FXMODWin>([](FXMODWin& mods) { mods.close(); }, closed);
     ctl::click(*w.ButC[6], 10, 8);
     EXPECT_TRUE(closed);
     EXPECT_EQ(waits.shown(), 0) << "it waited for the instrument";

@@ -11,6 +11,7 @@
 #include "model/MtnClass.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "support/WhileOpen.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -253,17 +254,19 @@ TEST_F(LayerCommands, TheWaitEndsWithItsTimerOrAtOnceOnAClick)
     EXPECT_GE(clock.elapsed(), 50);
     std::string shown;
     bool endedByTheClick = false;
-    QTimer::singleShot(20, [&shown, &endedByTheClick] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            if (WaitWin* waitBox = WaitWin::existing(); waitBox == w)
-                shown = waitBox->Mess;
+    bool clicked = false;
+    testsupport::whenShown<WaitWin>(
+        [&shown, &endedByTheClick](WaitWin& w) {
+            if (QApplication::activeModalWidget() == &w)
+                shown = w.Mess;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &press);
-            endedByTheClick = !w->isVisible();
-        }
-    });
+            QApplication::sendEvent(&w, &press);
+            endedByTheClick = !w.isVisible();
+        },
+        clicked);
     Copy_Module::ShowWait("Duplicating Layer 1 ...", 5000);
+    EXPECT_TRUE(clicked) << "the wait was never shown";
     EXPECT_TRUE(endedByTheClick) << "the click did not end the wait at once";
     EXPECT_EQ(shown, "Duplicating Layer 1 ...");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

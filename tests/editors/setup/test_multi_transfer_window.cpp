@@ -87,13 +87,7 @@ protected:
     // Runs body while the window stands (its modal run keeps going meanwhile).
     static void whileShown(std::function<void(RecMLT&)> body, bool& ran)
     {
-        QTimer::singleShot(20, [body, &ran] {
-            RecMLT* w = RecMLT::existing();
-            if (!w || !w->isVisible())
-                return;
-            ran = true;
-            body(*w);
-        });
+        testsupport::whenShown<RecMLT>(std::move(body), ran);
     }
     std::string instrumentsZone(Int zone)
     {
@@ -183,11 +177,17 @@ TEST_F(MultiTransferWindow, RequestingTheMultiShowsTheBaseArrivingAndStaysUntilD
 {
     std::vector<std::string> labels;
     bool ran = false;
+    // Looked at every few milliseconds from the window's showing until the base has come; the
+    // looks end with the test.
+    QObject looking;
     std::function<void()> look;
     look = [&] {
         RecMLT* w = RecMLT::existing();
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible()) {
+            if (labels.empty())
+                QTimer::singleShot(5, &looking, look); // not shown yet
             return;
+        }
         const std::string text = w->Stat->text().toStdString();
         if (labels.empty() || labels.back() != text)
             labels.push_back(text);
@@ -197,9 +197,9 @@ TEST_F(MultiTransferWindow, RequestingTheMultiShowsTheBaseArrivingAndStaysUntilD
             press(*w, Qt::Key_Escape);
             return;
         }
-        QTimer::singleShot(5, look);
+        QTimer::singleShot(5, &looking, look);
     };
-    QTimer::singleShot(0, look);
+    QTimer::singleShot(0, &looking, look);
     sim().transport().clearSent();
     RecMLT::instance().ShowMe(RecMLT::kRequestMulti, 0, 0);
     EXPECT_TRUE(ran);

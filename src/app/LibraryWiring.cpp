@@ -1,6 +1,7 @@
 #include "app/LibraryWiring.h"
 
 #include "app/mainwin/MainFunctions.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/program/ProgProp.h"
 #include "librarian/Prg_LIB.h"
@@ -64,6 +65,15 @@ void install()
     Prg_LIB::hooks().editProgram = [](int64_t channel) { CommandModule::Edit_Program(channel, true); };
     TMAIN_Module::setOpener("librarian", [](int64_t, int64_t) { Prg_LIB::instance().Show_Me(); });
     M_REC_SM::KeywordActions()["AddLib"] = [](M_REC_SM& w) { addReceivedProgram(w.ChanX); };
+    // A stored program fetched by number goes into the library under its own category; a slot
+    // that came empty adds nothing.
+    M_BAR_PN::EndActions()[403] = [](M_BAR_PN& w) {
+        if (!Declaration_Module::MtnOBJ || w.PrNo < 1 || w.PrNo >= MtnClass::kSlots)
+            return;
+        const ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.PrNo];
+        if (program.OK())
+            Lib_Prg_Module::Add_Program_To_Lib(program, program.CatM());
+    };
     TMAIN_Module::setOpener("program-library-add", [](int64_t channel, int64_t) {
         if (channel >= 0 && channel <= 15)
             M_REC_SM::instance().ShowMe("AddLib", 205, channel, 0, 0);

@@ -6,6 +6,8 @@
 #include "midi/InstrumentPresence.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
+#include "app/LibraryWiring.h"
+#include "model/Lib_Prg_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
@@ -106,6 +108,30 @@ TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
     whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
     M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
     EXPECT_EQ(ran, 1);
+}
+
+// "Add to Program Library" by number: the stored program fetched from the instrument goes into
+// the library under its own category; a number that holds nothing adds nothing.
+TEST_F(ProgressWindows, AProgramFetchedForTheLibraryIsAddedUnderItsCategory)
+{
+    LibraryWiring::install();
+    Lib_Prg_Module::ClearLibrary();
+    ByteBuffer data(200);
+    data.setByte(10, 6); // image byte 30: the main category
+    sim->transferObjects[{138, 4100}] = {"Grand", data};
+    M_BAR_PN::instance().ShowRecR(403, -1, 0, 0, 4100);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[6], 1);
+    EXPECT_EQ(Lib_Prg_Module::Entry(6, 0).Name().rfind("Grand", 0), 0u);
+
+    M_BAR_PN::instance().ShowRecR(403, -1, 0, 0, 4101); // the instrument holds no program 4101
+    EXPECT_FALSE(M_BAR_PN::exists());
+    int total = 0;
+    for (int c = 0; c < int(Lib_Prg_Module::LIB_PRG_SIZE.size()); ++c)
+        total += int(Lib_Prg_Module::LIB_PRG_SIZE[std::size_t(c)]);
+    EXPECT_EQ(total, 1);
+    EXPECT_TRUE(shownMessages().empty());
+    Lib_Prg_Module::ClearLibrary();
 }
 
 TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)

@@ -8,6 +8,7 @@
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
 #include "editors/fx/RecFX.h"
+#include "editors/layer/Copy_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -82,6 +83,7 @@ FXEditorRig::FXEditorRig()
     RecFX::install();
     FXWin::install();
     FXMODWin::install(); // the modulation rows and the FX modulation window behind "Modulation"
+    Copy_Module::install(); // what the receive window does when a copy has come, as start-up installs it
     NRPN_Module::Reset_NRPNs();
     Win_Manage_Module::Pref_Control[0] = 1; // one wheel notch, one step
     alg = algorithmWithMostParameters();

@@ -318,6 +318,12 @@ void install()
         if (w.ChanX >= 0 && w.ChanX <= 15)
             Copy_Program_Fun(w.ChanX, 0, true);
     };
+    // The FX chain being edited, as just received, becomes the one chain on the clipboard; a
+    // chain that came without its base is not copied.
+    actions[1200] = [](M_BAR_PN& w) {
+        if (w.ChanX >= 0 && w.ChanX < D::kFXChainSlots && !D::MtnChain[std::size_t(w.ChanX)]().Chain.empty())
+            Copy_FXChain_Fun(w.ChanX, 0, true);
+    };
     // Stored objects fetched by number: copied only when the fetch brought an object.
     actions[2008] = [](M_BAR_PN& w) {
         if (w.PrNo >= 1 && w.PrNo <= 8191 && D::MtnOBJ && D::MtnOBJ->Program[w.PrNo].OK())

@@ -423,12 +423,18 @@ TEST_F(ChainEditor, CopyingTheChainReceivesItWholeWhileTheEditorIsOpen)
     onInstrument().name = "Second";
     onInstrument().base.setByte(351, 3);
     onInstrument().boxes[2] = boxImage(alg, {7, 7});
+    FX_menu_Module::Copy_FXChain.fill("");
+    FX_menu_Module::Copy_FXChain_count = 0;
     chooseNext(FXChainMenuTrees::kCopyChain);
     ctl::click(*w.ButC[1], 10, 8);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3; }, 30000));
     settle();
     EXPECT_EQ(inEditor().ChainName().rfind("Second", 0), 0u);
     expectSameChain();
+    // The chain as received is the one FX chain on the clipboard, ready to paste.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return FX_menu_Module::Copy_FXChain_count == 1; }, 30000));
+    EXPECT_EQ(FX_menu_Module::Copy_FXChain[0].rfind("Second", 0), 0u);
+    EXPECT_NE(FX_menu_Module::Copy_FXChain[0].find(inEditor().Format_FXC(0)), std::string::npos);
     // The run ended whole: nothing was given up as unanswered.
     EXPECT_FALSE(InstrumentPresence::offLine());
     w.close();

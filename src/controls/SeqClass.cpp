@@ -446,7 +446,7 @@ void SeqClass::DragScroll(Int x)
     if (range > 0) {
         const Int thumb = get_ScrollThumbWidth();
         const float perStep = float(width() - thumb) / float(range);
-        p = toInt(float(x - CurX + thumb / 2) / perStep);
+        p = toInt((float(x - CurX) + float(thumb) / 2.0f) / perStep);
         p = std::max<Int>(0, std::min(p, range));
     }
     if (p != ScrollValue) {

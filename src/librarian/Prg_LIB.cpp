@@ -1258,9 +1258,12 @@ void Prg_LIB::DropText(Int target, const std::string& text)
         if (text == kBankDrag)
             Move_BankToLib();
     } else if (target >= 0 && target < kCategories) {
+        // A drop on a category acts only while the library list shows programs, from either list.
+        if (LIBGrid->Rows <= 0)
+            return;
         if (text == kBankDrag)
             Move_BankToCat(target);
-        else if (text == kLibDrag && LIBGrid->Rows > 0)
+        else if (text == kLibDrag)
             Move_LibToCat(target);
     }
 }

@@ -199,6 +199,29 @@ TEST_F(ArpSteps, StepEditsBySlideStripDragAndWheelAreSentAndStored)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
+TEST_F(ArpSteps, TheScrollBarFollowsThePointerPlusHalfAThumb)
+{
+    // 22 columns of 48 steps: the thumb is 363 pixels wide, 16.5 pixels a step over 26 steps.
+    SeqClass g;
+    g.InitializeMe(1.0f, true, false, true);
+    g.ResizeMe(22 * 36, 0);
+    g.SetStepNum(48);
+    ASSERT_EQ(g.width(), 792);
+    ASSERT_EQ(g.get_ScrollThumbWidth(), 363);
+    g.show();
+    const int y = int(g.Tops[12] + 8);
+    controltest::press(&g, QPoint(100, y));
+    // Half of the odd thumb counts whole: (0 + 181.5) / 16.5 is step 11.
+    controltest::drag(&g, QPoint(100, y));
+    EXPECT_EQ(g.ScrollValue, 11);
+    controltest::drag(&g, QPoint(100 + 33, y));
+    EXPECT_EQ(g.ScrollValue, 13);
+    controltest::drag(&g, QPoint(100 + 500, y));
+    controltest::release(&g, QPoint(100 + 500, y));
+    EXPECT_EQ(g.ScrollValue, 26);
+    EXPECT_EQ(g.Step_Left, 26);
+}
+
 TEST_F(ArpSteps, DrawModeFromTheModeMenuSetsEveryStepItPasses)
 {
     std::vector<std::pair<std::string, bool>> offered;

@@ -11,6 +11,7 @@
 #include "controls/SeqClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpLib.h"
+#include "controls/LibControl.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/setup/SetupWin.h"
@@ -227,6 +228,16 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     ASSERT_NE(lib, nullptr);
     EXPECT_TRUE(Arp_Module::ArpLib_on);
     EXPECT_EQ(lib->rowCaption(4100, 2), "CLASSIC");
+    // "MANAGER" stands at its place and a click on it changes nothing.
+    ASSERT_TRUE(lib->ButLib->isVisibleTo(lib));
+    EXPECT_EQ(lib->ButLib->geometry().topLeft(), QPoint(10, 2));
+    EXPECT_EQ(lib->ButLib->width(), 70);
+    EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
+    const QRect gridBefore = lib->Grid->geometry();
+    ctl::click(*lib->ButLib, 20, 8);
+    EXPECT_FALSE(lib->LibC->isVisible());
+    EXPECT_EQ(lib->Grid->geometry(), gridBefore);
+    EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
     Int row = -1;
     for (Int r = 0; r < lib->Grid->getRows(); ++r)
         if (lib->Grid->rowValue(r) == 4100)

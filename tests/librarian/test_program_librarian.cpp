@@ -286,12 +286,23 @@ TEST_F(ProgramLibrarian, DraggingMovesBetweenBankLibraryAndCategories)
     EXPECT_EQ(L::Entry(7, 0).CatM(), 7);
     EXPECT_EQ(L::Entry(7, 0).Name(), "User 1");
 
-    // Bank programs dropped on a category's count label go there, whatever category is shown.
-    selectRows(w->PRGGrid, 0, 0);
-    controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 0));
-    controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    // With the empty category 3 shown, a drop on a category does nothing; with category 7 shown,
+    // bank programs dropped on a category's count label go to that category.
+    auto dragBankRow = [&] {
+        selectRows(w->PRGGrid, 0, 0);
+        controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+        controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    };
+    ASSERT_EQ(w->LIBGrid->Rows, 0);
+    dragBankRow();
+    dropOn(w->CatNu[12]);
+    EXPECT_EQ(L::LIB_PRG_SIZE[12], 0);
+    click(w->CatN[7], QPoint(5, 5));
+    ASSERT_EQ(w->LIBGrid->Rows, 2);
+    dragBankRow();
     dropOn(w->CatNu[12]);
     EXPECT_EQ(L::LIB_PRG_SIZE[12], 1);
+    EXPECT_EQ(L::LIB_PRG_SIZE[7], 2);
     QvrGridBase::dragStarter = keep;
 }
 

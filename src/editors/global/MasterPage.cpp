@@ -172,12 +172,10 @@ void MasterPage::mousePressEvent(QMouseEvent* event)
         ControlHost::mousePressEvent(event);
         return;
     }
-    // A value box that hands its click to the window: the page follows this press itself, so
-    // a drag still changes the value and only a click opens the pop-up.
+    // A value box that hands its release to the window: the page follows this press itself, so
+    // a drag still changes the value, and the release, wherever it is, opens the pop-up.
     catchUp();
     box_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y()) ? c : nullptr;
-    pressAt_ = pos;
-    moved_ = false;
     controlHandled(c);
     event->setAccepted(box_ != nullptr);
 }
@@ -189,8 +187,6 @@ void MasterPage::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = CanvasSupport::pixelAt(event).point();
-    if (pos != pressAt_)
-        moved_ = true;
     box_->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
     controlHandled(box_);
 }
@@ -203,11 +199,6 @@ void MasterPage::mouseReleaseEvent(QMouseEvent* event)
         ControlHost::mouseReleaseEvent(event);
         return;
     }
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
-    if (moved_ || pos != pressAt_) {
-        c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
-        controlHandled(c);
-        return;
-    }
+    // The box itself gets no release: the window's value pop-up opens beside it.
     PopCombo(*this, c->xIndex);
 }

@@ -59,8 +59,6 @@ private:
     std::string caption_;
     std::vector<Int> cntP_;
     std::vector<Int> popups_;
-    // The pop-up value box being pressed, where the press began, whether it was dragged.
+    // The pop-up value box being pressed.
     QvrVirPRGCont* box_ = nullptr;
-    QPoint pressAt_;
-    bool moved_ = false;
 };

@@ -528,19 +528,17 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
     const auto tag = PopupMenu::choose(menu, at.x(), at.y());
     if (!tag)
         return;
+    // A clipboard shorter than one channel image holds nothing copied yet: the paste does nothing.
+    constexpr std::size_t kChannelImage = 100;
     std::string why;
     if (*tag == 17) {
-        if (Mix_Module::COPY_MIXER.empty()) {
-            showProblem("Paste", "No mixer has been copied yet: use \"Copy All Channels\" first.");
+        if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
-        }
         if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why))
             showProblem("Paste", "The copied mixer cannot be pasted: " + why + ".");
     } else if (*tag >= 1 && *tag <= 16) {
-        if (Mix_Module::COPY_MIXER_CH.empty()) {
-            showProblem("Paste", "No channel has been copied yet: use \"Copy Channel\" first.");
+        if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
-        }
         if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why))
             showProblem("Paste", "The copied channel cannot be pasted: " + why + ".");
     }

@@ -306,8 +306,13 @@ void PatVelEdit::ShowMe(Int kind, Int domain, Int channel, Int layer)
 
 void PatVelEdit::SelectObject(Int id)
 {
-    // In song mode there is no arpeggiator to set.
+    // In song mode there is no arpeggiator to set: the choice is only recorded.
     if (Win_Manage_Module::Mtn_Mode != 0 && Win_Manage_Module::Mtn_Mode != 1) {
+        if (id >= 0 && id <= StoredObjectLists::kLastId) {
+            MBn = id / 128;
+            MPr = id - 128 * MBn;
+            Cur_Obj = id;
+        }
         say("Velocity patterns are chosen in program and multi mode.");
         return;
     }

@@ -242,7 +242,10 @@ TEST_F(GlobalSettings, EditsOnEachPageByDragWheelAndMenuReachTheInstrument)
     EXPECT_EQ(tuned, 20) << "the drag to the right raised the tune";
     EXPECT_EQ(held(0, 0, 1), tuned);
     EXPECT_EQ(tune.ValueLabel, text(4, tuned));
-    EXPECT_FALSE(w.ComboCNTR->isVisible()) << "a drag opens no pop-up";
+    // The release after the drag, as after a click, opens the value pop-up beside the box.
+    ASSERT_TRUE(w.ComboCNTR->isVisible()) << "the release opened the pop-up";
+    ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
+    w.ComboCNTR->Hideme();
 
     // Main 1, "PowerOff Time" from its menu: the index is kept, the minutes are sent.
     const std::size_t before = sim().received().size();
@@ -334,28 +337,20 @@ TEST_F(GlobalSettings, AClickOnAValueBoxOpensThePopupBesideIt)
     EXPECT_EQ(w.ComboCNTR->Combo->geometry().left(), 766 + 12 + 190 - 60 - 90);
 }
 
-// A press and release in one pixel are a click, also at fractions of a pixel (a scaled screen):
-// each counts by the pixel under the pointer, so a release a fraction past the press's pixel
-// border is a move.
-TEST_F(GlobalSettings, AClickOnAValueBoxCountsByThePixelUnderThePointer)
+// A press on a value box that hands its release to the window opens the pop-up at the release,
+// wherever that is: on the box, past it or off the page; the box gets no release of its own.
+TEST_F(GlobalSettings, ThePressOnAValueBoxOpensThePopupAtItsReleaseWherever)
 {
     MasterVorlan& w = openWindow();
     MasterPage& page = *w.CMN_MST_main1;
-    const QvrVirPRGCont& box = c(4);
-    struct Case {
-        double pressX, releaseX; // from the box's left edge
-        bool opens;
-    };
-    const Case cases[] = {{100.4, 100.6, true}, {100.6, 101.2, false}, {100.0, 100.9, true}};
-    for (const Case& k : cases) {
-        const double y = double(box.Top) + 12.5;
-        ctl::press(page, double(box.Left) + k.pressX, y);
-        ctl::release(page, double(box.Left) + k.releaseX, y);
-        EXPECT_EQ(w.ComboCNTR->isVisible(), k.opens) << k.pressX << " to " << k.releaseX;
-        if (w.ComboCNTR->isVisible()) {
-            ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
-            w.ComboCNTR->Hideme();
-        }
+    const QvrVirPRGCont& box = c(6);
+    const double y = double(box.Top) + 12.5;
+    for (double releaseX : {100.6, 101.2, 400.0}) {
+        ctl::press(page, double(box.Left) + 100.4, y);
+        ctl::release(page, double(box.Left) + releaseX, y);
+        ASSERT_TRUE(w.ComboCNTR->isVisible()) << releaseX;
+        ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
+        w.ComboCNTR->Hideme();
     }
 }
 

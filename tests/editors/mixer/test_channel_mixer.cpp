@@ -529,7 +529,7 @@ TEST_F(ChannelMixer, AStoredProgramPutOnAMultiZoneShowsOnThatChannelsHeader)
     Program_Banks_Module::MtnSET.clear();
 }
 
-TEST_F(ChannelMixer, PastingWithNothingCopiedSaysSoAndSendsNothing)
+TEST_F(ChannelMixer, PastingWithNothingCopiedDoesNothing)
 {
     openAndReceive();
     for (int64_t target : {4, 17}) {
@@ -537,11 +537,7 @@ TEST_F(ChannelMixer, PastingWithNothingCopiedSaysSoAndSendsNothing)
         testsupport::shownMessages().clear();
         choice = target; // "Paste to Channel 4", then "Paste to All Channels"
         tool(5);
-        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-        EXPECT_NE(testsupport::shownMessages()[0].find(target == 17 ? "No mixer has been copied yet"
-                                                                    : "No channel has been copied yet"),
-                  std::string::npos)
-            << testsupport::shownMessages()[0];
+        EXPECT_TRUE(testsupport::shownMessages().empty());
         EXPECT_TRUE(sim.transport().sent().empty());
         EXPECT_TRUE(sim.programChanges.empty());
     }

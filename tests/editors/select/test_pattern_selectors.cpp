@@ -294,13 +294,15 @@ TEST_F(PatternSelectorsTest, TheVelocitySelectorShowsTheChosenPatternAndItsLibra
     EXPECT_EQ(w->ButLib->Caption, "MANAGER");
     EXPECT_EQ(w->ButLib->TextColor, QColor(0xEE, 0xC6, 0x8A));
 
-    // In song mode there is no arpeggiator to set: a choice changes nothing.
+    // In song mode there is no arpeggiator to set: a choice is only recorded.
     Win_Manage_Module::Mtn_Mode = 2;
     const std::size_t sent = sim().parameterMessages.size();
     ASSERT_TRUE(clickRow(*w->Grid, 4200));
     EXPECT_EQ(sim().parameterMessages.size(), sent);
     EXPECT_EQ(w->PSC->pattern().id(), 4202);
-    EXPECT_EQ(w->Cur_Obj, 4202);
+    EXPECT_EQ(w->Cur_Obj, 4200);
+    EXPECT_EQ(w->MBn, 32);
+    EXPECT_EQ(w->MPr, 104);
     Win_Manage_Module::Mtn_Mode = 0;
 
     // "SELECT NONE ": no pattern; the editor keeps what it shows.

@@ -83,8 +83,9 @@ void Write_Setup_Obj(const std::string& name, Int id);
 void Write_FXChain_Obj(const std::string& name, Int id, Int chain);
 void Write_Alg_As(Int channel, Int layer, Int id);
 // The save-as of the arpeggiator preset (kind 6) and the CC-sequencer preset (kind 15) the
-// instrument holds: ID and name only, no preset data. An ID of the factory area (below 4096) is
-// refused with "Cannot save object to the ROM area." and nothing is sent.
+// instrument holds: ID and name only, no preset data. An arpeggiator preset ID of the factory
+// area (below 4096), or a CC-sequencer preset ID below 1, is refused with "Cannot save object to
+// the ROM area." and nothing is sent.
 void Write_ArpPreset_Obj(const std::string& name, Int id);
 void Write_CCSPreset_Obj(const std::string& name, Int id);
 void Change_ProgNameRom(Int id, const std::string& name);

@@ -107,9 +107,9 @@ void Write_Alg_As(Int channel, Int layer, Int id)
 }
 
 namespace {
-void savePresetAs(Int kind, const std::string& name, Int id)
+void savePresetAs(Int kind, const std::string& name, Int id, Int firstWritable)
 {
-    if (id < kFirstUserId) {
+    if (id < firstWritable) {
         platform::messageBox("Cannot save object to the ROM area.");
         return;
     }
@@ -117,8 +117,9 @@ void savePresetAs(Int kind, const std::string& name, Int id)
 }
 } // namespace
 
-void Write_ArpPreset_Obj(const std::string& name, Int id) { savePresetAs(kArpPreset, name, id); }
-void Write_CCSPreset_Obj(const std::string& name, Int id) { savePresetAs(kCCSPreset, name, id); }
+void Write_ArpPreset_Obj(const std::string& name, Int id) { savePresetAs(kArpPreset, name, id, kFirstUserId); }
+// CC-sequencer presets are written under any ID from 1 on.
+void Write_CCSPreset_Obj(const std::string& name, Int id) { savePresetAs(kCCSPreset, name, id, 1); }
 
 void Change_ProgNameRom(Int id, const std::string& name)
 {

@@ -377,7 +377,10 @@ void SetupArrangeClass::Ad_ProgLayObj(const MtnClass& store, Int zone)
         alg_[zi][li] = std::make_unique<ObjAlgClass>();
         const Int id = IDL_Alg[zi][li];
         if (id >= 1) {
-            alg_[zi][li] = algFrom(storeAlg(store, id), id);
+            const ByteBuffer image = storeAlg(store, id);
+            alg_[zi][li] = algFrom(image, id);
+            // This pass marks the copy by the image as the store holds it, packed or not.
+            alg_[zi][li]->ROM = factory_ && validId(id) && factory_->Alg[id].DATA == image;
             addAlgRow(zone, layer, id, alg_[zi][li].get(), std::string(kIndent) + "Alg: " + StoredObjects::fourDigits(id));
             DepList.Row(DepList.Count() - 1).cells[DependencyList::KindColumn] = std::string(kLayerAlg);
         }

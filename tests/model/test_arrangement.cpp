@@ -9,6 +9,7 @@
 #include "model/MtnClass.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/IOClass.h"
+#include "midi/MIDI_codec_Module.h"
 #include "support/ArrangementImages.h"
 #include "support/ReceiveTestBench.h"
 
@@ -427,6 +428,27 @@ TEST_F(Arrangement, TheOneWalkLayerPassListsEveryLayerChainAndAlgorithm)
     EXPECT_EQ(a.IDP_PNLAYS[4], 1);
     EXPECT_EQ(rows(a), (std::vector<std::string>{"Lr INS |0007||      - Factory Room|ROM|4|0",
                                                  "Lr ALG |0040||      - Alg: 0040|ROM|4|1"}));
+}
+
+TEST_F(Arrangement, APackedAlgorithmIsComparedUnpackedByTheZonePassAndAsStoredByTheOneWalkPass)
+{
+    // The store holds algorithm 40 in its packed form; unpacked it equals the factory algorithm.
+    source.Alg[40].DATA = MIDI_codec_Module::Data_Pack(factory.Alg[40].DATA);
+    ASSERT_NE(source.Alg[40].DATA.size(), factory.Alg[40].DATA.size());
+    source.Program[4102].CopyFrom(testsupport::programImage("Walk", 0, 0, 0, {{0, 0, 40}}, 3));
+    SetupArrangeClass a(&factory);
+    a.Reset();
+    a.NewPrg(2).CopyFrom(source.Program[4102].DATA);
+    a.IDP_PNLAYS[2] = 0;
+    a.IDL_Alg[2][0] = 40;
+    a.Ad_LayAlg(source, 2);
+    a.NewPrg(3).CopyFrom(source.Program[4102].DATA);
+    a.Ad_ProgLayObj(source, 3);
+    EXPECT_EQ(rows(a), (std::vector<std::string>{"Lr ALG 1|0040||      - Layer 1 Alg|ROM|2|0",
+                                                 "Lr ALG |0040||      - Alg: 0040|USER|3|0"}));
+    // Both copies hold the unpacked image.
+    EXPECT_EQ(a.Obj_Alg(2, 0).DATA, factory.Alg[40].DATA);
+    EXPECT_EQ(a.Obj_Alg(3, 0).DATA, factory.Alg[40].DATA);
 }
 
 TEST_F(Arrangement, AReloadAsksTheInstrumentAgainAndAnAuditionStoresNothing)

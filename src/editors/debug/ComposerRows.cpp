@@ -46,6 +46,12 @@ ComposerRows::ComposerRows(QWidget* parent, const std::array<Row, 6>& rows, std:
                 changed_(n);
         });
     }
+    // Tab walks the form's own order: the channel, the first bar, then the rows' fields and bars
+    // as they were laid out, not row by row.
+    QWidget* order[] = {channel_, bars_[0], fields_[1], fields_[4], bars_[1], fields_[2], bars_[2],
+                        fields_[3], bars_[3], fields_[0], bars_[4], fields_[5], bars_[5]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int64_t ComposerRows::value(int n) const { return bars_[std::size_t(n)]->value(); }

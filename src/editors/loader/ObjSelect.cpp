@@ -81,15 +81,12 @@ ObjSelect::ObjSelect()
     setModal(true);
 
     NewD = new QLabel("-", this);
-    NewD->setGeometry(3, 0, 284, 16);
+    NewD->setGeometry(3, 0, 384, 16);
     CurD2 = new QLabel("With:", this);
     CurD2->setGeometry(0, 14, 112, 16);
     CurD2->setAlignment(Qt::AlignCenter);
     CurD = new QLabel("-", this);
-    CurD->setGeometry(3, 28, 284, 16);
-    QFont bold = NewD->font();
-    bold.setBold(true);
-    NewD->setFont(bold);
+    CurD->setGeometry(3, 28, 384, 16);
     EFT = new QLineEdit(this);
     EFT->setGeometry(290, 11, 80, 22);
     EFT->setPlaceholderText("ID");

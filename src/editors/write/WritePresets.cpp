@@ -12,12 +12,12 @@
 namespace D = Declaration_Module;
 
 namespace {
-constexpr WritePresetDialog::Kind kArp{"Write Arp Preset", 33, 6, 168, "arp preset"};
-constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174, "CC sequencer preset"};
+constexpr WritePresetDialog::Kind kArp{"Write Arp Preset", 33, 6, 168, "arp preset", WriteDestination::kUserRange};
+constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174, "CC sequencer preset", {1, 8191}};
 } // namespace
 
 WritePresetDialog::WritePresetDialog(const Kind& kind)
-    : WriteDialogFrame(kind.title, WriteDestination::kUserRange), kind_(kind)
+    : WriteDialogFrame(kind.title, kind.range), kind_(kind)
 {
     BankList->setColumnHidden(2, true);
     BankList->setColumnHidden(3, true);

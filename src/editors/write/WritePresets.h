@@ -1,7 +1,7 @@
 #pragma once
 // "Write Arp Preset" and "Write CC Sequencer Preset": store the arpeggiator or CC-sequencer
-// settings the instrument holds as a preset under a user ID (4096-8191; the factory area below is
-// not writable) and a name of at most 16 bytes. The list shows the stored presets' names and
+// settings the instrument holds as a preset under an ID (arpeggiator presets 4096-8191, the
+// factory area below is not writable; CC-sequencer presets 1-8191) and a name of at most 16 bytes. The list shows the stored presets' names and
 // proposes the first free ID. Write sends one save-as message (ID and name, no data) and closes;
 // once the instrument confirms, the stored preset is read back, so the editor's store takes the
 // written preset only then. A refusal or no answer is said in the notice window and leaves the
@@ -19,6 +19,7 @@ public:
         Int dumpKind;     // the save-as message's kind byte (6, 15)
         Int transferType; // the stored preset's object type (168, 174)
         const char* what; // "arp preset"
+        WriteDestination::Range range;
     };
 
 protected:

@@ -767,12 +767,17 @@ TEST_F(CCSeqWindow, WriteStoresThePresetUnderTheChosenIdOnlyOnceTheInstrumentCon
     auto clickWrite = [&] { ctl::click(*w.writeButton(), 10, 10); };
     auto clickButton = [](QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); };
     ASSERT_FALSE(D::MtnOBJ->ObjectOf(174, 4100).OK());
+    // CC-sequencer presets take any ID from 1 on: the proposal is the first one without a preset.
+    int64_t firstFree = 1;
+    while (!D::MtnOBJ->ObjectOf(174, firstFree).Name().empty())
+        ++firstFree;
+    ASSERT_LT(firstFree, 4100);
     const std::size_t before = sim.received().size();
     {
         testsupport::WhileOpen<WriteCCS> dialog([&](WriteCCS& d) {
             EXPECT_EQ(d.windowTitle(), "Write CC Sequencer Preset");
             EXPECT_EQ(d.NameText->text(), "Edited CC Seq"); // the preset display's name
-            EXPECT_EQ(d.heldId(), 4096);                    // the first free user ID
+            EXPECT_EQ(d.heldId(), firstFree);
             typeInto(*d.EFT, "4100");
             typeInto(*d.NameText, "Wobble");
             clickButton(*d.WriteB);
@@ -794,18 +799,18 @@ TEST_F(CCSeqWindow, WriteStoresThePresetUnderTheChosenIdOnlyOnceTheInstrumentCon
     EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.byte(20 + 52 + 44 + 4 * 3 + 3), 63) << "the edited step";
 
     // Refused by the instrument: said, and the store keeps what it had.
-    sim.saveAsRefusals[{15, 4096}] = 3;
+    sim.saveAsRefusals[{15, firstFree}] = 3;
     platform::closeNotice();
     {
         testsupport::WhileOpen<WriteCCS> dialog([&](WriteCCS& d) {
-            EXPECT_EQ(d.heldId(), 4096);
+            EXPECT_EQ(d.heldId(), firstFree);
             clickButton(*d.WriteB);
         });
         clickWrite();
         ASSERT_TRUE(dialog.ran());
     }
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    EXPECT_FALSE(D::MtnOBJ->ObjectOf(174, 4096).OK());
+    EXPECT_FALSE(D::MtnOBJ->ObjectOf(174, firstFree).OK());
     EXPECT_NE(platform::noticeText().find("did not store"), std::string::npos);
     // Cancelled: nothing goes out.
     const std::size_t cancelled = sim.received().size();

@@ -453,6 +453,31 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     EXPECT_EQ(NRPN_Module::NRPN_2, 0);
 }
 
+TEST_F(DebugWindowsTest, ComposersTabThroughTheirControlsInTheFormsOrder)
+{
+    // The controls Tab reaches from the channel box on, in turn, up to the channel box again.
+    auto tabOrder = [](QWidget* start) {
+        std::vector<QWidget*> order{start};
+        for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == start->window() && !w->focusProxy())
+                order.push_back(w);
+        return order;
+    };
+    auto expected = [](ComposerRows& r) {
+        return std::vector<QWidget*>{r.ChnBox(),   r.ScrollP(0), r.TP(1), r.TP(4),     r.ScrollP(1),
+                                     r.TP(2),      r.ScrollP(2), r.TP(3), r.ScrollP(3), r.TP(0),
+                                     r.ScrollP(4), r.TP(5),      r.ScrollP(5)};
+    };
+    ASSERT_TRUE(DebugWindows::open("DebugNRPNORama"));
+    ComposerRows& p = *NRPNORAMA::instance().rows();
+    EXPECT_EQ(tabOrder(p.ChnBox()), expected(p));
+    ASSERT_TRUE(TMAIN_Module::open("tsa-o-rama"));
+    TSAORAMA& t = TSAORAMA::instance();
+    std::vector<QWidget*> withList = expected(*t.rows());
+    withList.push_back(t.LB());
+    EXPECT_EQ(tabOrder(t.rows()->ChnBox()), withList);
+}
+
 TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
 {
     ASSERT_TRUE(DebugWindows::open("DebugNRPNMonitor"));

@@ -386,6 +386,9 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
             EXPECT_EQ(d.ListB->selectionModel()->selectedRows().at(0).row(), 41);
             EXPECT_EQ(d.NewD->text(), "0042    Forty Two");
             EXPECT_EQ(d.CurD->text(), "0042    T");
+            EXPECT_EQ(d.NewD->geometry(), QRect(3, 0, 384, 16));
+            EXPECT_EQ(d.CurD->geometry(), QRect(3, 28, 384, 16));
+            EXPECT_EQ(d.NewD->font().bold(), d.CurD->font().bold());
             EXPECT_EQ(d.EFT->text(), "42");
             // Where the arrangement's programs go: 12 stays, 42 goes to 300.
             ASSERT_TRUE(d.ListB->item(11, 2));

@@ -330,23 +330,26 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
         std::function<WriteChoice(const std::string&)> open;
         platform::ByteBuffer* held;
         const char* title;
+        int64_t firstId; // the first writable ID of the kind
     };
     const Case cases[] = {
         {6, 168, [](const std::string& n) { return WriteARP::instance().ShowWrite(WriteARP::kArpPreset, n); },
-         &sim().editArpPreset, "Write Arp Preset"},
+         &sim().editArpPreset, "Write Arp Preset", 4096},
         {15, 174, [](const std::string& n) { return WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, n); },
-         &sim().editCCSPreset, "Write CC Sequencer Preset"},
+         &sim().editCCSPreset, "Write CC Sequencer Preset", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        StoredObject& first = D::MtnOBJ->ObjectOf(c.transferType, 4096);
+        for (int64_t id = 1; id <= 4097; ++id)
+            D::MtnOBJ->ObjectOf(c.transferType, id).Constructor();
+        StoredObject& first = D::MtnOBJ->ObjectOf(c.transferType, c.firstId);
         first.CopyFrom(named("Taken", body(3, 40)));
         *c.held = body(c.dumpKind, 40);
         std::size_t opened = 0;
         auto drive = [&](WriteDialogFrame& d) {
             opened = sim().received().size();
             EXPECT_EQ(d.windowTitle(), c.title);
-            EXPECT_EQ(d.heldId(), 4097); // the first free ID
+            EXPECT_EQ(d.heldId(), c.firstId + 1); // the first free ID
             EXPECT_EQ(d.BankList->item(0, 1)->text(), "Taken");
             typeInto(*d.EFT, "5000");
             typeInto(*d.NameText, QString::fromUtf8("Gr\u00fcn \u2192 Up"));
@@ -371,7 +374,7 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
         EXPECT_EQ(D::MtnOBJ->ObjectOf(c.transferType, 5000).DATA.mid(20, 40), *c.held);
 
         // Refused, and unanswered: said, and the store keeps what it had.
-        sim().saveAsRefusals[{c.dumpKind, 4097}] = 3;
+        sim().saveAsRefusals[{c.dumpKind, c.firstId + 1}] = 3;
         platform::closeNotice();
         if (c.dumpKind == 6)
             arp = std::make_unique<WhileOpen<WriteARP>>([&](WriteARP& d) { clickButton(*d.WriteB); });
@@ -379,7 +382,7 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
             ccs = std::make_unique<WhileOpen<WriteCCS>>([&](WriteCCS& d) { clickButton(*d.WriteB); });
         c.open("Refused");
         ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, 4097).OK());
+        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, c.firstId + 1).OK());
         EXPECT_NE(platform::noticeText().find("did not store"), std::string::npos);
         sim().saveAsRefusals.clear();
         sim().setSilent(true);
@@ -390,7 +393,7 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
         c.open("Silent");
         ASSERT_TRUE(PendingWrite::waiting());
         PendingWrite::timedOut();
-        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, 4097).OK());
+        EXPECT_FALSE(D::MtnOBJ->ObjectOf(c.transferType, c.firstId + 1).OK());
         EXPECT_NE(platform::noticeText().find("No instrument answered"), std::string::npos);
         sim().setSilent(false);
     }
@@ -399,20 +402,45 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
 TEST_F(WriteObjectDialogs, PresetDialogsRefuseTheFactoryAreaAndOtherTypes)
 {
     std::size_t opened = sim().received().size();
-    WhileOpen<WriteCCS> user([&](WriteCCS& d) {
+    WhileOpen<WriteARP> user([&](WriteARP& d) {
         typeInto(*d.EFT, "200");
         EXPECT_EQ(d.heldId(), 4096); // below the user area: the choice stays
         clickButton(*d.WriteB);
         EXPECT_TRUE(d.isVisible()); // Write does nothing
         clickButton(*d.CancelB);
     });
-    EXPECT_FALSE(WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "x").written);
+    EXPECT_FALSE(WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "x").written);
     ASSERT_TRUE(user.ran());
     // Another type shows nothing.
     EXPECT_FALSE(WriteARP::instance().ShowWrite(12, "x").written);
     EXPECT_FALSE(WriteARP::isOpen());
     for (const std::string& m : sentSince(opened))
         EXPECT_NE(uint8_t(m[0]), 0xF0);
+}
+
+TEST_F(WriteObjectDialogs, CCSequencerPresetsAreWrittenUnderAnyIdFromOne)
+{
+    for (int64_t id = 1; id <= 8191; ++id)
+        D::MtnOBJ->ObjectOf(174, id).Constructor();
+    for (int64_t id = 1; id <= 4; ++id)
+        D::MtnOBJ->ObjectOf(174, id).CopyFrom(named("Taken " + std::to_string(id), body(int(id), 40)));
+    std::size_t opened = 0;
+    WhileOpen<WriteCCS> user([&](WriteCCS& d) {
+        opened = sim().received().size();
+        EXPECT_EQ(d.BankList->rowCount(), 8191);
+        EXPECT_EQ(d.BankList->item(0, 0)->text(), "1");
+        EXPECT_EQ(d.heldId(), 5); // the first free ID
+        EXPECT_EQ(d.DestID->text(), "As ID# 5");
+        typeInto(*d.EFT, "200");
+        EXPECT_EQ(d.heldId(), 200);
+        typeInto(*d.NameText, "Pulse");
+        clickButton(*d.WriteB);
+    });
+    EXPECT_TRUE(WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "x").written);
+    ASSERT_TRUE(user.ran());
+    const auto sent = sentSince(opened);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), msg({15, 1, 72, 0, 0, 0, 17}, nameField("Pulse")));
 }
 
 TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewritesNoDataFile)

@@ -219,7 +219,8 @@ void Editor_ROM_Functions(Int kind, Int action, Int number)
         }
         break;
     case 3:
-        TMAIN_Module::open(program ? "write-program" : "write-multi");
+        // The multi dialog is for the multi named; the program dialog is for the current channel's.
+        TMAIN_Module::open(program ? "write-program" : "write-multi", program ? 0 : number);
         break;
     default:
         break;

@@ -43,7 +43,10 @@ protected:
         W::Mtn_Mode = 0;
         W::FRMcur = 0;
         for (const char* name : {"write-program", "write-multi", "write-alg"})
-            TMAIN_Module::setOpener(name, [this, name](Int, Int) { opened.push_back(name); });
+            TMAIN_Module::setOpener(name, [this, name](Int number, Int) {
+                opened.push_back(name);
+                openedFor.push_back(number);
+            });
         sim->transport().clearSent();
     }
     void TearDown() override
@@ -66,6 +69,7 @@ protected:
     bool pasteEnabled() { return MenuBars::item(App::instance().menuBar(), "EditPaste")->isEnabled(); }
 
     std::vector<std::string> opened;
+    std::vector<Int> openedFor; // the number each opener was given
 };
 
 std::string trimmed(std::string s)
@@ -123,9 +127,12 @@ TEST_F(EditorCommandsTest, StoredObjectActionsIgnoreNumbersBelowOneAndOtherKinds
     EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(D::MtnOBJ->Multi[12].OK());
     // Write opens the dialogs by name.
+    // The multi dialog is for the multi named, not the current one.
+    D::CUR_SetNo = 3;
     W::Editor_ROM_Functions(155, 3, 12);
     W::Editor_ROM_Functions(138, 3, 12);
     EXPECT_EQ(opened, (std::vector<std::string>{"write-multi", "write-program"}));
+    EXPECT_EQ(openedFor.front(), 12);
 }
 
 TEST_F(EditorCommandsTest, MainWindowCopiesAndPastesAStoredMulti)

@@ -21,7 +21,15 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/Program_Menu_Module.h"
+#include "controls/MoonPanelClass.h"
+#include "editors/info/ModEditCont.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/info/VinfoP.h"
+#include "editors/program/ProgramPageHooks.h"
 #include "editors/write/WritePRG.h"
+#include "midi/ReceiveHooks.h"
+#include "model/VPTClass.h"
 #include "model/ProgramViews.h"
 #include "../controls/ControlEvents.h"
 
@@ -292,4 +300,45 @@ TEST_F(CommonOpeners, ATilesContextualClickOpensThatLayersMenuAndRunsItsCommand)
     EXPECT_EQ(controlChanges(), command(kCh, 3, 2));
     EXPECT_EQ(simLayerCount(kCh), 4);
     EXPECT_EQ(window().L_Count(), 3);
+}
+
+// "Mods" covers the window with the modulation panel: the header and the strip go, the pages move
+// out of sight; "Close" brings them back with the page arranged last, here the program FX page.
+TEST_F(CommonOpeners, TheModulationPanelPutsTheHeaderStripAndPagesAsideUntilItCloses)
+{
+    auto& hooks = ProgramPageHooks::hooks();
+    const auto savedMap = hooks.VP_Zuv_Map;
+    const auto savedSend = hooks.Send_NRPN_VPT;
+    const auto savedSink = VPTClass::tableControlSink();
+    const auto savedStored = ReceiveHooks::infoPageBlockStored;
+    VinfoP::install();
+    PrgCOMM& w = window();
+    clickButton(2);
+    ASSERT_TRUE(w.CMN_FX().isVisibleTo(&w));
+    ctl::click(w.ButMod(), 10, 10);
+    auto* panel = w.findChild<ModEditCont*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisibleTo(&w));
+    EXPECT_FALSE(w.MoonC().isVisibleTo(&w));
+    EXPECT_FALSE(w.LSUM().isVisibleTo(&w));
+    EXPECT_EQ(w.MoonC().x(), -3000);
+    EXPECT_EQ(w.CMN_FX().x(), -2000);
+    EXPECT_EQ(w.CMN_Com().x(), -2000);
+
+    ctl::click(*panel->closeButton(), 10, 10);
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+    EXPECT_TRUE(w.MoonC().isVisibleTo(&w));
+    EXPECT_TRUE(w.LSUM().isVisibleTo(&w));
+    EXPECT_EQ(w.MoonC().x(), 12);
+    EXPECT_EQ(w.CMN_FX().geometry().topLeft(), QPoint(12, 60));
+    EXPECT_TRUE(w.CMN_FX().isVisibleTo(&w));
+    EXPECT_FALSE(w.CMN_Com().isVisibleTo(&w));
+    EXPECT_EQ(w.ArrType(), 2);
+
+    for (const char* name : {"info", "program-params-afresh"})
+        TMAIN_Module::setOpener(name, {});
+    hooks.VP_Zuv_Map = savedMap;
+    hooks.Send_NRPN_VPT = savedSend;
+    VPTClass::tableControlSink() = savedSink;
+    ReceiveHooks::infoPageBlockStored = savedStored;
 }

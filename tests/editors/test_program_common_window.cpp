@@ -8,6 +8,7 @@
 #include "controls/ControlLog.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
+#include "controls/MoonPanelClass.h"
 #include "controls/NoteIndClass.h"
 #include "editors/layer/host/LayerSumCon.h"
 #include "editors/midi/MIDI_IO.h"
@@ -427,13 +428,23 @@ TEST_F(CommonWindow, PadsButtonCoversThePagesWithThePadsPageAndAnyButtonBringsTh
     ctl::click(*window().ButC(2), 10, 10); // Prog FX
     EXPECT_EQ(window().ArrType(), 2);
     const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_PAD(0, 3); });
+    const int strip = window().LSUM().x(), fx = window().CMN_FX().x(), com = window().CMN_Com().x();
     ctl::click(*window().ButC(12), 10, 10);
     EXPECT_TRUE(window().padsOn());
     EXPECT_TRUE(window().PAD().isVisible());
+    EXPECT_EQ(window().PAD().geometry(), QRect(0, 60, window().width(), window().height() - 60));
+    EXPECT_EQ(window().LSUM().x(), -4000);
+    EXPECT_EQ(window().CMN_FX().x(), -4100);
+    EXPECT_EQ(window().CMN_Com().x(), -4200);
+    EXPECT_EQ(window().MoonC().x(), 12);
     EXPECT_EQ(sent(), expected);
     ctl::click(*window().ButC(3), 10, 10); // only closes the pads page
     EXPECT_FALSE(window().padsOn());
     EXPECT_FALSE(window().PAD().isVisible());
+    EXPECT_EQ(window().PAD().x(), -5000);
+    EXPECT_EQ(window().LSUM().x(), strip);
+    EXPECT_EQ(window().CMN_FX().x(), fx);
+    EXPECT_EQ(window().CMN_Com().x(), com);
     EXPECT_EQ(window().ArrType(), 2);
 }
 

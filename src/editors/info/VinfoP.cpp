@@ -111,8 +111,11 @@ void showProgramModulations()
 {
     PrgCOMM::ifOpen([](PrgCOMM& w) {
         auto* panel = w.findChild<ModEditCont*>();
-        if (!panel)
+        if (!panel) {
             panel = new ModEditCont(&w);
+            panel->OnShow = [&w] { w.ModEdit_OnShow(); };
+            panel->OnHide = [&w] { w.ModEdit_OnHide(); };
+        }
         panel->ShowMe("VirDesc", 0, 0, w.width(), w.height(), 0);
     });
 }

@@ -304,6 +304,24 @@ void PrgCOMM::ArrangeComm(Int page)
     }
 }
 
+void PrgCOMM::ModEdit_OnShow()
+{
+    MoonC_->hide();
+    LSUM_->hide();
+    visMoon_ = MoonC_->x();
+    CMN_FX_->move(-2000, CMN_FX_->y());
+    CMN_Com_->move(-2000, CMN_Com_->y());
+    MoonC_->move(-3000, MoonC_->y());
+}
+
+void PrgCOMM::ModEdit_OnHide()
+{
+    MoonC_->show();
+    LSUM_->show();
+    MoonC_->move(static_cast<int>(visMoon_), MoonC_->y());
+    ArrangeComm(arrType_);
+}
+
 void PrgCOMM::DisplayProg(Int /*channel*/)
 {
     for (Int p : {84, 96, 176, 86, 90, 37, 53, 38, 100, 102, 103, 104, 105, 199, 55, 58, 57, 8, 40, 400, 401})
@@ -361,7 +379,14 @@ void PrgCOMM::ShowPads()
 {
     padsOn_ = !padsOn_;
     if (padsOn_) {
-        // Covers the page area and the strip; they keep their places and come back as they were.
+        // The strip and the two pages step out of sight and come back where they were; the
+        // header stays.
+        leftLSUM_ = LSUM_->x();
+        leftCMN_FX_ = CMN_FX_->x();
+        leftCMN_Com_ = CMN_Com_->x();
+        LSUM_->move(-4000, LSUM_->y());
+        CMN_FX_->move(-4100, CMN_FX_->y());
+        CMN_Com_->move(-4200, CMN_Com_->y());
         PAD_->setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
@@ -374,6 +399,10 @@ void PrgCOMM::ShowPads()
         if (held || !InstrumentPresence::refuseOffLine("showing the program's pads settings"))
             DumpReq_Module::ASK_PROGRAM_PAD(0, D::CUR_CHANNEL);
     } else {
+        LSUM_->move(static_cast<int>(leftLSUM_), LSUM_->y());
+        CMN_FX_->move(static_cast<int>(leftCMN_FX_), CMN_FX_->y());
+        CMN_Com_->move(static_cast<int>(leftCMN_Com_), CMN_Com_->y());
+        PAD_->move(-5000, PAD_->y());
         PAD_->hide();
     }
 }

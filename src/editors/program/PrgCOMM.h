@@ -69,6 +69,11 @@ public:
     // 1 common parameters, 2 program FX; any other value shows neither page.
     void ArrangeComm(Int page);
     Int ArrType() const { return arrType_; }
+    // The modulation panel ("Mods") covers the window: while it shows, the header and the strip
+    // are hidden and the pages moved out of sight; when it closes they come back, with the page
+    // last arranged at the header's left edge.
+    void ModEdit_OnShow();
+    void ModEdit_OnHide();
     // Repaints the program's common controls for the current channel.
     void DisplayProg(Int channel);
     // Repaints one program-common control on its page; the mono and portamento switches show and
@@ -130,6 +135,9 @@ private:
     CMN_ComCon* CMN_Com_ = nullptr;
     pads::PadsCon* PAD_ = nullptr;
     Int arrType_ = 0;
+    // Where the strip and the pages stood when the pads page opened.
+    Int leftLSUM_ = 0, leftCMN_FX_ = 0, leftCMN_Com_ = 0;
+    Int visMoon_ = 0; // the header's left edge while the modulation panel covers the window
     Int lCount_ = -1;
     bool padsOn_ = false;
     ViewRegistration<ProgramViews> views_{this};

@@ -35,10 +35,10 @@ void Win_Manage_Module::Write_Program()
 
 namespace WriteCommands {
 
-void Write_Multi()
+void Write_Multi(int64_t number)
 {
     const std::string name = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->getName() : std::string();
-    WriteSTP::instance().ShowMe(D::CUR_SetNo, 11, name, 0);
+    WriteSTP::instance().ShowMe(number > 0 ? number : D::CUR_SetNo, 11, name, 0);
 }
 
 void Write_Algorithm() { WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited); }
@@ -46,7 +46,7 @@ void Write_Algorithm() { WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited);
 void install()
 {
     TMAIN_Module::setOpener("write-program", [](int64_t, int64_t) { Win_Manage_Module::Write_Program(); });
-    TMAIN_Module::setOpener("write-multi", [](int64_t, int64_t) { Write_Multi(); });
+    TMAIN_Module::setOpener("write-multi", [](int64_t number, int64_t) { Write_Multi(number); });
     TMAIN_Module::setOpener("write-alg", [](int64_t, int64_t) { Write_Algorithm(); });
     // A write the instrument confirmed: the user programs or multis are listed, the new one
     // selected.

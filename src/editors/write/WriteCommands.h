@@ -14,7 +14,8 @@ namespace WriteCommands {
 
 // The multi write dialog for the edited multi (mode 11), offered under the name the edit multi
 // has. Returns when the dialog has closed.
-void Write_Multi();
+// The write-multi dialog for stored multi `number` (below 1: the current multi).
+void Write_Multi(int64_t number = 0);
 
 // The algorithm write dialog for the current layer of the current channel's program (mode 0).
 void Write_Algorithm();

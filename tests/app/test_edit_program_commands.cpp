@@ -11,7 +11,7 @@
 #include "controls/LCDClass.h"
 #include "editors/layer/Layer_Module.h"
 #include "midi/ClockWin.h"
-#include "editors/layer/LayerChooser.h"
+#include "controls/JustCont.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -142,8 +142,8 @@ TEST_F(EditProgramCommands, TheLayerChooserSwitchesTheOpenLayerWindow)
               1);
     LAYR& w = LAYR::instance();
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
-    EXPECT_EQ(w.SwLayer->maximum(), 2);
-    w.SwLayer->onValueChanged(2); // as the chooser reports a pick
+    EXPECT_EQ(w.SwLayer->Max, 2);
+    w.SwLayer->ValueChanged(2); // as the chooser reports a pick
     EXPECT_EQ(D::CUR_LAYER, 2);
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 3 - Channel 1: 4300 ")) << w.windowTitle().toStdString();
     EXPECT_TRUE(w.LCD->Caption[0].rfind("03   ", 0) == 0);

@@ -80,6 +80,21 @@ TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)
         EXPECT_EQ(lightPixels(shown, y), 0) << "row " << y;
 }
 
+// An FM program's "FM" is the display's own mark, white and low on the right, and nowhere else.
+TEST_F(MainWindowDisplay, TheProgramDisplayShowsFMOnceAsItsMark)
+{
+    LCDClass& lcd = *bank->LCD_prg;
+    EXPECT_EQ(lcd.Count, 4);
+    const auto shown = [&](const std::string& fifth) {
+        lcd.SetCaptions({"4101  FM Bells", "SYNTH", "Poly", "Layers: 2", fifth}, 7, 1);
+        return lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = shown(""), fm = shown("FM");
+    // Only the mark's place changes; the top right corner, where a category name ends, does not.
+    EXPECT_GT(testsupport::pixelsApart(plain, fm, QRect(124, 38, 26, 14)), 5);
+    EXPECT_EQ(testsupport::pixelsApart(plain, fm, QRect(100, 0, 50, 20)), 0);
+}
+
 // The name line starts inside the display's screen, with screen on either side of it: neither
 // the program number nor the name meets the bezel.
 TEST_F(MainWindowDisplay, TheProgramDisplaysNameLineLiesOnTheScreen)

@@ -9,7 +9,7 @@
 #include "controls/LCDClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/layer/LAYR.h"
-#include "editors/layer/LayerChooser.h"
+#include "controls/JustCont.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/organ/ZuvWin.h"
@@ -101,7 +101,7 @@ ChannelTruth windowTruth(int64_t channel)
     if (current && LAYR::isOpen()) {
         LAYR& w = LAYR::instance();
         t.windows.push_back({"layer window", w.windowTitle().toStdString(), w.FM ? "FM" : "standard",
-                             w.SwLayer->maximum() + 1});
+                             w.SwLayer->Max + 1});
     }
     if (current && ZuvWin::isOpen())
         t.windows.push_back({"organ editor", ZuvWin::instance().LCD->Caption[0], "organ", -1});

@@ -61,7 +61,7 @@ void setupDisplay(LCDClass& lcd)
     lcd.Add_Label(4, -1, 87, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9));  // main category
     lcd.Add_Label(1, 70, 107, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // sub category
     lcd.Add_Label(80, 70, 81, 15, false, 9, false, QColor(0xE9, 0xE9, 0xE9)); // layers / -Zuv-
-    lcd.Add_Label(120, -1, 30, 15, false, 9, true, QColor(0xFF, 0xD2, 0x4A)); // FM
+    // A fifth text "FM" has no slot: the display draws it as its own white mark.
 }
 
 } // namespace

@@ -174,12 +174,6 @@ KeyMSel::KeyMSel()
     ButLib = makeButton(this, "MANAGER", QRect(10, 2, 70, 18), 10, QColor::fromRgb(kManagerText), 96);
     ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
     restyle(ButLib, 93);
-    // The scheme's caption colour stays the manager's own.
-    ButLib->OpenMe = [b = ButLib] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(93);
-        b->Style = s.style;
-        b->resize(b->width(), static_cast<int>(s.height));
-    };
 
     SelectMe("Piano");
 }

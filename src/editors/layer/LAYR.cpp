@@ -12,7 +12,6 @@
 #include "editors/layer/pages/LayerPages.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/layer/LayerBarButton.h"
-#include "editors/layer/LayerChooser.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/layer/RenWin.h"
@@ -20,11 +19,13 @@
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
 #include "controls/ColourScheme.h"
+#include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
 #include "midi/DumpReq_Module.h"
+#include "platform/Exceptions.h"
 #include "midi/NRPN_Module.h"
 #include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
@@ -195,13 +196,16 @@ LAYR::LAYR() : QWidget(nullptr)
     SoloL->setToolTip("Solo Layer");
     SoloL->Click = [](LEDClass::Int v) { Layer_Module::SoloLayer(D::CUR_CHANNEL, D::CUR_LAYER, v != 0 ? 1 : 0); };
 
-    SwLayer = new LayerChooser(LRC_BAR);
+    SwLayer = new JustCont(LRC_BAR);
     SwLayer->setObjectName("SwLayer");
     SwLayer->move(onBar(69, 85));
     SwLayer->resize(90, 20);
-    SwLayer->onValueChanged = [](Int v) {
+    SwLayer->CommandType = 1;
+    SwLayer->Align = 1;
+    SwLayer->ValueLabWidth = 80;
+    SwLayer->ValueChanged = [](Int v) {
         if (hooks().editLayer)
-            hooks().editLayer(D::CUR_CHANNEL, v);
+            platform::guardEvent("layer chooser", [v] { hooks().editLayer(D::CUR_CHANNEL, v); });
     };
 
     ButSync = makeButton(0, "SYNC", 970, 15, 42);
@@ -371,7 +375,7 @@ void LAYR::UpdateLR()
     LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
     // Whose layer it is, and the layers that program has.
     setWindowTitle(bytesText(title()));
-    SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0);
+    SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0, false);
     SwLayer->SetValue(D::CUR_LAYER);
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
     // controls take the shown layer's frequency modes before its data comes again.
@@ -517,7 +521,7 @@ void LAYR::Event_Activate()
     setFocus();
     NRPN_Module::NRPN_1 = 0;
     MtnProgClass* p = currentProgram();
-    SwLayer->SetMinMax(0, p ? p->ProgramLayerNo - 1 : 0);
+    SwLayer->SetMinMax(0, p ? p->ProgramLayerNo - 1 : 0, false);
     SwLayer->SetValue(D::CUR_LAYER);
     if (!NoDump) {
         DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);

@@ -29,7 +29,7 @@ class LayerBarButton;
 namespace layerpages {
 class LRC_BARcon;
 }
-class LayerChooser;
+class JustCont;
 class LEDClass;
 class LCDClass;
 class QLabel;
@@ -68,7 +68,7 @@ public:
     QWidget* ButK = nullptr;
     LEDClass* MuteL = nullptr;
     LEDClass* SoloL = nullptr;
-    LayerChooser* SwLayer = nullptr;
+    JustCont* SwLayer = nullptr;
     LayerBarButton* ButSync = nullptr;
     LCDClass* LCD = nullptr;
     QWidget* quiron_L = nullptr;

@@ -364,6 +364,9 @@ TEST_F(KeyMapSelector, DoubleClickHidesManagerTogglesAndResizeFitsWholeRows)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.SampleG->Heading, "Piano");
 
+    // Opened, the manager button wears its colour scheme: a white caption, 20 high.
+    EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
+    EXPECT_EQ(w.ButLib->height(), 20);
     click(w.ButLib);
     EXPECT_TRUE(w.LibC->isVisible());
     EXPECT_FALSE(w.KMSelect->isVisible());

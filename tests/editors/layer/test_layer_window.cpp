@@ -11,7 +11,7 @@
 #include "editors/layer/LAYR.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
-#include "editors/layer/LayerChooser.h"
+#include "controls/JustCont.h"
 #include "controls/LEDClass.h"
 #include "controls/Visual_Par_Module.h"
 #include "editors/layer/LayerMenus.h"
@@ -76,7 +76,7 @@ TEST_F(LayerWindow, OpeningSetsTheFlagAndTheStandardLook)
     EXPECT_EQ(w.ButL(4), nullptr);
     EXPECT_EQ(w.ButF(3), nullptr);
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 - Channel ")) << w.windowTitle().toStdString();
-    EXPECT_EQ(w.SwLayer->maximum(), 2);
+    EXPECT_EQ(w.SwLayer->Max, 2);
     EXPECT_TRUE(w.LCD->Caption[0].rfind("01   ", 0) == 0);
     // The host panel under the bar fills the rest of the window.
     EXPECT_EQ(w.quiron_L->y(), 112);
@@ -286,15 +286,30 @@ TEST_F(LayerWindow, TheMenuButtonsOpenTheirMenusAndTheChooserSwitchesLayers)
     click(w.ButL(0));
     click(w.ButL(2));
     click(w.ButL(3));
-    click(w.SwLayer, {w.SwLayer->width() - 4, 10}); // the right arrow
+    // The chooser lists the program's layers just below its box; a pick beyond the range it was
+    // given is dropped.
+    const auto saved = JustCont::chooseFromList;
+    std::vector<std::string> listed;
+    JustCont::Int pick = 1;
+    JustCont::chooseFromList = [&](const std::vector<std::string>& items, QPoint) {
+        listed = items;
+        return pick;
+    };
     click(w.SwLayer, {w.SwLayer->width() - 4, 10});
-    click(w.SwLayer, {w.SwLayer->width() - 4, 10}); // beyond the last layer: nothing
+    pick = 2;
+    click(w.SwLayer, {w.SwLayer->width() - 4, 10});
+    w.SwLayer->SetMinMax(0, 1, false);
+    click(w.SwLayer, {w.SwLayer->width() - 4, 10});
+    click(w.SwLayer, {5, 10}); // left of the box: no list
+    JustCont::chooseFromList = saved;
+    EXPECT_EQ(listed, (std::vector<std::string>{"Layer 1", "Layer 2", "Layer 3"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"file 2/0", "midi", "write", "edit 2/1", "edit 2/2"}));
+    EXPECT_EQ(w.SwLayer->label(w.SwLayer->mValue), "Layer 1");
 }
 
 // The bar's buttons, the layer chooser and the key strip take the pixel under the pointer, also
 // at fractions of a pixel (a scaled screen): the last fraction of a button's last column is on
-// it, a fraction left of its first is not; the chooser's middle third ends at column 2w/3.
+// it, a fraction left of its first is not; the chooser's box starts at the column of its left edge.
 TEST_F(LayerWindow, TheBarTakesThePixelUnderThePointerAtFractionsOfAPixel)
 {
     load(2, Kind::Standard);
@@ -308,11 +323,14 @@ TEST_F(LayerWindow, TheBarTakesThePixelUnderThePointerAtFractionsOfAPixel)
         std::vector<std::string> calls;
     };
     LayerBarButton* file = w.ButL(0);
-    const double right = file->width() - 0.4, third = w.SwLayer->width() * 2 / 3 + 0.6;
+    const double right = file->width() - 0.4, boxLeft = w.SwLayer->width() - w.SwLayer->LabP.width();
+    const auto saved = JustCont::chooseFromList;
+    JustCont::chooseFromList = [](const std::vector<std::string>&, QPoint) { return JustCont::Int(1); };
     const Case cases[] = {{file, {right, 5}, {"file"}},
                           {file, {-0.4, 5}, {}},
                           {file, {5, file->height() - 0.4}, {"file"}},
-                          {w.SwLayer, {third, 10}, {}}};
+                          {w.SwLayer, {boxLeft - 0.4, 10}, {}},
+                          {w.SwLayer, {boxLeft + 0.2, 10}, {"edit 1"}}};
     for (const Case& c : cases) {
         calls.clear();
         const QPointF pressAt = c.control == w.SwLayer ? c.release : QPointF(c.control->rect().center());
@@ -321,6 +339,7 @@ TEST_F(LayerWindow, TheBarTakesThePixelUnderThePointerAtFractionsOfAPixel)
         EXPECT_EQ(calls, c.calls) << c.control->objectName().toStdString() << " at " << c.release.x() << ","
                                   << c.release.y();
     }
+    JustCont::chooseFromList = saved;
     // The low end dragged to the last fraction of a key's last column stays on that key.
     program(2).LAY_X[0].SetParameter(106, 0);
     program(2).LAY_X[0].SetParameter(107, 127);

@@ -17,7 +17,7 @@
 #include "editors/layer/LAYR.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
-#include "editors/layer/LayerChooser.h"
+#include "controls/JustCont.h"
 #include "editors/setup/NoteCatch.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/EditBufferTestImages.h"
@@ -386,7 +386,7 @@ TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithm
     controls::setCur_Form(nullptr);
     ASSERT_TRUE(activate(w));
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 1 ")) << w.windowTitle().toStdString();
-    EXPECT_EQ(w.SwLayer->value(), 0);
+    EXPECT_EQ(w.SwLayer->mValue, 0);
     EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
     EXPECT_NE(controls::Cur_Form(), &w);
 
@@ -394,7 +394,7 @@ TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithm
     ASSERT_TRUE(activate(other));
     ASSERT_TRUE(activate(w));
     EXPECT_TRUE(w.windowTitle().startsWith("Layer 3 - Channel ")) << w.windowTitle().toStdString();
-    EXPECT_EQ(w.SwLayer->value(), 2);
+    EXPECT_EQ(w.SwLayer->mValue, 2);
     EXPECT_EQ(controls::Cur_Form(), &w);
     Win_Manage_Module::FRMcur = 0;
     controls::setCur_Form(nullptr);

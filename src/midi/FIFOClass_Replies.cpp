@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 namespace {
+constexpr FIFOClass::Int kSetupType = 11;
 constexpr FIFOClass::Int kFXChainType = 13;
 } // namespace
 
@@ -58,6 +59,10 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
                 else
                     w->Close();
             }
+        // Likewise a refusal of the setup (its base, FX part or a zone) ends the setup transfer:
+        // its window closes and nothing is copied.
+        if (type == kSetupType && NewMLTModule::RecMLT_ON)
+            ReceiveHooks::setupTransferError();
         return;
     }
 

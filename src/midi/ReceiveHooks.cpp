@@ -13,6 +13,7 @@ std::function<void()> storedAlgorithmsRepaint;
 std::function<void(const std::string&)> setupStatusLine;
 std::function<void()> setupReceivedWhole;
 std::function<void(int, int)> setupTransferReceived;
+std::function<void()> setupTransferRefused;
 std::function<void(int, const std::vector<ZoneSummary>&)> zoneStripShown;
 std::function<void(int64_t, int64_t)> algorithmWindowLayerAlgorithm;
 std::function<void(int64_t, int64_t)> layerWindowLayerAlgorithm;
@@ -83,6 +84,12 @@ void setupTransferStep(int part, int zone)
         setupTransferReceived(part, zone);
 }
 
+void setupTransferError()
+{
+    if (setupTransferRefused)
+        setupTransferRefused();
+}
+
 void zoneStrip(int last, const std::vector<ZoneSummary>& zones)
 {
     if (zoneStripShown)
@@ -138,6 +145,7 @@ void clearAll()
     setupStatusLine = nullptr;
     setupReceivedWhole = nullptr;
     setupTransferReceived = nullptr;
+    setupTransferRefused = nullptr;
     zoneStripShown = nullptr;
     algorithmWindowLayerAlgorithm = nullptr;
     layerWindowLayerAlgorithm = nullptr;

@@ -29,6 +29,9 @@ extern std::function<void(const std::string& text)> setupStatusLine;
 extern std::function<void()> setupReceivedWhole;
 // Setup transfer window: a base (part 0) or zone (part 2) arrived for its job.
 extern std::function<void(int part, int zone)> setupTransferReceived;
+// Setup transfer window: the instrument refused a request about the setup (an error reply); the
+// error line has been shown.
+extern std::function<void()> setupTransferRefused;
 // The main window's zone strip: zones 0..last shown with their records (program ID, low key,
 // high key, MIDI channel).
 struct ZoneSummary {
@@ -61,6 +64,7 @@ void storedAlgorithmsChanged();
 void setupStatus(const std::string& text);
 void setupReceived();
 void setupTransferStep(int part, int zone);
+void setupTransferError();
 void algorithmWindowShow(int64_t channel, int64_t layer);
 void layerWindowShowAlgorithm(int64_t channel, int64_t layer);
 void programListChanged();

@@ -19,6 +19,7 @@
 #include "support/SampleLibrary.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 
@@ -48,10 +49,15 @@ std::vector<Int64> tags(const std::vector<M::MenuItem>& items)
     return out;
 }
 
-// Presses keys on the next pop-up menu once it is shown, and keeps what it offered.
+// Presses keys on the next pop-up menu once it is shown, and keeps what it offered. The menu is
+// looked for every few milliseconds for as long as a busy machine may take to show it.
 class MenuKeys {
 public:
-    explicit MenuKeys(std::vector<int> keys) : keys_(std::move(keys)) { arm(); }
+    explicit MenuKeys(std::vector<int> keys) : keys_(std::move(keys))
+    {
+        since_.start();
+        arm();
+    }
     QStringList offered;
     std::vector<bool> enabled;
     bool ran = false;
@@ -62,7 +68,7 @@ private:
         QTimer::singleShot(5, &context_, [this] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible()) {
-                if (++tries_ < 400)
+                if (since_.elapsed() < 30000)
                     arm();
                 return;
             }
@@ -79,7 +85,7 @@ private:
     }
     std::vector<int> keys_;
     QObject context_;
-    int tries_ = 0;
+    QElapsedTimer since_;
 };
 
 class ProgramBankMenu : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,28 +42,51 @@ void press(QWidget* target, int key)
 
 // Drives the next pop-up with the keyboard as a user would: highlights each caption of the path
 // in turn, opening submenus with Right and choosing the last with Return. An empty path closes
-// the menu with Escape. Gives up (closing every pop-up) after a few seconds, so a menu that
-// never appears cannot hang the test.
+// the menu with Escape. Each menu is waited for; one that has not come after as long as a busy
+// machine may take closes every pop-up, so a menu that never appears cannot hang the test.
 class KeyboardUser {
 public:
     explicit KeyboardUser(QStringList path) : path_(std::move(path))
     {
+        since_.start();
         QTimer::singleShot(0, &context_, [this] { step(nullptr); });
-        QTimer::singleShot(5000, &context_, [] {
-            while (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-        });
     }
     bool reachedEnd() const { return done_; }
 
 private:
-    void step(QMenu* previous)
+    static constexpr qint64 kLookMs = 30000;
+    static void closeAll()
     {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || menu == previous || !menu->isVisible()) {
-            QTimer::singleShot(5, &context_, [this, previous] { step(previous); });
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    // Runs then once until() holds, looking every few milliseconds; gives up closing every pop-up.
+    void whenSo(std::function<bool()> until, std::function<void()> then)
+    {
+        if (until()) {
+            since_.restart();
+            then();
             return;
         }
+        if (since_.elapsed() > kLookMs) {
+            closeAll();
+            return;
+        }
+        QTimer::singleShot(5, &context_, [this, until = std::move(until), then = std::move(then)]() mutable {
+            whenSo(std::move(until), std::move(then));
+        });
+    }
+    static QMenu* openMenu(QMenu* previous)
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu != previous && menu->isVisible() ? menu : nullptr;
+    }
+    void step(QMenu* previous)
+    {
+        whenSo([previous] { return openMenu(previous) != nullptr; }, [this, previous] { act(openMenu(previous)); });
+    }
+    void act(QMenu* menu)
+    {
         if (path_.isEmpty()) {
             done_ = true;
             press(menu, Qt::Key_Escape);
@@ -75,13 +100,16 @@ private:
         menu->setActiveAction(action);
         if (action->menu()) {
             if (path_.isEmpty()) {
-                // The path ends at a submenu: try to choose it, then close what is open.
+                // The path ends at a submenu: try to choose it; once that has opened the submenu
+                // or closed the menu, close what is open.
                 done_ = true;
+                QPointer<QMenu> parent(menu), sub(action->menu());
                 press(menu, Qt::Key_Return);
-                QTimer::singleShot(20, &context_, [] {
-                    while (QWidget* popup = QApplication::activePopupWidget())
-                        press(popup, Qt::Key_Escape);
-                });
+                whenSo([parent, sub] { return !parent || !parent->isVisible() || (sub && sub->isVisible()); },
+                       [] {
+                           while (QWidget* popup = QApplication::activePopupWidget())
+                               press(popup, Qt::Key_Escape);
+                       });
                 return;
             }
             press(menu, Qt::Key_Right);
@@ -95,6 +123,7 @@ private:
     QObject context_;  // ends the pending steps with the user
     QStringList path_;
     bool done_ = false;
+    QElapsedTimer since_;
 };
 
 class ModulationPopups : public infopagetest::InfoPageTest {

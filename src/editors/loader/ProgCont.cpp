@@ -24,7 +24,7 @@ using Int = ProgCont::Int;
 ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38}, {354, 1, 536, 326})
 {
     resize(890, 351);
-    LCD->Add_Label(0, 0, 280, 20, true, 14, false, Qt::white);
+    LCD->Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
     for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
         LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
 }

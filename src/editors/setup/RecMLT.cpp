@@ -51,6 +51,13 @@ void RecMLT::ShowMe(Int kind, Int zone, Int extra)
     finished_ = false;
     NewMLTModule::RecMLT_ON = true;
     ReceiveHooks::setupTransferReceived = [](int part, int z) { RecMLT::ifOpen([&](RecMLT& w) { w.received(part, z); }); };
+    // The instrument answered with a refusal (its line already shown): the job ends there, the
+    // clipboard keeps what it held and the editor stays on line.
+    // It may come before the window has shown.
+    ReceiveHooks::setupTransferRefused = [] {
+        if (RecMLT* w = RecMLT::existing())
+            w->finish();
+    };
     startGiveUp(g_giveUpMs);
     if (kind == kCopyZone) {
         setStatus(zoneText(zone));
@@ -61,6 +68,8 @@ void RecMLT::ShowMe(Int kind, Int zone, Int extra)
         DumpReq_Module::ASK_SETUP_BASE(0);
     }
     QPointer<RecMLT> self(this);
+    if (finished_)
+        return; // refused before the window could show
     show();
     if (self && !finished_)
         exec();
@@ -113,6 +122,7 @@ void RecMLT::finish()
     stopGiveUp();
     NewMLTModule::RecMLT_ON = false;
     ReceiveHooks::setupTransferReceived = nullptr;
+    ReceiveHooks::setupTransferRefused = nullptr;
     forgetInstance();
     goAway();
 }

@@ -6,7 +6,8 @@
 // until the user closes them ("Received Multi Base..." once it came; kind 121 asks for the FX
 // part after it). While the window is open the receive dispatcher routes the multi replies to it.
 //
-// A click or Escape closes it and leaves the clipboard as it was. A silent instrument does not
+// A click or Escape closes it and leaves the clipboard as it was; so does an error reply of the
+// instrument about the setup, whose line the receive dispatcher shows. A silent instrument does not
 // keep it: after the give-up time the editor works off line (said once) and a zone copy takes the
 // editor's own copy of the zone; off line the copy is taken at once, without the window, and a
 // request of the base is refused in one line.

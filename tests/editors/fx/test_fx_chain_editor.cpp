@@ -684,16 +684,19 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
     instrumentChain(2);
     FXWin& w = openEditor(2);
     bool seen = false;
-    testsupport::whenShown<FXMODWin>([&](FXMODWin& modsWindow) {
-        FXMODWin* mods = &modsWindow;
-        // Kept above the chain window by the window system: the chain window is its parent.
-        EXPECT_EQ(mods->windowTitle(), QStringLiteral("FX Mods"));
-        ASSERT_NE(mods->windowHandle(), nullptr);
-        EXPECT_EQ(mods->windowHandle()->transientParent(), w.windowHandle());
-        // Activation arrives asynchronously; what may never be active is the chain window.
-        EXPECT_TRUE(QApplication::activeWindow() == mods || QApplication::activeWindow() == nullptr)
-            << "the chain window took the focus from the modulation window";
-        mods->close();
+    testsupport::whenShown<FXMODWin>([&](FXMODWin& mods) {
+        // The looks stop at the first failed assertion; the modal window closes all the same, so
+        // a failure ends the test instead of leaving it waiting.
+        [&] {
+            // Kept above the chain window by the window system: the chain window is its parent.
+            EXPECT_EQ(mods.windowTitle(), QStringLiteral("FX Mods"));
+            ASSERT_NE(mods.windowHandle(), nullptr);
+            EXPECT_EQ(mods.windowHandle()->transientParent(), w.windowHandle());
+            // Activation arrives asynchronously; what may never be active is the chain window.
+            EXPECT_TRUE(QApplication::activeWindow() == &mods || QApplication::activeWindow() == nullptr)
+                << "the chain window took the focus from the modulation window";
+        }();
+        mods.close();
     }, seen);
     ctl::click(*w.ButC[6], 10, 8);
     settle();

@@ -3,7 +3,7 @@
 // the window and keeps the clipboard; a request of the multi shows its base arriving and stays
 // until dismissed; after a copy the multi window asks for nothing on its next activation; a silent
 // instrument switches the editor off line once and the copy is the editor's own zone, at once from
-// then on.
+// then on; an error reply ends the transfer at once, with its line, and the editor stays on line.
 #include "editors/layer/Copy_Module.h"
 #include "editors/setup/RecMLT.h"
 #include "editors/setup/SetupWin.h"
@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using Int = int64_t;
@@ -256,4 +257,29 @@ TEST_F(MultiTransferWindow, ASilentInstrumentSwitchesTheEditorOffLineOnceAndTheC
     ASSERT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_EQ(testsupport::shownMessages()[1], InstrumentPresence::offLineText("requesting the multi"));
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}
+
+TEST_F(MultiTransferWindow, AnErrorReplyEndsTheTransferAtOnceWithItsLineAndTheEditorStaysOnLine)
+{
+    // The refused request: (kind, zone, the request's fields type, ID, slot, part, sub).
+    struct Case {
+        Int kind, zone;
+        std::array<int, 5> request;
+    };
+    for (const Case& c : {Case{RecMLT::kCopyZone, 1, {11, 0, 0, 2, 1}}, Case{RecMLT::kRequestMulti, 0, {11, 0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.kind);
+        sim().dumpErrors.clear();
+        sim().dumpErrors[c.request] = 5;
+        testsupport::shownMessages().clear();
+        // Returns when the window has closed: at once on the refusal, or (wrongly) at the give-up
+        // time, which would say that nothing answered and take the editor off line.
+        RecMLT::instance().ShowMe(c.kind, c.zone, 0);
+        EXPECT_FALSE(RecMLT::exists() && RecMLT::existing()->isVisible());
+        EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+        EXPECT_FALSE(InstrumentPresence::offLine());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(testsupport::shownMessages()[0].find("No instrument answered"), std::string::npos);
+        EXPECT_NE(testsupport::shownMessages()[0].find("Error"), std::string::npos);
+        EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
+    }
 }

@@ -167,6 +167,11 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_EQ(w.Butt(4)->Caption, "SW. PEDAL");
     EXPECT_EQ(w.Butt(23)->y(), 425);
     EXPECT_FALSE(w.Butt(7)->isVisible());
+    // The multi's name: one slot over the whole display, 13 points, bold, from its left.
+    ASSERT_EQ(w.LCD->Count, 1);
+    EXPECT_EQ(w.LCD->FontSize[0], 13);
+    EXPECT_TRUE(w.LCD->Bold[0]);
+    EXPECT_FALSE(w.LCD->Centered[0]);
 
     // A second activation without a deactivation between asks for nothing again.
     activation(w, true);

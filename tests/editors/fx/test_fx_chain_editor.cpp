@@ -81,6 +81,18 @@ protected:
         ctl::click(*edit, 10, 8);
         settle();
     }
+    // Chain 3 open in the editor, with the knob of the second box's fifth parameter.
+    struct BoxKnob {
+        FXWin& w;
+        FXRackCon& rack;
+        QvrVirPRGCont& knob;
+    };
+    BoxKnob openOnABoxKnob()
+    {
+        instrumentChain(3);
+        FXWin& w = openEditor(3);
+        return {w, *w.FXRack[1], *New_FXModule::QVRFXR(1, 4)};
+    }
 };
 
 } // namespace
@@ -136,11 +148,8 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
 
 TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
 {
-    instrumentChain(3);
-    FXWin& w = openEditor(3);
+    auto [w, rack, knob] = openOnABoxKnob();
     sim.transport().clearSent();
-    FXRackCon& rack = *w.FXRack[1];
-    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
     ASSERT_TRUE(knob.Visible);
     const int before = int(New_FXModule::QVR_FXR[1][4]);
     testsupport::HostDriver(rack).wheel(knob, 40, 40, -1);
@@ -171,10 +180,7 @@ TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
 // the value stays, so closing the editor offers to write the chain.
 TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
 {
-    instrumentChain(3);
-    FXWin& w = openEditor(3);
-    FXRackCon& rack = *w.FXRack[1];
-    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    auto [w, rack, knob] = openOnABoxKnob();
     ASSERT_TRUE(knob.Visible);
     testsupport::HostDriver drive(rack);
     const Int before = New_FXModule::QVR_FXR[1][4];
@@ -200,10 +206,7 @@ TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
 // control under the pointer and Escape closes.
 TEST_F(ChainEditor, APressOnARackPanelLeavesTheKeysWithTheWindow)
 {
-    instrumentChain(3);
-    FXWin& w = openEditor(3);
-    FXRackCon& rack = *w.FXRack[1];
-    QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 4);
+    auto [w, rack, knob] = openOnABoxKnob();
     ASSERT_TRUE(knob.Visible);
     testsupport::HostDriver drive(rack);
     drive.hover(knob, 40, 40);

@@ -6,6 +6,7 @@
 // one seed alone; VORLAN_MUSICIAN_ALL_ON=1 plays every action, also those left out while the
 // fault they meet waits on its mend.
 #include "app/App.h"
+#include "controls/QvrVirPRGCont.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
@@ -19,7 +20,10 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
+#include "editors/arp/ArpEdit.h"
 #include "editors/layer/LAYR.h"
+#include "editors/program/PrgCOMM.h"
+#include "model/ArpBlock.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/select/ProgSelect.h"
@@ -627,6 +631,70 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     EXPECT_EQ(D::CUR_Prg[1], program);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// ---- The arpeggiator window beside a switch of channel or zone ------------------------------------
+
+class TheArpeggiatorWindow : public RandomMusicianJourney {
+protected:
+    // Program Common opened from the menu, then its Arp button.
+    static void openFromProgramCommon()
+    {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        Button_Class& arp = *PrgCOMM::instance().ButC(9);
+        ctl::click(arp, arp.width() / 2, arp.height() / 2);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::existing() && ArpEdit::existing()->isVisible(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+};
+
+// Off line, the arpeggiator window opened on channel 1, then channel 2 chosen from the channel
+// bar: the window shows channel 2's arpeggiator, as Program Common shows channel 2's program.
+TEST_F(TheArpeggiatorWindow, FollowsTheChannelMadeCurrent)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openFromProgramCommon();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ArpEdit::existing()->target(), 0);
+
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ArpEdit& w = *ArpEdit::existing();
+    EXPECT_EQ(w.target(), 1);
+    const MtnProgClass& two = Program_Banks_Module::MtnEDIT[1]();
+    if (two.DAT_ARP.size() >= ArpBlock::kSettingsBytes) {
+        const ArpBlock::Decoded d = ArpBlock::decode(two.DAT_ARP);
+        for (const Int n : {9, 8, 7})
+            EXPECT_EQ(w.control(n)->mValue, d.values[std::size_t(n)]) << "parameter " << n;
+    }
+}
+
+// On the instrument in multi mode, the multi window open on zone 1, whose program the instrument
+// changed by itself: the arpeggiator window opened from Program Common asks for the zone, and the
+// zone that comes shows in the multi window's zone strip too.
+TEST_F(TheArpeggiatorWindow, OpenBesideTheMultiWindowLeavesTheZoneStripTrue)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int before = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    const Int other = before == 3 ? 2 : 3;
+    {
+        MultiClass onTheInstrument;
+        onTheInstrument.DATA = editor.sim().objects[{11, 0}];
+        ASSERT_TRUE(onTheInstrument.Calculate_Offsets());
+        onTheInstrument.write_ZONE_Common_Program(0, other);
+        editor.sim().objects[{11, 0}] = onTheInstrument.DATA;
+    }
+    openFromProgramCommon();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0) == other; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::windowTruth(0).problems("multi window zone strip"), std::vector<std::string>{});
 }
 
 } // namespace

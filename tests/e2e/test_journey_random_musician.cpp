@@ -24,6 +24,7 @@
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
+#include "model/PadBlock.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/select/ProgSelect.h"
@@ -97,6 +98,20 @@ protected:
             for (int ch = 0; ch < 16; ++ch)
                 editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
             editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+            // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
+            // mode, play order and latch; every pads setting), so a window left on another
+            // channel's shows it.
+            for (int ch = 0; ch < 16; ++ch) {
+                platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
+                arp.setByte(41, ch % 3);
+                arp.setByte(8, ch % 4);
+                arp.setByte(7, ch % 2);
+                editor.sim().arpBlocks[ch] = arp;
+                platform::ByteBuffer pads(PadBlock::kMinSize);
+                for (std::size_t i = 0; i < pads.size(); ++i)
+                    pads.setByte(i, ch % 3);
+                editor.sim().padBlocks[ch] = pads;
+            }
             ASSERT_TRUE(editor.identify());
             TMAIN::instance().showMe();
             // It holds the editor's stored multis too, and the current one (the first before one

@@ -103,7 +103,7 @@ protected:
             // channel's shows it.
             for (int ch = 0; ch < 16; ++ch) {
                 platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
-                arp.setByte(41, ch % 3);
+                arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
                 arp.setByte(8, ch % 4);
                 arp.setByte(7, ch % 2);
                 editor.sim().arpBlocks[ch] = arp;

@@ -259,6 +259,18 @@ const Case kFoundFaults[] = {
     // program mode Init FM, the instrument's another; the buffer's edit then went by the write
     // dialog's request (mended; TwoZonesOnOneChannel.TheCopyPlaysItsZonesProgramInItsOwnPlace).
     {600001, true, 178, "all", nullptr},
+    // On the instrument in multi mode, the arpeggiator window opened from Program Common on zone
+    // 7, then zone row 1: the window went on showing zone 7's arpeggiator (mended; it follows the
+    // channel or zone made current: TheArpeggiatorWindow.FollowsTheChannelMadeCurrent).
+    {1000, true, 84, "all", nullptr},
+    // On the instrument in multi mode, zone 1 given Init FM from the librarian, then the
+    // arpeggiator window opened beside the multi window: the zone that came at its request
+    // (the instrument's edit multi still named Init Program there) went into the edit multi but
+    // not into the multi window's zone strip, which said "2   Init FM" (mended: the zone strip
+    // shows an arriving zone also while the arpeggiator window is open, and the simulated
+    // instrument's edit multi keeps the program chosen for a zone;
+    // TheArpeggiatorWindow.OpenBesideTheMultiWindowLeavesTheZoneStripTrue).
+    {1009, true, 76, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);

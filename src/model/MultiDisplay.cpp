@@ -32,10 +32,10 @@ void MultiClass::Display_Zone(Int zone)
     measureZones(false);
     if (!zoneHeld(zone))
         return;
-    if (Declaration_Module::ArpEdit_ON) {
+    // The arpeggiator window shows the zone's arpeggiator; the multi window, open beside it,
+    // shows the zone as it now is too.
+    if (Declaration_Module::ArpEdit_ON)
         views()->arpArrangeMulti(zone);
-        return;
-    }
     if (!Declaration_Module::Setup_Win)
         return;
     views()->setupDisplayZone(zone);

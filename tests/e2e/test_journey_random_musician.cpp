@@ -6,6 +6,7 @@
 // one seed alone; VORLAN_MUSICIAN_ALL_ON=1 plays every action, also those left out while the
 // fault they meet waits on its mend.
 #include "app/App.h"
+#include "controls/QvrVirPRGCont.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
@@ -19,7 +20,11 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
+#include "editors/arp/ArpEdit.h"
 #include "editors/layer/LAYR.h"
+#include "editors/program/PrgCOMM.h"
+#include "model/ArpBlock.h"
+#include "model/PadBlock.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/select/ProgSelect.h"
@@ -93,6 +98,20 @@ protected:
             for (int ch = 0; ch < 16; ++ch)
                 editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
             editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+            // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
+            // mode, play order and latch; every pads setting), so a window left on another
+            // channel's shows it.
+            for (int ch = 0; ch < 16; ++ch) {
+                platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
+                arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
+                arp.setByte(8, ch % 4);
+                arp.setByte(7, ch % 2);
+                editor.sim().arpBlocks[ch] = arp;
+                platform::ByteBuffer pads(PadBlock::kMinSize);
+                for (std::size_t i = 0; i < pads.size(); ++i)
+                    pads.setByte(i, ch % 3);
+                editor.sim().padBlocks[ch] = pads;
+            }
             ASSERT_TRUE(editor.identify());
             TMAIN::instance().showMe();
             // It holds the editor's stored multis too, and the current one (the first before one
@@ -240,6 +259,18 @@ const Case kFoundFaults[] = {
     // program mode Init FM, the instrument's another; the buffer's edit then went by the write
     // dialog's request (mended; TwoZonesOnOneChannel.TheCopyPlaysItsZonesProgramInItsOwnPlace).
     {600001, true, 178, "all", nullptr},
+    // On the instrument in multi mode, the arpeggiator window opened from Program Common on zone
+    // 7, then zone row 1: the window went on showing zone 7's arpeggiator (mended; it follows the
+    // channel or zone made current: TheArpeggiatorWindow.FollowsTheChannelMadeCurrent).
+    {1000, true, 84, "all", nullptr},
+    // On the instrument in multi mode, zone 1 given Init FM from the librarian, then the
+    // arpeggiator window opened beside the multi window: the zone that came at its request
+    // (the instrument's edit multi still named Init Program there) went into the edit multi but
+    // not into the multi window's zone strip, which said "2   Init FM" (mended: the zone strip
+    // shows an arriving zone also while the arpeggiator window is open, and the simulated
+    // instrument's edit multi keeps the program chosen for a zone;
+    // TheArpeggiatorWindow.OpenBesideTheMultiWindowLeavesTheZoneStripTrue).
+    {1009, true, 76, "all", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
@@ -627,6 +658,70 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     EXPECT_EQ(D::CUR_Prg[1], program);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// ---- The arpeggiator window beside a switch of channel or zone ------------------------------------
+
+class TheArpeggiatorWindow : public RandomMusicianJourney {
+protected:
+    // Program Common opened from the menu, then its Arp button.
+    static void openFromProgramCommon()
+    {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        Button_Class& arp = *PrgCOMM::instance().ButC(9);
+        ctl::click(arp, arp.width() / 2, arp.height() / 2);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::existing() && ArpEdit::existing()->isVisible(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+};
+
+// Off line, the arpeggiator window opened on channel 1, then channel 2 chosen from the channel
+// bar: the window shows channel 2's arpeggiator, as Program Common shows channel 2's program.
+TEST_F(TheArpeggiatorWindow, FollowsTheChannelMadeCurrent)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openFromProgramCommon();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ArpEdit::existing()->target(), 0);
+
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ArpEdit& w = *ArpEdit::existing();
+    EXPECT_EQ(w.target(), 1);
+    const MtnProgClass& two = Program_Banks_Module::MtnEDIT[1]();
+    if (two.DAT_ARP.size() >= ArpBlock::kSettingsBytes) {
+        const ArpBlock::Decoded d = ArpBlock::decode(two.DAT_ARP);
+        for (const Int n : {9, 8, 7})
+            EXPECT_EQ(w.control(n)->mValue, d.values[std::size_t(n)]) << "parameter " << n;
+    }
+}
+
+// On the instrument in multi mode, the multi window open on zone 1, whose program the instrument
+// changed by itself: the arpeggiator window opened from Program Common asks for the zone, and the
+// zone that comes shows in the multi window's zone strip too.
+TEST_F(TheArpeggiatorWindow, OpenBesideTheMultiWindowLeavesTheZoneStripTrue)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int before = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    const Int other = before == 3 ? 2 : 3;
+    {
+        MultiClass onTheInstrument;
+        onTheInstrument.DATA = editor.sim().objects[{11, 0}];
+        ASSERT_TRUE(onTheInstrument.Calculate_Offsets());
+        onTheInstrument.write_ZONE_Common_Program(0, other);
+        editor.sim().objects[{11, 0}] = onTheInstrument.DATA;
+    }
+    openFromProgramCommon();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0) == other; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::windowTruth(0).problems("multi window zone strip"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -282,9 +282,10 @@ TEST_F(MultiZones, ViewsAreRefreshedOnlyWhileOpen)
     m.Display_Zone(0);
     EXPECT_EQ(views.calls, (std::vector<std::string>{lines, "setupZone:0", "tempo"}));
     views.calls.clear();
+    // The arpeggiator window open beside the multi window: both show the zone.
     Declaration_Module::ArpEdit_ON = true;
     m.Display_Zone(0);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{lines, "arp:0"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{lines, "arp:0", "setupZone:0", "tempo"}));
     views.calls.clear();
     Declaration_Module::Setup_Win = false;
     Declaration_Module::ArpEdit_ON = false;

@@ -17,7 +17,23 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
+#include "editors/ccseq/ccsWin.h"
 #include "editors/dialogs/WaitWin.h"
+#include "editors/info/VinfoP.h"
+#include "editors/layer/LRMAKE.h"
+#include "editors/layer/LayMix.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
+#include "controls/QvrVirCCSCont.h"
+#include "controls/QvrCont.h"
+#include "controls/LEDClass.h"
+#include <QLabel>
+#include "controls/SeqCC_Group.h"
+#include "controls/VptGridControl.h"
+#include "model/ArpBlock.h"
+#include "model/VPTClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
@@ -446,6 +462,63 @@ std::string openWindow(RandomMusician& m)
     return fromMenu(o.menu, o.item) ? o.what : std::string();
 }
 
+std::string infoPageProblem();
+
+// What Program Common's buttons and Edit menu open for the channel's program (the arpeggiator,
+// the pads page, the CC step sequencer, the layer mixer and the layer mix window), and the main
+// window's INFO (the info page, which is modal: it is looked at before it is closed).
+std::string openProgramPart(RandomMusician& m)
+{
+    struct Opener {
+        const char* what;
+        int button;          // Program Common's header button, -1 none
+        const char* menuItem; // an item of Program Common's Edit menu
+    };
+    static const Opener openers[] = {
+        {"Program Common's Arp", 9, nullptr},
+        {"Program Common's Pads", 12, nullptr},
+        {"Program Common's CC Seq", -1, nullptr},
+        {"Program Common's Mixer", 8, nullptr},
+        {"Program Common's Edit > Layer Level Mix...", 1, "Layer Level Mix..."},
+        {"the main window's INFO", -2, nullptr},
+    };
+    const Opener& o = openers[m.pick(int(std::size(openers)))];
+    if (o.button == -2) {
+        if (multiMode())
+            return {};
+        clickButton(*bank().ButINFO);
+        m.lookAtModal(VinfoP::existing(), infoPageProblem);
+        return o.what;
+    }
+    if (!PrgCOMM::isOpen())
+        return {};
+    PrgCOMM& w = PrgCOMM::instance();
+    if (w.padsOn() && o.button != 12)
+        return {}; // a press on any header button would first put the pads page away
+    if (o.button == -1) {
+        clickButton(w.ButCCseq());
+        return o.what;
+    }
+    if (o.menuItem) {
+        bool chosen = false;
+        whenMenuOpens([&](QMenu& menu) {
+            for (QAction* a : menu.actions())
+                if (a->isEnabled() && a->text() == QString::fromUtf8(o.menuItem)) {
+                    menu.setActiveAction(a);
+                    chosen = true;
+                }
+            if (chosen)
+                ctl::key(menu, Qt::Key_Return);
+            else
+                menu.close();
+        });
+        clickButton(*w.ButC(o.button));
+        return chosen ? o.what : std::string();
+    }
+    clickButton(*w.ButC(o.button));
+    return o.what;
+}
+
 std::string closeWindow(RandomMusician& m)
 {
     std::vector<std::pair<const char*, QWidget*>> open;
@@ -459,9 +532,19 @@ std::string closeWindow(RandomMusician& m)
     add("the channel mixer", MixerP::exists() ? &MixerP::instance() : nullptr);
     add("the librarian", Prg_LIB::existing());
     add("the multi window", SetupWin::existing());
+    add("the arpeggiator window", ArpEdit::existing());
+    add("the CC step sequencer", ccsWin::existing());
+    add("the layer mixer", LayMix::existing());
+    add("the layer mix window", LRMAKE::existing());
+    if (PrgCOMM::isOpen() && PrgCOMM::instance().padsOn())
+        add("the pads page", &PrgCOMM::instance().PAD());
     if (open.empty())
         return {};
     const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];
+    if (w == (PrgCOMM::isOpen() ? &PrgCOMM::instance().PAD() : nullptr)) {
+        clickButton(*PrgCOMM::instance().ButC(12)); // "Pads" again puts the page away
+        return "Program Common's Pads again";
+    }
     w->close(); // as its close button does
     return std::string("close ") + what;
 }
@@ -578,6 +661,7 @@ const std::vector<Row>& actions()
         {"EDIT", 6, pressEdit},
         {"open a window", 10, openWindow},
         {"close a window", 7, closeWindow},
+        {"open a part of the program", 6, openProgramPart},
         {"drag Pan 1", 6, dragPanOne},
         {"wheel on a control", 10, wheelShownControl},
         {"drag on a control", 5, dragShownControl},
@@ -778,12 +862,159 @@ std::string multiWindow(RandomMusician&)
     return {};
 }
 
+
+// A control whose shown value is not what it reads from the current channel's edit buffer now,
+// among the visible controls of the canvases of a window or page; empty when all agree.
+template <typename Control>
+std::string staleControl(QWidget& window, const std::string& what)
+{
+    std::vector<ControlHost*> hosts;
+    if (auto* self = dynamic_cast<ControlHost*>(&window))
+        hosts.push_back(self);
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (auto* host = dynamic_cast<ControlHost*>(child))
+            hosts.push_back(host);
+    for (ControlHost* host : hosts) {
+        if (!host->isVisible())
+            continue;
+        for (QvrVirPRGCont* c : host->controls()) {
+            auto* control = dynamic_cast<Control*>(c);
+            if (!control || !control->Visible)
+                continue;
+            const Int own = control->getValue(current(), D::CUR_LAYER);
+            if (control->mValue != own)
+                return what + "'s " + describe(*host, *control) + " shows " + std::to_string(control->mValue) +
+                       ", channel " + std::to_string(current() + 1) + "'s edit buffer holds " + std::to_string(own);
+        }
+    }
+    return {};
+}
+
+std::string arpeggiatorWindow(RandomMusician&)
+{
+    ArpEdit* w = ArpEdit::existing();
+    if (!w || !w->isVisible() || w->DomainType != 701)
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    const std::string who = "channel " + std::to_string(current() + 1) + " (\"" + shown(p->ProgramName()) + "\")";
+    if (w->target() != current())
+        return "the arpeggiator window shows channel " + std::to_string(w->target() + 1) + "'s arpeggiator, " + who +
+               " is current";
+    if (p->DAT_ARP.size() < ArpBlock::kSettingsBytes)
+        return {}; // nothing of it in the buffer yet: the window says so until the instrument answers
+    ArpBlock::Decoded d;
+    try {
+        d = ArpBlock::decode(p->DAT_ARP, false);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (w->missingLine()->isVisible())
+        return "the arpeggiator window says nothing of it came, " + who + "'s buffer holds its arpeggiator";
+    // The mode, the play order and the latch.
+    for (Int n : {9, 8, 7}) {
+        const QvrVirPRGCont* c = w->control(n);
+        if (c && c->mValue != d.values[std::size_t(n)])
+            return "the arpeggiator window's \"" + c->caption + "\" (" + std::to_string(n) + ") shows " +
+                   std::to_string(c->mValue) + ", " + who + "'s arpeggiator holds " + std::to_string(d.values[std::size_t(n)]);
+    }
+    return {};
+}
+
+std::string padsPage(RandomMusician&)
+{
+    if (!PrgCOMM::isOpen() || !PrgCOMM::instance().padsOn())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->DAT_PAD.empty())
+        return {};
+    return staleControl<QvrCont>(PrgCOMM::instance().PAD(), "the pads page");
+}
+
+std::string ccSequencer(RandomMusician&)
+{
+    ccsWin* w = ccsWin::existing();
+    if (!w || !w->isVisible() || w->DomainType != ccsWin::kProgram)
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    return staleControl<QvrVirCCSCont>(*w, "the CC step sequencer");
+}
+
+std::string layerMixer(RandomMusician&)
+{
+    LayMix* w = LayMix::existing();
+    if (!w || !w->isVisible())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->Zuvon)
+        return {};
+    Int rows = 0;
+    for (Int r = 0; r < LayMix::kRows; ++r)
+        if (w->MuteL(r) && w->MuteL(r)->isVisible())
+            ++rows;
+    if (rows != p->ProgramLayerNo)
+        return "the layer mixer shows " + std::to_string(rows) + " layers, channel " + std::to_string(current() + 1) +
+               "'s \"" + shown(p->ProgramName()) + "\" has " + std::to_string(p->ProgramLayerNo);
+    return {};
+}
+
+std::string layerMixWindow(RandomMusician&)
+{
+    LRMAKE* w = LRMAKE::existing();
+    if (!w || !w->isVisible())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->Zuvon)
+        return {};
+    if (w->CCount + 1 != p->ProgramLayerNo)
+        return "the layer mix window moves " + std::to_string(w->CCount + 1) + " layers, channel " +
+               std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\" has " +
+               std::to_string(p->ProgramLayerNo);
+    return {};
+}
+
+// The info page just opened (it is modal, so it is looked at before it is closed): the current
+// channel's program in its title and its first entry as the edit buffer's info block holds it.
+std::string infoPageProblem()
+{
+    VinfoP* w = VinfoP::existing();
+    if (!w || !w->isVisible())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || D::CUR_Prg[std::size_t(current())] == 0)
+        return {};
+    const std::string who = "channel " + std::to_string(current() + 1) + " (\"" + shown(p->ProgramName()) + "\")";
+    if (w->C_CHAN != current())
+        return "the info page shows channel " + std::to_string(w->C_CHAN + 1) + ", " + who + " is current";
+    const std::string title = w->windowTitle().toStdString();
+    if (title.find(shown(p->ProgramName())) == std::string::npos)
+        return "the info page's title says \"" + title + "\", " + who + " holds \"" + shown(p->ProgramName()) + "\"";
+    VPTClass own;
+    try {
+        own.Decode_IP(p->DAT_I);
+        own.Decode_VP(p->DAT_VPS);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (own.PVP.Item_Count_VP < 1)
+        return {};
+    const std::string first = w->IPT_GetVPCaption(0, 2), wanted = ObjectNames::shownName(own.Description_Info(0));
+    if (first != wanted)
+        return "the info page's first entry says \"" + first + "\", " + who + "'s info block holds \"" + wanted + "\"";
+    return {};
+}
+
 const std::vector<Check>& checks()
 {
     static const std::vector<Check> rows{
         {"the main display", mainDisplay},     {"the channel bar", channelBar},       {"the zone strip", zoneStrip},
         {"Program Common", programCommon},     {"the layer window", layerWindow},     {"the organ window", organWindow},
         {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
+        {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
+        {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
     };
     return rows;
 }
@@ -925,8 +1156,20 @@ std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::P
 }
 } // namespace
 
+void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
+{
+    if (!window || !window->isVisible())
+        return;
+    if (pending_.empty())
+        pending_ = check();
+    steps_.push_back("    looked at the window \"" + window->windowTitle().toStdString() + "\" and closed it");
+    window->close();
+}
+
 std::string RandomMusician::checkAll()
 {
+    if (!pending_.empty())
+        return pending_;
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
         return "a menu was left open";
@@ -1019,6 +1262,7 @@ std::string RandomMusician::play(int count)
             }
             mayDrop_.clear();
             editing_.clear();
+            pending_.clear();
             quitQuestion.clear();
             const std::size_t before = steps_.size();
             steps_.push_back(std::to_string(n) + ". " + row->name);

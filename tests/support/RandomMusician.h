@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace testsupport {
 
 class EditorOnSimulator;
@@ -93,6 +95,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // A modal window the action opened: looked at by check (its failure is the action's) and
+    // closed as its close button does.
+    void lookAtModal(QWidget* window, std::string (*check)());
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
 
@@ -110,6 +115,7 @@ private:
     std::mt19937 rng_;
     std::vector<std::string> steps_;
     std::vector<int64_t> mayDrop_, editing_;
+    std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.
     struct Held {
         bool edited = false;

@@ -136,6 +136,16 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
         return false;
     const auto bank = sim.parameterMemory.find({0, kMultiClass, p.address1, 0, 0, 8});
     const int id = (bank == sim.parameterMemory.end() ? 0 : bank->second) * 128 + p.value + 1;
+    // The edit multi gives the zone the program from now on (also an ID that holds none): its
+    // next zone dump says so.
+    if (const auto multi = sim.objects.find({11, 0}); multi != sim.objects.end()) {
+        MultiClass m;
+        m.DATA = multi->second;
+        if (m.Calculate_Offsets() && p.address1 < m.read_ZONE_COUNT()) {
+            m.write_ZONE_Common_Program(p.address1, id);
+            multi->second = m.DATA;
+        }
+    }
     const auto program = sim.objects.find({2, id});
     if (program == sim.objects.end())
         return false;

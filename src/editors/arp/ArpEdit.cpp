@@ -207,6 +207,11 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     zones_ = std::make_unique<Zones>(*this);
     programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
     multiViews_ = std::make_unique<ViewRegistration<MultiViews>>(zones_.get());
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL)
+            followCurrentChannel();
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
     presetViews_.arpPresetCaption = [this](const std::string& name) { panel_->aLCD->SetCaption(0, name, 0, 0); };
     presetReg_ = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(&presetViews_);
     Arp_Module::editorUpdate = [](Int domain, Int target, Int p) {
@@ -251,6 +256,17 @@ void ArpEdit::showEditorsCopy()
     const MtnProgClass* program = programOf(target_);
     if (!program || program->DAT_ARP.size() < ArpBlock::kSettingsBytes || !Arrange_Arp_Prg(program->DAT_ARP))
         UpdateARP();
+}
+
+void ArpEdit::followCurrentChannel()
+{
+    if (DomainType != Arp_Module::kProgram || target_ == D::CUR_CHANNEL || D::CUR_CHANNEL < 0 || D::CUR_CHANNEL > 15)
+        return;
+    target_ = D::CUR_CHANNEL;
+    panel_->setContext(target_, target_);
+    showEditorsCopy();
+    if (Win_Manage_Module::Mtn_Mode == 0)
+        DumpReq_Module::ASK_PROGRAM_ARP(0, target_);
 }
 
 void ArpEdit::Event_Activate()

@@ -8,6 +8,7 @@
 // Arranging shows and sends nothing; every edit is cached for that channel or zone, stored in its
 // image (the edit buffer's block, the edit multi's zone) and sent at once.
 #include "model/MultiViews.h"
+#include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
@@ -93,6 +94,9 @@ private:
     void setHeld(bool held);
     // A program's arpeggiator as the edit buffer holds it, or the missing line.
     void showEditorsCopy();
+    // Another channel (a zone in multi mode) made current: the program domain shows that
+    // channel's arpeggiator, as Program Common shows its program.
+    void followCurrentChannel();
     // While the window fills its grid from data, the grid's change events send nothing.
     bool arranging_ = false;
     // The pointer last moved over the grid (true) or the panel: where the arrow keys act.
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<Zones> zones_;
     std::unique_ptr<ViewRegistration<ProgramViews>> programViews_;
     std::unique_ptr<ViewRegistration<MultiViews>> multiViews_;
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
     StoredObjectViews::Views presetViews_;
     std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> presetReg_;
 };

@@ -235,7 +235,19 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_TRUE(w.LRC_ASRP->showsProgramSet());
     EXPECT_TRUE(w.LRC_LFO2->showsProgramSet());
     EXPECT_FALSE(w.GLASR->isHidden());
+    EXPECT_FALSE(w.GLLFO->isHidden());
     EXPECT_TRUE(w.ASRCap[2]->isHidden());
+    // Both badges of this window read "GLB:": over black, the LFO badge's ink is the ASR badge's.
+    auto ink = [](QWidget* badge) {
+        QImage img(44, 15, QImage::Format_ARGB32);
+        img.fill(Qt::black);
+        badge->render(&img, QPoint(), QRegion(0, 0, 44, 15), QWidget::DrawChildren);
+        return img;
+    };
+    QImage blank(44, 15, QImage::Format_ARGB32);
+    blank.fill(Qt::black);
+    EXPECT_NE(ink(w.GLASR), blank);
+    EXPECT_EQ(ink(w.GLLFO), ink(w.GLASR));
     // The second envelope now edits the program-level ASR.
     PRG_COM[1][64] = 0;
     w.EnvASR[1]->ValueChangedX(2, 40);

@@ -158,9 +158,9 @@ void ZoneVelClass::wheelEvent(QWheelEvent* e)
     if (BorT.empty())
         return;
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
-    // Velocity 0 is no velocity: the wheel keeps both ends within 1-127, as a drag does.
+    // The wheel reaches 0-127, the zone's own range; a drag stops at 1.
     if (BorT == "T") {
-        Int c = std::clamp<Int>(mValueT + s, 1, 127);
+        Int c = std::clamp<Int>(mValueT + s, 0, 127);
         if (c >= VelB) {
             mValueT = c;
             if (ValueChangedT)
@@ -168,7 +168,7 @@ void ZoneVelClass::wheelEvent(QWheelEvent* e)
             Set_Zone(VelB, c);
         }
     } else {
-        Int c = std::clamp<Int>(mValueB + s, 1, 127);
+        Int c = std::clamp<Int>(mValueB + s, 0, 127);
         if (c <= VelT) {
             mValueB = c;
             if (ValueChangedB)

@@ -80,10 +80,10 @@ TEST_F(WidgetSends, ZoneBarsSendEachNewEndOnce)
     vel.ValueChangedB = [](long long v) { NRPN_Module::Send_NRPN_Any(0, 3, 0, 1, 0, 20, v); };
     vel.Set_Zone(1, 127);
     ctl::hover(vel, 30, 135);
-    ctl::wheel(vel, 30, 135, false); // below 1: the bottom stays 1, sent as 1, never 0
+    ctl::wheel(vel, 30, 135, false); // the wheel takes the bottom from 1 to 0, the zone's lowest
     auto second = sent();
     ASSERT_FALSE(second.empty());
-    EXPECT_EQ(second.back(), "B0 77 01");
+    EXPECT_EQ(second.back(), "B0 77 00");
 }
 
 } // namespace

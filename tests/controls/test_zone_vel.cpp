@@ -62,17 +62,20 @@ TEST_F(VelBar, DragUpRaisesAndEndsNeverCross)
     EXPECT_EQ(bar.VelB, 1);
 }
 
-TEST_F(VelBar, WheelNeverTakesTheBottomToZero)
+TEST_F(VelBar, WheelTakesTheBottomToZeroButNoLower)
 {
     bar.Set_Zone(1, 100);
     ctl::hover(bar, 30, 135);
     EXPECT_EQ(bar.BorT, "B");
     ctl::wheel(bar, 30, 135, false); // down one step from 1
-    EXPECT_EQ(bar.VelB, 1);
+    EXPECT_EQ(bar.VelB, 0);
+    ctl::wheel(bar, 30, 135, false); // and no lower
+    EXPECT_EQ(bar.VelB, 0);
     for (long long v : bottoms)
-        EXPECT_GE(v, 1);
+        EXPECT_GE(v, 0);
+    EXPECT_EQ(bottoms.front(), 0);
     ctl::wheel(bar, 30, 135, true);
-    EXPECT_EQ(bar.VelB, 2);
+    EXPECT_EQ(bar.VelB, 1);
     ctl::hover(bar, 30, 16);
     EXPECT_EQ(bar.BorT, "T");
     ctl::wheel(bar, 30, 16, true);

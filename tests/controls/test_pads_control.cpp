@@ -529,3 +529,50 @@ TEST_F(PadsControl, TheScalesThirdMarkIsAnOvalAndTheKnobsMetalIsItsBoxsOwnPlace)
             EXPECT_EQ(knob.ImageQ.pixel(at), metal.pixel(at)) << left << " " << at.x() << "," << at.y();
     }
 }
+
+// The look preset places the working element, the value field and the caption from the kind,
+// the control's width, the value field's width and the caption's length in bytes.
+TEST_F(PadsControl, TheLookPresetPlacesFieldAndCaptionByKindWidthAndCaptionBytes)
+{
+    struct Case {
+        Int kind, width, valueLabWidth, align;
+        bool bevel;
+        const char* caption;
+        Int knLeft, knTop, capLeft;
+        int fieldWidth, fieldHeight;
+    };
+    const Case cases[] = {
+        {5, 76, 40, 1, false, "Key 1", 36, 0, 24, 40, 14},                   // (76 - 27.5) div 2
+        {0, 170, 120, 1, true, "Pads Channel", 0, 0, 52, 120, 18},          // (170 - 66) div 2
+        {0, 120, 70, 1, true, "", 0, 0, 60, 70, 18},                        // W div 2
+        {0, 10, 40, 1, true, "abc", 0, 0, -3, 40, 18},                      // trunc(-6.5) div 2
+        {0, 120, 70, 1, true, "\xC3\xA9t\xC3\xA9", 0, 0, (120 - 27) / 2, 70, 18}, // 5 bytes
+        {1, 40, 0, 0, false, "On", 20, 15, 24, 0, 0},                       // trunc(29.5 - 5)
+    };
+    for (const Case& c : cases) {
+        PadRow r = velocityBox(8, 0);
+        r.kind = c.kind;
+        r.width = c.width;
+        r.height = 24;
+        r.valueLabWidth = c.valueLabWidth;
+        r.align = c.align;
+        r.bevel = c.bevel;
+        r.caption = c.caption;
+        r.min = 0;
+        r.max = 1;
+        const QvrCont& q = add(r);
+        const std::string what = "kind " + std::to_string(c.kind) + " \"" + c.caption + "\"";
+        EXPECT_EQ(q.KnLeft, c.knLeft) << what;
+        EXPECT_EQ(q.KnTop, c.knTop) << what;
+        EXPECT_EQ(q.CapLeft, c.capLeft) << what;
+        EXPECT_EQ(q.LayParCntColor, 0xE8E8E8u) << what;
+        EXPECT_EQ(q.LayParCaptionColor, 0xCBCBCBu) << what;
+        EXPECT_EQ(q.LayParCntFontSize, 10) << what; // MACX is set
+        if (c.fieldWidth > 0) {
+            EXPECT_EQ(q.LabP.size(), QSize(c.fieldWidth, c.fieldHeight)) << what;
+        }
+    }
+    // A value box without bevel has a black field.
+    const QvrCont& box = add(keyBox(0, 0));
+    EXPECT_EQ(box.LabP.pixelColor(20, 7), QColor(0, 0, 0));
+}

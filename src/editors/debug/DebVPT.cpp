@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ QPlainTextEdit* area(QWidget* parent, int left, int width, int height)
     auto* e = new QPlainTextEdit(parent);
     e->setGeometry(left, 55, width, height);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Black text on white, whatever the application's look.
+    QPalette white = e->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    e->setPalette(white);
     return e;
 }
 
@@ -76,6 +82,9 @@ DebVPT::~DebVPT() = default;
 void DebVPT::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Only a change of size lays the areas anew; the first showing keeps the heights they were made with.
+    if (!event->oldSize().isValid() || event->oldSize() == event->size())
+        return;
     const int h = height() - EV->y() - 20;
     EV->resize(EV->width(), h);
     EI->resize(EI->width(), h);

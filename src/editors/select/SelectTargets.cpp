@@ -89,7 +89,7 @@ std::string songTitle(const std::string& key, Int zone)
         return "Select Song for Program";
     if (key == "MSTS")
         return "Select Song for Master Default Sequence";
-    return "Song Select";
+    return {};
 }
 
 } // namespace SelectTargets

@@ -27,6 +27,7 @@ bool chainEditable(Int mode);
 // The song of a key: "SSSR" a zone's riff song (zone), "PRGR" a program's song (channel), "MSTS"
 // the master default sequence. False when the key names nothing or the control refused it.
 bool SelectSong(const std::string& key, Int channel, Int zone, Int id);
+// The song window's title for a key; empty for a key of no song parameter.
 std::string songTitle(const std::string& key, Int zone);
 
 } // namespace SelectTargets

@@ -43,8 +43,7 @@ SongSelect::SongSelect() : ObjectSelector(ObjSongClass::kKind.typeCode, "All Son
     ButView->setGeometry(168, 2, 62, 18);
 
     Stat = new QLabel("-", this);
-    Stat->setGeometry(234, 22, 200, 32);
-    Stat->setWordWrap(true);
+    Stat->setGeometry(234, 22, 243, 16);
     Stat->setStyleSheet("QLabel { color: rgb(0, 255, 255); background: transparent; font-size: 11px; }");
 
     // The window paints itself in 0x191A1C; its library panel keeps the form's 0x323438.
@@ -59,7 +58,9 @@ void SongSelect::ShowMe(const std::string& key, Int channel, Int zone, Int, Int)
     TypeX = key;
     MyChannel = channel;
     C_Layer = zone;
-    setWindowTitle(QString::fromStdString(SelectTargets::songTitle(key, zone)));
+    // A key of no song parameter keeps the title the window has.
+    if (const std::string title = SelectTargets::songTitle(key, zone); !title.empty())
+        setWindowTitle(QString::fromStdString(title));
     Grid->PaintMe();
     show();
     raise();

@@ -8,6 +8,7 @@
 #include "controls/Button_Class.h"
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
+#include <QPlainTextEdit>
 #include "editors/debug/SegmentLists.h"
 #include "tools/Debug_Module.h"
 #include "editors/debug/DebugIO.h"
@@ -803,6 +804,28 @@ TEST_F(DebugWindowsTest, TableDecoderShowsBothListsAndCutsCountsToTheEntriesHeld
     EXPECT_EQ(std::count(ref.begin(), ref.end(), '\r'), 46);
     EXPECT_NE(ref.find("vp 1, value 2, midi 1, name  Dist Drive Out Gain Warmth, subsys 4\rsubsys 5"), std::string::npos);
     EXPECT_NE(ref.find("subsys 1 num_elements 28\r"), std::string::npos);
+}
+
+TEST_F(DebugWindowsTest, TableDecoderAreasKeepTheirHeightsUntilTheWindowChangesSize)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugToolsDebugVPt"));
+    DebVPT& w = DebVPT::instance();
+    testsupport::settle();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.EI->geometry(), QRect(20, 55, 297, 363));
+    EXPECT_EQ(w.EV->geometry(), QRect(336, 55, 285, 363));
+    EXPECT_EQ(w.ERef->geometry(), QRect(650, 55, 429, 355));
+    for (QPlainTextEdit* e : {w.EI, w.EV, w.ERef}) {
+        EXPECT_EQ(e->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(e->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    // A new size: the table area takes the height left under its top less 20, the others follow.
+    w.setFixedSize(1178, 658);
+    testsupport::settle();
+    EXPECT_EQ(w.EV->height(), 658 - 55 - 20);
+    EXPECT_EQ(w.EI->height(), 583);
+    EXPECT_EQ(w.ERef->height(), 583);
+    EXPECT_EQ(w.ERef->width(), 429);
 }
 
 TEST_F(DebugWindowsTest, FMAndArpeggiatorByteListsTakeTheirFormsAndListWhatTheyAreHanded)

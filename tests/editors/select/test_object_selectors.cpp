@@ -376,6 +376,12 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
     EXPECT_EQ(lastValue(), 4200);
     EXPECT_EQ(w->Stat->text(), "Groove One     ( size:200 )");
+    // The status is one line, 243 wide beside the list.
+    EXPECT_EQ(w->Stat->geometry(), QRect(234, 22, 243, 16));
+    EXPECT_FALSE(w->Stat->wordWrap());
+    // A key of no song parameter keeps the title.
+    w->ShowMe("XXXX", 0, 0, 0, 0);
+    EXPECT_EQ(w->windowTitle(), "Select Song for Program");
     // The view menu: "User" lists from 4096.
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(4); });
     ctl::click(*w->ButView, 10, 8);

@@ -188,7 +188,9 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
     cn_->Click = [this] { ButCN_Click(); };
     pbar_ = new PBarClass(this);
     pbar_->setGeometry(507, 19, 137, 6);
-    pbar_->Multip = 2;
+    pbar_->BAckColor = QColor(0x00, 0x80, 0xC0);
+    pbar_->Forecolor = QColor(0x00, 0xE1, 0xE1);
+    pbar_->Multip = 6;
     pbar_->hide();
 }
 

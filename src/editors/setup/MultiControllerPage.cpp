@@ -123,6 +123,8 @@ const std::vector<PageLayout>& layouts()
 // The zone whose additional data was asked for and has not come yet (-1: none).
 Int g_pendingAdditional = -1;
 
+constexpr Int kContinuousPedalPage = 5;
+
 } // namespace
 
 const PageLayout* MultiControllerPage::layoutFor(Int code)
@@ -231,6 +233,12 @@ void MultiControllerPage::Update_Controls()
         r->Update_SW();
     showWhatIsMissing();
     const Int zone = Declaration_Module::CUR_CHANNEL;
+    // The continuous-pedal page asks for the zone's additional data on every refresh.
+    if (layout_.code == kContinuousPedalPage) {
+        g_pendingAdditional = zone;
+        DumpReq_Module::ASK_SETUP_ZONE_ADD(0, zone);
+        return;
+    }
     if (g_pendingAdditional == zone)
         return;
     for (MultiControllerRow* r : rows_)

@@ -194,10 +194,4 @@ void SetupRibbonCon::UpdateRBN_FROMzone()
 void SetupRibbonCon::paintBackground(QPainter& g)
 {
     g.fillRect(rect(), kBackground);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(12);
-    title.setBold(true);
-    g.setFont(title);
-    g.setPen(QColor(0xF4, 0xF4, 0xF4));
-    g.drawText(20, 26, QStringLiteral("Ribbon"));
 }

@@ -5,6 +5,7 @@
 // hostile mixer file changes nothing and sends nothing.
 #include "../ProgramPagesBench.h"
 
+#include "controls/PBarClass.h"
 #include "controls/ChanButClass.h"
 #include "controls/ControlLog.h"
 #include "controls/MixComp.h"
@@ -150,6 +151,12 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
             ++commonRequests;
     EXPECT_EQ(commonRequests, 16);
     EXPECT_FALSE(Mix_Module::receiving());
+    // The panel's progress bar stays hidden, with its colours and step width.
+    const PBarClass& bar = *mix().pbAR();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(bar.BAckColor, QColor(0x00, 0x80, 0xC0));
+    EXPECT_EQ(bar.Forecolor, QColor(0x00, 0xE1, 0xE1));
+    EXPECT_EQ(bar.Multip, 6);
     for (int ch = 0; ch < 16; ++ch) {
         SCOPED_TRACE(ch);
         EXPECT_EQ(mix().ChanBut(ch)->nCaption, "Prog " + std::to_string(ch + 1));

@@ -338,6 +338,29 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
     EXPECT_EQ(sw.row(5)->SW_Name, "Switch 5");
 }
 
+// Each refresh of the continuous-pedal page asks once for the zone's additional data; the
+// wheels page asks for none.
+TEST_F(MultiZonePages, TheContinuousPedalPageAsksForTheZonesAdditionalDataOnEveryRefresh)
+{
+    SetupWin& w = open();
+    EXPECT_TRUE(testsupport::settle());
+    int asked = additionalRequests();
+    clickButton(*w.Butt(1));
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(additionalRequests(), asked) << "the wheels page";
+    for (int run = 1; run <= 2; ++run) {
+        clickButton(*w.Butt(5));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; })) << run;
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(additionalRequests(), asked + 1) << "one request a refresh";
+        asked = additionalRequests();
+        if (run == 1)
+            clickButton(*w.Butt(1)); // hidden, so the next display refreshes it again
+    }
+    w.Select_Zone(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; })) << "zone shown again";
+}
+
 TEST_F(MultiZonePages, ContinuousRowsFollowTheirModeAndSendTheirFields)
 {
     SetupWin& w = open();
@@ -582,6 +605,8 @@ TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
     // The first zone holds the sections' controller records: nothing is said missing.
     EXPECT_FALSE(page.missingLine()->isVisibleTo(&page));
     const QColor ground(0x14, 0x16, 0x18), line(0x80, 0x80, 0x80);
+    // Left of "Number of sections:" and above the first section the page shows only its ground.
+    EXPECT_FALSE(drawnIn(page.grab().toImage(), QRect(0, 0, 100, 60), ground));
     constexpr const char* captions[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
                                          "Add",           "Curve",  "Entry",  "Exit"};
     for (int n = 1; n <= 3; ++n) {

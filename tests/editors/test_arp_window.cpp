@@ -7,6 +7,8 @@
 
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/SeqClass.h"
+#include "controls/ZoneKeyClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/program/PrgCOMM.h"
@@ -295,4 +297,60 @@ TEST_F(ArpWindow, ClosesWithTheProgramWindowAndByKeys)
     EXPECT_FALSE(D::ArpEdit_ON);
     if (PrgCOMM::exists())
         delete &PrgCOMM::instance();
+}
+
+// A block whose mode the panel does not offer (2 here) still shows its own values, laid out as
+// "Classic" with the mode's number in "Mode", after a channel or block whose mode is known;
+// showing it sends nothing and leaves the edit buffer as it came.
+TEST_F(ArpWindow, ABlockOfAnUnknownModeShowsItsOwnValuesInTheClassicLayout)
+{
+    ByteBuffer unknown = classicBlock();
+    unknown.setUInt16(12, 24); // beats 1/24
+    unknown.setByte(4, 40);
+    unknown.setByte(5, 90);
+    unknown.setByte(41, 2);
+    const ArpBlock::Decoded zone = ArpBlock::decode(unknown, false);
+    ASSERT_NE(zone.values[6], ArpBlock::decode(classicBlock(), false).values[6]);
+    struct Case {
+        int before;        // the mode byte of the block shown first on channel 3
+        bool fromChannel;  // channel 5's edit buffer made current, or the instrument's reply
+    };
+    const Case cases[] = {{0xFF, false}, {0xFF, true}, {0, false}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + (c.fromChannel ? " channel 5" : " reply"));
+        D::CUR_CHANNEL = 3;
+        sim.arpBlocks[3] = classicBlock();
+        sim.arpBlocks[3].setByte(41, c.before);
+        program(5).DAT_ARP = ByteBuffer();
+        ArpEdit& w = openWindow();
+        ASSERT_EQ(control(9).ValueLabel, c.before == 0 ? "Classic" : "Off");
+        sim.parameterMessages.clear();
+        int ch = 3;
+        if (c.fromChannel) {
+            ch = 5;
+            D::CUR_CHANNEL = 5;
+            program(5).DAT_ARP = unknown;
+            w.Event_Activate();
+        } else {
+            sim.arpBlocks[3] = unknown;
+            reply(3);
+        }
+        ASSERT_EQ(w.target(), ch);
+        EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, ch)[9], 2);
+        EXPECT_EQ(control(9).ValueLabel, "2");
+        EXPECT_EQ(control(1).ValueLabel, "1/24");
+        for (Int p : {9, 16, 7, 14, 8, 1, 13, 19, 20, 3, 2, 17, 18, 5, 6})
+            EXPECT_TRUE(control(p).Visible) << p;
+        for (Int p : {10, 21, 4})
+            EXPECT_FALSE(control(p).Visible) << p;
+        EXPECT_TRUE(w.ArpX()->ParKZ->isVisibleTo(&w));
+        EXPECT_EQ(w.ArpX()->ParKZ->mValueL, zone.values[6]);
+        EXPECT_EQ(w.ArpX()->ParKZ->mValueR, zone.values[5]);
+        EXPECT_FALSE(w.ArpSeq()->isVisibleTo(&w));
+        EXPECT_TRUE(sim.parameterMessages.empty());
+        EXPECT_EQ(program(ch).DAT_ARP, unknown);
+        w.close();
+        QApplication::processEvents();
+        Arp_Module::clearValues();
+    }
 }

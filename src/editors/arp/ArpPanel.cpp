@@ -223,6 +223,9 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
         keyZone(false);
         show({1, 2, 3, 4, 6, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 19, 21, 20, 23, 17, 18}, false);
         break;
+    default:
+        // A mode this panel does not offer (the block may hold any byte) still shows the
+        // block's own values: in the classic layout, "Mode" showing the number as it came.
     case 0:
         keyZone(true);
         placeLimitOption(false);
@@ -252,7 +255,6 @@ void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
         show({8}, true);
         show({1, 11, 12, 13, 14, 15, 19, 21, 20, 2, 3, 4}, false);
         break;
-    default: return;
     }
     repaintAll();
 }

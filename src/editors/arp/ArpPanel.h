@@ -38,7 +38,8 @@ public:
     // Repaints control n with its current value when it is visible.
     void Par_SetValueS(Int n);
     void Par_SetVisibleS(Int n, bool visible);
-    // The mode layout by the value of "Mode" in values (-1 off, 0 classic, 1 step sequencer).
+    // The mode layout by the value of "Mode" in values (-1 off, 0 classic, 1 step sequencer;
+    // any other mode is shown in the classic layout).
     void UpdateARP(const std::array<Int, 24>& values);
     // Arms the request (single shot, 200 ms).
     void Changed_StepNumber();

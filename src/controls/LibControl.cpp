@@ -284,11 +284,10 @@ void LibControl::showView(bool bankSide, Int view)
         break;
     default: break;
     }
-    // Every view starts with nothing picked, as the list shows.
+    // A new bank view starts with no destination picked. The file side keeps its source: the file
+    // is the same, the object still there, and the write button's status line names it.
     if (bankSide)
         Cur_obj_Bn = 0;
-    else if (view >= 1 && view <= 3)
-        Cur_obj_Lb = 0;
     button.PicUP();
 }
 

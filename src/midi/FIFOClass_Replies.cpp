@@ -63,6 +63,7 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         // its window closes and nothing is copied.
         if (type == kSetupType && NewMLTModule::RecMLT_ON)
             ReceiveHooks::setupTransferError();
+        ReceiveHooks::refusal(bufferText);
         return;
     }
 

@@ -7,6 +7,7 @@ std::function<void()> editChainBaseStored;
 std::function<void()> editChainInfoStored;
 std::function<void(const std::string&)> fxPresetReplyListener;
 std::function<void(const std::string&)> acknowledgementListener;
+std::function<void(const std::string&)> refusalListener;
 std::function<void(int)> masterSectionStored;
 std::function<void()> storedChainsRepaint;
 std::function<void()> storedAlgorithmsRepaint;
@@ -46,6 +47,12 @@ void acknowledgement(const std::string& bufferText)
 {
     if (acknowledgementListener)
         acknowledgementListener(bufferText);
+}
+
+void refusal(const std::string& bufferText)
+{
+    if (refusalListener)
+        refusalListener(bufferText);
 }
 
 void masterSectionShown(int part)
@@ -139,6 +146,7 @@ void clearAll()
     editChainInfoStored = nullptr;
     fxPresetReplyListener = nullptr;
     acknowledgementListener = nullptr;
+    refusalListener = nullptr;
     masterSectionStored = nullptr;
     storedChainsRepaint = nullptr;
     storedAlgorithmsRepaint = nullptr;

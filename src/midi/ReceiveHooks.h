@@ -52,12 +52,15 @@ extern std::function<void(int64_t id)> programPropertiesShown;
 extern std::function<void(int64_t channel, int part)> infoPageBlockStored;
 // An acknowledgement that no follow-up took (zone paste, FX transfer, setup transfer windows).
 extern std::function<void(const std::string& bufferText)> acknowledgementListener;
+// An error reply of the instrument, after its line was shown (zone paste window).
+extern std::function<void(const std::string& bufferText)> refusalListener;
 
 bool setupTransferOpen();
 void afterEditChainBase();
 void afterEditChainInfo();
 void fxPresetReply(const std::string& bufferText);
 void acknowledgement(const std::string& bufferText);
+void refusal(const std::string& bufferText);
 void masterSectionShown(int part);
 void storedChainsChanged();
 void storedAlgorithmsChanged();

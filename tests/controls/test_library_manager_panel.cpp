@@ -137,7 +137,7 @@ TEST_F(LibraryManagerPanel, ReplacingAKeyMapOfTheInstrumentAsksFirst)
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
 }
 
-TEST_F(LibraryManagerPanel, ANewFileOrAnotherViewLeavesNothingPickedThatTheListsDoNotShow)
+TEST_F(LibraryManagerPanel, ANewFileOrAnotherBankViewLeavesNothingPickedThatTheListsDoNotShowAnotherFileViewKeepsTheSource)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
     clickRow(panel->ObGrid, 2);
@@ -151,6 +151,14 @@ TEST_F(LibraryManagerPanel, ANewFileOrAnotherViewLeavesNothingPickedThatTheLists
     EXPECT_EQ(panel->BnGrid->GetValue(), -1);
     controltest::click(panel->ButWriteTo, QPoint(10, 5)); // nothing picked: nothing happens
     EXPECT_TRUE(testsupport::shownMessages().empty());
+    // Another view of the same file keeps the source picked, and the write line names it.
+    clickRow(panel->ObGrid, 1);
+    ASSERT_EQ(panel->Cur_obj_Lb, 9);
+    controltest::click(panel->ButFL, QPoint(5, 5));
+    EXPECT_EQ(panel->Cur_obj_Lb, 9);
+    clickRow(panel->BnGrid, 0);
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text().left(23), "Write 9  : Bass Low to ");
 
     // The views of an intonation-table panel end at 132; a second set-up changes nothing.
     LibControl tables;

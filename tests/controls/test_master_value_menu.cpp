@@ -1,6 +1,7 @@
 // The master value menu: what it offers, what choosing an item returns and what closing it
 // without a choice returns.
 #include "controls/MasterValueMenu.h"
+#include "support/MenuSafety.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,7 @@ void whenOpen(QStringList& captions, std::function<void(QMenu&)> act)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         // A menu the test fails to close must not hang the run.
-        QTimer::singleShot(2000, menu, &QMenu::close);
+        testsupport::closeIfLeftOpen(*menu);
         for (const QAction* action : menu->actions())
             captions << action->text();
         act(*menu);

@@ -23,6 +23,10 @@ void multiImage()
     m.DATA = multitest::makeImage(zones, "Piano Split");
     m.Calculate_Offsets();
     m.pName = "Piano Split";
+    // The zones play (status 2), as an instrument's multi does: an inactive zone shows only its
+    // "Active" switch on the zone strip.
+    for (int i = 0; i < 6; ++i)
+        m.write_ZONE_Common_Status(i, 2);
     Declaration_Module::CUR_SetNo = 12;
     m.write_ZONE_Arp_Tempo(0, 12805);
     m.write_RIFF_Active(0, 1);

@@ -6,6 +6,7 @@
 // And acting on a pop-up menu once it is open (whenMenuOpens).
 #include "app/MenuBars.h"
 #include "controls/ControlEvents.h"
+#include "support/MenuSafety.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,13 +45,13 @@ inline bool chooseFromMenu(QMenuBar& bar, const char* menuName, const char* item
 }
 
 // Runs `act` on the pop-up menu once it is open (the next turn of the event loop after the call
-// that pops it up); a menu left open closes after 2 s, so it cannot hang the run.
+// that pops it up); a menu left open closes after 30 s, so it cannot hang the run.
 inline void whenMenuOpens(std::function<void(QMenu&)> act)
 {
     QTimer::singleShot(0, [act] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no menu opened";
-        QTimer::singleShot(2000, menu, &QMenu::close);
+        closeIfLeftOpen(*menu);
         act(*menu);
     });
 }

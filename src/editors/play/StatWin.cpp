@@ -1,17 +1,21 @@
 #include "editors/play/StatWin.h"
 
 #include "editors/shell/WindowKeyEvent.h"
+#include "midi/NRPN_Module.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
-StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+StatWin::StatWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kWidth, kHeight);
     stat_ = new QLabel(QStringLiteral("Label:"), this);
     stat_->setGeometry(15, 1, 240, 20);
@@ -37,12 +41,35 @@ void StatWin::showStatus(const std::string& text)
     w.timer_.stop();
     w.timer_.start();
     if (!w.isVisible()) {
+        // The window the user plays in gets the keyboard back when the strip goes.
+        QWidget* active = QApplication::activeWindow();
+        w.returnTo_ = active != &w ? active : nullptr;
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             w.move(area.left() + (area.width() - kWidth) / 2, area.top() + (area.height() - kHeight) / 2);
         }
         w.show();
     }
+    w.raise();
+    w.activateWindow();
+}
+
+bool StatWin::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        // Keys typed while the strip is up come to it and go on to the player; the next parameter
+        // message carries its whole address, as after any editor window takes the keyboard.
+        setFocus(Qt::ActiveWindowFocusReason);
+        NRPN_Module::NRPN_1 = 0;
+    }
+    return QWidget::event(e);
+}
+
+void StatWin::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted() && returnTo_ && returnTo_->isVisible() && isActiveWindow())
+        returnTo_->activateWindow();
 }
 
 void StatWin::paintEvent(QPaintEvent*)

@@ -1,9 +1,11 @@
 #pragma once
 // The computer-keyboard player's status strip: one line of cyan text on dark grey in the middle
-// of the screen, closing itself one second after the last status. It does not take the keyboard
-// from the window the user plays in; keys typed into it still go to the player.
+// of the screen, closing itself one second after the last status. While it is up it has the
+// keyboard and hands every key to the player, Escape closing it; when it goes, the window the user
+// played in gets the keyboard back.
 #include "platform/SingleWindow.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,9 +26,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     StatWin();
     QLabel* stat_ = nullptr;
     QTimer timer_;
+    QPointer<QWidget> returnTo_;
 };

@@ -110,14 +110,8 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
     TimerComplete.setSingleShot(true);
     TimerComplete.setInterval(2000);
     connect(&TimerComplete, &QTimer::timeout, this, [this] {
-        if (!Pending)
-            return;
-        // The instrument did not confirm the zone: the editor's copy holds it, the instrument
-        // may not.
-        Pending = false;
-        for (LayButtonClass* b : ButL)
-            b->setEnabled(true);
-        setStatus(QStringLiteral("Not confirmed."), false);
+        if (Pending)
+            notConfirmed();
     });
     TimerComp.setSingleShot(true);
     TimerComp.setInterval(1200);
@@ -127,6 +121,12 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
         // An acknowledgement of a multi (11) zone (part 2) message.
         if (Pending && text.size() >= 11 && uint8_t(text[4]) == 11 && uint8_t(text[8]) == 2)
             completed();
+    };
+    ReceiveHooks::refusalListener = [this](const std::string& text) {
+        // The instrument refused a multi (11) zone (part 2) message: that ends the paste at once,
+        // its line already shown.
+        if (Pending && text.size() >= 11 && uint8_t(text[4]) == 11 && uint8_t(text[8]) == 2)
+            notConfirmed();
     };
     GridShow_Type(1);
 }
@@ -254,6 +254,17 @@ void WinCopyZone::completed()
     setStatus(QStringLiteral("Completed."), true);
 }
 
+void WinCopyZone::notConfirmed()
+{
+    // The instrument refused the zone or did not answer in time: the editor's copy holds it, the
+    // instrument may not.
+    Pending = false;
+    TimerComplete.stop();
+    for (LayButtonClass* b : ButL)
+        b->setEnabled(true);
+    setStatus(QStringLiteral("Not confirmed."), false);
+}
+
 void WinCopyZone::setStatus(const QString& text, bool hideSoon)
 {
     StatCompleted->setText(text);
@@ -269,6 +280,7 @@ void WinCopyZone::closeEvent(QCloseEvent* e)
     TimerComplete.stop();
     TimerComp.stop();
     ReceiveHooks::acknowledgementListener = nullptr;
+    ReceiveHooks::refusalListener = nullptr;
     forgetInstance();
     QWidget::closeEvent(e);
 }

@@ -4,7 +4,8 @@
 // (its view button cycles Found, A...Z, All, User), a column of the chosen multi's zones (number,
 // program ID and name); a click on a zone pastes it. The status says "Sending..." until the
 // instrument confirms the zone, then "Completed."; a paste that could not be made, or that the
-// instrument did not confirm within two seconds, says so ("Not pasted." / "Not confirmed.").
+// instrument refused or did not confirm within two seconds, says so ("Not pasted." /
+// "Not confirmed."); a refusal ends the wait at once.
 #include "platform/SingleWindow.h"
 
 #include <QTimer>
@@ -36,6 +37,8 @@ public:
     void paste(Int k);
     // The instrument confirmed the zone.
     void completed();
+    // The instrument refused the zone, or did not confirm it in time: the paste ends unconfirmed.
+    void notConfirmed();
 
     Int ToZone = 0;
     Int FromPN = 0;

@@ -200,8 +200,11 @@ TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
     D::CUR_CHANNEL = 2;
     const auto expected = sentDuring([] { DumpReq_Module::ASK_SETUP_ZONE(0, 3); });
     const auto zone = sentDuring([] {
-        QTimer::singleShot(10, [] { D::CUR_CHANNEL = 3; });
-        WaitWin::ShowWait("Duplicating Zone 3 ...", WaitWin::kRequestZone, 60);
+        // The current zone changes while the wait shows.
+        bool changed = false;
+        testsupport::whenShown<WaitWin>([](WaitWin&) { D::CUR_CHANNEL = 3; }, changed);
+        WaitWin::ShowWait("Duplicating Zone 3 ...", WaitWin::kRequestZone, 1000);
+        EXPECT_TRUE(changed);
     });
     EXPECT_EQ(zone, expected);
 }

@@ -11,6 +11,7 @@
 #include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMore.h"
+#include "support/WhileOpen.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/FXChainUsage.h"
 #include "model/ObjProgramClass.h"
@@ -408,8 +409,11 @@ TEST_F(Pages, TheTransferWindowClosesWhenAnotherRunReplacesItsDispatcher)
 {
     sim.setSilent(true);
     ObjectModule::Cur_Chain = kChain;
-    QTimer::singleShot(30, [] { Mtn_MIDI_Declarations_Module::Reset_FIFO(); });
+    // Another run replaces the dispatcher once the window is up.
+    bool replaced = false;
+    testsupport::whenShown<RecFX>([](RecFX&) { Mtn_MIDI_Declarations_Module::Reset_FIFO(); }, replaced);
     RecFX::instance().ShowMe(FXTransferView::kMoveBoxes, 1, 2);
+    EXPECT_TRUE(replaced);
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }

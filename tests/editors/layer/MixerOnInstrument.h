@@ -3,6 +3,7 @@
 // 0, -1, -2, ...) in the instrument's and the editor's edit buffer of channel 1, the program
 // window, and the layer mixer opened from its button with its receive run ended.
 #include "app/CommandModule.h"
+#include "support/MenuSafety.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -105,7 +106,7 @@ inline void chooseInNextMenu(const QString& group, const QString& entry, bool& d
     QTimer::singleShot(0, [=, &done] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no menu opened";
-        QTimer::singleShot(3000, menu, &QMenu::close); // a menu left open must not hang the run
+        testsupport::closeIfLeftOpen(*menu); // a menu left open must not hang the run
         QAction* g = actionNamed(*menu, group);
         ASSERT_NE(g, nullptr) << group.toStdString();
         ASSERT_NE(g->menu(), nullptr);

@@ -2,6 +2,7 @@
 // padding, separators drawn as separators, and the tile menu's one empty entry in place of the
 // paste entries while nothing is copied.
 #include "editors/layer/Copy_Module.h"
+#include "support/MenuSafety.h"
 #include "editors/layer/Layer_Menu_Module.h"
 
 #include <QAction>
@@ -35,7 +36,9 @@ Shown show(const Menu& menu)
         }
         open->close();
     });
-    QTimer::singleShot(3000, [] {
+    // A menu left open must not hang the run; the guard ends with this call.
+    QObject guard;
+    QTimer::singleShot(testsupport::kMenuLeftOpenMs, &guard, [] {
         if (QWidget* w = QApplication::activePopupWidget())
             w->close();
     });

@@ -2,6 +2,7 @@
 // never make it, keys go through the shared window key handler, a contextual click pops the
 // window menu, and the key-capture button catches a range played on the instrument.
 #include "editors/layer/LayerWindowBench.h"
+#include "support/MenuSafety.h"
 
 #include "app/Menu_Module.h"
 #include "editors/shell/Win_Manage_Windows.h"
@@ -66,13 +67,13 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p)
 }
 
 // Runs act on the pop-up menu once it is open and records its captions; a menu left open is
-// closed after two seconds so a failing test cannot hang.
+// closed after 30 seconds so a failing test cannot hang.
 void whenMenuOpens(QStringList& captions, std::function<void(QMenu&)> act)
 {
     QTimer::singleShot(0, [&captions, act] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QTimer::singleShot(2000, menu, &QMenu::close);
+        testsupport::closeIfLeftOpen(*menu);
         for (const QAction* a : menu->actions())
             captions << a->text();
         act(*menu);

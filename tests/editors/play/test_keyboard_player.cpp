@@ -193,3 +193,26 @@ TEST(ChordPlayer, ChordsTheirNamesAndTheirNotesWithinRange)
     EXPECT_EQ(K::KEYLIST(127), "G9");
     EXPECT_EQ(K::KEYLIST(-1), "");
 }
+
+TEST_F(KeyboardPlayerTest, TheStatusWindowTakesTheKeyboardWhileUpEscapeClosesItAndTheEditorWindowGetsItBack)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window; }));
+    D::Octave = 60;
+    type("p");
+    ASSERT_TRUE(StatWin::existing());
+    StatWin* strip = StatWin::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::focusWidget() == strip; }));
+    // Keys typed meanwhile reach it and play on.
+    ev::keyPress(QApplication::focusWidget(), Qt::Key_P, QStringLiteral("p"));
+    ev::keyRelease(QApplication::focusWidget(), Qt::Key_P, QStringLiteral("p"));
+    EXPECT_EQ(D::Octave, 84);
+    EXPECT_EQ(status(), "Octave 5");
+    // Escape closes the strip, not the window beneath, which has the keyboard again.
+    ev::keyPress(QApplication::focusWidget(), Qt::Key_Escape, QString());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !StatWin::existing(); }));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window; }));
+    EXPECT_EQ(D::Octave, 84);
+}

@@ -714,11 +714,15 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     EXPECT_EQ(held.r_MULTI_PAR_VALUE(43, 0, 21), 5) << "the instrument's zone 1 is the pasted one";
     EXPECT_EQ(held.read_ZONE_Common_Channel(0), 1) << "the zone keeps its channel";
 
-    // Refused by the instrument: no "Completed.", after two seconds it says so.
+    // Refused by the instrument: no "Completed.", and the error reply ends the wait at once (the
+    // give-up time is made too long to be what ends it).
+    win->TimerComplete.setInterval(3600 * 1000);
     sim().refusedDumps[{11, 0, 0, 2, 0}] = 3;
     clickButton(*win->ButL[2]);
     EXPECT_EQ(win->StatCompleted->text(), "Sending...");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 30000));
+    EXPECT_TRUE(win->ButL[0]->isEnabled());
+    EXPECT_FALSE(win->TimerComplete.isActive());
 
     // An ID without a multi: nothing pasted, nothing sent.
     win->GridAction(9);

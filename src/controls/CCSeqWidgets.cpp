@@ -135,7 +135,7 @@ void SeqCC_Class::SetValueS(const platform::ByteBuffer& steps)
 
 void SeqCC_Class::SetValue(Int step, Int value, bool send)
 {
-    if (step < 0 || step > lastStep())
+    if (step < 0 || step > 63)
         return;
     const Int v = value == 255 ? 255 : clampValue(value);
     xValue_.setByte(std::size_t(step), int(v));
@@ -180,7 +180,9 @@ void SeqCC_Class::ScrollSetLeft(Int first)
 
 Int SeqCC_Class::FindIndex(Int x) const
 {
-    for (Int c = 0; c + Step_Left <= lastStep(); ++c)
+    // As many slots as the sequence has steps, counted from the first slot: a view left scrolled
+    // past a shortened sequence's end still edits the steps it shows.
+    for (Int c = 0; c <= lastStep(); ++c)
         if (kSlot * c < x && x < kSlot * c + kSlot)
             return c + Step_Left;
     return -1;

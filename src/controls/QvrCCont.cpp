@@ -39,6 +39,7 @@ void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int bac
     Visible = visible;
     BackStyle = backStyle;
     KnLeft = (width - 50) / 2; // until the first paint centres the 46-pixel knob
+    nValue = -999;             // a fresh picture: the next value is painted whatever it is
     ImageQ = QImage(controls::icoord(width), controls::icoord(Height), QImage::Format_ARGB32_Premultiplied);
     ImageQ.fill(controls::rgb(0x141618));
     if (BackStyle == 2) {
@@ -51,18 +52,48 @@ void QvrCCont::InitParams(Int channel, Int controller)
 {
     CC_CH = channel;
     CC_NO = controller;
+    nValue = -999;
 }
 
 void QvrCCont::SetCaption(const std::string& text)
 {
     caption = text;
-    f_ImageX();
+    if (!ImageQ.isNull())
+        paintCaption();
+}
+
+void QvrCCont::paintCaption()
+{
+    // The caption strip laid again from the aluminium at x = Left, the caption centred on its
+    // baseline at 8.
+    QPainter p(&ImageQ);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (BackStyle == 2)
+        layAluminium(p, 0, 0, int(Left), 0, int(width), 12);
+    else
+        p.fillRect(QRect(0, 0, int(width), 12), controls::rgb(0x141618));
+    p.setFont(controls::controlFont(11));
+    p.setPen(controls::rgb(0xCBCBCB));
+    const QString name = controls::toQt(caption);
+    p.drawText(QPointF((static_cast<double>(width) - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
 }
 
 const QImage& QvrCCont::f_ImageX()
 {
     if (ImageQ.isNull())
         InitBounds(Left, Top, width, Height, Visible, BackStyle);
+    SetValue(mValue);
+    return ImageQ;
+}
+
+void QvrCCont::SetValue(Int value)
+{
+    mValue = value;
+    if (value < 0 || value == nValue)
+        return;
+    nValue = value;
+    if (ImageQ.isNull())
+        return;
     QPainter p(&ImageQ);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = static_cast<double>(width);
@@ -76,8 +107,8 @@ const QImage& QvrCCont::f_ImageX()
     AddedFun_Module::paintKnob(p, 0, KnLeft, angle, metal ? aluminium() : QImage(),
                                QRectF(double(KnLeft), 14, 50, 54));
 
-    // The value strip and the caption strip laid again from the aluminium at x = Left, then the
-    // caption centred on its baseline at 8 and the bare value at 74.
+    // The value strip laid again from the aluminium at x = Left and the bare value centred on its
+    // baseline at 74; then the caption.
     const auto strip = [&](int y, int h) {
         if (metal)
             layAluminium(p, 0, y, int(Left), y, int(width), h);
@@ -87,14 +118,10 @@ const QImage& QvrCCont::f_ImageX()
     strip(63, 15);
     p.setFont(controls::controlFont(MacModule::MACX ? 10 : 11));
     p.setPen(controls::rgb(0xE8E8E8));
-    const QString value = QString::number(mValue);
-    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(value)) / 2, 74), value);
-    strip(0, 12);
-    p.setFont(controls::controlFont(11));
-    p.setPen(controls::rgb(0xCBCBCB));
-    const QString name = controls::toQt(caption);
-    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
-    return ImageQ;
+    const QString shown = QString::number(mValue);
+    p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(shown)) / 2, 74), shown);
+    p.end();
+    paintCaption();
 }
 
 bool QvrCCont::EH_MouseDown(Int x, Int y, bool contextual)

@@ -24,6 +24,9 @@ public:
     // Redraws the picture (width x Height) and returns it: the caption centred at the top, the
     // knob of the parameter controls' filmstrip at (KnLeft, 14) and the bare value below it.
     const QImage& f_ImageX();
+    // Takes the value; the picture is painted again only when it differs from the value last
+    // painted (nValue), which InitParams and a new picture reset.
+    void SetValue(Int value);
 
     // Control coordinates. A plain press within the knob's 50-pixel column takes the gesture
     // while the knob mode preference (Pref_Control[2]) is 0 "Vertical" or 1 "Circular"; a
@@ -48,6 +51,7 @@ public:
     Int CC_CH = 0;
     Int CC_NO = 0;
     Int mValue = 0;
+    Int nValue = -999;
     // The knob's left edge in the picture and the filmstrip frame last drawn.
     Int KnLeft = 0;
     Int KnobIndex = 0;
@@ -55,6 +59,7 @@ public:
     QImage ImageQ;
 
 private:
+    void paintCaption();
     Int knobLeft() const { return KnLeft; }
     bool pressed_ = false;
     Int Cur_X = 0, Cur_Y = 0;

@@ -95,6 +95,22 @@ TEST_F(MainWindowDisplay, TheProgramDisplayShowsFMOnceAsItsMark)
     EXPECT_EQ(testsupport::pixelsApart(plain, fm, QRect(100, 0, 50, 20)), 0);
 }
 
+// The multi display has the name line alone: the zone count it is told is kept, not drawn.
+TEST_F(MainWindowDisplay, TheMultiDisplayDrawsItsNameLineAlone)
+{
+    LCDClass& lcd = *bank->LCD_mlt;
+    EXPECT_EQ(lcd.Count, 1);
+    lcd.resize(150, 82);
+    const auto shown = [&](const std::string& lower) {
+        lcd.SetCaptions({"12   Piano Split", lower, "", lower}, 0, 0);
+        return lcd.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = shown(""), told = shown("Zones: 3");
+    EXPECT_EQ(lcd.Caption[3], "Zones: 3");
+    EXPECT_EQ(testsupport::pixelsApart(plain, told, QRect(0, 0, 150, 82)), 0);
+    EXPECT_GT(lightPixels(told, 30), 10); // the name is there
+}
+
 // The name line starts inside the display's screen, with screen on either side of it: neither
 // the program number nor the name meets the bezel.
 TEST_F(MainWindowDisplay, TheProgramDisplaysNameLineLiesOnTheScreen)

@@ -90,6 +90,25 @@ TEST_F(Knob, CircularModeNeverJumpsAcrossTheDeadZone)
     EXPECT_FALSE(knob.EH_MouseDown(35, 10));
 }
 
+TEST_F(Knob, AnUnchangedValueIsNotPaintedAgain)
+{
+    knob.mValue = 40;
+    knob.f_ImageX();
+    const QRgb mark = qRgb(255, 0, 255);
+    knob.ImageQ.setPixel(35, 40, mark); // inside the knob's area
+    knob.SetValue(40);
+    knob.f_ImageX();
+    EXPECT_EQ(knob.ImageQ.pixel(35, 40), mark) << "the same value paints nothing";
+    knob.SetValue(41);
+    EXPECT_NE(knob.ImageQ.pixel(35, 40), mark) << "a new value paints the knob";
+    // Set up again, the next value is painted whatever it is.
+    knob.ImageQ.setPixel(35, 40, mark);
+    knob.InitParams(3, 74);
+    knob.SetValue(41);
+    EXPECT_NE(knob.ImageQ.pixel(35, 40), mark);
+    EXPECT_EQ(knob.nValue, 41);
+}
+
 TEST_F(Knob, AControllerOfTheParameterMessagesMakesTheNextOneCarryItsWholeAddress)
 {
     auto bytes = [](std::initializer_list<int> b) {

@@ -390,15 +390,20 @@ TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
     EXPECT_EQ(Program_Menu_Module::ProgComZuvEditMenu(5).children[1].caption, "");
 }
 
-TEST_F(CommonWindow, FileMenuNamesTheProgramAndADismissedMenuKeepsTheNextRefresh)
+TEST_F(CommonWindow, FileMenuNamesTheProgramAndSkipsTheNextRefreshWhateverWasChosen)
 {
     const auto file = Program_Menu_Module::ProgComFileMenu(3);
     ASSERT_EQ(file.children.size(), 4u);
     EXPECT_EQ(file.children[0].caption, "Save Program : Warm Pad As...");
     EXPECT_EQ(Program_Menu_Module::ProgComZuvFileMenu(3).children[0].caption, "Save Zuv Program: Warm Pad");
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return MenuTree::kNoChoice; });
+    window().NoDump = false;
     ctl::click(*window().ButC(0), 10, 10);
-    EXPECT_FALSE(window().NoDump);
+    EXPECT_TRUE(window().NoDump) << "a dismissed menu has still set the flag";
+    window().NoDump = false;
+    Program_Menu_Module::PopProgComFile(3, 0, 0);
+    EXPECT_TRUE(window().NoDump) << "the menu itself sets the flag";
+    window().NoDump = false;
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(2); });
     ctl::click(*window().ButC(0), 10, 10);
     EXPECT_TRUE(window().NoDump);

@@ -84,7 +84,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     LCD_mlt = new LCDClass(this);
     LCD_mlt->setGeometry(134, 34, 150, 82);
     LCD_mlt->Cat_Type = 1;
-    setupDisplay(*LCD_mlt);
+    LCD_mlt->style = 1;
+    // The multi display has the name line alone: its other lines are kept but not drawn.
+    LCD_mlt->Add_Label(4, 21, 280, 20, false, 12, true, Qt::white);
     LCD_prg->Click = [this](Int slot) {
         if (slot == 0 && D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] > 4095)
             RenameProgramHere_prg();

@@ -166,12 +166,10 @@ void RunProgComEdit(Int channel, Int tag)
 void PopProgComFile(Int channel, Int x, Int y)
 {
     const Node menu = ProgComFileMenu(channel);
-    const Int tag = popUp(menu, x, y);
-    // The flag keeps the activation after a chosen command from fetching the program over it;
-    // a dismissed menu leaves the next refresh alone.
-    if (tag == MenuTree::kNoChoice)
-        PrgCOMM::ifOpen([](PrgCOMM& w) { w.NoDump = false; });
-    RunProgComFile(channel, tag);
+    // The activation that follows the menu, whatever was chosen, does not fetch the program
+    // over what the command did.
+    PrgCOMM::ifOpen([](PrgCOMM& w) { w.NoDump = true; });
+    RunProgComFile(channel, popUp(menu, x, y));
 }
 
 void PopProgComEdit(Int channel, Int x, Int y) { RunProgComEdit(channel, popUp(ProgComEditMenu(channel), x, y)); }

@@ -6,6 +6,8 @@
 // incoming controllers.
 #include "../ProgramPagesBench.h"
 
+#include <algorithm>
+
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/LCDClass.h"
@@ -229,6 +231,29 @@ TEST_F(CCSeqWindow, StepsPastTheEndCannotBeEdited)
     EXPECT_EQ(l.FindIndex(28 * 16 + 10), -1);
     EXPECT_EQ(l.FindIndex(56), -1) << "a slot boundary hits nothing";
     EXPECT_EQ(l.FindIndex(57), 2);
+}
+
+TEST_F(CCSeqWindow, AViewScrolledPastAShortenedSequencesEndStillEditsTheStepsItShows)
+{
+    sim.ccsPrograms[kCh] = markedBlock(64);
+    ccsWin& w = openWindow();
+    SeqCC_Class& l = *w.lane(0);
+    l.ScrollSetLeft(38);
+    ASSERT_EQ(l.Step_Left, 38);
+    l.setSeq_Length(15);
+    EXPECT_EQ(l.Step_Left, 38) << "the view keeps its first step until the next scroll";
+    EXPECT_EQ(l.FindIndex(10), 38);
+    EXPECT_EQ(l.FindIndex(28 * 15 + 10), 53);
+    EXPECT_EQ(l.FindIndex(28 * 16 + 10), -1) << "no more slots than steps";
+    sim.transport().clearSent();
+    ctl::press(l, 10, 162);
+    EXPECT_EQ(l.xValue().byte(38), 255);
+    const std::vector<int> bytes = sentBytes();
+    ASSERT_GE(bytes.size(), 9u);
+    const std::vector<int> stepAddress{0xB3, 113, 38};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), stepAddress.begin(), stepAddress.end()), bytes.end())
+        << "the step index 38 is addressed";
+    EXPECT_EQ(std::vector<int>(bytes.end() - 6, bytes.end()), (std::vector<int>{0xB3, 118, 63, 0xB3, 119, 127}));
 }
 
 TEST_F(CCSeqWindow, LengthBarSetsTheCountAndTheLanesFollowEverywhere)

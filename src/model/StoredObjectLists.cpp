@@ -50,6 +50,11 @@ void sortByName(Rows& rows)
 
 Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int last)
 {
+    // The selectors list no algorithms or samples, and intonation tables only up to 132.
+    if (typeCode == 149 || typeCode == 158)
+        return {};
+    if (typeCode == 103)
+        last = std::min<Int>(last, kLastIntonationTable);
     Rows rows = stored(store, typeCode, first, last);
     if (sortByNames)
         sortByName(rows);

@@ -20,7 +20,10 @@ inline constexpr Int kLastId = 8191;
 Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId);
 // Sorted by name, letter case not counted, equal names kept in the order given.
 void sortByName(Rows& rows);
-// The same rows, sorted by name when asked (the selectors' "Found", "Sorted A...Z" and "User").
+inline constexpr Int kLastIntonationTable = 132;
+// The same rows, sorted by name when asked (the selectors' "Found", "Sorted A...Z" and "User"):
+// only the selectors' kinds, so algorithms (149) and samples (158) list nothing, and intonation
+// tables (103) stop at 132.
 Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int last = kLastId);
 // The stored programs of a main category (1-13), or the FM programs (14), ascending ID.
 Rows programsOfCategory(const MtnClass& store, Int category);

@@ -147,6 +147,18 @@ TEST_F(Categories, StoredObjectListsByIdByNameFromAFirstId)
               (Rows{{12, "Alpha"}, {4100, "alpha"}, {4200, "beta"}, {300, "Gamma"}}));
     EXPECT_EQ(StoredObjectLists::list(store(), 156, false, 4096), (Rows{{4100, "alpha"}, {4200, "beta"}}));
     EXPECT_TRUE(StoredObjectLists::list(store(), 999, false, 1).empty()); // no such kind
+    // Algorithms and samples are no selector's kind; intonation tables stop at 132.
+    for (Int code : {149, 158, 103}) {
+        for (Int id : {5, 132, 133, 4097})
+            store().ObjectOf(code, id).DATA = ByteBuffer::fromString(std::string(40, 'A'));
+    }
+    EXPECT_TRUE(StoredObjectLists::list(store(), 149, true, 1).empty());
+    EXPECT_TRUE(StoredObjectLists::list(store(), 158, false, 1).empty());
+    std::vector<Int> tables;
+    for (const auto& row : StoredObjectLists::list(store(), 103, false, 1))
+        tables.push_back(row.first);
+    EXPECT_EQ(tables, (std::vector<Int>{5, 132}));
+    EXPECT_TRUE(StoredObjectLists::list(store(), 103, false, 4096).empty());
     EXPECT_EQ(StoredObjectLists::gridIds({{12, "Alpha"}}), (std::vector<Int>{0, 12}));
     EXPECT_EQ(StoredObjectLists::boundedId(8191), 8191);
     EXPECT_EQ(StoredObjectLists::boundedId(8192), 0);

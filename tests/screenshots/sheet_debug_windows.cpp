@@ -87,7 +87,6 @@ static screenshots::Sheet sheet("debug-windows", [](const screenshots::Output& o
         image[i] = char(i < 20 ? "Warm Pad            "[i] : (i * 13) & 0x7F);
     io.SetPC(image, 0);
     io.SetOB(image.substr(0, 280), 0);
-    io.Compare();
     out.saveWidget("debug-object-compare.png", io);
     destroy<DebugIO>();
 

@@ -52,19 +52,25 @@ DebugIO::DebugIO()
     setFixedSize(800, 464);
 
     OpenButton = new QPushButton("Open Obj", this);
-    OpenButton->setGeometry(50, 20, 95, 22);
+    OpenButton->setGeometry(50, 20, 95, 19);
     connect(OpenButton, &QPushButton::clicked, this, [this] { OpenObject(); });
     auto* typeLabel = new QLabel("Type", this);
     typeLabel->setGeometry(178, 0, 37, 20);
     auto* idLabel = new QLabel("Idno", this);
     idLabel->setGeometry(277, 0, 37, 20);
     EId = new QLineEdit("1", this);
-    EId->setGeometry(270, 20, 68, 22);
+    EId->setGeometry(270, 20, 68, 19);
     Stat = new QLabel("-", this);
-    Stat->setGeometry(50, 51, 730, 20);
+    Stat->setGeometry(50, 51, 321, 20);
     QFont small = Stat->font();
-    small.setPointSize(10);
+    small.setPointSize(11);
     Stat->setFont(small);
+    // "Dump Obj" reads the type and ID like "Open Obj" but sends nothing; Stat1 stays "-".
+    DumpButton = new QPushButton("Dump Obj", this);
+    DumpButton->setGeometry(395, 20, 95, 19);
+    Stat1 = new QLabel("-", this);
+    Stat1->setGeometry(395, 45, 389, 20);
+    Stat1->setFont(small);
     auto* typeBar = new QScrollBar(Qt::Vertical, this);
     typeBar->setGeometry(12, 11, 16, 60);
     typeBar->setRange(10, 200);
@@ -77,22 +83,18 @@ DebugIO::DebugIO()
     EType = new QComboBox(this);
     EType->setEditable(true);
     EType->setCompleter(nullptr);
-    EType->setGeometry(156, 20, 80, 22);
+    EType->setGeometry(156, 20, 80, 20);
 
     TextO = line(this, 102);
     TextO1 = line(this, 126);
-    ScrollBO = offsetBar(this, 150);
+    ScrollBO = offsetBar(this, 147);
     OfsLabO = new QLabel("0", this);
-    OfsLabO->setGeometry(732, 150, 48, 20);
+    OfsLabO->setGeometry(732, 147, 48, 20);
     TextP = line(this, 185);
-    TextP1 = line(this, 209);
-    ScrollP = offsetBar(this, 233);
+    TextP1 = line(this, 208);
+    ScrollP = offsetBar(this, 229);
     OfsLabP = new QLabel("0", this);
-    OfsLabP->setGeometry(732, 233, 48, 20);
-    auto* upperLabel = new QLabel("Received (upper) image", this);
-    upperLabel->setGeometry(12, 80, 300, 20);
-    auto* lowerLabel = new QLabel("Kept (lower) image", this);
-    lowerLabel->setGeometry(12, 166, 300, 18);
+    OfsLabP->setGeometry(732, 229, 48, 20);
 
     connect(ScrollBO, &QScrollBar::valueChanged, this, [this](int v) {
         if (!TESTOB)
@@ -107,35 +109,23 @@ DebugIO::DebugIO()
         OKLab->setText(TextO->text() == TextP->text() ? "OK" : "");
     });
     UpButton = new QPushButton("Up", this);
-    UpButton->setGeometry(12, 265, 80, 24);
+    UpButton->setGeometry(12, 261, 80, 22);
     connect(UpButton, &QPushButton::clicked, this, [this] {
         ScrollBO->setValue(ScrollBO->value() + 20);
         ScrollP->setValue(ScrollP->value() + 20);
     });
     OKLab = new QLabel("-", this);
-    OKLab->setGeometry(100, 267, 120, 20);
+    OKLab->setGeometry(115, 261, 100, 20);
     FindButton1 = new QPushButton("Find", this);
-    FindButton1->setGeometry(227, 265, 80, 24);
+    FindButton1->setGeometry(227, 261, 80, 22);
     connect(FindButton1, &QPushButton::clicked, this, [this] { Find(false); });
-    KeepButton = new QPushButton("Keep below", this);
-    KeepButton->setGeometry(320, 265, 100, 24);
-    KeepButton->setToolTip("Keep the received image in the lower view to compare the next one with it");
-    connect(KeepButton, &QPushButton::clicked, this, [this] {
-        if (!TESTOB)
-            return;
-        ScrollP->setValue(0);
-        SetPC(TESTOB, 0);
-    });
     FindButton2 = new QPushButton("Find", this);
-    FindButton2->setGeometry(442, 265, 80, 24);
+    FindButton2->setGeometry(442, 261, 80, 22);
     FindButton2->setToolTip("Find bytes 9 to 23 of the lower image in the upper one");
     FindButton1->setToolTip("Find the first 50 bytes of the lower image in the upper one");
     connect(FindButton2, &QPushButton::clicked, this, [this] { Find(true); });
     CompareButton = new QPushButton("Compare", this);
-    CompareButton->setGeometry(590, 265, 80, 24);
-    connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(); });
-    CompareLab = new QLabel("-", this);
-    CompareLab->setGeometry(12, 298, 768, 20);
+    CompareButton->setGeometry(590, 261, 60, 22); // has no action
 
     CaptionButton = new QPushButton("Untitled", this);
     CaptionButton->setGeometry(32, 348, 60, 22);
@@ -238,19 +228,4 @@ bool DebugIO::BlockCaptions()
     for (std::size_t i = 0; i < Cap.size(); ++i)
         Cap[i]->setText(QString::fromStdString(Alg_Fun_Module::Tables.DSPType[i][0]));
     return true;
-}
-
-void DebugIO::Compare()
-{
-    if (!TESTOB || !TESTOP) {
-        CompareLab->setText("two images are needed: keep one below, then receive another");
-        return;
-    }
-    const auto d = MonitorTexts::differences(*TESTOB, *TESTOP);
-    QString text = QString("upper %1 bytes, lower %2 bytes: ").arg(TESTOB->size()).arg(TESTOP->size());
-    if (d.empty())
-        text += "the same";
-    else
-        text += QString("%1 bytes differ, the first at offset %2").arg(d.size()).arg(d.front());
-    CompareLab->setText(text);
 }

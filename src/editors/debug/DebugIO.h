@@ -1,8 +1,9 @@
 #pragma once
 // The object-transfer compare window ("Object IO"): sends a bare open request for a typed object
 // type and ID and shows the message that went out; shows every program, multi or FX chain that
-// the transfer receives whole while the window is open (upper view), keeps one image below it for
-// comparison, and finds where the start of the lower image occurs in the upper one. "Untitled"
+// the transfer receives whole while the window is open (upper view), shows an image handed to
+// SetPC below it, compares what the two views show, and finds where the start of the lower image
+// occurs in the upper one. "Untitled"
 // runs the algorithm-function tables on stored program 1 and shows its four block captions.
 #include "platform/SingleWindow.h"
 
@@ -33,8 +34,6 @@ public:
     std::string OpenObject();
     // Find the first 50 bytes (first) or bytes 9..23 (second) of the lower image in the upper.
     void Find(bool second);
-    // Lengths and the first offset where the two images differ.
-    void Compare();
     // The first layer of stored program 1: its algorithm's grouping goes into the shared
     // algorithm model, its four block functions configure the block tables, and each block's
     // main caption is shown. False, with nothing changed, when the program or its algorithm ID
@@ -56,9 +55,9 @@ public:
     QLabel* OfsLabO;
     QLabel* OfsLabP;
     QLabel* OKLab;
-    QLabel* CompareLab;
+    QLabel* Stat1;
     QPushButton* OpenButton;
-    QPushButton* KeepButton;
+    QPushButton* DumpButton;
     QPushButton* UpButton;
     QPushButton* FindButton1;
     QPushButton* FindButton2;

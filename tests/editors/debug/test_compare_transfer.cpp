@@ -1,16 +1,15 @@
 // The object-transfer compare window on a real transfer: two programs of different lengths read
-// from the simulated instrument while the window is open, the first kept below, the second shown
-// above, and compared.
+// from the simulated instrument while the window is open, the first handed to the lower view, the
+// second shown above, and compared.
 #include "editors/debug/DebugIO.h"
 #include "editors/debug/DebugWindows.h"
 #include "midi/DumpReq_Module.h"
 #include "support/ReceiveTestBench.h"
 
-#include "controls/ControlEvents.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -21,8 +20,6 @@ platform::ByteBuffer body(std::size_t size, int seed)
         b[i] = char((i * 7 + std::size_t(seed) * 13 + i / 251) % 128);
     return platform::ByteBuffer::fromString(b);
 }
-
-void click(QWidget* w) { ctl::click(*w, w->width() / 2, w->height() / 2); }
 
 class CompareTransfer : public testsupport::TransferTestBench {};
 
@@ -41,16 +38,18 @@ TEST_F(CompareTransfer, TwoReceivedProgramsOfDifferentLengthsAreCompared)
     const std::string upperFirst = *w.upper();
     EXPECT_NE(upperFirst.find(first.toString()), std::string::npos);
     EXPECT_EQ(w.TextO->text().size(), 101 * 4);
-    click(w.KeepButton);
+    w.SetPC(*w.upper(), 0);
     ASSERT_TRUE(w.lower().has_value());
 
     DumpReq_Module::ASK_ROM_PROGRAM(4101);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return store().Program[4101].OK() && *w.upper() != upperFirst; }));
     EXPECT_NE(w.upper()->find(second.toString()), std::string::npos);
     ASSERT_NE(w.upper()->size(), w.lower()->size());
-    click(w.CompareButton);
-    const QString text = w.CompareLab->text();
-    EXPECT_TRUE(text.startsWith(QString("upper %1 bytes, lower %2 bytes: ").arg(w.upper()->size()).arg(w.lower()->size())))
-        << text.toStdString();
-    EXPECT_NE(text.indexOf("differ"), -1);
+    // The two views' whole texts differ; the lower view compared with itself agrees.
+    w.ScrollP->setValue(1);
+    EXPECT_EQ(w.OKLab->text(), "");
+    w.SetOB(*w.lower(), 1);
+    w.ScrollP->setValue(0);
+    w.ScrollP->setValue(1);
+    EXPECT_EQ(w.OKLab->text(), "OK");
 }

@@ -556,6 +556,18 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
 {
     ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
     DebugIO& w = DebugIO::instance();
+    // The form's places and sizes.
+    const std::vector<std::pair<QWidget*, QRect>> form{
+        {w.OpenButton, {50, 20, 95, 19}},   {w.EId, {270, 20, 68, 19}},        {w.Stat, {50, 51, 321, 20}},
+        {w.DumpButton, {395, 20, 95, 19}},  {w.Stat1, {395, 45, 389, 20}},     {w.TextP1, {12, 208, 768, 22}},
+        {w.ScrollBO, {12, 147, 708, 20}},   {w.ScrollP, {12, 229, 708, 20}},   {w.OfsLabO, {732, 147, 48, 20}},
+        {w.OfsLabP, {732, 229, 48, 20}},    {w.UpButton, {12, 261, 80, 22}},   {w.OKLab, {115, 261, 100, 20}},
+        {w.FindButton1, {227, 261, 80, 22}}, {w.FindButton2, {442, 261, 80, 22}}, {w.EType, {156, 20, 80, 20}},
+        {w.CompareButton, {590, 261, 60, 22}}};
+    for (const auto& [control, at] : form)
+        EXPECT_EQ(control->geometry(), at) << control->metaObject()->className() << " at " << at.x() << "," << at.y();
+    EXPECT_EQ(w.Stat->font().pointSize(), 11);
+    EXPECT_EQ(w.DumpButton->text(), "Dump Obj");
     EXPECT_EQ(w.EType->currentText(), "138");
     qt::click(w.OpenButton);
     ASSERT_EQ(sim.received().size(), 1u);
@@ -567,7 +579,13 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     EXPECT_EQ(sim.received().size(), 1u);
     EXPECT_NE(w.Stat->text().indexOf("16383"), -1);
 
-    // A program received by the transfer: 300 bytes; kept below; then a 250-byte one.
+    // "Dump Obj" reads the type and ID and sends nothing.
+    w.EType->setEditText("138");
+    qt::click(w.DumpButton);
+    EXPECT_EQ(sim.received().size(), 1u);
+    EXPECT_EQ(w.Stat1->text(), "-");
+
+    // A program received by the transfer: 300 bytes; handed to the lower view; then a 250-byte one.
     std::string first(300, '\0');
     unsigned seed = 12345;
     for (char& c : first) {
@@ -578,19 +596,21 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     MonitorTap::objectStored(138, platform::ByteBuffer::fromString(first));
     EXPECT_EQ(w.TextO->text().size(), 101 * 4);
     EXPECT_EQ(w.TextO1->text().size(), 100);
-    qt::click(w.KeepButton);
+    w.SetPC(*w.upper(), 0);
     MonitorTap::objectStored(155, platform::ByteBuffer::fromString(second));
     MonitorTap::objectStored(149, platform::ByteBuffer::fromString("other types never reach the window"));
     ASSERT_TRUE(w.upper() && w.lower());
     EXPECT_EQ(w.upper()->size(), 250u);
     EXPECT_EQ(w.lower()->size(), 300u);
+    // "Compare" does nothing.
+    const QString okBefore = w.OKLab->text(), upperText = w.TextO->text();
     qt::click(w.CompareButton);
-    EXPECT_TRUE(w.CompareLab->text().startsWith("upper 250 bytes, lower 300 bytes: ")) << w.CompareLab->text().toStdString();
-    EXPECT_NE(w.CompareLab->text().indexOf("first at offset 0"), -1);
+    EXPECT_EQ(w.OKLab->text(), okBefore);
+    EXPECT_EQ(w.TextO->text(), upperText);
     // The lower image's first 50 bytes are not in the upper one; the other way round they are.
     qt::click(w.FindButton1);
     EXPECT_EQ(w.OKLab->text(), "Found -1");
-    qt::click(w.KeepButton); // lower := the 250-byte image
+    w.SetPC(*w.upper(), 0); // lower := the 250-byte image
     MonitorTap::objectStored(156, platform::ByteBuffer::fromString(first));
     qt::click(w.FindButton1);
     EXPECT_EQ(w.OKLab->text(), "Found 40");

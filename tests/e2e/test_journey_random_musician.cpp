@@ -85,6 +85,22 @@ std::string caseName(const ::testing::TestParamInfo<Case>& p)
 
 class RandomMusicianJourney : public ::testing::TestWithParam<Case> {
 protected:
+    // The name, and Pan 1 of layer 1, of a stored-program image (the instrument's own copy of a
+    // channel).
+    static std::string nameOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        return stored.Name();
+    }
+    static Int panOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.LAY_X[0].lprm(79);
+    }
     void start(bool onInstrument)
     {
         if (onInstrument) {
@@ -348,15 +364,6 @@ INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
 
 class AnEditKeptThroughAModeChange : public RandomMusicianJourney {
 protected:
-    // Pan 1 of layer 1 in a stored-program image (the instrument's own copy of a channel).
-    static Int panOf(const platform::ByteBuffer& image)
-    {
-        ObjProgramClass stored;
-        stored.CopyFrom(image);
-        MtnProgClass program;
-        program.CopyFrom_Obj(stored);
-        return program.LAY_X[0].lprm(79);
-    }
     Int instrumentPan(int channel) { return panOf(editor.sim().editPrograms[channel]); }
 
     // In multi mode, zone 1's channel (channel 1) edited in the layer window (Pan 1 dragged up),
@@ -516,23 +523,7 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
 
 // ---- Two zones on one MIDI channel ----------------------------------------------------------------
 
-class TwoZonesOnOneChannel : public RandomMusicianJourney {
-protected:
-    static std::string nameOf(const platform::ByteBuffer& image)
-    {
-        ObjProgramClass stored;
-        stored.CopyFrom(image);
-        return stored.Name();
-    }
-    static Int panOf(const platform::ByteBuffer& image)
-    {
-        ObjProgramClass stored;
-        stored.CopyFrom(image);
-        MtnProgClass program;
-        program.CopyFrom_Obj(stored);
-        return program.LAY_X[0].lprm(79);
-    }
-};
+class TwoZonesOnOneChannel : public RandomMusicianJourney {};
 
 // On the instrument in multi mode, zone 1 edited (Pan 1 in the layer window), then duplicated: the
 // new zone 2 plays on zone 1's MIDI channel too. Init Organ chosen for zone 2 on the zone display

@@ -46,6 +46,17 @@ std::string trimmedName(const std::string& n)
 class ObjectTransfer : public testsupport::TransferTestBench {
 protected:
     IOClass& io() { return ObjectModule::I_O_I(); }
+    // The receive window's controls a run reports to: its status label, its bar and its closing
+    // timer, whose closings are counted.
+    void prepareControls()
+    {
+        closer.setAction([this] { ++closes; });
+        io().PREPARE_CONTROLS(&bar, &label, &closer);
+    }
+    QLabel label;
+    QProgressBar bar;
+    platform::Timer closer{nullptr, 10};
+    int closes = 0;
     // The sizes of the raw chunks in the reads the instrument was asked for.
     std::vector<int> readSizes() const
     {
@@ -116,12 +127,7 @@ TEST_F(ObjectTransfer, ALargeObjectIsAssembledFromFullChunksAndTheRestWithADashP
     ObjectModule::Chunk_Size_IN = 2048;
     const ByteBuffer program = image("Big", 5000, 5);
     sim->transferObjects[{138, 1000}] = {"Big", bodyOf(program)};
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closer(nullptr, 10);
-    int closes = 0;
-    closer.setAction([&] { ++closes; });
-    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    prepareControls();
     io().REQUEST_ROM_ONE(138, 1000, 1000, 0, 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return closes == 1; }));
     std::vector<std::pair<int, int>> reads;
@@ -277,12 +283,7 @@ TEST_F(ObjectTransfer, ABankRunStoresEachObjectAndEmptiesTheGaps)
     for (int id : {4096, 4098})
         sim->transferObjects[{156, id}] = {"Chain " + std::to_string(id), bodyOf(image("x", 100 + id % 7, id))};
     store().FXXChain[4097].CopyFrom(image("Gone", 10, 1));
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closer(nullptr, 10);
-    int closes = 0;
-    closer.setAction([&] { ++closes; });
-    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    prepareControls();
     io().REQUEST_ROM_BANK(156, 4096, 4098, 0, 0);
     EXPECT_EQ(bar.maximum(), 2);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return closes == 1; }));
@@ -391,11 +392,8 @@ TEST_F(ObjectTransfer, WriteMessagesHaveTheirLayout)
 
 TEST_F(ObjectTransfer, RequestMessagesAndRunStart)
 {
-    QLabel label;
-    QProgressBar bar;
-    platform::Timer closer(nullptr, 10);
     sim->setSilent(true);
-    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    prepareControls();
     io().REQUEST_ROM_BANK(156, 4096, 4100, 0, 0);
     EXPECT_EQ(bar.maximum(), 4);
     ASSERT_EQ(sent().size(), 1u);
@@ -423,12 +421,9 @@ TEST_F(ObjectTransfer, RequestMessagesAndRunStart)
 
 TEST_F(ObjectTransfer, OneObjectRequestAndReadRequestFields)
 {
-    QLabel label;
-    QProgressBar bar;
     bar.setMaximum(50);
-    platform::Timer closer(nullptr, 10);
     sim->setSilent(true);
-    io().PREPARE_CONTROLS(&bar, &label, &closer);
+    prepareControls();
     io().REQUEST_ROM_ONE(138, 1000, 1000, 0, 0);
     EXPECT_EQ(bar.maximum(), 0);
     EXPECT_EQ(io().Action_Type, IOClass::kOneObject);

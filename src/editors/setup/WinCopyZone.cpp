@@ -245,12 +245,17 @@ void WinCopyZone::paste(Int k)
     ZoneS->setVisible(true);
 }
 
-void WinCopyZone::completed()
+void WinCopyZone::endWait()
 {
     Pending = false;
     TimerComplete.stop();
     for (LayButtonClass* b : ButL)
         b->setEnabled(true);
+}
+
+void WinCopyZone::completed()
+{
+    endWait();
     setStatus(QStringLiteral("Completed."), true);
 }
 
@@ -258,10 +263,7 @@ void WinCopyZone::notConfirmed()
 {
     // The instrument refused the zone or did not answer in time: the editor's copy holds it, the
     // instrument may not.
-    Pending = false;
-    TimerComplete.stop();
-    for (LayButtonClass* b : ButL)
-        b->setEnabled(true);
+    endWait();
     setStatus(QStringLiteral("Not confirmed."), false);
 }
 

@@ -39,6 +39,8 @@ public:
     void completed();
     // The instrument refused the zone, or did not confirm it in time: the paste ends unconfirmed.
     void notConfirmed();
+    // The wait for the instrument ends: the zone buttons take clicks again.
+    void endWait();
 
     Int ToZone = 0;
     Int FromPN = 0;

@@ -387,12 +387,8 @@ protected:
         ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 2));
         ASSERT_TRUE(testsupport::settle());
         ASSERT_EQ(D::CUR_Prg[0], 2);
-        ctl::click(*bank.ButMLT, 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        D::CUR_CHANNEL = 0;
-        ctl::click(*bank.ButEDIT, 10, 10);
-        ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-        ASSERT_TRUE(testsupport::settle());
+        openTheMultiWindowOnZoneOne();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(D::CUR_Prg[0], 2);
         D::CUR_LAYER = 0;
         ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
@@ -535,13 +531,9 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
     start(true);
     ASSERT_FALSE(HasFatalFailure());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    D::CUR_CHANNEL = 0;
-    ctl::click(*bank.ButEDIT, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    ASSERT_TRUE(testsupport::settle());
     MultiClass& multi = Program_Banks_Module::MtnSET();
     const Int zoneOneProgram = multi.read_ZONE_Common_Program(0);
     const Int channel = multi.r_MULTI_PAR_VALUE(43, 0, 3);
@@ -623,12 +615,8 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(nameOf(editor.sim().editPrograms[1]), D::MtnOBJ->Program[3].Name());
 
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    D::CUR_CHANNEL = 0;
-    ctl::click(*bank.ButEDIT, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    ASSERT_TRUE(testsupport::settle());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     MultiClass& multi = Program_Banks_Module::MtnSET();
     ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
     const Int program = multi.read_ZONE_Common_Program(0);

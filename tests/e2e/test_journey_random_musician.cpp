@@ -38,6 +38,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/ChooserClicks.h"
@@ -101,12 +102,29 @@ protected:
         program.CopyFrom_Obj(stored);
         return program.LAY_X[0].lprm(79);
     }
+    // Program 2 carries an info page of its own (one control described, and the table entry that
+    // names it), so the info page's entries have something to show when it is chosen.
+    static void describeProgram2()
+    {
+        ObjProgramClass& stored = D::MtnOBJ->Program[2];
+        ASSERT_TRUE(stored.OK());
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        VPTClass page;
+        page.Decode_VP(platform::ByteBuffer::fromBytes({0, 3, 0, 1, 0, 5, 64, 74}));
+        ASSERT_TRUE(page.Add_Parameter("Brightness", 5));
+        program.CopyFrom_Info(page.Collect_IP());
+        program.CopyFrom_VPS(page.Collect_VP());
+        stored.CopyFrom(program.Render_Obj());
+        ASSERT_TRUE(stored.OK());
+    }
     void start(bool onInstrument)
     {
         if (onInstrument) {
             D::CUR_CHANNEL = 0;
             D::CUR_LAYER = 0;
             editor.start();
+            describeProgram2();
             // The instrument holds the editor's stored programs, plays the editor's first program
             // on every channel and takes program dumps into its edit buffers.
             for (const int id : {1, 2, 3})
@@ -140,6 +158,7 @@ protected:
                 editor.sim().objects[{11, 0}] = current->second;
         } else {
             ASSERT_TRUE(editor.startOffLine());
+            describeProgram2();
         }
         Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
         BankCont& bank = *TMAIN::instance().BankCnt;

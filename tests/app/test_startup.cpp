@@ -2,6 +2,8 @@
 // routine's order, the restart, the splash window, the main window's close and the menu
 // commands.
 #include "app/App.h"
+#include "app/CommandModule.h"
+#include "midi/MIDI_codec_Module.h"
 #include "app/BundlePictures.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
@@ -212,6 +214,35 @@ TEST_F(Startup, ObjectCreationLetsTimersRunAndReplacesEveryObject)
     EXPECT_NE(D::MtnMASTER.get(), oldMaster);
     EXPECT_FALSE(Program_Banks_Module::MtnEDIT[16]);
     EXPECT_EQ(D::CUR_Prg[16], 0);
+}
+
+// A volume/pan reply sets every channel's program; the current channel shows its new program in
+// program and multi mode only, not in song mode.
+TEST_F(Startup, VolumePanReplySelectsTheCurrentProgramOutsideSongMode)
+{
+    Mtn_Program_Setup_Module::InitializeMtnClass();
+    D::CUR_CHANNEL = 0;
+    std::vector<int> volp(128, 0);
+    volp[3] = 7; // channel 0: program 7
+    volp[8 * 3 + 2] = 1;
+    volp[8 * 3 + 3] = 2; // channel 3: program 258
+    platform::ByteBuffer bytes;
+    for (int v : volp)
+        bytes.append(uint8_t(v));
+    MasterClass& master = D::MtnMASTER();
+    master.VolpData = MIDI_codec_Module::Data_Pack(bytes).toString();
+    for (int mode : {2, 0, 1}) {
+        SCOPED_TRACE(mode);
+        W::Mtn_Mode = mode;
+        CommandModule::Loaded_PN = false;
+        D::CUR_Prg[0] = D::CUR_Prg[3] = 1;
+        master.UnpackVolp();
+        EXPECT_EQ(D::CUR_Prg[0], 7);
+        EXPECT_EQ(D::CUR_Prg[3], 258);
+        EXPECT_EQ(CommandModule::Loaded_PN, mode != 2);
+    }
+    W::Mtn_Mode = 0;
+    CommandModule::Loaded_PN = false;
 }
 
 TEST_F(Startup, LeftoversOfKilledSavesGoAtStartAndNothingElse)

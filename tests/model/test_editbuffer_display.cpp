@@ -71,6 +71,7 @@ struct RecordingViews : ProgramViews {
             std::to_string(t.keyHigh) + " asr" + asr);
     }
     void showPads(const platform::ByteBuffer&) override { add("pads"); }
+    void showExtra(const platform::ByteBuffer&) override { add("extra"); }
     void closeLayerWindow() override { add("close layer"); }
     void updateLayerWindow() override { add("update layer"); }
     void closeOrganWindow() override { add("close organ"); }
@@ -317,7 +318,7 @@ TEST_F(Display, VirtualParameterTableOfAnOrganProgram)
     EXPECT_TRUE(views.has("organ zv"));
 }
 
-TEST_F(Display, ArpeggiatorAndPadsOnlyForTheCurrentChannel)
+TEST_F(Display, FurtherPartsShowOnlyInOpenWindowsOfTheCurrentChannel)
 {
     Declaration_Module::ArpEdit_ON = true;
     Declaration_Module::PrgCOMM_Win = true;
@@ -328,10 +329,19 @@ TEST_F(Display, ArpeggiatorAndPadsOnlyForTheCurrentChannel)
     channel(0).Unpack_Arp(withHeader(pattern(74, 1)));
     channel(0).Unpack_Pads(packed(pattern(22, 1)));
     EXPECT_EQ(views.calls, (std::vector<std::string>{"arp", "pads"}));
+    channel(0).Unpack_Extra(packed(pattern(6, 1)));
+    EXPECT_EQ(views.calls.back(), "extra");
+    // With the windows closed the parts are stored and nothing is shown.
     Declaration_Module::ArpEdit_ON = false;
     Declaration_Module::PrgCOMM_Win = false;
-    channel(0).Unpack_Arp(withHeader(pattern(74, 1)));
-    EXPECT_EQ(views.calls.size(), 2u);
+    views.calls.clear();
+    channel(0).Unpack_Arp(withHeader(pattern(74, 2)));
+    channel(0).Unpack_Pads(packed(pattern(22, 2)));
+    channel(0).Unpack_Extra(packed(pattern(6, 2)));
+    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(channel(0).DAT_ARP, pattern(74, 2));
+    EXPECT_EQ(channel(0).DAT_PAD, pattern(22, 2));
+    EXPECT_EQ(*channel(0).DAT_EX, pattern(6, 2));
 }
 
 // ---- Property listing -----------------------------------------------------------------------------

@@ -216,7 +216,16 @@ TEST_F(Transfer, DumpSequences)
     EXPECT_EQ(uint8_t(stored[0].message[header().size() + 2]), 44);
     EXPECT_EQ(stored[0].message, dumpMessage(300, 32, 2, 0, 3, zeros(106)));
     EXPECT_EQ(stored[0].status, "");
+    EXPECT_EQ(stored[1].status, "0300 T Layer 1");
     EXPECT_EQ(stored.back().status, "0300 T Common ");
+
+    // A stored write names every part with the ID first; its placeholders have no text.
+    organ.DAT_VPS = tableBlock(1);
+    std::vector<std::string> texts;
+    for (const auto& m : organ.DumpMessages(17, 0))
+        texts.push_back(m.status);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0017 Info Page ", "0017 Virrual Par Table ", "0017 O Layer 1", "",
+                                               "0017  Zuv Seg", "0017 O Common "}));
 }
 
 TEST_F(Transfer, ALayerWithoutDataStillGoesOutWhole)

@@ -177,10 +177,18 @@ bool ShowMeOpen(int64_t mode, const DocumentType& type, const std::string& sugge
 std::string GetRidOdWildCh(const std::string& name)
 {
     std::string out = name;
+    // Every path separator becomes a space, so a suggested name never points into another
+    // folder.
     for (char& c : out)
-        if (c == '/' || c == '\\' || c == ',' || c == '.' || c == ';' || c == ':' || c == '\'' || c == '?' ||
-            c == '*')
+        if (c == '/' || c == '\\')
             c = ' ';
+    // Of the other characters only the first occurrence is replaced (the apostrophe's first
+    // two), in this order.
+    for (char c : {',', '.', ';', ':', '\'', '\'', '?', '*'}) {
+        const std::size_t at = out.find(c);
+        if (at != std::string::npos)
+            out[at] = ' ';
+    }
     return out;
 }
 

@@ -28,7 +28,8 @@ bool SetFileDial(int64_t fileType, int64_t mode, const std::string& suggestedNam
 bool SetFileDial_Vor(int64_t fileType, int64_t mode, const std::string& suggestedName);
 bool ShowMeOpen(int64_t mode, const DocumentType& type, const std::string& suggestedName);
 
-// The suggested save name with path separators and other troublesome characters made spaces.
+// The suggested save name with every path separator made a space, and the first of each other
+// troublesome character (, . ; : ? * and the first two apostrophes).
 std::string GetRidOdWildCh(const std::string& name);
 // True for an extension of the earlier family's documents (letter case ignored).
 bool CheckExtensions(const std::string& extension);

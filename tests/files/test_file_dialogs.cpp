@@ -94,9 +94,12 @@ TEST(FileNames, CleaningAndKnownExtensions)
     EXPECT_EQ(GetRidOdWildCh(""), "");
     // Every path separator goes, so a suggested name never points into another folder.
     EXPECT_EQ(GetRidOdWildCh("A/B/C"), "A B C");
-    EXPECT_EQ(GetRidOdWildCh("x\\..\\y"), "x    y");
+    EXPECT_EQ(GetRidOdWildCh("x\\..\\y"), "x  . y");
+    // Of the other characters only the first goes (of the apostrophe the first two).
     EXPECT_EQ(GetRidOdWildCh("Pads: Warm, Soft."), "Pads  Warm  Soft ");
-    EXPECT_EQ(GetRidOdWildCh("a?b*c;d'e"), "a b c d e");
+    EXPECT_EQ(GetRidOdWildCh("Rock 'n' Roll's"), "Rock  n  Roll's");
+    EXPECT_EQ(GetRidOdWildCh("a?b?c"), "a b?c");
+    EXPECT_EQ(GetRidOdWildCh("a?b*c;d'e,f,g"), "a b c d e f,g");
     EXPECT_EQ(GetRidOdWildCh("Grand Piano"), "Grand Piano");
 
     EXPECT_TRUE(CheckExtensions(".mpb"));

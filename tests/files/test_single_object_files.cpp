@@ -1,6 +1,7 @@
 // Files of one object: algorithms with their function values, layers and stored objects.
 #include "model/Declaration_Module.h"
 #include "model/ModToVP_module.h"
+#include "files/BankLoaders.h"
 #include "files/Check_Obj_Module.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
@@ -131,6 +132,37 @@ TEST_F(SingleFiles, AlgorithmFileIntoALayer)
     EXPECT_EQ(ModToVP_module::Mod_A_Box, before);
     EXPECT_EQ(sentAlg.size(), 1u);
     EXPECT_EQ(testsupport::shownMessages().size(), 4u);
+}
+
+TEST_F(SingleFiles, AlgorithmBankLoadAsksToTransmitOnlyWithTheBankWindowOpen)
+{
+    const std::string image(24, '\x05');
+    const std::string path = folders.app() + "/Algs.vorlan_ab";
+    ASSERT_TRUE(platform::writeWholeFile(
+        path, "Alg**Bank>" + formatChunk("Alg**Data>", "<Alg**Data", 1, image) + "<Alg**Bank"));
+    int redraws = 0, transmitted = 0;
+    bankLoadHooks.redrawAlgorithmLists = [&] { ++redraws; };
+    bankLoadHooks.showTransmitDialog = [&](int kind) { transmitted = kind; };
+    testsupport::setMessageAnswer(1); // Yes, should anything be asked
+    // Only the algorithm editor open: its list is redrawn, nothing is asked or sent.
+    Declaration_Module::ALG_Win = 1;
+    Declaration_Module::ALGBank_Win = 0;
+    ASSERT_TRUE(LoadTo_Bank_Alg_File(false, path));
+    EXPECT_EQ(Declaration_Module::MtnOBJ().Alg[1].DATA.toString(), image);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(transmitted, 0);
+    // With the bank window open the question comes, and Yes opens the transmit dialog.
+    Declaration_Module::ALG_Win = 0;
+    Declaration_Module::ALGBank_Win = 1;
+    ASSERT_TRUE(LoadTo_Bank_Alg_File(false, path));
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{"Transmit Alg User Data?" + Declaration_Module::NL +
+                                                                     "This may replace existing User Algs."});
+    EXPECT_EQ(transmitted, 200);
+    Declaration_Module::ALGBank_Win = 0;
+    testsupport::setMessageAnswer(0);
+    bankLoadHooks = {};
 }
 
 TEST_F(SingleFiles, LayerFileText)

@@ -205,6 +205,18 @@ TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
     EXPECT_EQ(asr.XX[1], 63);
     EXPECT_EQ(asr.XX[2], 126);
     EXPECT_EQ(asr.XX[3], 189);
+    // A time of 3 gives a segment no width, 4 one pixel; an attack of no width puts its end on
+    // the delay's, and a press there takes the delay.
+    asr.SetValueX(1, 3);
+    EXPECT_EQ(asr.XX[1], 0);
+    asr.SetValueX(1, 4);
+    EXPECT_EQ(asr.XX[1], 1);
+    asr.SetValueX(2, 3);
+    EXPECT_EQ(asr.XX[2], asr.XX[1]);
+    press(&asr, QPoint(int(asr.XX[1] + asr.Eleft), 3));
+    EXPECT_EQ(asr.DownIndex, 1);
+    release(&asr, QPoint(int(asr.XX[1] + asr.Eleft), 3));
+    asr.SetValueX(1, 249);
     asr.SetValueX(2, 100);
     asr.SetValueX(3, 100);
     asr.Paint_Me(false);

@@ -198,6 +198,11 @@ TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
     asr.resize(205, 48);
     asr.Event_Open();
     EXPECT_FLOAT_EQ(asr.ScaleX, 0.25435072f);
+    // The labels' heights: the peak's level 100 gives y 2 (drawn at the floor of 15), the base
+    // line's 0 gives 36.
+    EXPECT_EQ(asr.YY[2], 2);
+    EXPECT_EQ(asr.YY[1], 36);
+    EXPECT_EQ(asr.YY[3], 36);
     std::vector<std::pair<Int, Int>> got;
     asr.ValueChangedX = [&](Int s, Int t) { got.emplace_back(s, t); };
     for (int k = 1; k <= 3; ++k)

@@ -2,6 +2,7 @@
 
 #include "controls/WidgetPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace Graphics_Module {
@@ -47,7 +48,7 @@ QImage label(const std::string& text, int64_t width, int height, int size, bool 
     const QString s = QString::fromStdString(text);
     int x = 0;
     if (centred)
-        x = int((double(width) - p.fontMetrics().horizontalAdvance(s)) / 2.0);
+        x = int((double(width) - QFontMetricsF(f).horizontalAdvance(s)) / 2.0);
     p.drawText(QPoint(x, baseline), s);
     return img;
 }

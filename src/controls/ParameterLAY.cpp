@@ -236,6 +236,10 @@ bool ParameterLAY::press(Int x, Int y)
         if (ShowMenu)
             ShowMenu();
         return false;
+    case 1:
+        // The switch takes a press a little beyond its picture; only a release on the LED itself
+        // toggles it.
+        return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
     case 3:
         if (x < KnLeft || x > KnLeft + 50)
             return false;

@@ -155,6 +155,32 @@ void QvrGridControl::RePaint1(QPainter& p)
     gridLinesFull(p, W, H, L);
 }
 
+void QvrGridControl::PaintRow(QPainter& g, Int target)
+{
+    const Int L = lastRowPosition();
+    const auto X = columnX();
+    for (Int j = 0; j <= L; ++j) {
+        const Int r = IndexTop + j;
+        if (r > Rows - 1)
+            return;
+        const Int v = rowValue(r);
+        if (v != target)
+            continue;
+        const int baseline = int(HeadHeight + j * RowHeight) + 14;
+        const bool current = r == Row;
+        if (current)
+            g.fillRect(3, baseline - 13, X[size_t(std::min<Int>(Cols, kMaxCols))] - 12, int(RowHeight) - 1, ColorSel);
+        g.setFont(rowFont(current, TextSize));
+        const QColor colours[] = {ColorFixFore, ColorFore, ColorForeCatM};
+        for (Int column = 0; column <= 2; ++column) {
+            g.setPen(colours[column]);
+            if (v >= 0)
+                g.drawText(QPoint(X[size_t(column)] + 3, baseline), q(caption(v, column)));
+        }
+        return;
+    }
+}
+
 void QvrGridControl::RePaint2(QPainter& p)
 {
     const int W = width() - 24, H = height() - 1;

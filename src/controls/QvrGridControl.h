@@ -16,6 +16,12 @@ public:
     std::function<QImage(Int value, Int column)> GetPicDn;
     std::function<QImage(Int value, Int column)> GetPicUp;
 
+    // Paints the one visible row whose value is the given one straight into g, in the grid's own
+    // coordinates and over what g holds: the selection bar of the current row (from the rows
+    // area's start to 8 pixels short of the last column's right edge) and columns 0 to 2. Nothing
+    // when no visible row has that value. The grid's own repaints are always whole.
+    void PaintRow(QPainter& g, Int value);
+
 protected:
     void paintRows(QPainter& p) override;
     bool rowContent(Int v, std::string& key) const override;

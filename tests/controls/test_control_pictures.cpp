@@ -13,6 +13,8 @@
 #include "controls/ZoneVelClass.h"
 #include "model/Global_Module.h"
 #include "controls/GlassDimmer.h"
+#include "controls/ModuleGraph.h"
+#include "platform/Exceptions.h"
 #include "controls/Visual_Par_Module.h"
 #include "platform/ByteBuffer.h"
 
@@ -388,3 +390,38 @@ TEST_F(ControlPicturesTest, UserLevelRedrawsTheBankViewOnlyInMultiModeAndOnlyWhe
     Global_Module::BankViewRedraw = nullptr;
     Global_Module::USER_TYPE_ADV = 0;
 }
+
+namespace {
+
+TEST(PictureBlit, DrawsAtItsOwnSizeAndOffsetAndRefusesNothingToDraw)
+{
+    QImage target(8, 8, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    {
+        QPainter p(&target);
+        ModuleGraph::draw_picture(&p, dot, 0, 0);
+    }
+    int changed = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            changed += target.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(target.pixelColor(0, 0), QColor(Qt::red));
+    // A picture larger than the target at a negative place: the part inside, unscaled.
+    QImage big(12, 12, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    big.setPixelColor(5, 5, Qt::green);
+    {
+        QPainter p(&target);
+        ModuleGraph::draw_picture(&p, big, -3, -2);
+    }
+    EXPECT_EQ(target.pixelColor(2, 3), QColor(Qt::green));
+    EXPECT_EQ(target.pixelColor(7, 7), QColor(Qt::blue));
+    QPainter p(&target);
+    EXPECT_THROW(ModuleGraph::draw_picture(&p, QImage(), 0, 0), platform::NilObjectException);
+    EXPECT_THROW(ModuleGraph::draw_picture(nullptr, dot, 0, 0), platform::NilObjectException);
+}
+
+} // namespace

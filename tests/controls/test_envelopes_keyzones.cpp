@@ -198,6 +198,11 @@ TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
     asr.resize(205, 48);
     asr.Event_Open();
     EXPECT_FLOAT_EQ(asr.ScaleX, 0.25435072f);
+    // The labels' heights: the peak's level 100 gives y 2 (drawn at the floor of 15), the base
+    // line's 0 gives 36.
+    EXPECT_EQ(asr.YY[2], 2);
+    EXPECT_EQ(asr.YY[1], 36);
+    EXPECT_EQ(asr.YY[3], 36);
     std::vector<std::pair<Int, Int>> got;
     asr.ValueChangedX = [&](Int s, Int t) { got.emplace_back(s, t); };
     for (int k = 1; k <= 3; ++k)
@@ -205,6 +210,18 @@ TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)
     EXPECT_EQ(asr.XX[1], 63);
     EXPECT_EQ(asr.XX[2], 126);
     EXPECT_EQ(asr.XX[3], 189);
+    // A time of 3 gives a segment no width, 4 one pixel; an attack of no width puts its end on
+    // the delay's, and a press there takes the delay.
+    asr.SetValueX(1, 3);
+    EXPECT_EQ(asr.XX[1], 0);
+    asr.SetValueX(1, 4);
+    EXPECT_EQ(asr.XX[1], 1);
+    asr.SetValueX(2, 3);
+    EXPECT_EQ(asr.XX[2], asr.XX[1]);
+    press(&asr, QPoint(int(asr.XX[1] + asr.Eleft), 3));
+    EXPECT_EQ(asr.DownIndex, 1);
+    release(&asr, QPoint(int(asr.XX[1] + asr.Eleft), 3));
+    asr.SetValueX(1, 249);
     asr.SetValueX(2, 100);
     asr.SetValueX(3, 100);
     asr.Paint_Me(false);

@@ -10,6 +10,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "midi/ClockWin.h"
 
+#include <QPainter>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QMimeData>
@@ -447,6 +448,42 @@ TEST(GridRows, CellsStandAtTheirColumnsAndEachModeAsksForItsColumns)
         EXPECT_EQ(got, c.columns);
         EXPECT_EQ(pictures, c.mode == 1 ? 10 * 3 : 0);
     }
+}
+
+TEST(GridRows, PaintRowDrawsTheOneRowOfThatValueOverWhatIsThere)
+{
+    QvrGridControl g;
+    g.resize(360, 200);
+    g.Initialize(40, 160, 100, 2, Qt::black);
+    g.SetCustomColors(1, false);
+    g.ChangeMode(0, {}, 30, "List");
+    g.Row = 4;
+    std::vector<std::pair<Int, Int>> asked;
+    g.GetCaption = [&](Int v, Int column) {
+        asked.emplace_back(v, column);
+        return std::string();
+    };
+    QImage target(360, 200, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter p(&target);
+        g.PaintRow(p, 77); // no visible row has the value 77
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(target.pixelColor(100, 100), QColor(Qt::white));
+    {
+        QPainter p(&target);
+        g.PaintRow(p, 5); // row 4, the current one, on screen row 4
+    }
+    // Columns 0 to 2 whatever Cols is.
+    EXPECT_EQ(asked, (std::vector<std::pair<Int, Int>>{{5, 0}, {5, 1}, {5, 2}}));
+    // The bar from x 3 to 8 short of the last column's right edge (X(2) = 204), between the lines.
+    const int top = 24 + 4 * 20;
+    EXPECT_EQ(target.pixelColor(3, top + 5), g.ColorSel);
+    EXPECT_EQ(target.pixelColor(3 + 192 - 1, top + 5), g.ColorSel);
+    EXPECT_EQ(target.pixelColor(3 + 192, top + 5), QColor(Qt::white));
+    EXPECT_EQ(target.pixelColor(100, top), QColor(Qt::white));
+    EXPECT_EQ(target.pixelColor(100, top + 20), QColor(Qt::white));
 }
 
 // ---- program grid ----

@@ -243,6 +243,25 @@ TEST_F(Lay, LedTogglesOnReleaseAndPopupUsesTheLayerLists)
     shot.fill(Qt::black);
     led.render(&shot);
     EXPECT_EQ(ledcheck::missedPixels(shot, Visual_Par_Module::led(Visual_Par_Module::kLedRed, 1), int(led.KnLeft), int(led.KnTop)), 0);
+    // Centred (Align 0): a press takes 20 x 13 pixels from the LED's corner, but only a release
+    // on the LED's own picture toggles it.
+    ParameterLAY mid;
+    mid.resize(81, 40);
+    mid.CntType = 1;
+    mid.Align = 0;
+    mid.Open();
+    wire(mid);
+    changed.clear();
+    EXPECT_EQ(mid.KnLeft, 40);
+    EXPECT_EQ(mid.KnTop, 15);
+    EXPECT_FALSE(ctl::press(mid, 60, 20));
+    EXPECT_FALSE(ctl::press(mid, 50, 28));
+    EXPECT_TRUE(ctl::press(mid, 59, 27));
+    ctl::release(mid, 59, 27);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(ctl::press(mid, 42, 17));
+    ctl::release(mid, 42, 17);
+    EXPECT_EQ(changed, (std::vector<long long>{1}));
     ParameterSeams::PopupRequest seen;
     ParameterSeams::installValuePopup([&](const ParameterSeams::PopupRequest& r) { seen = r; });
     led.PopCnt(0, 0);

@@ -122,8 +122,13 @@ bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
             reconfigure(layer);
         return sent;
     }
-    if (layer == D::CUR_LAYER && D::LAYR_Win)
-        New_ProgramModule::PRG_LAY_SET(channel, layer, 400 + 100 * block + field, value);
+    if (layer == D::CUR_LAYER && D::LAYR_Win) {
+        // The cache and the field's control show the value before it goes out.
+        const Int control = 400 + 100 * block + field;
+        New_ProgramModule::PRG_LAY_SET(channel, layer, control, value);
+        if (const auto& repaint = ProgramPageHooks::hooks().layerWindowLayer)
+            repaint(control);
+    }
     return send(block, field, channel, layer, value);
 }
 

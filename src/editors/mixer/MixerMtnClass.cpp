@@ -166,6 +166,7 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
         b->setGeometry(int(tools[k].left), 15, 36, 14);
         b->Initialize(tools[k].caption, tools[k].code, QColor(0x46, 0x46, 0x46), QColor(0x20, 0x20, 0x20),
                       QColor(0xFF, 0xC2, 0x00), QColor(0x73, 0x73, 0x73), QColor(0, 0, 0), 0);
+        b->SetJustific(36, 11);
         b->leftOffset = tools[k].captionX;
         b->QvrButAct = [this](Int code, Int x, Int y) { ToolB_QvrButAct(code, x, y); };
         tools_[std::size_t(k + 2)] = b;

@@ -180,8 +180,7 @@ void ZuvWin::buildBar()
     MoonC1->setGeometry(4, 2, 1024, 56);
     MoonC1->Caption = "Zuv";
     MoonC1->Textsize = 16;
-    // The title stands right of the page buttons' row end, clear of the function buttons.
-    MoonC1->CapLeft = 990 - 4 - 30;
+    MoonC1->CapLeft = 26;
     MoonC1->CapTop = 21;
     // Children of the bar: their places are window places less the bar's corner.
     auto onBar = [](int left, int top) { return QPoint(left - 4, top - 2); };

@@ -195,6 +195,7 @@ PrgCOMM::PrgCOMM()
     MoonC_->Textsize = 12;
     MoonC_->CapLeft = 26;
     MoonC_->CapTop = 21;
+    MoonC_->PaintMore = true;
 
     for (const ButtonRow& r : kButC) {
         // All on the title panel, in its coordinates: the layer mixer beside Mods, not over it.

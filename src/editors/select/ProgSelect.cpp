@@ -74,6 +74,7 @@ ProgSelect::ProgSelect()
     PRGSGrid->setGeometry(3, 27, 310, 390);
     PRGSGrid->Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
     PRGSGrid->SetCustomColors(1, false);
+    PRGSGrid->ColorHeadFore = QColor(0xE2, 0xE2, 0xE2);
     PRGSGrid->GetCatM = [](Int id) { return categoryOf(id, true); };
     PRGSGrid->GetCatS = [](Int id) { return categoryOf(id, false); };
     ButView->hide();

@@ -63,7 +63,14 @@ TEST_F(AlgBlockEditTest, CurrentLayerWithTheWindowOpenTakesEverything)
     D::LAYR_Win = true;
     M::Mod_B_Box[2][3] = 17;
     M::Mod_B_Box[2][14] = 12;
+    // The field's control is repainted with the cache's new value before the message goes out.
+    std::vector<std::pair<Int, size_t>> repainted; // control, messages sent by then
+    auto& hook = ProgramPageHooks::hooks().layerWindowLayer;
+    const auto kept = hook;
+    hook = [&](Int n) { repainted.emplace_back(n, sim.parameterMessages.size()); };
     AlgBlockEdit::LAY_Mod_Parameter(1, 5, 5, 2, 40);
+    hook = kept;
+    EXPECT_EQ(repainted, (std::vector<std::pair<Int, size_t>>{{505, 0}}));
     EXPECT_EQ(M::Mod_B_Box[2][5], 40);
     EXPECT_EQ(M::Mod_B_Box[2][3], 17); // the block's other fields stay
     EXPECT_EQ(M::Mod_B_Box[2][14], 12);

@@ -169,6 +169,28 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
     EXPECT_TRUE(mix().statusText().empty());
 }
 
+TEST_F(ChannelMixer, TheToolbarButtonsStandWithTheirCaptionsAndCommands)
+{
+    MixerP::open();
+    struct Tool {
+        int index;
+        const char* caption;
+        Int command, captionLeft;
+        int left;
+    };
+    for (const Tool& t : {Tool{2, "Load", 80, 7, 19}, Tool{3, "Save", 81, 7, 59}, Tool{4, "Copy", 82, 6, 103},
+                          Tool{5, "Paste", 83, 6, 143}, Tool{6, "MIDI", 84, 8, 187}, Tool{7, "Init", 85, 10, 231}}) {
+        const QvrBut* b = mix().ToolB(t.index);
+        ASSERT_NE(b, nullptr) << t.index;
+        EXPECT_EQ(b->Caption, t.caption);
+        EXPECT_EQ(b->CommandFlag, t.command);
+        EXPECT_EQ(b->leftOffset, t.captionLeft);
+        EXPECT_EQ(b->geometry(), QRect(t.left, 15, 36, 14));
+        EXPECT_EQ(b->FontSize, 11) << "the mixer sets the justification (36, 11)";
+        EXPECT_EQ(b->Justific, 36);
+    }
+}
+
 TEST_F(ChannelMixer, TheVolumePanSectionGivesEachHeaderItsProgramNumber)
 {
     if (!D::MtnMASTER)

@@ -433,6 +433,7 @@ TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)
     EXPECT_EQ(marks, 0);
     ctl::click(*cats.buttons()[std::size_t(category - 1)], 10, 8);
     EXPECT_EQ(w->PRGSGrid->Heading, StoredObjectLists::categoryHeading(category));
+    EXPECT_EQ(w->PRGSGrid->ColorHeadFore, QColor(0xE2, 0xE2, 0xE2)); // the bank browser's is #D1D1D1
     ASSERT_GE(w->PRGSGrid->getRows(), 1);
     EXPECT_EQ(w->PRGSGrid->rowValue(w->PRGSGrid->getRows() - 1), 4400);
     EXPECT_TRUE(sim().parameterMessages.empty());

@@ -273,6 +273,17 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     // A row at or beyond the layer count stays hidden.
     w.PrepareMix(D::CUR_CHANNEL, 2, 2, 1);
     EXPECT_FALSE(w.ParL(1, 2)->isVisibleTo(&w));
+
+    // Under the program's FX an own-FX cell takes its value though hidden; a send keeps its own.
+    editBuffer().LAY_X[0].SetParameter(280, 0);
+    editBuffer().LAY_X[0].SetParameter(277, 3);
+    editBuffer().LAY_X[0].SetParameter(278, 77);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 277, 1);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), 3);
+    EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
+    w.PrepareMix(D::CUR_CHANNEL, 0, 278, 1);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), 3);
+    EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
 }
 
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)

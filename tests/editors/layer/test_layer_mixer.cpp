@@ -361,6 +361,24 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     EXPECT_FALSE(LayMix::exists());
 }
 
+TEST_F(LayerMixerOnInstrument, StoredColumnsStayUnlessTheFirstIsZeroAndTheHeaderWrapsToXPose)
+{
+    hold(2);
+    GEN_StrLayer_Module::PARAMLAY = {326, 0, 0, 0, 0};
+    LayMix& w = openMixer();
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{326, 0, 0, 0, 0}));
+    // Stepping up from the last number that names a parameter starts again at "XPose".
+    ParameterLAY& header = *w.LabP(0);
+    ctl::wheel(header, 60, 8, Win_Manage_Module::Pref_Control[0] > 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 2);
+    EXPECT_EQ(header.ValueLabel, "XPose");
+    w.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::exists(); }));
+    GEN_StrLayer_Module::PARAMLAY = {0, 9, 9, 9, 9};
+    openMixer();
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{2, 3, 4, 5, 7}));
+}
+
 TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
 {
     hold(3);

@@ -263,7 +263,9 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
     Data_VP = block;
     PVP.Item_Count_VP = 0;
     if (block.size() >= 4) {
-        PVP.Version_VP = block.uint16(0);
+        // A block without room for an entry is an empty table; its header says nothing more.
+        if (block.size() >= 6)
+            PVP.Version_VP = block.uint16(0);
         for (Int i = 0; i < count; ++i) {
             const std::size_t o = static_cast<std::size_t>(4 + 4 * i);
             PVP.vp_subsystem[i] = block.byte(o);

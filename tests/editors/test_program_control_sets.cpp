@@ -100,14 +100,14 @@ TEST_F(ProgramControlSets, LimitsSeededFromTheirControls)
 
 TEST_F(ProgramControlSets, LayoutsSwitchOnlyOnAChangeOfProgramKind)
 {
-    // The standard layout is the one in place after start-up, with the layer page's own pedal
-    // captions (the organ builder has run, but its short captions belong to the organ layout), so a
-    // standard program changes nothing. Channel 2's program is the one shown.
+    // The standard layout is the one in place after start-up, with the short pedal captions the
+    // organ builder gave the layer page's rows then, so a standard program changes nothing.
+    // Channel 2's program is the one shown.
     Declaration_Module::CUR_CHANNEL = 2;
-    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
-    EXPECT_EQ(layerControl(23).caption, "Sostenuto Pedal");
+    EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
+    EXPECT_EQ(layerControl(23).caption, "Sos Pedal");
     APL_PrgCom(2, commonValues());
-    EXPECT_EQ(layerControl(22).caption, "Sustain Pedal");
+    EXPECT_EQ(layerControl(22).caption, "Sus Pedal");
     EXPECT_TRUE(Initialize_QVRLAY_STD_OK);
 
     Declaration_Module::Zuv_MODE[2] = true;

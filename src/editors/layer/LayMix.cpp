@@ -452,8 +452,10 @@ void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
         if (const auto range = auxSendRange(p, row))
             cell->SetMinMax(range->first, range->second, false);
     }
+    // An aux send outside a layer-specific FX setting keeps what it showed; every other cell
+    // takes the layer's value, shown or not, so that it is right when its mode brings it back.
     const Int mode = layerValue(row, 280);
-    if (takesValue(p) && appliesInFxMode(p, mode))
+    if (takesValue(p) && (!LayerMixerTables::isAuxSend(p) || mode == 1))
         showValue(*cell, row, layerValue(row, p));
 
     // A changed FX mode shows the FX cells of the other columns that apply to it.

@@ -38,15 +38,18 @@ void Initialize_zv_DrawBars()
     descriptors::applyRows(descriptors::organDrawbarSettingRows(), organAt);
 }
 
-void Initialize_zv_Misc() { descriptors::applyRows(descriptors::organMiscRows(), organAt); }
+void Initialize_zv_Misc()
+{
+    descriptors::applyRows(descriptors::organMiscRows(), organAt);
+    // The layer page's pedal rows take their short captions here, once at start-up; the standard
+    // layer set-up puts its own captions back when a standard program follows an organ one.
+    descriptors::applyRows(descriptors::organMiscLayerRows(), layerAt);
+}
 
 void Initialize_zv_Perc() { descriptors::applyRows(descriptors::organPercussionRows(), organAt); }
 
 void Initialize_zv_Output()
 {
-    // The pedal rows' short captions are the organ layout's: put on with it, so the standard
-    // layer page never shows them.
-    descriptors::applyRows(descriptors::organMiscLayerRows(), layerAt);
     descriptors::applyRows(descriptors::organOutputLayerRows(), layerAt);
     descriptors::applyRows(descriptors::organOutputCommonRows(), commonAt);
     descriptors::setKnobType(commonAt, 55, 1);

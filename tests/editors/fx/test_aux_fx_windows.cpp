@@ -198,6 +198,16 @@ TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
     ctl::release(w, onChain.x(), onChain.y());
     EXPECT_EQ(master().read_Master(3162), 0);
     EXPECT_EQ(w.pressedControl(), nullptr);
+
+    // The wheel steps the control where the pointer last hovered, wherever the turn is reported.
+    const QvrVirPRGCont& modOverride = M::control(3174);
+    const Int before = master().read_Master(3174);
+    ctl::hover(w, int(override1.Left), inside.y());
+    ctl::wheel(w, int(modOverride.Left) + 100, int(modOverride.Top) + 12, true);
+    EXPECT_EQ(master().read_Master(3174), before) << "the last hover was on the empty surface";
+    ctl::hover(w, int(modOverride.Left) + 100, int(modOverride.Top) + 12);
+    ctl::wheel(w, int(override1.Left), inside.y(), true);
+    EXPECT_NE(master().read_Master(3174), before);
 }
 
 TEST_F(AuxFXWindows, MasterAllocationEntriesAreHitInsideTheirEdgesAndToggleFromTheirValue)

@@ -273,6 +273,17 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     // A row at or beyond the layer count stays hidden.
     w.PrepareMix(D::CUR_CHANNEL, 2, 2, 1);
     EXPECT_FALSE(w.ParL(1, 2)->isVisibleTo(&w));
+
+    // Under the program's FX an own-FX cell takes its value though hidden; a send keeps its own.
+    editBuffer().LAY_X[0].SetParameter(280, 0);
+    editBuffer().LAY_X[0].SetParameter(277, 3);
+    editBuffer().LAY_X[0].SetParameter(278, 77);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 277, 1);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), 3);
+    EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
+    w.PrepareMix(D::CUR_CHANNEL, 0, 278, 1);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), 3);
+    EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
 }
 
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
@@ -348,6 +359,24 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     EXPECT_TRUE(receiveRunEnded()) << "the receive run ends";
     testsupport::pumpFor(30); // nothing the run left may make a mixer again
     EXPECT_FALSE(LayMix::exists());
+}
+
+TEST_F(LayerMixerOnInstrument, StoredColumnsStayUnlessTheFirstIsZeroAndTheHeaderWrapsToXPose)
+{
+    hold(2);
+    GEN_StrLayer_Module::PARAMLAY = {326, 0, 0, 0, 0};
+    LayMix& w = openMixer();
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{326, 0, 0, 0, 0}));
+    // Stepping up from the last number that names a parameter starts again at "XPose".
+    ParameterLAY& header = *w.LabP(0);
+    ctl::wheel(header, 60, 8, Win_Manage_Module::Pref_Control[0] > 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 2);
+    EXPECT_EQ(header.ValueLabel, "XPose");
+    w.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::exists(); }));
+    GEN_StrLayer_Module::PARAMLAY = {0, 9, 9, 9, 9};
+    openMixer();
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<Int, 5>{2, 3, 4, 5, 7}));
 }
 
 TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)

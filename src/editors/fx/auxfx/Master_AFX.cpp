@@ -24,7 +24,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace D = Declaration_Module;
 using Int = Master_AFX::Int;
@@ -241,6 +243,30 @@ void Master_AFX::keyPressEvent(QKeyEvent* e)
 {
     if (!WindowKeyEvent::handle(this, 0, 0, e))
         ControlHost::keyPressEvent(e);
+}
+
+void Master_AFX::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!(e->buttons() & Qt::LeftButton)) {
+        const QPoint pos = CanvasSupport::pixelAt(e).point();
+        msX_ = pos.x();
+        msY_ = pos.y();
+    }
+    ControlHost::mouseMoveEvent(e);
+}
+
+void Master_AFX::wheelEvent(QWheelEvent* e)
+{
+    QvrVirPRGCont* c = controlAt(QPoint(int(msX_), int(msY_)));
+    const int dy = e->angleDelta().y();
+    if (!c || dy == 0) {
+        e->ignore();
+        return;
+    }
+    // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
+    c->EH_MouseWheel(channel(), layer(), msX_, msY_, dy < 0 ? 1 : -1);
+    controlHandled(c);
+    e->accept();
 }
 
 void Master_AFX::closeEvent(QCloseEvent* e)

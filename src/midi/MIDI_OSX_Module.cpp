@@ -230,6 +230,9 @@ void Initialize_MIDI_OSX()
     MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
     logSystem();
+    // Without a MIDI system the user is told once at start-up; the editor goes on off line.
+    if (!transport().available())
+        platform::messageBox(kNoClientText);
     transport().setInputHandler(&MidiInput::deliver);
     transport().setLostHandler(&onSystemLost);
     clientOpen = transport().available();

@@ -183,8 +183,9 @@ void ObjProgramClass::U_Format_PRG(const ByteBuffer& block)
     ByteBuffer image = model.mid(0, kFirstLayer);
     for (const ByteBuffer& layer : sections->layers)
         image.append(layer);
+    // The byte after the last layer block is the template's, as are the sections behind it.
     if (count < kMaxLayers)
-        image.append(uint8_t(0));
+        image.append(uint8_t(scratch.FUN_Layer_Count() < kMaxLayers && tail > 0 ? model.byte(tail - 1) : 0));
     image.append(model.mid(tail, model.size() - tail));
     image.setByte(60, static_cast<int>(count));
     scratch.DATA = std::move(image);

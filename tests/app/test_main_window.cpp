@@ -44,7 +44,10 @@
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Exceptions.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/PaintCounter.h"
 #include "support/SampleLibrary.h"
 #include "support/WhileOpen.h"
 
@@ -276,6 +279,23 @@ TEST_F(MainWindow, AnOpenPropertiesWindowFollowsTheProgramShownOnAChannel)
     });
     D::MtnOBJ->Program[std::size_t(first)].DisplayProgramProperty(first);
     EXPECT_TRUE(look.ran());
+}
+
+TEST_F(MainWindow, AStoredProgramQueuedWithARedrawRepaintsTheProgramList)
+{
+    const Int64 id = TMAIN_Module::storedPrograms(1, 8191).front().first;
+    ObjProgramClass program = D::MtnOBJ->Program[std::size_t(id)];
+    program.ReName(platform::ByteBuffer::fromString("Queued"));
+    testsupport::PaintCounter painted;
+    bank->PRGGrid->installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.paints = 0;
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    program.Spool_Object(id, true, false);
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name(), "Queued");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return painted.paints > 0; })) << "the program list was not repainted";
+    bank->PRGGrid->removeEventFilter(&painted);
+    Write_Module::SendSpool.reset();
 }
 
 TEST_F(MainWindow, TheModeAndWindowButtonsStandAtTheirPlaces)

@@ -91,7 +91,9 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous_ = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
+        // A MIDI system with no ports: nothing is connected, and no box says the system is missing.
+        previous_ = platform::setMidiTransport(std::make_unique<testsupport::PortListTransport>(
+            std::vector<std::string>{}, std::vector<std::string>{}));
         testsupport::shownMessages().clear();
         testsupport::setMessageAnswer(0);
         App& app = App::instance();

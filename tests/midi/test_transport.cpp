@@ -499,7 +499,10 @@ TEST_F(PortLayerTest, WithoutAMidiSystemTheEditorStartsListsNothingAndWorksOffLi
 {
     previous = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
     writeSettings("Synth", "", "Synth");
+    testsupport::shownMessages().clear();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
+    // The start-up says once that there is no MIDI client, and goes on.
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{"Couldn't create a MIDI Client..."});
     EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);

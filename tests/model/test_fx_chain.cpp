@@ -262,6 +262,13 @@ TEST_F(FXChain, ChunkRoundTripAndStoredDumps)
     back.U_Format_FXC(text);
     EXPECT_EQ(back.Format_FXC(7), text);
     EXPECT_EQ(back.DAT_C, chain.DAT_C);
+    // Read into an object that held another chain: its box 1 does not stay beside the new boxes.
+    FXChainClass held;
+    held.SetChain(ChainImage({10, 11, 12}).dump(), 32);
+    held.SetChainBox(boxDump(3, {7}), 1);
+    held.U_Format_FXC(text);
+    EXPECT_TRUE(held.ChainBox[1].empty());
+    EXPECT_EQ(held.Format_FXC(7), text);
 
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     back.Spool(12, 0);

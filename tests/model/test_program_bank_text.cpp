@@ -150,6 +150,17 @@ TEST_F(ProgramText, SectionedChunkWithoutTemplateUsesTheBuiltInProgram)
         EXPECT_EQ(q.GET_Layer(k), p.GET_Layer(k));
 }
 
+TEST_F(ProgramText, TheByteAfterTheLayersComesFromTheTemplate)
+{
+    ObjProgramClass model = makeProgram(1, false, 4);
+    model.DATA.setByte(249 + 318, 0x5A);
+    store().Program[2047] = model;
+    ObjProgramClass q;
+    q.U_Format_PRG(text(wholeChunk(sectionedChunk(makeProgram(3, false, 4)))));
+    EXPECT_EQ(q.OF_Info(), 249 + 3 * 318 + 1);
+    EXPECT_EQ(q.DATA.byte(249 + 3 * 318), 0x5A);
+}
+
 TEST_F(ProgramText, SectionOrderDoesNotMatterAndAMissingOrganKeepsTheTemplates)
 {
     const ObjProgramClass p = makeProgram(2, false, 7);

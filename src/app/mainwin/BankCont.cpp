@@ -70,6 +70,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 {
     captions_.bank = this;
     multiLines_.bank = this;
+    storedPrograms_.bank = this;
     resize(1202, 528);
     // The user level's change asks the browser standing last for its repaint.
     Global_Module::BankViewRedraw = [self = QPointer<BankCont>(this)] {
@@ -357,6 +358,12 @@ void BankCont::showChannel(Int channel)
     }
     PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
     PRGGrid->reDraw(false);
+}
+
+void BankCont::StoredPrograms::redrawProgramGrid()
+{
+    if (bank->PRGGrid)
+        bank->PRGGrid->reDraw(false);
 }
 
 void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::string& caption)

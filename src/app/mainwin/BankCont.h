@@ -5,6 +5,7 @@
 // painted front panel. It shows the program or the multi arrangement of the same controls.
 #include "controls/SparsePicture.h"
 #include "model/MultiViews.h"
+#include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
@@ -30,7 +31,7 @@ public:
     using Int = int64_t;
     explicit BankCont(QWidget* parent = nullptr);
 
-    QvrPrgGridControl* PRGGrid;
+    QvrPrgGridControl* PRGGrid = nullptr;
     QvrGridControl* SpGrid;
     LCDClass* LCD_prg;
     LCDClass* LCD_mlt;
@@ -114,4 +115,12 @@ private:
     };
     MultiLines multiLines_;
     ViewRegistration<MultiViews> multiLinesRegistration_{&multiLines_};
+    // A stored program queued for the instrument (written, renamed, pasted, moved) shows in the
+    // program list at once.
+    struct StoredPrograms : StoredProgramViews {
+        BankCont* bank = nullptr;
+        void redrawProgramGrid() override;
+    };
+    StoredPrograms storedPrograms_;
+    ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};
 };

@@ -370,7 +370,7 @@ TEST_F(ControlDisplay, ADrawbarDrawsItsValueTextInTheLayerDomainOnly)
         int64_t domainType;
         bool drawn;
     };
-    for (const Case& c : {Case{709, true}, Case{713, false}}) {
+    for (const Case& c : {Case{709, true}, Case{711, false}, Case{713, false}}) {
         auto bar = described(c.domainType, 10, 40, 77, -1);
         const QImage before = bar->ImageQ.copy();
         bar->SetValue(0, 0, 64);

@@ -74,7 +74,8 @@ TEST_F(CanvasValueEntry, AClickOnTheValueBoxOpensTheEntryWindowOverIt)
     EXPECT_TRUE(w.isVisible());
     const QPoint o = window.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(w.geometry().topLeft(), QPoint(o.x() + 50 + 40, o.y() + 40));
-    EXPECT_EQ(w.width(), 100);
+    EXPECT_EQ(w.size(), QSize(100, 20));
+    EXPECT_EQ(w.Combo->geometry(), QRect(0, 0, 100, 20));
     EXPECT_EQ(w.Combo->count(), 101);
     EXPECT_TRUE(w.Combo->lineEdit()->text().isEmpty());
     EXPECT_EQ(w.Combo->TheForm.data(), &window);

@@ -114,3 +114,17 @@ TEST_F(CanvasValueEntry, ATypedTextTakesTheFirstEntryThatBeginsWithIt)
     ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(changed, (std::vector<int64_t>{0}));
 }
+
+TEST_F(CanvasValueEntry, ATypedTextWithALetterBeyondAsciiFindsItsEntry)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    controls::ValueList& list = w.Combo->list;
+    list.clear();
+    list.add("Ph 0 \xC2\xB0", 0);
+    list.add("Ph 90 \xC2\xB0", 1);
+    typeInto(w.Combo->lineEdit(), QString::fromUtf8("Ph 90 \xC2\xB0"));
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed, (std::vector<int64_t>{1}));
+}

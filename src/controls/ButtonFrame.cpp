@@ -25,6 +25,9 @@ ButtonFrame* ButtonFrame::categoryFrame(QWidget* parent, int left, int top, std:
         frame->addButton(Program_Banks_Module::categoryMain(n), "", x, 24 + 36 * row, 92, [click, n] { click(n); });
     }
     frame->addButton("FM", "", 12, 132, 88, [click] { click(14); });
+    // The category captions are a point larger than those of the view frames.
+    for (Button_Class* b : frame->buttons_)
+        b->FontSize = 11;
     return frame;
 }
 

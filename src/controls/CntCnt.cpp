@@ -9,7 +9,8 @@
 namespace controls {
 
 namespace {
-constexpr int kLineHeight = 22;
+// One text line: the window and its combo are 20 pixels high.
+constexpr int kLineHeight = 20;
 } // namespace
 
 CntCnt::CntCnt() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)

@@ -401,11 +401,16 @@ void QvrVirPRGCont::ValueLabPRG() { paintValueText(true, false); }
 void QvrVirPRGCont::ValueLabFXF() { paintValueText(true, false); }
 void QvrVirPRGCont::ValueLabCOM() { paintValueText(false, false); }
 void QvrVirPRGCont::ValueLabZuv() { paintValueText(false, false); }
-void QvrVirPRGCont::ValueLabMST() { paintValueText(false, false); }
+void QvrVirPRGCont::ValueLabMST()
+{
+    // A master or setup control of the drawbar kind keeps its text in ValueLabel but draws
+    // none: those pages have no drawbar face to put it on.
+    if (CntType == 77)
+        return;
+    paintValueText(false, false);
+}
 void QvrVirPRGCont::ValueLabSTP()
 {
-    // A setup control of the drawbar kind keeps its text in ValueLabel but draws none: the
-    // setup pages have no drawbar face to put it on.
     if (CntType == 77)
         return;
     paintValueText(false, true);

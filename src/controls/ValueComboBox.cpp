@@ -34,7 +34,8 @@ ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent)
 
 std::string ValueComboBox::textBytes() const
 {
-    const QByteArray b = currentText().toLatin1();
+    // The list's texts are UTF-8, so the typed text is compared in the same bytes.
+    const QByteArray b = currentText().toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 

@@ -216,7 +216,7 @@ bool MakeSTP(ValueList& list, ListSource& src)
     list.add("0 NONE", 65535);
     for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {
         const auto name = ObjectNames::storedName(ObjectNames::Kind::Song, id);
-        list.addAlways(num(id) + " " + (name ? ObjectNames::shownName(*name) : std::string()), id);
+        list.addAlways(num(id) + " " + name.value_or(std::string()), id);
     }
     return true;
 }

@@ -83,8 +83,7 @@ std::string Let_Setup_Label(int64_t kind, int64_t v)
     case 41: return L::SEP_RSyncType(v);
     case 42: return L::SEP_RSrcTrack(v);
     case 43: return L::SEP_RTempo(v);
-    // A song ID outside the store (8192-59999) shows its number alone.
-    case 50: return v >= 60000 ? "NONE" : dec(v) + "  " + songName(v);
+    case 50: return L::PEPSONGNAME(v);
     case 60: return "Channel " + dec(v + 1);
     case 61: return listed({"Zone Mutes ", "Zuv Control"}, v);
     case 62: return L::SEP_ArpSync(v);

@@ -321,6 +321,29 @@ TEST_F(BankBrowser, TheDisplayFrameAndTheSearchBoxesStandInTheirPlaces)
     }
 }
 
+TEST_F(BankBrowser, TheCategoryFrameHoldsThirteenCategoriesAndFmOnFourRows)
+{
+    ButtonFrame& cats = *bank->FrameCats;
+    EXPECT_EQ(cats.size(), QSize(416, 168));
+    struct Place {
+        const char* caption;
+        QRect rect;
+    } places[] = {
+        {"PIANO", {12, 24, 92, 25}},        {"BRASS / WIND", {312, 60, 92, 25}}, {"DRUM / PERC", {312, 96, 92, 25}},
+        {"MISC", {112, 132, 92, 25}},       {"FM", {12, 132, 88, 25}},
+    };
+    for (const Place& p : places) {
+        Button_Class* b = cats.button(p.caption);
+        ASSERT_NE(b, nullptr) << p.caption;
+        EXPECT_EQ(b->geometry(), p.rect) << p.caption;
+    }
+    EXPECT_EQ(cats.buttons().size(), 14u);
+    for (Button_Class* b : cats.buttons()) {
+        EXPECT_EQ(b->FontSize, 11) << b->Caption;
+        EXPECT_EQ(b->Style, 102) << b->Caption;
+    }
+}
+
 TEST_F(BankBrowser, AProgramFoundByNameIsSelectedWhereItStands)
 {
     QvrPrgGridControl& grid = *bank->PRGGrid;

@@ -74,7 +74,8 @@ TEST_F(CanvasValueEntry, AClickOnTheValueBoxOpensTheEntryWindowOverIt)
     EXPECT_TRUE(w.isVisible());
     const QPoint o = window.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(w.geometry().topLeft(), QPoint(o.x() + 50 + 40, o.y() + 40));
-    EXPECT_EQ(w.width(), 100);
+    EXPECT_EQ(w.size(), QSize(100, 20));
+    EXPECT_EQ(w.Combo->geometry(), QRect(0, 0, 100, 20));
     EXPECT_EQ(w.Combo->count(), 101);
     EXPECT_TRUE(w.Combo->lineEdit()->text().isEmpty());
     EXPECT_EQ(w.Combo->TheForm.data(), &window);
@@ -112,4 +113,18 @@ TEST_F(CanvasValueEntry, ATypedTextTakesTheFirstEntryThatBeginsWithIt)
     typeInto(w.Combo->lineEdit(), "-6");
     ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(changed, (std::vector<int64_t>{0}));
+}
+
+TEST_F(CanvasValueEntry, ATypedTextWithALetterBeyondAsciiFindsItsEntry)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    controls::ValueList& list = w.Combo->list;
+    list.clear();
+    list.add("Ph 0 \xC2\xB0", 0);
+    list.add("Ph 90 \xC2\xB0", 1);
+    typeInto(w.Combo->lineEdit(), QString::fromUtf8("Ph 90 \xC2\xB0"));
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed, (std::vector<int64_t>{1}));
 }

@@ -367,11 +367,11 @@ TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
 TEST_F(ControlDisplay, ADrawbarDrawsItsValueTextInTheLayerDomainOnly)
 {
     struct Case {
-        int64_t domainType;
+        int64_t domainType, group;
         bool drawn;
     };
-    for (const Case& c : {Case{709, true}, Case{713, false}}) {
-        auto bar = described(c.domainType, 10, 40, 77, -1);
+    for (const Case& c : {Case{709, 10, true}, Case{711, -1, false}, Case{713, 10, false}}) {
+        auto bar = described(c.domainType, c.group, 40, 77, -1);
         const QImage before = bar->ImageQ.copy();
         bar->SetValue(0, 0, 64);
         EXPECT_FALSE(bar->ValueLabel.empty()) << c.domainType;

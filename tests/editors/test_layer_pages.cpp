@@ -371,6 +371,36 @@ TEST_F(LayerPages, AnFmLayerLeavesTheAlgorithmPagesAloneWhenShown)
     EXPECT_EQ(panel->LRC_ALGP->backBuffer(), before);
 }
 
+TEST_F(LayerPages, ALayerShownWholeIsStereoOnlyWhenItsStereoHoldsOne)
+{
+    // Shown whole, "Stereo" 1 shows "Key Map 2" and "Pan 2" and any other value hides them; a
+    // single changed "Stereo" shows them for any value but 0.
+    struct Case {
+        Int stereo;
+        bool whole, changed;
+    } cases[] = {{1, true, true}, {0, false, false}, {2, false, true}};
+    for (const Case& k : cases) {
+        PRG_LAY[0][0][6] = k.stereo;
+        panel->DisplayLayer();
+        EXPECT_EQ(QVRLAY(1)->Visible, k.whole) << k.stereo;
+        EXPECT_EQ(QVRLAY(80)->Visible, k.whole) << k.stereo;
+        panel->Par_SetValue_L(6);
+        EXPECT_EQ(QVRLAY(80)->Visible, k.changed) << k.stereo;
+    }
+}
+
+TEST_F(LayerPages, ShowingALayerRedrawsTheFunctionsPageWhateverTheProgramLevelSwitch)
+{
+    int redraws = 0;
+    panel->functionsRedraw = [&redraws] { ++redraws; };
+    for (bool globals : {true, false}) {
+        Program_Banks_Module::MtnEDIT[0]().GlobalsON = globals;
+        redraws = 0;
+        panel->DisplayLayer();
+        EXPECT_GE(redraws, 1) << globals;
+    }
+}
+
 TEST_F(LayerPages, TheHeaderBarShowsAndEditsTheVelocityRange)
 {
     LRC_BARcon bar;

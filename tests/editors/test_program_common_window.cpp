@@ -15,6 +15,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/layer/Layer_Module.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/CMN_Sliders.h"
@@ -157,6 +158,25 @@ TEST_F(CommonWindow, ShowsTheReceivedProgramsNameLayersAndCommonPage)
     // portamento rate is not.
     EXPECT_NE(pixelOf(window().CMN_Com(), commonControl(55)), kGround);
     EXPECT_EQ(commonControl(37).mValue, PRG_COM[3][37]);
+}
+
+TEST_F(CommonWindow, SoloAndMuteMadeWhileTheWindowIsAwayShowOnItsTilesWhenItComesBack)
+{
+    window().close();
+    ASSERT_FALSE(D::PrgCOMM_Win);
+    ASSERT_TRUE(Layer_Module::SoloLayer(3, 1, 1));
+    ASSERT_TRUE(Layer_Module::MuteLayer(3, 0, 2));
+    // The hidden window's tiles followed.
+    EXPECT_EQ(window().tile(1).Solo, 1);
+    EXPECT_EQ(window().tile(0).Mute, 1);
+    // A window made anew opens with the channel's state.
+    delete &PrgCOMM::instance();
+    window().show();
+    EXPECT_EQ(window().tile(1).Solo, 1);
+    EXPECT_EQ(window().tile(0).Solo, 0);
+    EXPECT_EQ(window().tile(0).Mute, 1);
+    EXPECT_EQ(window().tile(1).Mute, 0);
+    Layer_Module::ResetSoloMute();
 }
 
 TEST_F(CommonWindow, NotesOfTheCurrentChannelMarkTheLayerStripsNoteScale)

@@ -3,6 +3,7 @@
 #include "model/MtnClass.h"
 #include "model/MasterValueTexts.h"
 #include "model/ObjectNameTexts.h"
+#include "model/SetupValueLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ TEST_F(ObjectNameTexts, SongsMultisAndPatterns)
     EXPECT_EQ(PEPSONGNAMEclean(65535), "NONE");
     EXPECT_EQ(PEPSONGNAMEclean(0), "0  Zero Song");
     EXPECT_EQ(PEPSONGNAMEclean(7), "");  // leading blank
+    // The multi's song controls show the song's name as the store holds it, blanks and all.
+    EXPECT_EQ(PEPSONGNAME(7), "7    Song Seven  ");
+    EXPECT_EQ(Setup_Module::Let_Setup_Label(50, 7), "7    Song Seven  ");
+    EXPECT_EQ(Setup_Module::Let_Setup_Label(50, 60000), "NONE");
     EXPECT_EQ(PEPSETUPNAMEclean(3), "3 Stage Multi");
     EXPECT_EQ(PEPSETUPNAMEclean(0), "");
     EXPECT_EQ(MSF_Inton(4), "4  Just");

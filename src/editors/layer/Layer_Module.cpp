@@ -222,13 +222,13 @@ bool SoloLayer(Int channel, Int layer, Int value)
     row.fill(0);
     row[static_cast<std::size_t>(layer)] = value;
 
-    // The views show the current channel only.
+    // The views show the current channel only. The program window's tiles follow whether the
+    // window is shown or not, so it shows the state when it opens again.
     if (channel == D::CUR_CHANNEL) {
-        if (D::PrgCOMM_Win)
-            eachView("layer tile", [&](LayerViews& v) {
-                for (Int i = 0; i < kLayers; ++i)
-                    v.tileSolo(i, i == layer ? value : 0);
-            });
+        eachView("layer tile", [&](LayerViews& v) {
+            for (Int i = 0; i < kLayers; ++i)
+                v.tileSolo(i, i == layer ? value : 0);
+        });
         if (D::LayMix_Win > 0)
             eachView("layer mixer", [&](LayerViews& v) {
                 for (Int i = 0; i < kLayers; ++i)
@@ -248,7 +248,7 @@ bool MuteLayer(Int channel, Int layer, Int mode)
     if (!validChannelLayer(channel, layer) || !dataByte(mode))
         return false;
     auto& row = MuteL_ON[static_cast<std::size_t>(channel)];
-    const bool shown = channel == D::CUR_CHANNEL && D::PrgCOMM_Win;
+    const bool shown = channel == D::CUR_CHANNEL;
     switch (mode) {
     case 0:
         row.fill(0);

@@ -258,6 +258,13 @@ PrgCOMM::PrgCOMM()
     fitStrip();
     tileViews_ = std::make_unique<TileViews>(*this);
     LayerViews::add(tileViews_.get());
+    // The tiles open with the solo and mute state the current channel's layers hold.
+    const Int ch = D::CUR_CHANNEL;
+    if (ch >= 0 && ch < 16)
+        for (Int l = 0; l < Layer_Module::kLayers; ++l) {
+            tileViews_->tileSolo(l, Layer_Module::SoloL_ON[static_cast<size_t>(ch)][static_cast<size_t>(l)]);
+            tileViews_->tileMute(l, Layer_Module::MuteL_ON[static_cast<size_t>(ch)][static_cast<size_t>(l)]);
+        }
 }
 
 PrgCOMM::~PrgCOMM()

@@ -94,10 +94,14 @@ TEST_F(SoloMute, ValuesThatWouldNotFitADataByteAreRefused)
             EXPECT_EQ(v, 0);
 }
 
-TEST_F(SoloMute, OtherChannelsAndClosedWindowsShowNothing)
+TEST_F(SoloMute, OtherChannelsShowNothingAndAClosedProgramWindowsTilesFollow)
 {
-    // The program window closed: no tile is reached (and no window made).
+    // The program window closed: its tiles still follow, so it shows the state when it opens;
+    // the mixer, closed, is not reached.
     ASSERT_TRUE(SoloLayer(2, 3, 1));
+    ASSERT_TRUE(MuteLayer(2, 4, 2));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"tile 3 solo", "tile 4 mute 1"}));
+    views.calls.clear();
     D::PrgCOMM_Win = true;
     ASSERT_TRUE(SoloLayer(7, 3, 1));
     EXPECT_TRUE(views.calls.empty());

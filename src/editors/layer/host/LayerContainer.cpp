@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace layerhost {
 
@@ -370,10 +371,8 @@ void LayerContainer::ArrControls_FM(Int position)
 
 // ---- Showing a layer ----
 
-void LayerContainer::stereoPair()
+void LayerContainer::stereoPair(bool v)
 {
-    // One rule for both places that state it: a stereo layer is one whose "Stereo" is not 0.
-    const bool v = P(6) != 0;
     Par_SetVisibleL(1, v);
     Par_SetVisibleL(80, v);
 }
@@ -431,7 +430,8 @@ void LayerContainer::DisplayLayer()
     // The pages follow the switch even when no program-global part was installed.
     LRC_ASRP->selectProgramSet(globalsOn());
     LRC_LFO2->selectProgramSet(globalsOn());
-    stereoPair();
+    // A layer shown whole is stereo only when its "Stereo" holds 1.
+    stereoPair(P(6) == 1);
     if (P(41) == 1)
         amplitudeShown(false);
     else if (P(41) == 0)
@@ -444,11 +444,21 @@ void LayerContainer::DisplayLayer()
         e->Paint_Me(true);
     for (EnvASRClass* a : EnvASR)
         a->Paint_Me(true);
-    for (LayerPage* p : pages()) {
-        if (FM && (p == LRC_DSP || p == LRC_ALGP))
-            continue;
+    // Every page once, in this order; an FM layer has no ALGORITHM or DSP page to show. The
+    // LFO 2 page is left out: the program-global step above has redrawn its controls one by one.
+    if (!FM)
+        LRC_ALGP->update_Group();
+    LRC_ASRP->update_Group();
+    LRC_Com->update_Group();
+    if (!FM)
+        LRC_DSP->update_Group();
+    for (LayerPage* p : std::initializer_list<LayerPage*>{LRC_ENV1, LRC_ENV2, LRC_ENV3, LRC_ECNT, LRC_FX})
         p->update_Group();
-    }
+    if (functionsRedraw)
+        functionsRedraw();
+    LRC_Out->update_Group();
+    LRC_Key->update_Group();
+    LRC_LFO1->update_Group();
 }
 
 // ---- Routing ----
@@ -471,7 +481,8 @@ void LayerContainer::Par_SetValue_L(Int n)
     case 355: LRC_Key->Par_SetValueL(n); break;
     case 369:
         LRC_Key->Par_SetValueL(n);
-        stereoPair();
+        // A changed "Stereo" shows the pair for any value but 0.
+        stereoPair(P(6) != 0);
         break;
     case 377:
         if (headerBarValue)

@@ -106,7 +106,7 @@ private:
     class Globals;
     void amplitudeShown(bool shown);
     void layerFxMode(Int mode);
-    void stereoPair();
+    void stereoPair(bool shown);
     void envelopeValues();
     void graphicChangedX(int graphic, Int segment, Int value);
     void graphicChangedY(int graphic, Int point, Int value);

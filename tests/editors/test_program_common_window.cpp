@@ -16,6 +16,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/Layer_Module.h"
+#include "tables/LayerValueTexts.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/program/CMN_Sliders.h"
@@ -177,6 +178,18 @@ TEST_F(CommonWindow, SoloAndMuteMadeWhileTheWindowIsAwayShowOnItsTilesWhenItCome
     EXPECT_EQ(window().tile(0).Mute, 1);
     EXPECT_EQ(window().tile(1).Mute, 0);
     Layer_Module::ResetSoloMute();
+}
+
+TEST_F(CommonWindow, LayerEditsMadeWhileTheWindowIsAwayShowOnItsTilesWhenItComesBack)
+{
+    window().close();
+    ASSERT_FALSE(D::PrgCOMM_Win);
+    const std::string before = window().tile(1).CapGain;
+    const Int gain = program(3).LAY_X[1].lprm(76) == 100 ? 90 : 100;
+    Layer_Module::LAY_Parameter(3, 1, 76, gain);
+    window().show();
+    EXPECT_EQ(window().tile(1).CapGain, Mtn_Labels_Module::PEPDB(gain));
+    EXPECT_NE(window().tile(1).CapGain, before);
 }
 
 TEST_F(CommonWindow, NotesOfTheCurrentChannelMarkTheLayerStripsNoteScale)

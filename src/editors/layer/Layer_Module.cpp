@@ -56,30 +56,30 @@ void refreshViews(Int channel, Int layer, Int parameter, Int value, const LayerI
         return;
     auto d = [&](Int n) { return l.DAT_L.at(static_cast<std::size_t>(n)); };
 
-    if (D::PrgCOMM_Win) {
-        switch (parameter) {
-        case 0:
-            eachView("layer tile", [&](LayerViews& v) { v.tileKeyMap(layer, 0, d(0)); });
-            break;
-        case 1:
-        case 6:
-            eachView("layer tile", [&](LayerViews& v) { v.tileKeyMap(layer, 1, d(6) > 0 ? d(1) : 0); });
-            break;
-        case 76:
-            eachView("layer tile", [&](LayerViews& v) { v.tileGain(layer, Mtn_Labels_Module::PEPDB(d(76))); });
-            break;
-        case 106:
-        case 107:
-            eachView("layer tile", [&](LayerViews& v) { v.tileKeyZone(layer, d(106), d(107)); });
-            break;
-        case 88: case 89: case 90: case 93: case 94: case 95: {
-            const std::array<Int, 6> asr{d(88), d(89), d(90), d(93), d(94), d(95)};
-            eachView("layer tile", [&](LayerViews& v) { v.tileASR(layer, asr); });
-            break;
-        }
-        default:
-            break;
-        }
+    // The program window's tiles follow whether the window is shown or not, so it shows the
+    // layers as they are when it opens again.
+    switch (parameter) {
+    case 0:
+        eachView("layer tile", [&](LayerViews& v) { v.tileKeyMap(layer, 0, d(0)); });
+        break;
+    case 1:
+    case 6:
+        eachView("layer tile", [&](LayerViews& v) { v.tileKeyMap(layer, 1, d(6) > 0 ? d(1) : 0); });
+        break;
+    case 76:
+        eachView("layer tile", [&](LayerViews& v) { v.tileGain(layer, Mtn_Labels_Module::PEPDB(d(76))); });
+        break;
+    case 106:
+    case 107:
+        eachView("layer tile", [&](LayerViews& v) { v.tileKeyZone(layer, d(106), d(107)); });
+        break;
+    case 88: case 89: case 90: case 93: case 94: case 95: {
+        const std::array<Int, 6> asr{d(88), d(89), d(90), d(93), d(94), d(95)};
+        eachView("layer tile", [&](LayerViews& v) { v.tileASR(layer, asr); });
+        break;
+    }
+    default:
+        break;
     }
 
     if (D::LayMix_Win == 1) {

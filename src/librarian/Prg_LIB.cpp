@@ -274,8 +274,8 @@ Prg_LIB::Prg_LIB()
     MoveToLibBut = makeButton(Content, "->->->", QRect(332, 74, 38, 95), 0);
     MoveToLibBut->setToolTip("Add Selected Programs to Library");
     pictured(MoveToLibBut, "Arrowright.png");
-    // The button files the selected bank programs under the category the library shows.
-    MoveToLibBut->Click = [this] { Move_BankToCat(L::Cur_LPrgCat); };
+    // Each selected bank program goes into the library category its own image names.
+    MoveToLibBut->Click = [this] { Move_BankToLib(); };
     MoveToBankBut = makeButton(Content, "->->->", QRect(332, 186, 38, 95), 0);
     MoveToBankBut->setToolTip("Write selected programs to banks");
     pictured(MoveToBankBut, "Arrowleft.png");
@@ -778,7 +778,7 @@ void Prg_LIB::Move_LibToCat(Int c)
 
 // ---- Delete, rename, housekeeping -------------------------------------------------------------------
 
-void Prg_LIB::Delete_FromLib(Int, bool ask)
+void Prg_LIB::Delete_FromLib(Int)
 {
     const Int c = L::Cur_LPrgCat;
     if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
@@ -786,13 +786,6 @@ void Prg_LIB::Delete_FromLib(Int, bool ask)
     const std::vector<Int> rows = selectedLibRows();
     if (rows.empty())
         return;
-    if (ask) {
-        const std::string what = rows.size() == 1 ? trimmed(L::Entry(c, rows[0]).Name())
-                                                  : std::to_string(rows.size()) + " programs";
-        if (platform::askBox("Delete " + what + " from the library category " + categoryName(c) + "?",
-                             {"Yes", "No"}, 1) != 0)
-            return;
-    }
     removeRows(c, std::set<Int>(rows.begin(), rows.end()));
     Libra_DisplayCat(c);
     L::Changed();
@@ -864,15 +857,10 @@ void Prg_LIB::Libra_AddCurrent()
 
 void Prg_LIB::Libra_ClearCat(Int c)
 {
-    if (c < 0 || c >= kCategories || L::LIB_PRG_SIZE[std::size_t(c)] == 0)
-        return;
-    const Int n = L::LIB_PRG_SIZE[std::size_t(c)];
-    if (platform::askBox("Remove all " + std::to_string(n) + " programs of " + categoryName(c) +
-                             " from the library?",
-                         {"Yes", "No"}, 1) != 0)
+    if (c < 0 || c >= kCategories)
         return;
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
-    CountLabel(c);
+    CatNu[std::size_t(c)]->setText("-");
     Libra_DisplayCat(c);
     L::Changed();
 }
@@ -1071,7 +1059,7 @@ void Prg_LIB::MenuFunctions_Lib(Int code, Int n)
     case 1: CopyFromLibrary(); break;
     case 3:
         CopyFromLibrary();
-        Delete_FromLib(L::Cur_LPrgCat, false); // the programs are on the clipboard
+        Delete_FromLib(L::Cur_LPrgCat); // the programs are on the clipboard
         break;
     case 5: Delete_FromLib(L::Cur_LPrgCat); break;
     case 7: Paste_ToLib(); break;

@@ -79,7 +79,7 @@ public:
     void Move_BankToCat(Int category);
     void Move_LibToCat(Int category);
     // Removes the selected rows of the current category; ask puts the question first.
-    void Delete_FromLib(Int category, bool ask = true);
+    void Delete_FromLib(Int category);
     void Delete_FromBank(Int id);
     void Rename_Bank();
     void Rename_Lib();

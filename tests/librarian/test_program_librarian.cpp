@@ -404,7 +404,7 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
 }
 
-TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
+TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
 {
     showUserBank();
     selectRows(w->PRGGrid, 0, 3);
@@ -441,22 +441,40 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
     EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "Stage Piano");
     EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
 
-    // Delete and clear: No keeps the category, Yes empties it.
-    w->LIBGrid->SelectAll();
-    testsupport::setMessageAnswer(1);
+    // Delete and Clear Category ask nothing. Deleting rows 2 to 4 of seven keeps 0, 1, 5 and 6
+    // in their order; a delete with no current row does nothing.
+    for (int i = 0; i < 5; ++i) {
+        ObjProgramClass extra;
+        extra.DATA = program("Extra " + std::to_string(i), 3, 70 + i);
+        L::AddPresetToLibLg(extra, 3);
+    }
+    w->Libra_DisplayCat(3);
+    ASSERT_EQ(L::LIB_PRG_SIZE[3], 7);
+    std::vector<std::string> names;
+    for (int i : {0, 1, 5, 6})
+        names.push_back(L::Entry(3, i).Name());
+    testsupport::shownMessages().clear();
     w->menuItemChosen("mnuLibDelete");
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
-    w->menuItemChosen("mnuLibClearCat");
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
-    testsupport::setMessageAnswer(0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 7);
+    selectRows(w->LIBGrid, 2, 4);
+    w->menuItemChosen("mnuLibDelete");
+    ASSERT_EQ(L::LIB_PRG_SIZE[3], 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(L::Entry(3, i).Name(), names[std::size_t(i)]);
+    EXPECT_EQ(w->CatNu[3]->text(), "(4)");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     w->LIBGrid->SelectAll();
     popUp(w->LIBGrid, 0, "Cut ");
     EXPECT_EQ(L::LIB_PRG_SIZE[3], 0); // cut: the programs are on the clipboard
-    EXPECT_EQ(w->LIB_COPY.size(), 2u);
+    EXPECT_EQ(w->LIB_COPY.size(), 4u);
     EXPECT_EQ(w->CatNu[3]->text(), "-");
+    EXPECT_EQ(w->LIBGrid->Rows, 0);
     w->Libra_DisplayCat(4);
+    ASSERT_GT(L::LIB_PRG_SIZE[4], 0);
     w->menuItemChosen("mnuLibClearCat");
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
+    EXPECT_EQ(w->CatNu[4]->text(), "-");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne)
@@ -555,7 +573,7 @@ TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
     EXPECT_EQ(L::TotalPrograms(), 4);
 }
 
-TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheShownCategoryAndShiftClickExtendsTheSelection)
+TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheirOwnCategoriesAndShiftClickExtendsTheSelection)
 {
     showUserBank();
     click(w->CatN[9], QPoint(5, 5));
@@ -568,14 +586,17 @@ TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheShownCategoryAndShiftC
     controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 3), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098, 4099}));
     click(w->MoveToLibBut, QPoint(10, 40));
-    // Their own category bytes say 3 and 4; the shown category 9 takes them all.
-    EXPECT_EQ(L::LIB_PRG_SIZE[9], 4);
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0);
-    EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
-    EXPECT_EQ(L::Entry(9, 0).Name(), "User 1");
-    EXPECT_EQ(L::Entry(9, 0).CatM(), 9);
-    EXPECT_EQ(w->CatNu[9]->text(), "(4)");
-    EXPECT_EQ(w->LIBGrid->Rows, 4);
+    // Each goes into the category its own image names (3 and 4), not the shown one; a second
+    // move adds nothing.
+    EXPECT_EQ(L::LIB_PRG_SIZE[9], 0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
+    EXPECT_EQ(L::Entry(3, 0).Name(), "User 1");
+    EXPECT_EQ(w->CatNu[3]->text(), "(2)");
+    click(w->MoveToLibBut, QPoint(10, 40));
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
+    EXPECT_EQ(w->LIBGrid->Rows, 0);
 }
 
 TEST_F(ProgramLibrarian, TheRenameFieldTakesNoMoreThanANamesTwentyCharacters)

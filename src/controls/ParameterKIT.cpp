@@ -124,6 +124,17 @@ void ParameterKIT::Repaint(QPainter& g)
 
 void ParameterKIT::ValueLab(QPainter& g, const std::string& text)
 {
+    if (CntType == 0 && Align == 1) {
+        // A menu box beside its caption: the first two controls of the design show their
+        // value in bold.
+        ValueLabel = text;
+        const int bx = width() - LabP.width();
+        g.drawImage(bx, 0, LabP);
+        g.setFont(CanvasSupport::arial(11, ControlIndex == 0 || ControlIndex == 1));
+        g.setPen(LayParLabColor);
+        g.drawText(QPointF(bx + 5, 13), QString::fromStdString(text));
+        return;
+    }
     if (CntType != 3) {
         ParameterCanvas::ValueLab(g, text);
         return;

@@ -656,3 +656,27 @@ TEST_F(TemplateKit, AKitControlsDragGivesTheValueItsKindMapsThePointerTo)
     EXPECT_EQ(c.Min, 0);
     EXPECT_EQ(c.Max, 1);
 }
+
+TEST_F(TemplateKit, ThePanelsFieldsReachTheControlAsTheyReadWithNothingRefused)
+{
+    ParameterKIT& c = control(0);
+    // The edited end only; a minimum above the maximum is stored as typed.
+    panel->maxField()->selectAll();
+    testsupport::typeText(*panel->maxField(), "100");
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "120");
+    EXPECT_EQ(c.Min, 120);
+    EXPECT_EQ(c.Max, 100);
+    // Edges read as the number the text begins with, the fraction dropped.
+    for (auto [typed, left] : std::vector<std::pair<const char*, int>>{{"12.9", 12}, {"-3.7", -3}, {"7abc", 7}, {"abc", 0}}) {
+        panel->leftField()->selectAll();
+        testsupport::typeText(*panel->leftField(), typed);
+        EXPECT_EQ(c.x(), left) << typed;
+    }
+    // An LED keeps the range 0 to 1 whatever the fields say.
+    panel->kindList()->setCurrentIndex(1);
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "5");
+    EXPECT_EQ(c.Min, 0);
+    EXPECT_EQ(c.Max, 1);
+}

@@ -867,8 +867,7 @@ void Prg_LIB::Libra_ClearCat(Int c)
 
 void Prg_LIB::Libra_NewLibrary()
 {
-    // Only a library changed since it was last saved or loaded has changes to save.
-    if (L::TotalPrograms() > 0 && libraryChangedSinceSaved()) {
+    if (L::TotalPrograms() > 0) {
         const int answer = platform::askBox("Save changes to the library?", {"Yes", "No", "Cancel"}, 0);
         if (answer == 2)
             return;
@@ -900,28 +899,7 @@ bool Prg_LIB::F_Save_Library_As(const std::string& name)
         return false;
     }
     Xel_FileM_Module::FILEMANData = text;
-    if (!Xel_FileM_Module::SetFileDial(12, 2, name))
-        return false;
-    savedLibrary_ = text;
-    return true;
-}
-
-bool Prg_LIB::libraryChangedSinceSaved() const
-{
-    try {
-        return L::F_Collect_Library_Program() != savedLibrary_;
-    } catch (const platform::FormatException&) {
-        return true;
-    }
-}
-
-void Prg_LIB::rememberLibraryAsSaved()
-{
-    try {
-        savedLibrary_ = L::F_Collect_Library_Program();
-    } catch (const platform::FormatException&) {
-        savedLibrary_.clear();
-    }
+    return Xel_FileM_Module::SetFileDial(12, 2, name);
 }
 
 void Prg_LIB::F_Load_Library_As()
@@ -934,14 +912,10 @@ void Prg_LIB::F_Load_Library_As()
         OK_L = false;
         return;
     }
-    const bool wasEmpty = L::TotalPrograms() == 0;
     const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
     OK_L = report.read;
     if (report.read)
         L::Changed();
-    // A file loaded into an empty library is the library as saved; added to one, it is a change.
-    if (OK_L && wasEmpty)
-        rememberLibraryAsSaved();
     std::string message = L::ReportText(report, "The library file");
     if (report.skipped > 0)
         message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +

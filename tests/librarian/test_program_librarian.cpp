@@ -535,7 +535,7 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Nothing in the Library!"}));
 }
 
-TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
+TEST_F(ProgramLibrarian, ANewLibraryAsksWhenTheLibraryHoldsProgramsAndNotWhenItIsEmpty)
 {
     showUserBank();
     w->Load_LibFromBank(1);
@@ -544,33 +544,21 @@ TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
     dialogAnswer = file;
     click(w->Libbut[2], QPoint(5, 5)); // Save
     ASSERT_TRUE(platform::fileExists(file));
-    testsupport::shownMessages().clear();
-    click(w->Libbut[0], QPoint(5, 5)); // New: nothing unsaved, so nothing to ask
-    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
-    EXPECT_EQ(L::TotalPrograms(), 0);
-
-    // Loaded whole into the empty library: New asks nothing either.
-    click(w->Libbut[1], QPoint(5, 5));
-    ASSERT_EQ(L::TotalPrograms(), 4);
-    testsupport::shownMessages().clear();
-    click(w->Libbut[0], QPoint(5, 5));
-    EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_EQ(L::TotalPrograms(), 0);
-
-    // A rename after the load is a change: New asks, and Cancel keeps it.
-    click(w->Libbut[1], QPoint(5, 5));
-    click(w->CatN[3], QPoint(5, 5));
-    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
-    w->menuItemChosen("mnuLibRename");
-    w->RenameCon->field()->selectAll();
-    testsupport::typeText(*w->RenameCon->field(), "Changed");
-    click(w->RenameCon->okButton(), QPoint(5, 5));
-    ASSERT_EQ(L::Entry(3, 0).Name(), "Changed");
+    // Saved just now, the library still holds programs: New asks, and Cancel keeps it.
     testsupport::shownMessages().clear();
     testsupport::setMessageAnswer(2);
     click(w->Libbut[0], QPoint(5, 5));
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Save changes to the library?"}));
     EXPECT_EQ(L::TotalPrograms(), 4);
+    testsupport::setMessageAnswer(1); // No: started anew
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 0);
+
+    // An empty library asks nothing.
+    testsupport::shownMessages().clear();
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(L::TotalPrograms(), 0);
 }
 
 TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheirOwnCategoriesAndShiftClickExtendsTheSelection)

@@ -912,16 +912,12 @@ void Prg_LIB::F_Load_Library_As()
         OK_L = false;
         return;
     }
-    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
+    // The file's programs are added to what the library holds, as they stand in the file.
+    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData);
     OK_L = report.read;
     if (report.read)
         L::Changed();
-    std::string message = L::ReportText(report, "The library file");
-    if (report.skipped > 0)
-        message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +
-                   (report.skipped == 1 ? " program was" : " programs were") +
-                   " already in the library and not added again.";
-    if (!message.empty())
+    if (const std::string message = L::ReportText(report, "The library file"); !message.empty())
         platform::messageBox(message);
 }
 

@@ -477,7 +477,7 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
-TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne)
+TEST_F(ProgramLibrarian, LibraryFilesSaveAndLoadAndANewLibraryKeepsAnUnsavedOne)
 {
     showUserBank();
     w->Load_LibFromBank(1);
@@ -513,17 +513,17 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(L::TotalPrograms(), 4);
     EXPECT_EQ(w->CatNu[3]->text(), "(2)");
     testsupport::shownMessages().clear();
-    w->menuItemChosen("mnuLibLoad"); // the same file again: nothing doubled, and said so
-    EXPECT_EQ(L::TotalPrograms(), 4);
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(testsupport::shownMessages()[0], "4 programs were already in the library and not added again.");
+    w->menuItemChosen("mnuLibLoad"); // the same file again: its programs are added again
+    EXPECT_EQ(L::TotalPrograms(), 8);
+    EXPECT_EQ(w->CatNu[3]->text(), "(4)");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     // An empty library file: said, and the library stays as it is.
     const std::string empty = editor.folders().path("Empty.vorlan_prl");
     ASSERT_TRUE(platform::writeWholeFile(empty, ""));
     dialogAnswer = empty;
     testsupport::shownMessages().clear();
     click(w->Libbut[1], QPoint(5, 5));
-    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(L::TotalPrograms(), 8);
     EXPECT_EQ(testsupport::shownMessages(),
               (std::vector<std::string>{"The file \"Empty.vorlan_prl\" is empty. Nothing was changed."}));
 

@@ -228,6 +228,33 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_EQ(w->PRGGrid_GetCaption(4099, 1), "User 2");
 }
 
+TEST_F(ProgramLibrarian, APasteStopsAtTheEndOfTheBankAndOneProgramIsNamedWithItsReplacement)
+{
+    showUserBank();
+    D::MtnOBJ->Program[8190].CopyFrom(program("Last But One", 2, 60));
+    D::MtnOBJ->Program[8191].CopyFrom(program("Last", 2, 61));
+    selectRows(w->PRGGrid, 0, 2);
+    w->CopyFromBank();
+    ASSERT_EQ(w->LIB_COPY.size(), 3u);
+    // Three programs from 8190: the question names 8191 as the last, and two are written.
+    w->PRGGrid->SetValue(8190, true);
+    testsupport::setMessageAnswer(0);
+    w->menuItemChosen("mnuBankPaste");
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: Last But One...Last in the Bank?");
+    EXPECT_EQ(stored(8190), stored(4096));
+    EXPECT_EQ(stored(8191), stored(4097));
+    EXPECT_TRUE(instrumentHolds(8191, stored(4097)));
+    // One program: named with the program it replaces.
+    w->Bank_DisplayAllx(1); // back to the top of the bank
+    selectRows(w->PRGGrid, 3, 3);
+    w->CopyFromBank();
+    w->PRGGrid->SetValue(4096, true);
+    w->menuItemChosen("mnuBankPaste");
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Program: User 1 with User 4?");
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "User 4");
+    EXPECT_TRUE(instrumentHolds(4096, stored(4099)));
+}
+
 TEST_F(ProgramLibrarian, TheFactoryBankIsNeverWritten)
 {
     selectRows(w->PRGGrid, 0, 0);

@@ -163,6 +163,8 @@ LibControl::LibControl(QWidget* parent) : QWidget(parent)
     };
     ButWriteTo->installEventFilter(this);
     ButFL = makeButton(this, "Found", QRect(121, -29, 60, 18));
+    ButLB[1] = makeButton(this, "MIDI", QRect(302, -29, 54, 18));
+    ButLB[2] = makeButton(this, "Edit", QRect(217, -29, 54, 18));
     Stat = makeLabel(this, "-", QRect(187, 1, 382, 14), "#dabc54");
     oLab = makeLabel(this, "Buffer Bank", QRect(21, 23, 230, 19), "#ebebeb");
     bLab = makeLabel(this, "-", QRect(343, 23, 230, 19), "#e2e2e2");
